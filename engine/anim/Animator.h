@@ -1,0 +1,153 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/HumanBodyBones.h"
+#include "engine/ui/Signal.h"
+
+namespace Engine {
+
+struct AnimatorStateInfo {
+  int shortNameHash = 0;
+  int fullPathHash = 0;  // hash of "<layer>.<state>"
+  float length = 0.0f;
+  // Time over length; goes on past 1 (loops count in the whole part).
+  float normalizedTime = 0.0f;
+  float speed = 1.0f;
+  bool loop = false;
+  bool IsName(std::string_view name) const;
+};
+
+// Components on the animator's object that implement this receive its events.
+class IAnimationEventReceiver {
+ public:
+  virtual ~IAnimationEventReceiver() = default;
+  virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
+};
+
+// An animation state machine as data. Each layer plays one state of the
+// controller; time advances by scaled delta x speed x the state's speed in
+// the update phase (or by Update(dt) by hand). Events fire in the frame their
+// time passes, to the listeners and to IAnimationEventReceiver components of
+// the object. Triggers move a layer along the controller's transitions at the
+// next advance; every parameter request is recorded. Deactivating the object
+// resets the layers to their default states unless keepAnimatorStateOnDisable.
+class Animator : public Component {
+ public:
+  struct Call {
+    enum class Kind { Play, CrossFade, SetTrigger, ResetTrigger, SetBool, SetFloat, SetInteger, SetLayerWeight };
+    Kind kind;
+    std::string name;  // state or parameter name ("#<hash>" when given by hash only)
+    int hash;
+    int layer;
+    float value;
+  };
+
+  Animator() = default;
+  Animator(const Animator& other);
+
+  // CRC-32 (IEEE 802.3) of the UTF-8 bytes, as a signed 32-bit value.
+  static int StringToHash(std::string_view name);
+
+  const AnimatorControllerPtr& runtimeAnimatorController() const { return controller_; }
+  // Enters every layer's default state.
+  void SetController(AnimatorControllerPtr controller);
+  float speed = 1.0f;
+  bool keepAnimatorStateOnDisable = false;
+
+  // normalizedTime 0 plays from the start. Layer -1: the first layer that has
+  // the state. An unknown state is logged and changes nothing.
+  void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+  void Play(int stateHash, int layer = -1, float normalizedTime = 0.0f);
+  // No blending here: the state plays from the start at once.
+  void CrossFade(std::string_view stateName, float transitionDuration, int layer = -1);
+  // Advances by hand (seconds before speed).
+  void Update(float deltaTime);
+  void Update() override {}
+
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  int layerCount() const { return static_cast<int>(layers_.size()); }
+  std::string GetLayerName(int layer) const;
+  int GetLayerIndex(std::string_view name) const;
+  float GetLayerWeight(int layer) const;
+  void SetLayerWeight(int layer, float weight);
+  bool HasState(int layer, int stateHash) const;
+  // The current state's name, empty without a controller.
+  std::string currentStateName(int layer = 0) const;
+
+  void SetTrigger(std::string_view name);
+  void SetTrigger(int hash);
+  void ResetTrigger(std::string_view name);
+  void ResetTrigger(int hash);
+  bool IsTriggerSet(std::string_view name) const;
+  void SetBool(std::string_view name, bool value);
+  void SetBool(int hash, bool value);
+  bool GetBool(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+  void SetFloat(int hash, float value);
+  float GetFloat(std::string_view name) const;
+  void SetInteger(std::string_view name, int value);
+  void SetInteger(int hash, int value);
+  int GetInteger(std::string_view name) const;
+
+  // Humanoid avatar: a bone maps to a transform, or to the name of an object
+  // below this one (found depth-first on first look-up).
+  void SetHumanBone(HumanBodyBones bone, Transform* t);
+  void SetHumanBone(HumanBodyBones bone, std::string objectName);
+  bool isHuman() const { return human_; }
+  Transform* GetBoneTransform(HumanBodyBones bone) const;
+
+  Signal<const AnimationEvent&> onEvent;
+  const std::vector<Call>& calls() const { return calls_; }
+  void ClearCalls() { calls_.clear(); }
+
+  void RemapReferences(const CloneMap& map) override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  ENGINE_COMPONENT(Animator)
+
+ private:
+  struct LayerState {
+    int state = -1;  // index in the controller layer's states
+    float time = 0.0f;
+    float prevTime = -1.0f;
+    float weight = 0.0f;
+    unsigned entries = 0;  // bumped on every state change
+  };
+  static void Tick(Component* c, float scaledDelta, float unscaledDelta);
+  void Advance(float deltaTime);
+  void AdvanceLayer(int layer, float deltaTime);
+  void FireEvents(int layer, float from, float to);
+  void Enter(int layer, int stateIndex, float normalizedTime);
+  void ResetLayers();
+  int FindState(int layer, int hash) const;
+  void PlayHash(int hash, std::string name, int layer, float normalizedTime, Call::Kind kind);
+  void Record(Call::Kind kind, std::string name, int hash, int layer, float value);
+  std::string NameOf(int hash) const;
+  void Deliver(const AnimationEvent& e);
+
+  AnimatorControllerPtr controller_;
+  std::vector<LayerState> layers_;
+  std::map<int, bool> triggers_;
+  std::map<int, bool> bools_;
+  std::map<int, float> floats_;
+  std::map<int, int> ints_;
+  std::map<int, std::string> names_;
+  std::vector<Call> calls_;
+  bool human_ = false;
+  std::array<std::string, HumanBoneCount> boneNames_{};
+  mutable std::array<Ref<Transform>, HumanBoneCount> bones_{};
+  bool resetOnEnable_ = false;
+  bool registered_ = false;
+};
+
+}  // namespace Engine
