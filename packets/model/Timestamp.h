@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/DateTime.h"
+#include "packets/wire/WireReader.h"
+#include "packets/wire/WireWriter.h"
+
+namespace Packets {
+
+// The time sub-message that carries every DateTime member: field 1 the zigzag
+// count of units since 1970-01-01, field 2 the unit, field 3 the kind (never
+// written). The kind plays no part in the value.
+class Timestamp {
+ public:
+  static constexpr int64_t EpochTicks = 621355968000000000;
+  static constexpr int32_t MinMaxScale = 15;
+
+  struct Encoded {
+    int64_t value;
+    int32_t scale;
+  };
+
+  static Encoded Encode(int64_t ticks);
+  // Checked: a product or sum beyond 64 bits is the out-of-range time error, never a wrap.
+  static int64_t DecodeTicks(int64_t value, int32_t scale);
+
+  // Header, length and content.
+  static void Write(WireWriter& writer, uint32_t field, const Engine::DateTime& value) {
+    writer.EncodeFieldHeader(field, WireType::LengthDelimited);
+    WriteMessage(writer, value);
+  }
+  // Length and content, after a header the caller wrote.
+  static void WriteMessage(WireWriter& writer, const Engine::DateTime& value);
+  // The current field: a time sub-message, or (wire type 1) a signed tick offset from the epoch.
+  static Engine::DateTime Read(WireReader& reader);
+};
+
+}  // namespace Packets

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace PellowBase {
+
+// Known to both models as a type only: none of its state travels.
+class LinearRandom {
+ public:
+  LinearRandom() = default;
+};
+
+}  // namespace PellowBase

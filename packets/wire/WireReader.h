@@ -1,0 +1,154 @@
+#pragma once
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "packets/wire/WireType.h"
+
+namespace Packets {
+
+// Reads an untrusted body. Every length is checked against the bytes left before
+// anything is allocated, and every nesting level counts against MaxNestingDepth.
+class WireReader {
+ public:
+  struct SubMessageRead {
+    const uint8_t* limit;
+  };
+
+  explicit WireReader(std::span<const std::byte> data)
+      : pos_(reinterpret_cast<const uint8_t*>(data.data())), limit_(pos_ + data.size()) {}
+  WireReader(const WireReader&) = delete;
+  WireReader& operator=(const WireReader&) = delete;
+
+  // The number of the next field of the current message, or 0 at its end. Field 0,
+  // numbers beyond 2^29 - 1, wire types 6 and 7 and a stray group end are rejected.
+  uint32_t DecodeFieldHeader() {
+    if (pos_ >= limit_) {
+      field_ = 0;
+      return 0;
+    }
+    uint64_t tag;
+    if (*pos_ < 0x80) {
+      tag = *pos_++;
+    } else {
+      tag = ReadVarintSlow();
+    }
+    return SetTag(tag);
+  }
+  // Reads the next header only when it carries the given number.
+  bool TryDecodeFieldHeader(uint32_t number) {
+    if (pos_ >= limit_) return false;
+    const uint8_t* saved = pos_;
+    const uint32_t savedField = field_;
+    const WireType savedType = type_;
+    if (DecodeFieldHeader() == number) return true;
+    pos_ = saved;
+    field_ = savedField;
+    type_ = savedType;
+    return false;
+  }
+  uint32_t CurrentField() const { return field_; }
+  WireType CurrentWireType() const { return type_; }
+  bool AtEnd() const { return pos_ >= limit_; }
+  size_t Remaining() const { return static_cast<size_t>(limit_ - pos_); }
+
+  // Skips the current field's value; groups are skipped iteratively within the depth limit.
+  void SkipFieldValue();
+
+  SubMessageRead BeginSubMessageRead() {
+    if (type_ != WireType::LengthDelimited) ThrowWireType("a message");
+    const uint64_t length = ReadVarint();
+    if (length > Remaining()) ThrowTruncated();
+    if (++depth_ > MaxNestingDepth) ThrowTooDeep();
+    SubMessageRead token{limit_};
+    limit_ = pos_ + length;
+    return token;
+  }
+  void EndSubMessageRead(SubMessageRead token) {
+    if (pos_ != limit_) ThrowNotConsumed();
+    limit_ = token.limit;
+    --depth_;
+  }
+  // A packed run of scalars: the current length-delimited field read as values
+  // of the given wire type until HasSubValue turns false.
+  SubMessageRead BeginPacked(WireType element) {
+    SubMessageRead token = BeginSubMessageRead();
+    type_ = element;
+    return token;
+  }
+  bool HasSubValue() const { return pos_ < limit_; }
+  void EndPacked(SubMessageRead token) { EndSubMessageRead(token); }
+
+  int32_t DecodeInt32() {
+    if (type_ == WireType::Varint && pos_ < limit_ && *pos_ < 0x80) return *pos_++;
+    return NarrowInt32(DecodeWideSigned());
+  }
+  int64_t DecodeInt64() {
+    if (type_ == WireType::Varint && pos_ < limit_ && *pos_ < 0x80) return *pos_++;
+    return DecodeWideSigned();
+  }
+  int16_t DecodeInt16();
+  // A 16-bit enum: any numeric wire type, the value within [-32768, 32767].
+  int16_t DecodeEnum16();
+  uint16_t DecodeUInt16();
+  uint8_t DecodeByte();
+  bool DecodeBool() {
+    RequireType(WireType::Varint, "a bool");
+    const uint64_t v = ReadVarint();
+    if (v > 1) ThrowOverflow(v, "a bool");
+    return v == 1;
+  }
+  double DecodeDouble() {
+    RequireType(WireType::Fixed64, "a double");
+    return std::bit_cast<double>(ReadFixed64());
+  }
+  std::string DecodeString();
+  // Varint, zigzag-decoded (the timestamp's value field).
+  int64_t DecodeZigZag64() {
+    RequireType(WireType::Varint, "a zigzag value");
+    const uint64_t v = ReadVarint();
+    return static_cast<int64_t>((v >> 1) ^ (~(v & 1) + 1));
+  }
+  // The current fixed-64 field as a signed number.
+  int64_t DecodeSFixed64() {
+    RequireType(WireType::Fixed64, "a 64-bit value");
+    return static_cast<int64_t>(ReadFixed64());
+  }
+
+  uint64_t ReadVarint() {
+    if (pos_ < limit_ && *pos_ < 0x80) return *pos_++;
+    return ReadVarintSlow();
+  }
+
+ private:
+  uint32_t SetTag(uint64_t tag);
+  uint64_t ReadVarintSlow();
+  uint64_t ReadFixed64();
+  uint32_t ReadFixed32();
+  int64_t DecodeWideSigned();
+  int32_t NarrowInt32(int64_t v) {
+    if (v < INT32_MIN || v > INT32_MAX) ThrowOverflowSigned(v, "an int32");
+    return static_cast<int32_t>(v);
+  }
+  void RequireType(WireType type, const char* what) {
+    if (type_ != type) ThrowWireType(what);
+  }
+  void SkipGroup();
+
+  [[noreturn]] void ThrowWireType(const char* what) const;
+  [[noreturn]] void ThrowOverflow(uint64_t v, const char* what) const;
+  [[noreturn]] void ThrowOverflowSigned(int64_t v, const char* what) const;
+  [[noreturn]] static void ThrowTruncated();
+  [[noreturn]] static void ThrowTooDeep();
+  [[noreturn]] static void ThrowNotConsumed();
+
+  const uint8_t* pos_;
+  const uint8_t* limit_;
+  uint32_t field_ = 0;
+  WireType type_ = WireType::Varint;
+  int depth_ = 0;
+};
+
+}  // namespace Packets

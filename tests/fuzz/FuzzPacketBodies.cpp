@@ -1,0 +1,58 @@
+// Body decoders of both models against arbitrary bytes: a typed error or a packet,
+// never a crash, a hang or a sanitizer report. A decoded packet must re-encode and
+// decode to itself.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "CGPacketSerializer.h"
+#include "CLPacketSerializer.h"
+#include "packets/wire/CodecError.h"
+
+namespace {
+
+template <class Model>
+void Exercise(const Model& model, std::span<const std::byte> body) {
+  std::unique_ptr<PellowBase::PacketBase> packet;
+  try {
+    packet = model.Deserialize(body);
+  } catch (const Packets::CodecError&) {
+    return;
+  }
+  std::vector<std::byte> again;
+  try {
+    model.Serialize(again, *packet);
+  } catch (const Packets::CodecError&) {
+    return;  // e.g. a decoded bundle nested deeper than the writer allows
+  }
+  const auto back = model.Deserialize(again);
+  if (!(*back == *packet)) std::abort();
+}
+
+// Record trees and keyed values read through the keyed entry point.
+template <class Model>
+void ExerciseKey(const Model& model, int32_t key, std::span<const std::byte> body) {
+  try {
+    Packets::WireReader reader(body);
+    model.Deserialize(key, {}, reader);
+  } catch (const Packets::CodecError&) {
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const PellowShare::Packet::CGPacketSerializer game;
+  static const PellowShare::Packet::CLPacketSerializer lobby;
+  const std::span body(reinterpret_cast<const std::byte*>(data), size);
+  Exercise(game, body);
+  Exercise(lobby, body);
+  if (size > 0) {
+    // The first byte picks a key, the rest is the message.
+    ExerciseKey(game, data[0] * 2 % PellowShare::Packet::CGPacketSerializer::KeyCount, body.subspan(1));
+    ExerciseKey(lobby, data[0] % PellowShare::Packet::CLPacketSerializer::KeyCount, body.subspan(1));
+  }
+  return 0;
+}

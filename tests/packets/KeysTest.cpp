@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "CGPacketSerializer.h"
+#include "CLPacketSerializer.h"
+#include "FixtureCodec.h"
+#include "Hex.h"
+#include "packets/wire/CodecError.h"
+
+using namespace PellowBase;
+using Packets::CodecError;
+using Packets::CodecErrorKind;
+using Packets::ModelValue;
+using Packets::Pellow::TypeId;
+using PellowShare::Packet::CGPacketSerializer;
+using PellowShare::Packet::CLPacketSerializer;
+namespace P = Packets::Pellow;
+
+namespace {
+
+struct BuildingDataContainer : BuildingData {};  // a client subclass, not a model type
+
+template <class Model>
+std::string Write(const Model& model, int32_t key, const ModelValue& value) {
+  std::vector<std::byte> buffer;
+  {
+    Packets::WireWriter w(buffer);
+    model.Serialize(key, value, w);
+  }
+  return Hex(buffer);
+}
+
+template <class Model>
+ModelValue Read(const Model& model, int32_t key, const std::string& hex, ModelValue given = {}) {
+  const auto bytes = Bytes(hex);
+  Packets::WireReader r(bytes);
+  return model.Deserialize(key, std::move(given), r);
+}
+
+template <class F>
+CodecErrorKind ErrorOf(F f) {
+  try {
+    f();
+  } catch (const CodecError& e) {
+    return e.Kind();
+  }
+  ADD_FAILURE() << "no error";
+  return CodecErrorKind::Malformed;
+}
+
+MountData Mount() {
+  MountData m;
+  m.MainOptionTableId = 7;
+  m.Grade = 3;
+  m.Level = 1;
+  m.TableId = 300;
+  return m;
+}
+
+}  // namespace
+
+TEST(ModelKeys, RootKeysOfExactClasses) {
+  struct Case {
+    const char* name;
+    int32_t game;
+    int32_t lobby;
+    int32_t want_game;
+    int32_t want_lobby;
+  };
+  const Case cases[] = {
+      {"MountData", CGPacketSerializer::GetKeyImpl<MountData>(), CLPacketSerializer::GetKeyImpl<MountData>(), 338, 18},
+      {"NewBaseClassData", CGPacketSerializer::GetKeyImpl<NewBaseClassData>(),
+       CLPacketSerializer::GetKeyImpl<NewBaseClassData>(), 338, 18},
+      {"PassEventQuestData", CGPacketSerializer::GetKeyImpl<PassEventQuestData>(),
+       CLPacketSerializer::GetKeyImpl<PassEventQuestData>(), 349, 29},
+      {"QuestBase", CGPacketSerializer::GetKeyImpl<QuestBase>(), CLPacketSerializer::GetKeyImpl<QuestBase>(), 349, 29},
+      {"SendMailNotifyPacketData", CGPacketSerializer::GetKeyImpl<SendMailNotifyPacketData>(),
+       CLPacketSerializer::GetKeyImpl<SendMailNotifyPacketData>(), 359, 39},
+      {"StageRankData", CGPacketSerializer::GetKeyImpl<StageRankData>(),
+       CLPacketSerializer::GetKeyImpl<StageRankData>(), 367, 47},
+      {"MountData2", CGPacketSerializer::GetKeyImpl<MountData2>(), CLPacketSerializer::GetKeyImpl<MountData2>(), 389, 69},
+      {"EquipmentData", CGPacketSerializer::GetKeyImpl<EquipmentData>(), CLPacketSerializer::GetKeyImpl<EquipmentData>(),
+       389, 69},
+      {"ErrorCodePackeBase", CGPacketSerializer::GetKeyImpl<ErrorCodePackeBase>(),
+       CLPacketSerializer::GetKeyImpl<ErrorCodePackeBase>(), 402, 82},
+      {"TraceablePacketBase", CGPacketSerializer::GetKeyImpl<TraceablePacketBase>(),
+       CLPacketSerializer::GetKeyImpl<TraceablePacketBase>(), 402, 82},
+      {"PacketBase", CGPacketSerializer::GetKeyImpl<PacketBase>(), CLPacketSerializer::GetKeyImpl<PacketBase>(), 402, 82},
+      {"a game packet", CGPacketSerializer::GetKeyImpl<PellowShare::Packet::CGPacket::GCStartStageAnsPacket>(),
+       CLPacketSerializer::GetKeyImpl<PellowShare::Packet::CGPacket::GCStartStageAnsPacket>(), 402, -1},
+      {"a lobby packet", CGPacketSerializer::GetKeyImpl<PellowShare::Packet::CLPacket::CLEnterLobbyReqPacket>(),
+       CLPacketSerializer::GetKeyImpl<PellowShare::Packet::CLPacket::CLEnterLobbyReqPacket>(), -1, 82},
+      {"HeroData", CGPacketSerializer::GetKeyImpl<HeroData>(), CLPacketSerializer::GetKeyImpl<HeroData>(), 391, 71},
+      {"RankType", CGPacketSerializer::GetKeyImpl<RankType>(), CLPacketSerializer::GetKeyImpl<RankType>(), 403, 83},
+      {"MountSlotType", CGPacketSerializer::GetKeyImpl<MountSlotType>(), CLPacketSerializer::GetKeyImpl<MountSlotType>(),
+       439, 117},
+      {"tuple", CGPacketSerializer::GetKeyImpl<Packets::TimeCount>(), CLPacketSerializer::GetKeyImpl<Packets::TimeCount>(),
+       455, -1},
+      {"BuildingDataContainer", CGPacketSerializer::GetKeyImpl<BuildingDataContainer>(),
+       CLPacketSerializer::GetKeyImpl<BuildingDataContainer>(), -1, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.game, c.want_game) << c.name;
+    EXPECT_EQ(c.lobby, c.want_lobby) << c.name;
+  }
+  EXPECT_EQ(CGPacketSerializer::KeyCount, 456);
+  EXPECT_EQ(CLPacketSerializer::KeyCount, 118);
+}
+
+// A client subclass of a plain record does not compile into a typed writer.
+template <class T>
+concept Writable = requires(const CGPacketSerializer& m, std::vector<std::byte>& b, const T& v) { m.SerializeValue(b, v); };
+static_assert(Writable<BuildingData>);
+static_assert(!Writable<BuildingDataContainer>);
+
+TEST(ModelKeys, MountDataThroughItsRootOnBothModels) {
+  const CGPacketSerializer game;
+  const CLPacketSerializer lobby;
+  const MountData m = Mount();
+  EXPECT_EQ(Write(game, 338, P::View(m)), "82 20 02 08 07 08 03 18 01 28 ac 02");
+  EXPECT_EQ(Write(lobby, 18, P::View(m)), "92 20 02 08 07 08 03 18 01 28 ac 02");
+  EXPECT_EQ(Write(game, 0, P::View(m)), "08 07");  // by its own key only its own part
+  for (const char* hex : {"82 20 02 08 07 08 03 18 01 28 ac 02", "08 03 18 01 28 ac 02 82 20 02 08 07"}) {
+    auto v = Read(game, 338, hex);
+    const MountData* back = P::Get<MountData>(v);
+    ASSERT_NE(back, nullptr) << hex;
+    EXPECT_EQ(*back, m);
+  }
+  auto plain = Read(game, 338, "");
+  ASSERT_NE(P::Get<NewBaseClassData>(plain), nullptr);
+  EXPECT_EQ(P::Get<NewBaseClassData>(plain)->ModelTypeId(), TypeId::NewBaseClassData);
+  // The lobby model does not know the game tag: a plain base with the field skipped.
+  auto skipped = Read(lobby, 18, "82 20 02 08 07 08 03");
+  EXPECT_EQ(P::Get<MountData>(skipped), nullptr);
+}
+
+TEST(ModelKeys, KeyedValuesKeepTheirRules) {
+  const CGPacketSerializer game;
+  const CLPacketSerializer lobby;
+  EXPECT_EQ(Write(game, 415, P::Enum(static_cast<ContentsErrorCode>(0))), "08 00");  // an enum root is always written
+  EXPECT_EQ(Write(game, 414, P::Enum(static_cast<GameConfigType>(-1))), "08 ff ff ff ff ff ff ff ff ff 01");
+  EXPECT_EQ(Read(game, 403, "08 03").EnumValue(), 3);
+  EXPECT_EQ(Read(game, 403, "08 03", P::Enum(static_cast<ItemType>(9))).Type(), static_cast<uint16_t>(TypeId::RankType));
+  EXPECT_EQ(ErrorOf([&] { Read(game, 403, "08 03", P::Enum(static_cast<GameConfigType>(1))); }), CodecErrorKind::InvalidCast);
+  EXPECT_EQ(ErrorOf([&] { Read(game, 414, "08 c0 b8 02"); }), CodecErrorKind::Overflow);
+  EXPECT_EQ(Read(lobby, 94, "08 ff ff 01").EnumValue(), 32767);
+  EXPECT_EQ(Write(lobby, 109, P::Pair(int32_t{5}, int32_t{0})), "08 05 10 00");
+  auto pair = Read(lobby, 109, "", P::Pair(int32_t{3}, int32_t{4}));
+  const auto want = std::make_pair(3, 4);
+  using IntPair = std::pair<int32_t, int32_t>;
+  EXPECT_EQ(*P::GetValue<IntPair>(pair), want);
+  EXPECT_EQ(ErrorOf([&] { Read(game, 399, ""); }), CodecErrorKind::CannotCreate);
+  try {
+    Read(game, 399, "08 01");
+  } catch (const CodecError& e) {
+    EXPECT_STREQ(e.what(), "No parameterless constructor found for Encryptor");
+  }
+  auto given = P::Own(std::make_unique<Encryptor>("k"));
+  const void* object = given.Raw();
+  EXPECT_EQ(Read(game, 399, "08 01 12 00", std::move(given)).Raw(), object);
+  EXPECT_NE(P::Get<MersenneTwister>(Read(game, 400, "08 01")), nullptr);
+  EXPECT_EQ(ErrorOf([&] { Write(game, 338, ModelValue{}); }), CodecErrorKind::Argument);
+  EXPECT_EQ(ErrorOf([&] { Write(game, 338, P::View(HeroData{})); }), CodecErrorKind::InvalidCast);
+}
+
+TEST(ModelKeys, KeysOutsideTheTableDoNothing) {
+  const CGPacketSerializer game;
+  const CLPacketSerializer lobby;
+  const MountData m = Mount();
+  for (int32_t key : {500, -1}) EXPECT_EQ(Write(game, key, P::View(m)), "") << key;
+  EXPECT_EQ(Write(lobby, 118, P::View(m)), "");
+  const auto bytes = Bytes("08 01");
+  Packets::WireReader r(bytes);
+  EXPECT_TRUE(lobby.Deserialize(118, {}, r).IsNull());
+  EXPECT_EQ(r.Remaining(), 2u);  // the input stays in place
+}
+
+TEST(ModelKeys, PrinterMasksSecrets) {
+  PellowShare::Packet::CLPacket::CLEnterLobbyReqPacket req;
+  req.Key = "device-1234";
+  const std::string text = ToString(static_cast<const PacketBase&>(req));
+  EXPECT_NE(text.find("CLEnterLobbyReqPacket"), std::string::npos);
+  EXPECT_EQ(text.find("device-1234"), std::string::npos);
+  EXPECT_NE(text.find("<redacted>"), std::string::npos);
+  Fixture::Secretive s;
+  s.Key = "k-secret";
+  s.Token = 99;
+  s.Name = "shown";
+  const std::string t = ToString(s);
+  EXPECT_EQ(t.find("k-secret"), std::string::npos);
+  EXPECT_EQ(t.find("99"), std::string::npos);
+  EXPECT_NE(t.find("shown"), std::string::npos);
+}
+
+TEST(ModelKeys, OneModelEncodesAndDecodesOnTwoThreadsAtOnce) {
+  const CGPacketSerializer game;
+  const auto body = Bytes("e2 20 0e 8a 29 0b 0a 09 da 20 06 aa 32 03 08 e9 07");
+  PellowShare::Packet::CGPacket::CGStageDataReqPacket req;
+  req.Page = 2;
+  req.FootPrint = 7;
+  std::atomic<int> bad{0};
+  std::thread writer([&] {
+    std::vector<std::byte> buffer;
+    for (int i = 0; i < 2000; ++i) {
+      buffer.clear();
+      game.Serialize(buffer, req);
+      if (Hex(buffer) != "e2 20 07 c2 32 02 08 02 08 07") ++bad;
+    }
+  });
+  std::thread reader([&] {
+    for (int i = 0; i < 2000; ++i) {
+      const auto p = game.Deserialize(body);
+      if (p->ModelTypeId() != TypeId::GCRequestAnsPacket) ++bad;
+    }
+  });
+  writer.join();
+  reader.join();
+  EXPECT_EQ(bad.load(), 0);
+}

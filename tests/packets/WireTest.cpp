@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Hex.h"
+#include "packets/wire/CodecError.h"
+#include "packets/wire/WireReader.h"
+#include "packets/wire/WireWriter.h"
+
+using Packets::CodecError;
+using Packets::CodecErrorKind;
+using Packets::WireReader;
+using Packets::WireType;
+using Packets::WireWriter;
+
+namespace {
+
+// Reads a message the way a generated reader does: every field skipped, or a
+// sub-message entered when the field is length-delimited and `enter` says so.
+void ReadAll(WireReader& r, bool enter) {
+  while (r.DecodeFieldHeader() != 0) {
+    if (enter && r.CurrentWireType() == WireType::LengthDelimited) {
+      const auto sub = r.BeginSubMessageRead();
+      ReadAll(r, enter);
+      r.EndSubMessageRead(sub);
+    } else {
+      r.SkipFieldValue();
+    }
+  }
+}
+
+CodecErrorKind KindOf(const std::vector<std::byte>& bytes, bool enter) {
+  try {
+    WireReader r(bytes);
+    ReadAll(r, enter);
+  } catch (const CodecError& e) {
+    return e.Kind();
+  }
+  ADD_FAILURE() << "no error for " << Hex(bytes);
+  return CodecErrorKind::Malformed;
+}
+
+std::vector<std::byte> NestedMessages(int levels) {
+  std::vector<std::byte> body;  // innermost empty
+  for (int i = 0; i < levels; ++i) {
+    std::vector<std::byte> outer;
+    {
+      WireWriter w(outer);
+      w.EncodeFieldHeader(1, WireType::LengthDelimited);
+      w.EncodeVarint(body.size());
+    }
+    outer.insert(outer.end(), body.begin(), body.end());
+    body = outer;
+  }
+  return body;
+}
+
+}  // namespace
+
+TEST(WireReader, MalformedInputFailsWithItsKind) {
+  struct Case {
+    const char* name;
+    const char* hex;
+    bool enter;
+    CodecErrorKind kind;
+  };
+  const Case cases[] = {
+      {"11-byte varint", "08 ff ff ff ff ff ff ff ff ff ff 01", false, CodecErrorKind::BadVarint},
+      {"10th varint byte above 1", "08 ff ff ff ff ff ff ff ff ff 02", false, CodecErrorKind::BadVarint},
+      {"varint cut off", "08 ff", false, CodecErrorKind::Truncated},
+      {"length past the end", "0a 05 01 02", false, CodecErrorKind::Truncated},
+      {"length past the end of a sub-message", "0a 02 12 05 00", true, CodecErrorKind::Truncated},
+      {"field 0", "00 01", false, CodecErrorKind::BadFieldNumber},
+      {"field above 2^29-1", "f8 ff ff ff 7f 00", false, CodecErrorKind::BadFieldNumber},
+      {"wire type 6", "0e 00", false, CodecErrorKind::BadWireType},
+      {"wire type 7", "0f 00", false, CodecErrorKind::BadWireType},
+      {"group end without start", "0c", false, CodecErrorKind::BadGroup},
+      {"group end of another number", "0b 14", false, CodecErrorKind::BadGroup},
+      {"group never closed", "0b 08 01", false, CodecErrorKind::Truncated},
+      {"fixed64 cut off", "09 01 02 03", false, CodecErrorKind::Truncated},
+      {"fixed32 cut off", "0d 01 02", false, CodecErrorKind::Truncated},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(KindOf(Bytes(c.hex), c.enter), c.kind);
+  }
+}
+
+TEST(WireReader, UnknownFieldsOfEveryWireTypeAreSkipped) {
+  // varint, fixed64, length-delimited, fixed32, a group holding each, then field 2.
+  const auto bytes = Bytes("08 96 01 39 01 02 03 04 05 06 07 08 1a 02 aa bb 25 01 02 03 04 2b 08 01 33 34 2c 10 07");
+  WireReader r(bytes);
+  int32_t last = 0;
+  while (const uint32_t f = r.DecodeFieldHeader()) {
+    if (f == 2) {
+      last = r.DecodeInt32();
+    } else {
+      r.SkipFieldValue();
+    }
+  }
+  EXPECT_EQ(last, 7);
+}
+
+TEST(WireReader, NestingDepthIsLimitedToSixtyFour) {
+  EXPECT_NO_THROW({
+    const auto ok = NestedMessages(Packets::MaxNestingDepth);
+    WireReader r(ok);
+    ReadAll(r, true);
+  });
+  EXPECT_EQ(KindOf(NestedMessages(Packets::MaxNestingDepth + 1), true), CodecErrorKind::Depth);
+  // Groups count against the same limit, so no input recurses without bound.
+  std::string groups;
+  for (int i = 0; i < 65; ++i) groups += "0b ";
+  for (int i = 0; i < 65; ++i) groups += "0c ";
+  EXPECT_EQ(KindOf(Bytes(groups), false), CodecErrorKind::Depth);
+}
+
+TEST(WireReader, SubMessageMustBeConsumedExactly) {
+  const auto bytes = Bytes("0a 02 08 01");
+  WireReader r(bytes);
+  ASSERT_EQ(r.DecodeFieldHeader(), 1u);
+  const auto sub = r.BeginSubMessageRead();
+  ASSERT_EQ(r.DecodeFieldHeader(), 1u);  // the reader stops before the value
+  try {
+    r.EndSubMessageRead(sub);
+    FAIL();
+  } catch (const CodecError& e) {
+    EXPECT_EQ(e.Kind(), CodecErrorKind::Malformed);
+  }
+}
+
+TEST(WireReader, NumbersTakeVarintFixed64AndFixed32AndMustFit) {
+  struct Case {
+    const char* hex;
+    std::function<int64_t(WireReader&)> read;
+    int64_t want;  // ignored when fails
+    bool fails;
+  };
+  const Case cases[] = {
+      {"08 ff ff ff ff ff ff ff ff ff 01", [](WireReader& r) { return r.DecodeInt32(); }, -1, false},
+      {"09 ff ff ff ff ff ff ff ff", [](WireReader& r) { return r.DecodeInt32(); }, -1, false},
+      {"0d fe ff ff ff", [](WireReader& r) { return r.DecodeInt32(); }, -2, false},
+      {"0d fe ff ff ff", [](WireReader& r) { return r.DecodeInt64(); }, -2, false},
+      {"08 80 80 80 80 08", [](WireReader& r) { return r.DecodeInt32(); }, 0, true},  // 2^31
+      {"08 ff 01", [](WireReader& r) { return r.DecodeByte(); }, 255, false},
+      {"08 80 02", [](WireReader& r) { return r.DecodeByte(); }, 0, true},
+      {"08 ff ff 03", [](WireReader& r) { return r.DecodeUInt16(); }, 65535, false},
+      {"08 80 80 04", [](WireReader& r) { return r.DecodeUInt16(); }, 0, true},
+      {"08 ff ff 01", [](WireReader& r) { return r.DecodeInt16(); }, 32767, false},
+      {"08 80 80 02", [](WireReader& r) { return r.DecodeInt16(); }, 0, true},
+      {"08 80 80 fe ff ff ff ff ff ff 01", [](WireReader& r) { return r.DecodeInt16(); }, -32768, false},
+      {"08 ff ff fd ff ff ff ff ff ff 01", [](WireReader& r) { return r.DecodeInt16(); }, 0, true},  // -32769
+      {"08 c0 b8 02", [](WireReader& r) { return r.DecodeEnum16(); }, 0, true},                   // 40000
+      {"08 01", [](WireReader& r) { return r.DecodeBool(); }, 1, false},
+      {"08 02", [](WireReader& r) { return r.DecodeBool(); }, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hex);
+    const auto bytes = Bytes(c.hex);
+    WireReader r(bytes);
+    r.DecodeFieldHeader();
+    if (c.fails) {
+      try {
+        c.read(r);
+        ADD_FAILURE() << "no overflow";
+      } catch (const CodecError& e) {
+        EXPECT_EQ(e.Kind(), CodecErrorKind::Overflow);
+      }
+    } else {
+      EXPECT_EQ(c.read(r), c.want);
+    }
+  }
+}
+
+TEST(WireReader, AnotherWireTypeForAKnownFieldIsAnError) {
+  const char* cases[] = {"0a 01 05", "0d 00 00 00 00"};
+  for (const char* hex : cases) {
+    const auto bytes = Bytes(hex);
+    WireReader r(bytes);
+    r.DecodeFieldHeader();
+    if (r.CurrentWireType() == WireType::Fixed32) {
+      EXPECT_THROW(r.DecodeBool(), CodecError);
+    } else {
+      EXPECT_THROW(r.DecodeInt32(), CodecError);
+    }
+  }
+}
+
+TEST(WireWriter, SubMessageLengthsAreMinimalVarints) {
+  for (size_t length : {0u, 127u, 128u, 16383u, 16384u}) {
+    std::vector<std::byte> buffer;
+    {
+      WireWriter w(buffer);
+      w.EncodeFieldHeader(1, WireType::LengthDelimited);
+      const auto sub = w.BeginSubMessage();
+      for (size_t i = 0; i < length; ++i) w.EncodeBool(true);
+      w.EndSubMessage(sub);
+    }
+    WireReader r(buffer);
+    ASSERT_EQ(r.DecodeFieldHeader(), 1u);
+    const size_t prefix = buffer.size() - 1 - length;
+    EXPECT_EQ(prefix, length < 128 ? 1u : length < 16384 ? 2u : 3u) << length;
+    EXPECT_EQ(r.ReadVarint(), length);
+  }
+}
+
+TEST(WireWriter, NestingDeeperThanTheLimitFails) {
+  std::vector<std::byte> buffer;
+  WireWriter w(buffer);
+  for (int i = 0; i < Packets::MaxNestingDepth; ++i) {
+    w.EncodeFieldHeader(1, WireType::LengthDelimited);
+    w.BeginSubMessage();
+  }
+  w.EncodeFieldHeader(1, WireType::LengthDelimited);
+  EXPECT_THROW(w.BeginSubMessage(), CodecError);
+}
+
+TEST(WireWriter, ReusedBufferDoesNotAllocateAfterWarmUp) {
+  std::vector<std::byte> buffer;
+  auto encode = [&] {
+    buffer.clear();
+    WireWriter w(buffer);
+    for (int i = 0; i < 100; ++i) {
+      w.EncodeFieldHeader(2, WireType::LengthDelimited);
+      const auto sub = w.BeginSubMessage();
+      w.EncodeFieldHeader(1, WireType::Varint);
+      w.EncodeInt32(-i);
+      w.EncodeFieldHeader(2, WireType::LengthDelimited);
+      w.EncodeString(std::string(200, 'x'));
+      w.EndSubMessage(sub);
+    }
+  };
+  encode();
+  const auto* data = buffer.data();
+  const size_t capacity = buffer.capacity();
+  encode();
+  EXPECT_EQ(buffer.data(), data);
+  EXPECT_EQ(buffer.capacity(), capacity);
+}
