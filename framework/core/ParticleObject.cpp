@@ -12,22 +12,25 @@ void ParticleObject::Awake() {
   }
 }
 
-// Emitters are this object's own children, which live as long as it does.
-const std::vector<ParticleEmitter*>& ParticleObject::Particles() {
+const std::vector<Engine::Ref<Engine::ParticleSystem>>& ParticleObject::Particles() {
   if (!_particlesLooked) {
-    _particles = gameObject()->GetComponentsInChildren<ParticleEmitter>(true);
+    for (Engine::ParticleSystem* p : gameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
+      _particles.emplace_back(p);
     _particlesLooked = true;
   }
   return _particles;
 }
 
 void ParticleObject::_InitDuration() {
-  for (ParticleEmitter* emitter : Particles()) {
-    if (emitter->loop) {
+  for (const Engine::Ref<Engine::ParticleSystem>& ref : Particles()) {
+    // Other code may have destroyed a child emitter since the look-up.
+    const Engine::ParticleSystem* emitter = ref.Get();
+    if (!emitter) continue;
+    if (emitter->main.loop) {
       _isLoop = true;
       break;
     }
-    if (emitter->duration > duration) duration = emitter->duration;
+    if (emitter->main.duration > duration) duration = emitter->main.duration;
   }
   _durationInitialized = true;
 }

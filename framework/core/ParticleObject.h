@@ -1,15 +1,17 @@
 #pragma once
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/TypeName.h"
 #include "framework/core/MonoBehaviourPoolObject.h"
-#include "framework/core/ParticleEmitter.h"
 
 namespace Drovane {
 
-// A pooled effect that hands itself back once its emitters have played. A
-// looping effect never does; its user despawns it.
+// A pooled effect that hands itself back once its emitters have played. The
+// emitters play on activation (play on awake), so a spawn starts them. A
+// looping effect never hands itself back; its user despawns it.
 class ParticleObject : public MonoBehaviourPoolObject {
  public:
   ENGINE_TYPE_NAME(Drovane, ParticleObject)
@@ -27,7 +29,8 @@ class ParticleObject : public MonoBehaviourPoolObject {
 
   void OnSpawn(BasePool* pool) override;
   void PlayParticle();
-  const std::vector<ParticleEmitter*>& Particles();
+  // The emitters of the object and its children, inactive ones included, looked up once.
+  const std::vector<Engine::Ref<Engine::ParticleSystem>>& Particles();
   bool IsLoop() const { return _isLoop; }
 
  protected:
@@ -40,7 +43,7 @@ class ParticleObject : public MonoBehaviourPoolObject {
   bool _durationInitialized = false;
   bool _isLoop = false;
   bool _particlesLooked = false;
-  std::vector<ParticleEmitter*> _particles;
+  std::vector<Engine::Ref<Engine::ParticleSystem>> _particles;
   Engine::Coroutine _waitRoutine;
 };
 

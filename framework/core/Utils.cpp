@@ -7,12 +7,17 @@
 #include <system_error>
 
 #include "engine/LayerMask.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/HumanBodyBones.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Error.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/device/Application.h"
 #include "engine/device/GUIUtility.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/core/WaitForSecondHolder.h"
 
 namespace Drovane {
@@ -202,6 +207,82 @@ bool Utils::IsStretched(const RectTransform* rect) {
   if (!rect) return false;
   return (rect->anchorMin() - Vector2{0, 0}).sqrMagnitude() < 1e-10f &&
          (rect->anchorMax() - Vector2{1, 1}).sqrMagnitude() < 1e-10f;
+}
+
+void Utils::MoveTargetViewPosLocal(Transform* mover, const Transform* target, bool moveing) {
+  if (!mover || !target) return;
+  const Vector3 goal{-target->localPosition().x, 0, 0};
+  if (moveing)
+    Engine::Tweens::LocalMove(mover, goal, 0.3f);
+  else
+    mover->SetLocalPosition(goal);
+}
+
+// ---- animation queries ----
+
+float Utils::GetCurrentPlayingClipLength(const Engine::Animator* animator, int layerIndex) {
+  return animator ? animator->GetCurrentAnimatorStateInfo(layerIndex).length : 0.0f;
+}
+
+int Utils::GetCurrentPlayingClipLengthToMS(const Engine::Animator* animator, int layerIndex) {
+  return static_cast<int>(GetCurrentPlayingClipLength(animator, layerIndex) * 1000);
+}
+
+std::map<std::string, float> Utils::GetAnimationClipLengthDic(const Engine::Animator* animator) {
+  std::map<std::string, float> out;
+  if (!animator || !animator->runtimeAnimatorController()) return out;
+  for (const Engine::AnimationClipInfo& clip : animator->runtimeAnimatorController()->animationClips()) {
+    if (!out.emplace(clip.name, clip.length).second)
+      throw Engine::Error("utils: two animation clips named \"" + clip.name + "\"");
+  }
+  return out;
+}
+
+std::map<int, int> Utils::GetAnimationClipLengthMilisconds(const Engine::Animator* animator) {
+  std::map<int, int> out;
+  if (!animator || !animator->runtimeAnimatorController()) return out;
+  for (const Engine::AnimationClipInfo& clip : animator->runtimeAnimatorController()->animationClips())
+    out[Engine::Animator::StringToHash(clip.name)] = static_cast<int>(clip.length * 1000);
+  return out;
+}
+
+std::vector<Engine::Ref<Transform>> Utils::GetAllHumanoidBones(const Engine::Animator* animator) {
+  std::vector<Engine::Ref<Transform>> bones;
+  if (!animator) return bones;
+  bones.reserve(Engine::HumanBoneCount);
+  for (int id = 0; id < Engine::HumanBoneCount; ++id)
+    bones.emplace_back(animator->GetBoneTransform(static_cast<Engine::HumanBodyBones>(id)));
+  return bones;
+}
+
+// ---- images and texts ----
+
+Engine::Image* Utils::CloneImageObject(const Engine::Image* image) {
+  if (!image) return nullptr;
+  auto* copy = GameObject::CreateUI()->AddComponent<Engine::Image>();
+  copy->sprite = image->sprite;
+  copy->color = image->color;
+  copy->type = image->type;
+  copy->fillCenter = image->fillCenter;
+  copy->fillMethod = image->fillMethod;
+  copy->SetFillAmount(image->fillAmount());
+  copy->raycastTarget = image->raycastTarget;
+  // A source on a plain transform has no rectangle to copy.
+  if (const RectTransform* from = image->gameObject()->rectTransform()) {
+    RectTransform* to = copy->gameObject()->rectTransform();
+    to->SetAnchoredPosition(from->anchoredPosition());
+    to->SetAnchorMin(from->anchorMin());
+    to->SetAnchorMax(from->anchorMax());
+    to->SetSizeDelta(from->sizeDelta());
+    to->SetPivot(from->pivot());
+  }
+  return copy;
+}
+
+Engine::Text* Utils::HexToColor(Engine::Text* text, std::string_view hexCode) {
+  if (!text) return nullptr;
+  text->color = GetHexToColor(hexCode);
+  return text;
 }
 
 // ---- system ----

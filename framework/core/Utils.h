@@ -23,6 +23,12 @@
 #include "engine/core/Vector3.h"
 #include "framework/core/CompareType.h"
 
+namespace Engine {
+class Animator;
+class Image;
+class Text;
+}  // namespace Engine
+
 namespace Drovane {
 
 // Name and optional description of an enumeration member, for ToDesc. An
@@ -140,6 +146,24 @@ class Utils {
   static void Reset(Engine::RectTransform* rect);
   static void StretchRectTransform(Engine::RectTransform* rect);
   static bool IsStretched(const Engine::RectTransform* rect);
+  // Centres a scrolled strip on an item: local position (-target's local x, 0, 0).
+  static void MoveTargetViewPosLocal(Engine::Transform* mover, const Engine::Transform* target, bool moveing);
+
+  // ---- animation queries (empty or 0 without an animator) ----
+  static float GetCurrentPlayingClipLength(const Engine::Animator* animator, int layerIndex);
+  static int GetCurrentPlayingClipLengthToMS(const Engine::Animator* animator, int layerIndex);
+  // Clip name -> seconds. The engine lists each clip name once; a repeat would throw Engine::Error.
+  static std::map<std::string, float> GetAnimationClipLengthDic(const Engine::Animator* animator);
+  // Animator::StringToHash of the clip name -> milliseconds, truncated.
+  static std::map<int, int> GetAnimationClipLengthMilisconds(const Engine::Animator* animator);
+  // One entry per bone id before LastBone, empty where the avatar has no bone.
+  static std::vector<Engine::Ref<Engine::Transform>> GetAllHumanoidBones(const Engine::Animator* animator);
+
+  // ---- images and texts ----
+  // A new top-level object showing what `image` shows, in the same rectangle.
+  static Engine::Image* CloneImageObject(const Engine::Image* image);
+  // Colours the text with GetHexToColor(hexCode); throws as that does.
+  static Engine::Text* HexToColor(Engine::Text* text, std::string_view hexCode);
 
   // ---- system ----
   // Never pass account keys or other secrets: the clipboard is readable by other apps.

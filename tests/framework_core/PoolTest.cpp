@@ -6,6 +6,7 @@
 #include "FrameworkFixture.h"
 #include "engine/SceneManager.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/anim/ParticleSystem.h"
 #include "framework/core/BasePoolExtension.h"
 #include "framework/core/FollowMoveObject.h"
 #include "framework/core/ParticleManager.h"
@@ -183,12 +184,25 @@ class ParticleTest : public FrameworkTest {
       auto* go = Engine::GameObject::Create("Hit");
       auto* emitter = Engine::GameObject::Create("spark");
       emitter->transform()->SetParent(go->transform(), false);
-      emitter->AddComponent<ParticleEmitter>()->duration = 2.0f;
+      auto* spark = emitter->AddComponent<Engine::ParticleSystem>();
+      spark->main.loop = false;
+      spark->main.duration = 2.0f;
+      // Found first and shorter: the effect lasts as long as its longest emitter.
+      auto* smoke = go->AddComponent<Engine::ParticleSystem>();
+      smoke->main.loop = false;
+      smoke->main.duration = 0.5f;
+      return go;
+    });
+    Engine::TemplateRegistry::Register("FX/Timed", [] {
+      auto* go = Engine::GameObject::Create("Timed");
+      go->AddComponent<ParticleObject>()->duration = 0.5f;
+      go->AddComponent<Engine::ParticleSystem>();  // loops for 5 s by default
       return go;
     });
   }
   void TearDown() override {
     Engine::TemplateRegistry::Unregister("FX/Hit");
+    Engine::TemplateRegistry::Unregister("FX/Timed");
     FrameworkTest::TearDown();
   }
 };
@@ -220,6 +234,10 @@ TEST_F(ParticleTest, EffectDespawnsItselfAfterItsDurationAndNeverHitsALaterUse) 
   ASSERT_NE(fx, nullptr);
   EXPECT_FALSE(fx->IsLoop());
   EXPECT_FLOAT_EQ(fx->duration, 2.0f);
+  ASSERT_EQ(fx->Particles().size(), 2u);
+  Engine::ParticleSystem* spark = fx->Particles()[1].Get();
+  ASSERT_NE(spark, nullptr);
+  EXPECT_TRUE(spark->isPlaying());  // the spawn's activation starts it
   Frame(1.0f);
   EXPECT_TRUE(fx->IsSpawned);
   Frame(1.0f);
@@ -229,18 +247,46 @@ TEST_F(ParticleTest, EffectDespawnsItselfAfterItsDurationAndNeverHitsALaterUse) 
   ASSERT_EQ(again, fx);
   Frame(1.5f);
   again->Despawn();  // early
+  EXPECT_FALSE(spark->isPlaying());
   ParticleObject* third = particles->Spawn("FX/Hit");
   ASSERT_EQ(third, fx);
+  EXPECT_TRUE(spark->isPlaying());
+  // A new play, not the cut one resumed.
+  EXPECT_FLOAT_EQ(spark->time(), 0.0f);
   Frame(1.0f);  // the first wait would have ended here
   EXPECT_TRUE(third->IsSpawned);
   Frame(1.0f);
   EXPECT_FALSE(third->IsSpawned);
 }
 
+TEST_F(ParticleTest, DurationOnTheTemplateWinsAndADestroyedEmitterIsSkipped) {
+  auto* proto = Engine::GameObject::Create("Burst");
+  auto* fx = proto->AddComponent<ParticleObject>();
+  auto* child = Engine::GameObject::Create("ring");
+  child->transform()->SetParent(proto->transform(), false);
+  child->AddComponent<Engine::ParticleSystem>()->main.loop = true;
+  auto* own = proto->AddComponent<Engine::ParticleSystem>();
+  own->main.loop = false;
+  own->main.duration = 3.0f;
+  ASSERT_EQ(fx->Particles().size(), 2u);
+  Engine::Object::DestroyImmediate(child);  // gone after the look-up: its loop no longer counts
+  fx->PlayParticle();
+  EXPECT_FALSE(fx->IsLoop());
+  EXPECT_FLOAT_EQ(fx->duration, 3.0f);
+
+  ParticleManager::Instance()->Regist("FX/Timed", "fx", 1, 1);
+  Frame();
+  ParticleObject* timed = ParticleManager::Instance()->Spawn("FX/Timed");
+  ASSERT_NE(timed, nullptr);
+  EXPECT_FALSE(timed->IsLoop());
+  Frame(0.5f);
+  EXPECT_FALSE(timed->IsSpawned);
+}
+
 TEST_F(ParticleTest, LoopingEffectStaysAndFollowerEasesToItsTarget) {
   auto* proto = Engine::GameObject::Create("Trail");
   auto* follower = proto->AddComponent<FollowMoveObject>();
-  proto->AddComponent<ParticleEmitter>()->loop = true;
+  proto->AddComponent<Engine::ParticleSystem>()->main.loop = true;
   follower->isFollowX = true;
   follower->moveSpeed = 2;
   BasePool* pool = PoolManager::Instance()->RegistPool(follower, "fx", 1, 1);

@@ -3,12 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "FrameworkFixture.h"
 #include "engine/SceneManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Error.h"
 #include "engine/device/Application.h"
 #include "engine/device/GUIUtility.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/core/Utils.h"
 
 using Drovane::Utils;
@@ -87,6 +94,138 @@ TEST_F(UtilsScene, AttachResetsTheLocalPlacement) {
   auto* ui = GameObject::CreateUI("ui");
   Utils::StretchRectTransform(ui->rectTransform());
   EXPECT_TRUE(Utils::IsStretched(ui->rectTransform()));
+}
+
+TEST_F(UtilsScene, MoveTargetViewPosLocalCentresOnTheItemAtOnceOrOverATween) {
+  auto* strip = GameObject::Create("strip");
+  strip->transform()->SetLocalPosition({0, 7, 2});
+  auto* item = Child(strip, "item");
+  item->transform()->SetLocalPosition({40, 3, 0});
+
+  Utils::MoveTargetViewPosLocal(strip->transform(), item->transform(), false);
+  EXPECT_EQ(strip->transform()->localPosition(), Engine::Vector3(-40, 0, 0));
+
+  item->transform()->SetLocalPosition({-10, 0, 0});
+  Utils::MoveTargetViewPosLocal(strip->transform(), item->transform(), true);
+  EXPECT_FLOAT_EQ(strip->transform()->localPosition().x, -40);  // the tween starts in the next update
+  Frame(0.15f);
+  const float midway = strip->transform()->localPosition().x;
+  EXPECT_GT(midway, -40);
+  EXPECT_LT(midway, 10);
+  Frame(0.15f);
+  EXPECT_NEAR(strip->transform()->localPosition().x, 10, 1e-4);
+  Frame(0.15f);
+  EXPECT_NEAR(strip->transform()->localPosition().x, 10, 1e-4);
+}
+
+TEST_F(UtilsScene, AnimationLengthsComeFromTheControllerAndThePlayingState) {
+  auto state = [](std::string name, std::string clip, float length) {
+    Engine::AnimatorState s;
+    s.name = std::move(name);
+    s.clipName = std::move(clip);
+    s.length = length;
+    return s;
+  };
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  Engine::AnimatorLayer base;
+  base.states = {state("idle", "", 1.2345f), state("run", "idle", 1.2345f)};
+  Engine::AnimatorLayer face;
+  face.name = "Face";
+  face.states = {state("blink", "", 0.0019f)};
+  controller->layers = {base, face};
+  auto* animator = GameObject::Create("hero")->AddComponent<Engine::Animator>();
+  animator->SetController(controller);
+
+  EXPECT_FLOAT_EQ(Utils::GetCurrentPlayingClipLength(animator, 0), 1.2345f);
+  EXPECT_EQ(Utils::GetCurrentPlayingClipLengthToMS(animator, 0), 1234);  // truncated, not rounded
+  EXPECT_EQ(Utils::GetCurrentPlayingClipLengthToMS(animator, 1), 1);
+
+  // "run" plays the "idle" clip: one clip, listed once.
+  const std::map<std::string, float> seconds = Utils::GetAnimationClipLengthDic(animator);
+  EXPECT_EQ(seconds, (std::map<std::string, float>{{"idle", 1.2345f}, {"blink", 0.0019f}}));
+  const std::map<int, int> ms = Utils::GetAnimationClipLengthMilisconds(animator);
+  EXPECT_EQ(ms, (std::map<int, int>{{Engine::Animator::StringToHash("idle"), 1234},
+                                    {Engine::Animator::StringToHash("blink"), 1}}));
+
+  auto* bare = GameObject::Create("bare")->AddComponent<Engine::Animator>();
+  EXPECT_TRUE(Utils::GetAnimationClipLengthDic(bare).empty());
+  EXPECT_EQ(Utils::GetCurrentPlayingClipLength(nullptr, 0), 0.0f);
+  EXPECT_TRUE(Utils::GetAnimationClipLengthMilisconds(nullptr).empty());
+}
+
+TEST_F(UtilsScene, HumanoidBonesListEveryIdBeforeTheEndMarker) {
+  EXPECT_TRUE(Utils::GetAllHumanoidBones(nullptr).empty());
+  auto* body = GameObject::Create("body");
+  auto* animator = body->AddComponent<Engine::Animator>();
+  auto* hips = Child(body, "hips");
+  auto* head = Child(hips, "head");
+  auto* chest = Child(hips, "upperChest");
+  animator->SetHumanBone(Engine::HumanBodyBones::Hips, hips->transform());
+  animator->SetHumanBone(Engine::HumanBodyBones::Head, "head");
+  animator->SetHumanBone(Engine::HumanBodyBones::UpperChest, chest->transform());
+
+  const auto bones = Utils::GetAllHumanoidBones(animator);
+  ASSERT_EQ(bones.size(), 55u);
+  EXPECT_EQ(bones[0], hips->transform());
+  EXPECT_EQ(bones[10], head->transform());
+  EXPECT_EQ(bones[54], chest->transform());
+  EXPECT_TRUE(bones[1].IsNativeNull());  // a bone the avatar lacks
+
+  // Kept past a frame, a bone destroyed meanwhile tests as gone.
+  Engine::Object::Destroy(head);
+  Frame();
+  EXPECT_FALSE(bones[10].IsAssigned());
+}
+
+TEST_F(UtilsScene, CloneImageObjectCopiesThePictureAndTheRectangleOnly) {
+  auto* canvas = GameObject::CreateUI("canvas");
+  auto* source = GameObject::CreateUI("icon");
+  source->transform()->SetParent(canvas->transform(), false);
+  auto* image = source->AddComponent<Engine::Image>();
+  image->sprite = Engine::Sprite::Create("gem", {0, 0, 32, 32});
+  image->overrideSprite = Engine::Sprite::Create("other", {0, 0, 8, 8});
+  image->color = Engine::Color(1, 0.5f, 0.25f, 0.5f);
+  image->type = Engine::Image::Type::Filled;
+  image->fillCenter = false;
+  image->fillMethod = Engine::Image::FillMethod::Vertical;
+  image->SetFillAmount(0.3f);
+  image->raycastTarget = false;
+  Engine::RectTransform* rect = source->rectTransform();
+  rect->SetAnchorMin({0.1f, 0.2f});
+  rect->SetAnchorMax({0.3f, 0.4f});
+  rect->SetPivot({0, 1});
+  rect->SetSizeDelta({50, 60});
+  rect->SetAnchoredPosition({7, -8});
+
+  Engine::Image* copy = Utils::CloneImageObject(image);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy, image);
+  EXPECT_EQ(copy->sprite, image->sprite);
+  EXPECT_EQ(copy->overrideSprite, nullptr);
+  EXPECT_EQ(copy->color, image->color);
+  EXPECT_EQ(copy->type, Engine::Image::Type::Filled);
+  EXPECT_FALSE(copy->fillCenter);
+  EXPECT_EQ(copy->fillMethod, Engine::Image::FillMethod::Vertical);
+  EXPECT_FLOAT_EQ(copy->fillAmount(), 0.3f);
+  EXPECT_FALSE(copy->raycastTarget);
+  Engine::RectTransform* to = copy->gameObject()->rectTransform();
+  ASSERT_NE(to, nullptr);
+  EXPECT_EQ(to->anchorMin(), rect->anchorMin());
+  EXPECT_EQ(to->anchorMax(), rect->anchorMax());
+  EXPECT_EQ(to->pivot(), rect->pivot());
+  EXPECT_EQ(to->sizeDelta(), rect->sizeDelta());
+  EXPECT_EQ(to->anchoredPosition(), rect->anchoredPosition());
+  EXPECT_EQ(to->parent(), nullptr);
+  EXPECT_NE(copy->gameObject()->name(), "icon");
+  EXPECT_EQ(Utils::CloneImageObject(nullptr), nullptr);
+}
+
+TEST_F(UtilsScene, HexToColorColoursTheTextItReturns) {
+  auto* text = GameObject::CreateUI("label")->AddComponent<Engine::Text>();
+  EXPECT_EQ(Utils::HexToColor(text, "#00FF0080"), text);
+  EXPECT_EQ(text->color, Utils::GetHexToColor("00FF0080"));
+  EXPECT_EQ(Utils::HexToColor(nullptr, "#00FF00"), nullptr);
+  EXPECT_THROW(Utils::HexToColor(text, "#GG0000"), Engine::Error);
 }
 
 TEST_F(UtilsScene, DelayedCallsRunNextFrameAndDieWithTheScene) {
