@@ -1,0 +1,138 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "data/DataTable.h"
+#include "data/localization/Localization.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/Log.h"
+
+using namespace VantrelPuzzle::Data;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kRows = 10000;
+
+// A root whose item, equipment and monster tables hold 10,000 rows each.
+DataTable* BigRoot() {
+  static DataTable* root = [] {
+    Engine::Log::SetQuiet(true);
+    json items = json::array(), equips = json::array(), monsters = json::array();
+    for (int i = 0; i < kRows; ++i) {
+      items.push_back({{"Id", i * 3 + 1}, {"Type", 25}});
+      equips.push_back({{"Id", i}, {"UpgradeNeedCount_array", {1, 2}}});
+      monsters.push_back({{"Id", i * 7}, {"Skill_array", {1}}});
+    }
+    DataTableSet set;
+    json root;
+    for (auto& e : DataTableSet::Tables()) root[std::string(e.field)] = std::string(e.tableClass);
+    set.LoadTables(root.dump(), "DataTable.json", [&](const std::string& address) -> DataTableSet::TableText {
+      if (address == "ItemTable") return {address, json{{"datas", items}}.dump()};
+      if (address == "EquipmentTable") return {address, json{{"datas", equips}}.dump()};
+      if (address == "MonsterTable") return {address, json{{"datas", monsters}}.dump()};
+      json j;
+      for (auto& e : DataTableSet::Tables()) {
+        if (e.tableClass != address) continue;
+        std::string cls(e.tableClass);
+        if (cls == "BattleConfigTable")
+          for (auto k : BattleConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1.0;
+        else if (cls == "SearchConfigTable")
+          for (auto k : SearchConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
+        else if (cls == "CommonConfigTable")
+          for (auto k : CommonConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
+        else if (cls == "HeroLevelTable")
+          j["datas"] = json::array({{{"Id", 1}, {"Level", 1}}});
+        else if (e.member == "datas" || e.member == "data")
+          j[std::string(e.member)] = json::array();
+        else
+          j[std::string(e.member)] = json::object();
+      }
+      return {address, j.dump()};
+    });
+    auto* go = Engine::GameObject::Create("DataTable");
+    auto* dt = go->AddComponent<DataTable>();
+    static_cast<DataTableSet&>(*dt) = set;
+    return dt;
+  }();
+  return root;
+}
+
+void BM_GetItemMixed(benchmark::State& state) {
+  const ItemTable& items = *BigRoot()->itemTable;
+  int i = 0;
+  for (auto _ : state) {
+    int n = i++ % kRows;
+    int id = (n & 1) ? 1000000 + n : n * 3 + 1;
+    benchmark::DoNotOptimize(items.GetItem(id));
+  }
+}
+BENCHMARK(BM_GetItemMixed);
+
+void BM_GetEquipmentData(benchmark::State& state) {
+  const EquipmentTable& t = *BigRoot()->equipmentTable;
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(&t.GetEquipmentData(i++ % kRows));
+}
+BENCHMARK(BM_GetEquipmentData);
+
+void BM_GetMonsterData(benchmark::State& state) {
+  const MonsterTable& t = *BigRoot()->monster;
+  int i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(&t.GetMonsterData((i++ % kRows) * 7));
+}
+BENCHMARK(BM_GetMonsterData);
+
+void Sheet() {
+  static bool done = [] {
+    VantrelPuzzle::LocalizationManager::SetTerm("Common/Plain", "ko", "레벨");
+    VantrelPuzzle::LocalizationManager::SetTerm("Common/Two", "ko", "{0}(이/가) {1:만2} 올랐습니다");
+    return true;
+  }();
+  (void)done;
+}
+
+void BM_GetLocalStringPlain(benchmark::State& state) {
+  Sheet();
+  for (auto _ : state) benchmark::DoNotOptimize(VantrelPuzzle::Localization::GetLocalString("Common/Plain"));
+}
+BENCHMARK(BM_GetLocalStringPlain);
+
+void BM_GetLocalStringTwoArgs(benchmark::State& state) {
+  Sheet();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(VantrelPuzzle::Localization::GetLocalString("Common/Two", "공격력", 1234));
+}
+BENCHMARK(BM_GetLocalStringTwoArgs);
+
+void BM_LoadSampleDataTable(benchmark::State& state) {
+  Engine::Log::SetQuiet(true);
+  const char* env = std::getenv("VANTREL_ASSETS");
+  Engine::AssetCatalog::SetRoot(env && *env ? env : "assets");
+  auto entry = Engine::AssetCatalog::Find("DataTable");
+  if (!entry) {
+    state.SkipWithError("no DataTable in the catalog (set VANTREL_ASSETS)");
+    return;
+  }
+  std::string rootFile = entry->params.value("file", "");
+  Engine::CatalogEntry e;
+  e.address = "bench-root";
+  e.type = Engine::AssetType::Text;
+  e.file = rootFile;
+  Engine::AssetCatalog::Register(e);
+  for (auto _ : state) {
+    DataTableSet set;
+    auto root = DataTable::ReadCatalogText("bench-root");
+    set.LoadTables(root.text, root.fileName, &DataTable::ReadCatalogText);
+    benchmark::DoNotOptimize(set.itemTable.get());
+  }
+}
+BENCHMARK(BM_LoadSampleDataTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,114 @@
+#include "data/HeroTable.h"
+
+#include "engine/GameObject.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "item/RiderBase.h"
+
+namespace VantrelPuzzle::Data {
+
+namespace {
+
+int64_t PairKey(int32_t a, int32_t b) { return (static_cast<int64_t>(a) << 32) | static_cast<uint32_t>(b); }
+
+Engine::Task<GameItem::RiderBase*> LoadModel(std::string address, std::vector<std::string> parts) {
+  auto handle = Engine::Assets::InstantiateAsync(address);
+  Engine::GameObject* go = co_await handle;
+  if (!go) throw Engine::Error(std::string("어셋 로드 실패 : ") + Engine::StatusName(handle.Status()));
+  auto* rider = go->GetComponent<GameItem::RiderBase>();
+  if (!rider) {
+    // Nobody would own an instance the caller never receives.
+    Engine::Assets::ReleaseInstance(go);
+    throw Engine::Error("HeroTable - " + address + " has no RiderBase");
+  }
+  if (auto* holder = rider->partsHolder.Get()) {
+    holder->ShowParts(parts);
+  } else {
+    Engine::Log::Warning("tables: " + address + " has no parts holder; parts not shown");
+  }
+  co_return rider;
+}
+
+}  // namespace
+
+const std::string* HeroTableData::GetDefaultModelPartsName(PellowBase::EquipmentSlotType slotType) const {
+  switch (slotType) {
+    case PellowBase::EquipmentSlotType::Hair:
+      return &HairParts;
+    case PellowBase::EquipmentSlotType::Acc:
+      return &AccParts;
+    case PellowBase::EquipmentSlotType::Body:
+      return &BodyParts;
+    case PellowBase::EquipmentSlotType::Pants:
+      return &PantsParts;
+    case PellowBase::EquipmentSlotType::Shoes:
+      return &ShoesParts;
+    case PellowBase::EquipmentSlotType::Gloves:
+      return &GlovesParts;
+    default:
+      return nullptr;
+  }
+}
+
+Engine::Task<GameItem::RiderBase*> HeroTableData::LoadModelCharacter(std::vector<std::string> modelParts) const {
+  return LoadModel(ModelPath, std::move(modelParts));
+}
+
+Engine::Task<GameItem::RiderBase*> HeroTableData::LoadBattleModel(std::vector<std::string> modelParts) const {
+  return LoadModel(BattlePrefab, std::move(modelParts));
+}
+
+void HeroTable::Load(const nlohmann::json& root, std::string_view file) {
+  datas = ReadRowList<HeroTableData>(root, file, "datas");
+  IndexFirst(datas, _byId, [](const HeroTableData& r) { return r.Id; });
+}
+
+const HeroTableData* HeroTable::FindHeroData(int32_t heroId) const {
+  auto it = _byId.find(heroId);
+  return it == _byId.end() ? nullptr : &datas[it->second];
+}
+
+const HeroTableData& HeroTable::GetHeroData(int32_t heroId) const {
+  if (const auto* row = FindHeroData(heroId)) return *row;
+  throw KeyNotFoundError("HeroTable - 잘못된 주인공 ID : " + std::to_string(heroId));
+}
+
+void HeroLevelTable::Load(const nlohmann::json& root, std::string_view file) {
+  datas = ReadRowList<HeroLevelTableData>(root, file, "datas");
+  IndexFirst(datas, _byLevel, [](const HeroLevelTableData& r) { return r.Level; });
+}
+
+const HeroLevelTableData& HeroLevelTable::GetHeroLevelTableData(int32_t heroLevel) const {
+  auto it = _byLevel.find(heroLevel);
+  if (it == _byLevel.end())
+    throw KeyNotFoundError("HeroLevelTableData - 잘못된 주인공 레벨 : " + std::to_string(heroLevel));
+  return datas[it->second];
+}
+
+int32_t HeroLevelTable::GetHeroMaxLevel() const {
+  if (datas.empty()) throw OutOfRangeError("HeroLevelTable - no rows; the maximum level is unknown");
+  return datas.back().Level;
+}
+
+void HeroStatTable::Load(const nlohmann::json& root, std::string_view file) {
+  datas = ReadRowList<HeroStatTableData>(root, file, "datas");
+  IndexFirst(datas, _byGroupLevel, [](const HeroStatTableData& r) { return PairKey(r.StatGroupId, r.Level); });
+}
+
+const HeroStatTableData& HeroStatTable::GetHeroStatTableData(int32_t heroStatGroupId, int32_t heroLevel) const {
+  auto it = _byGroupLevel.find(PairKey(heroStatGroupId, heroLevel));
+  if (it == _byGroupLevel.end())
+    throw KeyNotFoundError("HeroStatTableData - 잘못된 주인공 스탯 ID : " + std::to_string(heroStatGroupId) +
+                           ", Level:" + std::to_string(heroLevel));
+  return datas[it->second];
+}
+
+bool HeroStatTable::HasStatGroup(int32_t heroStatGroupId) const {
+  for (const auto& row : datas) {
+    if (row.StatGroupId == heroStatGroupId) return true;
+  }
+  return false;
+}
+
+}  // namespace VantrelPuzzle::Data

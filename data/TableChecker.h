@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace VantrelPuzzle::Data {
+
+// The data tool's checks over an assets folder: every table file of the root
+// and the localisation sheet parse, and the rules that a load does not
+// enforce hold. Each problem is one line naming file and row.
+class TableChecker {
+ public:
+  // Points the asset catalog at `assetsDir` while it runs.
+  static std::vector<std::string> Check(const std::string& assetsDir);
+};
+
+}  // namespace VantrelPuzzle::Data

@@ -1,0 +1,89 @@
+#include "data/localization/Localization.h"
+
+#include <unordered_set>
+
+#include "data/TableErrors.h"
+#include "data/localization/VantrelStringFormatter.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "framework/core/KoreanJosa.h"
+
+namespace VantrelPuzzle {
+
+namespace {
+
+std::unordered_set<std::string>& LoggedFormatKeys() {
+  static std::unordered_set<std::string> keys;
+  return keys;
+}
+
+}  // namespace
+
+std::string Localization::GetLocalString(std::string_view localKey) {
+  std::string out;
+  if (LocalizationManager::TryGetTranslation(localKey, out, true)) return LocalizationManager::FixRTL(out);
+  return std::string(localKey);
+}
+
+std::string Localization::GetLocalStringArgs(std::string_view localKey, std::span<const Engine::FormatArg> args) {
+  std::string text = GetLocalString(localKey);
+  std::string formatted;
+  try {
+    formatted = Engine::Format::CompositeArgs(Engine::Format::Culture::Invariant, text, args,
+                                              &VantrelStringFormatter::Provider());
+  } catch (const std::exception& e) {
+    // Translations are content: a placeholder that does not fit shows the text as it is.
+    if (LoggedFormatKeys().emplace(localKey).second)
+      Engine::Log::Error("localization: " + std::string(localKey) + " does not format with " +
+                         std::to_string(args.size()) + " arguments (" + e.what() + "); shown unformatted");
+    return text;
+  }
+  return ApplyJosa(formatted);
+}
+
+std::string Localization::ApplyJosa(std::string_view text) {
+  if (LocalizationManager::CurrentLanguageCode() == "ko") return Drovane::KoreanJosa::ReplaceJosa(text);
+  return std::string(text);
+}
+
+std::optional<std::string> Localization::GetParameterValue(std::string_view param) { return GetLocalString(param); }
+
+void Localization::Awake() {
+  Drovane::Singleton<Localization>::Awake();
+  LocalizationManager::AddParamsManager(this);
+  LocalizationManager::LocalizeAll(true);
+}
+
+void Localization::OnDestroy() {
+  LocalizationManager::RemoveParamsManager(this);
+  Drovane::Singleton<Localization>::OnDestroy();
+}
+
+void Localization::ImportSheet(std::string_view text, std::string_view fileName) {
+  LocalizationManager::ImportCsv(text, fileName);
+}
+
+Engine::Task<void> Localization::LoadSheetAsync() {
+  std::string address(SheetAddress);
+  auto handle = Engine::Assets::LoadAssetAsync<Engine::TextAsset>(address);
+  std::shared_ptr<Engine::TextAsset> sheet = co_await handle;
+  if (!sheet) {
+    std::string why = handle.ErrorText();
+    handle.Release();
+    throw Data::TableLoadError(address + ": the sheet did not load" + (why.empty() ? "" : " (" + why + ")"));
+  }
+  std::string fileName = sheet->name.empty() ? address : sheet->name + ".csv";
+  std::string text = sheet->text;
+  handle.Release();
+  Instance();
+  ImportSheet(text, fileName);
+  LocalizationManager::LocalizeAll(true);
+}
+
+void Localization::ResetForTests() {
+  LocalizationManager::ResetForTests();
+  LoggedFormatKeys().clear();
+}
+
+}  // namespace VantrelPuzzle

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+
+namespace VantrelPuzzle::Skill {
+
+// A condition part of a skill object; the skill system supplies the kinds.
+class SkillConditionBase : public Engine::Component {
+ public:
+  ENGINE_COMPONENT(SkillConditionBase)
+
+  // The localised one-line description of this part.
+  virtual std::string GetSkillDescription() const { return {}; }
+};
+
+}  // namespace VantrelPuzzle::Skill
