@@ -1,0 +1,25 @@
+#include "framework/ui/InfinitySliderLerpBase.h"
+
+#include <cmath>
+
+#include "engine/Time.h"
+#include "engine/core/Mathf.h"
+
+namespace Drovane {
+
+void InfinitySliderLerpBase::_ChangeTargetValue(float targetValue) {
+  _lerpTargetValue = Engine::Mathf::Max(targetValue, _minValue);
+  _targetValue = _currentValue;
+  if (_coSetValueOnLerp->IsRunning()) StopCoroutine(*_coSetValueOnLerp);
+  *_coSetValueOnLerp = StartCoroutine(_SetValueOnLerp());
+}
+
+Engine::Routine InfinitySliderLerpBase::_SetValueOnLerp() {
+  while (std::fabs(_targetValue - _lerpTargetValue) >= _endReachTolerance) {
+    _targetValue += (_lerpTargetValue - _targetValue) * Engine::Mathf::Clamp01(speedRatio * Engine::Time::deltaTime());
+    co_yield nullptr;
+  }
+  _targetValue = _lerpTargetValue;
+}
+
+}  // namespace Drovane
