@@ -237,8 +237,44 @@ def parse_attrs(tokens, where):
 def parse_schema(path):
     s = Schema()
     s.file = path
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
+    parse_file(s, path, [])
+    if not s.unit:
+        raise SchemaError((path, 1), "schema needs a 'unit NAME' line")
+    return s
+
+
+# Attributes an extend line may add to a class declared in the spine.
+EXTEND_ATTRS = ("answer", "dev", "external", "creatable", "codec")
+
+
+def extend_attrs(c, attrs, where):
+    for k, v in attrs.items():
+        if k not in EXTEND_ATTRS:
+            raise SchemaError(where, f"extend cannot set '{k}' (only {', '.join(EXTEND_ATTRS)})")
+        old = c.attrs.get(k)
+        if old is not None and old != v:
+            raise SchemaError(where, f"extend sets {k}={v} but {c.name} already has {k}={old}")
+        c.attrs[k] = v
+    c.creatable = c.attrs.get("creatable", "yes") != "no"
+    c.codec = c.attrs.get("codec", "yes") != "none"
+    c.external = c.attrs.get("external")
+    c.dev = "dev" in c.attrs
+    c.answer = c.attrs.get("answer")
+
+
+def parse_file(s, path, stack):
+    """Reads one schema file into s. A `schema "x.schema"` line reads another
+    file (relative to this one) at that point; an `extend Name` block adds
+    lines to a class declared earlier, so member rows can live apart from the
+    spine."""
+    if os.path.abspath(path) in stack:
+        raise SchemaError((path, 1), "schema file includes itself")
+    stack = stack + [os.path.abspath(path)]
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+    except OSError as e:
+        raise SchemaError((stack[-2] if len(stack) > 1 else path, 1), f"cannot read schema file '{path}': {e.strerror}")
     current = None  # Cls, Model or IdEnum
     for i, raw in enumerate(lines, 1):
         where = (path, i)
@@ -250,7 +286,19 @@ def parse_schema(path):
         head = toks[0]
         if not indented:
             current = None
-            if head == "unit":
+            if head == "schema":
+                if len(toks) < 2:
+                    raise SchemaError(where, "'schema' needs a file name")
+                parse_file(s, os.path.join(os.path.dirname(path), toks[1].strip('"')), stack)
+            elif head == "extend":
+                if len(toks) < 2:
+                    raise SchemaError(where, "'extend' needs a class name")
+                c = s.by_name.get(toks[1])
+                if c is None:
+                    raise SchemaError(where, f"extend of unknown class '{toks[1]}' (declare it first)")
+                extend_attrs(c, parse_attrs(toks[2:], where), where)
+                current = c
+            elif head == "unit":
                 s.unit = toks[1]
             elif head == "include":
                 s.includes.append(toks[1].strip('"'))
@@ -350,9 +398,6 @@ def parse_schema(path):
                 c.fields.append(Field(number, name, parse_type(ttext, where), flags, where))
             else:
                 raise SchemaError(where, f"unknown line '{head}' in {c.kind} {c.name}")
-    if not s.unit:
-        raise SchemaError((path, 1), "schema needs a 'unit NAME' line")
-    return s
 
 
 # ----------------------------------------------------------------------------
