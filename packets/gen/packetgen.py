@@ -310,7 +310,8 @@ def parse_file(s, path, stack):
                 s.model_order.append(m.name)
                 current = m
             elif head == "ids":
-                e = IdEnum(toks[1], where)
+                # A second block of the same enum (in another file) adds to it.
+                e = s.id_enums.get(toks[1]) or IdEnum(toks[1], where)
                 s.id_enums[e.qname] = e
                 current = e
             elif head in ("enum", "record", "packetroot", "packetbase", "packet", "entry", "tuple"):
