@@ -7,12 +7,17 @@
 #include "framework/core/Utils.h"
 #include "framework/ui/CommonBubblePop.h"
 #include "framework/ui/UICanvasTemplate.h"
+#include "framework/ui/UITabletResolutionRuleIgnore.h"
 
 namespace Drovane {
 
 void UIManager::OnEnable() {
   UICanvasTemplate::RegisterKind();
   ApplyTabletRule();
+  // Canvases that ignore the tablet rule ask the manager, not the screen, once one exists.
+  UITabletResolutionRuleIgnore::IsTabletResolution = [] {
+    return IsAssigned() ? Instance()->IsTabletResolution() : UITabletResolutionRuleIgnore::DefaultTabletRule();
+  };
 }
 
 void UIManager::ApplyTabletRule() {

@@ -10,11 +10,13 @@
 #include "framework/ui/CommonBubblePop.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UITabletResolutionRuleIgnore.h"
 
 using Drovane::BaseUI;
 using Drovane::UIInputLockManager;
 using Drovane::UILayer;
 using Drovane::UIManager;
+using Drovane::UITabletResolutionRuleIgnore;
 
 namespace uitest {
 
@@ -344,6 +346,21 @@ TEST_F(UIManagerTest, TabletRuleMatchesHeightOnRelativelyWideScreens) {
     EXPECT_EQ(ui->IsTabletResolution(), c.tablet);
     EXPECT_EQ(scaler->matchWidthOrHeight, c.match);
   }
+}
+
+TEST_F(UIManagerTest, CanvasIgnoringTheTabletRuleAsksTheManagerNotTheScreen) {
+  // The screen itself is a phone; only the manager's canvas says tablet.
+  Engine::CanvasScaler* scaler = ui->uiCanvasScalers.front().Get();
+  scaler->gameObject()->rectTransform()->SetSizeDelta({1536.0f, 2048.0f});
+  ui->ApplyTabletRule();
+  ASSERT_TRUE(ui->IsTabletResolution());
+  ASSERT_FALSE(UITabletResolutionRuleIgnore::DefaultTabletRule());
+
+  Engine::GameObject* canvas = Engine::GameObject::CreateUI("IgnoringCanvas");
+  auto* own = canvas->AddComponent<Engine::CanvasScaler>();
+  own->matchWidthOrHeight = 1.0f;
+  canvas->AddComponent<UITabletResolutionRuleIgnore>();
+  EXPECT_EQ(own->matchWidthOrHeight, 0.0f);
 }
 
 // The sample catalog end to end: the canvas template, a window, the back key,

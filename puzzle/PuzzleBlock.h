@@ -1,0 +1,163 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/EventHandlers.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "framework/core/MonoBehaviourPoolObject.h"
+#include "framework/core/PoolHandle.h"
+#include "puzzle/PuzzleEnums.h"
+#include "puzzle/PuzzleSpriteRenderer.h"
+
+namespace VantrelPuzzle::Puzzle {
+
+class PuzzleBoard;
+class PuzzleSquare;
+class PuzzleBlockHandler;
+
+using FxHandle = Drovane::PoolHandle<Drovane::MonoBehaviourPoolObject>;
+
+// One piece of the board: colour, special kind, state flags and the id of its
+// current spawn. Turns drags into swap requests and taps into special uses.
+class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
+                    public Engine::IPointerDownHandler,
+                    public Engine::IPointerUpHandler,
+                    public Engine::IBeginDragHandler,
+                    public Engine::IDragHandler,
+                    public Engine::IEndDragHandler {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Puzzle, PuzzleBlock)
+  ENGINE_COMPONENT(PuzzleBlock)
+  PuzzleBlock() = default;
+  // A copy is a fresh block: only the template's scene references carry over,
+  // and those are found again on the copy's own objects at its creation.
+  PuzzleBlock(const PuzzleBlock& other);
+
+  static constexpr float _DragMinValue = 20.0f;
+  static inline const Engine::Vector3 colorBombRotateSpeed{0.0f, 0.0f, -1.0f / 3.0f};
+
+  // Scene references (found on the block's object and its children).
+  Engine::Ref<PuzzleSpriteRenderer> spriteRenderer;
+  Engine::Ref<Engine::Animator> animator;
+
+  PuzzleBoard* Board = nullptr;
+  PuzzleSquare* Square = nullptr;
+  PuzzleBlockType BlockType = PuzzleBlockType::None;
+  bool IsCracked = false;
+  bool IsChainedFalling = false;
+  ObstacleBlockType ObstacleType = ObstacleBlockType::None;
+  bool IsSelected = false;
+  int BlockID = 0;
+  PuzzleBlockHandler* Handler = nullptr;
+
+  PuzzleSpecialBlockType SpecialBlockType() const { return _specialBlockType; }
+  BlockState State() const { return _state; }
+
+  // Life cycle.
+  void InitBlock(PuzzleBoard* board);
+  void SetHandler(PuzzleBlockHandler* handler);
+  void SetSquare(PuzzleSquare* square) { Square = square; }
+  Engine::Vector3 Position() const;
+  void SetPosition(Engine::Vector3 p);
+  void OnSpawn(Drovane::BasePool* pool) override;
+  virtual void ResetBlock();
+  virtual void _ResetBlockStatus();
+  void BlockRemove(PuzzleBlockBreakType breakType);
+  // The rejected-fill release: forgets the square first, so the square is
+  // neither emptied nor registered for refill.
+  void ReleaseWithoutSquare();
+
+  // State flags.
+  void SetState(BlockState s) { _state = _state | s; }
+  void UnsetState(BlockState s) { _state = _state & ~s; }
+  bool IsSettedState(BlockState s) const { return (_state & s) != BlockState::None; }
+  bool IsUnsettedState(BlockState s) const { return (_state & s) == BlockState::None; }
+
+  // Kind.
+  void SetBlockType(PuzzleBlockType typeValue);
+  void ChangeNormalToSpecial(PuzzleSpecialBlockType specialBlockType, bool useChangeFx);
+  void ChangeToBomb(MatchGrade matchGrade);
+  PuzzleSpecialBlockType GetSpecialBlockLinkType() const;
+  bool IsGlowing() const;
+  bool IsSpecial() const { return _specialBlockType != PuzzleSpecialBlockType::None; }
+  bool IsObstacle() const { return ObstacleType != ObstacleBlockType::None; }
+
+  // Breaking and the neighbour kinds (obstacles, stack blocks, time bombs).
+  virtual void BlockBreak(PuzzleBlockBreakType breakType);
+  bool IsBreakByNeighbor() const;
+  bool IsHarmfulBlock() const;
+  void BreakByNeighbor(PuzzleBlockBreakType breakType);
+  void DamageToObstacle(int damage);
+  void EnhanceDisable();
+  void DecreaseRemainTurn(PuzzleBlock* checkBlock, int decrease);
+
+  // Input.
+  void OnBeginDrag(Engine::PointerEventData& eventData) override;
+  void OnDrag(Engine::PointerEventData& eventData) override;
+  void OnEndDrag(Engine::PointerEventData&) override {}
+  void OnPointerUp(Engine::PointerEventData& eventData) override;
+  void OnPointerDown(Engine::PointerEventData&) override {}
+  PuzzleBlock* GetSwapTargetBlock(BlockSwapDirection swapDirection) const;
+  virtual bool IsSwapable(const PuzzleBlock* swapTarget) const;
+  Engine::Coroutine PlaySwapBlocked(BlockSwapDirection swapDirection);
+  static BlockSwapDirection ReversDirection(BlockSwapDirection direction);
+
+  // Animations and effects.
+  void BlockCombine(PuzzleSquare* centerSquare);
+  void StartFalling(bool isNewSpawn);
+  virtual void PlayBreakSound();
+  virtual void _UpdateBlockImage();
+  virtual void _UpdateBlockIconSimple();
+  void _AttachFx(Drovane::MonoBehaviourPoolObject* fxObject, Engine::Transform* attachParent);
+  void _ClearAttachedFx();
+  virtual void StartGlow();
+  virtual void StopGlow();
+  size_t AttachedFxCount() const { return _attachedFx ? _attachedFx->size() : 0; }
+  const Engine::Sprite* CurrentSprite() const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  friend class PuzzleBoard;
+  void _OnBlockClick();
+  void _BlockDespawn();
+  void _ClearSpecialBlock();
+  void _SpawnTouchLockFx();
+  void _SetSprite(const Engine::SpritePtr& sprite);
+  void _FireTrigger(const char* trigger, int hash);
+  void _SetAnimatorEnabled(bool enabled);
+  Drovane::MonoBehaviourPoolObject* _SpawnFxAt(PuzzleFxType type);
+  Drovane::MonoBehaviourPoolObject* _SpawnFxOnImage(PuzzleFxType type);
+  Engine::Transform* _ImageTransform() const;
+  void _PlaySpecialBlockIdle();
+
+  Engine::Routine _PlayBreak(PuzzleBlockBreakType breakType);
+  Engine::Routine _PlaySwapBlocked();
+  Engine::Routine _PlayCombine(PuzzleSquare* centerSquare);
+  Engine::Routine _PlayFalling(bool isNewSpawn);
+  Engine::Routine _PlayCreateSpecialBlock();
+  Engine::Routine _PlayBombIdle();
+  Engine::Routine _PlayColorBombIdle();
+
+  PuzzleSpecialBlockType _specialBlockType = PuzzleSpecialBlockType::None;
+  BlockState _state = BlockState::None;
+  int _specialBlockCreatingFrame = -1;
+  bool _dragStart = false;
+  Engine::Vector2 _dragStartPosition;
+  std::vector<Engine::Vector3> _waypoints;
+  Engine::Coroutine _moveRoutine;
+  Engine::Coroutine _specialBlockCreateRoutine;
+  Engine::Coroutine _specialBlockAnimationRoutine;
+  FxHandle _specialBlockSubFx;
+  FxHandle _glowObject;
+  std::vector<FxHandle>* _attachedFx = nullptr;
+  uint64_t _countdownToken = 0;
+  Engine::Ref<PuzzleBoard> _countdownBoard;
+};
+
+}  // namespace VantrelPuzzle::Puzzle

@@ -1,0 +1,111 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/ui/Sprite.h"
+#include "framework/asset/AssetCacheType.h"
+#include "puzzle/PuzzleEnums.h"
+
+namespace Drovane {
+class MonoBehaviourPoolObject;
+}
+
+namespace VantrelPuzzle::Puzzle {
+
+class PuzzleBlock;
+class PuzzleSquare;
+class PuzzleMatch;
+class StackBlockParam;
+
+// The one source of chance on the board, so a run replays from its seed.
+class IPuzzleRandom {
+ public:
+  virtual ~IPuzzleRandom() = default;
+  // Uniform in [a, b).
+  virtual int Int(int a, int b) = 0;
+  // Uniform in [a, b], both ends reachable.
+  virtual float Float(float a, float b) = 0;
+};
+
+// What the board uses of the running battle.
+class IPuzzleBattle {
+ public:
+  virtual ~IPuzzleBattle() = default;
+  virtual BattleModeType battleMode() const = 0;
+  // BattleInfo's match4Count, match5Count, specialBlockUseCount.
+  virtual void IncreaseCount(BattleCounter counter) = 0;
+  virtual void LaunchStackBlock(StackBlockParam* stackBlockParam, PuzzleSquare* square) = 0;
+  // The player's team takes a skill attack; the damage dealt, or below 0 for none.
+  virtual float TakeDamage(float skillDamage) = 0;
+  virtual void ShowDamage(Engine::Vector2 startPos, int damageType, std::string_view damageStr,
+                          std::function<void()> endCall) = 0;
+  virtual void StartShake() = 0;
+};
+
+// The battle's board-effect manager (PuzzleFxManager).
+class IPuzzleFx {
+ public:
+  virtual ~IPuzzleFx() = default;
+  virtual void PrepareDefaultFx() = 0;
+  // A pooled effect of the type, or none when none is prepared.
+  virtual Drovane::MonoBehaviourPoolObject* Spawn(PuzzleFxType skillFxType) = 0;
+};
+
+// The skill system: trigger listener and the stack block skill's state.
+class IPuzzleSkills {
+ public:
+  virtual ~IPuzzleSkills() = default;
+  virtual void TriggerEvent(SkillTriggerEventType eventType, const void* eventParam) = 0;
+  // StackBlock_Create.IsMax.
+  virtual bool IsMax() const = 0;
+};
+
+// The battle screen's combo counter.
+class IPuzzleCombo {
+ public:
+  virtual ~IPuzzleCombo() = default;
+  // `comboPos` is the main block's world position; the adapter converts it into
+  // the combo anchor's space.
+  virtual void UpdateCombo(Engine::Vector3 comboPos, int addComboCount) = 0;
+};
+
+class IPuzzleSound {
+ public:
+  virtual ~IPuzzleSound() = default;
+  virtual void PlaySound(int audioEventNum, Drovane::AssetCacheType cacheType, float delayTime, float volumScale,
+                         bool force) = 0;
+};
+
+// Optional observer of what a renderer would show; none in production.
+class IPuzzleTrace {
+ public:
+  virtual ~IPuzzleTrace() = default;
+  virtual void AnimatorTrigger(const PuzzleBlock& block, std::string_view trigger) = 0;
+  virtual void SpriteChanged(const PuzzleBlock& block, const Engine::Sprite* sprite) = 0;
+  virtual void FxPlaced(PuzzleFxType type, const Drovane::MonoBehaviourPoolObject& fx) = 0;
+  // Called during the raise of OnMatch, before any record is reused.
+  virtual void MatchRaised(const PuzzleMatch& match) = 0;
+  virtual void Note(std::string_view text) = 0;
+};
+
+// Everything the board reaches outside itself. The manager holds one; each
+// pointer is never null (unset services are quiet stand-ins).
+struct PuzzleServices {
+  IPuzzleRandom* random = nullptr;
+  IPuzzleBattle* battle = nullptr;
+  IPuzzleFx* fx = nullptr;
+  IPuzzleSkills* skills = nullptr;
+  IPuzzleCombo* combo = nullptr;
+  IPuzzleSound* sound = nullptr;
+  IPuzzleTrace* trace = nullptr;  // may be null
+
+  // Production services: the engine's generator, the framework's sound
+  // manager, and quiet stand-ins until the battle and skills plug in.
+  static PuzzleServices Production();
+  // Fills every null pointer (but trace) with its production stand-in.
+  PuzzleServices WithDefaults() const;
+};
+
+}  // namespace VantrelPuzzle::Puzzle

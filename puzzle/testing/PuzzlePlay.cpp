@@ -1,0 +1,196 @@
+// puzzle_play: plays N turns on a seeded board and checks it at every rest.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleMatch.h"
+#include "puzzle/PuzzleRandom.h"
+#include "puzzle/testing/PuzzleFixture.h"
+
+using namespace VantrelPuzzle::Puzzle;
+using namespace VantrelPuzzle::Puzzle::Testing;
+
+namespace {
+
+struct Move {
+  int x, y;
+  BlockSwapDirection dir;
+};
+
+// The moves the possible-move test finds, in its own order, never into a
+// special block's cell.
+std::vector<Move> FindMoves(PuzzleBoard& board, bool matching) {
+  std::vector<Move> moves;
+  PuzzleMatch* m = board._SpawnMatch();
+  const int w = board.horizonCount, h = board.verticalCount;
+  auto test = [&](int x, int y, int x2, int y2, BlockSwapDirection d) {
+    PuzzleBlock* a = board(x, y);
+    PuzzleBlock* b = board(x2, y2);
+    if (!a || !b || a->IsSpecial() || b->IsSpecial()) return;
+    m->Reset();
+    m->CheckMatch(a, x2, y2, d, false);
+    m->CheckMatch(b, x, y, PuzzleBlock::ReversDirection(d), false);
+    if (m->HasMatchedBlock() == matching) moves.push_back({x, y, d});
+  };
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < h; ++y) {
+      if (x + 1 < w) test(x, y, x + 1, y, BlockSwapDirection::Right);
+      if (y + 1 < h) test(x, y, x, y + 1, BlockSwapDirection::Up);
+    }
+  }
+  board._DepawnMatch(m);
+  return moves;
+}
+
+Engine::Vector2 DragOf(BlockSwapDirection d) {
+  switch (d) {
+    case BlockSwapDirection::Right: return {20, 0};
+    case BlockSwapDirection::Left: return {-20, 0};
+    case BlockSwapDirection::Up: return {0, 20};
+    default: return {0, -20};
+  }
+}
+
+}  // namespace
+
+namespace {
+int Play(int argc, char** argv) {
+  CLI::App app{"Plays turns on a seeded puzzle board and checks it at every rest."};
+  uint64_t seed = 1;
+  int turns = 100, every = 1, refuseEvery = 0;
+  std::string layoutFile, size = "7x5";
+  bool eager = false;
+  app.add_option("--seed", seed, "seed of the board's chance");
+  app.add_option("--turns", turns, "turns to play");
+  app.add_option("--layout", layoutFile, "start from this layout file");
+  app.add_option("--size", size, "board size WxH");
+  app.add_option("--every", every, "print every K turns (0: never)");
+  app.add_option("--refuse-every", refuseEvery, "every M-th turn plays a non-matching swap");
+  app.add_flag("--eager", eager, "drag again while blocks still fall");
+  CLI11_PARSE(app, argc, argv);
+
+  int w = 7, h = 5;
+  if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 2 || h < 2) {
+    std::fprintf(stderr, "puzzle_play: bad --size %s\n", size.c_str());
+    return 2;
+  }
+  BoardLayout layout;
+  if (!layoutFile.empty()) {
+    std::ifstream in(layoutFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    layout = BoardLayout::Parse(text.str());
+    w = layout.width;
+    h = layout.height;
+  }
+
+  Engine::Log::SetQuiet(true);
+  Engine::World::Reset();
+  SeededRandom random(seed);
+  SeededRandom picker(seed ^ 0x9e3779b97f4a7c15ull);
+  PuzzleFixture fx(w, h, &random);
+  int moveEnds = 0;
+  fx.board->OnTurnMoveEnd.Add([&](int) { ++moveEnds; });
+  bool stuck = false;
+  if (layoutFile.empty()) fx.manager->InitPuzzle();
+  else fx.Load(layout);
+  fx.manager->StartBattle();
+  if (!fx.StepUntilRest()) {
+    std::printf("seed %llu: the first board never came to rest\n", static_cast<unsigned long long>(seed));
+    return 1;
+  }
+
+  int accepted = 0;
+  size_t turnLogStart = 0;
+  const bool verbose = std::getenv("PUZZLE_PLAY_VERBOSE") != nullptr;
+  auto fail = [&](int turn, const std::string& check) {
+    if (verbose)
+      for (size_t i = turnLogStart; i < fx.log.Lines().size(); ++i) std::printf("%s\n", fx.log.Lines()[i].c_str());
+    std::printf("FAIL seed %llu turn %d: %s\n%s", static_cast<unsigned long long>(seed), turn, check.c_str(),
+                fx.Text().c_str());
+    return 1;
+  };
+
+  for (int turn = 1; turn <= turns; ++turn) {
+    const bool refuse = refuseEvery > 0 && turn % refuseEvery == 0;
+    std::vector<Move> moves = FindMoves(*fx.board, !refuse);
+    if (moves.empty()) {
+      if (refuse) continue;
+      std::printf("seed %llu turn %d: no move is left\n%s", static_cast<unsigned long long>(seed), turn,
+                  fx.Text().c_str());
+      stuck = true;
+      break;
+    }
+    const Move mv = moves[static_cast<size_t>(picker.Int(0, static_cast<int>(moves.size())))];
+    const int endsBefore = moveEnds;
+    const int turnBefore = fx.board->TurnCount();
+    const size_t logBefore = fx.log.Lines().size();
+    turnLogStart = logBefore;
+    const Engine::Vector2 d = DragOf(mv.dir);
+    fx.Drag(fx.At(mv.x, mv.y), d.x, d.y);
+    bool rested = false;
+    bool draggedAgain = false;
+    int quiet = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+      PuzzleFixture::Step();
+      if (eager && !draggedAgain && fx.board->MovingBlockCount() > 0) {
+        // A second drag while blocks fall: idle blocks may swap, busy ones refuse.
+        std::vector<Move> more = FindMoves(*fx.board, true);
+        if (!more.empty()) {
+          const Move m2 = more[static_cast<size_t>(picker.Int(0, static_cast<int>(more.size())))];
+          const Engine::Vector2 d2 = DragOf(m2.dir);
+          fx.Drag(fx.At(m2.x, m2.y), d2.x, d2.y);
+        }
+        draggedAgain = true;
+      }
+      // At rest: quiet for two frames (a landing check runs one frame after
+      // its block is idle), and the turn ended or no move is left.
+      const bool noMove = fx.log.Find("no move left", static_cast<int>(logBefore)) >= 0;
+      quiet = fx.board->IsStableBoard() && fx.board->EmptySquares().empty() ? quiet + 1 : 0;
+      if (frame > 10 && quiet >= 2 && (moveEnds > endsBefore || noMove)) {
+        rested = true;
+        break;
+      }
+    }
+    if (!rested) return fail(turn, "the board did not come to rest within 3000 frames");
+    accepted = fx.board->TurnCount();
+    if (std::string check = fx.CheckRest(accepted); !check.empty()) return fail(turn, check);
+    if (every > 0 && turn % every == 0) {
+      std::printf("turn %d: swap %d_%d %s -> %s\n", turn, mv.x, mv.y, ToString(mv.dir),
+                  fx.board->TurnCount() > turnBefore ? "accepted" : "refused");
+      for (size_t i = logBefore; i < fx.log.Lines().size(); ++i) {
+        const std::string& line = fx.log.Lines()[i];
+        if (line.find(" OnMatch ") != std::string::npos) std::printf("  %s\n", line.c_str());
+      }
+      std::printf("%s", fx.Text().c_str());
+    }
+    if (fx.log.Find("no move left", static_cast<int>(logBefore)) >= 0) {
+      std::printf("seed %llu turn %d: no move is left\n", static_cast<unsigned long long>(seed), turn);
+      stuck = true;
+      break;
+    }
+  }
+  std::printf("seed %llu: %d accepted swaps%s\n", static_cast<unsigned long long>(seed), accepted,
+              stuck ? ", stopped: no move left" : "");
+  return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rc = Play(argc, argv);
+  // The world goes before the engine's static tables do.
+  Engine::World::Reset();
+  return rc;
+}
