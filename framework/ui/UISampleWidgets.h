@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "framework/ui/BaseUI.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/GameObjectSelector.h"
 #include "framework/ui/NumberCounter.h"
@@ -12,9 +13,11 @@ namespace Drovane {
 
 // The sample window of the framework widgets: a ButtonEx that adds `step` to
 // a counted number and to a two-layer gauge, and two tabs that switch pages.
-// Its template is the catalog address "UISampleWidgets" (kind of the same name).
-class UISampleWidgets : public Engine::Component {
+// Its template is the catalog address "UISampleWidgets" (kind of the same name),
+// so the window manager opens it by class name.
+class UISampleWidgets : public BaseUI {
  public:
+  ENGINE_TYPE_NAME(Drovane, UISampleWidgets)
   ENGINE_COMPONENT(UISampleWidgets)
 
   static constexpr const char* TemplateKind = "UISampleWidgets";

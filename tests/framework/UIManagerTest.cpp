@@ -10,6 +10,7 @@
 #include "framework/ui/CommonBubblePop.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/UISampleWidgets.h"
 #include "framework/ui/UITabletResolutionRuleIgnore.h"
 
 using Drovane::BaseUI;
@@ -361,6 +362,24 @@ TEST_F(UIManagerTest, CanvasIgnoringTheTabletRuleAsksTheManagerNotTheScreen) {
   own->matchWidthOrHeight = 1.0f;
   canvas->AddComponent<UITabletResolutionRuleIgnore>();
   EXPECT_EQ(own->matchWidthOrHeight, 0.0f);
+}
+
+TEST_F(UIManagerTest, SampleWidgetWindowOpensByClassNameAndIsClickedThrough) {
+  Drovane::UISampleWidgets::RegisterTemplate();
+  auto* window = ShowNow<Drovane::UISampleWidgets>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->UniqueID(), 0);
+  EXPECT_EQ(window->transform()->parent(), ui->LayerRoot(window->layer)->transform());
+  EXPECT_FALSE(UIInputLockManager::IsLock(UIManager::InputLockKey));
+  Frame();
+  Engine::Input::InjectClick(window->addButton->gameObject());
+  Frame();
+  Engine::Input::InjectClick(window->tabs->buttons[1]->gameObject());
+  Frame();
+  EXPECT_EQ(window->value(), 10);
+  EXPECT_TRUE(window->pages->selectObjects[1]->activeSelf());
+  BackKey();
+  EXPECT_EQ(ui->GetUI<Drovane::UISampleWidgets>(), nullptr);
 }
 
 // The sample catalog end to end: the canvas template, a window, the back key,
