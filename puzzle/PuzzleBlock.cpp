@@ -1,5 +1,7 @@
 #include "puzzle/PuzzleBlock.h"
 
+#include <string_view>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -19,8 +21,21 @@ namespace {
 
 PuzzleBlock::PuzzleBlock(const PuzzleBlock& other) : Drovane::MonoBehaviourPoolObject(other) {}
 
+namespace {
+template <typename T>
+T* ChildComponent(const Engine::Transform* root, std::string_view name) {
+  Engine::Transform* t = root->Find(name);
+  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
 void PuzzleBlock::Awake() {
+  if (!spriteRenderer) spriteRenderer = ChildComponent<PuzzleSpriteRenderer>(transform(), "Image");
   if (!spriteRenderer) spriteRenderer = GetComponentInChildren<PuzzleSpriteRenderer>(true);
+  if (!upperSpriteRenderer) upperSpriteRenderer = ChildComponent<PuzzleSpriteRenderer>(transform(), "Upper");
+  if (!enhanceSpriteRenderer) enhanceSpriteRenderer = ChildComponent<PuzzleSpriteRenderer>(transform(), "Enhance");
+  if (!remainTurnTxt) remainTurnTxt = ChildComponent<PuzzleBlockText>(transform(), "TurnText");
+  if (!stackLevelTxt) stackLevelTxt = ChildComponent<PuzzleBlockText>(transform(), "StackText");
   if (!animator) animator = GetComponentInChildren<Engine::Animator>(true);
   _SetAnimatorEnabled(false);
   EnhanceDisable();
@@ -65,6 +80,14 @@ void PuzzleBlock::_ResetBlockStatus() {
 void PuzzleBlock::ResetBlock() {
   _ResetBlockStatus();
   _ClearSpecialBlock();
+  for (Engine::Coroutine* r : {&_obstacleBreakRoutine, &_specialBlockBreakRoutine}) {
+    if (r->IsSet()) StopCoroutine(*r);
+    *r = {};
+  }
+  if (_hintShown) StopHint();
+  _SetUpperBlockImage(nullptr);
+  _SetTurnText(0);
+  if (PuzzleBlockText* t = stackLevelTxt.Get()) t->shown = false;
   _specialBlockType = PuzzleSpecialBlockType::None;
   if (IsGlowing()) StopGlow();
   EnhanceDisable();
@@ -192,13 +215,6 @@ bool PuzzleBlock::IsBreakByNeighbor() const {
 }
 
 bool PuzzleBlock::IsHarmfulBlock() const { return IsObstacle() || _specialBlockType == PuzzleSpecialBlockType::TimeBomb; }
-
-// Obstacles, time bombs and stack blocks come later; none of this issue's
-// blocks carries one, so these have nothing to act on yet.
-void PuzzleBlock::BreakByNeighbor(PuzzleBlockBreakType) {}
-void PuzzleBlock::DamageToObstacle(int) {}
-void PuzzleBlock::EnhanceDisable() {}
-void PuzzleBlock::DecreaseRemainTurn(PuzzleBlock*, int) {}
 
 // ---- input ----
 

@@ -10,6 +10,10 @@
 #include "engine/core/Vector3.h"
 #include "framework/core/MonoBehaviourPoolObject.h"
 #include "framework/core/PoolHandle.h"
+#include <memory>
+
+#include "puzzle/BlockEnhancer.h"
+#include "puzzle/PuzzleBlockText.h"
 #include "puzzle/PuzzleEnums.h"
 #include "puzzle/PuzzleSpriteRenderer.h"
 
@@ -43,6 +47,10 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   // Scene references (found on the block's object and its children).
   Engine::Ref<PuzzleSpriteRenderer> spriteRenderer;
   Engine::Ref<Engine::Animator> animator;
+  Engine::Ref<PuzzleSpriteRenderer> upperSpriteRenderer;    // child "Upper"
+  Engine::Ref<PuzzleSpriteRenderer> enhanceSpriteRenderer;  // child "Enhance"
+  Engine::Ref<PuzzleBlockText> remainTurnTxt;               // child "TurnText"
+  Engine::Ref<PuzzleBlockText> stackLevelTxt;               // child "StackText"
 
   PuzzleBoard* Board = nullptr;
   PuzzleSquare* Square = nullptr;
@@ -53,6 +61,7 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   bool IsSelected = false;
   int BlockID = 0;
   PuzzleBlockHandler* Handler = nullptr;
+  std::shared_ptr<const BlockEnhancer> Enhancer;
 
   PuzzleSpecialBlockType SpecialBlockType() const { return _specialBlockType; }
   BlockState State() const { return _state; }
@@ -91,9 +100,16 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   bool IsBreakByNeighbor() const;
   bool IsHarmfulBlock() const;
   void BreakByNeighbor(PuzzleBlockBreakType breakType);
+  void SetObstacleBlock(ObstacleBlockType obstacleBlockType);
   void DamageToObstacle(int damage);
-  void EnhanceDisable();
+  void CreateTimeBomb(float damage, int timeBombTurn);
+  void DamageToTimeBomb(int damage);
   void DecreaseRemainTurn(PuzzleBlock* checkBlock, int decrease);
+  void ChangeToStackBlock();
+  void AddStack(int addStack);
+  void SetEnahnce(std::shared_ptr<const BlockEnhancer> enhancer);
+  void EnhanceDisable();
+  void SetCrack();
 
   // Input.
   void OnBeginDrag(Engine::PointerEventData& eventData) override;
@@ -116,6 +132,9 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   void _ClearAttachedFx();
   virtual void StartGlow();
   virtual void StopGlow();
+  virtual void StartHint();
+  virtual void StopHint();
+  bool IsHinting() const { return _hintShown; }
   size_t AttachedFxCount() const { return _attachedFx ? _attachedFx->size() : 0; }
   const Engine::Sprite* CurrentSprite() const;
 
@@ -135,6 +154,12 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   Drovane::MonoBehaviourPoolObject* _SpawnFxOnImage(PuzzleFxType type);
   Engine::Transform* _ImageTransform() const;
   void _PlaySpecialBlockIdle();
+  void _UpdateObstacleImage(ObstacleBlockType obstacleType, int obstacleHp);
+  void _SetUpperBlockImage(const Engine::SpritePtr& image);
+  void _SetTurnText(int turn);
+  void _UpdateEnhanceBlockFx();
+  void _PlaySound(int num) const;
+  bool _IsHealStack() const;
 
   Engine::Routine _PlayBreak(PuzzleBlockBreakType breakType);
   Engine::Routine _PlaySwapBlocked();
@@ -143,6 +168,12 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   Engine::Routine _PlayCreateSpecialBlock();
   Engine::Routine _PlayBombIdle();
   Engine::Routine _PlayColorBombIdle();
+  Engine::Routine _ObstacleBreak(int damage);
+  Engine::Routine _TimeBombBreak(int damage);
+  Engine::Routine _PlayCreateTimeBombBlock();
+  Engine::Routine _PlayTimeBombIdle();
+  Engine::Routine _PlayStackBlockCreateRoutine();
+  Engine::Routine _PlayStackBlockIdle();
 
   PuzzleSpecialBlockType _specialBlockType = PuzzleSpecialBlockType::None;
   BlockState _state = BlockState::None;
@@ -155,6 +186,12 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   Engine::Coroutine _specialBlockAnimationRoutine;
   FxHandle _specialBlockSubFx;
   FxHandle _glowObject;
+  FxHandle _hintFxObject;
+  FxHandle _enhanceFx;
+  FxHandle _enhanceTransitionFx;
+  bool _hintShown = false;
+  Engine::Coroutine _obstacleBreakRoutine;
+  Engine::Coroutine _specialBlockBreakRoutine;
   std::vector<FxHandle>* _attachedFx = nullptr;
   uint64_t _countdownToken = 0;
   Engine::Ref<PuzzleBoard> _countdownBoard;

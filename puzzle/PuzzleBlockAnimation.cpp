@@ -1,5 +1,7 @@
 // The block's looks and motions: images, effects, and the routines that
 // break, wobble, combine, fall and create bombs.
+#include <fmt/format.h>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -8,6 +10,7 @@
 #include "framework/core/WaitForSecondHolder.h"
 #include "puzzle/ListPool.h"
 #include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBlockParam.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleSquare.h"
@@ -116,13 +119,17 @@ void PuzzleBlock::_UpdateBlockImage() {
   if (manager) {
     if (_specialBlockType == PuzzleSpecialBlockType::None) {
       auto it = manager->blockDatas.find(BlockType);
-      if (it != manager->blockDatas.end()) _SetSprite(it->second.image);
-    } else if (_specialBlockType != PuzzleSpecialBlockType::StackBlock) {
+      if (it != manager->blockDatas.end()) _SetSprite(IsCracked && it->second.crackImage ? it->second.crackImage : it->second.image);
+    } else if (_specialBlockType == PuzzleSpecialBlockType::StackBlock) {
+      const auto* frames = manager->stackBlockInfo.GetSprites(0, _IsHealStack());
+      if (frames && !frames->empty()) _SetSprite(frames->front());
+    } else {
       auto it = manager->specialBlockDatas.find(_specialBlockType);
       if (it != manager->specialBlockDatas.end() && !it->second.idleSprites.empty())
         _SetSprite(it->second.idleSprites.front());
     }
   }
+  if (Enhancer) _UpdateEnhanceBlockFx();
   if (IsGlowing()) StartGlow();
 }
 
@@ -132,8 +139,30 @@ void PuzzleBlock::_UpdateBlockIconSimple() {
   if (IsSpecial()) _PlaySpecialBlockIdle();
 }
 
-// The special kinds' idle loops come with their effects, later.
-void PuzzleBlock::_PlaySpecialBlockIdle() {}
+void PuzzleBlock::_PlaySpecialBlockIdle() {
+  // An obstacle holds its block still until it is freed.
+  if (IsObstacle()) return;
+  switch (_specialBlockType) {
+    case PuzzleSpecialBlockType::None: return;
+    case PuzzleSpecialBlockType::StackBlock: _specialBlockAnimationRoutine = StartCoroutine(_PlayStackBlockIdle()); return;
+    case PuzzleSpecialBlockType::TimeBomb: _specialBlockAnimationRoutine = StartCoroutine(_PlayTimeBombIdle()); return;
+    case PuzzleSpecialBlockType::ColorBomb: _specialBlockAnimationRoutine = StartCoroutine(_PlayColorBombIdle()); return;
+    default: _specialBlockAnimationRoutine = StartCoroutine(_PlayBombIdle()); return;
+  }
+}
+
+void PuzzleBlock::_UpdateEnhanceBlockFx() {
+  if (auto* fx = _enhanceFx.Get(); fx && fx->IsSpawned) fx->Despawn();
+  _enhanceFx.Reset();
+  if (IsSpecial()) return;
+  static constexpr PuzzleFxType byColour[5] = {
+      PuzzleFxType::BlockEnhance_Fire_Attach, PuzzleFxType::BlockEnhance_Ice_Attach,
+      PuzzleFxType::BlockEnhance_Light_Attach, PuzzleFxType::BlockEnhance_Dark_Attach,
+      PuzzleFxType::BlockEnhance_Wind_Attach};
+  const int c = static_cast<int>(BlockType);
+  if (c < 0 || c >= 5) return;
+  if (auto* fx = _SpawnFxOnImage(byColour[c])) _enhanceFx = FxHandle(fx);
+}
 
 // ---- effects ----
 
@@ -162,13 +191,35 @@ void PuzzleBlock::StartGlow() {
 
 void PuzzleBlock::StopGlow() {
   _SetAnimatorEnabled(false);
-  if (auto* fx = _glowObject.Get()) fx->Despawn();
+  if (auto* fx = _glowObject.Get(); fx && fx->IsSpawned) fx->Despawn();
   _glowObject.Reset();
 }
 
+void PuzzleBlock::StartHint() {
+  _FireTrigger("glow", kGlow);
+  _hintShown = true;
+  if (auto* fx = _hintFxObject.Get(); fx && fx->IsSpawned) fx->Despawn();
+  _hintFxObject.Reset();
+  if (!IsSpecial())
+    if (auto* fx = _SpawnFxOnImage(GlowFx(BlockType, PuzzleSpecialBlockType::None))) _hintFxObject = FxHandle(fx);
+}
+
+void PuzzleBlock::StopHint() {
+  _SetAnimatorEnabled(false);
+  _hintShown = false;
+  if (auto* fx = _hintFxObject.Get(); fx && fx->IsSpawned) fx->Despawn();
+  _hintFxObject.Reset();
+}
+
 void PuzzleBlock::PlayBreakSound() {
-  if (Board)
-    Board->Services().sound->PlaySound(PuzzleSound::BlockBreak, Drovane::AssetCacheType::Overall, 0.0f, 1.0f, false);
+  if (!Board) return;
+  int num = PuzzleSound::BlockBreak;
+  if (Enhancer) {
+    if (Enhancer->EnhanceBlockType == BlockEnhanceType::Heal) num = 6017;
+    else if (Enhancer->EnhanceBlockType != BlockEnhanceType::None) num = 6012;
+    else return;
+  }
+  Board->Services().sound->PlaySound(num, Drovane::AssetCacheType::Overall, 0.0f, 1.0f, false);
 }
 
 // ---- routines ----
@@ -296,8 +347,142 @@ Engine::Routine PuzzleBlock::_PlayCreateSpecialBlock() {
   UnsetState(BlockState::SpecialBlockChanging);
   _ResetBlockStatus();
   _specialBlockCreateRoutine = {};
-  _UpdateBlockImage();  // the still image, until the idle loops come
   _PlaySpecialBlockIdle();
+}
+
+namespace {
+PuzzleFxType WickFx(PuzzleSpecialBlockType k) {
+  switch (k) {
+    case PuzzleSpecialBlockType::CrossBomb: return PuzzleFxType::Bomb_Cross_Wick;
+    case PuzzleSpecialBlockType::HorizonBomb: return PuzzleFxType::Bomb_Horizon_Wick;
+    case PuzzleSpecialBlockType::VerticalBomb: return PuzzleFxType::Bomb_Vertical_Wick;
+    case PuzzleSpecialBlockType::BigBomb: return PuzzleFxType::Bomb_Big_Wick;
+    default: return PuzzleFxType::None;
+  }
+}
+
+const std::vector<Engine::SpritePtr>* FramesOf(PuzzleSpecialBlockType k, bool create) {
+  PuzzleManager* manager = PuzzleManager::Instance();
+  if (!manager) return nullptr;
+  auto it = manager->specialBlockDatas.find(k);
+  if (it == manager->specialBlockDatas.end()) return nullptr;
+  return create ? &it->second.createSprites : &it->second.idleSprites;
+}
+
+const int kStart = Engine::Animator::StringToHash("Start");
+}  // namespace
+
+// Frames in a loop, the wick's "Start" fired at each wrap. No frames: the
+// still image stays and nothing loops.
+Engine::Routine PuzzleBlock::_PlayBombIdle() {
+  const std::vector<Engine::SpritePtr>* frames = FramesOf(_specialBlockType, false);
+  if (auto* fx = _SpawnFxOnImage(WickFx(_specialBlockType))) _specialBlockSubFx = FxHandle(fx);
+  if (!frames || frames->empty()) co_return;
+  size_t index = 0;
+  for (;;) {
+    _SetSprite((*frames)[index]);
+    co_await Drovane::WaitForSecondHolder::WaitForSeconds(0.1f);
+    if (++index >= frames->size()) {
+      index = 0;
+      if (auto* wick = _specialBlockSubFx.Get())
+        if (Engine::Animator* a = wick->gameObject()->GetComponent<Engine::Animator>()) {
+          a->SetTrigger(kStart);
+          a->ClearCalls();
+          if (auto* t = Board->Services().trace) t->Note(fmt::format("wick {} Start", BlockID));
+        }
+    }
+  }
+}
+
+Engine::Routine PuzzleBlock::_PlayColorBombIdle() {
+  if (const auto* frames = FramesOf(PuzzleSpecialBlockType::ColorBomb, false); frames && !frames->empty())
+    _SetSprite(frames->front());
+  Engine::Transform* image = _ImageTransform();
+  if (!image) co_return;
+  for (;;) {
+    image->Rotate(colorBombRotateSpeed);
+    co_yield nullptr;
+  }
+}
+
+Engine::Routine PuzzleBlock::_PlayCreateTimeBombBlock() {
+  SetState(BlockState::SpecialBlockChanging);
+  _PlaySound(PuzzleSound::SpecialBlockCreate);
+  _SpawnFxAt(PuzzleFxType::Bomb_Create);
+  if (const auto* frames = FramesOf(PuzzleSpecialBlockType::TimeBomb, true)) {
+    for (size_t i = 0; i < frames->size(); ++i) {
+      _SetSprite((*frames)[i]);
+      co_await Drovane::WaitForSecondHolder::WaitForSeconds(0.05f);
+    }
+  }
+  _SetUpperBlockImage(nullptr);
+  _specialBlockCreateRoutine = {};
+  _specialBlockAnimationRoutine = StartCoroutine(_PlayTimeBombIdle());
+}
+
+Engine::Routine PuzzleBlock::_PlayTimeBombIdle() {
+  UnsetState(BlockState::SpecialBlockChanging);
+  const std::vector<Engine::SpritePtr>* frames = FramesOf(PuzzleSpecialBlockType::TimeBomb, false);
+  if (auto* fx = _SpawnFxOnImage(PuzzleFxType::Bomb_Time_Wick)) _specialBlockSubFx = FxHandle(fx);
+  if (!frames || frames->empty()) co_return;
+  size_t index = 0;
+  for (;;) {
+    _SetSprite((*frames)[index]);
+    co_await Drovane::WaitForSecondHolder::WaitForSeconds(0.1f);
+    if (++index >= frames->size()) {
+      index = 0;
+      if (auto* wick = _specialBlockSubFx.Get())
+        if (Engine::Animator* a = wick->gameObject()->GetComponent<Engine::Animator>()) {
+          a->SetTrigger(kStart);
+          a->ClearCalls();
+          if (auto* t = Board->Services().trace) t->Note(fmt::format("wick {} Start", BlockID));
+        }
+    }
+  }
+}
+
+Engine::Routine PuzzleBlock::_PlayStackBlockCreateRoutine() {
+  _SetTurnText(0);
+  PuzzleManager* manager = PuzzleManager::Instance();
+  if (manager) {
+    const auto& frames = manager->stackBlockInfo.GetCreateSprites(_IsHealStack());
+    for (size_t i = 0; i < frames.size(); ++i) {
+      _SetSprite(frames[i]);
+      co_await Drovane::WaitForSecondHolder::WaitForEndOfFrame;
+    }
+  }
+  _specialBlockCreateRoutine = {};
+  _specialBlockAnimationRoutine = StartCoroutine(_PlayStackBlockIdle());
+}
+
+Engine::Routine PuzzleBlock::_PlayStackBlockIdle() {
+  StackBlockParam* param = Board->GetPuzzleBlockParam<StackBlockParam>(BlockID);
+  const int grade = param ? param->grade : 0;
+  if (PuzzleBlockText* t = stackLevelTxt.Get()) {
+    t->shown = true;
+    t->text = fmt::format("{0}", param ? param->level : 0);
+    t->gradientIndex = grade - 1 > 0 ? grade - 1 : 0;
+    if (auto* tr = Board->Services().trace)
+      tr->Note(fmt::format("stack text {} {} gradient {}", BlockID, t->text, t->gradientIndex));
+  }
+  PuzzleManager* manager = PuzzleManager::Instance();
+  if (!manager) co_return;
+  const bool heal = _IsHealStack();
+  if (grade == 5) {
+    const auto& start = manager->stackBlockInfo.GetMaxGradeStartSprites(heal);
+    for (size_t i = 0; i < start.size(); ++i) {
+      _SetSprite(start[i]);
+      co_await Drovane::WaitForSecondHolder::WaitForSeconds(0.05f);
+    }
+  }
+  const std::vector<Engine::SpritePtr>* frames = manager->stackBlockInfo.GetSprites(grade, heal);
+  if (!frames || frames->empty()) co_return;
+  size_t index = 0;
+  for (;;) {
+    _SetSprite((*frames)[index]);
+    co_await Drovane::WaitForSecondHolder::WaitForSeconds(0.05f);
+    if (++index >= frames->size()) index = 0;
+  }
 }
 
 }  // namespace VantrelPuzzle::Puzzle

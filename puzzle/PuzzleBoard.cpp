@@ -82,6 +82,17 @@ bool PuzzleBoard::_PoolsAlive() const {
 // everything that would reach a record or a block is stopped first.
 void PuzzleBoard::_DropRunningWork() {
   StopAllCoroutines();
+  _timers.clear();
+  _dueTimers.clear();
+  _deadlockActive = false;
+  _autoRoutine = {};
+  _autoMatchPool = nullptr;  // went with its pool
+  if (_hintBlocks) {
+    _blockListPool.Release(_hintBlocks);
+    _hintBlocks = nullptr;
+  }
+  _colorBombRuns = 0;
+  _superBombRuns = 0;
   _matchingDatas.clear();
   _movingBlocks.clear();
   for (auto& [handler, list] : _chainedBlocks) {
@@ -96,10 +107,47 @@ void PuzzleBoard::_DropRunningWork() {
 void PuzzleBoard::Update() {
   if ((_matchDataPool.RawSlot() != Engine::Object::NoSlot || _blockPool.RawSlot() != Engine::Object::NoSlot) &&
       !_PoolsAlive()) {
+    if (!_workDropped) Engine::Log::Warning("puzzle: the battle's pools are gone; the board stops its work");
+    _workDropped = true;
     _DropRunningWork();
     return;
   }
-  if (!_emptySquare.empty()) _ProcessEmptySquare();
+  _RunTimers();
+  if (!_emptySquare.empty()) {
+    _ProcessEmptySquare();
+    return;
+  }
+  // The idle hint: more than 5 s without a board event; locks do not stop it.
+  PuzzleManager* manager = PuzzleManager::Instance();
+  if (_isPlaying && !_hintBlocks && manager && manager->GameStarted &&
+      Services().battle->battleMode() != BattleModeType::Prologue && Engine::Time::time() - _lastEventTime > 5.0f)
+    ShowHint();
+}
+
+// ---- timers ----
+
+void PuzzleBoard::CallAfterDelay(float delay, std::function<void()> callback) {
+  _timers.push_back(BoardTimer{Engine::Time::time() + delay, _timerOrder++, std::move(callback)});
+}
+
+void PuzzleBoard::_RunTimers() {
+  if (_timers.empty()) return;
+  const float now = Engine::Time::time();
+  for (size_t i = 0; i < _timers.size();) {
+    if (_timers[i].due <= now + 1e-6f) {
+      _dueTimers.push_back(std::move(_timers[i]));
+      _timers.erase(_timers.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  // In the order they were started; a callback may start new timers.
+  for (size_t i = 0; i < _dueTimers.size(); ++i) {
+    std::function<void()> fn = std::move(_dueTimers[i].callback);
+    if (fn) fn();
+    if (_dueTimers.empty()) return;  // the work was dropped under us
+  }
+  _dueTimers.clear();
 }
 
 // ---- grid ----
@@ -126,6 +174,7 @@ void PuzzleBoard::_RecomputeLockState() {
 
 void PuzzleBoard::SetLock(PuzzleBoardLockType l, PuzzleLockOwner owner) {
   const PuzzleBoardLockType before = _lockState;
+  if (auto* t = Services().trace) t->Note(fmt::format("lock set {} by {}", static_cast<int>(l), ToString(owner)));
   _lockOwners[static_cast<size_t>(owner)] |= static_cast<int>(l);
   _RecomputeLockState();
   _ApplyLockBits(l, before, true);
@@ -133,6 +182,7 @@ void PuzzleBoard::SetLock(PuzzleBoardLockType l, PuzzleLockOwner owner) {
 
 void PuzzleBoard::UnsetLock(PuzzleBoardLockType l, PuzzleLockOwner owner) {
   const PuzzleBoardLockType before = _lockState;
+  if (auto* t = Services().trace) t->Note(fmt::format("lock unset {} by {}", static_cast<int>(l), ToString(owner)));
   _lockOwners[static_cast<size_t>(owner)] &= ~static_cast<int>(l);
   _RecomputeLockState();
   _ApplyLockBits(l, before, false);
@@ -163,6 +213,15 @@ void PuzzleBoard::_ApplyLockBits(PuzzleBoardLockType l, PuzzleBoardLockType befo
   } else if (l == PuzzleBoardLockType::Lock) {
     Drovane::Utils::SetObjectActive(boardLock, false);
   }
+}
+
+void PuzzleBoard::_AcquireCounted(PuzzleBoardLockType l, PuzzleLockOwner owner, int& count) {
+  if (count++ == 0) SetLock(l, owner);
+}
+
+void PuzzleBoard::_ReleaseCounted(PuzzleBoardLockType l, PuzzleLockOwner owner, int& count) {
+  if (count <= 0) return;
+  if (--count == 0) UnsetLock(l, owner);
 }
 
 void PuzzleBoard::SetTouchLock(bool lockValue) {
@@ -197,7 +256,19 @@ void PuzzleBoard::SetPause(bool value) {
 
 // ---- registry ----
 
-void PuzzleBoard::RegistPuzzleBlockParam(int blockId, std::unique_ptr<IPuzzleBlockParam> param) {
+std::vector<int> PuzzleBoard::RegisteredParamIds() const {
+  std::vector<int> ids;
+  for (const auto& [type, byId] : _newBlockParams) {
+    (void)type;
+    for (const auto& [id, param] : byId) {
+      (void)param;
+      ids.push_back(id);
+    }
+  }
+  return ids;
+}
+
+void PuzzleBoard::RegistPuzzleBlockParam(int blockId, std::shared_ptr<IPuzzleBlockParam> param) {
   if (!param) return;
   const IPuzzleBlockParam& ref = *param;
   _newBlockParams[std::type_index(typeid(ref))][blockId] = std::move(param);
@@ -240,6 +311,7 @@ void PuzzleBoard::_DepawnMatch(PuzzleMatch* match) {
 
 void PuzzleBoard::OnBoardEvent(PuzzleBoardEventType e, PuzzleBlock* mainBlock) {
   _lastEventTime = Engine::Time::time();
+  _StopHint();
   PuzzleServices& s = Services();
   if (s.trace) {
     static constexpr const char* names[] = {"GameStart", "BlockDespawn", "ObstacleHit", "BlockMatch", "Bomb", "Shuffle"};
@@ -259,21 +331,6 @@ void PuzzleBoard::BlockHit(PuzzleBlock* block, MatchType matchType) {
 void PuzzleBoard::EndPuzzle() {
   _isPlaying = false;
   SetLock(PuzzleBoardLockType::Lock, PuzzleLockOwner::EndPuzzle);
-}
-
-void PuzzleBoard::LaunchSpecialBlock(PuzzleBlock* block, PuzzleBlockBreakType breakType) {
-  const std::string line = fmt::format("LaunchSpecialBlock block {} {} break {}", block ? block->BlockID : 0,
-                                       block ? ToString(block->SpecialBlockType()) : "none", static_cast<int>(breakType));
-  Engine::Log::Info("puzzle: " + line + " (special-block effects not built yet)");
-  if (auto* t = Services().trace) t->Note(line);
-}
-
-void PuzzleBoard::SpecialBlockLink(PuzzleBlock* origin, PuzzleBlock* target, PuzzleSpecialBlockType originType,
-                                   PuzzleSpecialBlockType targetType) {
-  const std::string line = fmt::format("SpecialBlockLink block {} {} with block {} {}", origin ? origin->BlockID : 0,
-                                       ToString(originType), target ? target->BlockID : 0, ToString(targetType));
-  Engine::Log::Info("puzzle: " + line + " (special-block links not built yet)");
-  if (auto* t = Services().trace) t->Note(line);
 }
 
 void PuzzleBoard::ShakeBoard() { Services().battle->StartShake(); }

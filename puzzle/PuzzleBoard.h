@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -101,15 +102,26 @@ class PuzzleBoard : public Engine::Component {
   virtual void OnPauseChanged(bool) {}
 
   // Per-block records, by exact class.
-  void RegistPuzzleBlockParam(int blockId, std::unique_ptr<IPuzzleBlockParam> param);
+  void RegistPuzzleBlockParam(int blockId, std::shared_ptr<IPuzzleBlockParam> param);
   void UnRegistPuzzleBlockParam(int blockId);
   template <typename T>
-  T* GetPuzzleBlockParam(int blockId) const {
+  std::shared_ptr<T> GetPuzzleBlockParamShared(int blockId) const {
     auto it = _newBlockParams.find(std::type_index(typeid(T)));
     if (it == _newBlockParams.end()) return nullptr;
     auto found = it->second.find(blockId);
-    return found == it->second.end() ? nullptr : static_cast<T*>(found->second.get());
+    return found == it->second.end() ? nullptr : std::static_pointer_cast<T>(found->second);
   }
+  template <typename T>
+  T* GetPuzzleBlockParam(int blockId) const {
+    return GetPuzzleBlockParamShared<T>(blockId).get();
+  }
+  // Every registered record's block id, for checks.
+  std::vector<int> RegisteredParamIds() const;
+
+  // Board-owned timers in game time: stopped with the board's work, so none
+  // runs after the battle's pools are gone.
+  void CallAfterDelay(float delay, std::function<void()> callback);
+  size_t PendingTimerCount() const { return _timers.size(); }
 
   void RegistMovingBlock(PuzzleBlock* block);
   void UnRegistMovingBlock(PuzzleBlock* block);
@@ -145,10 +157,42 @@ class PuzzleBoard : public Engine::Component {
   virtual bool CheckMatchableBlock();
   bool CheckMatchForInit(const PuzzleBlock* block) const;
 
-  // Calls into special-block work that comes later; logged, no effect yet.
+  // Special block effects and links.
   void LaunchSpecialBlock(PuzzleBlock* block, PuzzleBlockBreakType breakType);
   void SpecialBlockLink(PuzzleBlock* origin, PuzzleBlock* target, PuzzleSpecialBlockType originType,
                         PuzzleSpecialBlockType targetType);
+  static PuzzleSpecialBlockLinkType _GetSpecialBlockLinkType(PuzzleSpecialBlockType origin,
+                                                             PuzzleSpecialBlockType target);
+  static bool IsLinkableSpecialBlock(PuzzleSpecialBlockType t) { return IsBombKind(t); }
+  static bool IsNoLinkEffectSpecialBlock(PuzzleSpecialBlockType t) {
+    return t == PuzzleSpecialBlockType::StackBlock || t == PuzzleSpecialBlockType::TimeBomb;
+  }
+  PuzzleBlockType _GetMostFrequentColorForColorBomb() const;
+  int RunningColorBombs() const { return _colorBombRuns; }
+
+  // Selection queries: the list comes from the board's list pool; give it
+  // back with ReleaseBlockList.
+  std::vector<PuzzleBlock*>* SelectTypeMatchedBlocks(PuzzleBlockType type);
+  std::vector<PuzzleBlock*>* SelectAllBlocks(const std::function<bool(PuzzleBlock*)>& selectCondition);
+  std::vector<PuzzleBlock*>* SelectRandomBlocks(int count);
+  std::vector<PuzzleBlock*>* SelectRandomBlocksByType(PuzzleBlockType type, int count);
+  std::vector<PuzzleBlock*>* SelectAllSpecialBlocks();
+  void ReleaseBlockList(std::vector<PuzzleBlock*>* list) { _blockListPool.Release(list); }
+  size_t BlockListsOut() const { return _blockListPool.TotalCount() - _blockListPool.FreeCount(); }
+
+  // Deadlock, hints, auto play.
+  void _ShuffleBoard();
+  bool IsDeadlockRunning() const { return _deadlockActive; }
+  bool ShuffleGaveUp() const { return _shuffleGaveUp; }
+  virtual void ShowHint();
+  void _StopHint();
+  void SetCustomHint(const std::vector<PuzzleBlock*>& customHintBlocks);
+  const std::vector<PuzzleBlock*>* HintBlocks() const { return _hintBlocks; }
+  void AutoPlay();
+  bool IsAutoPlaying() const { return _autoRoutine.IsSet() && _autoRoutine.IsRunning(); }
+  bool HasAutoMatchRecord() const { return _autoMatchPool != nullptr; }
+  // Configuration problems found at board start, each logged once.
+  const std::vector<std::string>& ConfigProblems() const { return _configProblems; }
 
   // Read access for checks and tests.
   const std::vector<PuzzleMatch*>& MatchingDatas() const { return _matchingDatas; }
@@ -167,7 +211,14 @@ class PuzzleBoard : public Engine::Component {
   void Update() override;
   void OnDestroy() override;
   virtual Engine::Routine _ProcessBlockMatch(PuzzleMatch* matchData);
-  Engine::Routine _ResolveDeadlock();
+  Engine::Routine _ResolveDeadlock(std::function<void()> onComplete);
+  Engine::Routine PlayAutoMode();
+  Engine::Routine _ProcessBomb(PuzzleMatch* matchData, bool isDelay);
+  void _ValidateConfig();
+  // Counted owners: the bit stays while any holder runs.
+  void _AcquireCounted(PuzzleBoardLockType lockType, PuzzleLockOwner owner, int& count);
+  void _ReleaseCounted(PuzzleBoardLockType lockType, PuzzleLockOwner owner, int& count);
+  ListPool<PuzzleBlock*> _blockListPool;
 
  private:
   friend class PuzzleBlock;
@@ -186,6 +237,24 @@ class PuzzleBoard : public Engine::Component {
   void _ChooseFallCurve();
   bool _PoolsAlive() const;
   void _DropRunningWork();
+  void _RunTimers();
+  bool _RecolourForMove();
+  Engine::Routine _PlayAreaBomb(PuzzleSpecialBlockType kind, PuzzleSquare* bombPosition,
+                                std::vector<PuzzleBlock*>* blockList);
+  Engine::Routine _PlayColorBomb(PuzzleSquare* bombPosition, PuzzleBlockType blockType,
+                                 PuzzleSpecialBlockType linkType, std::vector<PuzzleBlock*>* blockList);
+  Engine::Routine _PlayStackBlock(BlockHandle block, PuzzleBlockBreakType breakType,
+                                  std::shared_ptr<StackBlockParam> stackBlockParam);
+  Engine::Routine _PlayAreaLink(PuzzleSpecialBlockLinkType linkType, BlockHandle origin, BlockHandle target);
+  Engine::Routine _PlaySuperBomb(PuzzleSpecialBlockLinkType linkType, BlockHandle origin, BlockHandle target);
+  Drovane::MonoBehaviourPoolObject* _SpawnBombFx(PuzzleSpecialBlockType specialBlockType);
+  Drovane::MonoBehaviourPoolObject* _SpawnFxAt(PuzzleFxType type, Engine::Vector3 position);
+  PuzzleBlock* _GetBombTargetBlock(int squareX, int squareY) const;
+  static bool _AddToBombTargetList(std::vector<PuzzleBlock*>& blockList, PuzzleBlock* addBlock);
+  void _ChangeToSpecialBlock(PuzzleBlock* block, PuzzleSpecialBlockType changeType);
+  void _FileEffect(PuzzleMatch* match, MatchType matchType, PuzzleSquare* square, const std::vector<PuzzleBlock*>& list);
+  void _PlayBoardSound(int num) const;
+  std::vector<PuzzleBlock*>* _SelectRandom(std::vector<PuzzleBlock*>* candidates, int count);
 
   Engine::Ref<Drovane::BasePool> _blockPool;
   Engine::Ref<Drovane::BasePool> _matchDataPool;
@@ -208,7 +277,24 @@ class PuzzleBoard : public Engine::Component {
   bool _isPlaying = false;
   std::vector<PuzzleBlockSpawnData> _blockSpawnInfos;
   std::unique_ptr<PuzzleBlockHandlerPool> _blockHandlerPool;
-  std::map<std::type_index, std::map<int, std::unique_ptr<IPuzzleBlockParam>>> _newBlockParams;
+  std::map<std::type_index, std::map<int, std::shared_ptr<IPuzzleBlockParam>>> _newBlockParams;
+  struct BoardTimer {
+    float due;
+    uint64_t order;
+    std::function<void()> callback;
+  };
+  std::vector<BoardTimer> _timers;
+  std::vector<BoardTimer> _dueTimers;
+  uint64_t _timerOrder = 0;
+  bool _deadlockActive = false;
+  bool _workDropped = false;
+  bool _shuffleGaveUp = false;
+  std::vector<PuzzleBlock*>* _hintBlocks = nullptr;
+  Engine::Coroutine _autoRoutine;
+  PuzzleMatch* _autoMatchPool = nullptr;
+  int _colorBombRuns = 0;
+  int _superBombRuns = 0;
+  std::vector<std::string> _configProblems;
   int _stackBlockReserveCount = 0;
   Engine::AnimationCurve _fallCurve;
   bool _flatCurveLogged = false;

@@ -59,6 +59,7 @@ void PuzzleBoard::PrepareBoard() {
   UnsetLock(PuzzleBoardLockType::Lock, PuzzleLockOwner::EndPuzzle);
   CalcBlockStartPosition();
   _ChooseFallCurve();
+  _ValidateConfig();
   if (!Squares.empty()) return;
   Squares.assign(static_cast<size_t>(horizonCount * verticalCount), nullptr);
   for (int x = 0; x < horizonCount; ++x) {
@@ -133,11 +134,10 @@ PuzzleBlock* PuzzleBoard::CreateBlockOnPlaying(PuzzleSquare* squre) {
   block->SetPosition({BlockStartPosition.x + static_cast<float>(squre->IndexX) * blockSize.x,
                       BlockStartPosition.y + static_cast<float>(squre->IndexY + 1) * blockSize.y, BlockStartPosition.z});
   block->ResetBlock();
+  block->SetBlockType(_GetRandomSpawnBlock());
   if (_stackBlockReserveCount >= 1 && !Services().skills->IsMax()) {
-    // Stack blocks come with their own kind, later; the reserve stays untouched until then.
-    block->SetBlockType(_GetRandomSpawnBlock());
-  } else {
-    block->SetBlockType(_GetRandomSpawnBlock());
+    --_stackBlockReserveCount;
+    block->ChangeToStackBlock();
   }
   return block;
 }
@@ -277,14 +277,14 @@ Engine::Routine PuzzleBoard::_ProcessBlockMatch(PuzzleMatch* m) {
     g.CalcNeighbor();
     if (g.isEmpty || static_cast<int>(g.grade) < static_cast<int>(MatchGrade::Rect) || g.blocks.empty()) continue;
     PuzzleBlock* first = g.blocks[0];
-    std::erase(m->despawnList, first);
+    m->RemoveFromDespawnList(first);
     first->UnsetState(BlockState::Matching);
     first->ChangeToBomb(g.grade);
     first->EnhanceDisable();
     for (size_t i = 1; i < g.blocks.size(); ++i) {
       PuzzleBlock* b = g.blocks[i];
       if (b->IsSpecial() || b->IsSettedState(BlockState::SpecialBlockChanging)) continue;
-      std::erase(m->despawnList, b);
+      m->RemoveFromDespawnList(b);
       b->BlockCombine(first->Square);
     }
   }
@@ -446,15 +446,14 @@ Engine::Routine PuzzleBoard::_RecheckNextFrame(BlockHandle block) {
 
 void PuzzleBoard::CheckTurnEnd() {
   if (!IsStableBoard()) return;
-  if (CheckMatchableBlock()) _TurnMoveEnd();
-  else StartCoroutine(_ResolveDeadlock());
-}
-
-// The shuffle comes later; for now the board says it is stuck and waits.
-Engine::Routine PuzzleBoard::_ResolveDeadlock() {
-  Engine::Log::Info("puzzle: no move is left on the board (shuffle not built yet)");
-  if (auto* t = Services().trace) t->Note("ResolveDeadlock: no move left");
-  co_return;
+  // Several blocks can come to rest in one frame; one shuffle is enough.
+  if (_deadlockActive) return;
+  if (CheckMatchableBlock()) {
+    _TurnMoveEnd();
+    return;
+  }
+  _deadlockActive = true;
+  StartCoroutine(_ResolveDeadlock([this] { _TurnMoveEnd(); }));
 }
 
 bool PuzzleBoard::IsStableBoard() const {

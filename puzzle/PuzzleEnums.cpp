@@ -51,6 +51,17 @@ const char* ToString(MatchType t) {
     case MatchType::Horizon: return "Horizon";
     case MatchType::Vertical: return "Vertical";
     case MatchType::Rect: return "Rect";
+    case MatchType::Bomb_Cross: return "Bomb_Cross";
+    case MatchType::Bomb_Horizontal: return "Bomb_Horizontal";
+    case MatchType::Bomb_Vertical: return "Bomb_Vertical";
+    case MatchType::Bomb_Big: return "Bomb_Big";
+    case MatchType::Bomb_Color: return "Bomb_Color";
+    case MatchType::Bomb_BigCross: return "Bomb_BigCross";
+    case MatchType::Bomb_Horizontal3: return "Bomb_Horizontal3";
+    case MatchType::Bomb_Vertical3: return "Bomb_Vertical3";
+    case MatchType::Bomb_Greate: return "Bomb_Greate";
+    case MatchType::Bomb_Super: return "Bomb_Super";
+    case MatchType::Bomb_ColorLink: return "Bomb_ColorLink";
     default: return "Effect";
   }
 }
@@ -67,6 +78,21 @@ const char* ToString(MatchGrade g) {
     case MatchGrade::Match5: return "Match5";
   }
   return "?";
+}
+
+const char* ToString(PuzzleLockOwner o) {
+  static constexpr const char* names[] = {"External", "EndPuzzle", "Deadlock", "SuperBomb",
+                                          "SpeedCreation", "SpeedSwap", "SpeedPhase"};
+  const int i = static_cast<int>(o);
+  return i >= 0 && i < static_cast<int>(PuzzleLockOwner::Count) ? names[i] : "?";
+}
+
+const char* ToString(PuzzleSpecialBlockLinkType t) {
+  static constexpr const char* names[] = {"NoLinkCombine", "NoLinkEffect", "BigCrossBomb", "HorizontalBomb3",
+                                          "VerticalBomb3", "GreatBomb", "ColorBomb", "ColorCrossBomb",
+                                          "ColorHVBomb", "ColorBigBomb", "SuperBomb_BigBomb", "SuperBomb_Color"};
+  const int i = static_cast<int>(t) + 1;
+  return i >= 0 && i < 12 ? names[i] : "?";
 }
 
 }  // namespace VantrelPuzzle::Puzzle

@@ -32,7 +32,8 @@ inline bool IsBombKind(PuzzleSpecialBlockType t) {
 }
 
 enum class ObstacleBlockType : int { None = 0, Wood = 1, Stone = 2, Ice = 3 };
-enum class BlockEnhanceType : int { None = 0 };
+enum class BlockEnhanceType : int { None = 0, Power = 1, Heal = 2, CriticalRateUp = 3, CriticalDamageUp = 4, DefenceIgnore = 5 };
+enum class StackBlockType : int { Attack = 0, Heal = 1 };
 
 enum class BlockState : int {
   None = 0,
@@ -85,7 +86,17 @@ constexpr PuzzleBoardLockType operator&(PuzzleBoardLockType a, PuzzleBoardLockTy
 // Who holds a lock bit. Callers outside the board share `External`, so their
 // set/unset pairs behave as one switch; the board's own holders cannot be
 // lifted by them.
-enum class PuzzleLockOwner : int { External = 0, EndPuzzle = 1, Deadlock = 2, Count = 3 };
+enum class PuzzleLockOwner : int {
+  External = 0,
+  EndPuzzle = 1,
+  Deadlock = 2,
+  SuperBomb = 3,  // counted: held while any super bomb runs
+  SpeedCreation = 4,
+  SpeedSwap = 5,  // counted: held while any speed swap runs
+  SpeedPhase = 6,
+  Count = 7,
+};
+const char* ToString(PuzzleLockOwner o);
 
 enum class PuzzleBoardEventType : int { GameStart = 0, BlockDespawn = 1, ObstacleHit = 2, BlockMatch = 3, Bomb = 4, Shuffle = 5 };
 
@@ -126,12 +137,32 @@ enum class PuzzleFxType : int {
   SpecialBlockChange_Light = 9,
   SpecialBlockChange_Dark = 10,
   BlockCrack = 11,
+  Obstacle_Wood_Create = 100,
+  Obstacle_Wood_Break = 101,
+  Obstacle_Stone_Create = 102,
+  Obstacle_Stone_Break = 103,
+  Obstacle_Ice_Create = 104,
+  Obstacle_Ice_Break = 105,
+  Obstacle_TimeBomb_Break = 109,
   Bomb_Create = 1000,
+  Bomb_Cross = 1001,
   Bomb_Cross_Wick = 1002,
+  Bomb_Horizon = 1003,
   Bomb_Horizon_Wick = 1004,
+  Bomb_Vertical = 1005,
   Bomb_Vertical_Wick = 1006,
+  Bomb_Big = 1007,
   Bomb_Big_Wick = 1008,
+  Bomb_Color = 1009,
+  Bomb_Color_Bullet = 1010,
+  Bomb_Time = 1011,
   Bomb_Time_Wick = 1012,
+  BombLink_Great_Spawn = 1101,
+  BombLink_Great_Bomb = 1102,
+  BombLink_Super_Big_Spawn = 1103,
+  BombLink_Super_Big_Bomb = 1104,
+  BombLink_Super_Color_Spawn = 1105,
+  BombLink_Super_Color_Bomb = 1106,
   BlockBreak_Fire = 1200,
   BlockBreak_Ice = 1201,
   BlockBreak_Wind = 1202,
@@ -147,6 +178,17 @@ enum class PuzzleFxType : int {
   BlockGlow_VerticalBomb = 1307,
   BlockGlow_BigBomb = 1308,
   BlockGlow_ColorBomb = 1309,
+  BlockEnhance_Fire_Attach = 1400,
+  BlockEnhance_Ice_Attach = 1401,
+  BlockEnhance_Wind_Attach = 1402,
+  BlockEnhance_Light_Attach = 1403,
+  BlockEnhance_Dark_Attach = 1404,
+  BlockEnhance_Transition = 1405,
+  StackBlock_Attack_Grade1 = 1700,
+  StackBlock_Heal_Grade1 = 1705,
+  StackBlock_LevelUp1 = 1710,
+  StackBlock_GradeUp1 = 1715,
+  StackBlock_Use1 = 1720,
 };
 
 enum class SkillTriggerEventType : int { SpecialBlockUse = 3, SpecialBlockLink = 4, BlockMatch = 7 };
@@ -155,6 +197,25 @@ enum class BattleModeType : int { None = 0, MountCapture = 1, Stage = 2, TotalWa
 
 // The battle record's counters the board raises by one.
 enum class BattleCounter : int { match4Count = 0, match5Count = 1, specialBlockUseCount = 2 };
+
+enum class PuzzleSpecialBlockLinkType : int {
+  NoLinkCombine = -1,
+  NoLinkEffect = 0,
+  BigCrossBomb = 1,
+  HorizontalBomb3 = 2,
+  VerticalBomb3 = 3,
+  GreatBomb = 4,
+  ColorBomb = 5,
+  ColorCrossBomb = 6,
+  ColorHVBomb = 7,
+  ColorBigBomb = 8,
+  SuperBomb_BigBomb = 9,
+  SuperBomb_Color = 10,
+};
+const char* ToString(PuzzleSpecialBlockLinkType t);
+
+// Damage number kinds of the battle interface.
+enum class DamageType : int { Hit = 0, Critical = 1, Heal = 2, TimeBombDamage = 3 };
 
 // Sound event numbers the board plays.
 namespace PuzzleSound {

@@ -20,6 +20,9 @@ class PuzzleManager : public Engine::Component {
   bool GameStarted = false;
   PuzzleBlockDictionary blockDatas;
   SpecialBlockDictionary specialBlockDatas;
+  EnhanceBlockDictionary enhanceBlockDatas;
+  ObstacleBlockDictionary obstacleBlockDatas;
+  StackBlockInfo stackBlockInfo;
   Engine::AnimationCurve blockFallingDistCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f);
   float blockFallingStartRatio = 0.6f;
   Engine::Ref<PuzzleBoard> mainPuzzleBoard;

@@ -25,6 +25,7 @@ bool BaseMatchable(const PuzzleBlock* b) {
 
 PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) {
   despawnList.reserve(kScratchRoom);
+  despawnIds.reserve(kScratchRoom);
   for (auto* l : {&_horizontalMatch, &_verticalMatch, &_rectMatch, &_chainingMatch}) l->reserve(kScratchRoom);
   for (int i = 0; i < 4; ++i) matchingGroups.push_back(std::make_unique<PuzzleMatchGroup>());
 }
@@ -55,6 +56,7 @@ void PuzzleMatch::OnRemove() {
 void PuzzleMatch::Reset() {
   IsUserControll = false;
   despawnList.clear();
+  despawnIds.clear();
   // Non-empty groups form a prefix; the rest are already clear.
   for (auto& g : matchingGroups) {
     if (g->isEmpty) break;
@@ -315,6 +317,7 @@ void PuzzleMatch::AddToDespawnList(PuzzleBlock* b, bool isMatchTest) {
   if (!b || _IsInDespawnList(b)) return;
   if (!isMatchTest) b->SetState(BlockState::Matching);
   despawnList.push_back(b);
+  despawnIds.push_back(b->BlockID);
 }
 
 bool PuzzleMatch::HasMatchedBlock() const {
@@ -371,9 +374,23 @@ void PuzzleMatch::PostBreak(PuzzleBlockBreakType breakType) {
   }
 }
 
+bool PuzzleMatch::IsDespawnEntryAlive(size_t i) const {
+  const PuzzleBlock* b = despawnList[i];
+  return b->IsSpawned && i < despawnIds.size() && b->BlockID == despawnIds[i];
+}
+
+void PuzzleMatch::RemoveFromDespawnList(PuzzleBlock* block) {
+  for (size_t i = 0; i < despawnList.size(); ++i) {
+    if (despawnList[i] != block) continue;
+    despawnList.erase(despawnList.begin() + static_cast<std::ptrdiff_t>(i));
+    despawnIds.erase(despawnIds.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
+}
+
 bool PuzzleMatch::NowBreaking() const {
-  for (const PuzzleBlock* b : despawnList) {
-    if (b->IsSpawned && b->IsSettedState(BlockState::Breaking)) return true;
+  for (size_t i = 0; i < despawnList.size(); ++i) {
+    if (IsDespawnEntryAlive(i) && despawnList[i]->IsSettedState(BlockState::Breaking)) return true;
   }
   return false;
 }

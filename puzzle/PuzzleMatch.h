@@ -24,6 +24,11 @@ class PuzzleMatch : public Drovane::IPoolObject {
   PuzzleBoard* Board() const { return _board; }
 
   std::vector<PuzzleBlock*> despawnList;
+  // The id each despawn entry had when filed: a block handed out again since
+  // is another block, and the record leaves it alone.
+  std::vector<int> despawnIds;
+  bool IsDespawnEntryAlive(size_t i) const;
+  void RemoveFromDespawnList(PuzzleBlock* block);
   std::vector<std::unique_ptr<PuzzleMatchGroup>> matchingGroups;
   bool IsUserControll = false;
 

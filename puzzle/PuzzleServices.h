@@ -42,6 +42,11 @@ class IPuzzleBattle {
   virtual void ShowDamage(Engine::Vector2 startPos, int damageType, std::string_view damageStr,
                           std::function<void()> endCall) = 0;
   virtual void StartShake() = 0;
+  // battleConfig; the board clamps what it reads.
+  virtual int colorBombLaunchCount() const { return 1; }
+  virtual float colorBombLaunchDelay() const { return 0.0f; }
+  // A world position in the upper canvas's local space.
+  virtual Engine::Vector2 ToUpperCanvas(Engine::Vector3 world) const { return {world.x, world.y}; }
 };
 
 // The battle's board-effect manager (PuzzleFxManager).
@@ -60,6 +65,15 @@ class IPuzzleSkills {
   virtual void TriggerEvent(SkillTriggerEventType eventType, const void* eventParam) = 0;
   // StackBlock_Create.IsMax.
   virtual bool IsMax() const = 0;
+  struct StackBlockTemplate {
+    StackBlockType type = StackBlockType::Attack;
+    float ratio = 1.0f;
+    bool autoRespawn = false;
+  };
+  // StackBlock_Create.Template and StackBlocks.
+  virtual StackBlockTemplate StackTemplate() const { return {}; }
+  virtual void AddStackBlock(PuzzleBlock*) {}
+  virtual void RemoveStackBlock(PuzzleBlock*) {}
 };
 
 // The battle screen's combo counter.
@@ -69,6 +83,8 @@ class IPuzzleCombo {
   // `comboPos` is the main block's world position; the adapter converts it into
   // the combo anchor's space.
   virtual void UpdateCombo(Engine::Vector3 comboPos, int addComboCount) = 0;
+  virtual void SetForceUpdateComboCount(bool) {}
+  virtual void ResetComboCount() {}
 };
 
 class IPuzzleSound {
@@ -76,6 +92,8 @@ class IPuzzleSound {
   virtual ~IPuzzleSound() = default;
   virtual void PlaySound(int audioEventNum, Drovane::AssetCacheType cacheType, float delayTime, float volumScale,
                          bool force) = 0;
+  // One shot of a named clip on an effect channel (the speed board's clips).
+  virtual void PlaySfxOneShot(std::string_view, float, float) {}
 };
 
 // Optional observer of what a renderer would show; none in production.

@@ -1,9 +1,12 @@
 #include "puzzle/testing/BoardLayout.h"
 
+#include <cctype>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
 #include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBlockParam.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleSquare.h"
 
@@ -62,6 +65,49 @@ std::vector<std::string> Words(const std::string& line) {
 }
 }  // namespace
 
+BoardLayout::Cell BoardLayout::ParseCell(const std::string& w) {
+  Cell c;
+  if (w == ".") return c;
+  size_t i = 0;
+  auto number = [&]() {
+    size_t start = i;
+    while (i < w.size() && std::isdigit(static_cast<unsigned char>(w[i]))) ++i;
+    if (start == i) throw std::invalid_argument("layout: a number is missing in " + w);
+    return std::stoi(w.substr(start, i - start));
+  };
+  switch (w[0]) {
+    case 'w': c.obstacle = ObstacleBlockType::Wood, ++i; break;
+    case 's': c.obstacle = ObstacleBlockType::Stone, ++i; break;
+    case 'i': c.obstacle = ObstacleBlockType::Ice, ++i; break;
+    default: break;
+  }
+  if (i >= w.size()) throw std::invalid_argument("layout: bad cell " + w);
+  if (w[i] == 'S') {
+    ++i;
+    c.color = PuzzleBlockType::Red;
+    c.kind = PuzzleSpecialBlockType::StackBlock;
+    c.stackLevel = number();
+  } else {
+    c.color = ColourOf(w[i++]);
+    if (i < w.size() && std::string_view("+-|#*").find(w[i]) != std::string_view::npos) c.kind = KindOf(w[i++]);
+  }
+  while (i < w.size()) {
+    const char k = w[i++];
+    if (k == 'T') {
+      if (c.kind != PuzzleSpecialBlockType::None) throw std::invalid_argument("layout: a time bomb has no kind: " + w);
+      c.kind = PuzzleSpecialBlockType::TimeBomb;
+      c.timeBombTurns = number();
+    } else if (k == '~') {
+      c.cracked = true;
+    } else if (k == '^') {
+      c.enhance = static_cast<BlockEnhanceType>(number());
+    } else {
+      throw std::invalid_argument("layout: bad cell " + w);
+    }
+  }
+  return c;
+}
+
 BoardLayout BoardLayout::Parse(std::string_view text) {
   BoardLayout layout;
   std::vector<std::vector<Cell>> rows;  // top first
@@ -78,16 +124,7 @@ BoardLayout BoardLayout::Parse(std::string_view text) {
       continue;
     }
     std::vector<Cell> row;
-    for (const std::string& w : words) {
-      Cell c;
-      if (w[0] != '.') c.color = ColourOf(w[0]);
-      if (w.size() > 2) throw std::invalid_argument("layout: bad cell " + w);
-      if (w.size() == 2) {
-        if (w[0] == '.') throw std::invalid_argument("layout: an empty cell has no kind: " + w);
-        c.kind = KindOf(w[1]);
-      }
-      row.push_back(c);
-    }
+    for (const std::string& w : words) row.push_back(ParseCell(w));
     if (!rows.empty() && row.size() != rows[0].size()) throw std::invalid_argument("layout: rows of unequal length");
     rows.push_back(std::move(row));
   }
@@ -109,9 +146,22 @@ std::string BoardLayout::Print(const BoardLayout& layout) {
     for (int x = 0; x < layout.width; ++x) {
       const Cell& c = layout.At(x, y);
       if (x) out += ' ';
-      if (c.color == PuzzleBlockType::None) out += '.';
-      else out += LetterOf(c.color);
-      out += SuffixOf(c.kind);
+      if (c.color == PuzzleBlockType::None) {
+        out += '.';
+        continue;
+      }
+      if (c.obstacle == ObstacleBlockType::Wood) out += 'w';
+      if (c.obstacle == ObstacleBlockType::Stone) out += 's';
+      if (c.obstacle == ObstacleBlockType::Ice) out += 'i';
+      if (c.kind == PuzzleSpecialBlockType::StackBlock) {
+        out += "S" + std::to_string(c.stackLevel);
+      } else {
+        out += LetterOf(c.color);
+        out += SuffixOf(c.kind);
+        if (c.kind == PuzzleSpecialBlockType::TimeBomb) out += "T" + std::to_string(c.timeBombTurns);
+      }
+      if (c.cracked) out += '~';
+      if (c.enhance != BlockEnhanceType::None) out += "^" + std::to_string(static_cast<int>(c.enhance));
     }
     out += '\n';
   }
@@ -134,8 +184,17 @@ BoardLayout BoardLayout::Capture(const PuzzleBoard& board) {
   if (board.HasSquares()) {
     for (int x = 0; x < layout.width; ++x) {
       for (int y = 0; y < layout.height; ++y) {
-        if (const PuzzleBlock* b = board(x, y))
-          layout.cells[static_cast<size_t>(x * layout.height + y)] = Cell{b->BlockType, b->SpecialBlockType()};
+        if (const PuzzleBlock* b = board(x, y)) {
+          Cell c;
+          c.color = b->BlockType;
+          c.kind = b->SpecialBlockType();
+          c.obstacle = b->ObstacleType;
+          c.cracked = b->IsCracked;
+          if (b->Enhancer) c.enhance = b->Enhancer->EnhanceBlockType;
+          if (auto* p = board.GetPuzzleBlockParam<StackBlockParam>(b->BlockID)) c.stackLevel = p->level;
+          if (auto* p = board.GetPuzzleBlockParam<TimeBombParam>(b->BlockID)) c.timeBombTurns = p->turn;
+          layout.cells[static_cast<size_t>(x * layout.height + y)] = c;
+        }
       }
     }
   }
@@ -145,7 +204,7 @@ BoardLayout BoardLayout::Capture(const PuzzleBoard& board) {
 
 std::string BoardLayout::Print(const PuzzleBoard& board) { return Print(Capture(board)); }
 
-void BoardLayout::Load(PuzzleBoard& board, const BoardLayout& layout) {
+void BoardLayout::Load(PuzzleBoard& board, const BoardLayout& layout, float timeBombDamage) {
   if (layout.width != board.horizonCount || layout.height != board.verticalCount)
     throw std::invalid_argument("layout: size differs from the board's");
   board.PrepareBoard();
@@ -161,7 +220,17 @@ void BoardLayout::Load(PuzzleBoard& board, const BoardLayout& layout) {
       block->SetPosition(board.GetBlockPosition(x, y));
       square->SetBlock(block);
       block->SetBlockType(c.color);
-      if (c.kind != PuzzleSpecialBlockType::None) block->ChangeNormalToSpecial(c.kind, false);
+      if (c.kind == PuzzleSpecialBlockType::StackBlock) {
+        block->ChangeToStackBlock();
+        if (c.stackLevel > 0) block->AddStack(c.stackLevel);
+      } else if (c.kind == PuzzleSpecialBlockType::TimeBomb) {
+        block->CreateTimeBomb(timeBombDamage, c.timeBombTurns);
+      } else if (c.kind != PuzzleSpecialBlockType::None) {
+        block->ChangeNormalToSpecial(c.kind, false);
+      }
+      if (c.obstacle != ObstacleBlockType::None) block->SetObstacleBlock(c.obstacle);
+      if (c.cracked) block->SetCrack();
+      if (c.enhance != BlockEnhanceType::None) block->SetEnahnce(std::make_shared<BlockEnhancer>(c.enhance));
     }
   }
   board.reservedSpawnBlocks.assign(layout.next.begin(), layout.next.end());

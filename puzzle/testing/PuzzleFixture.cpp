@@ -11,6 +11,8 @@
 #include "engine/anim/Animator.h"
 #include "framework/core/BasePool.h"
 #include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBlockParam.h"
+#include "puzzle/PuzzleBlockText.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleMatch.h"
@@ -33,14 +35,47 @@ PuzzleFixture::PuzzleFixture(int width, int height, IPuzzleRandom* random) {
   for (PuzzleBlockType t : {PuzzleBlockType::Red, PuzzleBlockType::Blue, PuzzleBlockType::Yellow,
                             PuzzleBlockType::Purple, PuzzleBlockType::Green})
     manager->blockDatas[t] = PuzzleBlockInfo{Placeholder(ToString(t)), Placeholder(std::string(ToString(t)) + " crack")};
+  // Frame lists of 2 to 4 frames, so loops visibly wrap.
+  int frames = 2;
+  auto list = [&](const std::string& name) {
+    std::vector<Engine::SpritePtr> out;
+    for (int i = 0; i < frames; ++i) out.push_back(Placeholder(fmt::format("{}[{}]", name, i)));
+    frames = frames == 4 ? 2 : frames + 1;
+    return out;
+  };
   for (PuzzleSpecialBlockType k : {PuzzleSpecialBlockType::CrossBomb, PuzzleSpecialBlockType::HorizonBomb,
                                    PuzzleSpecialBlockType::VerticalBomb, PuzzleSpecialBlockType::BigBomb,
-                                   PuzzleSpecialBlockType::ColorBomb}) {
+                                   PuzzleSpecialBlockType::ColorBomb, PuzzleSpecialBlockType::TimeBomb}) {
     SpecialBlockInfo info;
-    for (int i = 0; i < 3; ++i) info.createSprites.push_back(Placeholder(fmt::format("{} create[{}]", ToString(k), i)));
-    info.idleSprites.push_back(Placeholder(fmt::format("{} idle[0]", ToString(k))));
+    info.createSprites = list(fmt::format("{} create", ToString(k)));
+    info.idleSprites = list(fmt::format("{} idle", ToString(k)));
     manager->specialBlockDatas[k] = info;
   }
+  StackBlockInfo& st = manager->stackBlockInfo;
+  st.create = list("stack create");
+  st.lockState = list("stack lock");
+  st.grade1 = list("stack grade1");
+  st.grade2 = list("stack grade2");
+  st.grade3 = list("stack grade3");
+  st.grade4 = list("stack grade4");
+  st.grade5 = list("stack grade5");
+  st.gradeMaxStart = list("stack max start");
+  st.healCreate = list("heal create");
+  st.healLockState = list("heal lock");
+  st.healGrade1 = list("heal grade1");
+  st.healGrade2 = list("heal grade2");
+  st.healGrade3 = list("heal grade3");
+  st.healGrade4 = list("heal grade4");
+  st.healGrade5 = list("heal grade5");
+  st.healGradeMaxStart = list("heal max start");
+  for (auto [t, n] : {std::pair{ObstacleBlockType::Wood, 1}, std::pair{ObstacleBlockType::Stone, 2},
+                      std::pair{ObstacleBlockType::Ice, 3}}) {
+    IceObstacleInfo info;
+    for (int i = 1; i <= n; ++i) info.images.push_back(Placeholder(fmt::format("obstacle {} hp{}", static_cast<int>(t), i)));
+    manager->obstacleBlockDatas[t] = info;
+  }
+  for (int e = 1; e <= 5; ++e)
+    manager->enhanceBlockDatas[static_cast<BlockEnhanceType>(e)] = EnhanceBlockInfo{Placeholder(fmt::format("enhance {}", e))};
   manager->blockFallingDistCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 8.0f);
 
   Engine::DeferAwake defer;
@@ -50,6 +85,16 @@ PuzzleFixture::PuzzleFixture(int width, int height, IPuzzleRandom* random) {
   Engine::GameObject* image = Engine::GameObject::Create("Image");
   image->transform()->SetParent(tmpl->transform(), false);
   image->AddComponent<PuzzleSpriteRenderer>();
+  for (const char* name : {"Upper", "Enhance"}) {
+    Engine::GameObject* child = Engine::GameObject::Create(name);
+    child->transform()->SetParent(tmpl->transform(), false);
+    child->AddComponent<PuzzleSpriteRenderer>()->SetEnabled(false);
+  }
+  for (const char* name : {"TurnText", "StackText"}) {
+    Engine::GameObject* child = Engine::GameObject::Create(name);
+    child->transform()->SetParent(tmpl->transform(), false);
+    child->AddComponent<PuzzleBlockText>();
+  }
 
   Engine::GameObject* bgo = Engine::GameObject::Create("PuzzleBoard");
   board = bgo->AddComponent<PuzzleBoard>();
@@ -74,7 +119,7 @@ void PuzzleFixture::RecordEvents() {
 }
 
 void PuzzleFixture::Load(std::string_view text) { Load(BoardLayout::Parse(text)); }
-void PuzzleFixture::Load(const BoardLayout& layout) { BoardLayout::Load(*board, layout); }
+void PuzzleFixture::Load(const BoardLayout& layout) { BoardLayout::Load(*board, layout, timeBombDamage); }
 std::string PuzzleFixture::Text() const { return BoardLayout::Print(*board); }
 
 PuzzleBlock* PuzzleFixture::At(int x, int y) const { return (*board)(x, y); }
@@ -125,17 +170,20 @@ std::string PuzzleFixture::CheckRest(int acceptedSwaps) const {
   if (board->MovingBlockCount()) return "_movingBlocks is not empty";
   if (board->ChainedBlockCount()) return "_chainedBlocks is not empty";
   if (!board->EmptySquares().empty()) return "_emptySquare is not empty";
-  if (Drovane::BasePool* m = board->MatchPool(); !m || m->SpawnedCount() != 0) return "a match record is out of its pool";
-  if (board->TurnCount() != acceptedSwaps)
+  const int kept = board->HasAutoMatchRecord() ? 1 : 0;
+  if (Drovane::BasePool* m = board->MatchPool(); !m || m->SpawnedCount() != kept) return "a match record is out of its pool";
+  for (int id : board->RegisteredParamIds())
+    if (!ids.count(id)) return fmt::format("a record is registered under id {}, which no block carries", id);
+  if (acceptedSwaps >= 0 && board->TurnCount() != acceptedSwaps)
     return fmt::format("TurnCount {} differs from {} accepted swaps", board->TurnCount(), acceptedSwaps);
   auto plain = [&](int x, int y, PuzzleBlockType c) {
     PuzzleBlock* b = (*board)(x, y);
-    return !b->IsSpecial() && b->BlockType == c;
+    return !b->IsSpecial() && !b->IsObstacle() && b->BlockType == c;
   };
   for (int x = 0; x < w; ++x) {
     for (int y = 0; y < h; ++y) {
       PuzzleBlock* b = (*board)(x, y);
-      if (b->IsSpecial()) continue;
+      if (b->IsSpecial() || b->IsObstacle()) continue;
       const PuzzleBlockType c = b->BlockType;
       if (x + 2 < w && plain(x + 1, y, c) && plain(x + 2, y, c)) return fmt::format("a run of 3 at {}_{}", x, y);
       if (y + 2 < h && plain(x, y + 1, c) && plain(x, y + 2, c)) return fmt::format("a run of 3 at {}_{}", x, y);

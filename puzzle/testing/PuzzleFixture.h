@@ -33,6 +33,7 @@ class PuzzleFixture {
   PuzzleBoard* board = nullptr;
   Engine::GameObject* boardLock = nullptr;
   Engine::GameObject* touchLockObject = nullptr;
+  float timeBombDamage = 1234.0f;
 
   // The board from a text layout (the board's size must match).
   void Load(std::string_view text);
@@ -49,6 +50,7 @@ class PuzzleFixture {
   // false when `cap` frames pass first.
   bool StepUntilRest(int cap = 2000);
   // The checks of a board at rest; empty when all hold, else the failing one.
+  // A negative count skips the turn count check.
   std::string CheckRest(int acceptedSwaps) const;
   // Subscribes the log to the board's events.
   void RecordEvents();

@@ -18,6 +18,7 @@
 #include "puzzle/PuzzleMatch.h"
 #include "puzzle/PuzzleRandom.h"
 #include "puzzle/testing/PuzzleFixture.h"
+#include "puzzle/testing/SoakDriver.h"
 
 using namespace VantrelPuzzle::Puzzle;
 using namespace VantrelPuzzle::Puzzle::Testing;
@@ -71,7 +72,8 @@ int Play(int argc, char** argv) {
   uint64_t seed = 1;
   int turns = 100, every = 1, refuseEvery = 0;
   std::string layoutFile, size = "7x5";
-  bool eager = false;
+  bool eager = false, autoPlay = false, skills = false;
+  int speedPhases = 0;
   app.add_option("--seed", seed, "seed of the board's chance");
   app.add_option("--turns", turns, "turns to play");
   app.add_option("--layout", layoutFile, "start from this layout file");
@@ -79,7 +81,24 @@ int Play(int argc, char** argv) {
   app.add_option("--every", every, "print every K turns (0: never)");
   app.add_option("--refuse-every", refuseEvery, "every M-th turn plays a non-matching swap");
   app.add_flag("--eager", eager, "drag again while blocks still fall");
+  app.add_flag("--auto", autoPlay, "auto play with seeded drags and taps, checked at every rest");
+  app.add_flag("--skills", skills, "with --auto: seeded skill scripts as well");
+  app.add_option("--speed", speedPhases, "P phases of seeded swaps on the speed board");
   CLI11_PARSE(app, argc, argv);
+  if (speedPhases > 0) {
+    std::printf("puzzle_play: the speed board is not built yet\n");
+    return 2;
+  }
+  if (autoPlay || skills) {
+    Engine::Log::SetQuiet(true);
+    const SoakResult r = RunSoak(seed, turns, skills);
+    if (!r.failure.empty()) {
+      std::printf("FAIL seed %llu: %s\n", static_cast<unsigned long long>(seed), r.failure.c_str());
+      return 1;
+    }
+    std::printf("%sseed %llu: %d rests checked\n", r.board.c_str(), static_cast<unsigned long long>(seed), r.rests);
+    return 0;
+  }
 
   int w = 7, h = 5;
   if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 2 || h < 2) {

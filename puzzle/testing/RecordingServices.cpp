@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/Transform.h"
 #include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBlockParam.h"
 #include "puzzle/PuzzleMatch.h"
 #include "puzzle/PuzzleSquare.h"
 
@@ -45,13 +47,29 @@ void RecordingServices::IncreaseCount(BattleCounter c) {
   ++counters[static_cast<int>(c)];
   log_.Add(fmt::format("counter {} {}", CounterName(c), counters[static_cast<int>(c)]));
 }
-void RecordingServices::LaunchStackBlock(StackBlockParam*, PuzzleSquare*) { log_.Add("LaunchStackBlock"); }
+void RecordingServices::LaunchStackBlock(StackBlockParam* p, PuzzleSquare* s) {
+  log_.Add(fmt::format("LaunchStackBlock level {} grade {} at {}_{}", p ? p->level : -1, p ? p->grade : -1,
+                       s ? s->IndexX : -1, s ? s->IndexY : -1));
+}
+void RecordingServices::AddStackBlock(PuzzleBlock* b) {
+  stackBlocks.push_back(b);
+  log_.Add(fmt::format("StackBlocks add {}", b ? b->BlockID : 0));
+}
+void RecordingServices::RemoveStackBlock(PuzzleBlock* b) {
+  std::erase(stackBlocks, b);
+  log_.Add(fmt::format("StackBlocks remove {}", b ? b->BlockID : 0));
+}
+void RecordingServices::SetForceUpdateComboCount(bool v) { log_.Add(fmt::format("SetForceUpdateComboCount {}", v)); }
+void RecordingServices::ResetComboCount() { log_.Add("ResetComboCount"); }
+void RecordingServices::PlaySfxOneShot(std::string_view clip, float volume, float pitch) {
+  log_.Add(fmt::format("sfx {} volume {:g} pitch {:g}", clip, volume, pitch));
+}
 float RecordingServices::TakeDamage(float d) {
   log_.Add(fmt::format("TakeDamage {:g}", d));
   return takeDamageResult;
 }
-void RecordingServices::ShowDamage(Engine::Vector2, int type, std::string_view text, std::function<void()> endCall) {
-  log_.Add(fmt::format("ShowDamage {} {}", type, text));
+void RecordingServices::ShowDamage(Engine::Vector2 at, int type, std::string_view text, std::function<void()> endCall) {
+  log_.Add(fmt::format("ShowDamage ({:g},{:g}) {} {}", at.x, at.y, type, text));
   if (endCall) endCall();
 }
 void RecordingServices::StartShake() { log_.Add("StartShake"); }
@@ -64,6 +82,8 @@ Drovane::MonoBehaviourPoolObject* RecordingServices::Spawn(PuzzleFxType type) {
   if (!tmpl) {
     Engine::GameObject* go = Engine::GameObject::Create(fmt::format("Fx{}", static_cast<int>(type)));
     tmpl = go->AddComponent<RecordedFx>();
+    const int v = static_cast<int>(type);
+    if (v == 1002 || v == 1004 || v == 1006 || v == 1008 || v == 1012) go->AddComponent<Engine::Animator>();
     tmpl->fxType = static_cast<int>(type);
     tmpl->log = &log_;
     tmpl->duration = 0.5f;

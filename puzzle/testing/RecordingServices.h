@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "puzzle/PuzzleServices.h"
@@ -28,6 +29,10 @@ class RecordingServices final : public IPuzzleBattle,
   bool allFxPrepared = true;
   std::set<PuzzleFxType> preparedFx;
   int counters[3] = {0, 0, 0};
+  int launchCount = 3;
+  float launchDelay = 1.0f / 16.0f;
+  StackBlockTemplate stackTemplate{};
+  std::vector<PuzzleBlock*> stackBlocks;
 
   // Battle.
   BattleModeType battleMode() const override { return mode; }
@@ -36,16 +41,24 @@ class RecordingServices final : public IPuzzleBattle,
   float TakeDamage(float skillDamage) override;
   void ShowDamage(Engine::Vector2, int, std::string_view, std::function<void()>) override;
   void StartShake() override;
+  int colorBombLaunchCount() const override { return launchCount; }
+  float colorBombLaunchDelay() const override { return launchDelay; }
   // Effects.
   void PrepareDefaultFx() override;
   Drovane::MonoBehaviourPoolObject* Spawn(PuzzleFxType type) override;
   // Skills.
   void TriggerEvent(SkillTriggerEventType eventType, const void* eventParam) override;
   bool IsMax() const override { return isMax; }
+  StackBlockTemplate StackTemplate() const override { return stackTemplate; }
+  void AddStackBlock(PuzzleBlock* block) override;
+  void RemoveStackBlock(PuzzleBlock* block) override;
   // Combo.
   void UpdateCombo(Engine::Vector3 comboPos, int addComboCount) override;
+  void SetForceUpdateComboCount(bool value) override;
+  void ResetComboCount() override;
   // Sound.
   void PlaySound(int num, Drovane::AssetCacheType, float, float, bool) override;
+  void PlaySfxOneShot(std::string_view clip, float volume, float pitch) override;
   // Trace.
   void AnimatorTrigger(const PuzzleBlock& block, std::string_view trigger) override;
   void SpriteChanged(const PuzzleBlock& block, const Engine::Sprite* sprite) override;

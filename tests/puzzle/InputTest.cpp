@@ -75,7 +75,8 @@ TEST_F(PuzzleTest, TapFiresASpecialBlockOnly) {
   Step();
   EXPECT_TRUE(bomb->IsSelected);
   EXPECT_TRUE(bomb->IsSettedState(BlockState::Breaking));
-  EXPECT_EQ(fx->log.Count("LaunchSpecialBlock block 6 ColorBomb break 2"), 1);
+  EXPECT_EQ(fx->log.Count("skill trigger SpecialBlockUse"), 1);
+  EXPECT_EQ(fx->log.Count("SetForceUpdateComboCount true"), 1);
   EXPECT_EQ(fx->log.Count("OnUserControledBlock(6, 1)"), 1);
   Fixture::Tap(bomb);  // busy now
   Step();

@@ -152,7 +152,7 @@ TEST_F(PuzzleTest, AcceptedRunOf3LogsTheTurnInOrder) {
 }
 
 TEST_F(PuzzleTest, RefusedSwapGoesBackAndCountsNoTurn) {
-  MakeLayout("G Y P\nY P G\nP G Y\n");
+  MakeLayout("G Y P Y\nY P G G\nP G Y P\n");
   fx->RecordEvents();
   fx->manager->StartBattle();
   PuzzleBlock* a = fx->At(0, 0);
@@ -186,8 +186,9 @@ TEST_F(PuzzleTest, TwoBombsSwapOneSidedAndCountATurn) {
   EXPECT_EQ(target->Position(), targetStart);  // only the origin moves
   Step(10);
   EXPECT_EQ(fx->board->TurnCount(), 1);
-  EXPECT_EQ(fx->log.Count("SpecialBlockLink block 1 CrossBomb with block 4 VerticalBomb"), 1);
-  EXPECT_EQ(fx->At(1, 0), origin);
+  EXPECT_EQ(fx->log.Count("link BigCrossBomb"), 1);
+  EXPECT_EQ(fx->log.Count("skill trigger SpecialBlockLink"), 1);
+  EXPECT_EQ(fx->log.Count("OnMatch Bomb_BigCross None Mixed main 1_0"), 1);
 }
 
 TEST_F(PuzzleTest, RunOf4MakesABombAndTheRestCombine) {

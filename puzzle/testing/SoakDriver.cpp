@@ -1,0 +1,173 @@
+#include "puzzle/testing/SoakDriver.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/World.h"
+#include "engine/Time.h"
+#include "engine/GameObject.h"
+#include "engine/core/Log.h"
+#include "puzzle/BlockEnhancer.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleRandom.h"
+#include "puzzle/PuzzleSquare.h"
+#include "puzzle/testing/PuzzleFixture.h"
+
+namespace VantrelPuzzle::Puzzle::Testing {
+
+namespace {
+
+
+
+PuzzleBlock* PickIdle(PuzzleBoard& b, SeededRandom& pick, bool plain) {
+  std::vector<PuzzleBlock*> out;
+  for (PuzzleSquare* s : b.Squares) {
+    PuzzleBlock* k = s->Block;
+    if (!k || k->State() != BlockState::None) continue;
+    if (plain && (k->IsSpecial() || k->IsObstacle())) continue;
+    out.push_back(k);
+  }
+  return out.empty() ? nullptr : out[static_cast<size_t>(pick.Int(0, static_cast<int>(out.size())))];
+}
+
+// One skill-facing operation on a block its rules allow.
+void SkillScript(PuzzleBoard& b, SeededRandom& pick) {
+  switch (pick.Int(0, 9)) {
+    case 0:
+      if (PuzzleBlock* k = PickIdle(b, pick, false); k && !k->IsObstacle())
+        k->SetObstacleBlock(static_cast<ObstacleBlockType>(pick.Int(1, 4)));
+      break;
+    case 1:
+      if (PuzzleBlock* k = PickIdle(b, pick, true)) k->CreateTimeBomb(100.0f, pick.Int(1, 4));
+      break;
+    case 2:
+      if (PuzzleBlock* k = PickIdle(b, pick, true)) {
+        k->ChangeToStackBlock();
+        k->AddStack(pick.Int(0, 12));
+      }
+      break;
+    case 3:
+      if (PuzzleBlock* k = PickIdle(b, pick, true); k && !k->Enhancer)
+        k->SetEnahnce(std::make_shared<BlockEnhancer>(static_cast<BlockEnhanceType>(pick.Int(1, 6))));
+      break;
+    case 4:
+      if (PuzzleBlock* k = PickIdle(b, pick, false)) k->SetCrack();
+      break;
+    case 5:
+      if (PuzzleBlock* k = PickIdle(b, pick, true))
+        k->ChangeNormalToSpecial(static_cast<PuzzleSpecialBlockType>(pick.Int(1, 6)), true);
+      break;
+    case 6:
+      if (PuzzleBlock* k = PickIdle(b, pick, true)) {
+        k->SetBlockType(static_cast<PuzzleBlockType>(pick.Int(0, 5)));
+        b.CheckMatchForSpecificBlocks({k});
+      }
+      break;
+    case 7:
+      if (PuzzleBlock* k = PickIdle(b, pick, false)) b.BlockHit(k, MatchType::Skill_GuidedMissile);
+      break;
+    default:
+      b.SetBlockSpawnRate(static_cast<PuzzleBlockType>(pick.Int(0, 5)), static_cast<float>(pick.Int(2000, 20000)));
+      break;
+  }
+}
+
+void PlayerAction(PuzzleFixture& fx, SeededRandom& pick) {
+  PuzzleBoard& b = *fx.board;
+  if (pick.Int(0, 3) == 0) {
+    std::vector<PuzzleBlock*> specials;
+    for (PuzzleSquare* s : b.Squares)
+      if (s->Block && s->Block->IsSpecial() && s->Block->State() == BlockState::None) specials.push_back(s->Block);
+    if (!specials.empty()) PuzzleFixture::Tap(specials[static_cast<size_t>(pick.Int(0, static_cast<int>(specials.size())))]);
+    return;
+  }
+  if (PuzzleBlock* k = PickIdle(b, pick, false)) {
+    static constexpr float d[4][2] = {{20, 0}, {-20, 0}, {0, 20}, {0, -20}};
+    const int i = pick.Int(0, 4);
+    PuzzleFixture::Drag(k, d[i][0], d[i][1]);
+  }
+}
+
+}  // namespace
+
+SoakResult RunSoak(uint64_t seed, int rests, bool skills) {
+  SoakResult r;
+  Engine::World::Reset();
+  SeededRandom random(seed);
+  SeededRandom pick(seed * 7919u + 13u);
+  auto fx = std::make_unique<PuzzleFixture>(7, 5, &random);
+  PuzzleBoard& b = *fx->board;
+  fx->manager->InitPuzzle();
+  fx->manager->StartBattle();
+  std::vector<std::string> errors;
+  const int token = Engine::Log::AddListener([&](Engine::LogType type, std::string_view msg, std::string_view) {
+    if (type != Engine::LogType::Log && errors.size() < 3)
+      errors.emplace_back(msg);
+  });
+  int restCount = 0;
+  b.OnTurnMoveEnd.Add([&](int) {
+    ++restCount;
+    if (!r.failure.empty()) return;
+    if (std::string c = fx->CheckRest(-1); !c.empty()) r.failure = fmt::format("rest {}: {}", restCount, c);
+    else if (!b.ShuffleGaveUp() && !b.CheckMatchableBlock()) r.failure = fmt::format("rest {}: no move", restCount);
+    if (!r.failure.empty()) r.failure += "\n" + fx->Text();
+  });
+  b.AutoPlay();
+  int sinceRest = 0, lastRests = 0;
+  for (int frame = 0; restCount < rests && r.failure.empty(); ++frame) {
+    if (frame % 5 == 0) {
+      if (skills && pick.Int(0, 4) == 0) SkillScript(b, pick);
+      else PlayerAction(*fx, pick);
+    }
+    PuzzleFixture::Step();
+    sinceRest = restCount == lastRests ? sinceRest + 1 : 0;
+    lastRests = restCount;
+    if (sinceRest > 4000) {
+      r.failure = fmt::format("no rest for 4000 frames after rest {}\n{}", restCount, fx->Text());
+      for (PuzzleSquare* s : b.Squares) {
+        const bool queued = std::find(b.EmptySquares().begin(), b.EmptySquares().end(), s) != b.EmptySquares().end();
+        if (s->Block && s->Block->State() == BlockState::None && !queued) continue;
+        r.failure += fmt::format(" {}_{}:{}{}{}", s->IndexX, s->IndexY,
+                                 s->Block ? static_cast<int>(s->Block->State()) : -1, queued ? "q" : "",
+                                 s->Block && !s->Block->gameObject()->activeSelf() ? "INACTIVE" : "");
+        if (s->Block && s->Block->Square != s) r.failure += "WRONGSQ";
+        if (s->Block && !s->Block->IsSpawned) r.failure += "NOTSPAWNED";
+      }
+      for (PuzzleSquare* s : b.Squares)
+        if (s->Block && s->Block->IsSettedState(BlockState::Swapping)) {
+          const std::string id = fmt::format(" {} ", s->Block->BlockID);
+          r.failure += fmt::format("\nstuck block {}:\n", s->Block->BlockID);
+          int shown = 0;
+          for (auto it = fx->log.Lines().rbegin(); it != fx->log.Lines().rend() && shown < 25; ++it)
+            if ((*it + " ").find(id) != std::string::npos) r.failure += *it + "\n", ++shown;
+          break;
+        }
+      r.failure += fmt::format(" time {} matching {} moving {} lock {}", Engine::Time::time(), b.MatchingDatas().size(), b.MovingBlockCount(),
+                               static_cast<int>(b.LockState()));
+    }
+  }
+  b.AutoPlay();
+  for (int i = 0; i < 3000 && r.failure.empty(); ++i) {
+    PuzzleFixture::Step();
+    if (b.IsStableBoard() && b.PendingTimerCount() == 0 && b.EmptySquares().empty() && b.LockState() == PuzzleBoardLockType::None)
+      break;
+  }
+  if (r.failure.empty() && b.LockState() != PuzzleBoardLockType::None)
+    r.failure = fmt::format("lock {} still set at the end", static_cast<int>(b.LockState()));
+  Engine::Log::RemoveListener(token);
+  for (const std::string& e : errors) r.failure += (r.failure.empty() ? "" : "\n") + std::string("logged: ") + e;
+  r.rests = restCount;
+  r.log = fx->log.Text();
+  r.board = fx->Text();
+  fx.reset();
+  Engine::World::Reset();
+  return r;
+}
+
+
+}  // namespace VantrelPuzzle::Puzzle::Testing

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace VantrelPuzzle::Puzzle::Testing {
+
+struct SoakResult {
+  std::string failure;  // empty when every check held
+  std::string log;      // the board log, for replays
+  std::string board;    // the board at the end
+  int rests = 0;
+};
+
+// A 7x5 board with auto play on, seeded player drags and taps every few
+// frames and, with `skills`, seeded skill scripts; checked at every
+// OnTurnMoveEnd until `rests` of them, then played out with auto play off.
+SoakResult RunSoak(uint64_t seed, int rests, bool skills);
+
+}  // namespace VantrelPuzzle::Puzzle::Testing
