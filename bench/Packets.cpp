@@ -1,13 +1,22 @@
-// Encode and decode beside libprotobuf on equivalent checker messages, in one run.
-// Counters: bytes per message and heap allocations per iteration.
+// Encode and decode beside libprotobuf on equivalent checker messages, in one run:
+// fixture messages on the test checkers, game packets on the schema-derived messages.
+// Counters: bytes per message and heap allocations per iteration; the ratio table
+// (ours / libprotobuf CPU time) follows the run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <new>
+#include <string>
+
+#include <google/protobuf/message.h>
 
 #include "CGPacketSerializer.h"
 #include "FixtureSerializer.h"
+#include "Pellow_game.pb.h"
 #include "oracle/envelope.pb.h"
 #include "oracle/forms.pb.h"
 #include "packets/model/Timestamp.h"
@@ -184,6 +193,277 @@ void BM_Bundle20_Ours_Decode(benchmark::State& state) {
 }
 void BM_Bundle20_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, ToProto<oracle::GamePacket>(BundleBytes())); }
 
+// Game packets beside libprotobuf on the schema-derived messages.
+namespace B = PellowBase;
+
+B::SearchData Search(int i) {
+  B::SearchData s;
+  for (int j = 0; j < 5; ++j) {
+    B::SearchSpotData spot;
+    spot.Clear = static_cast<uint8_t>(j & 1);
+    spot.SearchGroupId = 4000 + 10 * i + j;
+    spot.SpotIndex = static_cast<uint8_t>(j);
+    s.ClearList.push_back(spot);
+  }
+  s.ExpireTime = Time(86400 + i * 3600);
+  s.SearchLevel = 1 + i;
+  s.SearchMapId = 300 + i;
+  s.SearchRefreshCount = i % 3;
+  return s;
+}
+
+// Every member of the login answer set, the user data at full size.
+GCLoginAnsPacket LoginAns() {
+  GCLoginAnsPacket p;
+  p.IsCreate = true;
+  p.Key = "5f0c2a9e7b1d4c38a6e2f90b13d7c4e1";
+  p.LoginPlatformTypeSet = {B::LoginPlatformType::Guest, B::LoginPlatformType::Google};
+  p.PublicId = "PW-20481-77310";
+  p.ReceivePlatformReward = 1;
+  p.ReconnectOtp = 0x3A5F1C7E9B2DLL;
+  B::SearchProgress progress;
+  progress.CaptureRetryCount = 2;
+  progress.EnterTime = Time(7200);
+  progress.HeroId = 1005;
+  progress.Index = 3;
+  progress.RemainBossHp = 125000;
+  progress.RetryCount = 1;
+  progress.SearchMapId = 302;
+  progress.State = B::SearchBattleState::StartCapture;
+  progress.Success = true;
+  p.SearchProgress = progress;
+  p.ServerIp = "10.20.30.40";
+  p.StandardTime = Time(3600);
+  p.UserId = 81234567890LL;
+  p.UtcGapHour = 9;
+
+  B::BasicInfo info;
+  info.CreationTime = Time(1000);
+  info.NewMail = true;
+  for (int i = 0; i < 10; ++i) info.SearchData.push_back(Search(i));
+  B::ShopMileageData mileage;
+  mileage.Point = 12500;
+  mileage.Type = B::ShopMileageType::TotalGachaLimitedWish;
+  mileage.UpdatedTime = Time(5000);
+  info.ShopMileageData = mileage;
+
+  B::PcData pc;
+  pc.HeroExp = 9876543;
+  pc.HeroLevel = 57;
+  pc.Id = 81234567890LL;
+  pc.LastLoginUtcTime = Time(10);
+  pc.LastLogoutUtcTime = Time(20);
+  pc.MountSlotExpandCount = 4;
+  pc.Name = "Pellow Keeper";
+  pc.RetrySearchAdCount = 2;
+  pc.RetrySearchAdResetTime = Time(30);
+  pc.SearchTicketAdChargeCount = 3;
+  pc.SearchTicketAdChargeResetTime = Time(40);
+  pc.SearchTicketDiamondChargeCount = 1;
+  pc.SearchTicketDiamondChargeResetTime = Time(50);
+  pc.SearchTicketStandardTime = Time(60);
+  pc.StageTicketAdChargeCount = 2;
+  pc.StageTicketAdChargeResetTime = Time(70);
+  pc.StageTicketDiamondChargeCount = 5;
+  pc.StageTicketDiamondChargeResetTime = Time(80);
+  pc.StageTicketStandardTime = Time(90);
+  pc.TotalWarTicketAmount = 12;
+
+  B::UserCommonData user;
+  user.BasicInfo = std::move(info);
+  user.Id = 81234567890LL;
+  user.PcData = std::move(pc);
+  p.UserData = std::move(user);
+  return p;
+}
+
+B::MountData2 Mount(int i) {
+  B::MountData2 m;
+  m.Amount = 1 + i % 7;
+  m.Grade = 1 + i % 5;
+  m.ReceivedReward = static_cast<uint8_t>(i & 1);
+  m.RegisteredCount = i % 4;
+  m.TableId = 20000 + i;
+  return m;
+}
+
+GCSendMountListAnsPacket MountList(int count) {
+  GCSendMountListAnsPacket p;
+  p.End = true;
+  p.Page = 2;
+  for (int i = 0; i < count; ++i) p.MountDatas.push_back(Mount(i));
+  return p;
+}
+
+GCSendPlayerAssetPacket PlayerAsset(int count) {
+  GCSendPlayerAssetPacket p;
+  for (int i = 0; i < count; ++i) p.PlayerAssetMap.emplace(1000 + i, 1000003LL * (i + 1));
+  return p;
+}
+
+// Twenty answers of four kinds, as one request's answers come back together.
+GCRequestAnsPacket GameBundle() {
+  GCRequestAnsPacket b;
+  b.FootPrint = 4242;
+  for (int i = 0; i < 20; ++i) {
+    switch (i % 4) {
+      case 0: {
+        auto a = std::make_unique<GCStartStageAnsPacket>();
+        a->StageId = 1000 + i;
+        b.ResultList.push_back(std::move(a));
+        break;
+      }
+      case 1: b.ResultList.push_back(std::make_unique<GCSendPlayerAssetPacket>(PlayerAsset(10))); break;
+      case 2: {
+        auto a = std::make_unique<GCUpdateMountNotifyPacket>();
+        a->Exp = 5000 + i;
+        a->Level = 3;
+        a->MountData = Mount(i);
+        a->isNew = true;
+        b.ResultList.push_back(std::move(a));
+        break;
+      }
+      default: b.ResultList.push_back(std::make_unique<GCSendMountListAnsPacket>(MountList(5))); break;
+    }
+  }
+  return b;
+}
+
+std::vector<std::byte> GameBytes(const B::PacketBase& p) {
+  std::vector<std::byte> b;
+  Game.Serialize(b, p);
+  return b;
+}
+
+// A field the checker message does not declare would be skipped, not decoded: refuse it.
+bool HasUnknown(const google::protobuf::Message& m) {
+  const auto* reflection = m.GetReflection();
+  if (!reflection->GetUnknownFields(m).empty()) return true;
+  std::vector<const google::protobuf::FieldDescriptor*> fields;
+  reflection->ListFields(m, &fields);
+  for (const auto* f : fields) {
+    if (f->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE) continue;
+    if (f->is_repeated()) {
+      for (int i = 0; i < reflection->FieldSize(m, f); ++i) {
+        if (HasUnknown(reflection->GetRepeatedMessage(m, f, i))) return true;
+      }
+    } else if (HasUnknown(reflection->GetMessage(m, f))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+pellow_game::PacketBaseMsg GameProto(const B::PacketBase& p) {
+  const auto bytes = GameBytes(p);
+  pellow_game::PacketBaseMsg m;
+  if (!m.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())) || HasUnknown(m) ||
+      m.ByteSizeLong() != bytes.size()) {
+    std::fprintf(stderr, "schema-derived message does not match the game body\n");
+    std::abort();
+  }
+  return m;
+}
+
+void GameEncode(benchmark::State& state, const B::PacketBase& packet) {
+  std::vector<std::byte> buffer;
+  Game.Serialize(buffer, packet);
+  const long before = allocations.load();
+  for (auto _ : state) {
+    buffer.clear();
+    Game.Serialize(buffer, packet);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.counters["bytes"] = static_cast<double>(buffer.size());
+  state.counters["allocs/iter"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+void GameDecode(benchmark::State& state, const B::PacketBase& packet) {
+  const auto bytes = GameBytes(packet);
+  const long before = allocations.load();
+  for (auto _ : state) {
+    auto p = Game.Deserialize(bytes);
+    benchmark::DoNotOptimize(p.get());
+  }
+  state.counters["allocs/iter"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_LoginAns_Ours_Encode(benchmark::State& s) { GameEncode(s, LoginAns()); }
+void BM_LoginAns_Protobuf_Encode(benchmark::State& s) { TheirsEncode(s, GameProto(LoginAns())); }
+void BM_LoginAns_Ours_Decode(benchmark::State& s) { GameDecode(s, LoginAns()); }
+void BM_LoginAns_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, GameProto(LoginAns())); }
+void BM_MountList100_Ours_Encode(benchmark::State& s) { GameEncode(s, MountList(100)); }
+void BM_MountList100_Protobuf_Encode(benchmark::State& s) { TheirsEncode(s, GameProto(MountList(100))); }
+void BM_MountList100_Ours_Decode(benchmark::State& s) { GameDecode(s, MountList(100)); }
+void BM_MountList100_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, GameProto(MountList(100))); }
+void BM_PlayerAsset200_Ours_Encode(benchmark::State& s) { GameEncode(s, PlayerAsset(200)); }
+void BM_PlayerAsset200_Protobuf_Encode(benchmark::State& s) { TheirsEncode(s, GameProto(PlayerAsset(200))); }
+void BM_PlayerAsset200_Ours_Decode(benchmark::State& s) { GameDecode(s, PlayerAsset(200)); }
+void BM_PlayerAsset200_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, GameProto(PlayerAsset(200))); }
+void BM_GameBundle20_Ours_Encode(benchmark::State& s) { GameEncode(s, GameBundle()); }
+void BM_GameBundle20_Protobuf_Encode(benchmark::State& s) { TheirsEncode(s, GameProto(GameBundle())); }
+void BM_GameBundle20_Ours_Decode(benchmark::State& s) { GameDecode(s, GameBundle()); }
+void BM_GameBundle20_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, GameProto(GameBundle())); }
+
+// Shows every run as the chosen display reporter does, then ours / libprotobuf per
+// case from the fastest repetition of each side.
+class RatioReporter : public benchmark::BenchmarkReporter {
+ public:
+  explicit RatioReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
+
+  bool ReportContext(const Context& context) override {
+    display_->SetOutputStream(&GetOutputStream());
+    display_->SetErrorStream(&GetErrorStream());
+    return display_->ReportContext(context);
+  }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    display_->ReportRuns(runs);
+    for (const auto& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const double ns = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+      auto [it, fresh] = cpuNs_.emplace(run.run_name.function_name, ns);
+      if (!fresh) it->second = std::min(it->second, ns);
+    }
+  }
+
+  void Finalize() override {
+    display_->Finalize();
+    // Plain text would break a machine-readable format on stdout.
+    std::ostream& out = dynamic_cast<benchmark::ConsoleReporter*>(display_) ? GetOutputStream() : GetErrorStream();
+    bool header = false;
+    for (const auto& [name, ours] : cpuNs_) {
+      const auto at = name.find("_Ours_");
+      if (at == std::string::npos) continue;
+      std::string other = name;
+      other.replace(at, 6, "_Protobuf_");
+      const auto theirs = cpuNs_.find(other);
+      if (theirs == cpuNs_.end()) continue;
+      if (!header) {
+        out << "\n" << Pad("case", 32) << Pad("ours ns", 12) << Pad("protobuf ns", 14) << "ours/protobuf\n";
+        header = true;
+      }
+      const std::string label = name.substr(3, at - 3) + " " + name.substr(at + 6);
+      out << Pad(label, 32) << Pad(Fixed(ours, 0), 12) << Pad(Fixed(theirs->second, 0), 14)
+          << Fixed(ours / theirs->second, 2) << "\n";
+    }
+  }
+
+ private:
+  static std::string Pad(std::string s, size_t width) {
+    if (s.size() < width) s.resize(width, ' ');
+    return s;
+  }
+  static std::string Fixed(double v, int digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", digits, v);
+    return text;
+  }
+
+  benchmark::BenchmarkReporter* display_;
+  std::map<std::string, double> cpuNs_;
+};
+
 }  // namespace
 
 BENCHMARK(BM_LoginLike_Ours_Encode);
@@ -198,4 +478,29 @@ BENCHMARK(BM_Bundle20_Ours_Encode);
 BENCHMARK(BM_Bundle20_Protobuf_Encode);
 BENCHMARK(BM_Bundle20_Ours_Decode);
 BENCHMARK(BM_Bundle20_Protobuf_Decode);
-BENCHMARK_MAIN();
+BENCHMARK(BM_LoginAns_Ours_Encode);
+BENCHMARK(BM_LoginAns_Protobuf_Encode);
+BENCHMARK(BM_LoginAns_Ours_Decode);
+BENCHMARK(BM_LoginAns_Protobuf_Decode);
+BENCHMARK(BM_MountList100_Ours_Encode);
+BENCHMARK(BM_MountList100_Protobuf_Encode);
+BENCHMARK(BM_MountList100_Ours_Decode);
+BENCHMARK(BM_MountList100_Protobuf_Decode);
+BENCHMARK(BM_PlayerAsset200_Ours_Encode);
+BENCHMARK(BM_PlayerAsset200_Protobuf_Encode);
+BENCHMARK(BM_PlayerAsset200_Ours_Decode);
+BENCHMARK(BM_PlayerAsset200_Protobuf_Decode);
+BENCHMARK(BM_GameBundle20_Ours_Encode);
+BENCHMARK(BM_GameBundle20_Protobuf_Encode);
+BENCHMARK(BM_GameBundle20_Ours_Decode);
+BENCHMARK(BM_GameBundle20_Protobuf_Decode);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The library owns the default display reporter.
+  RatioReporter reporter(benchmark::CreateDefaultDisplayReporter());
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,15 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "data/DataTable.h"
+#include "data/IShowOrderUtil.h"
 #include "data/localization/Localization.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
+#include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::Data;
 using nlohmann::json;
@@ -47,7 +50,9 @@ DataTable* BigRoot() {
           for (auto k : CommonConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
         else if (cls == "HeroLevelTable")
           j["datas"] = json::array({{{"Id", 1}, {"Level", 1}}});
-        else if (e.member == "datas" || e.member == "data")
+        else if (cls == "StageTable")
+          j["datas"] = json::array({{{"Id", 1}, {"AreaId", 1}, {"ChapterId", 1}}});
+        else if (e.member != "keyValues" && e.member != "dictionary" && e.member != "typeDictionary")
           j[std::string(e.member)] = json::array();
         else
           j[std::string(e.member)] = json::object();
@@ -132,6 +137,89 @@ void BM_LoadSampleDataTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSampleDataTable)->Unit(benchmark::kMillisecond);
+
+// Display-order comparisons over 1,000 mirror records each; the rows are found
+// through the tables' id maps inside every comparison.
+DataTable* SortRoot() {
+  static DataTable* root = [] {
+    json equips = json::array(), mounts = json::array();
+    for (int i = 0; i < 1000; ++i) {
+      equips.push_back(
+          {{"Id", i}, {"Rarity", 1 + i % 4}, {"HeroId", 1 + i % 2}, {"SlotType", 1 + i % 6}, {"ShowOrder", i % 7}});
+      mounts.push_back({{"Id", i}, {"Rarity", 1 + i % 4}, {"ShowOrder", i % 5}});
+    }
+    DataTableSet set;
+    json rootJson;
+    for (auto& e : DataTableSet::Tables()) rootJson[std::string(e.field)] = std::string(e.tableClass);
+    set.LoadTables(rootJson.dump(), "DataTable.json", [&](const std::string& address) -> DataTableSet::TableText {
+      if (address == "EquipmentTable") return {address, json{{"datas", equips}}.dump()};
+      if (address == "MountTable") return {address, json{{"datas", mounts}}.dump()};
+      json j;
+      for (auto& e : DataTableSet::Tables()) {
+        if (e.tableClass != address) continue;
+        std::string cls(e.tableClass);
+        if (cls == "BattleConfigTable")
+          for (auto k : BattleConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1.0;
+        else if (cls == "SearchConfigTable")
+          for (auto k : SearchConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
+        else if (cls == "CommonConfigTable")
+          for (auto k : CommonConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
+        else if (cls == "HeroLevelTable" || cls == "StageTable")
+          j["datas"] = json::array({{{"Id", 1}, {"Level", 1}}});
+        else if (e.member != "keyValues" && e.member != "dictionary" && e.member != "typeDictionary")
+          j[std::string(e.member)] = json::array();
+        else
+          j[std::string(e.member)] = json::object();
+      }
+      return {address, j.dump()};
+    });
+    auto* go = Engine::GameObject::Create("DataTable");
+    auto* dt = go->AddComponent<DataTable>();
+    static_cast<DataTableSet&>(*dt) = set;
+    auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();
+    for (int i = 0; i < 1000; i += 3)
+      mirror->HeroEquipment[1 + i % 2][static_cast<PellowBase::EquipmentSlotType>(1 + i % 6)] = i;
+    mirror->HeroMounts[2][PellowBase::MountSlotType::Slot1] = 7;
+    mirror->HeroMounts[2][PellowBase::MountSlotType::Slot2] = 70;
+    return dt;
+  }();
+  return root;
+}
+
+std::vector<VantrelPuzzle::Network::ClientMountData> Records() {
+  std::vector<VantrelPuzzle::Network::ClientMountData> out(1000);
+  for (int i = 0; i < 1000; ++i) {
+    out[i].TableId = (i * 389) % 1000;
+    out[i].Grade = i % 5;
+  }
+  return out;
+}
+
+template <class Less>
+void SortRecords(benchmark::State& state, Less less) {
+  SortRoot();
+  auto records = Records();
+  for (auto _ : state) {
+    auto copy = records;
+    std::sort(copy.begin(), copy.end(), less);
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+
+void BM_SortForList(benchmark::State& state) {
+  SortRecords(state, [](const auto& a, const auto& b) { return IShowOrderUtil::SortForList(a, b) < 0; });
+}
+BENCHMARK(BM_SortForList)->Unit(benchmark::kMicrosecond);
+
+void BM_SortForEquip(benchmark::State& state) {
+  SortRecords(state, [](const auto& a, const auto& b) { return IShowOrderUtil::SortForEquip(a, b) < 0; });
+}
+BENCHMARK(BM_SortForEquip)->Unit(benchmark::kMicrosecond);
+
+void BM_SortMounts(benchmark::State& state) {
+  SortRecords(state, [](const auto& a, const auto& b) { return IShowOrderUtil::Sort(a, b) < 0; });
+}
+BENCHMARK(BM_SortMounts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

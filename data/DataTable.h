@@ -8,29 +8,45 @@
 #include <utility>
 #include <vector>
 
+#include "data/AttackAnimationTable.h"
+#include "data/BattleFxTable.h"
+#include "data/BuildingTables.h"
 #include "data/ConfigTables.h"
 #include "data/EquipmentTable.h"
 #include "data/HeroTable.h"
 #include "data/ItemTable.h"
 #include "data/MonsterTable.h"
 #include "data/MountTable.h"
+#include "data/OtherTables.h"
+#include "data/PassTable.h"
+#include "data/QuestTable.h"
 #include "data/RiderTable.h"
+#include "data/SearchTables.h"
+#include "data/ShopTable.h"
 #include "data/SkillTable.h"
+#include "data/StageMapTable.h"
+#include "data/StageTable.h"
+#include "data/TotalWarTables.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
 
 namespace VantrelPuzzle::Data {
 
-// The tables of the root, in declaration order; later table issues add theirs.
+// The tables of the root, in declaration order.
 struct DataTableSet {
   std::shared_ptr<ItemTable> itemTable;
   std::shared_ptr<RewardInfoTable> rewardInfoTable;
   std::shared_ptr<RewardPackageInfoTable> rewardPackageInfoTable;
+  std::shared_ptr<StageTable> stage;
+  std::shared_ptr<StageMapTable> stageMap;
+  std::shared_ptr<AreaRewardTable> stageStarRewardTable;
   std::shared_ptr<MonsterTable> monster;
   std::shared_ptr<MonsterAttackPatternTable> monsterPatternTable;
   std::shared_ptr<MonsterSkillTable> monsterSkillTable;
   std::shared_ptr<MonsterStatSearchLevelRevisionTable> monsterSearchLevelRevisionTable;
+  std::shared_ptr<AttackAnimationTable> attackAnimatinon;
+  std::shared_ptr<BattleFxTable> battleFx;
   std::shared_ptr<SkillTable> skillTable;
   std::shared_ptr<SkillLevelTable> skillLevelTable;
   std::shared_ptr<TypeTable> typeTable;
@@ -42,9 +58,48 @@ struct DataTableSet {
   std::shared_ptr<MountTameTable> mountTameTable;
   std::shared_ptr<MountBabyTable> mountBabyTable;
   std::shared_ptr<SearchConfigTable> searchConfigTable;
+  std::shared_ptr<SearchMapTable> searchMapTable;
+  std::shared_ptr<SearchGroupTable> searchGroupTable;
+  std::shared_ptr<SearchLevelTable> searchLevelTable;
+  std::shared_ptr<SearchCaptureMissionTable> searchCaptureMissionTable;
+  std::shared_ptr<BuildingConfigTable> buildingConfigTable;
+  std::shared_ptr<BuildingLevelTable> buildingLevelTable;
+  std::shared_ptr<BuildingLevelEffectTable> buildingLevelEffectTable;
+  std::shared_ptr<RanchBuildingTable> ranchBuildingTable;
+  std::shared_ptr<BuildingAssignLimitTable> buildingAssignLimitTable;
+  std::shared_ptr<BuildingAssignEffectTable> buildingAssignEffectTable;
+  std::shared_ptr<BuildingTimeReduceTable> buildingTimeReduceTable;
+  std::shared_ptr<BuildingProduceTable> buildingProduceTable;
+  std::shared_ptr<BuildingBankTable> buildingBankTable;
+  std::shared_ptr<BuildingDailyRouletteTable> buildingDailyRouletteTable;
+  std::shared_ptr<BuildingTrickeryTable> buildingTrickeryTable;
+  std::shared_ptr<BuildingCraftTable> buildingCraftTable;
+  std::shared_ptr<BuildingCraftRecipeTable> buildingCraftRecipeTable;
+  std::shared_ptr<BuildingMissionTable> buildingMissionTable;
+  std::shared_ptr<BuildingWarehouseTable> buildingWarehouseTable;
+  std::shared_ptr<BuildingTownHallTable> buildingTownHallTable;
+  std::shared_ptr<TotalWarBattleTable> totalWarBattleTable;
   std::shared_ptr<TotalWarConfigTable> totalWarConfigTable;
+  std::shared_ptr<TotalWarRankingRewardTable> totalWarRankingRewardTable;
+  std::shared_ptr<TotalWarScoreRewardTable> totalWarScoreRewardTable;
+  std::shared_ptr<TotalWarSeasonTable> totalWarSeasonTable;
   std::shared_ptr<CommonConfigTable> commonConfigTable;
+  std::shared_ptr<AchievementTable> achievementTable;
+  std::shared_ptr<MainQuestTable> mainQuestTable;
+  std::shared_ptr<QuestCompleteRewardTable> questCompleteRewardTable;
+  std::shared_ptr<QuestTable> questTable;
+  std::shared_ptr<MailTable> mailTable;
+  std::shared_ptr<ContentsUnlockTable> contentsUnlockTable;
+  std::shared_ptr<ShopTable> shopTable;
+  std::shared_ptr<ShopGachaTable> shopGachaTable;
+  std::shared_ptr<PushNotificationTable> pushNotificationTable;
+  std::shared_ptr<AdTable> adTable;
+  std::shared_ptr<ProloguePuzzleTable> prologuePuzzleTable;
+  std::shared_ptr<EventAttendanceTable> eventAttendanceTable;
+  std::shared_ptr<EventAttendanceScheduleTable> eventAttendanceScheduleTable;
   std::shared_ptr<BattleConfigTable> battleConfigTable;
+  std::shared_ptr<ShopPopUpStoreTable> popUpStoreTable;
+  std::shared_ptr<ShopPopUpStoreRestrictTable> popUpStoreRestrictTable;
   std::shared_ptr<HeroTable> heroTable;
   std::shared_ptr<HeroLevelTable> heroLevelTable;
   std::shared_ptr<HeroStatTable> heroStatTable;
@@ -52,6 +107,9 @@ struct DataTableSet {
   std::shared_ptr<EquipmentSetTable> equipmentSetTable;
   std::shared_ptr<EquipmentLevelTable> equipmentLevelTable;
   std::shared_ptr<EquipCostumeTable> costumeTable;
+  std::shared_ptr<GrowthCollectionLevelTable> growthCollecionLevelTable;
+  std::shared_ptr<PassTable> seasonPassTable;
+  std::shared_ptr<PassLevelTable> seasonPassLevelTable;
 
   // One field: its table class and the one member its file holds.
   struct TableEntry {
@@ -74,7 +132,7 @@ struct DataTableSet {
   // table in declaration order, then the load-time checks. Throws
   // TableLoadError whose message starts with the failing file's name.
   void LoadTables(std::string_view rootText, std::string_view rootFile, const TextReader& readTable);
-  // Directly indexed config keys present, hero levels present.
+  // Directly indexed config keys present, hero levels and stages present.
   void ValidateTables(const std::function<std::string(std::string_view field)>& fileOf) const;
   // The catalog address of each field, from the saved data.
   static std::vector<std::pair<std::string, std::string>> ReadRootData(std::string_view rootText,

@@ -2,21 +2,13 @@
 #include <cstdint>
 
 #include "data/EnumNames.h"
+#include "puzzle/PuzzleEnums.h"
 
 // Enumerations of the puzzle board and the battle that the rider utilities
-// convert to. Their own subsystems take them over; the numbers stay.
+// convert to, with the member names the sheets and the data tool use. The
+// board's own header owns PuzzleBlockType; the numbers stay.
 namespace VantrelPuzzle::Puzzle {
 
-enum class PuzzleBlockType : int32_t {
-  None = -1,
-  Red = 0,
-  Blue = 1,
-  Yellow = 2,
-  Purple = 3,
-  Green = 4,
-  SpawnBlockCount = 5,
-  Mixed = 6,
-};
 VANTREL_ENUM_MEMBERS(PuzzleBlockType, {-1, "None"}, {0, "Red"}, {1, "Blue"}, {2, "Yellow"}, {3, "Purple"}, {4, "Green"},
                      {5, "SpawnBlockCount"}, {6, "Mixed"})
 
@@ -29,3 +21,11 @@ VANTREL_ENUM_MEMBERS(TrailType, {0, "Fire"}, {1, "Ice"}, {2, "Wind"}, {3, "Light
                      {6, "SpecialBlock"})
 
 }  // namespace VantrelPuzzle::Battle
+
+namespace VantrelPuzzle::GameItem {
+
+// How the stack-limit window stops a reward that would overflow.
+enum class MaxStackUIType : int32_t { ForceEnter = 0, Block = 1 };
+VANTREL_ENUM_MEMBERS(MaxStackUIType, {0, "ForceEnter"}, {1, "Block"})
+
+}  // namespace VantrelPuzzle::GameItem

@@ -1,6 +1,10 @@
 #include "data/TableChecker.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -115,6 +119,7 @@ class Checker {
       Line(e.what());
     }
     CheckRows();
+    CheckGameRows();
   }
 
  private:
@@ -345,7 +350,383 @@ class Checker {
     }
   }
 
+  template <class A, class B>
+  void Pair(std::string_view field, size_t row, std::string_view a, const std::vector<A>& va, std::string_view b,
+            const std::vector<B>& vb) {
+    if (va.size() != vb.size())
+      Row(field, row,
+          std::string(a) + " and " + std::string(b) + " differ in length (" + std::to_string(va.size()) + " and " +
+              std::to_string(vb.size()) + ")");
+  }
+  void Date(std::string_view field, size_t row, std::string_view column, const std::string& text) {
+    if (!TableDate::TryParse(text)) Row(field, row, std::string(column) + ": date " + text + " does not parse");
+  }
+  void Monster(std::string_view field, size_t row, std::string_view column, int32_t id) {
+    Ref(field, row, column, id, monsterIds_.count(id) != 0, "monster");
+  }
+  template <class Rows, class KeyOf>
+  void Unique(std::string_view field, const Rows& rows, std::string_view what, KeyOf keyOf) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (!seen.insert(keyOf(rows[i])).second)
+        Row(field, i, "duplicate " + std::string(what) + " " + keyOf(rows[i]) + " (the map rejects it)");
+  }
+
+  void CheckGameRows() {
+    const DataTableSet& s = set_;
+    for (auto& r : s.monster->datas) monsterIds_.insert(r.Id);
+    Enums("stage", s.stage->datas);
+    Enums("contentsUnlockTable", s.contentsUnlockTable->data);
+    Enums("questTable", s.questTable->datas);
+    Enums("questCompleteRewardTable", s.questCompleteRewardTable->datas);
+    Enums("shopTable", s.shopTable->datas);
+    Enums("popUpStoreRestrictTable", s.popUpStoreRestrictTable->datas);
+    Enums("seasonPassTable", s.seasonPassTable->datas);
+    Enums("ranchBuildingTable", s.ranchBuildingTable->datas);
+    Enums("buildingLevelTable", s.buildingLevelTable->datas);
+    Enums("buildingLevelEffectTable", s.buildingLevelEffectTable->datas);
+    Enums("buildingAssignEffectTable", s.buildingAssignEffectTable->datas);
+    Enums("buildingAssignLimitTable", s.buildingAssignLimitTable->datas);
+    Enums("buildingMissionTable", s.buildingMissionTable->datas);
+    Enums("buildingWarehouseTable", s.buildingWarehouseTable->datas);
+    Enums("buildingDailyRouletteTable", s.buildingDailyRouletteTable->datas);
+    Enums("totalWarBattleTable", s.totalWarBattleTable->datas);
+    Enums("mailTable", s.mailTable->datas);
+    Enums("pushNotificationTable", s.pushNotificationTable->datas);
+    Enums("adTable", s.adTable->datas);
+    Enums("prologuePuzzleTable", s.prologuePuzzleTable->datas);
+    Enums("attackAnimatinon", s.attackAnimatinon->datas);
+    Enums("battleFx", s.battleFx->data);
+
+    // Stages.
+    for (size_t i = 0; i < s.stage->datas.size(); ++i) {
+      const auto& r = s.stage->datas[i];
+      Pair("stage", i, "StageUnlockConditionType_Array", r.StageUnlockConditionType_Array,
+           "StageUnlockConditionValue_Array", r.StageUnlockConditionValue_Array);
+      Pair("stage", i, "StageClearConditionType_Array", r.StageClearConditionType_Array,
+           "StageClearConditionValue_Array", r.StageClearConditionValue_Array);
+      Pair("stage", i, "StageLimitConditionType_Array", r.StageLimitConditionType_Array,
+           "StageLimitConditionValue_Array", r.StageLimitConditionValue_Array);
+      Monster("stage", i, "StageMonsterId", r.StageMonsterId);
+      for (int32_t id : {r.StageInitClearRewardId1, r.StageInitClearRewardId2, r.StagePerfectClearRewardId1,
+                         r.StagePerfectClearRewardId2})
+        Item("stage", i, "reward", id);
+      size_t n = std::min(r.StageUnlockConditionType_Array.size(), r.StageUnlockConditionValue_Array.size());
+      for (size_t k = 0; k < n; ++k) {
+        int32_t v = r.StageUnlockConditionValue_Array[k];
+        if (r.StageUnlockConditionType_Array[k] == PellowBase::StageUnlockConditionType::StageClear)
+          Ref("stage", i, "StageUnlockConditionValue_Array", v, s.stage->FindStageData(v) != nullptr, "stage");
+        if (r.StageUnlockConditionType_Array[k] == PellowBase::StageUnlockConditionType::QuestClear)
+          Ref("stage", i, "StageUnlockConditionValue_Array", v, s.questTable->FindTableData(v) != nullptr, "quest");
+      }
+    }
+    for (size_t i = 0; i < s.contentsUnlockTable->data.size(); ++i) {
+      const auto& r = s.contentsUnlockTable->data[i];
+      Pair("contentsUnlockTable", i, "UnlockConditionType_Array", r.UnlockConditionType_Array,
+           "UnlockConditionValue_Array", r.UnlockConditionValue_Array);
+      size_t n = std::min(r.UnlockConditionType_Array.size(), r.UnlockConditionValue_Array.size());
+      for (size_t k = 0; k < n; ++k) {
+        int32_t v = r.UnlockConditionValue_Array[k];
+        if (r.UnlockConditionType_Array[k] == UnlockConditionType::StageClear)
+          Ref("contentsUnlockTable", i, "UnlockConditionValue_Array", v, s.stage->FindStageData(v) != nullptr, "stage");
+        if (r.UnlockConditionType_Array[k] == UnlockConditionType::QuestID)
+          Ref("contentsUnlockTable", i, "UnlockConditionValue_Array", v, s.questTable->FindTableData(v) != nullptr,
+              "quest");
+      }
+    }
+    for (size_t i = 0; i < s.stageStarRewardTable->datas.size(); ++i)
+      Item("stageStarRewardTable", i, "StarCountRewardId", s.stageStarRewardTable->datas[i].StarCountRewardId);
+    for (size_t i = 0; i < s.stageMap->datas.size(); ++i) {
+      const auto& r = s.stageMap->datas[i];
+      StageMapData copy = r.DeepCopy();
+      try {
+        for (int32_t k = 0; k < StageMapData::SlotCount; ++k) copy.GetSlotPos(k);
+        copy.MiniSlotCount();
+      } catch (const std::exception& e) {
+        Row("stageMap", i, e.what());
+      }
+      Ref("stageMap", i, "UnlockStageId", r.UnlockStageId, s.stage->FindStageData(r.UnlockStageId) != nullptr, "stage");
+    }
+
+    // Quests: chains end at 0 without a revisit and name existing quests.
+    const auto& quests = s.questTable->datas;
+    for (size_t i = 0; i < quests.size(); ++i) {
+      const auto& r = quests[i];
+      Item("questTable", i, "RewardId", r.RewardId);
+      if (r.NextId != 0 && !s.questTable->FindTableData(r.NextId)) {
+        Row("questTable", i, "NextId: quest " + std::to_string(r.NextId) + " has no row");
+        continue;
+      }
+      std::set<int32_t> visited{r.Id};
+      for (const QuestTableData* q = s.questTable->FindTableData(r.NextId); q;
+           q = s.questTable->FindTableData(q->NextId)) {
+        if (!visited.insert(q->Id).second) {
+          Row("questTable", i,
+              "NextId: the chain from quest " + std::to_string(r.Id) + " comes back to quest " + std::to_string(q->Id));
+          break;
+        }
+        if (q->NextId == 0) break;
+      }
+    }
+    for (size_t i = 0; i < s.mainQuestTable->mainQuestDatas.size(); ++i) {
+      const auto& r = s.mainQuestTable->mainQuestDatas[i];
+      Ref("mainQuestTable", i, "QuestTableId", r.QuestTableId, s.questTable->FindTableData(r.QuestTableId) != nullptr,
+          "quest");
+    }
+    for (size_t i = 0; i < s.achievementTable->datas.size(); ++i) {
+      const auto& r = s.achievementTable->datas[i];
+      Ref("achievementTable", i, "QuestTableId", r.QuestTableId, s.questTable->FindTableData(r.QuestTableId) != nullptr,
+          "quest");
+    }
+    for (size_t i = 0; i < s.questCompleteRewardTable->datas.size(); ++i)
+      Item("questCompleteRewardTable", i, "RewardId", s.questCompleteRewardTable->datas[i].RewardId);
+
+    // Shop.
+    auto merch = [&](int32_t id) { return s.shopTable->GetShopData(id) != nullptr; };
+    for (size_t i = 0; i < s.shopTable->datas.size(); ++i) {
+      const auto& r = s.shopTable->datas[i];
+      Date("shopTable", i, "SaleStartDate", r.SaleStartDate);
+      Date("shopTable", i, "SaleEndDate", r.SaleEndDate);
+      Item("shopTable", i, "RewardId", r.RewardId);
+      if (r.CostType == PellowBase::ShopCostType::CostCash && r.Pid_AOS.empty())
+        Row("shopTable", i, "Pid_AOS: a cash product names no store product");
+    }
+    for (size_t i = 0; i < s.shopGachaTable->datas.size(); ++i) {
+      const auto& r = s.shopGachaTable->datas[i];
+      Date("shopGachaTable", i, "SaleStartDate", r.SaleStartDate);
+      Date("shopGachaTable", i, "SaleEndDate", r.SaleEndDate);
+      Ref("shopGachaTable", i, "Gacha1MerchandiseId", r.Gacha1MerchandiseId, merch(r.Gacha1MerchandiseId),
+          "merchandise");
+      Ref("shopGachaTable", i, "Gacha1FreeMerchandiseId", r.Gacha1FreeMerchandiseId, merch(r.Gacha1FreeMerchandiseId),
+          "merchandise");
+      Ref("shopGachaTable", i, "Gacha10MerchandiseId", r.Gacha10MerchandiseId, merch(r.Gacha10MerchandiseId),
+          "merchandise");
+      Item("shopGachaTable", i, "GachaTicketId", r.GachaTicketId);
+    }
+    for (size_t i = 0; i < s.popUpStoreTable->datas.size(); ++i) {
+      const auto& r = s.popUpStoreTable->datas[i];
+      Ref("popUpStoreTable", i, "PopUpMerchandiseId", r.PopUpMerchandiseId, merch(r.PopUpMerchandiseId), "merchandise");
+      for (int32_t id : r.RestrictIds_array)
+        Ref("popUpStoreTable", i, "RestrictIds_array", id, s.popUpStoreRestrictTable->GetData(id) != nullptr,
+            "restriction");
+    }
+
+    // Season pass.
+    for (size_t i = 0; i < s.seasonPassTable->datas.size(); ++i) {
+      const auto& r = s.seasonPassTable->datas[i];
+      Date("seasonPassTable", i, "PassStartDate", r.PassStartDate);
+      Date("seasonPassTable", i, "PassEndDate", r.PassEndDate);
+      Ref("seasonPassTable", i, "MerchandiseId", r.MerchandiseId, merch(r.MerchandiseId), "merchandise");
+      Ref("seasonPassTable", i, "PassLevelGroupId", r.PassLevelGroupId,
+          !s.seasonPassLevelTable->GetPassLevelTableDatas(r.PassLevelGroupId).empty(), "pass level group");
+    }
+    for (size_t i = 0; i < s.seasonPassLevelTable->datas.size(); ++i) {
+      const auto& r = s.seasonPassLevelTable->datas[i];
+      Pair("seasonPassLevelTable", i, "FreeRewardItemId_array", r.FreeRewardItemId_array, "FreeRewardCount_array",
+           r.FreeRewardCount_array);
+      Pair("seasonPassLevelTable", i, "CashRewardItemId_array", r.CashRewardItemId_array, "CashRewardCount1_array",
+           r.CashRewardCount1_array);
+      for (int32_t id : r.FreeRewardItemId_array) Item("seasonPassLevelTable", i, "FreeRewardItemId_array", id);
+      for (int32_t id : r.CashRewardItemId_array) Item("seasonPassLevelTable", i, "CashRewardItemId_array", id);
+      Item("seasonPassLevelTable", i, "PassLevelJumpItemId", r.PassLevelJumpItemId);
+    }
+
+    // Ranch.
+    std::set<int32_t> buildings;
+    for (auto& r : s.ranchBuildingTable->datas) buildings.insert(r.BuildingId);
+    auto building = [&](std::string_view field, size_t i, std::string_view column, int32_t id) {
+      Ref(field, i, column, id, buildings.count(id) != 0, "building");
+    };
+    for (size_t i = 0; i < s.buildingLevelTable->datas.size(); ++i) {
+      const auto& r = s.buildingLevelTable->datas[i];
+      building("buildingLevelTable", i, "BuildingID", r.BuildingID);
+      Pair("buildingLevelTable", i, "RequireBuildingType_array", r.RequireBuildingType_array,
+           "RequireBuildingLevel_array", r.RequireBuildingLevel_array);
+      Pair("buildingLevelTable", i, "RequireCostItemId_array", r.RequireCostItemId_array, "RequireCostItemCount_array",
+           r.RequireCostItemCount_array);
+      for (int32_t id : r.RequireCostItemId_array) Item("buildingLevelTable", i, "RequireCostItemId_array", id);
+      for (int32_t id : r.RequireQuest_array)
+        Ref("buildingLevelTable", i, "RequireQuest_array", id, s.questTable->FindTableData(id) != nullptr, "quest");
+    }
+    {
+      std::vector<BuildingLevelEffectData> baked = s.buildingLevelEffectTable->datas;
+      BuildingLevelEffectTable::PostImport(baked);
+      const auto& rows = s.buildingLevelEffectTable->datas;
+      for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Id != baked[i].Id || rows[i].EffectValueSum != baked[i].EffectValueSum) {
+          Row("buildingLevelEffectTable", i,
+              "order or EffectValueSum differs from the baked rows (run tabletool bake)");
+          break;
+        }
+      }
+      for (size_t i = 0; i < rows.size(); ++i)
+        building("buildingLevelEffectTable", i, "BuildingId", rows[i].BuildingId);
+    }
+    for (size_t i = 0; i < s.buildingAssignEffectTable->datas.size(); ++i)
+      building("buildingAssignEffectTable", i, "BuildingId", s.buildingAssignEffectTable->datas[i].BuildingId);
+    for (size_t i = 0; i < s.buildingAssignLimitTable->datas.size(); ++i) {
+      const auto& r = s.buildingAssignLimitTable->datas[i];
+      building("buildingAssignLimitTable", i, "BuildingId", r.BuildingId);
+      Pair("buildingAssignLimitTable", i, "AssignLimitCondition1_array", r.AssignLimitCondition1_array,
+           "AssignLimitConditionValue1_array", r.AssignLimitConditionValue1_array);
+      Pair("buildingAssignLimitTable", i, "AssignLimitCondition2_array", r.AssignLimitCondition2_array,
+           "AssignLimitConditionValue2_array", r.AssignLimitConditionValue2_array);
+      Pair("buildingAssignLimitTable", i, "AssignLimitCondition3_array", r.AssignLimitCondition3_array,
+           "AssignLimitConditionValue3_array", r.AssignLimitConditionValue3_array);
+      Pair("buildingAssignLimitTable", i, "AssignLimitCondition4_array", r.AssignLimitCondition4_array,
+           "AssignLimitConditionValue4_array", r.AssignLimitConditionValue4_array);
+      Pair("buildingAssignLimitTable", i, "AssignLimitCondition5_array", r.AssignLimitCondition5_array,
+           "AssignLimitConditionValue5_array", r.AssignLimitConditionValue5_array);
+    }
+    for (size_t i = 0; i < s.buildingMissionTable->datas.size(); ++i) {
+      const auto& r = s.buildingMissionTable->datas[i];
+      Pair("buildingMissionTable", i, "DispatchSubCondition_array", r.DispatchSubCondition_array,
+           "DispatchSubValue_array", r.DispatchSubValue_array);
+      Pair("buildingMissionTable", i, "DispatchSubCondition_array", r.DispatchSubCondition_array,
+           "DispatchSubCount_array", r.DispatchSubCount_array);
+      Pair("buildingMissionTable", i, "MerchantRequestItem_array", r.MerchantRequestItem_array,
+           "MerchantRequestItemCount_array", r.MerchantRequestItemCount_array);
+      Pair("buildingMissionTable", i, "MerchantRequestCharacterCondition_array",
+           r.MerchantRequestCharacterCondition_array, "MerchantRequestCharacterValue_array",
+           r.MerchantRequestCharacterValue_array);
+      for (int32_t id : r.MerchantRequestItem_array) Item("buildingMissionTable", i, "MerchantRequestItem_array", id);
+      Item("buildingMissionTable", i, "RewardItemID", r.RewardItemID);
+    }
+    for (size_t i = 0; i < s.buildingWarehouseTable->datas.size(); ++i)
+      Item("buildingWarehouseTable", i, "WarehouseResourceItemId",
+           s.buildingWarehouseTable->datas[i].WarehouseResourceItemId);
+    for (size_t i = 0; i < s.buildingCraftRecipeTable->datas.size(); ++i) {
+      const auto& r = s.buildingCraftRecipeTable->datas[i];
+      Pair("buildingCraftRecipeTable", i, "CraftMaterialItemID_array", r.CraftMaterialItemID_array,
+           "CraftMaterialItemCount_array", r.CraftMaterialItemCount_array);
+      Item("buildingCraftRecipeTable", i, "CraftResultItemID", r.CraftResultItemID);
+      for (int32_t id : r.CraftMaterialItemID_array)
+        Item("buildingCraftRecipeTable", i, "CraftMaterialItemID_array", id);
+    }
+    for (size_t i = 0; i < s.buildingCraftTable->datas.size(); ++i)
+      for (int32_t id : s.buildingCraftTable->datas[i].CraftRecipeID_array)
+        Ref("buildingCraftTable", i, "CraftRecipeID_array", id,
+            s.buildingCraftRecipeTable->GetCraftRecipeData(id) != nullptr, "recipe");
+    for (size_t i = 0; i < s.buildingDailyRouletteTable->datas.size(); ++i)
+      Item("buildingDailyRouletteTable", i, "RewardItemID", s.buildingDailyRouletteTable->datas[i].RewardItemID);
+    for (size_t i = 0; i < s.buildingTrickeryTable->datas.size(); ++i)
+      Item("buildingTrickeryTable", i, "RewardItemID", s.buildingTrickeryTable->datas[i].RewardItemID);
+    for (size_t i = 0; i < s.buildingProduceTable->datas.size(); ++i) {
+      building("buildingProduceTable", i, "BuildingID", s.buildingProduceTable->datas[i].BuildingID);
+      Item("buildingProduceTable", i, "ProduceItemID", s.buildingProduceTable->datas[i].ProduceItemID);
+    }
+    for (size_t i = 0; i < s.buildingTimeReduceTable->datas.size(); ++i)
+      Item("buildingTimeReduceTable", i, "ItemId", s.buildingTimeReduceTable->datas[i].ItemId);
+    for (size_t i = 0; i < s.buildingTownHallTable->datas.size(); ++i)
+      for (int32_t id : s.buildingTownHallTable->datas[i].WanderingRiderId_array)
+        Ref("buildingTownHallTable", i, "WanderingRiderId_array", id,
+            std::any_of(s.riderTable->datas.begin(), s.riderTable->datas.end(),
+                        [&](auto& rider) { return rider.Id == id; }),
+            "rider");
+    if (!s.ranchBuildingTable->GetDataFromBuildingId(1) ||
+        s.ranchBuildingTable->GetDataFromBuildingId(1)->Type != PellowBase::BuildingType::TownHall)
+      Line(File("ranchBuildingTable") + ": building id 1 is not the town hall (content unlocks read it)");
+
+    // Search.
+    Unique("searchMapTable", s.searchMapTable->datas, "Id",
+           [](const SearchMapData& r) { return std::to_string(r.Id); });
+    Unique("searchCaptureMissionTable", s.searchCaptureMissionTable->datas, "Id",
+           [](const SearchCaptureMissionTableData& r) { return std::to_string(r.Id); });
+    for (size_t i = 0; i < s.searchMapTable->datas.size(); ++i) {
+      int32_t id = s.searchMapTable->datas[i].Id;
+      if (id < 1 || id > SearchMapTable::MaxMapId)
+        Row("searchMapTable", i, "Id " + std::to_string(id) + " outside 1-10 (the search badges count only those)");
+    }
+    auto mapExists = [&](int32_t id) {
+      for (auto& m : s.searchMapTable->datas)
+        if (m.Id == id) return true;
+      return false;
+    };
+    for (size_t i = 0; i < s.searchLevelTable->datas.size(); ++i) {
+      const auto& r = s.searchLevelTable->datas[i];
+      Ref("searchLevelTable", i, "MapId", r.MapId, mapExists(r.MapId), "search map");
+      bool mission = false;
+      for (auto& m : s.searchCaptureMissionTable->datas) mission = mission || m.Id == r.CaptureMission;
+      Ref("searchLevelTable", i, "CaptureMission", r.CaptureMission, mission, "capture mission");
+      Item("searchLevelTable", i, "CaptureMissionRewardId", r.CaptureMissionRewardId);
+      Item("searchLevelTable", i, "RewardId", r.RewardId);
+    }
+    for (size_t i = 0; i < s.searchGroupTable->datas.size(); ++i) {
+      const auto& r = s.searchGroupTable->datas[i];
+      Ref("searchGroupTable", i, "MapId", r.MapId, mapExists(r.MapId), "search map");
+      Monster("searchGroupTable", i, "EnemyId", r.EnemyId);
+      Ref("searchGroupTable", i, "RewardMountId", r.RewardMountId,
+          s.mountTable->FindMountData(r.RewardMountId) != nullptr, "mount");
+      Ref("searchGroupTable", i, "RewardMountBabyId", r.RewardMountBabyId,
+          s.mountBabyTable->FindMountBabyData(r.RewardMountBabyId) != nullptr, "mount baby");
+      Item("searchGroupTable", i, "RewardItemId", r.RewardItemId);
+    }
+    for (size_t i = 0; i < s.searchCaptureMissionTable->datas.size(); ++i) {
+      const auto& r = s.searchCaptureMissionTable->datas[i];
+      Pair("searchCaptureMissionTable", i, "MountId_array", r.MountId_array, "Count_array", r.Count_array);
+      for (int32_t id : r.MountId_array)
+        Ref("searchCaptureMissionTable", i, "MountId_array", id, s.mountTable->FindMountData(id) != nullptr, "mount");
+    }
+
+    // Total war.
+    for (size_t i = 0; i < s.totalWarSeasonTable->datas.size(); ++i) {
+      const auto& r = s.totalWarSeasonTable->datas[i];
+      for (auto [column, text] : {std::pair<std::string_view, const std::string*>{"StartTime", &r.StartTime},
+                                  {"EndTime", &r.EndTime},
+                                  {"StartRewardTime", &r.StartRewardTime},
+                                  {"EndRewardTime", &r.EndRewardTime}})
+        if (!Engine::DateTime::TryParse(*text))
+          Row("totalWarSeasonTable", i, std::string(column) + ": date " + *text + " does not parse");
+      Ref("totalWarSeasonTable", i, "BattleGroupId", r.BattleGroupId,
+          std::any_of(s.totalWarBattleTable->datas.begin(), s.totalWarBattleTable->datas.end(),
+                      [&](auto& b) { return b.BattleGroupId == r.BattleGroupId; }),
+          "battle group");
+    }
+    for (size_t i = 0; i < s.totalWarBattleTable->datas.size(); ++i) {
+      const auto& r = s.totalWarBattleTable->datas[i];
+      Monster("totalWarBattleTable", i, "BossId", r.BossId);
+      Pair("totalWarBattleTable", i, "RewardItemId_array", r.RewardItemId_array, "RewardItemAmount_array",
+           r.RewardItemAmount_array);
+      for (int32_t id : r.RewardItemId_array) Item("totalWarBattleTable", i, "RewardItemId_array", id);
+    }
+    for (size_t i = 0; i < s.totalWarScoreRewardTable->datas.size(); ++i) {
+      const auto& r = s.totalWarScoreRewardTable->datas[i];
+      Pair("totalWarScoreRewardTable", i, "RewardItemId_array", r.RewardItemId_array, "RewardItemAmount_array",
+           r.RewardItemAmount_array);
+      for (int32_t id : r.RewardItemId_array) Item("totalWarScoreRewardTable", i, "RewardItemId_array", id);
+    }
+    for (size_t i = 0; i < s.totalWarRankingRewardTable->datas.size(); ++i) {
+      const auto& r = s.totalWarRankingRewardTable->datas[i];
+      Pair("totalWarRankingRewardTable", i, "RewardItemId_array", r.RewardItemId_array, "RewardItemAmount_array",
+           r.RewardItemAmount_array);
+      for (int32_t id : r.RewardItemId_array) Item("totalWarRankingRewardTable", i, "RewardItemId_array", id);
+    }
+
+    // Other tables.
+    Unique("pushNotificationTable", s.pushNotificationTable->datas, "LocalPushType",
+           [](const PushNotificationData& r) { return EnumName(r.LocalPushType); });
+    Unique("battleFx", s.battleFx->data, "Id", [](const BattleFxData& r) { return std::to_string(r.Id); });
+    for (size_t i = 0; i < s.eventAttendanceScheduleTable->datas.size(); ++i) {
+      const auto& r = s.eventAttendanceScheduleTable->datas[i];
+      Date("eventAttendanceScheduleTable", i, "AttendanceStartDate", r.AttendanceStartDate);
+      Date("eventAttendanceScheduleTable", i, "AttendanceEndDate", r.AttendanceEndDate);
+    }
+    for (size_t i = 0; i < s.eventAttendanceTable->datas.size(); ++i)
+      Item("eventAttendanceTable", i, "RewardItemId", s.eventAttendanceTable->datas[i].RewardItemId);
+    for (size_t i = 0; i < s.attackAnimatinon->datas.size(); ++i) {
+      AttackAnimationData sorted = s.attackAnimatinon->datas[i].DeepCopy();
+      sorted.SortSignals();
+      const auto& r = s.attackAnimatinon->datas[i];
+      bool same = true;
+      for (size_t k = 0; k < r.HitSignal.size(); ++k) same = same && r.HitSignal[k].time == sorted.HitSignal[k].time;
+      for (size_t k = 0; k < r.SkillSlotSignal.size(); ++k)
+        same = same && r.SkillSlotSignal[k].time == sorted.SkillSlotSignal[k].time;
+      if (!same) Row("attackAnimatinon", i, "signals not in time order (run tabletool bake)");
+    }
+  }
+
   DataTableSet set_;
+  std::set<int32_t> monsterIds_;
   std::map<std::string, std::string> files_;
   std::string sheetFile_;
   bool sheetLoaded_ = false;
@@ -361,6 +742,97 @@ std::vector<std::string> TableChecker::Check(const std::string& assetsDir) {
   checker.Run();
   Engine::AssetCatalog::SetRoot(before);
   return std::move(checker.out);
+}
+
+namespace {
+
+// A cell back to its JSON form; signals as their cell text.
+template <class T>
+nlohmann::json CellJson(const T& v) {
+  if constexpr (Detail::IsVector<T>::value) {
+    nlohmann::json a = nlohmann::json::array();
+    for (const auto& e : v) a.push_back(CellJson(e));
+    return a;
+  } else if constexpr (requires { v.Export(); }) {
+    return v.Export();
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<int64_t>(v);
+  } else {
+    return v;
+  }
+}
+
+template <class Row>
+nlohmann::json RowsJson(const std::vector<Row>& rows) {
+  nlohmann::json a = nlohmann::json::array();
+  for (const Row& r : rows) {
+    nlohmann::json o = nlohmann::json::object();
+    ForEachCell(r, [&](std::string_view name, const auto& value) { o[std::string(name)] = CellJson(value); });
+    a.push_back(std::move(o));
+  }
+  return a;
+}
+
+// Reads one table of the root's saved data, lets `bake` rewrite its rows and writes it back.
+template <class Table, class Row>
+void BakeTable(const std::string& address, std::string_view member, std::vector<Row> Table::*rowsOf,
+               void (*bake)(std::vector<Row>&), std::vector<std::string>& out) {
+  try {
+    DataTableSet::TableText text = DataTable::ReadCatalogText(address);
+    Table table;
+    table.Load(ParseTableJson(text.text, text.fileName), text.fileName);
+    std::vector<Row> rows = table.*rowsOf;
+    bake(rows);
+    std::string body = nlohmann::json{{std::string(member), RowsJson(rows)}}.dump(1, ' ', false) + "\n";
+    if (body == text.text) return;
+    std::filesystem::path file = std::filesystem::path(Engine::AssetCatalog::Root()) / text.fileName;
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+      std::ofstream o(temp, std::ios::binary | std::ios::trunc);
+      o << body;
+      if (!o) throw TableLoadError(text.fileName + ": cannot be written");
+    }
+    std::filesystem::rename(temp, file);
+    out.push_back(text.fileName + ": baked");
+  } catch (const std::exception& e) {
+    out.push_back(e.what());
+  }
+}
+
+void SortSignalRows(std::vector<AttackAnimationData>& rows) {
+  for (auto& r : rows) r.SortSignals();
+}
+
+}  // namespace
+
+std::vector<std::string> TableChecker::Bake(const std::string& assetsDir) {
+  std::string before = Engine::AssetCatalog::Root();
+  Engine::AssetCatalog::SetRoot(assetsDir);
+  Engine::AssetCatalog::Load();
+  std::vector<std::string> out;
+  std::string effects = "BuildingLevelEffectTable", signals = "AttackAnimationTable";
+  try {
+    auto rootEntry = Engine::AssetCatalog::Find(DataTable::Address);
+    if (rootEntry && rootEntry->params.contains("file")) {
+      std::string rootFile = rootEntry->params["file"].get<std::string>();
+      std::ifstream in(std::filesystem::path(assetsDir) / rootFile);
+      std::stringstream buffer;
+      buffer << in.rdbuf();
+      for (auto& [field, address] : DataTableSet::ReadRootData(buffer.str(), rootFile)) {
+        if (field == "buildingLevelEffectTable") effects = address;
+        if (field == "attackAnimatinon") signals = address;
+      }
+    }
+  } catch (const std::exception& e) {
+    out.push_back(e.what());
+  }
+  BakeTable<BuildingLevelEffectTable, BuildingLevelEffectData>(effects, "datas", &BuildingLevelEffectTable::datas,
+                                                               &BuildingLevelEffectTable::PostImport, out);
+  BakeTable<AttackAnimationTable, AttackAnimationData>(signals, "datas", &AttackAnimationTable::datas,
+                                                       &SortSignalRows, out);
+  Engine::AssetCatalog::SetRoot(before);
+  return out;
 }
 
 }  // namespace VantrelPuzzle::Data

@@ -11,6 +11,10 @@ class TableChecker {
  public:
   // Points the asset catalog at `assetsDir` while it runs.
   static std::vector<std::string> Check(const std::string& assetsDir);
+  // Rewrites the import-time results in place (a temp file, then a rename):
+  // the level effects' order and running sums and the signals' time order.
+  // One line per file rewritten or per failure.
+  static std::vector<std::string> Bake(const std::string& assetsDir);
 };
 
 }  // namespace VantrelPuzzle::Data

@@ -147,7 +147,133 @@ enum class TotalWarConfigKey : int32_t {
 VANTREL_ENUM_MEMBERS(TotalWarConfigKey, {0, "ConsumeStartToralWarDiamond1"}, {1, "ConsumeStartToralWarDiamond2"},
                      {2, "ConsumeStartToralWarDiamond3"}, {3, "MaxTotalWarTicket"})
 
+enum class ContentsType : int32_t {
+  Shop = 0,
+  Battle = 1,
+  Character = 2,
+  Team = 3,
+  Stage = 4,
+  SearchMap = 5,
+  TotalWar = 6,
+  Gacha = 7,
+  Achieve = 8,
+  Mail = 9,
+  Inventory = 10,
+  Collection = 11,
+  Sell = 12,
+  Attendance = 13,
+};
+VANTREL_ENUM_MEMBERS(ContentsType, {0, "Shop"}, {1, "Battle"}, {2, "Character"}, {3, "Team"}, {4, "Stage"},
+                     {5, "SearchMap"}, {6, "TotalWar"}, {7, "Gacha"}, {8, "Achieve"}, {9, "Mail"}, {10, "Inventory"},
+                     {11, "Collection"}, {12, "Sell"}, {13, "Attendance"})
+
+enum class UnlockConditionType : int32_t { QuestID = 0, StageClear = 1, TownHallLv = 2, SearchAreaLevel = 3 };
+VANTREL_ENUM_MEMBERS(UnlockConditionType, {0, "QuestID"}, {1, "StageClear"}, {2, "TownHallLv"}, {3, "SearchAreaLevel"})
+
+enum class QuestProgressState : int32_t { LOCK = 0, ONGOING = 1, GETITEMREADY = 2, COMPLET = 3 };
+VANTREL_ENUM_MEMBERS(QuestProgressState, {0, "LOCK"}, {1, "ONGOING"}, {2, "GETITEMREADY"}, {3, "COMPLET"})
+
+enum class AchievementTabType : int32_t { None = 0, Character = 1, Battle = 2, Item = 3, Ranch = 4, Common = 5 };
+VANTREL_ENUM_MEMBERS(AchievementTabType, {0, "None"}, {1, "Character"}, {2, "Battle"}, {3, "Item"}, {4, "Ranch"},
+                     {5, "Common"})
+
+enum class MainShopTabType : int32_t { Common = 0, Package = 1 };
+VANTREL_ENUM_MEMBERS(MainShopTabType, {0, "Common"}, {1, "Package"})
+
+enum class MainShopSlotType : int32_t { None = 0, Slot1 = 1, Slot2 = 2, Slot3 = 3 };
+VANTREL_ENUM_MEMBERS(MainShopSlotType, {0, "None"}, {1, "Slot1"}, {2, "Slot2"}, {3, "Slot3"})
+
+// The ribbon shown on a product.
+enum class BandType : int32_t { None = 0, Special = 1, Hot = 2, New = 3, Event = 4, Limit = 5, Bonus = 6 };
+VANTREL_ENUM_MEMBERS(BandType, {0, "None"}, {1, "Special"}, {2, "Hot"}, {3, "New"}, {4, "Event"}, {5, "Limit"},
+                     {6, "Bonus"})
+
+enum class SeasonPassType : int32_t { None = 0, SeasonPass = 1 };
+VANTREL_ENUM_MEMBERS(SeasonPassType, {0, "None"}, {1, "SeasonPass"})
+
+// Keys of the building configuration map; not the shared BuildingConfigType.
+enum class C_BuildingConfigType : int32_t {
+  GymBaseTameSlotCount = 0,
+  GymBaseTameWaitSlotCount = 1,
+  ForgeBaseCraftSlotCount = 2,
+  StationBaseMissionSlotCount = 3,
+  StationMaxMissionDailyCount = 4,
+  StationMissionRefreshCost = 5,
+  WarehouseResource1 = 6,
+  WarehouseResourceBaseStorage1 = 7,
+  WarehouseResource2 = 8,
+  WarehouseResourceBaseStorage2 = 9,
+  DailyRouletteBaseUseCount = 10,
+  AssignCoolTime = 11,
+};
+VANTREL_ENUM_MEMBERS(C_BuildingConfigType, {0, "GymBaseTameSlotCount"}, {1, "GymBaseTameWaitSlotCount"},
+                     {2, "ForgeBaseCraftSlotCount"}, {3, "StationBaseMissionSlotCount"},
+                     {4, "StationMaxMissionDailyCount"}, {5, "StationMissionRefreshCost"}, {6, "WarehouseResource1"},
+                     {7, "WarehouseResourceBaseStorage1"}, {8, "WarehouseResource2"},
+                     {9, "WarehouseResourceBaseStorage2"}, {10, "DailyRouletteBaseUseCount"}, {11, "AssignCoolTime"})
+
+enum class AdPlacementType : int32_t {
+  MainShopDoubleReward = 0,
+  SearchTicket = 1,
+  BattleRetry = 2,
+  CharacterGacha = 3
+};
+VANTREL_ENUM_MEMBERS(AdPlacementType, {0, "MainShopDoubleReward"}, {1, "SearchTicket"}, {2, "BattleRetry"},
+                     {3, "CharacterGacha"})
+
+enum class LocalPushType : int32_t {
+  BuildingLevelUp = 1000,
+  StationMissionComplete = 3000,
+  ForgeCraftComplete = 4000,
+  ProduceStorageMax = 5000,
+  BankDepositMature = 6000,
+  SearchTicketMax = 7000,
+  NightTimeAllow = 999999,
+  ComebackPush = 1000000,
+};
+VANTREL_ENUM_MEMBERS(LocalPushType, {1000, "BuildingLevelUp"}, {3000, "StationMissionComplete"},
+                     {4000, "ForgeCraftComplete"}, {5000, "ProduceStorageMax"}, {6000, "BankDepositMature"},
+                     {7000, "SearchTicketMax"}, {999999, "NightTimeAllow"}, {1000000, "ComebackPush"})
+
+// Body parts of character models that effects attach to.
+enum class CHARACTER_TRANSFORM_TYPE : int32_t {
+  NONE = 0,
+  MODEL = 100,
+  PELVIS = 101,
+  HEAD = 102,
+  CHEST = 103,
+  HIPS_GROUND = 104,
+  RIDER_HAND_GRAB = 200,
+  RIDER_LEG_LEFT = 201,
+  RIDER_LEG_RIGHT = 202,
+  RIDER_HAND_LEFT = 203,
+  RIDER_HAND_RIGHT = 204,
+  RIDER_FOOT_LEFT = 205,
+  RIDER_FOOT_RIGHT = 206,
+  MOUNT_HAND_GRAB_SOCKET = 300,
+  MOUNT_LEG_LEFT_SOCKET = 301,
+  MOUNT_LEG_RIGHT_SOCKET = 302,
+  MOUNT_SEAT_SOCKET = 303,
+  MOUNT_TAIL = 304,
+  MOUNT_DECAL = 305,
+  MOUNT_FOOT_FRONT_LEFT = 306,
+  MOUNT_FOOT_FRONT_RIGHT = 307,
+  MOUNT_FOOT_REAR_LEFT = 308,
+  MOUNT_FOOT_REAR_RIGHT = 309,
+};
+VANTREL_ENUM_MEMBERS(CHARACTER_TRANSFORM_TYPE, {0, "NONE"}, {100, "MODEL"}, {101, "PELVIS"}, {102, "HEAD"},
+                     {103, "CHEST"}, {104, "HIPS_GROUND"}, {200, "RIDER_HAND_GRAB"}, {201, "RIDER_LEG_LEFT"},
+                     {202, "RIDER_LEG_RIGHT"}, {203, "RIDER_HAND_LEFT"}, {204, "RIDER_HAND_RIGHT"},
+                     {205, "RIDER_FOOT_LEFT"}, {206, "RIDER_FOOT_RIGHT"}, {300, "MOUNT_HAND_GRAB_SOCKET"},
+                     {301, "MOUNT_LEG_LEFT_SOCKET"}, {302, "MOUNT_LEG_RIGHT_SOCKET"}, {303, "MOUNT_SEAT_SOCKET"},
+                     {304, "MOUNT_TAIL"}, {305, "MOUNT_DECAL"}, {306, "MOUNT_FOOT_FRONT_LEFT"},
+                     {307, "MOUNT_FOOT_FRONT_RIGHT"}, {308, "MOUNT_FOOT_REAR_LEFT"}, {309, "MOUNT_FOOT_REAR_RIGHT"})
+
 }  // namespace VantrelPuzzle::Data
+
+// The day/week tab of the quest screens (global, as the screens name it).
+enum class QuestTabDW : int32_t { None = 0, Day = 1, Week = 2 };
+VANTREL_ENUM_MEMBERS(QuestTabDW, {0, "None"}, {1, "Day"}, {2, "Week"})
 
 namespace VantrelPuzzle::Defs {
 

@@ -32,6 +32,12 @@ class OutOfRangeError : public Engine::Error {
   using Engine::Error::Error;
 };
 
+// A cell text (signal, slot position, count list) that does not read as its form.
+class FormatError : public Engine::Error {
+ public:
+  using Engine::Error::Error;
+};
+
 // A table file, the root's saved data or the localisation sheet did not load;
 // the message starts with the file name.
 class TableLoadError : public Engine::Error {

@@ -40,6 +40,13 @@ float ReadFloat(const nlohmann::json& j, std::string_view where) {
   return static_cast<float>(d);
 }
 
+double ReadDouble(const nlohmann::json& j, std::string_view where) {
+  if (!j.is_number()) ThrowCell(where, std::string("expected a number, found ") + std::string(JsonTypeName(j)));
+  double d = j.get<double>();
+  if (!std::isfinite(d)) ThrowCell(where, "number too wide");
+  return d;
+}
+
 }  // namespace Detail
 
 const nlohmann::json& TableMember(const nlohmann::json& root, std::string_view file, std::string_view member) {

@@ -70,6 +70,7 @@ Int ReadInteger(const nlohmann::json& j, std::string_view where) {
 }
 
 float ReadFloat(const nlohmann::json& j, std::string_view where);
+double ReadDouble(const nlohmann::json& j, std::string_view where);
 
 }  // namespace Detail
 
@@ -82,6 +83,12 @@ void ReadCell(const nlohmann::json& j, T& out, std::string_view where) {
     out = j.get<std::string>();
   } else if constexpr (std::is_same_v<T, float>) {
     out = Detail::ReadFloat(j, where);
+  } else if constexpr (std::is_same_v<T, double>) {
+    out = Detail::ReadDouble(j, where);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!j.is_boolean())
+      Detail::ThrowCell(where, std::string("expected a boolean, found ") + std::string(Detail::JsonTypeName(j)));
+    out = j.get<bool>();
   } else if constexpr (std::is_enum_v<T>) {
     // Numbers outside the members load; the data tool reports them.
     out = static_cast<T>(Detail::ReadInteger<std::underlying_type_t<T>>(j, where));
@@ -93,6 +100,15 @@ void ReadCell(const nlohmann::json& j, T& out, std::string_view where) {
     out.clear();
     out.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i) ReadCell(j[i], out[i], std::string(where) + "[" + std::to_string(i) + "]");
+  } else if constexpr (requires(T t, std::string_view text) { t.Import(text); }) {
+    // Values written as one cell text (animation signals); a bad text names the cell and the text.
+    if (!j.is_string())
+      Detail::ThrowCell(where, std::string("expected a text, found ") + std::string(Detail::JsonTypeName(j)));
+    try {
+      out.Import(j.get_ref<const std::string&>());
+    } catch (const FormatError& e) {
+      Detail::ThrowCell(where, e.what());
+    }
   } else {
     static_assert(sizeof(T) == 0, "no reader for this column type");
   }

@@ -6,12 +6,25 @@
 #include "engine/core/Log.h"
 
 // tabletool check <assets dir>: one line per problem, exit 1 when any.
+// tabletool bake <assets dir>: rewrites the import-time results in place.
 int main(int argc, char** argv) {
-  if (argc != 3 || std::strcmp(argv[1], "check") != 0) {
-    std::fprintf(stderr, "usage: tabletool check <assets dir>\n");
+  bool check = argc == 3 && std::strcmp(argv[1], "check") == 0;
+  bool bake = argc == 3 && std::strcmp(argv[1], "bake") == 0;
+  if (!check && !bake) {
+    std::fprintf(stderr, "usage: tabletool check|bake <assets dir>\n");
     return 2;
   }
   Engine::Log::SetQuiet(true);
+  if (bake) {
+    auto lines = VantrelPuzzle::Data::TableChecker::Bake(argv[2]);
+    bool failed = false;
+    for (const std::string& line : lines) {
+      std::printf("%s\n", line.c_str());
+      failed = failed || line.find(": baked") == std::string::npos;
+    }
+    if (lines.empty()) std::printf("tabletool: %s already baked\n", argv[2]);
+    return failed ? 1 : 0;
+  }
   auto problems = VantrelPuzzle::Data::TableChecker::Check(argv[2]);
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
   if (problems.empty()) std::printf("tabletool: %s checked, no problems\n", argv[2]);

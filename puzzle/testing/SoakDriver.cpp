@@ -1,6 +1,8 @@
 #include "puzzle/testing/SoakDriver.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -163,6 +165,7 @@ SoakResult RunSoak(uint64_t seed, int rests, bool skills) {
   for (const std::string& e : errors) r.failure += (r.failure.empty() ? "" : "\n") + std::string("logged: ") + e;
   r.rests = restCount;
   r.log = fx->log.Text();
+  if (const char* dump = std::getenv("TMP_SOAK_DUMP")) { FILE* f = std::fopen(dump, "w"); std::fputs(r.log.c_str(), f); std::fclose(f); }
   r.board = fx->Text();
   fx.reset();
   Engine::World::Reset();

@@ -61,7 +61,9 @@ class DataTest : public ::testing::Test {
       for (auto k : CommonConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
     } else if (cls == "HeroLevelTable") {
       j["datas"] = nlohmann::json::array({{{"Id", 1}, {"Level", 1}}});
-    } else if (e.member == "datas" || e.member == "data") {
+    } else if (cls == "StageTable") {
+      j["datas"] = nlohmann::json::array({{{"Id", 1}, {"AreaId", 1}, {"ChapterId", 1}}});
+    } else if (e.member != "keyValues" && e.member != "dictionary" && e.member != "typeDictionary") {
       j[std::string(e.member)] = nlohmann::json::array();
     } else {
       j[std::string(e.member)] = nlohmann::json::object();

@@ -3,6 +3,7 @@
 #include "DataFixture.h"
 #include "data/TableChecker.h"
 
+using nlohmann::json;
 using VantrelPuzzle::Data::TableChecker;
 namespace fs = std::filesystem;
 
@@ -74,6 +75,45 @@ TEST_F(TableCheckerTest, EachRuleGivesOnePreciseLine) {
       {"missing required key",
        [&] { Edit("tables/SearchConfigTable.json", [](auto& j) { j["keyValues"].erase("RevivalHPRate"); }); },
        "tables/SearchConfigTable.json: missing key RevivalHPRate"},
+      {"stale level-effect sum",
+       [&] { Edit("tables/BuildingLevelEffectTable.json", [](auto& j) { j["datas"][0]["EffectValueSum"] = 99; }); },
+       "tables/BuildingLevelEffectTable.json: row 0: order or EffectValueSum differs from the baked rows (run "
+       "tabletool bake)"},
+      {"quest cycle", [&] { Edit("tables/QuestTable.json", [](auto& j) { j["datas"][4]["NextId"] = 101; }); },
+       "tables/QuestTable.json: row 0: NextId: the chain from quest 101 comes back to quest 101"},
+      {"quest chain to nowhere",
+       [&] { Edit("tables/QuestTable.json", [](auto& j) { j["datas"][4]["NextId"] = 777; }); },
+       "tables/QuestTable.json: row 4: NextId: quest 777 has no row"},
+      {"duplicate push type",
+       [&] { Edit("tables/PushNotificationTable.json", [](auto& j) { j["datas"][1]["LocalPushType"] = 1000; }); },
+       "tables/PushNotificationTable.json: row 1: duplicate LocalPushType BuildingLevelUp (the map rejects it)"},
+      {"unequal pairwise arrays",
+       [&] {
+         Edit("tables/PassLevelTable.json", [](auto& j) { j["datas"][0]["FreeRewardCount_array"] = json::array(); });
+       },
+       "tables/PassLevelTable.json: row 0: FreeRewardItemId_array and FreeRewardCount_array differ in length (1 and "
+       "0)"},
+      {"dangling merchandise",
+       [&] { Edit("tables/ShopGachaTable.json", [](auto& j) { j["datas"][0]["Gacha10MerchandiseId"] = 9999; }); },
+       "tables/ShopGachaTable.json: row 0: Gacha10MerchandiseId: merchandise 9999 has no row"},
+      {"search map past 10", [&] { Edit("tables/SearchMapTable.json", [](auto& j) { j["datas"][1]["Id"] = 11; }); },
+       "tables/SearchMapTable.json: row 1: Id 11 outside 1-10 (the search badges count only those)"},
+      {"unsorted signals",
+       [&] {
+         Edit("tables/AttackAnimationTable.json", [](auto& j) {
+           j["datas"][0]["HitSignal"] = json::array({"0.600:0.50", "0.300:0.50"});
+         });
+       },
+       "tables/AttackAnimationTable.json: row 0: signals not in time order (run tabletool bake)"},
+      {"bad sale date",
+       [&] { Edit("tables/ShopTable.json", [](auto& j) { j["datas"][0]["SaleStartDate"] = "soon"; }); },
+       "tables/ShopTable.json: row 0: SaleStartDate: date soon does not parse"},
+      {"bad slot text",
+       [&] { Edit("tables/StageMapTable.json", [](auto& j) { j["datas"][0]["Slot2_Pos"] = "1;2;3"; }); },
+       "tables/StageMapTable.json: row 0: StageMapData - not two numbers \"x;y\": \"1;2;3\""},
+      {"dangling capture mount",
+       [&] { Edit("tables/SearchCaptureMissionTable.json", [](auto& j) { j["datas"][0]["MountId_array"][1] = 99; }); },
+       "tables/SearchCaptureMissionTable.json: row 0: MountId_array: mount 99 has no row"},
       {"broken file", [&] { Write("tables/HeroStatTable.json", R"({"datas": [{"Id": true}]})"); },
        "tables/HeroStatTable.json: row 0, column Id: expected an integer, found a boolean"},
   };
@@ -86,4 +126,30 @@ TEST_F(TableCheckerTest, EachRuleGivesOnePreciseLine) {
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(TableCheckerTest, BakeSortsLevelEffectsWithRunningSumsAndCheckThenPasses) {
+  Write("tables/BuildingLevelEffectTable.json",
+        json{{"datas", json::array({
+                           {{"Id", 1}, {"BuildingId", 2}, {"BuildingEffectType", 1}, {"Level", 1}, {"EffectValue", 3}},
+                           {{"Id", 2}, {"BuildingId", 1}, {"BuildingEffectType", 4}, {"Level", 3}, {"EffectValue", 10}},
+                           {{"Id", 3}, {"BuildingId", 1}, {"BuildingEffectType", 5}, {"Level", 1}, {"EffectValue", 7}},
+                           {{"Id", 4}, {"BuildingId", 1}, {"BuildingEffectType", 4}, {"Level", 1}, {"EffectValue", 5}},
+                           {{"Id", 5}, {"BuildingId", 1}, {"BuildingEffectType", 4}, {"Level", 2}, {"EffectValue", 5}},
+                       })}}
+            .dump());
+  EXPECT_TRUE(Has(TableChecker::Check(assets.string()),
+                  "tables/BuildingLevelEffectTable.json: row 0: order or EffectValueSum differs from the baked rows "
+                  "(run tabletool bake)"));
+  auto lines = TableChecker::Bake(assets.string());
+  EXPECT_TRUE(Has(lines, "tables/BuildingLevelEffectTable.json: baked"));
+  std::ifstream in(assets / "tables/BuildingLevelEffectTable.json");
+  json baked = json::parse(in);
+  std::vector<std::pair<int, int>> got;
+  for (auto& r : baked["datas"]) got.emplace_back(r["Id"].get<int>(), r["EffectValueSum"].get<int>());
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{4, 5}, {5, 10}, {2, 20}, {3, 7}, {1, 3}}));
+  EXPECT_FALSE(fs::exists(assets / "tables/BuildingLevelEffectTable.json.tmp"));
+  auto problems = TableChecker::Check(assets.string());
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_TRUE(TableChecker::Bake(assets.string()).empty());  // nothing left to bake
 }

@@ -1,0 +1,69 @@
+// The sound manager's hot paths: a request by number whose clip is already
+// cached, through the queue pass to its channel; and the per-frame queue pass
+// over 10 pending records, which must not allocate (spare records and
+// channels are reused). Allocations are counted by the replaced operator new.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/World.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "framework/asset/AssetCacheType.h"
+#include "framework/sound/SoundManager.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+Drovane::SoundManager* Setup() {
+  Engine::Log::SetQuiet(true);
+  Engine::World::Reset();
+  Engine::Assets::ResetForTests();
+  Drovane::SoundManager* manager = Drovane::SoundManager::Build(nullptr);
+  manager->soundCoolTime = 0.0f;  // every request passes, so each iteration does the whole path
+  manager->PlaySound(2003, Drovane::AssetCacheType::Overall, 0.0f, 1.0f, false);
+  Engine::World::StepFrames(2, 1.0f / 64);  // the clip is cached now
+  return manager;
+}
+
+void BM_CachedRequestToChannel(benchmark::State& state) {
+  Drovane::SoundManager* manager = Setup();
+  for (auto _ : state) {
+    manager->PlaySound(2003, Drovane::AssetCacheType::Overall, 0.0f, 1.0f, false);
+  }
+  benchmark::DoNotOptimize(manager->PendingEffects());
+  Engine::World::Reset();
+}
+BENCHMARK(BM_CachedRequestToChannel);
+
+void BM_QueuePassTenPending(benchmark::State& state) {
+  Drovane::SoundManager* manager = Setup();
+  for (int i = 0; i < 10; ++i) manager->PlaySound(2003, Drovane::AssetCacheType::Overall, 1000.0f, 1.0f, false);
+  long long before = gAllocations.load();
+  for (auto _ : state) manager->ProcessQueue();
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["pending"] = static_cast<double>(manager->PendingEffects());
+  Engine::World::Reset();
+}
+BENCHMARK(BM_QueuePassTenPending);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#include "boot/GraphicOptionSetting.h"
+#include "boot/PlatformManager.h"
+#include "engine/device/QualitySettings.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "framework/scene/StandInLog.h"
+
+namespace VantrelPuzzle::Boot {
+
+using Drovane::StandInLog;
+
+void GraphicOptionSetting::ApplySetting() {
+  StandInLog::Announce("GraphicOptionSetting");
+  int fallback = Engine::SystemInfo::SystemMemorySize() > 4095 ? 1 : 0;
+  int level = Engine::PlayerPrefs::GetInt("graphic_quality_level", fallback);
+  Engine::QualitySettings::SetQualityLevel(level);
+  StandInLog::Record("GraphicOptionSetting.ApplySetting " + std::to_string(level));
+}
+
+void PlatformManager::Awake() {
+  StaticInstance<PlatformManager>::Awake();
+  StandInLog::Announce("PlatformManager");
+  StandInLog::Record("PlatformManager.Create");
+}
+
+void PlatformManager::InitLoginData() { StandInLog::Record("PlatformManager.InitLoginData"); }
+
+}  // namespace VantrelPuzzle::Boot

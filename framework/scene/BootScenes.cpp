@@ -1,0 +1,83 @@
+#include "boot/PlatformManager.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "framework/scene/BaseSceneManager.h"
+#include "framework/scene/BootstrapNativeScene.h"
+#include "framework/scene/BootstrapScene.h"
+#include "framework/scene/FirstEmptyScene.h"
+#include "framework/scene/MainRoot.h"
+#include "framework/scene/RestartScene.h"
+#include "framework/scene/VantrelLobbyScene.h"
+#include "framework/sound/SoundManager.h"
+#include "lobby/LoginScene.h"
+#include "story/DialogueManager.h"
+
+namespace Drovane {
+namespace {
+
+void StartLogin() {
+  Engine::Log::Info("boot: loading the login scene");
+  BaseSceneManager::Instance()->LoadScene<VantrelPuzzle::Lobby::LoginScene>(nullptr, SceneLoadingUIType::None,
+                                                                           AssetCacheType::OutGame);
+}
+
+void CreatePlatformManager() {
+  MainRoot* root = MainRoot::IsAssigned() ? MainRoot::Instance() : nullptr;
+  VantrelPuzzle::Boot::PlatformManager::CreateInstance(root ? root->transform() : nullptr);
+}
+
+}  // namespace
+
+void FirstEmptyScene::Start() {
+  Engine::Log::Info("boot: first scene; loading BootstrapNativeScene");
+  Engine::Assets::LoadSceneAsync("BootstrapNativeScene", Engine::LoadSceneMode::Single);
+}
+
+void BootstrapNativeScene::Start() {
+  Engine::Log::Info("boot: instantiating MainRoot");
+  _rootLoad = Engine::Assets::InstantiateAsync(MainRoot::Address);
+  _rootLoad.Completed([](const Engine::AsyncOperationHandle<Engine::GameObject>& h) {
+    Engine::GameObject* go = h.Status() == Engine::AsyncOperationStatus::Succeeded ? h.Result() : nullptr;
+    if (!go || !go->GetComponent<MainRoot>()) {
+      Engine::Log::Error("boot: \"MainRoot\" could not be instantiated" +
+                         (h.IsValid() && !h.ErrorText().empty() ? ": " + h.ErrorText() : std::string()) +
+                         "; stopping the client");
+      BootFailed = true;
+      Engine::Application::Quit();
+      return;
+    }
+    Engine::Log::Info("boot: MainRoot ready");
+    CreatePlatformManager();
+    StartLogin();
+  });
+}
+
+void BootstrapScene::Start() {
+  Engine::Log::Info("boot: restart boot");
+  InvariantCulture = true;
+  CreatePlatformManager();
+  StartLogin();
+  if (SoundManager* sound = SoundManager::Instance.Get()) sound->InitMixer();
+}
+
+void RestartScene::Start() { StartCoroutine(_Restart()); }
+
+Engine::Routine RestartScene::_Restart() {
+  Engine::Log::Info("boot: restarting");
+  VantrelLobbyScene::PrepareRestartGame();
+  if (VantrelPuzzle::Story::DialogueManager::IsAssigned())
+    VantrelPuzzle::Story::DialogueManager::Instance()->ClearDialogue();
+  Engine::Ref<Engine::GameObject> root;
+  if (MainRoot::IsAssigned()) root = MainRoot::Instance()->gameObject();
+  if (root) root->SetActive(false);
+  co_yield nullptr;
+  if (root) Engine::Object::DestroyImmediate(root.Get());
+  co_yield nullptr;
+  Engine::SceneManager::LoadScene(BootstrapSceneName, Engine::LoadSceneMode::Single);
+}
+
+}  // namespace Drovane

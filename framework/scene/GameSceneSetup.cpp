@@ -1,0 +1,143 @@
+#include "framework/scene/GameSceneSetup.h"
+
+#include <memory>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleStandIns.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "framework/scene/BootstrapNativeScene.h"
+#include "framework/scene/BootstrapScene.h"
+#include "framework/scene/CharacterScene.h"
+#include "framework/scene/FirstEmptyScene.h"
+#include "framework/scene/MainRoot.h"
+#include "framework/scene/PuzzleBattleScene.h"
+#include "framework/scene/RestartScene.h"
+#include "framework/scene/TotalWarScene.h"
+#include "framework/scene/UILoading.h"
+#include "framework/scene/VantrelLobbyScene.h"
+#include "framework/scene/WindowTemplates.h"
+#include "hero/InventoryUI.h"
+#include "hero/UICollection.h"
+#include "hero/UIHero.h"
+#include "lobby/CharacterGachaScene.h"
+#include "lobby/LoginScene.h"
+#include "lobby/TitleUI.h"
+#include "lobby/VantrelLobbyUI.h"
+#include "shop/UIShop.h"
+#include "stage/StageWindows.h"
+
+namespace Drovane {
+namespace {
+
+Engine::GameObject* Child(Engine::GameObject* parent, const char* name, bool ui = false) {
+  Engine::GameObject* go = ui ? Engine::GameObject::CreateUI(name) : Engine::GameObject::Create(name);
+  go->transform()->SetParent(parent->transform(), false);
+  return go;
+}
+
+// A scene's entry object is named after its component's class.
+template <typename T>
+T* SceneObject(AUDIO_EVENT_BGM bgm = AUDIO_EVENT_BGM::NONE, AssetCacheType cache = AssetCacheType::OutGame) {
+  Engine::DeferAwake defer;
+  Engine::GameObject* go = Engine::GameObject::Create(Engine::TypeName<T>::Short());
+  T* scene = go->template AddComponent<T>();
+  if constexpr (std::is_base_of_v<BaseScene, T>) {
+    scene->bgm = bgm;
+    scene->cacheType = cache;
+  }
+  return scene;
+}
+
+BaseUI* MakeLoading(Engine::GameObject* go, const nlohmann::json& params) {
+  auto* window = go->AddComponent<UILoading>();
+  window->alwaysIgnoreAllClose = true;
+  window->layer = UILayer::Upper;
+  Engine::GameObject* safe = Child(go, "SafeArea", true);
+  window->safeAreaObj = safe;
+  window->bgImg = Child(safe, "BgImg", true)->AddComponent<Engine::Image>();
+  window->tipImg = Child(safe, "TipImg", true)->AddComponent<Engine::Image>();
+  window->loadingGauge = Child(safe, "LoadingGauge", true)->AddComponent<Engine::Slider>();
+  auto refs = [&params](const char* key, std::vector<Engine::AssetReference>& out) {
+    if (!params.is_object() || !params.contains(key) || !params[key].is_array()) return;
+    for (const auto& g : params[key])
+      if (g.is_string()) out.emplace_back(g.get<std::string>());
+  };
+  refs("backgrounds", window->bgImgSprites);
+  refs("tips", window->tipImgSprites);
+  return window;
+}
+
+void RegisterScenes() {
+  using namespace VantrelPuzzle;
+  Engine::SceneManager::RegisterScene("FirstEmptyScene", [](Engine::Scene) { SceneObject<FirstEmptyScene>(); });
+  Engine::SceneManager::RegisterScene("BootstrapNativeScene",
+                                      [](Engine::Scene) { SceneObject<BootstrapNativeScene>(); });
+  Engine::SceneManager::RegisterScene("LoginScene",
+                                      [](Engine::Scene) { SceneObject<Lobby::LoginScene>(AUDIO_EVENT_BGM::BGM_게임시작); });
+  Engine::SceneManager::RegisterScene("VantrelLobbyScene", [](Engine::Scene) {
+    auto* lobby = SceneObject<VantrelLobbyScene>();
+    lobby->ranchCameraRoot = Engine::GameObject::Create("RanchCameraRoot");
+    Engine::GameObject::Create("Ranch");
+  });
+  Engine::SceneManager::RegisterScene("CharacterScene", [](Engine::Scene) {
+    Engine::DeferAwake defer;
+    Engine::GameObject* root = Engine::GameObject::Create("CharacterScene");
+    root->AddComponent<CharacterScene>();
+    auto* data = Child(root, "CharacterCustomization")->AddComponent<CharaterCustomizationSceneData>();
+    data->characters.emplace_back(Child(root, "Character")->AddComponent<GameItem::CharacterBase>());
+    data->fsm = Child(root, "Fsm");
+  });
+  Engine::SceneManager::RegisterScene("TotalWarScene", [](Engine::Scene) {
+    SceneObject<TotalWarScene>(AUDIO_EVENT_BGM::BGM_총력전);
+  });
+  Engine::SceneManager::RegisterScene("CharacterGachaScene", [](Engine::Scene) {
+    SceneObject<Lobby::CharacterGachaScene>(AUDIO_EVENT_BGM::BGM_가챠상점);
+  });
+  Engine::SceneManager::RegisterScene("Field", [](Engine::Scene) {
+    Engine::DeferAwake defer;
+    auto* scene = SceneObject<PuzzleBattleScene>(AUDIO_EVENT_BGM::NONE, AssetCacheType::Ingame);
+    scene->puzzleManager = Engine::GameObject::Create("PuzzleManager")->AddComponent<Puzzle::PuzzleManager>();
+    Engine::GameObject* battleObject = Engine::GameObject::Create("BattleManager");
+    auto* battle = battleObject->AddComponent<Battle::BattleManager>();
+    battle->CurrentMode = std::make_shared<Battle::BaseBattleMode>();
+    battle->battleCameraController = Child(battleObject, "BattleCamera")->AddComponent<Battle::BattleCameraController>();
+    scene->battleManager = battle;
+    scene->introSelector = Child(battleObject, "IntroSelector")->AddComponent<Battle::StageIntroSelector>();
+  });
+  Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene) { SceneObject<RestartScene>(); });
+  Engine::SceneManager::RegisterScene("Bootstrap", [](Engine::Scene) {
+    MainRoot::InstantiateNow();
+    SceneObject<BootstrapScene>();
+  });
+}
+
+void RegisterWindows() {
+  using namespace VantrelPuzzle;
+  WindowTemplates::RegisterKind();
+  WindowTemplates::Register("UILoading", &MakeLoading);
+  WindowTemplates::Register<Lobby::TitleUI>();
+  WindowTemplates::Register<Lobby::VantrelLobbyUI>();
+  WindowTemplates::Register<Hero::UIHero>();
+  WindowTemplates::Register<Hero::InventoryUI>();
+  WindowTemplates::Register<Hero::UICollection>();
+  WindowTemplates::Register<Stage::UIWorldMap>();
+  WindowTemplates::Register<Stage::UIStagePage>();
+  WindowTemplates::Register<Stage::UITotalWar>();
+  WindowTemplates::Register<Stage::UIWorldMapSelect>();
+  WindowTemplates::Register<Shop::UIShop>();
+}
+
+}  // namespace
+
+void GameSceneSetup::RegisterAll() {
+  // The first registration gives FirstEmptyScene build index 0.
+  if (!Engine::SceneManager::IsRegistered("FirstEmptyScene")) RegisterScenes();
+  RegisterWindows();
+  MainRoot::RegisterKind();
+}
+
+}  // namespace Drovane

@@ -1,0 +1,31 @@
+#pragma once
+#include "battle/BattleManager.h"
+#include "battle/BattleStandIns.h"
+#include "engine/Ref.h"
+#include "engine/core/TypeName.h"
+#include "framework/scene/BaseScene.h"
+#include "puzzle/PuzzleManager.h"
+
+namespace Drovane {
+
+// The scene component of every battle scene: sets the battle and the board
+// up while the loading screen shows, starts the battle mode when it starts,
+// and clears the battle pool and fades the music out when it ends.
+class PuzzleBattleScene : public BaseScene {
+ public:
+  ENGINE_TYPE_NAME_GLOBAL(PuzzleBattleScene)
+  ENGINE_COMPONENT(PuzzleBattleScene)
+
+  static constexpr const char* BattlePoolTag = "BattlePool";
+
+  Engine::Ref<VantrelPuzzle::Puzzle::PuzzleManager> puzzleManager;
+  Engine::Ref<VantrelPuzzle::Battle::BattleManager> battleManager;
+  Engine::Ref<VantrelPuzzle::Battle::StageIntroSelector> introSelector;
+
+  void Init() override;
+  Engine::Routine _ResourceLoadRoutine(Operation loadingOperation, std::shared_ptr<BaseSceneParam> sceneParam) override;
+  void OnSceneStart() override;
+  void OnSceneEnd() override;
+};
+
+}  // namespace Drovane

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/TypeName.h"
+#include "framework/ui/BaseUI.h"
+
+namespace VantrelPuzzle::Hero {
+
+// Least form: the inventory window.
+class InventoryUI : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Hero, InventoryUI)
+  ENGINE_COMPONENT(InventoryUI)
+};
+
+}  // namespace VantrelPuzzle::Hero

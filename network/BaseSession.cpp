@@ -1,0 +1,333 @@
+#include "network/BaseSession.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "network/PacketDump.h"
+#include "network/StrictBase64.h"
+#include "network/frame/ByteStream.h"
+#include "network/frame/FrameCodec.h"
+#include "network/frame/GSocketBufferManager.h"
+#include "network/frame/SessionAsyncEventArgs.h"
+
+namespace VantrelPuzzle::Network {
+
+using PellowServerCore::Memory::GSocketBufferManager;
+using PellowServerCore::Memory::SimpleObjectPool;
+using PellowServerCore::Memory::SocketBuffer;
+using PellowServerCore::Network::SessionAsyncEventArgs;
+
+namespace {
+constexpr int kBundleId = 2320;
+constexpr int kCompactBelow = 8192;
+}  // namespace
+
+struct BaseSession::Impl {
+  asio::io_context io;
+  std::unique_ptr<IByteStream> stream;
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
+  std::thread thread;
+  SocketBuffer* recvBuffer = nullptr;
+  FrameJoiner joiner;
+  std::atomic<bool> closing{false};
+  // io thread only
+  std::deque<SessionAsyncEventArgs*> writes;
+  bool writing = false;
+  std::shared_ptr<std::function<void()>> pendingWriteChain;
+  std::unique_ptr<SimpleObjectPool<SessionAsyncEventArgs>> sendArgPool;
+};
+
+BaseSession::BaseSession() : _impl(std::make_unique<Impl>()) {
+  GSocketBufferManager::Init(0x4000);
+  _impl->sendArgPool = std::make_unique<SimpleObjectPool<SessionAsyncEventArgs>>(
+      [] { return new SessionAsyncEventArgs([](SessionAsyncEventArgs&) {}); }, 3, 1, 2147483647);
+}
+
+BaseSession::~BaseSession() { _Shutdown(); }
+
+void BaseSession::_Shutdown() {
+  Disconnect();
+  if (_impl->recvBuffer) {
+    GSocketBufferManager::FreeBuffer(_impl->recvBuffer);
+    _impl->recvBuffer = nullptr;
+  }
+}
+
+bool BaseSession::IsConnected() const {
+  return _disconnected.load() == 0 && _impl->stream && !_impl->closing.load();
+}
+
+bool BaseSession::ConnectToServer(const std::string& host, int port) {
+  if (_impl->stream) {
+    Engine::Log::Errorf("network: {} session is used already; a new session is made per connection", _SessionName());
+    return false;
+  }
+  if (!EndpointCheck::IsValidHost(host) || !EndpointCheck::IsValidPort(port)) {
+    Engine::Log::Errorf("network: {} endpoint refused before connecting (host of {} bytes, port {})", _SessionName(),
+                        host.size(), port);
+    return false;
+  }
+  auto& io = _impl->io;
+  std::error_code ec;
+  asio::ip::tcp::resolver resolver(io);
+  auto results = resolver.resolve(host, std::to_string(port), ec);
+  if (ec || results.empty()) {
+    Engine::Log::Errorf("network: {} session could not resolve {}: {}", _SessionName(), host, ec.message());
+    return false;
+  }
+  const asio::ip::tcp::endpoint endpoint = *results.begin();
+  asio::ip::tcp::socket socket(io);
+  bool done = false;
+  std::error_code connectError;
+  socket.async_connect(endpoint, [&](const std::error_code& e) {
+    done = true;
+    connectError = e;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(_TimeOut);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    io.run_one_for(deadline - std::chrono::steady_clock::now());
+  }
+  if (!done) {
+    socket.close(ec);
+    io.restart();
+    io.run();  // lets the aborted connect finish
+    connectError = asio::error::timed_out;
+  }
+  io.restart();
+  if (connectError || !socket.is_open()) {
+    Engine::Log::Errorf("network: {} session could not connect to {}:{}: {}", _SessionName(), host, port,
+                        connectError.message());
+    return false;
+  }
+  socket.set_option(asio::ip::tcp::no_delay(true), ec);
+  _impl->stream = std::make_unique<TcpByteStream>(std::move(socket));
+  _impl->recvBuffer = GSocketBufferManager::GetBuffer();
+  _impl->joiner = FrameJoiner(MaxJoinedBytes);
+  _disconnected.store(0);
+  _impl->guard.emplace(asio::make_work_guard(io));
+
+  // Reads are one async chain on the session's thread, with no time-out: an
+  // idle link may stay silent for the whole heartbeat interval.
+  auto readNext = std::make_shared<std::function<void()>>();
+  *readNext = [this, weak = std::weak_ptr<std::function<void()>>(readNext)] {
+    SocketBuffer* b = _impl->recvBuffer;
+    const int room = b->Size - b->TailIndex - 1;
+    _impl->stream->AsyncReadSome(
+        asio::buffer(b->Data() + b->TailIndex, static_cast<size_t>(room)),
+        [this, weak](std::error_code e, size_t n) {
+          auto self = weak.lock();
+          if (e || n == 0) {
+            if (!_impl->closing.load()) _PostEvent(EventSession::DISCONNECTED);
+            _disconnected.store(1);
+            return;
+          }
+          SocketBuffer* buf = _impl->recvBuffer;
+          buf->TailIndex += static_cast<int32_t>(n);
+          // Frames that arrive together must all be handled now; the next read may be minutes away.
+          auto result = _impl->joiner.Consume(
+              std::span<const std::byte>(buf->Data() + buf->HeadIndex, static_cast<size_t>(buf->Count())),
+              [this](int id, std::span<const std::byte> body) { _Deliver(id, body); });
+          buf->HeadIndex += static_cast<int32_t>(result.consumed);
+          if (result.error) {
+            Engine::Log::Errorf("network: {}; closing {} session", result.reason, _SessionName());
+            _disconnected.store(1);
+            _impl->stream->Close();
+            _PostEvent(EventSession::DISCONNECTED);
+            return;
+          }
+          if (buf->HeadIndex == buf->TailIndex) {
+            buf->HeadIndex = buf->TailIndex = 0;
+          } else if (buf->Size - buf->TailIndex - 1 < kCompactBelow) {
+            std::memmove(buf->Data(), buf->Data() + buf->HeadIndex, static_cast<size_t>(buf->Count()));
+            buf->TailIndex = buf->Count();
+            buf->HeadIndex = 0;
+          }
+          if (self && !_impl->closing.load()) (*self)();
+        });
+  };
+  asio::post(io, [readNext] { (*readNext)(); });
+  _impl->thread = std::thread([this, readNext]() mutable {
+    _impl->io.run();
+    readNext.reset();
+  });
+  LastPacketSendTime = Engine::Time::unscaledTime();
+  return true;
+}
+
+void BaseSession::_Deliver(int headerId, std::span<const std::byte> body) {
+  std::unique_ptr<PellowBase::PacketBase> packet;
+  try {
+    packet = _Deserialize(body);
+  } catch (const std::exception& e) {
+    Engine::Log::Errorf("network: {} session could not decode packet {} of {} bytes: {}", _SessionName(), headerId,
+                        body.size(), e.what());
+    return;
+  } catch (...) {
+  }
+  if (!packet) {
+    Engine::Log::Errorf("network: {} session could not decode packet {} of {} bytes", _SessionName(), headerId,
+                        body.size());
+    return;
+  }
+  if (packet->PacketId != headerId)
+    Engine::Log::Warningf("network: {} session frame id {} carried {}", _SessionName(), headerId, PacketName(*packet));
+  std::lock_guard lock(_recvLock);
+  if (packet->PacketId == kBundleId) {
+    if (auto* bundle = dynamic_cast<PellowShare::Packet::CGPacket::GCRequestAnsPacket*>(packet.get())) {
+      for (auto& inner : bundle->ResultList)
+        if (inner) _recvPacketQueue.push_back(std::move(inner));
+      return;
+    }
+  }
+  _recvPacketQueue.push_back(std::move(packet));
+}
+
+void BaseSession::_PostEvent(EventSession e) {
+  std::lock_guard lock(_recvLock);
+  _eventQueue.push_back(e);
+}
+
+void BaseSession::SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
+  if (packet) _sendPacketQueue.push_back(std::move(packet));
+}
+
+void BaseSession::Update() {
+  std::deque<std::unique_ptr<PellowBase::PacketBase>> received;
+  std::deque<EventSession> events;
+  {
+    std::lock_guard lock(_recvLock);
+    received.swap(_recvPacketQueue);
+    events.swap(_eventQueue);
+  }
+  // Handlers run outside the lock: they may send, and the receive thread goes on.
+  for (auto& p : received) {
+    try {
+      _ProcessPacket(*p);
+    } catch (const std::exception& e) {
+      Engine::Log::Errorf("network: {} session handler of {} threw: {}", _SessionName(), PacketName(*p), e.what());
+    } catch (...) {
+      Engine::Log::Errorf("network: {} session handler of {} threw", _SessionName(), PacketName(*p));
+    }
+  }
+  if (!_sendPacketQueue.empty()) {
+    auto next = std::move(_sendPacketQueue.front());
+    _sendPacketQueue.pop_front();
+    _SendPacket(std::move(next));
+  }
+  for (auto e : events) _ProcessEvent(e);
+}
+
+void BaseSession::_ProcessEvent(EventSession e) {
+  if (e != EventSession::DISCONNECTED) return;
+  _StopThread();
+  if (_impl->recvBuffer) {
+    GSocketBufferManager::FreeBuffer(_impl->recvBuffer);
+    _impl->recvBuffer = nullptr;
+  }
+  _OnConnectionLost();
+  _OnDisconnected();
+}
+
+void BaseSession::_OnDisconnected() {
+  if (_disconnectShown.exchange(true)) return;
+  Engine::Log::Infof("network: {} session disconnected", _SessionName());
+  if (OnShowDisconnectInfo) OnShowDisconnectInfo();
+}
+
+void BaseSession::_SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
+  if (!IsConnected()) {
+    Engine::Log::Warningf("network: {} session not connected; {} dropped", _SessionName(), PacketName(*packet));
+    if (_closedByOwner) return;
+    _OnConnectionLost();
+    _OnDisconnected();
+    return;
+  }
+  if (auto* traceable = dynamic_cast<PellowBase::TraceablePacketBase*>(packet.get()))
+    traceable->FootPrint = ++_lastFootPrintFrameCount;
+  _encodeBuffer.clear();
+  try {
+    _Serialize(_encodeBuffer, *packet);
+  } catch (const std::exception& e) {
+    Engine::Log::Errorf("network: {} session could not encode {}: {}", _SessionName(), DumpPacket(*packet), e.what());
+    return;
+  }
+  if (_encodeBuffer.size() > MaxPacketBytes) {
+    Engine::Log::Errorf("network: {} encodes to {} bytes, above {}; dropped", PacketName(*packet),
+                        _encodeBuffer.size(), MaxPacketBytes);
+    return;
+  }
+  const int id = packet->PacketId;
+  FrameCutter::Cut(id, _encodeBuffer, [&](int flag, std::span<const std::byte> body) {
+    SocketBuffer* buf = GSocketBufferManager::GetBuffer();
+    const int length = static_cast<int>(body.size()) + FrameHeader::Size;
+    FrameHeader::Write(buf->Data(), id, flag, length);
+    if (!body.empty()) std::memcpy(buf->Data() + FrameHeader::Size, body.data(), body.size());
+    buf->HeadIndex = 0;
+    buf->TailIndex = length;
+    SessionAsyncEventArgs* args = _impl->sendArgPool->Pop();
+    args->SetBuffer(buf->Data(), buf->HeadIndex, buf->Count());
+    args->UserToken = this;
+    args->BufferBase = buf;
+    buf->HeadIndex = buf->TailIndex;
+    asio::post(_impl->io, [this, args] {
+      _impl->writes.push_back(args);
+      if (_impl->writing) return;
+      _impl->writing = true;
+      auto writeNext = std::make_shared<std::function<void()>>();
+      *writeNext = [this, weak = std::weak_ptr<std::function<void()>>(writeNext)] {
+        SessionAsyncEventArgs* a = _impl->writes.front();
+        _impl->stream->AsyncWrite(
+            asio::const_buffer(a->Buffer + a->Offset, static_cast<size_t>(a->Count)),
+            [this, weak, a](std::error_code, size_t) {
+              auto self = weak.lock();
+              _impl->writes.pop_front();
+              a->BufferBase->DecreaseRefCount();
+              a->Clear();
+              _impl->sendArgPool->Push(a);
+              if (_impl->writes.empty() || !self) {
+                _impl->writing = false;
+                return;
+              }
+              (*self)();
+            });
+      };
+      // The chain keeps itself alive through the pending handler.
+      auto keep = writeNext;
+      (*keep)();
+      _impl->pendingWriteChain = keep;
+    });
+  });
+  LastPacketSendTime = Engine::Time::unscaledTime();
+}
+
+void BaseSession::_StopThread() {
+  _impl->closing.store(true);
+  if (_impl->stream) {
+    asio::post(_impl->io, [this] { _impl->stream->Close(); });
+  }
+  _impl->guard.reset();
+  if (_impl->thread.joinable()) {
+    if (_impl->thread.get_id() == std::this_thread::get_id()) {
+      _impl->thread.detach();
+    } else {
+      _impl->thread.join();
+    }
+  }
+  // Handlers left by a context that stopped early still hold buffers.
+  _impl->io.restart();
+  _impl->io.poll();
+}
+
+void BaseSession::Disconnect() {
+  _closedByOwner = true;
+  int64_t expected = 0;
+  if (_disconnected.compare_exchange_strong(expected, 1)) {
+    Engine::Log::Infof("network: {} session closing", _SessionName());
+  }
+  _StopThread();
+}
+
+}  // namespace VantrelPuzzle::Network

@@ -1,0 +1,83 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "PellowTypes.h"
+
+namespace VantrelPuzzle::Network {
+
+enum class EventSession : int32_t { NONE = 0, DISCONNECTED = 1 };
+
+// One TCP connection to a server: frames, a receive thread that decodes and
+// queues packets, and the main-thread step that dispatches them, writes one
+// queued packet and reports a lost connection. A session is never reconnected.
+class BaseSession {
+ public:
+  BaseSession();
+  virtual ~BaseSession();
+  BaseSession(const BaseSession&) = delete;
+  BaseSession& operator=(const BaseSession&) = delete;
+
+  // Settings.
+  int _TimeOut = 60000;  // connect limit, milliseconds
+  size_t MaxJoinedBytes = 1u << 20;
+  size_t MaxPacketBytes = 1u << 20;
+  // The disconnection box; the owner sets it. Shown at most once per session.
+  std::function<void()> OnShowDisconnectInfo;
+
+  // Resolves (first address) and connects, blocking for at most _TimeOut.
+  // True only when the socket really is connected.
+  bool ConnectToServer(const std::string& host, int port);
+  bool IsConnected() const;
+  // Closes on the session's thread and joins it; again does nothing.
+  void Disconnect();
+  // Queued; written by a later Update, one packet per frame.
+  void SendPacket(std::unique_ptr<PellowBase::PacketBase> packet);
+  virtual void Update();
+
+  float LastPacketSendTime = 0.0f;
+  int SessionInstanceId = 0;
+  int64_t LastFootPrint() const { return _lastFootPrintFrameCount; }
+  size_t QueuedSendCount() const { return _sendPacketQueue.size(); }
+  bool DisconnectInfoShown() const { return _disconnectShown.load(); }
+
+ protected:
+  virtual void _Serialize(std::vector<std::byte>& out, const PellowBase::PacketBase& packet) = 0;
+  virtual std::unique_ptr<PellowBase::PacketBase> _Deserialize(std::span<const std::byte> body) = 0;
+  virtual void _ProcessPacket(PellowBase::PacketBase& packet) = 0;
+  virtual const char* _SessionName() const = 0;
+  // The connection is gone (lost, or written to while gone): before the box.
+  virtual void _OnConnectionLost() {}
+  // The box, latched: once per session.
+  virtual void _OnDisconnected();
+  // Subclass destructors call this first: the receive thread calls their decoder.
+  void _Shutdown();
+
+ private:
+  struct Impl;
+  void _SendPacket(std::unique_ptr<PellowBase::PacketBase> packet);
+  void _Deliver(int headerId, std::span<const std::byte> body);
+  void _PostEvent(EventSession e);
+  void _ProcessEvent(EventSession e);
+  void _StopThread();
+
+  std::unique_ptr<Impl> _impl;
+  std::atomic<int64_t> _disconnected{1};
+  std::atomic<bool> _disconnectShown{false};
+  bool _closedByOwner = false;  // Disconnect called: the owner drops the session, no box
+  std::mutex _recvLock;
+  std::deque<std::unique_ptr<PellowBase::PacketBase>> _recvPacketQueue;
+  std::deque<EventSession> _eventQueue;  // under _recvLock too
+  std::deque<std::unique_ptr<PellowBase::PacketBase>> _sendPacketQueue;
+  int64_t _lastFootPrintFrameCount = 0;
+  std::vector<std::byte> _encodeBuffer;
+};
+
+}  // namespace VantrelPuzzle::Network

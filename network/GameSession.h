@@ -1,0 +1,104 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CGPacketSerializer.h"
+#include "engine/core/TypeName.h"
+#include "network/BaseSession.h"
+
+namespace VantrelPuzzle::Network {
+
+using PacketHandler = std::function<void(PellowBase::PacketBase& packet)>;
+using PacketErrorHandler = std::function<void(PellowBase::ContentsErrorCode code)>;
+
+// The game server's session. Each answer id has a FIFO of pending requests;
+// an answer pops only the head. Subscriptions hear every successful answer.
+class GameSession : public BaseSession {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Network, GameSession)
+  using CGPacketId = PellowShare::Packet::CGPacketId;
+  static constexpr float _HeartBeatSeconds = 540.0f;
+
+  GameSession();
+  ~GameSession() override;
+
+  // autoRelease false: a subscription until UnRegistPacketHandler(token).
+  // autoRelease true: one pending entry without a lock (token 0).
+  int RegistPacketHandler(CGPacketId packetId, PacketHandler handler, bool autoRelease);
+  void UnRegistPacketHandler(int token);
+
+  void SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CGPacketId recvPacketId, PacketHandler handler,
+                  PacketErrorHandler errorHandler = {});
+  template <class T>
+  void SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CGPacketId recvPacketId,
+                  std::function<void(T&)> handler, PacketErrorHandler errorHandler = {}) {
+    _Enqueue(recvPacketId, _Typed<T>(std::move(handler)), std::move(errorHandler), std::nullopt, false);
+    BaseSession::SendPacket(std::move(sendPacket));
+  }
+  // Locks input under the answer class's full name until the answer or error.
+  template <class T>
+  void SendPacketAutoLockT(std::unique_ptr<PellowBase::PacketBase> sendPacket, CGPacketId recvPacketId,
+                           std::function<void(T&)> handler, PacketErrorHandler errorHandler = {},
+                           bool showDimmed = true) {
+    _Enqueue(recvPacketId, _Typed<T>(std::move(handler)), std::move(errorHandler), Engine::TypeName<T>::Full(),
+             showDimmed);
+    BaseSession::SendPacket(std::move(sendPacket));
+  }
+  using BaseSession::SendPacket;
+
+  void Update() override;
+  // Fails every pending request (lock cancelled, NETWORK_STATE_UNSTABLE) in FIFO order.
+  void FailPendingRequests();
+  // The session is being replaced: pending requests fail, then it closes.
+  void Disconnect();
+  void AdminCommand(const std::string&) {}
+  void TestDisconnect();
+
+  size_t PendingCount(CGPacketId answerId) const;
+  size_t PendingCount() const;
+  int LockCount(const std::string& key) const;
+
+ protected:
+  void _Serialize(std::vector<std::byte>& out, const PellowBase::PacketBase& packet) override;
+  std::unique_ptr<PellowBase::PacketBase> _Deserialize(std::span<const std::byte> body) override;
+  void _ProcessPacket(PellowBase::PacketBase& packet) override;
+  const char* _SessionName() const override { return "game"; }
+  void _OnConnectionLost() override { FailPendingRequests(); }
+
+ private:
+  struct Pending {
+    uint64_t order;
+    PacketHandler handler;
+    PacketErrorHandler errorHandler;
+    std::optional<std::string> lockKey;
+  };
+  struct Subscription {
+    int token;
+    PacketHandler handler;
+  };
+  template <class T>
+  static PacketHandler _Typed(std::function<void(T&)> handler) {
+    return [h = std::move(handler)](PellowBase::PacketBase& p) {
+      if (auto* typed = dynamic_cast<T*>(&p); typed && h) h(*typed);
+    };
+  }
+  void _Enqueue(CGPacketId answerId, PacketHandler handler, PacketErrorHandler errorHandler,
+                std::optional<std::string> lockKey, bool showDimmed);
+  void _ReleaseLock(const std::string& key);
+  static void _ShowCommonErrorBox(PellowBase::ContentsErrorCode code);
+  void _Heartbeat();
+
+  PellowShare::Packet::CGPacketSerializer _gameSerializer;
+  std::map<int, std::deque<Pending>> _pending;
+  std::map<int, std::vector<Subscription>> _subscriptions;
+  std::map<std::string, int> _lockCounts;
+  uint64_t _order = 0;
+  int _nextToken = 1;
+};
+
+}  // namespace VantrelPuzzle::Network

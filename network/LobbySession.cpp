@@ -1,0 +1,69 @@
+#include "network/LobbySession.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "network/PacketDump.h"
+
+namespace VantrelPuzzle::Network {
+
+LobbySession::LobbySession() = default;
+LobbySession::~LobbySession() { _Shutdown(); }
+
+void LobbySession::_Serialize(std::vector<std::byte>& out, const PellowBase::PacketBase& packet) {
+  _lobbySerializer.Serialize(out, packet);
+}
+
+std::unique_ptr<PellowBase::PacketBase> LobbySession::_Deserialize(std::span<const std::byte> body) {
+  return _lobbySerializer.Deserialize(body);
+}
+
+int LobbySession::RegistPacketHandler(CLPacketId packetId, Handler handler, bool autoRelease) {
+  if (autoRelease) {
+    _pending[static_cast<int>(packetId)].push_back(std::move(handler));
+    return 0;
+  }
+  const int token = _nextToken++;
+  _subscriptions[static_cast<int>(packetId)].emplace_back(token, std::move(handler));
+  return token;
+}
+
+void LobbySession::UnRegistPacketHandler(int token) {
+  for (auto& [id, subs] : _subscriptions) std::erase_if(subs, [token](auto& s) { return s.first == token; });
+}
+
+void LobbySession::SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CLPacketId recvPacketId,
+                              Handler handler) {
+  RegistPacketHandler(recvPacketId, std::move(handler), true);
+  BaseSession::SendPacket(std::move(sendPacket));
+}
+
+size_t LobbySession::PendingCount() const {
+  size_t n = 0;
+  for (auto& [id, q] : _pending) n += q.size();
+  return n;
+}
+
+void LobbySession::_ProcessPacket(PellowBase::PacketBase& packet) {
+  const int id = packet.PacketId;
+  Handler head;
+  if (auto it = _pending.find(id); it != _pending.end() && !it->second.empty()) {
+    head = std::move(it->second.front());
+    it->second.pop_front();
+    if (it->second.empty()) _pending.erase(it);
+  }
+  auto run = [&](Handler& h, const char* what) {
+    try {
+      if (h) h(packet);
+    } catch (const std::exception& e) {
+      Engine::Log::Errorf("network: lobby {} of {} threw: {}", what, PacketName(packet), e.what());
+    }
+  };
+  run(head, "answer handler");
+  if (auto it = _subscriptions.find(id); it != _subscriptions.end()) {
+    auto subs = it->second;
+    for (auto& s : subs) run(s.second, "subscription");
+  }
+}
+
+}  // namespace VantrelPuzzle::Network

@@ -1,0 +1,349 @@
+#include "network/NetworkController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/localization/Localization.h"
+#include "engine/Wait.h"
+#include "engine/core/Log.h"
+#include "framework/ui/UIInputLockManager.h"
+#include "lobby/common/GameTime.h"
+#include "network/CommonPacketTable.h"
+#include "network/NetworkUi.h"
+#include "network/PacketDump.h"
+#include "network/StrictBase64.h"
+
+namespace VantrelPuzzle::Network {
+
+namespace CG = PellowShare::Packet::CGPacket;
+namespace CL = PellowShare::Packet::CLPacket;
+using PellowShare::Packet::CGPacketId;
+using PellowShare::Packet::CLPacketId;
+
+namespace {
+constexpr const char* kReconnectLock = "reconnect";
+
+// Every road ends in exactly one result.
+std::shared_ptr<NetworkController::Result> Once(NetworkController::Result r) {
+  auto fired = std::make_shared<bool>(false);
+  return std::make_shared<NetworkController::Result>([r = std::move(r), fired](bool ok) {
+    if (*fired) return;
+    *fired = true;
+    if (r) r(ok);
+  });
+}
+
+constexpr std::array<const char*, 11> kVersionNames = {
+    "SUCCESS",
+    "CHECK_VERSION_PARAMETER",
+    "NOT_EXIST_VERSION_INFO",
+    "FAIL_LOAD_DB",
+    "INVALID_VERSION_FORMAT",
+    "INVALID_PLATFORM_TYPE",
+    "NOT_EXIST_VERSION_INFO_DATA",
+    "NOT_EXIST_QA_VERSION_INFO_DATA",
+    "NOT_EXIST_MATCHED_MAJOR_VERSION_NEED_UPDATE_VERSION",
+    "NOT_EXIST_MATCHED_SECOND_VERSION_NEED_UPDATE_VERSION",
+    "NOT_MATCHED_MINOR_VERSION",
+};
+
+void VersionBox(const std::string& state, const std::string& detail) {
+  NetworkUi::CallShowOK("Version Check " + state + " :" + detail, nullptr, {});
+}
+}  // namespace
+
+bool ParseVersionCheckErrorMessage(const std::string& text, VersionCheckErrorMessage& out) {
+  for (size_t i = 0; i < kVersionNames.size(); ++i)
+    if (text == kVersionNames[i]) {
+      out = static_cast<VersionCheckErrorMessage>(i);
+      return true;
+    }
+  return false;
+}
+
+void NetworkController::Awake() {
+  _instance = this;
+  CommonPacketTable::Instance().LogUnboundOnce();
+}
+
+void NetworkController::OnDestroy() {
+  if (_instance != this) return;
+  Disconnect();
+  _instance = nullptr;
+}
+
+void NetworkController::Update() {
+  if (_lobbySession) _lobbySession->Update();
+  if (_gameSession) _gameSession->Update();
+}
+
+void NetworkController::_DropLobby() {
+  if (!_lobbySession) return;
+  _lobbySession->Disconnect();
+  _lobbySession.reset();
+}
+
+void NetworkController::_DropGame() {
+  if (!_gameSession) return;
+  // Pending requests fail (locks cancelled) before anything else can show.
+  auto old = std::move(_gameSession);
+  old->Disconnect();
+}
+
+void NetworkController::Disconnect() {
+  _DropLobby();
+  _DropGame();
+}
+
+void NetworkController::ShowDisconnectInfo() {
+  const std::string title = Localization::GetLocalString("SystemInfo/Error");
+  NetworkUi::CallShowOK(Localization::GetLocalString("SystemInfo/Disconnected"), &title,
+                        [] { NetworkUi::CallRestartGame(); });
+}
+
+void NetworkController::ConnectToLobbyServer(Result connectionResult) {
+  _DropLobby();
+  auto once = Once(std::move(connectionResult));
+  auto task = _ConnectToLobbyServer(once);
+  task.Forget();
+}
+
+Engine::Task<void> NetworkController::_ConnectToLobbyServer(std::shared_ptr<Result> once) {
+  try {
+    if (serverType != ServerType::QA && serverType != ServerType::Live) {
+      const int type = static_cast<int>(serverType);
+      _lobbyHost = type >= 0 && type < static_cast<int>(LobbyHosts.size()) ? LobbyHosts[type] : std::string();
+      _lobbyPort = LobbyPort;
+    } else {
+      auto check = _VersionCheck(once);
+      const bool go = co_await check;
+      if (!go) {
+        (*once)(false);
+        co_return;
+      }
+    }
+    (*once)(_ConnectLobby());
+  } catch (const std::exception& e) {
+    Engine::Log::Errorf("network: lobby connection failed: {}", e.what());
+    (*once)(false);
+  } catch (...) {
+    Engine::Log::Error("network: lobby connection failed");
+    (*once)(false);
+  }
+}
+
+Engine::Task<bool> NetworkController::_VersionCheck(std::shared_ptr<Result> once) {
+  (void)once;
+  const bool qa = serverType == ServerType::QA;
+  Platform::HttpRequest req;
+  req.method = "POST";
+  req.url = VersionCheckBaseUrl + "/api/VersionChecker?platform=" + (qa ? "3" : "1") +
+            "&version=" + (qa ? std::string("1.0.0") : AppVersion);
+  req.headers = {{"Content-Type", "application/json"}};
+  req.timeoutMs = 60000;
+  req.caFile = CaFile;
+  auto call = Http->Start(req);
+  auto wait = Engine::Task<>::WaitUntil([call] { return call->Done(); });
+  co_await wait;
+  const auto& res = call->Response();
+  if (!res.transportOk) {
+    Engine::Log::Errorf("network: version check transport failure: {}", res.error);
+    VersionBox("ConnectionError", res.error);
+    co_return false;
+  }
+  if (!res.Success()) {
+    Engine::Log::Errorf("network: version check answered {}", res.status);
+    VersionBox("ProtocolError", res.error);
+    co_return false;
+  }
+  auto bad = [](const std::string& why) {
+    Engine::Log::Errorf("network: version check answer unusable: {}", why);
+    VersionBox("DataProcessingError", why);
+    return false;
+  };
+  const auto json = nlohmann::json::parse(res.body, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) co_return bad("not a JSON object");
+  auto msg = json.find("errorMsg");
+  if (msg == json.end() || !msg->is_string()) co_return bad("no errorMsg");
+  const std::string name = msg->get<std::string>();
+  VersionCheckErrorMessage value{};
+  if (!ParseVersionCheckErrorMessage(name, value)) {
+    Engine::Log::Errorf("network: version check named no known answer");
+    VersionBox("DataProcessingError", "errorMsg " + name);
+    co_return false;
+  }
+  switch (value) {
+    case VersionCheckErrorMessage::SUCCESS:
+    case VersionCheckErrorMessage::NOT_MATCHED_MINOR_VERSION: {
+      auto ip = json.find("lobbyIP");
+      auto port = json.find("lobbyPort");
+      if (ip == json.end() || !ip->is_string()) co_return bad("bad lobbyIP");
+      if (port == json.end() || !port->is_string()) co_return bad("lobbyPort not an integer");
+      const std::string portText = port->get<std::string>();
+      long long p = 0;
+      size_t used = 0;
+      try {
+        p = std::stoll(portText, &used);
+      } catch (...) {
+        used = 0;
+      }
+      if (portText.empty() || used != portText.size()) co_return bad("lobbyPort not an integer");
+      const std::string host = ip->get<std::string>();
+      if (!EndpointCheck::IsValidHost(host)) co_return bad("bad lobbyIP");
+      if (!EndpointCheck::IsValidPort(p)) co_return bad("bad lobbyPort");
+      _lobbyHost = host;
+      _lobbyPort = static_cast<int>(p);
+      co_return true;
+    }
+    case VersionCheckErrorMessage::NOT_EXIST_MATCHED_MAJOR_VERSION_NEED_UPDATE_VERSION:
+    case VersionCheckErrorMessage::NOT_EXIST_MATCHED_SECOND_VERSION_NEED_UPDATE_VERSION:
+      NetworkUi::CallOpenUrl(googlePlayStoreURL);
+      // Goes on with the endpoint already held: none on a first start.
+      co_return !_lobbyHost.empty();
+    default:
+      NetworkUi::CallShowOK(name, nullptr, {});
+      co_return false;
+  }
+}
+
+bool NetworkController::_ConnectLobby() {
+  _lobbySession = std::make_unique<LobbySession>();
+  _lobbySession->_TimeOut = ConnectTimeOutMs;
+  _lobbySession->OnShowDisconnectInfo = [this] { ShowDisconnectInfo(); };
+  if (_lobbyHost.empty()) {
+    Engine::Log::Error("network: no lobby endpoint");
+    return false;
+  }
+  return _lobbySession->ConnectToServer(_lobbyHost, _lobbyPort);
+}
+
+void NetworkController::ConnectToGameServer(const std::string& host, int port, Result connectionResult) {
+  auto once = Once(std::move(connectionResult));
+  try {
+    _DropLobby();
+    _DropGame();
+    _gameSession = std::make_unique<GameSession>();
+    _gameSession->_TimeOut = ConnectTimeOutMs;
+    _gameSession->OnShowDisconnectInfo = [this] { ShowDisconnectInfo(); };
+    _gameHost = host;
+    _gamePort = port;
+    (*once)(_gameSession->ConnectToServer(host, port));
+  } catch (const std::exception& e) {
+    Engine::Log::Errorf("network: game connection failed: {}", e.what());
+    (*once)(false);
+  }
+}
+
+void NetworkController::EnterLobby(Result result) {
+  auto once = Once(std::move(result));
+  ConnectToLobbyServer([this, once](bool ok) {
+    if (!ok || !_lobbySession) {
+      (*once)(false);
+      return;
+    }
+    auto req = std::make_unique<CL::CLEnterLobbyReqPacket>();
+    req->LoginPlatformType = Login.LoginPlatformType;
+    req->Key = Login.Key;
+    _lobbySession->SendPacket(std::move(req), CLPacketId::LC_EnterLobbyAnsPacketId,
+                              [this, once](PellowBase::PacketBase& p) {
+                                auto* ans = dynamic_cast<CL::LCEnterLobbyAnsPacket*>(&p);
+                                if (!ans || ans->ErrorCode != PellowBase::ContentsErrorCode::SUCCESS) {
+                                  Engine::Log::Errorf("network: lobby entry refused: {}", DumpPacket(p));
+                                  (*once)(false);
+                                  return;
+                                }
+                                auto host = StrictBase64::DecodeUtf8(ans->GameServerIp.value_or(""));
+                                if (!host || !EndpointCheck::IsValidHost(*host) ||
+                                    !EndpointCheck::IsValidPort(ans->GameServerPort)) {
+                                  Engine::Log::Error("network: lobby named an unusable game server");
+                                  (*once)(false);
+                                  return;
+                                }
+                                Login.GameServerIP = *host;
+                                Login.GameServerPort = ans->GameServerPort;
+                                Login.UUID = ans->Uuid.value_or("");
+                                (*once)(true);
+                              });
+  });
+}
+
+void NetworkController::LoginGame(Result result) {
+  auto once = Once(std::move(result));
+  ConnectToGameServer(Login.GameServerIP, Login.GameServerPort, [this, once](bool ok) {
+    if (!ok || !_gameSession) {
+      (*once)(false);
+      return;
+    }
+    auto req = std::make_unique<CG::CGLoginReqPacket>();
+    req->Uuid = Login.UUID;
+    req->DevelopmentVersion = DevelopmentVersion;
+    req->LoginPlatformType = Login.LoginPlatformType;
+    req->Key = Login.Key;
+    _gameSession->SendPacket(
+        std::move(req), CGPacketId::GC_LoginAnsPacketId,
+        [this, once](PellowBase::PacketBase& p) {
+          auto* ans = dynamic_cast<CG::GCLoginAnsPacket*>(&p);
+          if (!ans) {
+            (*once)(false);
+            return;
+          }
+          Login.UserId = ans->UserId;
+          Login.ServerIp = ans->ServerIp.value_or("");
+          Login.ReconnectOtp = ans->ReconnectOtp;
+          Login.StandardTime = ans->StandardTime;
+          GameTime::SetServerUtcTime(ans->StandardTime);
+          (*once)(true);
+        },
+        [once](PellowBase::ContentsErrorCode code) {
+          Engine::Log::Errorf("network: game login refused with {}", PellowBase::ToString(code));
+          (*once)(false);
+        });
+  });
+}
+
+void NetworkController::GameServerReconnect() { StartCoroutine(_ReconnectRoutine()); }
+
+Engine::Routine NetworkController::_ReconnectRoutine() {
+  Drovane::UIInputLockManager::StartLock(kReconnectLock, -1.0f, true);
+  co_yield nullptr;
+  for (int i = 0;; ++i) {
+    _reconnectState = ReconnectState::Wait;
+    ConnectToGameServer(Login.GameServerIP, Login.GameServerPort, [this](bool ok) {
+      _reconnectState = ok ? ReconnectState::Success : ReconnectState::Failure;
+      if (ok) _SendReconnect();
+    });
+    while (_reconnectState == ReconnectState::Wait) co_yield nullptr;
+    if (_reconnectState == ReconnectState::Success) co_return;
+    // Unscaled: a game paused at time scale 0 still reconnects.
+    Engine::WaitForSecondsRealtime wait(ReconnectWaitSeconds);
+    co_await wait;
+    if (i >= 9) break;
+  }
+  Drovane::UIInputLockManager::CancelLock(kReconnectLock);
+  ShowDisconnectInfo();
+}
+
+void NetworkController::_SendReconnect() {
+  auto req = std::make_unique<CG::CGReconnectPacket>();
+  req->UserId = Login.UserId;
+  req->ServerIp = Login.ServerIp;
+  req->ReconnectOtp = Login.ReconnectOtp;
+  req->DevelopmentVersion = 0;
+  _gameSession->SendPacket<CG::GCReconnectAnsPacket>(
+      std::move(req), CGPacketId::GC_ReconnectAnsPacketId,
+      std::function<void(CG::GCReconnectAnsPacket&)>([this](CG::GCReconnectAnsPacket& ans) {
+        Drovane::UIInputLockManager::CancelLock(kReconnectLock);
+        if (!ans.Success) {
+          ShowDisconnectInfo();
+          return;
+        }
+        Login.ReconnectOtp = ans.NewReconnectOtp;
+        Login.StandardTime = ans.StandardTime;
+        GameTime::SetServerUtcTime(ans.StandardTime);
+      }),
+      [this](PellowBase::ContentsErrorCode) {
+        Drovane::UIInputLockManager::CancelLock(kReconnectLock);
+        ShowDisconnectInfo();
+      });
+}
+
+}  // namespace VantrelPuzzle::Network

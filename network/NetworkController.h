@@ -1,0 +1,118 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "PellowTypes.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/TypeName.h"
+#include "network/GameSession.h"
+#include "network/LobbySession.h"
+#include "platform/HttpClient.h"
+
+namespace VantrelPuzzle::Network {
+
+enum class ServerType : int32_t { Dev = 0, QA = 1, Personal1 = 2, Personal2 = 3, Personal3 = 4, LocalHost = 5, Live = 6 };
+
+enum class VersionCheckErrorMessage : int32_t {
+  SUCCESS = 0,
+  CHECK_VERSION_PARAMETER = 1,
+  NOT_EXIST_VERSION_INFO = 2,
+  FAIL_LOAD_DB = 3,
+  INVALID_VERSION_FORMAT = 4,
+  INVALID_PLATFORM_TYPE = 5,
+  NOT_EXIST_VERSION_INFO_DATA = 6,
+  NOT_EXIST_QA_VERSION_INFO_DATA = 7,
+  NOT_EXIST_MATCHED_MAJOR_VERSION_NEED_UPDATE_VERSION = 8,
+  NOT_EXIST_MATCHED_SECOND_VERSION_NEED_UPDATE_VERSION = 9,
+  NOT_MATCHED_MINOR_VERSION = 10,
+};
+// False for a text that names no value.
+bool ParseVersionCheckErrorMessage(const std::string& text, VersionCheckErrorMessage& out);
+
+enum class ReconnectState : int32_t { Wait = 0, Success = 1, Failure = 2 };
+
+// What the login left for the reconnection; never logged.
+struct LoginState {
+  PellowBase::LoginPlatformType LoginPlatformType = PellowBase::LoginPlatformType::Guest;
+  std::string Key;
+  std::string GameServerIP;
+  int GameServerPort = 0;
+  std::string UUID;
+  int64_t UserId = 0;
+  std::string ServerIp;
+  int64_t ReconnectOtp = 0;
+  Engine::DateTime StandardTime;
+};
+
+// Owns the lobby and game sessions, finds the lobby, logs in, shows the
+// disconnection box once per session and reconnects.
+class NetworkController : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Network, NetworkController)
+  using Result = std::function<void(bool)>;
+  static constexpr int DevelopmentVersion = 209;
+
+  static NetworkController* Instance() { return _instance; }
+
+  // Settings.
+  ServerType serverType = ServerType::Dev;
+  std::array<std::string, 6> LobbyHosts = {"dev-lobby.vantrel.invalid", "qa-lobby.vantrel.invalid",
+                                           "dev1-lobby.vantrel.invalid", "dev2-lobby.vantrel.invalid",
+                                           "dev3-lobby.vantrel.invalid", "127.0.0.1"};
+  int LobbyPort = 20010;
+  std::string VersionCheckBaseUrl;  // no built-in host
+  static inline std::string googlePlayStoreURL = "market://details?id=com.vantrel.puzzle";
+  std::string CaFile;
+  std::string AppVersion = "1.0.0";
+  int ConnectTimeOutMs = 60000;
+  float ReconnectWaitSeconds = 2.0f;
+  std::string CustomDeviceKey;
+  std::shared_ptr<Platform::IHttpClient> Http = std::make_shared<Platform::HttpClient>();
+
+  LobbySession* GetLobbySession() const { return _lobbySession.get(); }
+  GameSession* GetGameSession() const { return _gameSession.get(); }
+  std::string LobbyServerHost() const { return _lobbyHost; }
+  int LobbyServerPort() const { return _lobbyPort; }
+  LoginState Login;
+
+  void ConnectToLobbyServer(Result connectionResult);
+  void ConnectToGameServer(const std::string& host, int port, Result connectionResult);
+  void Disconnect();
+  void GameServerReconnect();
+  void ShowDisconnectInfo();
+
+  // The boot's login steps over the operations above.
+  void EnterLobby(Result result);
+  void LoginGame(Result result);
+  ReconnectState LastReconnectState() const { return _reconnectState; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Task<void> _ConnectToLobbyServer(std::shared_ptr<Result> once);
+  Engine::Task<bool> _VersionCheck(std::shared_ptr<Result> once);
+  bool _ConnectLobby();
+  Engine::Routine _ReconnectRoutine();
+  void _SendReconnect();
+  void _DropLobby();
+  void _DropGame();
+
+  static inline NetworkController* _instance = nullptr;
+  std::unique_ptr<LobbySession> _lobbySession;
+  std::unique_ptr<GameSession> _gameSession;
+  std::string _lobbyHost;
+  int _lobbyPort = 0;
+  std::string _gameHost;
+  int _gamePort = 0;
+  ReconnectState _reconnectState = ReconnectState::Wait;
+};
+
+}  // namespace VantrelPuzzle::Network

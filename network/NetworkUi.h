@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace VantrelPuzzle::Network {
+
+// What the sessions and the controller show or start outside the network:
+// boxes, toasts, the restart and the store page. Defaults go to the lobby's
+// message box and the log; tests put recorders here.
+struct NetworkUi {
+  using ShowOKFn = std::function<void(const std::string& text, const std::string* title, std::function<void()> onOk)>;
+  static inline ShowOKFn ShowOK;
+  static inline std::function<void(const std::string& text)> ShowToast;
+  // GameSceneShotCut.RestartGame by default.
+  static inline std::function<void()> RestartGame;
+  static inline std::function<void(const std::string& url)> OpenUrl;
+
+  static void UseDefaults();
+  static void CallShowOK(const std::string& text, const std::string* title, std::function<void()> onOk);
+  static void CallShowToast(const std::string& text);
+  static void CallRestartGame();
+  static void CallOpenUrl(const std::string& url);
+};
+
+}  // namespace VantrelPuzzle::Network

@@ -1,0 +1,179 @@
+#include "server/PlayerStore.h"
+
+#include <openssl/evp.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace VantrelPuzzle::StandIn {
+
+namespace {
+struct Stmt {
+  sqlite3_stmt* s = nullptr;
+  Stmt(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string("standin: sql prepare: ") + sqlite3_errmsg(db));
+  }
+  ~Stmt() { sqlite3_finalize(s); }
+  Stmt& Bind(int i, int64_t v) {
+    sqlite3_bind_int64(s, i, v);
+    return *this;
+  }
+  Stmt& Bind(int i, const std::string& v) {
+    sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  bool Step() {
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw std::runtime_error("standin: sql step failed");
+  }
+  int64_t Int(int c) { return sqlite3_column_int64(s, c); }
+  std::string Text(int c) {
+    auto* t = sqlite3_column_text(s, c);
+    return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+  }
+};
+
+constexpr const char* kAccountColumns =
+    "user_id, platform, public_id, name, created_at, hero_level, hero_exp, linked_platforms, link_reward, "
+    "reconnect_otp";
+
+Account ReadAccount(Stmt& st) {
+  Account a;
+  a.UserId = st.Int(0);
+  a.Platform = static_cast<int32_t>(st.Int(1));
+  a.PublicId = st.Text(2);
+  a.Name = st.Text(3);
+  a.CreatedAt = st.Int(4);
+  a.HeroLevel = static_cast<int32_t>(st.Int(5));
+  a.HeroExp = st.Int(6);
+  a.LinkedPlatforms = st.Text(7);
+  a.LinkRewardReceived = st.Int(8) != 0;
+  a.ReconnectOtp = st.Int(9);
+  return a;
+}
+}  // namespace
+
+PlayerStore::PlayerStore(const std::string& path) {
+  if (sqlite3_open(path.c_str(), &_db) != SQLITE_OK) throw std::runtime_error("standin: cannot open player store");
+  _Migrate();
+}
+
+PlayerStore::~PlayerStore() { sqlite3_close(_db); }
+
+void PlayerStore::_Exec(const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string m = err ? err : "?";
+    sqlite3_free(err);
+    throw std::runtime_error("standin: sql: " + m);
+  }
+}
+
+int PlayerStore::CurrentSchemaVersion() {
+  Stmt st(_db, "SELECT version FROM schema_version");
+  return st.Step() ? static_cast<int>(st.Int(0)) : 0;
+}
+
+// Forward migrations, one step per version; later issues append steps.
+void PlayerStore::_Migrate() {
+  _Exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+  {
+    Stmt st(_db, "SELECT COUNT(*) FROM schema_version");
+    st.Step();
+    if (st.Int(0) == 0) _Exec("INSERT INTO schema_version (version) VALUES (0)");
+  }
+  int v = CurrentSchemaVersion();
+  if (v < 1) {
+    _Exec(
+        "CREATE TABLE accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT, platform INTEGER NOT NULL, "
+        "key_sha256 TEXT NOT NULL, public_id TEXT NOT NULL, name TEXT NOT NULL, created_at INTEGER NOT NULL, "
+        "hero_level INTEGER NOT NULL DEFAULT 1, hero_exp INTEGER NOT NULL DEFAULT 0, "
+        "linked_platforms TEXT NOT NULL DEFAULT '', link_reward INTEGER NOT NULL DEFAULT 0, "
+        "reconnect_otp INTEGER NOT NULL DEFAULT 0, UNIQUE(platform, key_sha256));"
+        "CREATE TABLE lobby_tickets (uuid TEXT PRIMARY KEY, user_id INTEGER NOT NULL, issued_at INTEGER NOT NULL);"
+        "UPDATE schema_version SET version = 1");
+    v = 1;
+  }
+}
+
+std::string PlayerStore::Sha256Hex(const std::string& text) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(text.data(), text.size(), md, &len, EVP_sha256(), nullptr);
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (unsigned i = 0; i < len; ++i) {
+    out.push_back(hex[md[i] >> 4]);
+    out.push_back(hex[md[i] & 15]);
+  }
+  return out;
+}
+
+std::optional<Account> PlayerStore::FindByKey(int32_t platform, const std::string& key) {
+  Stmt st(_db, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE platform = ?1 AND key_sha256 = ?2")
+                   .c_str());
+  st.Bind(1, platform).Bind(2, Sha256Hex(key));
+  if (!st.Step()) return std::nullopt;
+  return ReadAccount(st);
+}
+
+std::optional<Account> PlayerStore::FindById(int64_t userId) {
+  Stmt st(_db, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE user_id = ?1").c_str());
+  st.Bind(1, userId);
+  if (!st.Step()) return std::nullopt;
+  return ReadAccount(st);
+}
+
+Account PlayerStore::FindOrCreate(int32_t platform, const std::string& key, int64_t now) {
+  if (auto a = FindByKey(platform, key)) return *a;
+  {
+    Stmt st(_db,
+            "INSERT INTO accounts (platform, key_sha256, public_id, name, created_at, linked_platforms) "
+            "VALUES (?1, ?2, '', '', ?3, ?4)");
+    st.Bind(1, platform).Bind(2, Sha256Hex(key)).Bind(3, now).Bind(4, std::to_string(platform));
+    st.Step();
+  }
+  const int64_t id = sqlite3_last_insert_rowid(_db);
+  {
+    Stmt st(_db, "UPDATE accounts SET public_id = ?1, name = ?2 WHERE user_id = ?3");
+    st.Bind(1, "P" + std::to_string(100000 + id)).Bind(2, "Player" + std::to_string(id)).Bind(3, id);
+    st.Step();
+  }
+  Account a = *FindById(id);
+  a.Created = true;
+  return a;
+}
+
+void PlayerStore::IssueTicket(const std::string& uuid, int64_t userId, int64_t now) {
+  Stmt st(_db, "INSERT OR REPLACE INTO lobby_tickets (uuid, user_id, issued_at) VALUES (?1, ?2, ?3)");
+  st.Bind(1, uuid).Bind(2, userId).Bind(3, now);
+  st.Step();
+}
+
+PlayerStore::TicketResult PlayerStore::TakeTicket(const std::string& uuid, int64_t userId, int64_t now,
+                                                  int64_t maxAge) {
+  int64_t issued = 0;
+  {
+    Stmt st(_db, "SELECT issued_at FROM lobby_tickets WHERE uuid = ?1 AND user_id = ?2");
+    st.Bind(1, uuid).Bind(2, userId);
+    if (!st.Step()) return TicketResult::Unknown;
+    issued = st.Int(0);
+  }
+  {
+    Stmt st(_db, "DELETE FROM lobby_tickets WHERE uuid = ?1");
+    st.Bind(1, uuid);
+    st.Step();
+  }
+  return now - issued >= maxAge ? TicketResult::Expired : TicketResult::Ok;
+}
+
+void PlayerStore::SetReconnectOtp(int64_t userId, int64_t otp) {
+  Stmt st(_db, "UPDATE accounts SET reconnect_otp = ?1 WHERE user_id = ?2");
+  st.Bind(1, otp).Bind(2, userId);
+  st.Step();
+}
+
+}  // namespace VantrelPuzzle::StandIn

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace VantrelPuzzle::StandIn {
+
+struct Account {
+  int64_t UserId = 0;
+  int32_t Platform = 0;
+  std::string PublicId;
+  std::string Name;
+  int64_t CreatedAt = 0;
+  int32_t HeroLevel = 1;
+  int64_t HeroExp = 0;
+  std::string LinkedPlatforms;  // comma-separated platform numbers
+  bool LinkRewardReceived = false;
+  int64_t ReconnectOtp = 0;
+  bool Created = false;  // made by this call
+};
+
+// Players in SQLite; every statement is prepared with bound parameters.
+class PlayerStore {
+ public:
+  static constexpr int SchemaVersion = 1;
+  // ":memory:" for tests.
+  explicit PlayerStore(const std::string& path);
+  ~PlayerStore();
+  PlayerStore(const PlayerStore&) = delete;
+  PlayerStore& operator=(const PlayerStore&) = delete;
+
+  Account FindOrCreate(int32_t platform, const std::string& key, int64_t now);
+  std::optional<Account> FindByKey(int32_t platform, const std::string& key);
+  std::optional<Account> FindById(int64_t userId);
+  void IssueTicket(const std::string& uuid, int64_t userId, int64_t now);
+  // The ticket's user when the uuid was issued, unused and under maxAge seconds; used up by this call.
+  enum class TicketResult { Ok, Unknown, Expired };
+  TicketResult TakeTicket(const std::string& uuid, int64_t userId, int64_t now, int64_t maxAge);
+  void SetReconnectOtp(int64_t userId, int64_t otp);
+  int CurrentSchemaVersion();
+  static std::string Sha256Hex(const std::string& text);
+
+ private:
+  void _Migrate();
+  void _Exec(const char* sql);
+  sqlite3* _db = nullptr;
+};
+
+}  // namespace VantrelPuzzle::StandIn

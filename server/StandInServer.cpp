@@ -1,0 +1,508 @@
+#include "server/StandInServer.h"
+
+#include <chrono>
+#include <deque>
+#include <random>
+#include <thread>
+
+#include "CGPacketSerializer.h"
+#include "CLPacketSerializer.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "network/frame/AsioInclude.h"
+#include "network/frame/FrameCodec.h"
+
+namespace VantrelPuzzle::StandIn {
+
+using asio::ip::tcp;
+using Network::FrameCutter;
+using Network::FrameJoiner;
+namespace CG = PellowShare::Packet::CGPacket;
+namespace CL = PellowShare::Packet::CLPacket;
+using PellowBase::ContentsErrorCode;
+
+namespace {
+const PellowShare::Packet::CGPacketSerializer& GameModel() {
+  static PellowShare::Packet::CGPacketSerializer s;
+  return s;
+}
+const PellowShare::Packet::CLPacketSerializer& LobbyModel() {
+  static PellowShare::Packet::CLPacketSerializer s;
+  return s;
+}
+int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+std::vector<std::byte> StandInServer::Encode(const PellowBase::PacketBase& packet, bool lobby) {
+  std::vector<std::byte> body;
+  if (lobby) LobbyModel().Serialize(body, packet);
+  else GameModel().Serialize(body, packet);
+  return FrameCutter::CutToBytes(packet.PacketId, body);
+}
+
+struct Connection;
+
+struct StandInServer::Impl {
+  StandInServer* owner = nullptr;
+  asio::io_context io;
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
+  std::unique_ptr<tcp::acceptor> lobbyAcceptor;
+  std::unique_ptr<tcp::acceptor> gameAcceptor;
+  std::thread thread;
+  std::mt19937_64 rng{std::random_device{}()};
+
+  mutable std::mutex lock;
+  mutable std::condition_variable changed;
+  std::map<int, Answer> answers;
+  std::map<int, std::vector<std::function<PacketPtr()>>> pushAfter;
+  std::map<int, bool> closeAfter;
+  std::vector<ReceivedPacket> received;
+  std::vector<std::shared_ptr<Connection>> games;
+  std::vector<std::shared_ptr<Connection>> lobbies;
+  int nextConnection = 1;
+  int gamesAccepted = 0;
+
+  void AcceptLobby();
+  void AcceptGame();
+  void Handle(Connection& c, PacketPtr packet, size_t bodyBytes);
+  std::vector<PacketPtr> BuiltIn(Connection& c, const PellowBase::PacketBase& request);
+  void Notify() { changed.notify_all(); }
+};
+
+struct Connection : std::enable_shared_from_this<Connection> {
+  Connection(StandInServer::Impl& s, tcp::socket sock, bool isLobby, int id)
+      : server(s), socket(std::move(sock)), lobby(isLobby), number(id) {}
+  StandInServer::Impl& server;
+  tcp::socket socket;
+  bool lobby;
+  int number;
+  std::vector<std::byte> buffer = std::vector<std::byte>(16384);
+  size_t head = 0, tail = 0;
+  FrameJoiner joiner;
+  std::deque<std::vector<std::byte>> writes;
+  bool closeWhenWritten = false;
+  int64_t userId = 0;
+
+  void Read() {
+    auto self = shared_from_this();
+    if (tail == buffer.size() - 1 && head > 0) {
+      std::memmove(buffer.data(), buffer.data() + head, tail - head);
+      tail -= head;
+      head = 0;
+    }
+    socket.async_read_some(asio::buffer(buffer.data() + tail, buffer.size() - 1 - tail),
+                           [this, self](std::error_code ec, size_t n) {
+                             if (ec || n == 0) {
+                               Close();
+                               return;
+                             }
+                             tail += n;
+                             auto r = joiner.Consume(std::span<const std::byte>(buffer.data() + head, tail - head),
+                                                     [&](int id, std::span<const std::byte> body) {
+                                                       StandInServer::PacketPtr p;
+                                                       try {
+                                                         p = lobby ? LobbyModel().Deserialize(body)
+                                                                   : GameModel().Deserialize(body);
+                                                       } catch (...) {
+                                                       }
+                                                       if (!p) {
+                                                         Engine::Log::Warningf(
+                                                             "standin: undecodable packet {} of {} bytes", id,
+                                                             body.size());
+                                                         return;
+                                                       }
+                                                       server.Handle(*this, std::move(p), body.size());
+                                                     });
+                             head += r.consumed;
+                             if (r.error) {
+                               Engine::Log::Warningf("standin: {}; closing", r.reason);
+                               Close();
+                               return;
+                             }
+                             if (head == tail) head = tail = 0;
+                             if (socket.is_open()) Read();
+                           });
+  }
+
+  void Write(std::vector<std::byte> bytes) {
+    writes.push_back(std::move(bytes));
+    if (writes.size() == 1) WriteNext();
+  }
+  void WriteNext() {
+    auto self = shared_from_this();
+    asio::async_write(socket, asio::buffer(writes.front()), [this, self](std::error_code ec, size_t) {
+      writes.pop_front();
+      if (ec) return;
+      if (!writes.empty()) WriteNext();
+      else if (closeWhenWritten) Close();
+    });
+  }
+  void CloseAfterWrites() {
+    if (writes.empty()) Close();
+    else closeWhenWritten = true;
+  }
+  void Close() {
+    std::error_code ec;
+    socket.shutdown(tcp::socket::shutdown_both, ec);
+    socket.close(ec);
+    std::lock_guard l(server.lock);
+    std::erase_if(lobby ? server.lobbies : server.games, [this](auto& c) { return c.get() == this; });
+    server.Notify();
+  }
+};
+
+StandInServer::StandInServer(ServerOptions options)
+    : _impl(std::make_unique<Impl>()), _store(std::make_unique<PlayerStore>(options.dbPath)), _options(options) {
+  _impl->owner = this;
+}
+
+StandInServer::~StandInServer() { Stop(); }
+
+void StandInServer::Start() {
+  auto& io = _impl->io;
+  const auto loopback = asio::ip::make_address("127.0.0.1");
+  _impl->lobbyAcceptor = std::make_unique<tcp::acceptor>(io, tcp::endpoint(loopback, _options.lobbyPort), true);
+  _impl->gameAcceptor = std::make_unique<tcp::acceptor>(io, tcp::endpoint(loopback, _options.gamePort), true);
+  _lobbyPort = _impl->lobbyAcceptor->local_endpoint().port();
+  _gamePort = _impl->gameAcceptor->local_endpoint().port();
+  _impl->AcceptLobby();
+  _impl->AcceptGame();
+  _impl->guard.emplace(asio::make_work_guard(io));
+  _impl->thread = std::thread([this] { _impl->io.run(); });
+}
+
+void StandInServer::Stop() {
+  if (!_impl->thread.joinable()) return;
+  asio::post(_impl->io, [this] {
+    std::error_code ec;
+    if (_impl->lobbyAcceptor) _impl->lobbyAcceptor->close(ec);
+    if (_impl->gameAcceptor) _impl->gameAcceptor->close(ec);
+    std::vector<std::shared_ptr<Connection>> all;
+    {
+      std::lock_guard l(_impl->lock);
+      all = _impl->games;
+      all.insert(all.end(), _impl->lobbies.begin(), _impl->lobbies.end());
+    }
+    for (auto& c : all) c->Close();
+  });
+  _impl->guard.reset();
+  _impl->thread.join();
+}
+
+void StandInServer::Impl::AcceptLobby() {
+  lobbyAcceptor->async_accept([this](std::error_code ec, tcp::socket s) {
+    if (ec) return;
+    std::shared_ptr<Connection> c;
+    {
+      std::lock_guard l(lock);
+      c = std::make_shared<Connection>(*this, std::move(s), true, nextConnection++);
+      lobbies.push_back(c);
+    }
+    c->Read();
+    AcceptLobby();
+  });
+}
+
+void StandInServer::Impl::AcceptGame() {
+  if (!gameAcceptor || !gameAcceptor->is_open()) return;
+  gameAcceptor->async_accept([this](std::error_code ec, tcp::socket s) {
+    if (ec) return;
+    std::shared_ptr<Connection> c;
+    {
+      std::lock_guard l(lock);
+      c = std::make_shared<Connection>(*this, std::move(s), false, nextConnection++);
+      games.push_back(c);
+      ++gamesAccepted;
+      Notify();
+    }
+    c->Read();
+    AcceptGame();
+  });
+}
+
+void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyBytes) {
+  const int id = packet->PacketId;
+  Answer scripted;
+  std::vector<std::function<PacketPtr()>> pushes;
+  bool close = false;
+  {
+    std::lock_guard l(lock);
+    ReceivedPacket r;
+    r.lobby = c.lobby;
+    r.connection = c.number;
+    r.packetId = id;
+    if (auto* t = dynamic_cast<PellowBase::TraceablePacketBase*>(packet.get())) r.footPrint = t->FootPrint;
+    r.bodyBytes = bodyBytes;
+    r.dump = PellowBase::ToString(*packet);
+    received.push_back(std::move(r));
+    if (auto it = answers.find(id); it != answers.end()) scripted = it->second;
+    if (auto it = pushAfter.find(id); it != pushAfter.end()) pushes = it->second;
+    if (auto it = closeAfter.find(id); it != closeAfter.end()) close = it->second;
+  }
+  std::vector<PacketPtr> out;
+  try {
+    out = scripted ? scripted(*packet) : BuiltIn(c, *packet);
+  } catch (const std::exception& e) {
+    Engine::Log::Errorf("standin: answer to {} threw: {}", id, e.what());
+  }
+  for (auto& p : out)
+    if (p) c.Write(Encode(*p, c.lobby));
+  for (auto& make : pushes)
+    if (auto p = make()) c.Write(Encode(*p, c.lobby));
+  if (close) c.CloseAfterWrites();
+  Notify();
+}
+
+std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c,
+                                                                   const PellowBase::PacketBase& request) {
+  std::vector<PacketPtr> out;
+  PlayerStore& store = owner->Store();
+  const int64_t now = NowSeconds();
+  if (c.lobby) {
+    if (auto* req = dynamic_cast<const CL::CLEnterLobbyReqPacket*>(&request)) {
+      auto account = store.FindOrCreate(static_cast<int32_t>(req->LoginPlatformType), req->Key.value_or(""), now);
+      auto ans = std::make_unique<CL::LCEnterLobbyAnsPacket>();
+      ans->ErrorCode = ContentsErrorCode::SUCCESS;
+      ans->GameServerIp = "MTI3LjAuMC4x";  // "127.0.0.1"
+      ans->GameServerPort = owner->GamePort();
+      char uuid[40];
+      std::snprintf(uuid, sizeof uuid, "%016llx%016llx", static_cast<unsigned long long>(rng()),
+                    static_cast<unsigned long long>(rng()));
+      ans->Uuid = uuid;
+      store.IssueTicket(uuid, account.UserId, now);
+      out.push_back(std::move(ans));
+    }
+    return out;
+  }
+  if (auto* req = dynamic_cast<const CG::CGLoginReqPacket*>(&request)) {
+    auto ans = std::make_unique<CG::GCLoginAnsPacket>();
+    auto account = store.FindByKey(static_cast<int32_t>(req->LoginPlatformType), req->Key.value_or(""));
+    if (req->DevelopmentVersion != 209) {
+      ans->ErrorCode = ContentsErrorCode::DIFF_DEVELOPMENT_VERSION;
+    } else if (!account) {
+      ans->ErrorCode = ContentsErrorCode::NOT_MATCHED_UUID_PCINFO;
+    } else {
+      auto t = store.TakeTicket(req->Uuid.value_or(""), account->UserId, now, owner->_options.ticketSeconds);
+      if (t == PlayerStore::TicketResult::Unknown) ans->ErrorCode = ContentsErrorCode::NOT_MATCHED_UUID_PCINFO;
+      if (t == PlayerStore::TicketResult::Expired) ans->ErrorCode = ContentsErrorCode::LOBBY_LOGIN_TIME_OUT;
+    }
+    if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
+      c.userId = account->UserId;
+      const int64_t otp = static_cast<int64_t>(rng() >> 1) | 1;
+      store.SetReconnectOtp(account->UserId, otp);
+      PellowBase::UserCommonData user;
+      user.Id = account->UserId;
+      PellowBase::PcData pc;
+      pc.Id = account->UserId;
+      pc.Name = account->Name;
+      pc.HeroLevel = account->HeroLevel;
+      pc.HeroExp = account->HeroExp;
+      user.PcData = pc;
+      PellowBase::BasicInfo basic;
+      basic.CreationTime = Engine::DateTime::FromUnixSeconds(account->CreatedAt);
+      user.BasicInfo = basic;
+      ans->UserData = user;
+      ans->StandardTime = Engine::DateTime::UtcNow();
+      ans->UserId = account->UserId;
+      ans->ServerIp = "127.0.0.1";
+      ans->ReconnectOtp = otp;
+      ans->Key = req->Key;
+      ans->PublicId = account->PublicId;
+      ans->IsCreate = account->CreatedAt >= now - 1 && account->ReconnectOtp == 0;
+      ans->LoginPlatformTypeSet.insert(req->LoginPlatformType);
+      ans->ReceivePlatformReward = account->LinkRewardReceived ? 1 : 0;
+    }
+    out.push_back(std::move(ans));
+  } else if (auto* rc = dynamic_cast<const CG::CGReconnectPacket*>(&request)) {
+    auto ans = std::make_unique<CG::GCReconnectAnsPacket>();
+    auto account = store.FindById(rc->UserId);
+    if (account && account->ReconnectOtp != 0 && account->ReconnectOtp == rc->ReconnectOtp) {
+      const int64_t otp = static_cast<int64_t>(rng() >> 1) | 1;
+      store.SetReconnectOtp(rc->UserId, otp);  // one use
+      c.userId = rc->UserId;
+      ans->Success = true;
+      ans->NewReconnectOtp = otp;
+      ans->StandardTime = Engine::DateTime::UtcNow();
+    }
+    out.push_back(std::move(ans));
+  } else if (dynamic_cast<const CG::CGHeartBeatReqPacket*>(&request)) {
+    out.push_back(std::make_unique<CG::GCHeartBeatAnsPacket>());
+  } else if (dynamic_cast<const CG::CGUpdateServerTimeReqPacket*>(&request)) {
+    auto ans = std::make_unique<CG::GCUpdateServerTimeAnsPacket>();
+    ans->ServerTime = Engine::DateTime::UtcNow();
+    out.push_back(std::move(ans));
+  } else if (auto* step = dynamic_cast<const CG::CGGameDataAfterLoginReqPacket*>(&request)) {
+    auto ans = std::make_unique<CG::GCGameDataAfterLoginAnsPacket>();
+    ans->Step = step->Step;
+    out.push_back(std::move(ans));
+  } else if (dynamic_cast<const CG::CGSendEquipmentListReqPacket*>(&request)) {
+    auto ans = std::make_unique<CG::GCSendEquipmentListAnsPacket>();
+    ans->End = true;
+    out.push_back(std::move(ans));
+  } else if (dynamic_cast<const CG::CGSendMountListReqPacket*>(&request)) {
+    auto ans = std::make_unique<CG::GCSendMountListAnsPacket>();
+    ans->End = true;
+    out.push_back(std::move(ans));
+  } else if (dynamic_cast<const CG::CGLoginItemListReqPacket*>(&request)) {
+    auto ans = std::make_unique<CG::GCSendItemListAnsPacket>();
+    ans->End = true;
+    out.push_back(std::move(ans));
+  } else if (dynamic_cast<const CG::CGStageDataReqPacket*>(&request)) {
+    auto ans = std::make_unique<CG::GCStageDataAnsPacket>();
+    ans->End = true;
+    out.push_back(std::move(ans));
+  } else if (dynamic_cast<const CG::CGShopMainMerchandiseInfoReqPacket*>(&request)) {
+    auto ans = std::make_unique<CG::GCShopMainMerchandiseInfoAnsPacket>();
+    ans->End = true;
+    out.push_back(std::move(ans));
+  }
+  return out;
+}
+
+void StandInServer::SetAnswer(int requestId, Answer answer) {
+  std::lock_guard l(_impl->lock);
+  _impl->answers[requestId] = std::move(answer);
+}
+
+void StandInServer::ClearAnswer(int requestId) {
+  std::lock_guard l(_impl->lock);
+  _impl->answers.erase(requestId);
+}
+
+void StandInServer::SetErrorCode(int requestId, PacketPtr answerTemplate, ContentsErrorCode code) {
+  std::shared_ptr<PellowBase::PacketBase> tpl(std::move(answerTemplate));
+  SetAnswer(requestId, [tpl, code](const PellowBase::PacketBase&) {
+    std::vector<PacketPtr> out;
+    auto p = tpl->ModelClone();
+    if (auto* e = dynamic_cast<PellowBase::ErrorCodePackeBase*>(p.get())) e->ErrorCode = code;
+    out.push_back(std::move(p));
+    return out;
+  });
+}
+
+void StandInServer::PushToGame(PacketPtr packet) {
+  auto bytes = std::make_shared<std::vector<std::byte>>(Encode(*packet, false));
+  asio::post(_impl->io, [this, bytes] {
+    std::lock_guard l(_impl->lock);
+    for (auto& c : _impl->games) c->Write(*bytes);
+  });
+}
+
+void StandInServer::PushAfterRequest(int requestId, std::function<PacketPtr()> make) {
+  std::lock_guard l(_impl->lock);
+  _impl->pushAfter[requestId].push_back(std::move(make));
+}
+
+void StandInServer::CloseGameNow() {
+  asio::post(_impl->io, [this] {
+    std::vector<std::shared_ptr<Connection>> all;
+    {
+      std::lock_guard l(_impl->lock);
+      all = _impl->games;
+    }
+    for (auto& c : all) c->Close();
+  });
+}
+
+void StandInServer::CloseLobbyNow() {
+  asio::post(_impl->io, [this] {
+    std::vector<std::shared_ptr<Connection>> all;
+    {
+      std::lock_guard l(_impl->lock);
+      all = _impl->lobbies;
+    }
+    for (auto& c : all) c->Close();
+  });
+}
+
+void StandInServer::CloseAfterRequest(int requestId) {
+  std::lock_guard l(_impl->lock);
+  _impl->closeAfter[requestId] = true;
+}
+
+void StandInServer::CloseGameMidFrame() {
+  CG::GCHeartBeatAnsPacket p;
+  auto bytes = Encode(p, false);
+  bytes.resize(bytes.size() / 2 == 0 ? 1 : bytes.size() / 2);
+  asio::post(_impl->io, [this, bytes] {
+    std::vector<std::shared_ptr<Connection>> all;
+    {
+      std::lock_guard l(_impl->lock);
+      all = _impl->games;
+    }
+    for (auto& c : all) {
+      c->Write(bytes);
+      c->CloseAfterWrites();
+    }
+  });
+}
+
+void StandInServer::SendRawToGame(std::vector<std::byte> bytes, bool byteByByte) {
+  asio::post(_impl->io, [this, bytes = std::move(bytes), byteByByte] {
+    std::lock_guard l(_impl->lock);
+    for (auto& c : _impl->games) {
+      if (!byteByByte) {
+        c->Write(bytes);
+        continue;
+      }
+      for (auto b : bytes) c->Write(std::vector<std::byte>{b});
+    }
+  });
+}
+
+void StandInServer::SetGameListening(bool listening) {
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  asio::post(_impl->io, [&, this] {
+    std::error_code ec;
+    if (!listening) {
+      if (_impl->gameAcceptor) _impl->gameAcceptor->close(ec);
+    } else if (!_impl->gameAcceptor->is_open()) {
+      _impl->gameAcceptor = std::make_unique<tcp::acceptor>(
+          _impl->io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), _gamePort), true);
+      _impl->AcceptGame();
+    }
+    std::lock_guard l(m);
+    done = true;
+    cv.notify_all();
+  });
+  std::unique_lock l(m);
+  cv.wait(l, [&] { return done; });
+}
+
+std::vector<ReceivedPacket> StandInServer::Received() const {
+  std::lock_guard l(_impl->lock);
+  return _impl->received;
+}
+
+size_t StandInServer::ReceivedCount(int packetId) const {
+  std::lock_guard l(_impl->lock);
+  size_t n = 0;
+  for (auto& r : _impl->received) n += r.packetId == packetId;
+  return n;
+}
+
+int StandInServer::GameConnections() const {
+  std::lock_guard l(_impl->lock);
+  return static_cast<int>(_impl->games.size());
+}
+
+int StandInServer::GameConnectionsAccepted() const {
+  std::lock_guard l(_impl->lock);
+  return _impl->gamesAccepted;
+}
+
+bool StandInServer::WaitFor(const std::function<bool()>& condition, int timeoutMs) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::unique_lock l(_impl->lock);
+    _impl->changed.wait_for(l, std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+}  // namespace VantrelPuzzle::StandIn

@@ -1,0 +1,89 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "PellowTypes.h"
+#include "server/PlayerStore.h"
+
+namespace VantrelPuzzle::StandIn {
+
+struct ServerOptions {
+  // 0 picks an ephemeral port; the chosen ports are returned by LobbyPort/GamePort.
+  int lobbyPort = 20010;
+  int gamePort = 20020;
+  std::string dbPath = ":memory:";
+  // Seconds a lobby uuid stays good for the game login.
+  int64_t ticketSeconds = 600;
+};
+
+// One packet the stand-in received.
+struct ReceivedPacket {
+  bool lobby = false;
+  int connection = 0;
+  int packetId = 0;
+  int64_t footPrint = 0;
+  size_t bodyBytes = 0;
+  std::string dump;  // redacted
+};
+
+// The lobby and game stand-ins on 127.0.0.1, one io thread; scriptable by tests
+// from any thread.
+class StandInServer {
+ public:
+  using PacketPtr = std::unique_ptr<PellowBase::PacketBase>;
+  // Answers to one request; an empty list sends nothing.
+  using Answer = std::function<std::vector<PacketPtr>(const PellowBase::PacketBase& request)>;
+
+  explicit StandInServer(ServerOptions options = {});
+  ~StandInServer();
+  StandInServer(const StandInServer&) = delete;
+  StandInServer& operator=(const StandInServer&) = delete;
+
+  void Start();
+  void Stop();
+  int LobbyPort() const { return _lobbyPort; }
+  int GamePort() const { return _gamePort; }
+
+  // Script.
+  void SetAnswer(int requestId, Answer answer);
+  void ClearAnswer(int requestId);
+  // The answer's error code for a request; the answer carries only the code.
+  void SetErrorCode(int requestId, PacketPtr answerTemplate, PellowBase::ContentsErrorCode code);
+  void PushToGame(PacketPtr packet);
+  void PushAfterRequest(int requestId, std::function<PacketPtr()> make);
+  void CloseGameNow();
+  void CloseLobbyNow();
+  void CloseAfterRequest(int requestId);
+  // Writes the first half of a frame, then closes.
+  void CloseGameMidFrame();
+  void SendRawToGame(std::vector<std::byte> bytes, bool byteByByte = false);
+  // Closes or reopens the game listener (attempts are then refused).
+  void SetGameListening(bool listening);
+
+  std::vector<ReceivedPacket> Received() const;
+  size_t ReceivedCount(int packetId) const;
+  int GameConnections() const;
+  int GameConnectionsAccepted() const;
+  PlayerStore& Store() { return *_store; }
+  // Waits on the condition with a bound; true when it held.
+  bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) const;
+
+  static std::vector<std::byte> Encode(const PellowBase::PacketBase& packet, bool lobby);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> _impl;
+  std::unique_ptr<PlayerStore> _store;
+  ServerOptions _options;
+  int _lobbyPort = 0;
+  int _gamePort = 0;
+};
+
+}  // namespace VantrelPuzzle::StandIn

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+
+#include "engine/Task.h"
+#include "engine/core/TypeName.h"
+#include "framework/ui/BaseUI.h"
+
+namespace VantrelPuzzle::Stage {
+
+// Least forms of the stage and world-map windows the scene work opens.
+class UIWorldMap : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIWorldMap)
+  ENGINE_COMPONENT(UIWorldMap)
+  void OnClickSearchTab();
+  // Calls openComplete once the area (or its unlock condition) is shown.
+  void OpenSearchArea(int areaId, bool isShotCut, std::function<void()> openComplete);
+};
+
+class UIStagePage : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIStagePage)
+  ENGINE_COMPONENT(UIStagePage)
+  void InitPage();
+};
+
+class UITotalWar : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UITotalWar)
+  ENGINE_COMPONENT(UITotalWar)
+  // Completes a frame later, calling onLoadComplete once.
+  Engine::Task<> LoadingTotalWarInfo(std::function<void()> onLoadComplete, bool hide);
+};
+
+class UIWorldMapSelect : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIWorldMapSelect)
+  ENGINE_COMPONENT(UIWorldMapSelect)
+};
+
+}  // namespace VantrelPuzzle::Stage

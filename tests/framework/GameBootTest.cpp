@@ -1,0 +1,160 @@
+#include "SceneFixture.h"
+#include "boot/PlatformManager.h"
+#include "framework/scene/GameSceneManager.h"
+#include "framework/scene/GameSceneShotCut.h"
+#include "framework/scene/PuzzleBattleScene.h"
+#include "framework/scene/TotalWarScene.h"
+#include "framework/scene/UILoading.h"
+#include "hero/UIHero.h"
+#include "lobby/LoginScene.h"
+#include "lobby/VantrelLobbyUI.h"
+
+using namespace Drovane;
+using VantrelPuzzle::Hero::UIHero;
+using VantrelPuzzle::Lobby::LoginScene;
+using VantrelPuzzle::Lobby::TitleUI;
+using VantrelPuzzle::Lobby::VantrelLobbyUI;
+
+namespace {
+
+class GameBoot : public SceneTest {
+ protected:
+  // Windows opened, by class, in order.
+  std::vector<std::string> opened;
+  void Watch() {
+    UI()->OnUIOpen.AddListener([this](BaseUI* ui) { opened.push_back(ui->ClassName()); });
+  }
+  bool Opened(const std::string& cls) const { return std::find(opened.begin(), opened.end(), cls) != opened.end(); }
+  static bool MusicRequested(int event) {
+    for (const auto& r : Sound()->requests)
+      if (r.audioEventNum == event) return true;
+    return false;
+  }
+  void ExpectOneSetOfManagers() {
+    EXPECT_EQ(Count<MainRoot>(), 1u);
+    EXPECT_EQ(Count<SoundManager>(), 1u);
+    EXPECT_EQ(Count<UIManager>(), 1u);
+    EXPECT_EQ(Count<GameSceneManager>(), 1u);
+    EXPECT_EQ(Count<VantrelPuzzle::Story::DialogueManager>(), 1u);
+    EXPECT_EQ(Count<AddressablesManager>(), 1u);
+    EXPECT_EQ(Count<VantrelPuzzle::Boot::PlatformManager>(), 1u);
+  }
+  void EnterLobbyOnRanch() {
+    GameSceneShotCut::EnterRanch(SceneLoadingUIType::Loading);
+    ASSERT_TRUE(FramesUntil([] { return Lobby() && Idle() && !IsOpen<UILoading>(); })) << "lobby never ready";
+  }
+};
+
+TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
+  // Boot: first scene, native boot scene, root object, login scene, title.
+  Boot();
+  ExpectOneSetOfManagers();
+  EXPECT_TRUE(Loader()->IsSceneType<LoginScene>());
+  EXPECT_EQ(Loader()->LoadHistory().loads, std::vector<std::string>{"LoginScene single addressable"});
+  EXPECT_EQ(Calls("GraphicOptionSetting.ApplySetting 1"), 1u);
+  EXPECT_FALSE(BootstrapScene::InvariantCulture);
+  EXPECT_FALSE(Sound()->IsLocked());
+  Watch();
+
+  auto* mirror = Mirror();
+  mirror->HeroDatas = {{5}, {7}};  // neither the stored nor the starting hero
+
+  // Into the lobby on the ranch page.
+  EnterLobbyOnRanch();
+  EXPECT_TRUE(Opened("UILoading"));
+  EXPECT_EQ(Lobby()->CurrentPage(), LobbyPage::Ranch);
+  EXPECT_EQ(Lobby()->ViewType(), LobbySceneViewType::Ranch);
+  EXPECT_TRUE(MusicRequested(3));
+  EXPECT_TRUE(IsOpen<VantrelLobbyUI>());
+  EXPECT_FALSE(IsOpen<TitleUI>());
+  EXPECT_EQ(Calls("CheckCaptureModeContinue.Execute"), 1u);
+  EXPECT_FALSE(VantrelLobbyScene::NowProcessingLobbyCommand);
+  EXPECT_EQ(Dialogue()->LockCount(), 0);
+  EXPECT_EQ(Dialogue()->Triggers().back(), "시작_로비");
+  EXPECT_NE(Lobby()->_CharacterScene(), nullptr);
+  EXPECT_FALSE(Sound()->IsLocked());
+  Frame(4);
+  EXPECT_EQ(Sound()->audioSource_BGM->clip->name, "BGM_Ranch");
+
+  // The hero page inside the lobby: loading window, page, window closed.
+  opened.clear();
+  GameSceneShotCut::EnterUICharacter();
+  ASSERT_TRUE(FramesUntil([] { return IsOpen<UIHero>() && !IsOpen<UILoading>(); }));
+  EXPECT_EQ(opened, (std::vector<std::string>{"UILoading", "UIHero"}));
+  EXPECT_EQ(UI()->GetUI<UIHero>()->ShownHeroId, 5);
+  EXPECT_EQ(Lobby()->ViewType(), LobbySceneViewType::Character);
+
+  // To the battle scene "Field" and back.
+  Loader()->LoadScene("Field", nullptr, SceneLoadingUIType::Loading, AssetCacheType::Ingame);
+  ASSERT_TRUE(FramesUntil([] { return Loader()->IsSceneType<PuzzleBattleScene>() && Idle(); }));
+  EXPECT_EQ(Calls("BattleManager.InitBattle 2 0"), 1u);
+  EXPECT_EQ(Calls("BaseBattleMode.StartBattle"), 1u);
+  EXPECT_EQ(Calls("BattleCameraController.InitVcams"), 1u);
+  Sound()->PlayChainBGM(AUDIO_EVENT_BGM::BGM_전투_일반_시작, AUDIO_EVENT_BGM::BGM_전투_일반_루프,
+                        AssetCacheType::Ingame);
+  Frame(8);
+  ASSERT_TRUE(Sound()->audioSource_BGM->isPlaying());
+  EXPECT_EQ(Engine::Assets::ReferenceCount("bgm_normal_loop"), 1);
+
+  auto releasesBefore = Loader()->LoadHistory().releases.size();
+  GameSceneShotCut::EnterRanch(SceneLoadingUIType::None);  // a scene change still shows the loading screen
+  opened.clear();
+  bool faded = false;
+  ASSERT_TRUE(FramesUntil([&] {
+    float v = Sound()->audioSource_BGM->volume();
+    faded = faded || (v > 0.05f && v < 0.95f);
+    return Lobby() && Idle() && !IsOpen<UILoading>();
+  }));
+  EXPECT_TRUE(faded);
+  EXPECT_TRUE(Opened("UILoading"));
+  ASSERT_GT(Loader()->LoadHistory().releases.size(), releasesBefore);
+  EXPECT_EQ(Loader()->LoadHistory().releases.back(), AssetCacheType::Ingame);
+  EXPECT_EQ(Engine::Assets::ReferenceCount("bgm_normal_loop"), 0);
+  EXPECT_EQ(Calls("CheckCaptureModeContinue.Execute"), 1u);  // first entry only once
+
+  // Restart: one root object again, title again, first-entry behaviour again.
+  GameSceneShotCut::RestartGame();
+  ASSERT_TRUE(FramesUntil([] { return BootstrapScene::InvariantCulture && IsOpen<TitleUI>() && Idle(); }));
+  ExpectOneSetOfManagers();
+  EXPECT_EQ(Engine::Assets::ReferenceCount("bgm_ranch"), 0);
+  EXPECT_EQ(Calls("DialogueManager.ClearDialogue"), 1u);
+  EXPECT_TRUE(VantrelLobbyScene::IsFirstEnter());
+  EnterLobbyOnRanch();
+  EXPECT_FALSE(IsOpen<TitleUI>());
+  EXPECT_EQ(Calls("CheckCaptureModeContinue.Execute"), 2u);
+  EXPECT_EQ(Dialogue()->LockCount(), 0);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GameBoot, FailedRootInstantiationStopsTheClient) {
+  Engine::Assets::InjectFailure("MainRoot", "broken template");
+  Engine::SceneManager::LoadScene("FirstEmptyScene");
+  Frame(20);
+  EXPECT_TRUE(BootstrapNativeScene::BootFailed);
+  EXPECT_TRUE(Engine::Application::QuitRequested());
+  EXPECT_TRUE(Logged("\"MainRoot\" could not be instantiated"));
+  EXPECT_EQ(Count<MainRoot>(), 0u);
+}
+
+TEST_F(GameBoot, RestartFromTotalWarAndMidLoadLeavesOneRoot) {
+  Boot();
+  GameSceneShotCut::EnterTotalWarScene();
+  ASSERT_TRUE(FramesUntil([] { return Loader()->IsSceneType<TotalWarScene>() && Idle(); }));
+  // The shortcut inside the scene reopens its window without a load.
+  size_t loads = Loader()->LoadHistory().loads.size();
+  GameSceneShotCut::EnterTotalWarScene();
+  Frame(4);
+  EXPECT_EQ(Loader()->LoadHistory().loads.size(), loads);
+  EXPECT_EQ(Calls("UITotalWar.LoadingTotalWarInfo"), 2u);
+
+  // A restart in the middle of a load.
+  GameSceneShotCut::EnterRanch(SceneLoadingUIType::Loading);
+  Frame(3);
+  ASSERT_TRUE(Loader()->IsLoading());
+  GameSceneShotCut::RestartGame();
+  ASSERT_TRUE(FramesUntil([] { return BootstrapScene::InvariantCulture && IsOpen<TitleUI>() && Idle(); }));
+  ExpectOneSetOfManagers();
+  EXPECT_FALSE(Sound()->IsLocked());
+}
+
+}  // namespace

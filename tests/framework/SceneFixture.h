@@ -1,0 +1,127 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Application.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "framework/scene/BaseSceneManager.h"
+#include "framework/scene/BootstrapNativeScene.h"
+#include "framework/scene/BootstrapScene.h"
+#include "framework/scene/GameSceneSetup.h"
+#include "framework/scene/MainRoot.h"
+#include "framework/scene/StandInLog.h"
+#include "framework/scene/VantrelLobbyScene.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/ContentsUnlockManager.h"
+#include "lobby/LoginScene.h"
+#include "lobby/TitleUI.h"
+#include "network/state/ServerDataContainer.h"
+#include "story/DialogueManager.h"
+
+// The client's scenes and templates over the sample catalog: an empty world,
+// fresh asset system and settings, cleared stand-in and loader records, and
+// every log line kept. Frames are 1/64 s.
+class SceneTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 64.0f;
+
+  void SetUp() override {
+    Engine::Log::SetQuiet(std::getenv("VANTREL_LOG") == nullptr);
+    Engine::World::Reset();
+    Engine::Assets::ResetForTests();
+    Engine::PlayerPrefs::ResetForTests();
+    Engine::Random::InitState(11);
+    Engine::Application::ResetForTests();
+    Engine::AudioSource::ClearAllRequests();
+    Drovane::StandInLog::Clear();
+    Drovane::BaseSceneManager::LoadHistory() = {};
+    Drovane::VantrelLobbyScene::PrepareRestartGame();
+    Drovane::BootstrapNativeScene::BootFailed = false;
+    Drovane::BootstrapScene::InvariantCulture = false;
+    VantrelPuzzle::Lobby::ContentsUnlockManager::LockedContents().clear();
+    Drovane::GameSceneSetup::RegisterAll();
+    token_ = Engine::Log::AddListener([this](Engine::LogType type, std::string_view msg, std::string_view) {
+      logs.push_back(std::string(msg));
+      if (type == Engine::LogType::Error) errors.push_back(std::string(msg));
+    });
+  }
+  void TearDown() override {
+    if (HasFailure())
+      for (const auto& l : logs) std::fprintf(stderr, "  log: %s\n", l.c_str());
+    Engine::World::Reset();
+    Engine::Assets::ResetForTests();
+    Engine::PlayerPrefs::ResetForTests();
+    Drovane::VantrelLobbyScene::PrepareRestartGame();
+    Engine::Log::RemoveListener(token_);
+  }
+
+  static void Frame(int n = 1) { Engine::World::StepFrames(n, kFrame); }
+  // Frames until `done` holds; false after `limit` frames.
+  static bool FramesUntil(const std::function<bool()>& done, int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+
+  static Drovane::BaseSceneManager* Loader() { return Drovane::BaseSceneManager::Instance(); }
+  static Drovane::UIManager* UI() {
+    return Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+  }
+  template <typename T>
+  static bool IsOpen() {
+    return UI() && UI()->GetUI<T>() != nullptr;
+  }
+  static Drovane::SoundManager* Sound() { return Drovane::SoundManager::Instance.Get(); }
+  static VantrelPuzzle::Story::DialogueManager* Dialogue() {
+    return VantrelPuzzle::Story::DialogueManager::IsAssigned() ? VantrelPuzzle::Story::DialogueManager::Instance()
+                                                               : nullptr;
+  }
+  static Drovane::VantrelLobbyScene* Lobby() {
+    return dynamic_cast<Drovane::VantrelLobbyScene*>(Loader()->CurrentScene.Get());
+  }
+  template <typename T>
+  static size_t Count() {
+    return Engine::FindObjectsOfType<T>(true).size();
+  }
+  static bool Idle() { return !Loader()->IsLoading(); }
+  // A mirror that survives scene loads, as the root's managers do.
+  static VantrelPuzzle::Network::ServerDataContainer* Mirror() {
+    auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();
+    if (mirror->gameObject()->parent() == nullptr && !mirror->gameObject()->IsDontDestroyOnLoad())
+      Engine::DontDestroyOnLoad(mirror->gameObject());
+    return mirror;
+  }
+  static size_t Calls(const std::string& call) { return Drovane::StandInLog::Count(call); }
+
+  // From the first scene to the title window.
+  void Boot() {
+    Engine::SceneManager::LoadScene("FirstEmptyScene");
+    ASSERT_TRUE(FramesUntil([] { return IsOpen<VantrelPuzzle::Lobby::TitleUI>() && Idle(); })) << "no title window";
+  }
+  bool Logged(const std::string& text) const {
+    for (const auto& l : logs)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> logs;
+  std::vector<std::string> errors;
+
+ private:
+  int token_ = 0;
+};

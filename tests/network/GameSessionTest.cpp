@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "NetFixture.h"
+#include "network/GameSession.h"
+#include "network/frame/FrameCodec.h"
+
+using namespace VantrelPuzzle::Network;
+using VantrelPuzzle::StandIn::StandInServer;
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowShare::Packet::CGPacketId;
+
+namespace {
+
+class GameSessionTest : public NetFixture {
+ protected:
+  void SetUp() override {
+    NetFixture::SetUp();
+    session = std::make_unique<GameSession>();
+    session->OnShowDisconnectInfo = [this] { ++disconnectBoxes; };
+    ASSERT_TRUE(session->ConnectToServer("127.0.0.1", server->GamePort()));
+    ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 1; }));
+  }
+  void TearDown() override {
+    session.reset();
+    NetFixture::TearDown();
+  }
+  template <class Cond>
+  bool Pump(Cond cond) {
+    return StepUntil(cond, [this] { session->Update(); });
+  }
+  // Answers every start-search request with a 4802 carrying the request's map id.
+  void AnswerStartSearch(ContentsErrorCode code = ContentsErrorCode::SUCCESS) {
+    server->SetAnswer(4801, [code](const PellowBase::PacketBase& req) {
+      std::vector<StandInServer::PacketPtr> out;
+      auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
+      ans->SearchMapId = static_cast<const CG::CGStartSearchReqPacket&>(req).SearchMapId;
+      ans->ErrorCode = code;
+      out.push_back(std::move(ans));
+      return out;
+    });
+  }
+  static std::unique_ptr<CG::CGStartSearchReqPacket> Search(int map) {
+    auto p = std::make_unique<CG::CGStartSearchReqPacket>();
+    p->SearchMapId = map;
+    return p;
+  }
+
+  std::unique_ptr<GameSession> session;
+  int disconnectBoxes = 0;
+};
+
+const std::string kSearchKey = "PellowShare.Packet.CGPacket.GCStartSearchAnsPacket";
+
+TEST_F(GameSessionTest, SecondAnswerOfSameIdGoesToSecondRequestAndLockIsCounted) {
+  // Only the first request is answered at once; the second answer is pushed later.
+  server->SetAnswer(4801, [](const PellowBase::PacketBase& req) {
+    std::vector<StandInServer::PacketPtr> out;
+    const int map = static_cast<const CG::CGStartSearchReqPacket&>(req).SearchMapId;
+    if (map != 1) return out;
+    auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
+    ans->SearchMapId = map;
+    out.push_back(std::move(ans));
+    return out;
+  });
+  std::vector<std::string> calls;
+  session->SendPacketAutoLockT<CG::GCStartSearchAnsPacket>(
+      Search(1), CGPacketId::GC_StartSearchAnsPacketId,
+      [&](CG::GCStartSearchAnsPacket& a) { calls.push_back("A" + std::to_string(a.SearchMapId)); });
+  session->SendPacketAutoLockT<CG::GCStartSearchAnsPacket>(
+      Search(2), CGPacketId::GC_StartSearchAnsPacketId,
+      [&](CG::GCStartSearchAnsPacket& a) { calls.push_back("B" + std::to_string(a.SearchMapId)); });
+  EXPECT_EQ(session->LockCount(kSearchKey), 2);
+  ASSERT_TRUE(Pump([&] { return calls.size() == 1 && server->ReceivedCount(4801) == 2; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A1"}));
+  EXPECT_EQ(session->LockCount(kSearchKey), 1);
+  auto second = std::make_unique<CG::GCStartSearchAnsPacket>();
+  second->SearchMapId = 2;
+  server->PushToGame(std::move(second));
+  ASSERT_TRUE(Pump([&] { return calls.size() == 2; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A1", "B2"}));
+  EXPECT_EQ(session->LockCount(kSearchKey), 0);
+}
+
+TEST_F(GameSessionTest, TwoQueuedPacketsAreWrittenOnSuccessiveFramesWithFootprints) {
+  session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>());
+  session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>());
+  EXPECT_EQ(session->QueuedSendCount(), 2u);
+  Engine::World::Step(kFrame);
+  session->Update();
+  EXPECT_EQ(session->QueuedSendCount(), 1u);
+  Engine::World::Step(kFrame);
+  session->Update();
+  EXPECT_EQ(session->QueuedSendCount(), 0u);
+  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(4728) == 2; }));
+  auto got = server->Received();
+  EXPECT_EQ(got[0].footPrint, 1);
+  EXPECT_EQ(got[1].footPrint, 2);
+}
+
+TEST_F(GameSessionTest, ErrorAnswerShowsCommonBoxThenErrorHandlerOnly) {
+  struct Case {
+    ContentsErrorCode code;
+    bool box;
+  };
+  for (auto c : {Case{ContentsErrorCode::MAX_STACK_ITEM, true}, Case{ContentsErrorCode::EXPIRED_SEARCH_TIME, false},
+                 Case{static_cast<ContentsErrorCode>(709), true}}) {
+    SCOPED_TRACE(static_cast<int>(c.code));
+    boxes.clear();
+    AnswerStartSearch(c.code);
+    bool answered = false;
+    std::vector<int> errors;
+    size_t boxesAtError = 99;
+    session->SendPacketAutoLockT<CG::GCStartSearchAnsPacket>(
+        Search(1), CGPacketId::GC_StartSearchAnsPacketId, [&](CG::GCStartSearchAnsPacket&) { answered = true; },
+        [&](ContentsErrorCode code) {
+          errors.push_back(static_cast<int>(code));
+          boxesAtError = boxes.size();
+        });
+    ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(errors, (std::vector<int>{static_cast<int>(c.code)}));
+    EXPECT_EQ(boxes.size(), c.box ? 1u : 0u);
+    EXPECT_EQ(boxesAtError, boxes.size());
+    EXPECT_EQ(session->LockCount(kSearchKey), 0);
+  }
+  EXPECT_EQ(boxes.back().text, "SystemInfo/MaxStack_Warehouse");
+}
+
+TEST_F(GameSessionTest, CommonStepRunsBeforeHandlersAndAThrowIsIsolated) {
+  std::vector<std::string> order;
+  CommonPacketTable::Instance().Bind(2136, [&](PellowBase::PacketBase&) { order.push_back("common2136"); });
+  CommonPacketTable::Instance().Bind(2112, [&](PellowBase::PacketBase&) {
+    order.push_back("common2112");
+    throw std::runtime_error("mirror broke");
+  });
+  session->RegistPacketHandler(CGPacketId::GC_UpdateItemNotifyPacketId,
+                               [&](PellowBase::PacketBase&) { order.push_back("sub2136"); }, false);
+  session->RegistPacketHandler(CGPacketId::GC_DeleteItemNotifyPacketId,
+                               [&](PellowBase::PacketBase&) { order.push_back("sub2112"); }, false);
+  const int token = session->RegistPacketHandler(
+      CGPacketId::GC_UpdateItemNotifyPacketId, [&](PellowBase::PacketBase&) { throw std::runtime_error("screen"); },
+      false);
+  session->RegistPacketHandler(CGPacketId::GC_UpdateItemNotifyPacketId,
+                               [&](PellowBase::PacketBase&) { order.push_back("late2136"); }, false);
+  // A bundle of three: delivered one by one in list order, never as the bundle.
+  auto bundle = std::make_unique<CG::GCRequestAnsPacket>();
+  bundle->Push(std::make_unique<CG::GCDeleteItemNotifyPacket>());
+  bundle->Push(std::make_unique<CG::GCUpdateItemNotifyPacket>());  // no Item: still reaches subscribers
+  bundle->Push(std::make_unique<CG::GCUpdateItemNotifyPacket>());
+  int bundles = 0;
+  session->RegistPacketHandler(CGPacketId::GC_RequestAnsPacketId, [&](PellowBase::PacketBase&) { ++bundles; }, false);
+  server->PushToGame(std::move(bundle));
+  ASSERT_TRUE(Pump([&] { return order.size() >= 7; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"common2112", "common2136", "sub2136", "late2136", "common2136",
+                                             "sub2136", "late2136"}));
+  EXPECT_EQ(bundles, 0);
+  EXPECT_TRUE(LogsContain("GCUpdateItemNotifyPacket(2136)"));
+  session->UnRegistPacketHandler(token);
+}
+
+TEST_F(GameSessionTest, ThrowingCommonStepFailsTheHeadWithUnknown) {
+  CommonPacketTable::Instance().Bind(2112, [](PellowBase::PacketBase&) { throw std::runtime_error("mirror"); });
+  std::vector<int> errors;
+  bool answered = false;
+  session->RegistPacketHandler(CGPacketId::GC_DeleteItemNotifyPacketId,
+                               [&](PellowBase::PacketBase&) { answered = true; }, false);
+  session->SendPacket(
+      std::make_unique<CG::CGHeartBeatReqPacket>(), CGPacketId::GC_DeleteItemNotifyPacketId,
+      [&](PellowBase::PacketBase&) { answered = true; },
+      [&](ContentsErrorCode c) { errors.push_back(static_cast<int>(c)); });
+  server->PushToGame(std::make_unique<CG::GCDeleteItemNotifyPacket>());
+  ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
+  EXPECT_EQ(errors, (std::vector<int>{-1}));
+  EXPECT_FALSE(answered);
+}
+
+TEST_F(GameSessionTest, HeartbeatAfter540UnscaledSecondsOnlyOnce) {
+  Engine::World::Step(539.0f);
+  session->Update();
+  Engine::World::Step(kFrame);
+  session->Update();
+  EXPECT_EQ(session->QueuedSendCount(), 0u);
+  Engine::World::Step(2.0f);
+  session->Update();  // queues the heartbeat
+  EXPECT_EQ(session->PendingCount(CGPacketId::GC_HeartBeatAnsPacketId), 1u);
+  Engine::World::Step(kFrame);
+  session->Update();  // writes it
+  Engine::World::Step(kFrame);
+  session->Update();
+  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(4728) == 1; }));
+  ASSERT_TRUE(Pump([&] { return session->PendingCount() == 0; }));
+  for (int i = 0; i < 10; ++i) {
+    Engine::World::Step(100.0f);
+    session->SendPacket(std::make_unique<CG::CGUpdateServerTimeReqPacket>());
+    session->Update();
+  }
+  Engine::World::Step(kFrame);
+  session->Update();
+  EXPECT_EQ(server->ReceivedCount(4728), 1u);
+}
+
+TEST_F(GameSessionTest, LostConnectionFailsPendingWith263BeforeOneBox) {
+  server->SetAnswer(4801, [](const PellowBase::PacketBase&) { return std::vector<StandInServer::PacketPtr>{}; });
+  std::vector<std::string> events;
+  session->OnShowDisconnectInfo = [&] { events.push_back("box"); };
+  for (int map : {1, 2}) {
+    session->SendPacketAutoLockT<CG::GCStartSearchAnsPacket>(
+        Search(map), CGPacketId::GC_StartSearchAnsPacketId, [](CG::GCStartSearchAnsPacket&) {},
+        [&, map](ContentsErrorCode c) {
+          events.push_back(std::to_string(map) + ":" + std::to_string(static_cast<int>(c)));
+          EXPECT_EQ(session->LockCount(kSearchKey), map == 1 ? 1 : 0);
+        });
+  }
+  ASSERT_TRUE(Pump([&] { return server->ReceivedCount(4801) == 2; }));
+  server->CloseGameNow();
+  ASSERT_TRUE(Pump([&] { return !events.empty() && events.back() == "box"; }));
+  EXPECT_EQ(events, (std::vector<std::string>{"1:263", "2:263", "box"}));
+  // Writing while gone shows no second box.
+  session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>());
+  session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>());
+  for (int i = 0; i < 3; ++i) session->Update();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "box"), 1);
+  EXPECT_FALSE(session->IsConnected());
+}
+
+TEST_F(GameSessionTest, BadLengthEndsTheSessionWithOneBox) {
+  for (int length : {0, 3, 0x8000, 16384}) {
+    SCOPED_TRACE(length);
+    auto s = std::make_unique<GameSession>();
+    int shown = 0;
+    s->OnShowDisconnectInfo = [&] { ++shown; };
+    const int before = server->GameConnectionsAccepted();
+    ASSERT_TRUE(s->ConnectToServer("127.0.0.1", server->GamePort()));
+    ASSERT_TRUE(server->WaitFor([&] { return server->GameConnectionsAccepted() == before + 1; }));
+    session.reset();  // only the new one receives
+    ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 1; }));
+    std::vector<std::byte> raw(8);
+    FrameHeader::Write(raw.data(), 4729, 0, length);
+    server->SendRawToGame(raw);
+    ASSERT_TRUE(StepUntil([&] { return shown == 1; }, [&] { s->Update(); }));
+    for (int i = 0; i < 3; ++i) s->Update();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(s->IsConnected());
+    s.reset();
+    ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 0; }));
+  }
+}
+
+TEST_F(GameSessionTest, FramesByteByByteAndSeveralPerWriteAllArrive) {
+  std::vector<int> ids;
+  session->RegistPacketHandler(CGPacketId::GC_HeartBeatAnsPacketId, [&](PellowBase::PacketBase& p) {
+    ids.push_back(p.PacketId);
+  }, false);
+  session->RegistPacketHandler(CGPacketId::GC_DeleteItemNotifyPacketId, [&](PellowBase::PacketBase& p) {
+    ids.push_back(p.PacketId);
+  }, false);
+  auto a = StandInServer::Encode(CG::GCHeartBeatAnsPacket(), false);
+  auto b = StandInServer::Encode(CG::GCDeleteItemNotifyPacket(), false);
+  a.insert(a.end(), b.begin(), b.end());
+  server->SendRawToGame(a);
+  ASSERT_TRUE(Pump([&] { return ids.size() == 2; }));
+  server->SendRawToGame(a, true);
+  ASSERT_TRUE(Pump([&] { return ids.size() == 4; }));
+  EXPECT_EQ(ids, (std::vector<int>{4729, 2112, 4729, 2112}));
+  // An undecodable body is logged and reading goes on.
+  std::vector<std::byte> junk(4 + 3, std::byte{0xFF});
+  FrameHeader::Write(junk.data(), 2136, 0, 7);
+  server->SendRawToGame(junk);
+  server->SendRawToGame(b);
+  ASSERT_TRUE(Pump([&] { return ids.size() == 5; }));
+  EXPECT_TRUE(session->IsConnected());
+}
+
+TEST_F(GameSessionTest, DisconnectTwiceIsQuietAndFailsPendingOnce) {
+  int failures = 0;
+  session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>(), CGPacketId::GC_HeartBeatAnsPacketId, {},
+                      [&](ContentsErrorCode c) {
+                        EXPECT_EQ(c, ContentsErrorCode::NETWORK_STATE_UNSTABLE);
+                        ++failures;
+                      });
+  session->Disconnect();
+  session->Disconnect();
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(session->IsConnected());
+  session->Update();
+  EXPECT_EQ(disconnectBoxes, 0);
+  ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 0; }));
+}
+
+}  // namespace
