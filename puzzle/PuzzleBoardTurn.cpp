@@ -203,14 +203,17 @@ Engine::Routine PuzzleBoard::_PlayBlockSwap(BlockHandle origin, BlockHandle swap
   PuzzleMatch* match = _SpawnMatch();
   if (!match) co_return;
   match->IsUserControll = true;
+  // Linking goes by the kinds recorded at the start, which SpecialBlockLink
+  // is given: a block a landing match turned into a bomb mid-swap would
+  // otherwise link as a plain block and leave a plain block firing.
   bool linked = false;
   if (PuzzleBlock* b = origin.Get()) {
     b->IsSelected = true;
-    if (b->IsSpecial()) linked = IsLinkKind(b->SpecialBlockType());
+    if (b->IsSpecial()) linked = IsLinkKind(originType) && b->SpecialBlockType() == originType;
     else match->ProcessMatch(b, tx, ty, dir, true);
   }
   if (PuzzleBlock* b = swapTarget.Get()) {
-    if (b->IsSpecial()) linked = linked || IsLinkKind(b->SpecialBlockType());
+    if (b->IsSpecial()) linked = linked || (IsLinkKind(targetType) && b->SpecialBlockType() == targetType);
     else match->ProcessMatch(b, ox, oy, PuzzleBlock::ReversDirection(dir), true);
   }
   const bool matched = match->HasMatchedBlock();

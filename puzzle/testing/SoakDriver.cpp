@@ -1,8 +1,6 @@
 #include "puzzle/testing/SoakDriver.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -119,15 +117,32 @@ SoakResult RunSoak(uint64_t seed, int rests, bool skills) {
     else if (!b.ShuffleGaveUp() && !b.CheckMatchableBlock()) r.failure = fmt::format("rest {}: no move", restCount);
     if (!r.failure.empty()) r.failure += "\n" + fx->Text();
   });
+  // Auto play starts a swap whenever two idle blocks make one, so the board
+  // seldom rests while it runs: after a few turns without a rest the driver
+  // pauses it (and its own input) until the board rests and is checked.
+  int turnsSinceRest = 0;
+  b.OnTurnUpdated.Add([&](int) { ++turnsSinceRest; });
   b.AutoPlay();
+  bool paused = false;
   int sinceRest = 0, lastRests = 0;
   for (int frame = 0; restCount < rests && r.failure.empty(); ++frame) {
-    if (frame % 5 == 0) {
+    if (!paused && turnsSinceRest >= 6) {
+      b.AutoPlay();
+      paused = true;
+    }
+    if (!paused && frame % 5 == 0) {
       if (skills && pick.Int(0, 4) == 0) SkillScript(b, pick);
       else PlayerAction(*fx, pick);
     }
     PuzzleFixture::Step();
     sinceRest = restCount == lastRests ? sinceRest + 1 : 0;
+    if (restCount != lastRests) {
+      turnsSinceRest = 0;
+      if (paused) {
+        b.AutoPlay();
+        paused = false;
+      }
+    }
     lastRests = restCount;
     if (sinceRest > 4000) {
       r.failure = fmt::format("no rest for 4000 frames after rest {}\n{}", restCount, fx->Text());
@@ -153,7 +168,7 @@ SoakResult RunSoak(uint64_t seed, int rests, bool skills) {
                                static_cast<int>(b.LockState()));
     }
   }
-  b.AutoPlay();
+  if (!paused) b.AutoPlay();
   for (int i = 0; i < 3000 && r.failure.empty(); ++i) {
     PuzzleFixture::Step();
     if (b.IsStableBoard() && b.PendingTimerCount() == 0 && b.EmptySquares().empty() && b.LockState() == PuzzleBoardLockType::None)
@@ -165,7 +180,6 @@ SoakResult RunSoak(uint64_t seed, int rests, bool skills) {
   for (const std::string& e : errors) r.failure += (r.failure.empty() ? "" : "\n") + std::string("logged: ") + e;
   r.rests = restCount;
   r.log = fx->log.Text();
-  if (const char* dump = std::getenv("TMP_SOAK_DUMP")) { FILE* f = std::fopen(dump, "w"); std::fputs(r.log.c_str(), f); std::fclose(f); }
   r.board = fx->Text();
   fx.reset();
   Engine::World::Reset();

@@ -6,9 +6,8 @@
 using VantrelPuzzle::Puzzle::Testing::RunSoak;
 using VantrelPuzzle::Puzzle::Testing::SoakResult;
 
-// Disabled: the board still stalls within a few hundred frames (a fired
-// special block keeps Breaking and SpecialBlockActivating and is never
-// removed, so the square below it never refills). Open fault; see the report.
+// Disabled: the soak now reaches rests, but some rests still show a run of 3
+// among free plain blocks (seeds 3, 5, 7, 11, 2024). Open fault.
 TEST_F(PuzzleTest, DISABLED_SoakOfAutoPlayWithDragsTapsAndSkillsKeepsTheBoardSound) {
   for (uint64_t seed : {3u, 11u, 2024u}) {
     SCOPED_TRACE(seed);

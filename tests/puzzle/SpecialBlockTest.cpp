@@ -181,3 +181,25 @@ TEST_F(PuzzleTest, OverlappingColourBombsSwitchTheForcedComboOnceEach) {
   EXPECT_EQ(fx->log.Count("SetForceUpdateComboCount false"), 1);
   EXPECT_EQ(fx->board->RunningColorBombs(), 0);
 }
+
+// A landing match can turn a swapping block into a bomb mid-swap. The swap
+// must not then "link" it with the kinds it recorded at the start, which
+// fired the plain partner and left it Breaking|SpecialBlockActivating for good.
+TEST_F(PuzzleTest, BlockTurnedIntoABombMidSwapDoesNotFireItsPlainPartner) {
+  MakeLayout("G G Y P\nY P G B\nR B Y P\n");
+  fx->manager->StartBattle();
+  PuzzleBlock* a = fx->At(0, 0);
+  PuzzleBlock* b = fx->At(1, 0);
+  fx->board->PlayBlockSwap(a, b, BlockSwapDirection::Right, false);
+  Step();  // frame 1: both blocks swapping
+  a->ChangeToBomb(MatchGrade::Rect);
+  ASSERT_EQ(a->SpecialBlockType(), PuzzleSpecialBlockType::CrossBomb);
+  Step(60);  // frame 61: the refused swap has moved back
+  EXPECT_EQ(b->State(), BlockState::None);
+  EXPECT_EQ(fx->At(1, 0), b);
+  EXPECT_EQ(fx->At(0, 0), a);
+  EXPECT_EQ(a->SpecialBlockType(), PuzzleSpecialBlockType::CrossBomb);
+  EXPECT_FALSE(a->IsSettedState(BlockState::Breaking | BlockState::SpecialBlockActivating | BlockState::Swapping));
+  EXPECT_EQ(fx->board->TurnCount(), 0);
+  EXPECT_TRUE(fx->StepUntilRest());
+}
