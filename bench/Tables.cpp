@@ -164,8 +164,10 @@ DataTable* SortRoot() {
           for (auto k : SearchConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
         else if (cls == "CommonConfigTable")
           for (auto k : CommonConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
-        else if (cls == "HeroLevelTable" || cls == "StageTable")
+        else if (cls == "HeroLevelTable")
           j["datas"] = json::array({{{"Id", 1}, {"Level", 1}}});
+        else if (cls == "StageTable")
+          j["datas"] = json::array({{{"Id", 1}}});
         else if (e.member != "keyValues" && e.member != "dictionary" && e.member != "typeDictionary")
           j[std::string(e.member)] = json::array();
         else

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"
@@ -829,8 +829,8 @@ std::vector<std::string> TableChecker::Bake(const std::string& assetsDir) {
   }
   BakeTable<BuildingLevelEffectTable, BuildingLevelEffectData>(effects, "datas", &BuildingLevelEffectTable::datas,
                                                                &BuildingLevelEffectTable::PostImport, out);
-  BakeTable<AttackAnimationTable, AttackAnimationData>(signals, "datas", &AttackAnimationTable::datas,
-                                                       &SortSignalRows, out);
+  BakeTable<AttackAnimationTable, AttackAnimationData>(signals, "datas", &AttackAnimationTable::datas, &SortSignalRows,
+                                                       out);
   Engine::AssetCatalog::SetRoot(before);
   return out;
 }
