@@ -1,4 +1,5 @@
 #include "data/EquipmentTable.h"
+#include "data/ModelPartsBySlot.h"
 
 #include <algorithm>
 
@@ -231,22 +232,7 @@ const std::string& EquipCostumeTableData::IconPath() const {
 }
 
 const std::string* EquipCostumeTableData::GetModelPartsName(PellowBase::EquipmentSlotType slotType) const {
-  switch (slotType) {
-    case PellowBase::EquipmentSlotType::Hair:
-      return &HairParts;
-    case PellowBase::EquipmentSlotType::Acc:
-      return &AccParts;
-    case PellowBase::EquipmentSlotType::Body:
-      return &BodyParts;
-    case PellowBase::EquipmentSlotType::Pants:
-      return &PantsParts;
-    case PellowBase::EquipmentSlotType::Shoes:
-      return &ShoesParts;
-    case PellowBase::EquipmentSlotType::Gloves:
-      return &GlovesParts;
-    default:
-      return nullptr;
-  }
+  return ModelPartsBySlot(*this, slotType);
 }
 
 void EquipCostumeTable::Load(const nlohmann::json& root, std::string_view file) {

@@ -1,4 +1,5 @@
 #include "data/HeroTable.h"
+#include "data/ModelPartsBySlot.h"
 
 #include "engine/GameObject.h"
 #include "engine/assets/Assets.h"
@@ -33,22 +34,7 @@ Engine::Task<GameItem::RiderBase*> LoadModel(std::string address, std::vector<st
 }  // namespace
 
 const std::string* HeroTableData::GetDefaultModelPartsName(PellowBase::EquipmentSlotType slotType) const {
-  switch (slotType) {
-    case PellowBase::EquipmentSlotType::Hair:
-      return &HairParts;
-    case PellowBase::EquipmentSlotType::Acc:
-      return &AccParts;
-    case PellowBase::EquipmentSlotType::Body:
-      return &BodyParts;
-    case PellowBase::EquipmentSlotType::Pants:
-      return &PantsParts;
-    case PellowBase::EquipmentSlotType::Shoes:
-      return &ShoesParts;
-    case PellowBase::EquipmentSlotType::Gloves:
-      return &GlovesParts;
-    default:
-      return nullptr;
-  }
+  return ModelPartsBySlot(*this, slotType);
 }
 
 Engine::Task<GameItem::RiderBase*> HeroTableData::LoadModelCharacter(std::vector<std::string> modelParts) const {
