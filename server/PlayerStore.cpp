@@ -97,6 +97,43 @@ void PlayerStore::_Migrate() {
         "UPDATE schema_version SET version = 1");
     v = 1;
   }
+  if (v < 2) {
+    _Exec(
+        "CREATE TABLE family_rows (user_id INTEGER NOT NULL, family TEXT NOT NULL, row_key INTEGER NOT NULL, "
+        "body TEXT NOT NULL, PRIMARY KEY (user_id, family, row_key));"
+        "UPDATE schema_version SET version = 2");
+    v = 2;
+  }
+  // Later steps go here, one `if (v < N)` block per version.
+}
+
+void PlayerStore::PutRow(int64_t userId, const std::string& family, int64_t key, const std::string& body) {
+  Stmt st(_db,
+          "INSERT INTO family_rows (user_id, family, row_key, body) VALUES (?1, ?2, ?3, ?4) "
+          "ON CONFLICT (user_id, family, row_key) DO UPDATE SET body = excluded.body");
+  st.Bind(1, userId).Bind(2, family).Bind(3, key).Bind(4, body);
+  st.Step();
+}
+
+void PlayerStore::DeleteRow(int64_t userId, const std::string& family, int64_t key) {
+  Stmt st(_db, "DELETE FROM family_rows WHERE user_id = ?1 AND family = ?2 AND row_key = ?3");
+  st.Bind(1, userId).Bind(2, family).Bind(3, key);
+  st.Step();
+}
+
+std::optional<std::string> PlayerStore::GetRow(int64_t userId, const std::string& family, int64_t key) {
+  Stmt st(_db, "SELECT body FROM family_rows WHERE user_id = ?1 AND family = ?2 AND row_key = ?3");
+  st.Bind(1, userId).Bind(2, family).Bind(3, key);
+  if (!st.Step()) return std::nullopt;
+  return st.Text(0);
+}
+
+std::vector<std::pair<int64_t, std::string>> PlayerStore::Rows(int64_t userId, const std::string& family) {
+  Stmt st(_db, "SELECT row_key, body FROM family_rows WHERE user_id = ?1 AND family = ?2 ORDER BY row_key");
+  st.Bind(1, userId).Bind(2, family);
+  std::vector<std::pair<int64_t, std::string>> out;
+  while (st.Step()) out.emplace_back(st.Int(0), st.Text(1));
+  return out;
 }
 
 std::string PlayerStore::Sha256Hex(const std::string& text) {

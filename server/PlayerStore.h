@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -24,7 +26,7 @@ struct Account {
 // Players in SQLite; every statement is prepared with bound parameters.
 class PlayerStore {
  public:
-  static constexpr int SchemaVersion = 1;
+  static constexpr int SchemaVersion = 2;
   // ":memory:" for tests.
   explicit PlayerStore(const std::string& path);
   ~PlayerStore();
@@ -40,6 +42,13 @@ class PlayerStore {
   TicketResult TakeTicket(const std::string& uuid, int64_t userId, int64_t now, int64_t maxAge);
   void SetReconnectOtp(int64_t userId, int64_t otp);
   int CurrentSchemaVersion();
+
+  // Family rows: one text body per (user, family, key), read back in key
+  // order. Each family (items, mounts, stages...) picks its own body form.
+  void PutRow(int64_t userId, const std::string& family, int64_t key, const std::string& body);
+  void DeleteRow(int64_t userId, const std::string& family, int64_t key);
+  std::optional<std::string> GetRow(int64_t userId, const std::string& family, int64_t key);
+  std::vector<std::pair<int64_t, std::string>> Rows(int64_t userId, const std::string& family);
   static std::string Sha256Hex(const std::string& text);
 
  private:

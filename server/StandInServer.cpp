@@ -1,5 +1,7 @@
 #include "server/StandInServer.h"
 
+#include "server/Families.h"
+
 #include <chrono>
 #include <deque>
 #include <random>
@@ -56,6 +58,8 @@ struct StandInServer::Impl {
   mutable std::mutex lock;
   mutable std::condition_variable changed;
   std::map<int, Answer> answers;
+  std::map<int, BuiltInAnswer> builtIns;
+  std::map<int, std::vector<StepNotifies>> stepNotifies;
   std::map<int, std::vector<std::function<PacketPtr()>>> pushAfter;
   std::map<int, bool> closeAfter;
   std::vector<ReceivedPacket> received;
@@ -156,6 +160,11 @@ struct Connection : std::enable_shared_from_this<Connection> {
 StandInServer::StandInServer(ServerOptions options)
     : _impl(std::make_unique<Impl>()), _store(std::make_unique<PlayerStore>(options.dbPath)), _options(options) {
   _impl->owner = this;
+  InstallItemFamily(*this);
+  InstallCharacterFamily(*this);
+  InstallStageShopFamily(*this);
+  InstallRanchSearchFamily(*this);
+  InstallBootFamily(*this);
 }
 
 StandInServer::~StandInServer() { Stop(); }
@@ -260,6 +269,17 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
   std::vector<PacketPtr> out;
   PlayerStore& store = owner->Store();
   const int64_t now = NowSeconds();
+  if (!c.lobby) {
+    BuiltInAnswer family;
+    {
+      std::lock_guard l(lock);
+      if (auto it = builtIns.find(request.PacketId); it != builtIns.end()) family = it->second;
+    }
+    if (family) {
+      GameContext context{*owner, store, c.userId, owner->_options};
+      return family(context, request);
+    }
+  }
   if (c.lobby) {
     if (auto* req = dynamic_cast<const CL::CLEnterLobbyReqPacket*>(&request)) {
       auto account = store.FindOrCreate(static_cast<int32_t>(req->LoginPlatformType), req->Key.value_or(""), now);
@@ -334,6 +354,14 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
     ans->ServerTime = Engine::DateTime::UtcNow();
     out.push_back(std::move(ans));
   } else if (auto* step = dynamic_cast<const CG::CGGameDataAfterLoginReqPacket*>(&request)) {
+    std::vector<StepNotifies> families;
+    {
+      std::lock_guard l(lock);
+      if (auto it = stepNotifies.find(static_cast<int>(step->Step)); it != stepNotifies.end()) families = it->second;
+    }
+    GameContext context{*owner, store, c.userId, owner->_options};
+    for (auto& f : families)
+      for (auto& p : f(context)) out.push_back(std::move(p));
     auto ans = std::make_unique<CG::GCGameDataAfterLoginAnsPacket>();
     ans->Step = step->Step;
     out.push_back(std::move(ans));
@@ -359,6 +387,16 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
     out.push_back(std::move(ans));
   }
   return out;
+}
+
+void StandInServer::AddBuiltIn(int requestId, BuiltInAnswer answer) {
+  std::lock_guard l(_impl->lock);
+  _impl->builtIns[requestId] = std::move(answer);
+}
+
+void StandInServer::AddStepNotifies(int step, StepNotifies notifies) {
+  std::lock_guard l(_impl->lock);
+  _impl->stepNotifies[step].push_back(std::move(notifies));
 }
 
 void StandInServer::SetAnswer(int requestId, Answer answer) {

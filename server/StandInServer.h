@@ -20,6 +20,19 @@ struct ServerOptions {
   std::string dbPath = ":memory:";
   // Seconds a lobby uuid stays good for the game login.
   int64_t ticketSeconds = 600;
+  // Records per page of the paged list answers (small in tests).
+  int pageSize = 50;
+};
+
+class StandInServer;
+
+// What a built-in game answer may use: the store, the logged-in user of the
+// connection (0 before login) and the server's options.
+struct GameContext {
+  StandInServer& server;
+  PlayerStore& store;
+  int64_t userId = 0;
+  const ServerOptions& options;
 };
 
 // One packet the stand-in received.
@@ -49,6 +62,15 @@ class StandInServer {
   void Stop();
   int LobbyPort() const { return _lobbyPort; }
   int GamePort() const { return _gamePort; }
+
+  // Built-in answers of the game families (installed by the constructor, one
+  // file per family under server/). A scripted answer for the same id wins.
+  using BuiltInAnswer = std::function<std::vector<PacketPtr>(GameContext& context, const PellowBase::PacketBase& request)>;
+  void AddBuiltIn(int requestId, BuiltInAnswer answer);
+  // Notifies a family adds to the bundle of one after-login data step, before
+  // the step's answer.
+  using StepNotifies = std::function<std::vector<PacketPtr>(GameContext& context)>;
+  void AddStepNotifies(int step, StepNotifies notifies);
 
   // Script.
   void SetAnswer(int requestId, Answer answer);

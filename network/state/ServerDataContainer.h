@@ -21,6 +21,21 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Network, ServerDataContainer)
 
+  // ==== Core: conventions, login application, clock, focus; tickets and reset values ====
+  // ==== end core ====
+
+  // ==== Items and assets ====
+  // ==== end items ====
+
+  // ==== Mounts, equipment, item skills, hero, costumes, decks, collections, rankings ====
+  // ==== end characters ====
+
+  // ==== Stages, shop, quests, season pass, total war, attendance, mail, pop-up store ====
+  // ==== end stages and shop ====
+
+  // ==== Buildings, production, craft, missions, mount training, search ====
+  // ==== end ranch and search ====
+
   // Collected equipment by equipment id; absent until the first equipment page.
   std::optional<std::unordered_map<int32_t, ClientEquipData>> EquipmentDictionary;
 

@@ -1,0 +1,8 @@
+#include "server/Families.h"
+#include "server/StandInServer.h"
+
+namespace VantrelPuzzle::StandIn {
+
+void InstallRanchSearchFamily(StandInServer& server) { (void)server; }
+
+}  // namespace VantrelPuzzle::StandIn
