@@ -348,6 +348,71 @@ class Checker {
       Key("monsterSkillTable", i, "Name", s.monsterSkillTable->datas[i].Name);
       Key("monsterSkillTable", i, "Description", s.monsterSkillTable->datas[i].Description);
     }
+    ScreenKeys();
+  }
+
+  // The texts of the stage, quest, shop, pass, ranch, search and mail rows are
+  // sheet keys the screens translate.
+  void ScreenKeys() {
+    const DataTableSet& s = set_;
+    auto each = [](const auto& table, auto&& check) {
+      if (!table) return;
+      for (size_t i = 0; i < table->datas.size(); ++i) check(i, table->datas[i]);
+    };
+    each(s.stage, [&](size_t i, const auto& r) {
+      Key("stage", i, "StageName", r.StageName);
+      Key("stage", i, "StageSlotName", r.StageSlotName);
+    });
+    if (s.contentsUnlockTable)
+      for (size_t i = 0; i < s.contentsUnlockTable->data.size(); ++i)
+        Key("contentsUnlockTable", i, "LocalKey", s.contentsUnlockTable->data[i].LocalKey);
+    each(s.questTable, [&](size_t i, const auto& r) {
+      Key("questTable", i, "QuestMissionName", r.QuestMissionName);
+      Key("questTable", i, "QuestMissionExplain", r.QuestMissionExplain);
+      Key("questTable", i, "ChapterSubExplain", r.ChapterSubExplain);
+    });
+    if (s.mainQuestTable)
+      for (size_t i = 0; i < s.mainQuestTable->mainQuestDatas.size(); ++i) {
+        Key("mainQuestTable", i, "ChapterTitle", s.mainQuestTable->mainQuestDatas[i].ChapterTitle);
+        Key("mainQuestTable", i, "ChapterMainExplain", s.mainQuestTable->mainQuestDatas[i].ChapterMainExplain);
+      }
+    each(s.shopTable, [&](size_t i, const auto& r) {
+      Key("shopTable", i, "Name", r.Name);
+      Key("shopTable", i, "ExplainSimple", r.ExplainSimple);
+      Key("shopTable", i, "Explain", r.Explain);
+    });
+    each(s.shopGachaTable, [&](size_t i, const auto& r) {
+      Key("shopGachaTable", i, "GachaName", r.GachaName);
+      Key("shopGachaTable", i, "GachaExplain", r.GachaExplain);
+    });
+    each(s.popUpStoreTable, [&](size_t i, const auto& r) {
+      Key("popUpStoreTable", i, "PopUpName", r.PopUpName);
+      Key("popUpStoreTable", i, "PopUpExplain", r.PopUpExplain);
+    });
+    each(s.seasonPassTable, [&](size_t i, const auto& r) {
+      Key("seasonPassTable", i, "PassName", r.PassName);
+      Key("seasonPassTable", i, "PassExplain", r.PassExplain);
+    });
+    each(s.mailTable, [&](size_t i, const auto& r) {
+      Key("mailTable", i, "MailSender", r.MailSender);
+      Key("mailTable", i, "MailName", r.MailName);
+      Key("mailTable", i, "MailExplain", r.MailExplain);
+    });
+    each(s.ranchBuildingTable, [&](size_t i, const auto& r) {
+      Key("ranchBuildingTable", i, "Name", r.Name);
+      Key("ranchBuildingTable", i, "Explain", r.Explain);
+    });
+    each(s.buildingAssignEffectTable, [&](size_t i, const auto& r) {
+      Key("buildingAssignEffectTable", i, "Name", r.Name);
+      Key("buildingAssignEffectTable", i, "Explain", r.Explain);
+    });
+    each(s.buildingLevelEffectTable, [&](size_t i, const auto& r) {
+      Key("buildingLevelEffectTable", i, "Name", r.Name);
+      Key("buildingLevelEffectTable", i, "Explain", r.Explain);
+    });
+    each(s.buildingCraftRecipeTable, [&](size_t i, const auto& r) { Key("buildingCraftRecipeTable", i, "Name", r.Name); });
+    each(s.buildingMissionTable, [&](size_t i, const auto& r) { Key("buildingMissionTable", i, "MissionName", r.MissionName); });
+    each(s.searchMapTable, [&](size_t i, const auto& r) { Key("searchMapTable", i, "Name", r.Name); });
   }
 
   template <class A, class B>
