@@ -277,3 +277,27 @@ TEST(StatBuffs, ADestroyedChangerLeavesItsValueAndNoDanglingRead) {
 }
 
 }  // namespace
+
+#include "battle/PerTenThousand.h"
+
+namespace {
+
+TEST_F(BattleMathsTest, PerTenThousandRatesAndChances) {
+  using VantrelPuzzle::Common::PerTenThousand;
+  EXPECT_EQ(PerTenThousand::GetRate(2500), 0.25f);
+  EXPECT_EQ(PerTenThousand::GetRate(-10000), -1.0f);
+  EXPECT_EQ(PerTenThousand::GetRate(1), 1.0f / 10000.0f);
+  EXPECT_EQ(PerTenThousand::GetRate(5000.0f), 0.5f);
+  const struct {
+    int chance;
+    float draw;
+    bool success;
+  } cases[] = {{0, 0.0f, false}, {-5, 0.0f, false}, {10000, 9999.99f, true}, {10000, 10000.0f, false},
+               {2500, 2499.0f, true}, {2500, 2500.0f, false}};
+  for (auto c : cases) {
+    random.PushFloat(c.draw);
+    EXPECT_EQ(PerTenThousand::RandomSuccess(c.chance), c.success) << c.chance << " at " << c.draw;
+  }
+}
+
+}  // namespace
