@@ -6,12 +6,18 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Task.h"
+#include "battle/AttackInfo.h"
+#include "battle/RecordPool.h"
 #include "puzzle/PuzzleEnums.h"
 
 namespace VantrelPuzzle::Battle {
 
 class BaseBattleMode;
 class BattleCameraController;
+class BattleTeamBase;
+
+// Where the fight stands; attacks, heals and skills act only while Playing.
+enum class BattleState : int32_t { None = 0, Playing = 1, Death = 2, Ended = 3 };
 
 // The running battle's manager; only set while a battle scene is loaded.
 // The battle system completes it; until then its set-up and loading record
@@ -26,6 +32,17 @@ class BattleManager : public Engine::Component {
   Engine::Ref<BattleCameraController> battleCameraController;
   std::shared_ptr<BaseBattleMode> CurrentMode;
 
+  BattleState State = BattleState::None;
+  // The attack records the whole battle shares: the combatant that takes a
+  // hit gives its record back, whoever asked for a hit gives the result back.
+  RecordPool<AttackInfo> AttackInfoPool{10, 10000};
+  RecordPool<AttackResult> AttackResultPool{10, 10000};
+
+  // A combatant's HP reached 0; only a Playing fight moves to Death.
+  void OnCharacterDeath(BattleTeamBase* deadCharacter);
+  // Observation for tests and the battle log.
+  int DeathReports() const { return _deathReports; }
+
   Engine::Routine InitBattle(Puzzle::BattleModeType mode, int timeLimit);
   // Reports 0..1 through onProgress over a few frames, then calls onLoadEnd once.
   Engine::Task<> LoadResource(std::function<void(float)> onProgress, std::function<void()> onLoadEnd);
@@ -38,6 +55,7 @@ class BattleManager : public Engine::Component {
 
  private:
   static inline Engine::Ref<BattleManager> _instance;
+  int _deathReports = 0;
 };
 
 }  // namespace VantrelPuzzle::Battle

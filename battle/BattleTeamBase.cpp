@@ -1,0 +1,158 @@
+#include "battle/BattleTeamBase.h"
+
+#include "battle/BattleManager.h"
+#include "battle/BattleStandIns.h"
+#include "battle/ui/CharacterHud.h"
+#include "lobby/common/ComboManager.h"
+#include "skill/SkillTriggerEventListener.h"
+
+namespace VantrelPuzzle::Battle {
+
+using Skill::RaiseSkillEvent;
+using Skill::SkillTriggerEventType;
+using Skill::StatOwnerStatType;
+
+namespace {
+bool Playing() {
+  BattleManager* battle = BattleManager::Instance();
+  return battle && battle->State == BattleState::Playing;
+}
+}  // namespace
+
+BattleTeamBase::BattleTeamBase(CharacterHud* hud) : _hud(hud) {
+  if (hud) {
+    hud->SetOwner(this);
+    OnHPChanged = [this] {
+      if (CharacterHud* h = _hud.Get()) h->OnHPValueChanged();
+    };
+  }
+}
+
+std::string BattleTeamBase::TeamName() const {
+  CharacterHud* hud = _hud.Get();
+  return hud ? hud->nameText : std::string();
+}
+
+float BattleTeamBase::Attack() const { return _Stat(StatOwnerStatType::Attack); }
+float BattleTeamBase::Defense() const { return _Stat(StatOwnerStatType::Defense); }
+float BattleTeamBase::DefenseBreak() const { return _Stat(StatOwnerStatType::DefenseBreak); }
+float BattleTeamBase::CriticalRate() const { return _Stat(StatOwnerStatType::CriticalRate); }
+float BattleTeamBase::CriticalDamageRate() const { return _Stat(StatOwnerStatType::CriticalDamage) / 10000.0f + 1.0f; }
+float BattleTeamBase::CriticalResist() const { return _Stat(StatOwnerStatType::CriticalResistance); }
+float BattleTeamBase::MaxHP() const { return _Stat(StatOwnerStatType::Hp); }
+
+float BattleTeamBase::GetElementAttack(CharacterElementType elementType) const {
+  switch (elementType) {
+    case CharacterElementType::Fire: return _Stat(StatOwnerStatType::FireAttack);
+    case CharacterElementType::Ice: return _Stat(StatOwnerStatType::IceAttack);
+    case CharacterElementType::Wind: return _Stat(StatOwnerStatType::WindAttack);
+    case CharacterElementType::Light: return _Stat(StatOwnerStatType::LightAttack);
+    case CharacterElementType::Dark: return _Stat(StatOwnerStatType::DarkAttack);
+    default: return 0.0f;
+  }
+}
+
+float BattleTeamBase::GetElementResist(CharacterElementType elementType) const {
+  switch (elementType) {
+    case CharacterElementType::Fire: return _Stat(StatOwnerStatType::FireResistance);
+    case CharacterElementType::Ice: return _Stat(StatOwnerStatType::IceResistance);
+    case CharacterElementType::Wind: return _Stat(StatOwnerStatType::WindResistance);
+    case CharacterElementType::Light: return _Stat(StatOwnerStatType::LightResistance);
+    case CharacterElementType::Dark: return _Stat(StatOwnerStatType::DarkResistance);
+    default: return 0.0f;
+  }
+}
+
+float BattleTeamBase::GetDefenseRate(float defenseBreak) const {
+  return DefenseRate(Defense(), defenseBreak, DefenseConstValue, DefenseThreshold);
+}
+
+void BattleTeamBase::SetHP(float hp) {
+  _hp = hp;
+  if (OnHPChanged) OnHPChanged();
+  RaiseSkillEvent(SkillTriggerEventType::HPChange, this);
+}
+
+AttackResult* BattleTeamBase::DoAttack(AttackInfo* attackInfo) {
+  if (!Playing() || !Enemy) return nullptr;
+  return Enemy->TakeDamage(attackInfo);
+}
+
+AttackResult* BattleTeamBase::TakeDamage(AttackInfo* attackInfo) {
+  BattleManager* battle = BattleManager::Instance();
+  auto giveBack = [&] {
+    if (battle) battle->AttackInfoPool.Release(attackInfo);
+  };
+  const bool prologue = BattleInfo::Instance().battleMode == Puzzle::BattleModeType::Prologue;
+  // Records live in the battle's pools: without a battle there is no hit.
+  if (!attackInfo || !battle || (prologue && !IsEnemySide()) || _hp <= 0.0f) {
+    giveBack();
+    return nullptr;
+  }
+  // Only formula hits on the enemy take the config's final-damage ratio.
+  if (IsEnemySide() && attackInfo->attackType != AttackType::Skill &&
+      attackInfo->attackType != AttackType::StackBlock)
+    attackInfo->damageRate *= MonsterFinalDamageRatio;
+  float damage = attackInfo->GetFinalDamage();
+  if (IsEnemySide())
+    if (ComboManager* combo = ComboManager::Instance(); combo && combo->IsMaxCombo()) damage *= 1.1f;
+  RaiseSkillEvent(SkillTriggerEventType::Attack, attackInfo);
+
+  AttackResult* result = battle->AttackResultPool.Get();
+  result->elementType = attackInfo->elementType;
+  result->attacker = attackInfo->attacker;
+  result->target = attackInfo->target;
+  result->isCritical = attackInfo->attackType == AttackType::Critical;
+
+  for (auto& weak : _hitDamageModifiers) {
+    auto modifier = weak.lock();
+    if (!modifier) continue;
+    const float next = modifier->CalcDamage(damage, *attackInfo);
+    if (next <= 0.0f) {
+      damage = 0.0f;
+      break;
+    }
+    damage = next;
+  }
+  LastTakeDamage = damage;
+  SetHP(_hp - damage);
+  result->finalDamage = damage;
+  RaiseSkillEvent(SkillTriggerEventType::TakeDamage, result);
+  if (_hp <= 0.0f) battle->OnCharacterDeath(this);
+  giveBack();
+  return result;
+}
+
+float BattleTeamBase::_OnTakeHeal(float heal) {
+  if (!Playing()) return 0.0f;
+  for (auto& weak : _healModifiers) {
+    auto modifier = weak.lock();
+    if (!modifier) continue;
+    const float next = modifier->CalcHealAmount(heal);
+    if (next <= 0.0f) return 0.0f;
+    heal = next;
+  }
+  SetHP(_hp + heal);
+  if (_hp > MaxHP()) SetHP(MaxHP());
+  return heal;
+}
+
+void BattleTeamBase::AddHitDamageModifier(std::weak_ptr<Skill::IHitDamageModifier> hitDamageModifier) {
+  _hitDamageModifiers.push_back(std::move(hitDamageModifier));
+}
+
+void BattleTeamBase::AddHealModifier(std::weak_ptr<Skill::IHealModifier> healModifier) {
+  _healModifiers.push_back(std::move(healModifier));
+}
+
+void BattleTeamBase::SetShield(float shield) {
+  _shield = shield;
+  if (CharacterHud* h = _hud.Get()) h->OnShieldValueChanged();
+}
+
+void BattleTeamBase::SetShieldHp(float maxShieldHp) {
+  MaxShieldHp = maxShieldHp;
+  SetShield(maxShieldHp);
+}
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/AttackInfo.h"
+#include "battle/CombatInterfaces.h"
+#include "engine/Ref.h"
+#include "skill/StatData.h"
+
+namespace VantrelPuzzle::Battle {
+
+class CharacterHud;
+
+// What the two combatants share: stats, hit points, shield, hits and heals
+// through the modifier chains that skills install, and death reporting.
+class BattleTeamBase : public Skill::IStatOwner,
+                       public Skill::ITeamMember,
+                       public Skill::IAttackable,
+                       public Skill::IHitable,
+                       public Skill::ISkillTarget {
+ public:
+  // From the battle config table, loaded with the battle's resources.
+  static inline float DefenseConstValue = 0.0f;
+  static inline float DefenseThreshold = 0.0f;
+  static inline float MonsterFinalDamageRatio = 1.0f;
+
+  explicit BattleTeamBase(CharacterHud* hud);
+  ~BattleTeamBase() override = default;
+  BattleTeamBase(const BattleTeamBase&) = delete;
+  BattleTeamBase& operator=(const BattleTeamBase&) = delete;
+
+  // The enemy takes the max-combo bonus and the config's final-damage ratio;
+  // the user's team ignores hits in the prologue.
+  virtual bool IsEnemySide() const = 0;
+  virtual void Init() {}
+
+  BattleTeamBase* Team() override { return this; }
+  BattleTeamBase* Enemy = nullptr;
+  CharacterHud* HUD() const { return _hud.Get(); }
+  std::string TeamName() const;
+
+  // Stat totals.
+  float Attack() const override;
+  float Defense() const;
+  float DefenseBreak() const override;
+  float CriticalRate() const override;
+  float CriticalDamageRate() const override;
+  float CriticalResist() const override;
+  float MaxHP() const override;
+  float GetElementAttack(CharacterElementType elementType) const override;
+  float GetElementResist(CharacterElementType elementType) const override;
+  float GetDefenseRate(float defenseBreak) const override;
+
+  float HP() const override { return _hp; }
+  // Stored as given (no clamp); notifies, then raises HPChange.
+  void SetHP(float hp);
+  float LastTakeDamage = 0.0f;
+  std::function<void()> OnHPChanged;
+
+  float TakeHeal(float heal) override { return _OnTakeHeal(heal); }
+  AttackResult* DoAttack(AttackInfo* attackInfo) override;
+  AttackResult* TakeDamage(AttackInfo* attackInfo) override;
+  // There is no removal: a modifier stays for the rest of the battle. Held
+  // weakly, so a destroyed skill's modifier is skipped.
+  void AddHitDamageModifier(std::weak_ptr<Skill::IHitDamageModifier> hitDamageModifier);
+  void AddHealModifier(std::weak_ptr<Skill::IHealModifier> healModifier);
+
+  float MaxShieldHp = 0.0f;
+  float Shield() const { return _shield; }
+  void SetShield(float shield);
+  void SetShieldHp(float maxShieldHp);
+  void ChangeShieldHp(float currentShieldHp) { SetShield(currentShieldHp); }
+
+ protected:
+  virtual float _OnTakeHeal(float heal);
+
+ private:
+  float _Stat(Skill::StatOwnerStatType type) const { return Stat(type).TotalStat(); }
+
+  Engine::Ref<CharacterHud> _hud;
+  float _hp = 0.0f;
+  float _shield = 0.0f;
+  std::vector<std::weak_ptr<Skill::IHitDamageModifier>> _hitDamageModifiers;
+  std::vector<std::weak_ptr<Skill::IHealModifier>> _healModifiers;
+};
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,41 @@
+#include "skill/SkillTriggerEventListener.h"
+
+namespace VantrelPuzzle::Battle::Skill {
+
+SkillTriggerEventListener::Token SkillTriggerEventListener::RegistHandler(SkillTriggerEventType eventType,
+                                                                          Handler handler) {
+  const Token token = _next++;
+  _eventHandler[eventType].emplace_back(token, std::move(handler));
+  return token;
+}
+
+void SkillTriggerEventListener::UnregistHandler(SkillTriggerEventType eventType, Token token) {
+  auto it = _eventHandler.find(eventType);
+  if (it == _eventHandler.end()) return;
+  auto& list = it->second;
+  for (auto h = list.rbegin(); h != list.rend(); ++h) {
+    if (h->first == token) {
+      list.erase(std::next(h).base());
+      return;
+    }
+  }
+}
+
+void SkillTriggerEventListener::TriggerEvent(SkillTriggerEventType eventType, const std::any& eventParam) {
+  auto it = _eventHandler.find(eventType);
+  if (it == _eventHandler.end() || it->second.empty()) return;
+  const auto snapshot = it->second;
+  for (const auto& [token, handler] : snapshot)
+    if (handler) handler(eventParam);
+}
+
+size_t SkillTriggerEventListener::HandlerCount(SkillTriggerEventType eventType) const {
+  auto it = _eventHandler.find(eventType);
+  return it == _eventHandler.end() ? 0 : it->second.size();
+}
+
+void RaiseSkillEvent(SkillTriggerEventType eventType, const std::any& eventParam) {
+  if (auto* listener = SkillTriggerEventListener::Instance()) listener->TriggerEvent(eventType, eventParam);
+}
+
+}  // namespace VantrelPuzzle::Battle::Skill
