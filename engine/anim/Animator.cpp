@@ -37,19 +37,91 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
   return h == shortNameHash || h == fullPathHash;
 }
 
+namespace {
+std::map<std::string, StateMachineBehaviour::Factory, std::less<>>& BehaviourFactories() {
+  static std::map<std::string, StateMachineBehaviour::Factory, std::less<>> factories;
+  return factories;
+}
+}  // namespace
+
+void StateMachineBehaviour::Register(const std::string& name, Factory factory) {
+  BehaviourFactories()[name] = std::move(factory);
+}
+
+std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(std::string_view name) {
+  auto& factories = BehaviourFactories();
+  auto it = factories.find(name);
+  return it == factories.end() || !it->second ? nullptr : it->second();
+}
+
 Animator::Animator(const Animator& other)
     : Component(other),
       speed(other.speed),
       keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
       onEvent(other.onEvent),
-      controller_(other.controller_),
       human_(other.human_),
       boneNames_(other.boneNames_),
-      bones_(other.bones_) {}
+      bones_(other.bones_) {
+  if (other.controller_) {
+    auto own = std::make_shared<AnimatorController>(*other.controller_);
+    ownController_ = own.get();
+    controller_ = std::move(own);
+  }
+}
 
 void Animator::SetController(AnimatorControllerPtr controller) {
-  controller_ = std::move(controller);
+  if (controller) {
+    auto own = std::make_shared<AnimatorController>(*controller);
+    ownController_ = own.get();
+    controller_ = std::move(own);
+  } else {
+    controller_.reset();
+    ownController_ = nullptr;
+  }
   ResetLayers();
+}
+
+bool Animator::RewriteClipEvents(std::string_view clipName,
+                                 const std::function<void(std::vector<AnimationEvent>&)>& edit) {
+  if (!ownController_) return false;
+  bool found = false;
+  for (AnimatorLayer& layer : ownController_->layers) {
+    for (AnimatorState& state : layer.states) {
+      const std::string& clip = state.clipName.empty() ? state.name : state.clipName;
+      if (clip != clipName) continue;
+      edit(state.events);
+      found = true;
+    }
+  }
+  return found;
+}
+
+void Animator::EnterBehaviours(int layer, unsigned entry) {
+  const AnimatorControllerPtr keep = controller_;
+  const LayerState& ls = layers_[static_cast<size_t>(layer)];
+  if (ls.state < 0) return;
+  const std::vector<std::string> names =
+      controller_->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(ls.state)].behaviours;
+  const Ref<Animator> self(this);
+  for (const std::string& name : names) {
+    auto it = behaviours_.find(name);
+    if (it == behaviours_.end()) {
+      auto made = StateMachineBehaviour::Create(name);
+      if (!made) {
+        Log::Warning("animator: no behaviour named " + name, gameObject() ? gameObject()->name() : "");
+        continue;
+      }
+      it = behaviours_.emplace(name, std::move(made)).first;
+    }
+    try {
+      it->second->OnStateEnter(*this, GetCurrentAnimatorStateInfo(layer), layer);
+    } catch (const std::exception& ex) {
+      Log::Exception(std::string("animator: behaviour ") + name + " threw: " + ex.what(),
+                     gameObject() ? gameObject()->name() : "");
+    }
+    // The behaviour moved the layer on or swapped the controller: the rest is stale.
+    if (!self || controller_ != keep || layers_[static_cast<size_t>(layer)].entries != entry) return;
+  }
 }
 
 void Animator::ResetLayers() {
@@ -77,6 +149,7 @@ void Animator::Enter(int layer, int stateIndex, float normalizedTime) {
   ls.time = normalizedTime * length;
   // Events at the very start fire on the first advance.
   ls.prevTime = normalizedTime > 0.0f ? ls.time : -1.0f;
+  if (stateIndex >= 0) EnterBehaviours(layer, ls.entries);
 }
 
 int Animator::FindState(int layer, int hash) const {
@@ -298,6 +371,7 @@ void Animator::AdvanceLayer(int layer, float deltaTime) {
   const AnimatorLayer& l = controller_->layers[static_cast<size_t>(layer)];
   // Triggers: the first transition that matches takes the layer and uses the trigger up.
   for (const AnimatorTransition& t : l.transitions) {
+    if (t.exitTime >= 0.0f) continue;  // waits for its exit time below
     int h = StringToHash(t.trigger);
     if (!triggers_.count(h)) continue;
     if (!t.from.empty() && currentStateName(layer) != t.from) continue;
@@ -318,6 +392,20 @@ void Animator::AdvanceLayer(int layer, float deltaTime) {
   FireEvents(layer, from, to);
   LayerState& after = layers_[static_cast<size_t>(layer)];
   if (after.entries != entered || controller_ != keepAlive) return;  // an event handler changed the state
+  const float normalized = s.length > 0.0f ? to / s.length : 1.0f;
+  for (const AnimatorTransition& t : l.transitions) {
+    if (t.exitTime < 0.0f || normalized < t.exitTime) continue;
+    if (!t.from.empty() && s.name != t.from) continue;
+    const int target = FindState(layer, StringToHash(t.to));
+    if (target < 0 || (t.from.empty() && target == after.state)) continue;
+    const int h = StringToHash(t.trigger);
+    if (!t.trigger.empty()) {
+      if (!triggers_.count(h)) continue;
+      triggers_.erase(h);
+    }
+    Enter(layer, target, 0.0f);
+    return;
+  }
   if (!s.loop && !s.next.empty() && to >= s.length) {
     int next = FindState(layer, StringToHash(s.next));
     if (next >= 0) Enter(layer, next, 0.0f);

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,21 @@ class IAnimationEventReceiver {
 // the object. Triggers move a layer along the controller's transitions at the
 // next advance; every parameter request is recorded. Deactivating the object
 // resets the layers to their default states unless keepAnimatorStateOnDisable.
+class Animator;
+
+// Code a state runs when it is entered, named by the controller's states.
+// Each animator makes its own instance of a behaviour on first use.
+class StateMachineBehaviour {
+ public:
+  virtual ~StateMachineBehaviour() = default;
+  virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) = 0;
+
+  using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+  // A later registration of a name replaces it.
+  static void Register(const std::string& name, Factory factory);
+  static std::unique_ptr<StateMachineBehaviour> Create(std::string_view name);
+};
+
 class Animator : public Component {
  public:
   struct Call {
@@ -57,9 +73,14 @@ class Animator : public Component {
   // CRC-32 (IEEE 802.3) of the UTF-8 bytes, as a signed 32-bit value.
   static int StringToHash(std::string_view name);
 
+  // The animator's own copy of its controller: clip events may be rewritten
+  // per animator without touching the shared asset.
   const AnimatorControllerPtr& runtimeAnimatorController() const { return controller_; }
-  // Enters every layer's default state.
+  // Takes a copy of the controller and enters every layer's default state.
   void SetController(AnimatorControllerPtr controller);
+  // Runs `edit` on the events of every state that plays `clipName` (its own
+  // name when it names no clip); false when no state plays it.
+  bool RewriteClipEvents(std::string_view clipName, const std::function<void(std::vector<AnimationEvent>&)>& edit);
   float speed = 1.0f;
   bool keepAnimatorStateOnDisable = false;
 
@@ -135,7 +156,11 @@ class Animator : public Component {
   std::string NameOf(int hash) const;
   void Deliver(const AnimationEvent& e);
 
+  void EnterBehaviours(int layer, unsigned entry);
+
   AnimatorControllerPtr controller_;
+  AnimatorController* ownController_ = nullptr;  // the same object as controller_
+  std::map<std::string, std::unique_ptr<StateMachineBehaviour>, std::less<>> behaviours_;
   std::vector<LayerState> layers_;
   std::map<int, bool> triggers_;
   std::map<int, bool> bools_;

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Error.h"
@@ -7,7 +9,7 @@
 namespace Engine {
 
 std::vector<AnimationClipInfo> AnimatorController::animationClips() const {
-  std::vector<AnimationClipInfo> out;
+  std::vector<AnimationClipInfo> out = clips;
   for (const AnimatorLayer& layer : layers) {
     for (const AnimatorState& s : layer.states) {
       const std::string& clip = s.clipName.empty() ? s.name : s.clipName;
@@ -30,12 +32,52 @@ T Field(const nlohmann::json& j, const char* key, T fallback, const std::string&
     throw Error("animator controller: bad field '" + std::string(key) + "' in " + where);
   }
 }
+std::vector<AnimationEvent> Events(const nlohmann::json& owner, const std::string& where) {
+  std::vector<AnimationEvent> out;
+  for (const auto& je : owner.value("events", nlohmann::json::array())) {
+    if (!je.is_object()) throw Error("animator controller: an event of " + where + " is not an object");
+    AnimationEvent e;
+    e.time = Field<float>(je, "time", 0.0f, where);
+    e.functionName = Field<std::string>(je, "function", "", where);
+    e.stringParameter = Field<std::string>(je, "string", "", where);
+    e.floatParameter = Field<float>(je, "float", 0.0f, where);
+    e.intParameter = Field<int>(je, "int", 0, where);
+    if (auto v = je.find("value"); v != je.end()) {
+      if (v->is_number()) {
+        e.floatParameter = v->get<float>();
+        const float f = e.floatParameter;
+        e.intParameter = std::isfinite(f) && std::fabs(f) < 2.0e9f ? static_cast<int>(f) : 0;
+      } else if (v->is_string()) {
+        e.stringParameter = v->get<std::string>();
+      } else {
+        throw Error("animator controller: bad field 'value' in " + where);
+      }
+    }
+    out.push_back(std::move(e));
+  }
+  return out;
+}
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& doc) {
   if (!doc.is_object()) throw Error("animator controller: document is not an object");
   auto c = std::make_shared<AnimatorController>();
   c->name = Field<std::string>(doc, "name", "", "controller");
+  struct SharedClip {
+    float length = 1.0f;
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+  };
+  std::map<std::string, SharedClip> clips;
+  for (const auto& jc : doc.value("clips", nlohmann::json::array())) {
+    if (!jc.is_object()) throw Error("animator controller: a clip is not an object");
+    const std::string name = Field<std::string>(jc, "name", "", "clip");
+    if (name.empty()) throw Error("animator controller: a clip has no name");
+    SharedClip clip{Field<float>(jc, "length", 1.0f, name), Field<bool>(jc, "loop", false, name), Events(jc, name)};
+    if (!(clip.length >= 0.0f)) throw Error("animator controller: negative length in clip " + name);
+    c->clips.push_back({name, clip.length});
+    clips[name] = std::move(clip);
+  }
   auto layers = doc.find("layers");
   if (layers == doc.end() || !layers->is_array()) throw Error("animator controller: 'layers' is not a list");
   for (const auto& jl : *layers) {
@@ -53,21 +95,27 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
       s.loop = Field<bool>(js, "loop", false, s.name);
       s.speed = Field<float>(js, "speed", 1.0f, s.name);
       s.next = Field<std::string>(js, "next", "", s.name);
-      for (const auto& je : js.value("events", nlohmann::json::array())) {
-        AnimationEvent e;
-        e.time = Field<float>(je, "time", 0.0f, s.name);
-        e.functionName = Field<std::string>(je, "function", "", s.name);
-        e.stringParameter = Field<std::string>(je, "string", "", s.name);
-        e.floatParameter = Field<float>(je, "float", 0.0f, s.name);
-        e.intParameter = Field<int>(je, "int", 0, s.name);
-        s.events.push_back(std::move(e));
+      s.events = Events(js, s.name);
+      for (const auto& jb : js.value("behaviours", nlohmann::json::array())) {
+        if (!jb.is_string()) throw Error("animator controller: a behaviour of " + s.name + " is not a name");
+        s.behaviours.push_back(jb.get<std::string>());
+      }
+      // A state naming a shared clip takes what it does not give itself.
+      if (auto clip = clips.find(s.clipName); !s.clipName.empty() && clip != clips.end()) {
+        if (!js.contains("length")) s.length = clip->second.length;
+        if (!js.contains("loop")) s.loop = clip->second.loop;
+        if (!js.contains("events")) s.events = clip->second.events;
       }
       layer.states.push_back(std::move(s));
     }
     for (const auto& jt : jl.value("transitions", nlohmann::json::array())) {
-      layer.transitions.push_back({Field<std::string>(jt, "trigger", "", layer.name),
-                                   Field<std::string>(jt, "from", "", layer.name),
-                                   Field<std::string>(jt, "to", "", layer.name)});
+      AnimatorTransition t{Field<std::string>(jt, "trigger", "", layer.name),
+                           Field<std::string>(jt, "from", "", layer.name), Field<std::string>(jt, "to", "", layer.name),
+                           Field<float>(jt, "exitTime", -1.0f, layer.name)};
+      if (t.from == "*") t.from.clear();
+      if (t.trigger.empty() && t.exitTime < 0.0f)
+        throw Error("animator controller: a transition of " + layer.name + " has neither trigger nor exit time");
+      layer.transitions.push_back(std::move(t));
     }
     c->layers.push_back(std::move(layer));
   }

@@ -26,13 +26,18 @@ struct AnimatorState {
   std::vector<AnimationEvent> events;
   // Where a non-looping state goes when it ends; empty: it holds its last pose.
   std::string next;
+  // Behaviour names (see StateMachineBehaviour) run when the state is entered.
+  std::vector<std::string> behaviours;
 };
 
-// A trigger moves the layer to `to` from `from` (empty: from any state).
+// A trigger moves the layer to `to` from `from` (empty or "*": from any
+// state). With an exit time (normalised, >= 0) the move waits until the
+// state's time reaches it; without a trigger the exit time alone moves it.
 struct AnimatorTransition {
   std::string trigger;
   std::string from;
   std::string to;
+  float exitTime = -1.0f;
 };
 
 struct AnimatorLayer {
@@ -49,6 +54,16 @@ struct AnimationClipInfo {
 
 // An animation state machine as our own asset data: per layer, states with
 // declared clip lengths and timed events, and trigger transitions.
+// Clips may also be listed once beside the layers and named by the states
+// that play them ("clip"); such a state takes the clip's length, loop and
+// events unless it gives its own:
+//   {"clips": [{"name": "Attack01", "length": 1.2, "loop": false,
+//               "events": [{"time": 0.4, "function": "HitSignal", "value": 0.5}]}],
+//    "layers": [{"default": "idle", "states": [{"name": "attack", "clip": "Attack01",
+//                "speed": 1, "behaviours": ["NextAnimationBehaviour"]}],
+//                "transitions": [{"from": "*", "to": "attack", "trigger": "attack"},
+//                                {"from": "attack", "to": "idle", "exitTime": 1.0}]}]}
+// An event's "value" fills the float and int parameters (a number) or the string one.
 //   {"name": "Gauge", "layers": [{"name": "Base Layer", "default": "idle",
 //     "states": [{"name": "start", "length": 0.5, "loop": false, "next": "idle",
 //                 "events": [{"time": 0.25, "function": "OnHalf", "string": "", "float": 0, "int": 0}]}],
@@ -56,6 +71,7 @@ struct AnimationClipInfo {
 struct AnimatorController {
   std::string name;
   std::vector<AnimatorLayer> layers;
+  std::vector<AnimationClipInfo> clips;  // the shared clip list, when given
 
   // Every state's clip, layer by layer, each name once.
   std::vector<AnimationClipInfo> animationClips() const;

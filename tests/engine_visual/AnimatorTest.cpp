@@ -185,3 +185,97 @@ TEST(AnimatorControllerData, MalformedDocumentsAreRefusedByName) {
   EXPECT_EQ(clips[1].name, "start");
   EXPECT_FLOAT_EQ(clips[1].length, 0.5f);
 }
+
+namespace {
+
+// The enemy's graph: shared clips with hit signals, an attack entered from
+// any state by trigger, back to idle at its exit time, and a behaviour on idle.
+AnimatorControllerPtr MountController() {
+  return AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "name": "Mount",
+    "clips": [
+      {"name": "Idle01", "length": 1.0, "loop": true},
+      {"name": "Attack01", "length": 0.5, "events": [{"time": 0.25, "function": "HitSignal", "value": 0.5}]}
+    ],
+    "layers": [{
+      "default": "idle",
+      "states": [
+        {"name": "idle", "clip": "Idle01", "behaviours": ["CountEntries"]},
+        {"name": "attack", "clip": "Attack01", "speed": 2}
+      ],
+      "transitions": [
+        {"from": "*", "to": "attack", "trigger": "attack"},
+        {"from": "attack", "to": "idle", "exitTime": 1.0}
+      ]
+    }]
+  })"));
+}
+
+int g_entries = 0;
+struct CountEntries final : StateMachineBehaviour {
+  void OnStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
+    if (info.IsName("idle") && layer == 0) ++g_entries;
+  }
+};
+
+}  // namespace
+
+TEST_F(Animating, SharedClipsTriggersFromAnyStateExitTimesAndBehaviours) {
+  StateMachineBehaviour::Register("CountEntries", [] { return std::make_unique<CountEntries>(); });
+  g_entries = 0;
+  GameObject* go = GameObject::Create("mount");
+  log = go->AddComponent<EventLog>();
+  std::vector<float> values;
+  Animator* a = go->AddComponent<Animator>();
+  a->onEvent.AddListener([&](const AnimationEvent& e) { values.push_back(e.floatParameter); });
+  a->SetController(MountController());
+  EXPECT_EQ(g_entries, 1);
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).loop);
+
+  a->SetTrigger("attack");
+  Frames(1);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("attack"));
+  Frames(8);  // speed 2: 0.25 s of clip in 8 frames
+  ASSERT_EQ(log->seen.size(), 1u);
+  EXPECT_EQ(log->seen[0].second, "HitSignal");
+  EXPECT_EQ(values, (std::vector<float>{0.5f}));
+  Frames(8);  // clip end: exit time 1 takes it back
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+  EXPECT_EQ(g_entries, 2);
+}
+
+TEST_F(Animating, EachAnimatorOwnsItsClipEvents) {
+  const AnimatorControllerPtr shared = MountController();
+  GameObject* one = GameObject::Create("one");
+  GameObject* two = GameObject::Create("two");
+  Animator* a = one->AddComponent<Animator>();
+  Animator* b = two->AddComponent<Animator>();
+  a->SetController(shared);
+  b->SetController(shared);
+  ASSERT_TRUE(a->RewriteClipEvents("Attack01", [](std::vector<AnimationEvent>& events) {
+    events.push_back({0.4f, "HitSignal", "", 1.0f, 1});
+  }));
+  EXPECT_FALSE(a->RewriteClipEvents("NoSuchClip", [](std::vector<AnimationEvent>&) {}));
+  auto count = [](const AnimatorControllerPtr& c) { return c->layers[0].states[1].events.size(); };
+  EXPECT_EQ(count(a->runtimeAnimatorController()), 2u);
+  EXPECT_EQ(count(b->runtimeAnimatorController()), 1u);
+  EXPECT_EQ(count(shared), 1u);
+
+  Animator* copy = GameObject::Instantiate(one)->GetComponent<Animator>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(count(copy->runtimeAnimatorController()), 2u) << "a copy starts from the original's events";
+  EXPECT_NE(copy->runtimeAnimatorController(), a->runtimeAnimatorController());
+}
+
+TEST(AnimatorControllerData, SharedClipDocumentsAreChecked) {
+  for (const char* doc : {R"({"clips": [{"length": 1}], "layers": []})",
+                          R"({"clips": [{"name": "a", "length": -2}], "layers": []})",
+                          R"({"layers": [{"states": [{"name": "a"}], "transitions": [{"to": "a"}]}]})",
+                          R"({"layers": [{"states": [{"name": "a", "events": [{"value": [1]}]}]}]})"}) {
+    EXPECT_THROW(AnimatorController::FromJson(nlohmann::json::parse(doc)), Error) << doc;
+  }
+  auto clips = MountController()->animationClips();
+  ASSERT_EQ(clips.size(), 2u);
+  EXPECT_EQ(clips[0].name, "Idle01");
+}

@@ -1,0 +1,121 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/Signal.h"
+
+namespace Engine {
+
+class GameObject;
+
+// A timeline as our own asset data (assets/timeline/<name>.timeline.json):
+//   {"duration": 3.0, "tracks": [
+//     {"type": "animation", "name": "Hero", "muted": false,
+//      "clips": [{"start": 0.0, "duration": 1.5, "clip": "appearance"}]},
+//     {"type": "signal", "name": "Events",
+//      "markers": [{"time": 2.0, "signal": "OnRoar"}]}]}
+// Only animation and signal tracks exist. A clip plays its animator state when
+// the time enters it; a marker fires when the time passes it.
+struct TimelineClip {
+  float start = 0.0f;
+  float duration = 0.0f;
+  std::string clip;
+};
+
+struct TimelineMarker {
+  float time = 0.0f;
+  std::string signal;
+};
+
+struct TimelineTrack {
+  enum class Type { Animation, Signal };
+  Type type = Type::Signal;
+  std::string name;
+  bool muted = false;
+  std::vector<TimelineClip> clips;      // animation tracks
+  std::vector<TimelineMarker> markers;  // signal tracks, sorted by time
+};
+
+struct TimelineAsset {
+  std::string name;
+  float duration = 0.0f;
+  std::vector<TimelineTrack> tracks;
+
+  // Throws Engine::Error naming the field on a malformed document.
+  static std::shared_ptr<const TimelineAsset> FromJson(const nlohmann::json& doc, std::string name = {});
+  // Reads <assets root>/timeline/<name>.timeline.json; throws Engine::Error naming the file.
+  static std::shared_ptr<const TimelineAsset> Load(const std::string& name);
+};
+
+using TimelineAssetPtr = std::shared_ptr<const TimelineAsset>;
+
+// The methods a bound object answers signals with, by name.
+class SignalReceiver : public Component {
+ public:
+  ENGINE_TYPE_NAME(Engine, SignalReceiver)
+  ENGINE_COMPONENT(SignalReceiver)
+
+  // One reaction per signal name; a later one replaces it.
+  void On(const std::string& signal, std::function<void()> reaction) { reactions_[signal] = std::move(reaction); }
+  // False when this receiver has no reaction of that name.
+  bool Receive(std::string_view signal);
+
+ private:
+  std::map<std::string, std::function<void()>, std::less<>> reactions_;
+};
+
+// Plays a timeline on scaled (or unscaled) time, with tracks bound to objects
+// by track name; `stopped` is raised at the end and on Stop.
+class PlayableDirector : public Component {
+ public:
+  ENGINE_TYPE_NAME(Engine, PlayableDirector)
+  ENGINE_COMPONENT(PlayableDirector)
+
+  enum class PlayState { Paused, Playing };
+
+  TimelineAssetPtr playableAsset;
+  float speed = 1.0f;
+  bool unscaledTime = false;
+  Signal<PlayableDirector*> stopped;
+
+  void SetGenericBinding(const std::string& trackName, GameObject* target);
+  GameObject* GetGenericBinding(const std::string& trackName) const;
+  void ClearGenericBinding(const std::string& trackName) { bindings_.erase(trackName); }
+
+  // From the start (or the time set before it), on the next frame's update.
+  void Play();
+  void Pause() { state_ = PlayState::Paused; }
+  void Resume() { if (playableAsset) state_ = PlayState::Playing; }
+  // Back to 0; raises `stopped` when it was playing.
+  void Stop();
+  // Moves the time without firing what lies between.
+  void SetTime(float time);
+  float time() const { return time_; }
+  float duration() const { return playableAsset ? playableAsset->duration : 0.0f; }
+  PlayState state() const { return state_; }
+
+  // Advances by `deltaTime` (the frame update passes the engine's delta).
+  void Evaluate(float deltaTime);
+
+ protected:
+  void Update() override;
+
+ private:
+  void _Fire(float from, float to, bool includeFrom);
+
+  std::map<std::string, Ref<GameObject>> bindings_;
+  PlayState state_ = PlayState::Paused;
+  float time_ = 0.0f;
+  bool fresh_ = false;  // the first step also fires what sits at the start time
+};
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+// Timelines: markers fire once as time passes them, clips play their animator
+// state, the stopped event comes at the end and on Stop.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "VisualFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Error.h"
+#include "engine/timeline/Director.h"
+
+using namespace Engine;
+
+namespace {
+
+TimelineAssetPtr Intro() {
+  return TimelineAsset::FromJson(nlohmann::json::parse(R"({
+    "duration": 1.0,
+    "tracks": [
+      {"type": "signal", "name": "Events", "markers": [
+        {"time": 0.5, "signal": "Roar"}, {"time": 0.0, "signal": "Begin"}, {"time": 1.0, "signal": "Complete"}]},
+      {"type": "signal", "name": "Muted", "muted": true, "markers": [{"time": 0.1, "signal": "Begin"}]},
+      {"type": "animation", "name": "Hero", "clips": [{"start": 0.25, "duration": 0.5, "clip": "appearance"}]}
+    ]})"),
+                                 "Intro");
+}
+
+class DirectorTest : public VisualTest {
+ protected:
+  void SetUp() override {
+    VisualTest::SetUp();
+    Time::SetTimeScale(1.0f);
+    director = GameObject::Create("Intro")->AddComponent<PlayableDirector>();
+    director->playableAsset = Intro();
+    receiverObject = GameObject::Create("Mode");
+    auto* receiver = receiverObject->AddComponent<SignalReceiver>();
+    for (const char* s : {"Begin", "Roar", "Complete"})
+      receiver->On(s, [this, s] { seen.emplace_back(Time::frameCount(), s); });
+    director->SetGenericBinding("Events", receiverObject);
+    director->stopped.AddListener([this](PlayableDirector*) { ++stops; });
+  }
+  void TearDown() override {
+    Time::SetTimeScale(1.0f);
+    VisualTest::TearDown();
+  }
+
+  PlayableDirector* director = nullptr;
+  GameObject* receiverObject = nullptr;
+  std::vector<std::pair<int, std::string>> seen;
+  int stops = 0;
+};
+
+TEST_F(DirectorTest, MarkersFireOnceInTimeOrderThenItStops) {
+  const int start = Time::frameCount();
+  director->Play();
+  Frames(80);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].second, "Begin");
+  EXPECT_EQ(seen[0].first, start + 1);
+  EXPECT_EQ(seen[1].second, "Roar");
+  EXPECT_EQ(seen[1].first, start + 32);
+  EXPECT_EQ(seen[2].second, "Complete");
+  EXPECT_EQ(seen[2].first, start + 64);
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(director->state(), PlayableDirector::PlayState::Paused);
+}
+
+TEST_F(DirectorTest, StopRaisesTheEventAndAStoppedClockHolds) {
+  director->Play();
+  Frames(10);
+  Time::SetTimeScale(0.0f);
+  Frames(100);
+  EXPECT_EQ(seen.size(), 1u) << "only Begin";
+  Time::SetTimeScale(1.0f);
+  director->unscaledTime = true;
+  Time::SetTimeScale(0.0f);
+  Frames(30);
+  EXPECT_EQ(seen.size(), 2u) << "unscaled time runs while the game is paused";
+  director->Stop();
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(director->time(), 0.0f);
+  director->Stop();
+  EXPECT_EQ(stops, 1) << "stopping a stopped director raises nothing";
+}
+
+TEST_F(DirectorTest, AnimationClipsPlayTheirStateOnTheBoundAnimator) {
+  auto* hero = GameObject::Create("Hero");
+  auto* animator = hero->AddComponent<Animator>();
+  animator->SetController(AnimatorController::FromJson(nlohmann::json::parse(R"({"name": "Hero", "layers": [
+    {"states": [{"name": "idle", "loop": true}, {"name": "appearance", "length": 0.5}]}]})")));
+  director->SetGenericBinding("Hero", hero);
+  director->Play();
+  Frames(15);
+  EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("appearance"));
+  Frames(2);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("appearance"));
+}
+
+TEST_F(DirectorTest, ASignalThatStopsTheDirectorEndsTheFrameQuietly) {
+  receiverObject->GetComponent<SignalReceiver>()->On("Begin", [this] { director->Stop(); });
+  director->Play();
+  Frames(70);
+  EXPECT_EQ(stops, 1);
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST(TimelineAsset, MalformedDocumentsNameTheProblem) {
+  const char* bad[] = {
+      R"([1])",
+      R"({"duration": -1})",
+      R"({"duration": 1, "tracks": [{"type": "audio", "name": "x"}]})",
+      R"({"duration": 1, "tracks": [{"type": "signal"}]})",
+      R"({"duration": 1, "tracks": [{"type": "signal", "name": "x", "markers": [{"time": "soon", "signal": "a"}]}]})",
+  };
+  for (const char* doc : bad) EXPECT_THROW(TimelineAsset::FromJson(nlohmann::json::parse(doc), "Bad"), Error) << doc;
+  EXPECT_THROW(TimelineAsset::Load("no-such-timeline"), Error);
+}
+
+}  // namespace
