@@ -1,58 +1,217 @@
-// The game client: boots from the first scene to the title window on the
-// engine's real-time loop and logs each step.
+// The game client: boots from the first scene through the login to the lobby
+// on the engine's real-time loop and prints what happens.
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include <poll.h>
+#include <unistd.h>
+
+#include "ConsolePresenter.h"
+#include "boot/AttributionCohort.h"
+#include "boot/BootAutoAnswer.h"
+#include "boot/BootSettings.h"
+#include "boot/PlatformManager.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "framework/scene/BaseSceneManager.h"
 #include "framework/scene/BootstrapNativeScene.h"
 #include "framework/scene/GameSceneSetup.h"
+#include "framework/scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/TitleUI.h"
+#include "network/NetworkController.h"
+#include "platform/OwnerOnlyFile.h"
+#include "platform/StandInServices.h"
+
+namespace {
+
+std::atomic<bool> gInterrupted{false};
+void OnSignal(int) { gInterrupted = true; }
+
+bool InLobby() {
+  auto* loader = Drovane::BaseSceneManager::IsAssigned() ? Drovane::BaseSceneManager::Instance() : nullptr;
+  return loader && !loader->IsLoading() && dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
+}
+
+bool ParseServerType(const std::string& text, VantrelPuzzle::Network::ServerType& out) {
+  using VantrelPuzzle::Network::ServerType;
+  const std::pair<const char*, ServerType> names[] = {{"Dev", ServerType::Dev},
+                                                      {"QA", ServerType::QA},
+                                                      {"Personal1", ServerType::Personal1},
+                                                      {"Personal2", ServerType::Personal2},
+                                                      {"Personal3", ServerType::Personal3},
+                                                      {"LocalHost", ServerType::LocalHost},
+                                                      {"Live", ServerType::Live}};
+  for (auto& [name, value] : names)
+    if (text == name) {
+      out = value;
+      return true;
+    }
+  return false;
+}
+
+// "q" and Enter on standard input (without blocking the frame loop).
+bool QuitTyped() {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN)) return false;
+  std::string line;
+  if (!std::getline(std::cin, line)) return false;
+  return line == "q" || line == "quit";
+}
+
+std::string DefaultDir(const char* xdgVar, const char* fallback) {
+  if (const char* x = std::getenv(xdgVar); x && *x) return std::string(x) + "/vantrel";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/" + fallback + "/vantrel";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Vantrel Puzzle client"};
   int frames = 0;
   bool expectTitle = false;
+  bool autoAnswer = false;
+  std::string until;
   std::string assets;
+  std::string configDir = DefaultDir("XDG_CONFIG_HOME", ".config");
+  std::string platformConfig;
+  std::string serverTypeName = "LocalHost";
+  std::string lobby;
+  double bootLimit = 60.0;
   app.add_option("--frames", frames, "Exit after this many frames (0: run until asked to quit)");
   app.add_flag("--expect-title", expectTitle, "Fail unless the title window is shown by the last frame");
+  app.add_flag("--auto-answer", autoAnswer, "Press what a new player would (Guest, agree to all, OK on boxes)");
+  app.add_option("--until", until, "Exit 0 as soon as this is reached (lobby)")->check(CLI::IsMember({"lobby"}));
   app.add_option("--assets", assets, "The assets folder (default: $VANTREL_ASSETS, else ./assets)");
+  app.add_option("--config-dir", configDir, "Client settings and platform state (default: the user's config directory)");
+  app.add_option("--platform-config", platformConfig, "The platform stand-ins' config file");
+  app.add_option("--server-type", serverTypeName, "Dev, QA, Personal1-3, LocalHost or Live");
+  app.add_option("--lobby", lobby, "The lobby server as HOST:PORT (default: that of the server type)");
+  app.add_option("--boot-limit", bootLimit, "Seconds the boot may take to reach the lobby (0: no limit)");
   CLI11_PARSE(app, argc, argv);
+
+  using namespace VantrelPuzzle;
+  if (!ParseServerType(serverTypeName, Boot::BootSettings::serverType)) {
+    std::cerr << "vantrel: unknown server type " << serverTypeName << "\n";
+    return 2;
+  }
+  if (!lobby.empty()) {
+    const auto colon = lobby.rfind(':');
+    int port = 0;
+    try {
+      port = colon == std::string::npos ? 0 : std::stoi(lobby.substr(colon + 1));
+    } catch (...) {
+      port = 0;
+    }
+    if (colon == std::string::npos || colon == 0 || port < 1 || port > 65535) {
+      std::cerr << "vantrel: --lobby needs HOST:PORT\n";
+      return 2;
+    }
+    Boot::BootSettings::lobbyHost = lobby.substr(0, colon);
+    Boot::BootSettings::lobbyPort = port;
+  }
 
   if (!assets.empty()) Engine::AssetCatalog::SetRoot(assets);
   Engine::Log::Info("app: assets from " + Engine::AssetCatalog::Root());
   if (!Engine::AssetCatalog::Load()) return 2;
 
+  // Settings and the platform state: owner-only, in the config directory.
+  if (!Platform::OwnerOnlyFile::MakeDirectory(configDir)) return 2;
+  Engine::Application::SetPersistentDataPath(configDir);
+  Engine::PlayerPrefs::SetStoragePath(configDir + "/settings.json");
+  if (platformConfig.empty())
+    if (const char* env = std::getenv("VANTREL_PLATFORM_CONFIG")) platformConfig = env;
+  std::unique_ptr<Platform::PlatformStandIns> platform;
+  if (!platformConfig.empty()) {
+    auto config = Platform::StandInConfig::Load(platformConfig);
+    if (!config) return 2;
+    Boot::PlatformManager::webClientId = config->webClientId;
+    Boot::AttributionCohort::devKey = config->attributionDevKey;
+    platform = std::make_unique<Platform::PlatformStandIns>(*config, configDir);
+    Platform::PlatformStandIns::SetCurrent(platform.get());
+  } else {
+    Engine::Log::Warning("app: no platform config; the platform services never become ready");
+  }
+
+  App::ConsolePresenter presenter;
+  presenter.Attach();
+  Boot::BootAutoAnswer answer;
+  answer.onPress = [&presenter](const std::string& what) { presenter.Print("press", what); };
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
   Drovane::GameSceneSetup::RegisterAll();
   Engine::Application::SetIsPlaying(true);
   Engine::Log::Info("app: loading FirstEmptyScene");
   Engine::SceneManager::LoadScene("FirstEmptyScene");
 
+  const auto started = std::chrono::steady_clock::now();
   bool titleShown = false;
+  bool lobbyReached = false;
+  bool timedOut = false;
   int frame = 0;
   Engine::World::RunRealtime([&] {
     ++frame;
+    presenter.Frame();
+    if (autoAnswer) answer.Step();
     if (!titleShown && Drovane::UIManager::IsAssigned() &&
-        Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Lobby::TitleUI>()) {
+        Drovane::UIManager::Instance()->GetUI<Lobby::TitleUI>()) {
       titleShown = true;
       Engine::Log::Info("app: title window shown at frame " + std::to_string(frame));
     }
-    if (Engine::Application::QuitRequested()) return false;
+    if (!lobbyReached && InLobby()) {
+      lobbyReached = true;
+      presenter.Print("lobby", "reached after " +
+                                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                      std::chrono::steady_clock::now() - started)
+                                                      .count()) +
+                                   " ms");
+      if (until == "lobby") return false;
+      presenter.Print("lobby", "running; q and Enter (or Ctrl-C) quits");
+    }
+    if (!lobbyReached && bootLimit > 0 &&
+        std::chrono::steady_clock::now() - started > std::chrono::duration<double>(bootLimit)) {
+      timedOut = true;
+      return false;
+    }
+    if (gInterrupted || Engine::Application::QuitRequested()) return false;
+    if (lobbyReached && QuitTyped()) return false;
     return frames <= 0 || frame < frames;
   });
+  // A clean stop: the sessions close before the world goes.
+  if (auto* controller = Network::NetworkController::Instance()) controller->Disconnect();
+  presenter.Detach();
   Engine::World::Quit();
+  Platform::PlatformStandIns::SetCurrent(nullptr);
 
   if (Drovane::BootstrapNativeScene::BootFailed) {
     Engine::Log::Error("app: boot failed");
     return 1;
   }
+  if (timedOut) {
+    std::fprintf(stderr, "vantrel: the lobby was not reached within %.0f s; last state %s\n", bootLimit,
+                 presenter.LastState().c_str());
+    return 1;
+  }
   if (expectTitle && !titleShown) {
     Engine::Log::Error("app: no title window after " + std::to_string(frame) + " frames");
+    return 1;
+  }
+  if (!until.empty() && !lobbyReached) {
+    std::fprintf(stderr, "vantrel: stopped before the lobby; last state %s\n", presenter.LastState().c_str());
     return 1;
   }
   Engine::Log::Info("app: exit after " + std::to_string(frame) + " frames");

@@ -1,13 +1,20 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
 #include "puzzle/PuzzleEnums.h"
 
 namespace Drovane {
 class PuzzleBattleScene;
+}
+
+namespace VantrelPuzzle::Data {
+class TotalWarBattleData;
 }
 
 namespace VantrelPuzzle::Battle {
@@ -45,6 +52,23 @@ class BattleInfo {
   std::string sceneName = "Field";
   int searchMapID = 0;
   int captureRewardMountID = 0;
+  Engine::DateTime battleStartTime;
+  int monsterId = 0;
+  int searchLevel = 0;
+  int selectedSeachIndex = 0;
+  int heroId = 0;
+  int totalWarRemainBossHP = 0;
+
+  // Least forms: they set the mode and what they were given and record the call;
+  // no battle scene is loaded yet.
+  void StartSearchBattle(int monsterId, int mapId, int searchMapLevel, uint8_t searchIndex, int heroId,
+                         bool isContinue);
+  void StartTotalWarBattle(const Data::TotalWarBattleData& totalWarBattleData, int remainHP, int heroId);
+  // Least form: resets the battle data, sets the mode Prologue and loads an
+  // empty "Field" with the Loading screen; the prologue presentation ends it
+  // through `endPrologue` (ProloguePlayer).
+  void StartPrologueBattle(std::function<void()> endPrologue);
+  std::function<void()> endPrologue;
 };
 
 class PuzzleUIManager {

@@ -179,10 +179,11 @@ DataTable* SortRoot() {
     auto* dt = go->AddComponent<DataTable>();
     static_cast<DataTableSet&>(*dt) = set;
     auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();
+    auto& heroes = mirror->HeroDictionary.emplace();
     for (int i = 0; i < 1000; i += 3)
-      mirror->HeroEquipment[1 + i % 2][static_cast<PellowBase::EquipmentSlotType>(1 + i % 6)] = i;
-    mirror->HeroMounts[2][PellowBase::MountSlotType::Slot1] = 7;
-    mirror->HeroMounts[2][PellowBase::MountSlotType::Slot2] = 70;
+      heroes[1 + i % 2].EquipmentMap[static_cast<PellowBase::EquipmentSlotType>(1 + i % 6)] = i;
+    heroes[2].MountMap[PellowBase::MountSlotType::Slot1] = 7;
+    heroes[2].MountMap[PellowBase::MountSlotType::Slot2] = 70;
     return dt;
   }();
   return root;

@@ -1,5 +1,4 @@
 #include "boot/GraphicOptionSetting.h"
-#include "boot/PlatformManager.h"
 #include "engine/device/QualitySettings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -16,13 +15,5 @@ void GraphicOptionSetting::ApplySetting() {
   Engine::QualitySettings::SetQualityLevel(level);
   StandInLog::Record("GraphicOptionSetting.ApplySetting " + std::to_string(level));
 }
-
-void PlatformManager::Awake() {
-  StaticInstance<PlatformManager>::Awake();
-  StandInLog::Announce("PlatformManager");
-  StandInLog::Record("PlatformManager.Create");
-}
-
-void PlatformManager::InitLoginData() { StandInLog::Record("PlatformManager.InitLoginData"); }
 
 }  // namespace VantrelPuzzle::Boot

@@ -72,6 +72,11 @@ const HeroLevelTableData& HeroLevelTable::GetHeroLevelTableData(int32_t heroLeve
   return datas[it->second];
 }
 
+const HeroLevelTableData* HeroLevelTable::FindHeroLevelTableData(int32_t heroLevel) const {
+  auto it = _byLevel.find(heroLevel);
+  return it == _byLevel.end() ? nullptr : &datas[it->second];
+}
+
 int32_t HeroLevelTable::GetHeroMaxLevel() const {
   if (datas.empty()) throw OutOfRangeError("HeroLevelTable - no rows; the maximum level is unknown");
   return datas.back().Level;

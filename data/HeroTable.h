@@ -97,6 +97,8 @@ class HeroLevelTable {
 
   void Load(const nlohmann::json& root, std::string_view file);
   const HeroLevelTableData& GetHeroLevelTableData(int32_t heroLevel) const;
+  // Null for a level without a row.
+  const HeroLevelTableData* FindHeroLevelTableData(int32_t heroLevel) const;
   // The load refuses an empty table; an empty one here raises OutOfRangeError.
   int32_t GetHeroMaxLevel() const;
 

@@ -3,6 +3,7 @@
 
 #include "data/IItem.h"
 #include "network/state/ClientCollectionData.h"
+#include "network/state/ClientMountData.h"
 
 namespace VantrelPuzzle::Data {
 

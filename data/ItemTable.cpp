@@ -45,15 +45,18 @@ const IItem* ItemTable::GetItem(int32_t itemID) const {
 }
 
 const IItem* ItemTable::TryGetItem(int32_t itemID) const {
-  if (itemID >= EquipmentItemMinID && itemID <= EquipmentItemMaxID)
-    return Root().equipmentTable->FindEquipmentData(itemID - EquipmentItemMinID);
-  if (itemID >= MountItemMinID && itemID <= MountItemMaxID)
-    return Root().mountTable->FindMountData(itemID - MountItemMinID);
-  if (itemID >= CostumeItemMinID && itemID <= CostumeItemMaxID)
-    return Root().costumeTable->FindCostumeData(itemID - CostumeItemMinID);
-  if (itemID >= MountBabyItemMinID && itemID <= MountBabyItemMaxID)
-    return Root().mountBabyTable->FindMountBabyData(itemID - MountBabyItemMinID);
-  return FindPlain(itemID);
+  const bool ranged = itemID >= EquipmentItemMinID && itemID <= MountBabyItemMaxID;
+  if (!ranged) return FindPlain(itemID);
+  // Never throws: without a root or the owning table the id is simply unknown.
+  const DataTable* root = DataTable::Instance();
+  if (!root) return nullptr;
+  if (itemID <= EquipmentItemMaxID)
+    return root->equipmentTable ? root->equipmentTable->FindEquipmentData(itemID - EquipmentItemMinID) : nullptr;
+  if (itemID <= MountItemMaxID)
+    return root->mountTable ? root->mountTable->FindMountData(itemID - MountItemMinID) : nullptr;
+  if (itemID <= CostumeItemMaxID)
+    return root->costumeTable ? root->costumeTable->FindCostumeData(itemID - CostumeItemMinID) : nullptr;
+  return root->mountBabyTable ? root->mountBabyTable->FindMountBabyData(itemID - MountBabyItemMinID) : nullptr;
 }
 
 const IItem* ItemTable::GetItem(PellowBase::ItemType itemType) const {

@@ -117,7 +117,8 @@ class ItemTable {
 
   // Ranged ids are looked up strictly in their tables; a plain id without a row is null.
   const IItem* GetItem(int32_t itemID) const;
-  // As GetItem, but null for an id without a row in any range.
+  // As GetItem, but never throws: null for an id without a row in any range
+  // (or without a table root). The state mirror resolves ids only through it.
   const IItem* TryGetItem(int32_t itemID) const;
   const IItem* GetItem(PellowBase::ItemType itemType) const;
   PellowBase::ItemType GetItemType(int32_t itemID) const;

@@ -18,6 +18,12 @@ const EventAttendanceScheduleData& EventAttendanceScheduleTable::GetDataGroupID(
   throw KeyNotFoundError("EventAttendanceScheduleTable - 잘못된 출석 그룹 ID : " + std::to_string(groupid));
 }
 
+const EventAttendanceScheduleData* EventAttendanceScheduleTable::FindDataGroupID(int32_t groupid) const {
+  for (const auto& r : datas)
+    if (r.AttendanceGroupId == groupid) return &r;
+  return nullptr;
+}
+
 void EventAttendanceTable::Load(const nlohmann::json& root, std::string_view file) {
   datas = ReadRowList<EventAttendanceTableData>(root, file, "datas");
 }

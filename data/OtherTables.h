@@ -70,6 +70,8 @@ class EventAttendanceScheduleTable {
   std::vector<EventAttendanceScheduleData> datas;
   void Load(const nlohmann::json& root, std::string_view file);
   const EventAttendanceScheduleData& GetDataGroupID(int32_t groupid) const;
+  // Null for a group without a schedule row.
+  const EventAttendanceScheduleData* FindDataGroupID(int32_t groupid) const;
 };
 
 class EventAttendanceTableData {

@@ -100,6 +100,11 @@ const QuestCompleteRewardTableData& QuestCompleteRewardTable::GetTableData(int32
   return datas[it->second];
 }
 
+const QuestCompleteRewardTableData* QuestCompleteRewardTable::FindTableData(int32_t id) const {
+  auto it = _byId.find(id);
+  return it == _byId.end() ? nullptr : &datas[it->second];
+}
+
 std::vector<const QuestCompleteRewardTableData*> QuestCompleteRewardTable::GetTableDatas(::QuestTabDW type) const {
   std::vector<const QuestCompleteRewardTableData*> out;
   for (const auto& r : datas)

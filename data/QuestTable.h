@@ -195,6 +195,8 @@ class QuestCompleteRewardTable {
 
   void Load(const nlohmann::json& root, std::string_view file);
   const QuestCompleteRewardTableData& GetTableData(int32_t id) const;
+  // Null for an id without a row.
+  const QuestCompleteRewardTableData* FindTableData(int32_t id) const;
   std::vector<const QuestCompleteRewardTableData*> GetTableDatas(::QuestTabDW type) const;
 
  private:

@@ -165,6 +165,11 @@ class TotalWarScoreRewardTable {
   std::vector<TotalWarScoreRewardData> datas;
   void Load(const nlohmann::json& root, std::string_view file);
   const std::vector<const TotalWarScoreRewardData*>& GetDatas(int32_t groupId) const;
+  // Null for a group without rows.
+  const std::vector<const TotalWarScoreRewardData*>* FindDatas(int32_t groupId) const {
+    auto it = _dictionary.find(groupId);
+    return it == _dictionary.end() ? nullptr : &it->second;
+  }
 
  private:
   std::unordered_map<int32_t, std::vector<const TotalWarScoreRewardData*>> _dictionary;

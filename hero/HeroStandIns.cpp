@@ -6,11 +6,16 @@ namespace VantrelPuzzle::Hero {
 
 using Drovane::StandInLog;
 
-void UIHero::Init(const Network::HeroData& heroData, Lobby::HeroUIRoute enterRoute) {
+void UIHero::Init(const PellowBase::HeroData& heroData, Lobby::HeroUIRoute enterRoute) {
   StandInLog::Announce("UIHero");
-  ShownHeroId = heroData.HeroId;
+  ShownHeroId = heroData.HeroTableId;
   Lobby::DefsValue::heroUIEnterRoute = enterRoute;
-  StandInLog::Record("UIHero.Init " + std::to_string(heroData.HeroId));
+  StandInLog::Record("UIHero.Init " + std::to_string(heroData.HeroTableId));
+}
+
+void UIHero::ReInitAfterHeroDataUpdate(bool isRefreshPanel) {
+  StandInLog::Announce("UIHero");
+  StandInLog::Record(std::string("UIHero.ReInitAfterHeroDataUpdate ") + (isRefreshPanel ? "true" : "false"));
 }
 
 void UICollection::ClickEquipmentCollection() { StandInLog::Record("UICollection.ClickEquipmentCollection"); }

@@ -2,7 +2,7 @@
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
 #include "lobby/DefsValue.h"
-#include "network/state/ClientHeroData.h"
+#include "PellowTypes.h"
 
 namespace VantrelPuzzle::Hero {
 
@@ -11,7 +11,9 @@ class UIHero : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Hero, UIHero)
   ENGINE_COMPONENT(UIHero)
-  void Init(const Network::HeroData& heroData, Lobby::HeroUIRoute enterRoute);
+  void Init(const PellowBase::HeroData& heroData, Lobby::HeroUIRoute enterRoute);
+  // The mirror changed the shown hero's records.
+  void ReInitAfterHeroDataUpdate(bool isRefreshPanel);
   int32_t ShownHeroId = 0;
 };
 

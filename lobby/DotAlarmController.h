@@ -127,7 +127,8 @@ class DotAlarmData {
  private:
   int32_t _count = 0;
   std::vector<std::pair<Token, Callback>> _subscribers;
-  Token _next = 1;
+  // Process-wide, so a token never names a subscriber of a later entry of the same type.
+  static inline Token _next = 1;
 };
 
 // The one in-memory store of red dots, keyed by alarm type. Nothing is saved.

@@ -1,17 +1,27 @@
 #pragma once
+#include "data/TableEnums.h"
 #include "engine/Task.h"
 #include "framework/scene/ILobbyCommand.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Lobby {
 
-// Least forms of the deferred lobby commands: each records that it ran and
-// lets the queue go on.
+// The lobby's arrival commands; each finishes before the next begins.
+
+// Offers to resume an interrupted capture battle, or clears it. Answers false
+// when the player resumes (no later command runs before the battle).
 class CheckCaptureModeContinue : public Drovane::ILobbyCommand {
  public:
   Engine::Task<bool> Execute() override;
+
+ private:
+  // Sends the delete request (answer 4814) and finishes without waiting for it.
+  void _DeleteProgress(PellowBase::SearchProgress progress);
+  bool _commandDone = false;
+  bool _commandCancelled = false;
 };
 
+// Shows one pop-up store offer and waits until its window closes.
 class PopupStoreCommand : public Drovane::ILobbyCommand {
  public:
   explicit PopupStoreCommand(Network::ClientPopupStoreData data) : PopupStoreData(data) {}
@@ -19,9 +29,16 @@ class PopupStoreCommand : public Drovane::ILobbyCommand {
   Engine::Task<bool> Execute() override;
 };
 
+// Replays a content unlock once the lobby is back.
 class ShowContentsUnlock : public Drovane::ILobbyCommand {
  public:
+  ShowContentsUnlock() = default;
+  explicit ShowContentsUnlock(Data::ContentsType contentsType) : _contentsType(contentsType) {}
+  Data::ContentsType ContentsType() const { return _contentsType; }
   Engine::Task<bool> Execute() override;
+
+ private:
+  Data::ContentsType _contentsType = Data::ContentsType::Shop;
 };
 
 }  // namespace VantrelPuzzle::Lobby

@@ -11,6 +11,7 @@
 #include "network/NetworkUi.h"
 #include "network/PacketDump.h"
 #include "network/StrictBase64.h"
+#include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -62,6 +63,7 @@ bool ParseVersionCheckErrorMessage(const std::string& text, VersionCheckErrorMes
 
 void NetworkController::Awake() {
   _instance = this;
+  GameSession::BindOwnCommonRows();
   CommonPacketTable::Instance().LogUnboundOnce();
 }
 
@@ -290,8 +292,9 @@ void NetworkController::LoginGame(Result result) {
           Login.ServerIp = ans->ServerIp.value_or("");
           Login.ReconnectOtp = ans->ReconnectOtp;
           Login.StandardTime = ans->StandardTime;
-          GameTime::SetServerUtcTime(ans->StandardTime);
-          (*once)(true);
+          // The mirror applies the answer (server clock included); a malformed one fails the start.
+          ServerDataContainer* mirror = ServerDataContainer::Instance();
+          (*once)(mirror && mirror->ApplyLoginPacket(*ans));
         },
         [once](PellowBase::ContentsErrorCode code) {
           Engine::Log::Errorf("network: game login refused with {}", PellowBase::ToString(code));

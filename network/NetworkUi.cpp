@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "framework/scene/GameSceneShotCut.h"
 #include "lobby/common/UIMessageBox.h"
+#include "lobby/common/UIToastMessage.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -10,7 +11,7 @@ void NetworkUi::UseDefaults() {
   ShowOK = [](const std::string& text, const std::string* title, std::function<void()> onOk) {
     UIMessageBox::ShowOK(text, title, std::move(onOk));
   };
-  ShowToast = [](const std::string& text) { Engine::Log::Infof("network: toast {}", text); };
+  ShowToast = [](const std::string& text) { UIToastMessage::Show(text); };
   RestartGame = [] { Drovane::GameSceneShotCut::RestartGame(); };
   OpenUrl = [](const std::string& url) { Engine::Log::Infof("network: open {}", url); };
 }

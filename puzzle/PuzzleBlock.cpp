@@ -107,7 +107,12 @@ void PuzzleBlock::_BlockDespawn() {
   if (PuzzleBoard* b = _countdownBoard.Get()) b->OnUserControledBlock.Remove(_countdownToken);
   _countdownToken = 0;
   _countdownBoard.Reset();
-  if (Board) Board->OnBoardEvent(PuzzleBoardEventType::BlockDespawn, this);
+  if (Board) {
+    Board->OnBoardEvent(PuzzleBoardEventType::BlockDespawn, this);
+    // A block taken while it falls or waits for its landing check never ends them.
+    Board->UnRegistMovingBlock(this);
+    Board->UnRegistLandingCheck(this);
+  }
   ResetBlock();
   if (Board) {
     Board->UnRegistPuzzleBlockParam(BlockID);

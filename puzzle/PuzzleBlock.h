@@ -135,6 +135,8 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   virtual void StartHint();
   virtual void StopHint();
   bool IsHinting() const { return _hintShown; }
+  // The glow effect of a colour and kind.
+  static PuzzleFxType GlowFxType(PuzzleBlockType color, PuzzleSpecialBlockType kind);
   size_t AttachedFxCount() const { return _attachedFx ? _attachedFx->size() : 0; }
   const Engine::Sprite* CurrentSprite() const;
 
@@ -143,6 +145,7 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
 
  private:
   friend class PuzzleBoard;
+  friend class SpeedModePuzzleBlock;
   void _OnBlockClick();
   void _BlockDespawn();
   void _ClearSpecialBlock();

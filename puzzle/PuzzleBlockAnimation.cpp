@@ -189,6 +189,8 @@ void PuzzleBlock::StartGlow() {
   if (auto* fx = _SpawnFxOnImage(GlowFx(BlockType, _specialBlockType))) _glowObject = FxHandle(fx);
 }
 
+PuzzleFxType PuzzleBlock::GlowFxType(PuzzleBlockType color, PuzzleSpecialBlockType kind) { return GlowFx(color, kind); }
+
 void PuzzleBlock::StopGlow() {
   _SetAnimatorEnabled(false);
   if (auto* fx = _glowObject.Get(); fx && fx->IsSpawned) fx->Despawn();
@@ -269,6 +271,8 @@ void PuzzleBlock::StartFalling(bool isNewSpawn) {
   _dragStart = false;
   if (_moveRoutine.IsSet()) StopCoroutine(_moveRoutine);
   _moveRoutine = {};
+  // The new fall ends in its own landing check.
+  if (Board) Board->UnRegistLandingCheck(this);
   _moveRoutine = StartCoroutine(_PlayFalling(isNewSpawn));
 }
 
@@ -320,11 +324,13 @@ Engine::Routine PuzzleBlock::_PlayFalling(bool isNewSpawn) {
   UnsetState(BlockState::Moving);
   SetState(BlockState::MoveEnd);
   Board->UnRegistMovingBlock(this);
+  Board->RegistLandingCheck(this);
   _FireTrigger("drop", kDrop);
   co_await Drovane::WaitForSecondHolder::WaitForSeconds(0.2f);
   _SetAnimatorEnabled(false);
   UnsetState(BlockState::MoveEnd);
   co_yield nullptr;
+  Board->UnRegistLandingCheck(this);
   Board->CheckBlockMatch(this, true);
 }
 

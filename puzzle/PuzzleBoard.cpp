@@ -59,6 +59,8 @@ void PuzzleBoard::Awake() {
   _emptySquareRemoveList.reserve(static_cast<size_t>(cells));
   _matchingDatas.reserve(16);
   _chainedBlocks.reserve(static_cast<size_t>(cells));
+  _chainLeftMembers.reserve(static_cast<size_t>(cells));
+  _landingChecks.reserve(static_cast<size_t>(cells));
   _modeLockBlocks.reserve(static_cast<size_t>(cells));
   OnUserControledBlock.Reserve(static_cast<size_t>(cells) * 2);
 }
@@ -85,6 +87,7 @@ void PuzzleBoard::_DropRunningWork() {
   _timers.clear();
   _dueTimers.clear();
   _deadlockActive = false;
+  _deadlockRoutine = {};
   _autoRoutine = {};
   _autoMatchPool = nullptr;  // went with its pool
   if (_hintBlocks) {
@@ -95,11 +98,13 @@ void PuzzleBoard::_DropRunningWork() {
   _superBombRuns = 0;
   _matchingDatas.clear();
   _movingBlocks.clear();
+  _landingChecks.clear();
   for (auto& [handler, list] : _chainedBlocks) {
     (void)handler;
     if (list) list->clear();
   }
   _chainedBlocks.clear();
+  _chainLeftMembers.clear();
   _modeLockBlocks.clear();
   _emptySquare.clear();
 }
@@ -292,6 +297,18 @@ void PuzzleBoard::UnRegistMovingBlock(PuzzleBlock* block) {
   if (it == _movingBlocks.end()) return;
   *it = _movingBlocks.back();
   _movingBlocks.pop_back();
+}
+
+void PuzzleBoard::RegistLandingCheck(PuzzleBlock* block) {
+  if (std::find(_landingChecks.begin(), _landingChecks.end(), block) == _landingChecks.end())
+    _landingChecks.push_back(block);
+}
+
+void PuzzleBoard::UnRegistLandingCheck(PuzzleBlock* block) {
+  auto it = std::find(_landingChecks.begin(), _landingChecks.end(), block);
+  if (it == _landingChecks.end()) return;
+  *it = _landingChecks.back();
+  _landingChecks.pop_back();
 }
 
 bool PuzzleBoard::IsMovingBlock(const PuzzleBlock* block) const {

@@ -126,6 +126,12 @@ class PuzzleBoard : public Engine::Component {
   void RegistMovingBlock(PuzzleBlock* block);
   void UnRegistMovingBlock(PuzzleBlock* block);
   bool IsMovingBlock(const PuzzleBlock* block) const;
+  // A landed block waits one frame for its landing check; until then the
+  // board is not at rest, or the first of several blocks landing together
+  // would end the turn before the others have been checked.
+  void RegistLandingCheck(PuzzleBlock* block);
+  void UnRegistLandingCheck(PuzzleBlock* block);
+  size_t LandingCheckCount() const { return _landingChecks.size(); }
   PuzzleMatch* _SpawnMatch();
   void _DepawnMatch(PuzzleMatch* match);
 
@@ -182,7 +188,7 @@ class PuzzleBoard : public Engine::Component {
 
   // Deadlock, hints, auto play.
   void _ShuffleBoard();
-  bool IsDeadlockRunning() const { return _deadlockActive; }
+  bool IsDeadlockRunning() const { return _deadlockActive && _deadlockRoutine.IsSet() && _deadlockRoutine.IsRunning(); }
   bool ShuffleGaveUp() const { return _shuffleGaveUp; }
   virtual void ShowHint();
   void _StopHint();
@@ -222,12 +228,15 @@ class PuzzleBoard : public Engine::Component {
 
  private:
   friend class PuzzleBlock;
+  friend class SpeedModePuzzleBoard;
   Engine::Routine _PlayBlockSwap(BlockHandle origin, BlockHandle swapTarget, BlockSwapDirection swapDirection,
                                  bool isControl);
   Engine::Routine _RecheckNextFrame(BlockHandle block);
   void _ProcessEmptySquare();
   void _AddChainedFallingBlock(PuzzleBlock* fallingBlock, PuzzleBlock* prevSquareBlock);
-  void _DeleteChainedFallingData(PuzzleBlock* block);
+  void _DeleteChainedFallingData(PuzzleBlock* block, bool keepOthers = false);
+  void _RecheckLeftMembers();
+  void _RecheckLater(PuzzleBlock* block);
   void _CheckChainedFallingDespawnBlock(PuzzleBlock* despawnBlock);
   std::vector<PuzzleBlockHandler*>* _FindChain(const PuzzleBlockHandler* handler) const;
   void _RemoveChainMapping(const PuzzleBlockHandler* handler);
@@ -262,11 +271,13 @@ class PuzzleBoard : public Engine::Component {
   std::vector<PuzzleSquare*> _emptySquare;
   std::vector<PuzzleSquare*> _emptySquareRemoveList;
   std::vector<PuzzleBlock*> _movingBlocks;  // looked up, never walked
+  std::vector<PuzzleBlock*> _landingChecks;  // looked up, never walked
   PuzzleBoardLockType _lockState = PuzzleBoardLockType::None;
   std::array<int, static_cast<size_t>(PuzzleLockOwner::Count)> _lockOwners{};
   // handler -> shared list of handlers; looked up, never walked.
   std::vector<std::pair<const PuzzleBlockHandler*, std::vector<PuzzleBlockHandler*>*>> _chainedBlocks;
   ListPool<PuzzleBlockHandler*> _chainListPool;
+  std::vector<PuzzleBlock*> _chainLeftMembers;
   std::vector<PuzzleBlock*> _modeLockBlocks;
   std::vector<PuzzleBlock*> _modeLockScratch;
   int _turnCount = 0;
@@ -286,7 +297,10 @@ class PuzzleBoard : public Engine::Component {
   std::vector<BoardTimer> _timers;
   std::vector<BoardTimer> _dueTimers;
   uint64_t _timerOrder = 0;
+  // The running deadlock routine: one at a time, however many blocks come
+  // to rest in one frame. Cleared when it hands the board back.
   bool _deadlockActive = false;
+  Engine::Coroutine _deadlockRoutine;
   bool _workDropped = false;
   bool _shuffleGaveUp = false;
   std::vector<PuzzleBlock*>* _hintBlocks = nullptr;

@@ -63,6 +63,8 @@ bool PuzzleBoard::_RecolourForMove() {
 
 Engine::Routine PuzzleBoard::_ResolveDeadlock(std::function<void()> onComplete) {
   _deadlockActive = true;
+  _shuffleGaveUp = false;
+  bool gaveUp = false;
   SetLock(PuzzleBoardLockType::Lock, PuzzleLockOwner::Deadlock);
   co_yield nullptr;
   while (!IsStableBoard()) co_yield nullptr;
@@ -72,7 +74,7 @@ Engine::Routine PuzzleBoard::_ResolveDeadlock(std::function<void()> onComplete) 
   while (!CheckMatchableBlock()) {
     if (++failed >= kShufflesBeforeRecolour) {
       if (!_RecolourForMove()) {
-        _shuffleGaveUp = true;
+        _shuffleGaveUp = gaveUp = true;
         Engine::Log::Warning("puzzle: no arrangement of the board has a move; going on without one");
         if (auto* t = Services().trace) t->Note("shuffle gave up");
       }
@@ -91,6 +93,9 @@ Engine::Routine PuzzleBoard::_ResolveDeadlock(std::function<void()> onComplete) 
   co_await Drovane::WaitForSecondHolder::WaitForSeconds(1.0f);
 
   UnsetLock(PuzzleBoardLockType::Lock, PuzzleLockOwner::Deadlock);
+  // The lock keeps swaps out, not skills: what they started while the board
+  // was locked is waited for, so the turn never ends on a board still moving.
+  while (!IsStableBoard()) co_yield nullptr;
   _deadlockActive = false;
   PuzzleMatch* m = _SpawnMatch();
   if (!m) co_return;
@@ -99,7 +104,13 @@ Engine::Routine PuzzleBoard::_ResolveDeadlock(std::function<void()> onComplete) 
       if (PuzzleBlock* b = (*this)(x, y)) m->ProcessMatch(b, x, y, BlockSwapDirection::None, false);
   if (!m->HasMatchedBlock()) {
     _DepawnMatch(m);
-    if (onComplete) onComplete();
+    // A skill may have taken the move away during the slide: the board is
+    // looked at again, unless this run already gave up.
+    if (gaveUp || CheckMatchableBlock()) {
+      if (onComplete) onComplete();
+    } else {
+      CheckTurnEnd();
+    }
     co_return;
   }
   while (_pause) co_yield nullptr;

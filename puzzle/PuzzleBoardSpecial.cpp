@@ -353,6 +353,18 @@ void PuzzleBoard::SpecialBlockLink(PuzzleBlock* origin, PuzzleBlock* target, Puz
   const L type = _GetSpecialBlockLinkType(ot, tt);
   if (auto* t = Services().trace) t->Note(fmt::format("link {}", ToString(type)));
   if (static_cast<int>(type) >= 1) Services().skills->TriggerEvent(SkillTriggerEventType::SpecialBlockLink, nullptr);
+  // A partner taken during the swap leaves nothing to link with: a bomb left
+  // alone fires by itself rather than waiting, activating, for good.
+  const bool originGone = !origin || !origin->Square || !origin->IsSpawned;
+  const bool targetGone = !target || !target->Square || !target->IsSpawned;
+  if (originGone || targetGone) {
+    PuzzleBlock* left = originGone ? (targetGone ? nullptr : target) : origin;
+    const PuzzleSpecialBlockType leftKind = originGone ? tt : ot;
+    if (left && IsLinkableSpecialBlock(leftKind) && left->SpecialBlockType() == leftKind &&
+        left->IsUnsettedState(BlockState::Breaking))
+      LaunchSpecialBlock(left, PuzzleBlockBreakType::SpecialBlock);
+    return;
+  }
   if (origin && IsLinkableSpecialBlock(ot)) origin->SetState(BlockState::SpecialBlockActivating);
   if (target && IsLinkableSpecialBlock(tt)) target->SetState(BlockState::SpecialBlockActivating);
   switch (type) {

@@ -367,12 +367,16 @@ void PuzzleBoard::CheckBlockMatch(PuzzleBlock* block, bool isFallingCheck) {
         return;
       }
     }
-    _DeleteChainedFallingData(block);
+    _DeleteChainedFallingData(block, true);
     StartCoroutine(_ProcessBlockMatch(m));
+    _RecheckLeftMembers();
     return;
   }
-  if (block->IsChainedFalling) _DeleteChainedFallingData(block);
+  // A chained block that finds nothing was taken by another match before it
+  // could land on the run below: the members below look at their run again.
+  if (block->IsChainedFalling) _DeleteChainedFallingData(block, true);
   _DepawnMatch(m);
+  _RecheckLeftMembers();
   CheckTurnEnd();
 }
 
@@ -411,14 +415,31 @@ void PuzzleBoard::_AddChainedFallingBlock(PuzzleBlock* fallingBlock, PuzzleBlock
   if (!_FindChain(prevSquareBlock->Handler)) _chainedBlocks.emplace_back(prevSquareBlock->Handler, list);
 }
 
-void PuzzleBoard::_DeleteChainedFallingData(PuzzleBlock* block) {
+void PuzzleBoard::_DeleteChainedFallingData(PuzzleBlock* block, bool keepOthers) {
   auto* list = _FindChain(block->Handler);
   if (!list) return;
   for (PuzzleBlockHandler* h : *list) {
-    if (PuzzleBlock* b = h->Block()) b->IsChainedFalling = false;
+    if (PuzzleBlock* b = h->Block()) {
+      b->IsChainedFalling = false;
+      if (keepOthers && b != block) _chainLeftMembers.push_back(b);
+    }
     _RemoveChainMapping(h);
   }
   _chainListPool.Release(list);
+}
+
+// Members of a dropped chain that the match just started did not take (they
+// are still idle) get their own check in the next frame.
+void PuzzleBoard::_RecheckLeftMembers() {
+  for (PuzzleBlock* b : _chainLeftMembers)
+    if (b->IsSpawned && b->State() == BlockState::None) _RecheckLater(b);
+  _chainLeftMembers.clear();
+}
+
+void PuzzleBoard::_RecheckLater(PuzzleBlock* block) {
+  // Until then the board is not at rest.
+  RegistLandingCheck(block);
+  StartCoroutine(_RecheckNextFrame(BlockHandle(block)));
 }
 
 void PuzzleBoard::_CheckChainedFallingDespawnBlock(PuzzleBlock* despawnBlock) {
@@ -434,7 +455,7 @@ void PuzzleBoard::_CheckChainedFallingDespawnBlock(PuzzleBlock* despawnBlock) {
   if (list->back() == handler) {
     // Nothing more will land on the member below: look at its match again.
     PuzzleBlockHandler* below = (*list)[list->size() - 2];
-    StartCoroutine(_RecheckNextFrame(BlockHandle(below->Block())));
+    if (PuzzleBlock* b = below->Block()) _RecheckLater(b);
   }
   std::erase(*list, handler);
 }
@@ -442,7 +463,11 @@ void PuzzleBoard::_CheckChainedFallingDespawnBlock(PuzzleBlock* despawnBlock) {
 Engine::Routine PuzzleBoard::_RecheckNextFrame(BlockHandle block) {
   co_yield nullptr;
   if (!_PoolsAlive()) co_return;
-  if (PuzzleBlock* b = block.Get()) CheckBlockMatch(b, true);
+  // A block despawned meanwhile was taken off the list by its despawn.
+  if (PuzzleBlock* b = block.Get()) {
+    UnRegistLandingCheck(b);
+    CheckBlockMatch(b, true);
+  }
 }
 
 // ---- end of turn ----
@@ -450,17 +475,17 @@ Engine::Routine PuzzleBoard::_RecheckNextFrame(BlockHandle block) {
 void PuzzleBoard::CheckTurnEnd() {
   if (!IsStableBoard()) return;
   // Several blocks can come to rest in one frame; one shuffle is enough.
-  if (_deadlockActive) return;
+  if (IsDeadlockRunning()) return;
   if (CheckMatchableBlock()) {
     _TurnMoveEnd();
     return;
   }
   _deadlockActive = true;
-  StartCoroutine(_ResolveDeadlock([this] { _TurnMoveEnd(); }));
+  _deadlockRoutine = StartCoroutine(_ResolveDeadlock([this] { _TurnMoveEnd(); }));
 }
 
 bool PuzzleBoard::IsStableBoard() const {
-  if (!_movingBlocks.empty() || !_matchingDatas.empty()) return false;
+  if (!_movingBlocks.empty() || !_matchingDatas.empty() || !_landingChecks.empty()) return false;
   if (Squares.empty()) return true;
   for (PuzzleSquare* s : Squares) {
     if (!s->Block || s->Block->State() != BlockState::None) return false;

@@ -7,6 +7,9 @@ namespace VantrelPuzzle::Ranch {
 class BuildingManager {
  public:
   static void FocusToBuilding(PellowBase::BuildingType buildingType);
+  // Least forms: no building is placed and no ranch window registered yet, so both are recorded only.
+  static void RefreshBuidingHud(int buildingId);
+  static void RefreshOpenUIs();
 };
 
 }  // namespace VantrelPuzzle::Ranch

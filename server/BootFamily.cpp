@@ -1,8 +1,118 @@
+#include <string>
+
+#include "CGPacketSerializer.h"
+#include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::StandIn {
 
-void InstallBootFamily(StandInServer& server) { (void)server; }
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowShare::Packet::CGPacketId;
+using PacketList = std::vector<StandInServer::PacketPtr>;
+
+namespace {
+
+constexpr const char* kPurchases = "boot_purchase";  // one row per granted token (key: token digest prefix)
+constexpr const char* kLinks = "boot_link";          // one row per linked platform (key: platform)
+constexpr const char* kLinkReward = "boot_link_reward";
+constexpr int32_t kPurchaseRewardItem = 2001;        // cash diamonds
+constexpr int64_t kPurchaseRewardAmount = 100;
+constexpr int32_t kLinkRewardItem = 3001;            // free diamonds
+constexpr int64_t kLinkRewardAmount = 100;           // the AccountLinkRewardDia config value
+
+// A stable 63-bit row key of a secret, from its SHA-256 (the secret itself is never stored).
+int64_t DigestKey(const std::string& digestHex) {
+  return static_cast<int64_t>(std::stoull(digestHex.substr(0, 15), nullptr, 16));
+}
+
+PacketList PurchaseCash(GameContext& c, const PellowBase::PacketBase& request) {
+  const auto& req = static_cast<const CG::CGShopMainPurchaseCashReqPacket&>(request);
+  auto ans = std::make_unique<CG::GCShopMainPurchaseCashAnsPacket>();
+  ans->PackageName = req.PackageName;
+  ans->ProductId = req.ProductId;
+  ans->PurchaseToken = req.PurchaseToken;
+  const std::string token = req.PurchaseToken.value_or("");
+  if (c.userId == 0 || token.empty() || req.ProductId.value_or("").empty()) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_REWARD_AMOUNT;
+  } else {
+    const std::string digest = PlayerStore::Sha256Hex(token);
+    const int64_t key = DigestKey(digest);
+    auto seen = c.store.GetRow(c.userId, kPurchases, key);
+    // A token grants its goods once; a repeat succeeds without goods.
+    if (!seen) {
+      c.store.PutRow(c.userId, kPurchases, key, digest + " " + req.ProductId.value_or(""));
+      PellowBase::SimpleRewardItem item;
+      item.ItemTableId = kPurchaseRewardItem;
+      item.ItemAmount = kPurchaseRewardAmount;
+      ans->RewardItems.push_back(item);
+    }
+  }
+  PacketList out;
+  out.push_back(std::move(ans));
+  return out;
+}
+
+PacketList AddLoginPlatform(GameContext& c, const PellowBase::PacketBase& request) {
+  const auto& req = static_cast<const CG::CGAddNewLoginPlatformTypeReqPacket&>(request);
+  auto ans = std::make_unique<CG::GCAddNewLoginPlatformTypeAnsPacket>();
+  ans->NewKey = req.NewKey;
+  ans->NewLoginPlatformType = req.NewLoginPlatformType;
+  const int platform = static_cast<int>(req.NewLoginPlatformType);
+  if (c.userId == 0 || req.NewKey.value_or("").empty() || platform <= static_cast<int>(PellowBase::LoginPlatformType::Guest) ||
+      platform > static_cast<int>(PellowBase::LoginPlatformType::Etc)) {
+    ans->ErrorCode = ContentsErrorCode::CANNOT_ADD_LOGIN_PLATFORM_TYPE;
+  } else {
+    c.store.PutRow(c.userId, kLinks, platform, PlayerStore::Sha256Hex(req.NewKey.value_or("")));
+  }
+  PacketList out;
+  out.push_back(std::move(ans));
+  return out;
+}
+
+PacketList ReceivePlatformReward(GameContext& c, const PellowBase::PacketBase&) {
+  auto ans = std::make_unique<CG::GCReceivePlatformRewardAnsPacket>();
+  const bool linked = c.userId != 0 && !c.store.Rows(c.userId, kLinks).empty();
+  if (!linked) {
+    ans->ErrorCode = ContentsErrorCode::CANNOT_ADD_LOGIN_PLATFORM_TYPE;
+  } else if (c.store.GetRow(c.userId, kLinkReward, 0)) {
+    ans->ErrorCode = ContentsErrorCode::ALREADY_RECEIVED_MISSION_REWARD;
+  } else {
+    c.store.PutRow(c.userId, kLinkReward, 0, "received");
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = kLinkRewardItem;
+    item.ItemAmount = kLinkRewardAmount;
+    ans->RewardItem = item;
+  }
+  PacketList out;
+  out.push_back(std::move(ans));
+  return out;
+}
+
+// A new account starts on the first main quest: its row is made on the first
+// data step (the stage family reads it from then on), and this first step
+// carries the notify itself, so every Step 1 holds the main quest.
+PacketList FirstMainQuest(GameContext& c) {
+  PacketList out;
+  if (c.userId == 0 || c.store.GetRow(c.userId, "mainquest", 0)) return out;
+  c.store.PutRow(c.userId, "mainquest", 0, "main=1;quest=101;value=0;last=0");
+  auto notify = std::make_unique<CG::GCNotifyMainQuestAnsPacket>();
+  PellowBase::MainQuestData q;
+  q.MainQuestTableId = 1;
+  q.QuestTableId = 101;
+  notify->MainQuestData = q;
+  out.push_back(std::move(notify));
+  return out;
+}
+
+}  // namespace
+
+void InstallBootFamily(StandInServer& server) {
+  server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), FirstMainQuest);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainPurchaseCashReqPacketId), PurchaseCash);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_AddNewLoginPlatformTypeReqPacketId), AddLoginPlatform);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceivePlatformRewardReqPacketId), ReceivePlatformReward);
+}
 
 }  // namespace VantrelPuzzle::StandIn

@@ -1,8 +1,225 @@
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/StandInServer.h"
 
+// Characters of a player, one SQLite family per kind:
+//   "equipment" and "mounts": key = table id, body "amount grade registered reward";
+//   "equipslots" and "mountslots": key = slot or element number, body "level exp";
+//   "heroes": key = hero id, body "costume|slot:id,...|slot:id,...|slot:byte,..."
+//     (worn equipment, ridden mounts, costume display);
+//   "costumes": key = costume id, empty body.
+// Also read here for the first data step: "assets" (key = asset id, body amount)
+// and "tickets" (key = ticket type, body "unixSeconds count").
 namespace VantrelPuzzle::StandIn {
 
-void InstallCharacterFamily(StandInServer& server) { (void)server; }
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PacketPtr = StandInServer::PacketPtr;
+
+constexpr const char* kSeeded = "character_seeded";
+
+struct CollectionRow {
+  int32_t amount = 0, grade = 0, registered = 0, reward = 0;
+};
+
+bool ParseCollection(const std::string& body, CollectionRow& row) {
+  std::istringstream in(body);
+  return static_cast<bool>(in >> row.amount >> row.grade >> row.registered >> row.reward);
+}
+
+std::string CollectionBody(int32_t amount, int32_t grade, int32_t registered, int32_t reward) {
+  return std::to_string(amount) + " " + std::to_string(grade) + " " + std::to_string(registered) + " " +
+         std::to_string(reward);
+}
+
+// "1:5,2:7" -> {1: 5, 2: 7}; false at the first malformed pair.
+bool ParsePairs(const std::string& text, std::map<int32_t, int64_t>& out) {
+  std::istringstream in(text);
+  std::string pair;
+  while (std::getline(in, pair, ',')) {
+    if (pair.empty()) continue;
+    long long k = 0, v = 0;
+    char tail = 0;
+    if (std::sscanf(pair.c_str(), "%lld:%lld%c", &k, &v, &tail) != 2) return false;
+    out[static_cast<int32_t>(k)] = v;
+  }
+  return true;
+}
+
+bool ParseHero(int64_t id, const std::string& body, PellowBase::HeroData& hero) {
+  std::vector<std::string> parts;
+  std::istringstream in(body);
+  std::string part;
+  while (std::getline(in, part, '|')) parts.push_back(part);
+  if (parts.empty()) return false;
+  parts.resize(4);
+  char* end = nullptr;
+  long costume = std::strtol(parts[0].c_str(), &end, 10);
+  if (end == parts[0].c_str()) return false;
+  std::map<int32_t, int64_t> equipment, mounts, display;
+  if (!ParsePairs(parts[1], equipment) || !ParsePairs(parts[2], mounts) || !ParsePairs(parts[3], display)) return false;
+  hero.HeroTableId = static_cast<int32_t>(id);
+  hero.CostumeTableId = static_cast<int32_t>(costume);
+  for (auto [k, v] : equipment)
+    hero.EquipmentMap[static_cast<PellowBase::EquipmentSlotType>(k)] = static_cast<int32_t>(v);
+  for (auto [k, v] : mounts) hero.MountMap[static_cast<PellowBase::MountSlotType>(k)] = static_cast<int32_t>(v);
+  for (auto [k, v] : display)
+    hero.CostumeEquipMap[static_cast<PellowBase::EquipmentSlotType>(k)] = static_cast<uint8_t>(v);
+  return true;
+}
+
+// A new account starts with both heroes, a few pieces and mounts of the shipped tables.
+void SeedIfNew(PlayerStore& store, int64_t userId) {
+  if (userId == 0 || store.GetRow(userId, kSeeded, 0)) return;
+  store.PutRow(userId, "heroes", 1, "1|1:1|1:1|");
+  store.PutRow(userId, "heroes", 2, "0|||");
+  for (int id : {1, 2, 3}) store.PutRow(userId, "equipment", id, CollectionBody(1, 0, 0, 0));
+  for (int id : {7, 8}) store.PutRow(userId, "equipment", id, CollectionBody(0, 1, 0, 1));
+  for (int id : {1, 2, 3}) store.PutRow(userId, "mounts", id, CollectionBody(0, 1, 0, id == 1 ? 1 : 0));
+  store.PutRow(userId, "equipslots", static_cast<int>(PellowBase::EquipmentSlotType::Hair), "1 0");
+  store.PutRow(userId, "mountslots", static_cast<int>(PellowBase::CharacterElementType::Fire), "1 0");
+  store.PutRow(userId, "costumes", 1, "");
+  store.PutRow(userId, kSeeded, 0, "1");
+}
+
+template <class Record>
+std::vector<Record> CollectionRecords(PlayerStore& store, int64_t userId, const char* family) {
+  std::vector<Record> out;
+  for (const auto& [key, body] : store.Rows(userId, family)) {
+    CollectionRow row;
+    if (!ParseCollection(body, row)) {
+      Engine::Log::Warningf("standin: {} row {} of user {} is malformed; skipped", family, key, userId);
+      continue;
+    }
+    Record r;
+    r.TableId = static_cast<int32_t>(key);
+    r.Amount = row.amount;
+    r.Grade = row.grade;
+    r.RegisteredCount = row.registered;
+    r.ReceivedReward = static_cast<uint8_t>(row.reward);
+    out.push_back(r);
+  }
+  return out;
+}
+
+// The requested page of `all`; End on the last (or an empty) page.
+template <class Answer, class Record>
+std::vector<PacketPtr> Page(const std::vector<Record>& all, int32_t page, int pageSize,
+                            std::vector<Record> Answer::*list) {
+  auto ans = std::make_unique<Answer>();
+  ans->Page = page;
+  const size_t size = static_cast<size_t>(std::max(pageSize, 1));
+  if (page >= 1) {
+    const size_t begin = std::min(all.size(), static_cast<size_t>(page - 1) * size);
+    const size_t end = std::min(all.size(), begin + size);
+    ((*ans).*list)
+        .assign(all.begin() + static_cast<std::ptrdiff_t>(begin), all.begin() + static_cast<std::ptrdiff_t>(end));
+    ans->End = end >= all.size();
+  } else {
+    ans->End = true;
+  }
+  std::vector<PacketPtr> out;
+  out.push_back(std::move(ans));
+  return out;
+}
+
+template <class Slot, class Key>
+std::map<Key, std::optional<Slot>> SlotRecords(PlayerStore& store, int64_t userId, const char* family) {
+  std::map<Key, std::optional<Slot>> out;
+  for (const auto& [key, body] : store.Rows(userId, family)) {
+    std::istringstream in(body);
+    Slot s;
+    if (!(in >> s.Level >> s.Exp)) {
+      Engine::Log::Warningf("standin: {} row {} of user {} is malformed; skipped", family, key, userId);
+      continue;
+    }
+    s.SlotType = static_cast<Key>(key);
+    out[s.SlotType] = s;
+  }
+  return out;
+}
+
+std::vector<PacketPtr> FirstStepNotifies(GameContext& c) {
+  std::vector<PacketPtr> out;
+  if (c.userId == 0) return out;
+  SeedIfNew(c.store, c.userId);
+
+  auto heroes = std::make_unique<CG::GCSendHeroDataNotifyPacket>();
+  for (const auto& [key, body] : c.store.Rows(c.userId, "heroes")) {
+    PellowBase::HeroData hero;
+    if (ParseHero(key, body, hero))
+      heroes->HeroDataList.push_back(std::move(hero));
+    else
+      Engine::Log::Warningf("standin: hero row {} of user {} is malformed; skipped", key, c.userId);
+  }
+  out.push_back(std::move(heroes));
+
+  auto assets = std::make_unique<CG::GCSendPlayerAssetPacket>();
+  for (const auto& [key, body] : c.store.Rows(c.userId, "assets")) {
+    char* end = nullptr;
+    long long amount = std::strtoll(body.c_str(), &end, 10);
+    if (end != body.c_str()) assets->PlayerAssetMap[static_cast<int32_t>(key)] = amount;
+  }
+  out.push_back(std::move(assets));
+
+  auto tickets = std::make_unique<CG::GCUpdateTicketPacket>();
+  for (const auto& [key, body] : c.store.Rows(c.userId, "tickets")) {
+    std::istringstream in(body);
+    long long seconds = 0;
+    int32_t count = 0;
+    if (in >> seconds >> count)
+      tickets->UpdateTicketMap[static_cast<PellowBase::TicketType>(key)] =
+          Packets::TimeCount{Engine::DateTime::FromUnixSeconds(seconds), count};
+  }
+  out.push_back(std::move(tickets));
+
+  auto costumes = std::make_unique<CG::GCSendCostumeDataNotifyPacket>();
+  for (const auto& [key, body] : c.store.Rows(c.userId, "costumes"))
+    costumes->CostumeDataList.push_back(static_cast<int32_t>(key));
+  out.push_back(std::move(costumes));
+
+  auto equipSlots = std::make_unique<CG::GCSendEquipmentSlotDataNotifyPacket>();
+  equipSlots->EquimentSlotDataMap =
+      SlotRecords<PellowBase::EquipmentSlotData, PellowBase::EquipmentSlotType>(c.store, c.userId, "equipslots");
+  out.push_back(std::move(equipSlots));
+
+  auto mountSlots = std::make_unique<CG::GCSendMountSlotDataNotifyPacket>();
+  mountSlots->MountSlotDataMap =
+      SlotRecords<PellowBase::MountSlotData, PellowBase::CharacterElementType>(c.store, c.userId, "mountslots");
+  out.push_back(std::move(mountSlots));
+  return out;
+}
+
+}  // namespace
+
+void InstallCharacterFamily(StandInServer& server) {
+  server.AddBuiltIn(static_cast<int>(PellowShare::Packet::CGPacketId::CG_SendEquipmentListReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      const auto* req = dynamic_cast<const CG::CGSendEquipmentListReqPacket*>(&request);
+                      if (!req) return std::vector<PacketPtr>{};
+                      SeedIfNew(c.store, c.userId);
+                      auto all = CollectionRecords<PellowBase::EquipmentData>(c.store, c.userId, "equipment");
+                      return Page(all, req->Page, c.options.pageSize,
+                                  &CG::GCSendEquipmentListAnsPacket::EquipmentDatas);
+                    });
+  server.AddBuiltIn(static_cast<int>(PellowShare::Packet::CGPacketId::CG_SendMountListReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      const auto* req = dynamic_cast<const CG::CGSendMountListReqPacket*>(&request);
+                      if (!req) return std::vector<PacketPtr>{};
+                      SeedIfNew(c.store, c.userId);
+                      auto all = CollectionRecords<PellowBase::MountData2>(c.store, c.userId, "mounts");
+                      return Page(all, req->Page, c.options.pageSize, &CG::GCSendMountListAnsPacket::MountDatas);
+                    });
+  server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), FirstStepNotifies);
+}
 
 }  // namespace VantrelPuzzle::StandIn

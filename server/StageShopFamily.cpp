@@ -1,8 +1,315 @@
+// Stages, shop catalogue and quests of the stand-in game server. Per-user rows
+// (PlayerStore family, key, body) hold "name=value;name=value" bodies:
+//   "stage"          key stage id          count=N;values=1,0,1
+//   "shop"           key merchandise id    type=1;cost=1;costValue=0;reset=3;limit=1;user=1;reward=1001;
+//                                          rewardCount=5;questCondition=0;questValue=0
+//   "quest"          key quest id          type=2;value=3;taken=0
+//   "achievement"    key achievement id    quest=501;value=2;last=0
+//   "mainquest"      key 0                 main=1;quest=301;value=0;last=0
+//   "questcomplete"  key completion id     type=2;taken=0
+//   "reward"         key quest id          items=1001:5,1002:3   (what a quest reward gives)
+//   "completereward" key completion id     items=1001:5
+//   "gachapoint"     key 0                 total=N
+//   "error"          key request id        code=N   (the next answer to that request carries it, once)
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "server/Families.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::StandIn {
 
-void InstallStageShopFamily(StandInServer& server) { (void)server; }
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowShare::Packet::CGPacketId;
+using PacketPtr = StandInServer::PacketPtr;
+
+using Fields = std::map<std::string, std::string>;
+
+Fields Parse(const std::string& body) {
+  Fields out;
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t end = body.find(';', start);
+    if (end == std::string::npos) end = body.size();
+    std::string part = body.substr(start, end - start);
+    if (size_t eq = part.find('='); eq != std::string::npos) out[part.substr(0, eq)] = part.substr(eq + 1);
+    start = end + 1;
+  }
+  return out;
+}
+
+int64_t Num(const Fields& f, const std::string& name, int64_t fallback = 0) {
+  auto it = f.find(name);
+  if (it == f.end() || it->second.empty()) return fallback;
+  try {
+    return std::stoll(it->second);
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+std::vector<int64_t> NumList(const std::string& text) {
+  std::vector<int64_t> out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    try {
+      out.push_back(std::stoll(text.substr(start, end - start)));
+    } catch (const std::exception&) {
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string Format(const Fields& f) {
+  std::string out;
+  for (auto& [k, v] : f) out += (out.empty() ? "" : ";") + k + "=" + v;
+  return out;
+}
+
+// The one-shot error of a request, or SUCCESS.
+PellowBase::ContentsErrorCode TakeError(GameContext& c, CGPacketId requestId) {
+  const int64_t key = static_cast<int64_t>(requestId);
+  auto row = c.store.GetRow(c.userId, "error", key);
+  if (!row) return PellowBase::ContentsErrorCode::SUCCESS;
+  c.store.DeleteRow(c.userId, "error", key);
+  return static_cast<PellowBase::ContentsErrorCode>(Num(Parse(*row), "code"));
+}
+
+std::vector<PellowBase::SimpleRewardItem> Rewards(GameContext& c, const std::string& family, int64_t key) {
+  std::vector<PellowBase::SimpleRewardItem> out;
+  auto row = c.store.GetRow(c.userId, family, key);
+  if (!row) return out;
+  Fields f = Parse(*row);
+  const std::string& items = f["items"];
+  size_t start = 0;
+  while (start < items.size()) {
+    size_t end = items.find(',', start);
+    if (end == std::string::npos) end = items.size();
+    std::string pair = items.substr(start, end - start);
+    if (size_t colon = pair.find(':'); colon != std::string::npos) {
+      PellowBase::SimpleRewardItem item;
+      try {
+        item.ItemTableId = std::stoi(pair.substr(0, colon));
+        item.ItemAmount = std::stoll(pair.substr(colon + 1));
+        out.push_back(item);
+      } catch (const std::exception&) {
+      }
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+void MarkTaken(GameContext& c, const std::string& family, int64_t key) {
+  auto row = c.store.GetRow(c.userId, family, key);
+  if (!row) return;
+  Fields f = Parse(*row);
+  f["taken"] = "1";
+  c.store.PutRow(c.userId, family, key, Format(f));
+}
+
+// One page (1-based) of a family's rows in key order.
+template <class Row>
+std::vector<Row> PageOf(const std::vector<Row>& all, int32_t page, int pageSize, bool& end) {
+  const size_t size = static_cast<size_t>(std::max(pageSize, 1));
+  const size_t first = page < 1 ? all.size() : static_cast<size_t>(page - 1) * size;
+  std::vector<Row> out;
+  for (size_t i = first; i < all.size() && out.size() < size; ++i) out.push_back(all[i]);
+  end = first + size >= all.size();
+  return out;
+}
+
+std::vector<PellowBase::StageData> Stages(GameContext& c) {
+  std::vector<PellowBase::StageData> out;
+  for (auto& [key, body] : c.store.Rows(c.userId, "stage")) {
+    Fields f = Parse(body);
+    PellowBase::StageData d;
+    d.StageId = static_cast<int32_t>(key);
+    d.StageClearCount = static_cast<int32_t>(Num(f, "count"));
+    for (int64_t v : NumList(f["values"])) d.StageClearValueList.push_back(static_cast<uint8_t>(v));
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+std::vector<PellowBase::ShopMerchandiseData> Merchandise(GameContext& c) {
+  std::vector<PellowBase::ShopMerchandiseData> out;
+  for (auto& [key, body] : c.store.Rows(c.userId, "shop")) {
+    Fields f = Parse(body);
+    PellowBase::ShopMerchandiseData d;
+    d.MerchandiseId = static_cast<int32_t>(key);
+    d.MerchandiseType = static_cast<PellowBase::ShopMerchandiseType>(Num(f, "type", 1));
+    d.CostType = static_cast<PellowBase::ShopCostType>(Num(f, "cost"));
+    d.CostValue = Num(f, "costValue");
+    d.BuyLimitResetType = static_cast<PellowBase::ShopResetType>(Num(f, "reset"));
+    d.BuyLimitCount = static_cast<int32_t>(Num(f, "limit"));
+    d.LimitUserType = static_cast<PellowBase::ShopLimitUserType>(Num(f, "user", 1));
+    d.LimitQuestCondition = static_cast<PellowBase::ShopLimitQuestType>(Num(f, "questCondition"));
+    d.LimitQuestConditionValue = static_cast<int32_t>(Num(f, "questValue"));
+    d.RewardId = static_cast<int32_t>(Num(f, "reward"));
+    d.RewardCount = Num(f, "rewardCount");
+    // 1900-01-01 is the shop's "no sale period".
+    d.SaleStartDate = Engine::DateTime(1900, 1, 1);
+    d.SaleEndDate = Engine::DateTime(1900, 1, 1);
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+std::vector<PacketPtr> QuestLists(GameContext& c) {
+  std::vector<PacketPtr> out;
+  auto quests = std::make_unique<CG::GCNotifyQuestListAnsPacket>();
+  for (auto& [key, body] : c.store.Rows(c.userId, "quest")) {
+    Fields f = Parse(body);
+    PellowBase::QuestData q;
+    q.QuestTableId = static_cast<int32_t>(key);
+    q.QuestType = static_cast<PellowBase::QuestType>(Num(f, "type", 2));
+    q.Value = Num(f, "value");
+    q.ReceiveReward = Num(f, "taken") != 0;
+    quests->QuestDatas.push_back(q);
+  }
+  out.push_back(std::move(quests));
+  auto completes = std::make_unique<CG::GCNotifyQuestCompleteRewardListAnsPacket>();
+  for (auto& [key, body] : c.store.Rows(c.userId, "questcomplete")) {
+    Fields f = Parse(body);
+    PellowBase::QuestCompleteRewardData r;
+    r.QuestCompleteRewardTableId = static_cast<int32_t>(key);
+    r.QuestType = static_cast<PellowBase::QuestType>(Num(f, "type", 2));
+    r.ReceiveReward = Num(f, "taken") != 0;
+    completes->QuestCompleteRewardDatas.push_back(r);
+  }
+  out.push_back(std::move(completes));
+  return out;
+}
+
+std::vector<PacketPtr> LoginQuestNotifies(GameContext& c) {
+  std::vector<PacketPtr> out = QuestLists(c);
+  auto achievements = std::make_unique<CG::GCNotifyAchieveMentListAnsPacket>();
+  for (auto& [key, body] : c.store.Rows(c.userId, "achievement")) {
+    Fields f = Parse(body);
+    PellowBase::AchievementData a;
+    a.AcivementTableId = static_cast<int32_t>(key);
+    a.QuestTableId = static_cast<int32_t>(Num(f, "quest"));
+    a.Value = Num(f, "value");
+    a.IsLastStep = Num(f, "last") != 0;
+    achievements->AchievementDatas.push_back(a);
+  }
+  out.insert(out.begin() + 1, std::move(achievements));
+  if (auto row = c.store.GetRow(c.userId, "mainquest", 0)) {
+    Fields f = Parse(*row);
+    auto main = std::make_unique<CG::GCNotifyMainQuestAnsPacket>();
+    PellowBase::MainQuestData q;
+    q.MainQuestTableId = static_cast<int32_t>(Num(f, "main"));
+    q.QuestTableId = static_cast<int32_t>(Num(f, "quest"));
+    q.Value = Num(f, "value");
+    q.IsLastStep = Num(f, "last") != 0;
+    main->MainQuestData = q;
+    out.insert(out.begin() + 2, std::move(main));
+  }
+  // The ranch's buildings arrive with the quests; the ranch family fills its rows.
+  out.push_back(std::make_unique<CG::GCBuildingDataAllAnsPacket>());
+  return out;
+}
+
+template <class Answer>
+std::vector<PacketPtr> One(std::unique_ptr<Answer> answer) {
+  std::vector<PacketPtr> out;
+  out.push_back(std::move(answer));
+  return out;
+}
+
+}  // namespace
+
+void InstallStageShopFamily(StandInServer& server) {
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_StageDataReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      auto ans = std::make_unique<CG::GCStageDataAnsPacket>();
+                      const auto* req = dynamic_cast<const CG::CGStageDataReqPacket*>(&request);
+                      ans->Page = req ? req->Page : 0;
+                      ans->ErrorCode = TakeError(c, CGPacketId::CG_StageDataReqPacketId);
+                      if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
+                        ans->StageDataList = PageOf(Stages(c), ans->Page, c.options.pageSize, ans->End);
+                      return One(std::move(ans));
+                    });
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      auto ans = std::make_unique<CG::GCShopMainMerchandiseInfoAnsPacket>();
+                      const auto* req = dynamic_cast<const CG::CGShopMainMerchandiseInfoReqPacket*>(&request);
+                      ans->Page = req ? req->Page : 0;
+                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId);
+                      if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
+                        ans->MerchandiseDatas = PageOf(Merchandise(c), ans->Page, c.options.pageSize, ans->End);
+                      return One(std::move(ans));
+                    });
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveMainQuestRewardReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      auto ans = std::make_unique<CG::GCReceiveMainQuestRewardAnsPacket>();
+                      const auto* req = dynamic_cast<const CG::CGReceiveMainQuestRewardReqPacket*>(&request);
+                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
+                      if (req && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
+                        ans->RewardItems = Rewards(c, "reward", req->QuestTableId);
+                      return One(std::move(ans));
+                    });
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      auto ans = std::make_unique<CG::GCReceiveRewardAnsPacket>();
+                      const auto* req = dynamic_cast<const CG::CGReceiveRewardReqPacket*>(&request);
+                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ReceiveRewardReqPacketId);
+                      if (req && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS) {
+                        ans->Id = req->Id;
+                        ans->QuestType = req->QuestType;
+                        ans->RewardItems = Rewards(c, "reward", req->Id);
+                        MarkTaken(c, "quest", req->Id);
+                      }
+                      return One(std::move(ans));
+                    });
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      auto ans = std::make_unique<CG::GCQuestCompleteReceiveRewardAnsPacket>();
+                      const auto* req = dynamic_cast<const CG::CGQuestCompleteReceiveRewardReqPacket*>(&request);
+                      ans->ErrorCode = TakeError(c, CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId);
+                      if (req && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS) {
+                        ans->RewardItems = Rewards(c, "completereward", req->QuestCompleteRewardTableId);
+                        MarkTaken(c, "questcomplete", req->QuestCompleteRewardTableId);
+                      }
+                      return One(std::move(ans));
+                    });
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveManyRewardReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      auto ans = std::make_unique<CG::GCReceiveManyRewardAnsPacket>();
+                      const auto* req = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request);
+                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ReceiveManyRewardReqPacketId);
+                      if (req && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS) {
+                        for (auto& [type, ids] : req->QuestInfoList) {
+                          for (int32_t id : ids) {
+                            for (auto& item : Rewards(c, "reward", id)) ans->RewardItems.push_back(item);
+                            ans->QuestInfoList.emplace_back(type, id);
+                            MarkTaken(c, "quest", id);
+                          }
+                        }
+                      }
+                      return One(std::move(ans));
+                    });
+  // The reset answers with the refreshed lists only.
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_QuestResetListReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase&) { return QuestLists(c); });
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase&) {
+                      auto ans = std::make_unique<CG::GCShopMainTotalGachaLimitedWishPointAnsPacket>();
+                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
+                      if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
+                        if (auto row = c.store.GetRow(c.userId, "gachapoint", 0))
+                          ans->TotalGachaPoint = Num(Parse(*row), "total");
+                      return One(std::move(ans));
+                    });
+  server.AddStepNotifies(1, [](GameContext& c) { return LoginQuestNotifies(c); });
+}
 
 }  // namespace VantrelPuzzle::StandIn

@@ -360,11 +360,15 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
       if (auto it = stepNotifies.find(static_cast<int>(step->Step)); it != stepNotifies.end()) families = it->second;
     }
     GameContext context{*owner, store, c.userId, owner->_options};
+    // One bundle per step: the step's notifies, then its answer.
+    auto bundle = std::make_unique<CG::GCRequestAnsPacket>();
     for (auto& f : families)
-      for (auto& p : f(context)) out.push_back(std::move(p));
+      for (auto& p : f(context))
+        if (p) bundle->Push(std::move(p));
     auto ans = std::make_unique<CG::GCGameDataAfterLoginAnsPacket>();
     ans->Step = step->Step;
-    out.push_back(std::move(ans));
+    bundle->Push(std::move(ans));
+    out.push_back(std::move(bundle));
   } else if (dynamic_cast<const CG::CGSendEquipmentListReqPacket*>(&request)) {
     auto ans = std::make_unique<CG::GCSendEquipmentListAnsPacket>();
     ans->End = true;

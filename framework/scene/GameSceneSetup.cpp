@@ -4,6 +4,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleStandIns.h"
+#include "boot/BootWindows.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -27,6 +28,9 @@
 #include "lobby/LoginScene.h"
 #include "lobby/TitleUI.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "lobby/common/CommonWindows.h"
+#include "quest/QuestWindows.h"
+#include "shop/PopupStoreUI.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
 
@@ -129,6 +133,11 @@ void RegisterWindows() {
   WindowTemplates::Register<Stage::UITotalWar>();
   WindowTemplates::Register<Stage::UIWorldMapSelect>();
   WindowTemplates::Register<Shop::UIShop>();
+  WindowTemplates::Register<Shop::PopupStoreUI>();
+  WindowTemplates::Register<Quest::UIDayWeekQuest>();
+  WindowTemplates::Register<Quest::UISeasonPass>();
+  CommonWindows::Register();
+  VantrelPuzzle::Boot::BootWindows::Register();
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::function<void()> ShowFailed(const char* window, std::function<void()> undo,
 
 // The hero the character page opens: the stored one if the mirror has it,
 // else the starting hero, else the first the mirror holds.
-const VantrelPuzzle::Network::HeroData* PageHero() {
+const PellowBase::HeroData* PageHero() {
   using VantrelPuzzle::Lobby::DefsValue;
   using VantrelPuzzle::Network::ServerDataContainer;
   ServerDataContainer* mirror = ServerDataContainer::Instance();
@@ -53,7 +53,8 @@ const VantrelPuzzle::Network::HeroData* PageHero() {
   int stored = Engine::PlayerPrefs::GetInt(DefsValue::LastSelectHeroId, DefsValue::StartSelectHeroId);
   if (const auto* hero = mirror->GetHeroData(stored)) return hero;
   if (const auto* hero = mirror->GetHeroData(DefsValue::StartSelectHeroId)) return hero;
-  return mirror->HeroDatas.empty() ? nullptr : &mirror->HeroDatas.front();
+  const auto& heroes = mirror->HeroDictionary;
+  return !heroes || heroes->empty() ? nullptr : &heroes->begin()->second;
 }
 
 }  // namespace
@@ -178,7 +179,7 @@ void VantrelLobbyScene::ShowPage(const LobbySceneParam& lobbySceneParam, std::fu
       Music(3);
       ui->Show<Hero::UIHero>(
           [finish, view](Hero::UIHero* hero) {
-            if (const Network::HeroData* data = PageHero()) {
+            if (const PellowBase::HeroData* data = PageHero()) {
               hero->Init(*data, Lobby::HeroUIRoute::FromLobby);
             } else {
               Engine::Log::Error("lobby: the mirror holds no hero; the hero window opens empty");

@@ -168,6 +168,7 @@ std::string PuzzleFixture::CheckRest(int acceptedSwaps) const {
     return fmt::format("{} handlers are handed out, not {}", board->BlockHandlerPool().CountActive(), w * h);
   if (!board->MatchingDatas().empty()) return "_matchingDatas is not empty";
   if (board->MovingBlockCount()) return "_movingBlocks is not empty";
+  if (board->LandingCheckCount()) return "a landing check is still due";
   if (board->ChainedBlockCount()) return "_chainedBlocks is not empty";
   if (!board->EmptySquares().empty()) return "_emptySquare is not empty";
   const int kept = board->HasAutoMatchRecord() ? 1 : 0;

@@ -86,13 +86,21 @@ int Play(int argc, char** argv) {
   app.add_option("--speed", speedPhases, "P phases of seeded swaps on the speed board");
   CLI11_PARSE(app, argc, argv);
   if (speedPhases > 0) {
-    std::printf("puzzle_play: the speed board is not built yet\n");
-    return 2;
+    Engine::Log::SetQuiet(true);
+    const SoakResult r = RunSpeedSoak(seed, speedPhases);
+    if (std::getenv("PUZZLE_PLAY_VERBOSE")) std::printf("%s\n", r.log.c_str());
+    if (!r.failure.empty()) {
+      std::printf("FAIL seed %llu: %s\n", static_cast<unsigned long long>(seed), r.failure.c_str());
+      return 1;
+    }
+    std::printf("%sseed %llu: %d speed phases checked\n", r.board.c_str(), static_cast<unsigned long long>(seed), r.rests);
+    return 0;
   }
   if (autoPlay || skills) {
     Engine::Log::SetQuiet(true);
     const SoakResult r = RunSoak(seed, turns, skills);
     if (!r.failure.empty()) {
+      if (std::getenv("PUZZLE_PLAY_VERBOSE")) std::printf("%s\n", r.log.c_str());
       std::printf("FAIL seed %llu: %s\n", static_cast<unsigned long long>(seed), r.failure.c_str());
       return 1;
     }

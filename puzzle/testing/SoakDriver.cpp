@@ -1,6 +1,7 @@
 #include "puzzle/testing/SoakDriver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,11 @@
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleRandom.h"
 #include "puzzle/PuzzleSquare.h"
+#include "framework/core/BasePool.h"
+#include "puzzle/speed/SpeedModePuzzleBlock.h"
+#include "puzzle/speed/SpeedModePuzzleBoard.h"
 #include "puzzle/testing/PuzzleFixture.h"
+#include "puzzle/testing/SpeedHost.h"
 
 namespace VantrelPuzzle::Puzzle::Testing {
 
@@ -115,7 +120,14 @@ SoakResult RunSoak(uint64_t seed, int rests, bool skills) {
     if (!r.failure.empty()) return;
     if (std::string c = fx->CheckRest(-1); !c.empty()) r.failure = fmt::format("rest {}: {}", restCount, c);
     else if (!b.ShuffleGaveUp() && !b.CheckMatchableBlock()) r.failure = fmt::format("rest {}: no move", restCount);
-    if (!r.failure.empty()) r.failure += "\n" + fx->Text();
+    if (!r.failure.empty()) {
+      r.failure += "\n" + fx->Text();
+      if (std::getenv("PUZZLE_PLAY_VERBOSE"))
+        for (int y = b.verticalCount - 1; y >= 0; --y) {
+          for (int x = 0; x < b.horizonCount; ++x) r.failure += fmt::format(" {:6}{}", b(x, y)->BlockID, b(x, y)->IsChainedFalling ? "c" : " ");
+          r.failure += "\n";
+        }
+    }
   });
   // Auto play starts a swap whenever two idle blocks make one, so the board
   // seldom rests while it runs: after a few turns without a rest the driver
@@ -186,5 +198,63 @@ SoakResult RunSoak(uint64_t seed, int rests, bool skills) {
   return r;
 }
 
+
+namespace {
+std::string CheckPhaseEnd(SpeedHost& host) {
+  SpeedModePuzzleBoard& b = *host.board;
+  for (PuzzleSquare* s : b.Squares) {
+    PuzzleBlock* k = s->Block;
+    if (!k) return fmt::format("square {}_{} holds no block", s->IndexX, s->IndexY);
+    if (k->IsSettedState(BlockState::Matching)) return fmt::format("the block in {}_{} is still Matching", s->IndexX, s->IndexY);
+    if (k->IsGlowing()) return fmt::format("the block in {}_{} still glows", s->IndexX, s->IndexY);
+    auto* sk = dynamic_cast<SpeedModePuzzleBlock*>(k);
+    if (!sk) return fmt::format("the block in {}_{} is not a speed block", s->IndexX, s->IndexY);
+    if (auto* c = sk->speedModePuzzleBlockChain.Get(); c && c->Direction() != BlockChainDirection::None)
+      return fmt::format("the block in {}_{} keeps a link flag", s->IndexX, s->IndexY);
+  }
+  if (!b.MatchedBlockChains().empty()) return "a chain record is still kept";
+  if (Drovane::BasePool* p = b.SpeedMatchPool(); p && p->SpawnedCount() != 0) return "a chain record is out of its pool";
+  if (Drovane::BasePool* p = b.MatchPool(); p && p->SpawnedCount() != 0) return "a match record is out of its pool";
+  if (!b.MatchingDatas().empty()) return "_matchingDatas is not empty";
+  return {};
+}
+}  // namespace
+
+SoakResult RunSpeedSoak(uint64_t seed, int phases) {
+  SoakResult r;
+  Engine::World::Reset();
+  SeededRandom random(seed);
+  SeededRandom pick(seed * 104729u + 7u);
+  auto host = std::make_unique<SpeedHost>(7, 5, &random);
+  host->Fill();
+  for (int phase = 0; phase < phases && r.failure.empty(); ++phase) {
+    host->OpenPhase(phase % 2 == 0);
+    const int drags = pick.Int(0, 12);
+    for (int d = 0; d < drags; ++d) {
+      // Wait for the previous swap to be judged.
+      for (int i = 0; i < 30 && host->board->IsLock(); ++i) SpeedHost::Step();
+      std::vector<PuzzleBlock*> idle;
+      for (PuzzleSquare* s : host->board->Squares)
+        if (s->Block && s->Block->State() == BlockState::None) idle.push_back(s->Block);
+      if (idle.empty()) break;
+      static constexpr float dirs[4][2] = {{25, 0}, {-25, 0}, {0, 25}, {0, -25}};
+      const int k = pick.Int(0, 4);
+      SpeedHost::Drag(idle[static_cast<size_t>(pick.Int(0, static_cast<int>(idle.size())))], dirs[k][0], dirs[k][1]);
+      SpeedHost::Step(pick.Int(1, 12));  // sometimes the time ends mid-swap
+    }
+    host->ClosePhase();
+    if (!host->StepUntilPhaseEnd(4000)) {
+      r.failure = fmt::format("phase {}: no OnEveryMatchEnd within 4000 frames\n{}", phase + 1, host->Text());
+      break;
+    }
+    if (std::string c = CheckPhaseEnd(*host); !c.empty()) r.failure = fmt::format("phase {}: {}\n{}", phase + 1, c, host->Text());
+    ++r.rests;
+  }
+  r.log = host->log.Text();
+  r.board = host->Text();
+  host.reset();
+  Engine::World::Reset();
+  return r;
+}
 
 }  // namespace VantrelPuzzle::Puzzle::Testing

@@ -16,4 +16,9 @@ struct SoakResult {
 // OnTurnMoveEnd until `rests` of them, then played out with auto play off.
 SoakResult RunSoak(uint64_t seed, int rests, bool skills);
 
+// A 7x5 speed board played for `phases` phases of seeded drags. Every phase
+// must raise OnEveryMatchEnd within a frame cap and leave no Matching state,
+// glow, link flag or chain record behind. `rests` counts the phases ended.
+SoakResult RunSpeedSoak(uint64_t seed, int phases);
+
 }  // namespace VantrelPuzzle::Puzzle::Testing

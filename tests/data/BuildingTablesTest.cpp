@@ -67,6 +67,7 @@ TEST_F(BuildingTablesTest, LookUpsKeepTheirDuplicateRules) {
        {"BuildingTownHallTable",
         Rows("datas", json::array({{{"Id", 1}, {"Level", 1}, {"WanderingRiderId_array", {1}}}}))},
        {"BuildingTimeReduceTable", Rows("datas", json::array())},
+       {"ItemTable", Rows("datas", json::array({{{"Id", 1}, {"Type", 1}}, {{"Id", 5001}, {"Type", 25}}}))},
        {"BuildingCraftRecipeTable", Rows("datas", json::array({{{"Id", 1}},
                                                                {{"Id", 2},
                                                                 {"CraftMaterialItemID_array", {5001, 6001}},
@@ -91,10 +92,18 @@ TEST_F(BuildingTablesTest, LookUpsKeepTheirDuplicateRules) {
   auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();
   EXPECT_TRUE(root->buildingCraftRecipeTable->GetCraftRecipeData(1)->IsEnoughMaterial());
   const auto* recipe = root->buildingCraftRecipeTable->GetCraftRecipeData(2);
-  mirror->ItemAmounts[5001] = 5;
+  auto hold = [&](int32_t id, PellowBase::ItemType type, int64_t amount) {
+    PellowBase::PlayerAssetInfo info;
+    info.TableId = id;
+    info.ItemType = type;
+    info.Amount = amount;
+    const std::vector<PellowBase::PlayerAssetInfo> list{info};
+    mirror->UpdateAssets(&list);
+  };
+  hold(5001, PellowBase::ItemType::Material, 5);
   EXPECT_FALSE(recipe->IsEnoughMaterial());  // gold short; the unpaired 6001 is not read
-  mirror->ItemTypeAmounts[PellowBase::ItemType::Gold] = 100;
+  hold(1, PellowBase::ItemType::Gold, 100);
   EXPECT_TRUE(recipe->IsEnoughMaterial());
-  mirror->ItemAmounts[5001] = 4;
+  hold(5001, PellowBase::ItemType::Material, 4);
   EXPECT_FALSE(recipe->IsEnoughMaterial());
 }

@@ -79,14 +79,17 @@ TEST_F(OtherTablesTest, DisplayOrdersOfEquipmentAndMounts) {
     return r;
   };
   auto* mirror = ServerDataContainer::Instance();
-  mirror->HeroEquipment[1][PellowBase::EquipmentSlotType::Hair] = 1;
+  mirror->HeroDictionary.emplace();
+  (*mirror->HeroDictionary)[1].HeroTableId = 1;
+  (*mirror->HeroDictionary)[1].EquipmentMap[PellowBase::EquipmentSlotType::Hair] = 1;
   EXPECT_LT(IShowOrderUtil::SortForList(rec(1, 0), rec(2, 0)), 0);   // equipped Normal first
   EXPECT_GT(IShowOrderUtil::SortForEquip(rec(1, 0), rec(2, 0)), 0);  // Legend first
   EXPECT_LT(IShowOrderUtil::SortForEquip(rec(2, 3), rec(2, 1)), 0);  // then the higher grade
   EXPECT_LT(IShowOrderUtil::SortForEquip(rec(3, 0), rec(2, 0)), 0);  // then the show order
 
   EXPECT_GT(IShowOrderUtil::Sort(rec(1, 0), rec(2, 0)), 0);
-  mirror->HeroMounts[2][PellowBase::MountSlotType::Slot3] = 1;  // hero 2 when nothing is stored
+  (*mirror->HeroDictionary)[2].HeroTableId = 2;
+  (*mirror->HeroDictionary)[2].MountMap[PellowBase::MountSlotType::Slot3] = 1;  // hero 2 when nothing is stored
   EXPECT_LT(IShowOrderUtil::Sort(rec(1, 0), rec(2, 0)), 0);
   Engine::PlayerPrefs::SetInt("LastSelectHeroId", 5);
   EXPECT_GT(IShowOrderUtil::Sort(rec(1, 0), rec(2, 0)), 0);

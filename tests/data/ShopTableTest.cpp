@@ -78,7 +78,10 @@ class ShopTableTest : public DataTest {
                                                       {"ShowOrder", 2}},
                                                      {{"Id", 4}, {"MerchandiseId", 4}, {"MerchandiseType", 2}},
                                                  }))},
-                     {"ShopGachaTable", Rows("datas", json::array({{{"Id", 1}, {"GachaId", 7}}}))}});
+                     {"ShopGachaTable", Rows("datas", json::array({{{"Id", 1}, {"GachaId", 7}}}))},
+                     {"ItemTable", Rows("datas", json::array({{{"Id", 1}, {"Type", 1}},
+                                                              {{"Id", 2}, {"Type", 2}},
+                                                              {{"Id", 3}, {"Type", 3}}}))}});
     mirror = ServerDataContainer::Instance();
     services = std::make_shared<FakeServices>();
     IShopPurchaseServices::Register(services);
@@ -246,9 +249,17 @@ TEST_F(ShopTableTest, PurchaseByCostTypeAgainstTheServices) {
       {"gacha ticket", ShopCostType::CostGachaTicket, 1, FakeServices::Send::Answer, true, {"stack 1 1001 50"}, ""},
       {"stack overflow", ShopCostType::CostFree, 0, FakeServices::Send::Answer, false, {"stack 1 1001 50"}, ""},
   };
-  mirror->ItemTypeAmounts[PellowBase::ItemType::Gold] = 100;
-  mirror->ItemTypeAmounts[PellowBase::ItemType::CashDiamond] = 30;
-  mirror->ItemTypeAmounts[PellowBase::ItemType::FreeDiamond] = 20;
+  auto asset = [](int32_t id, PellowBase::ItemType type, int64_t amount) {
+    PellowBase::PlayerAssetInfo info;
+    info.TableId = id;
+    info.ItemType = type;
+    info.Amount = amount;
+    return info;
+  };
+  const std::vector<PellowBase::PlayerAssetInfo> wallet{asset(1, PellowBase::ItemType::Gold, 100),
+                                                        asset(2, PellowBase::ItemType::CashDiamond, 30),
+                                                        asset(3, PellowBase::ItemType::FreeDiamond, 20)};
+  mirror->UpdateAssets(&wallet);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     services->calls.clear();

@@ -74,16 +74,24 @@ TEST_F(StageTableTest, EmptyStageTableFailsTheLoadAndGetLastStageIdRaises) {
 TEST_F(StageTableTest, UnlocksAnswerFromTheMirrorAndDescribeEveryCondition) {
   const auto& rows = root->contentsUnlockTable->data;
   EXPECT_FALSE(rows[0].IsUnlock());
-  mirror->BuildingLevels[1] = 3;
+  mirror->BuildingMap.emplace();
+  auto townHall = std::make_unique<VantrelPuzzle::Network::BuildingDataContainer>(1);
+  townHall->Level = 3;
+  mirror->BuildingMap->Add(std::move(townHall));
   EXPECT_TRUE(rows[0].IsUnlock());  // the search-area level is never tested
   EXPECT_EQ(rows[0].GetUnlockDesc(), "마을회관 3\n");
   EXPECT_TRUE(rows[1].IsUnlock());
   EXPECT_EQ(rows[1].GetUnlockDesc(), "");
 
   EXPECT_FALSE(rows[2].IsUnlock());
-  mirror->StageClearCounts[3] = 1;
+  PellowBase::StageData cleared;
+  cleared.StageId = 3;
+  cleared.StageClearCount = 1;
+  mirror->StageDataList.push_back(cleared);
   EXPECT_FALSE(rows[2].IsUnlock());
-  mirror->MainQuestInfo = VantrelPuzzle::Network::MainQuestData{10, QuestProgressState::COMPLET};
+  mirror->MainQuestInfo.emplace();
+  mirror->MainQuestInfo->QuestTableId = 10;
+  mirror->MainQuestInfo->IsLastStep = true;
   EXPECT_TRUE(rows[2].IsUnlock());
   EXPECT_EQ(rows[2].GetUnlockDesc(), "셋째 판 클리어\n첫 임무 완료\n");
 

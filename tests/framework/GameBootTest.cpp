@@ -57,7 +57,9 @@ TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
   Watch();
 
   auto* mirror = Mirror();
-  mirror->HeroDatas = {{5}, {7}};  // neither the stored nor the starting hero
+  auto& heroes = mirror->HeroDictionary.emplace();  // neither the stored nor the starting hero
+  heroes[5].HeroTableId = 5;
+  heroes[7].HeroTableId = 7;
 
   // Into the lobby on the ranch page.
   EnterLobbyOnRanch();

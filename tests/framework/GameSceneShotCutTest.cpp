@@ -60,7 +60,7 @@ TEST_F(ShotCut, EveryShortcutReachesItsPageSceneOrWindow) {
        "CharacterGachaScene", ""},
   };
   Boot();
-  Mirror()->HeroDatas = {{2}};
+  Mirror()->HeroDictionary.emplace()[2].HeroTableId = 2;
   for (bool inside : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (inside ? " inside" : " outside"));

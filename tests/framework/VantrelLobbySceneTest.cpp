@@ -90,7 +90,13 @@ TEST_F(LobbyScene, CommandsRunInOrderAndAFalseOneStopsTheRestWithOneLockPerUnloc
 TEST_F(LobbyScene, OneOfferPerStartQuestDialogueOnlyWhenKnownAndRestartDropsTheQueue) {
   Boot();
   auto* mirror = Mirror();
-  mirror->PopupStoreList = {{11, true}, {12, false}, {13, false}};
+  mirror->PopupStoreList.clear();
+  for (auto [id, shown] : {std::pair{11, true}, {12, false}, {13, false}}) {
+    VantrelPuzzle::Network::ClientPopupStoreData offer;
+    offer.PopUpStoreId = id;
+    offer.isPopuped = shown;
+    mirror->PopupStoreList.push_back(offer);
+  }
   EnterRanch();
   EXPECT_EQ(Runs(), (std::vector<std::string>{"CheckCaptureModeContinue.Execute", "PopupStoreCommand.Execute 12"}));
   EXPECT_EQ(Calls("DialogueManager.LoadProgress"), 0u);  // no main quest known yet
@@ -102,7 +108,8 @@ TEST_F(LobbyScene, OneOfferPerStartQuestDialogueOnlyWhenKnownAndRestartDropsTheQ
   EXPECT_TRUE(VantrelLobbyScene::LobbyCommands.empty());
   mirror = Mirror();
   mirror->PopupStoreList.clear();
-  mirror->MainQuestInfo = VantrelPuzzle::Network::MainQuestData{301, VantrelPuzzle::Data::QuestProgressState::ONGOING};
+  mirror->MainQuestInfo.emplace();
+  mirror->MainQuestInfo->QuestTableId = 301;  // objective not met
   StandInLog::Clear();
   EnterRanch();
   EXPECT_EQ(Runs(), std::vector<std::string>{"CheckCaptureModeContinue.Execute"});
@@ -122,7 +129,7 @@ TEST_F(LobbyScene, WithoutTheCharacterSceneTheBoxShowsAndTheLobbyStillLoads) {
 
 TEST_F(LobbyScene, PagesCloseWindowsExceptInventoryAndFailedWindowsUndoTheirLocks) {
   Boot();
-  Mirror()->HeroDatas = {{2}};
+  Mirror()->HeroDictionary.emplace()[2].HeroTableId = 2;
   EnterRanch();
   LobbySceneParam inventory;
   inventory.page = LobbyPage::Inventory;

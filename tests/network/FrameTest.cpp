@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "network/PacketDump.h"
 #include "network/StrictBase64.h"
 #include "network/frame/FrameCodec.h"
 #include "network/frame/GSocketBufferManager.h"
@@ -118,7 +119,8 @@ TEST(Frames, HostileLengthsAreProtocolErrors) {
     FrameHeader::Write(h, 5, 0, length);
     FrameJoiner joiner;
     bool delivered = false;
-    auto r = joiner.Consume(std::span<const std::byte>(h, 8), [&](int, std::span<const std::byte>) { delivered = true; });
+    auto r =
+        joiner.Consume(std::span<const std::byte>(h, 8), [&](int, std::span<const std::byte>) { delivered = true; });
     EXPECT_TRUE(r.error);
     EXPECT_FALSE(delivered);
   }
@@ -188,9 +190,15 @@ TEST(HostTexts, StrictBase64ThenUtf8) {
     std::optional<std::string> out;
   };
   const std::vector<Case> cases = {
-      {"MTI3LjAuMC4x", "127.0.0.1"}, {"YQ==", "a"}, {"YWI=", "ab"}, {"YQ", std::nullopt},
-      {"YQ= =", std::nullopt},       {"MTI3 LjAuMC4x", std::nullopt}, {"/w==", std::nullopt},  // 0xFF is not UTF-8
-      {"YR==", std::nullopt},        {"", ""},
+      {"MTI3LjAuMC4x", "127.0.0.1"},
+      {"YQ==", "a"},
+      {"YWI=", "ab"},
+      {"YQ", std::nullopt},
+      {"YQ= =", std::nullopt},
+      {"MTI3 LjAuMC4x", std::nullopt},
+      {"/w==", std::nullopt},  // 0xFF is not UTF-8
+      {"YR==", std::nullopt},
+      {"", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
@@ -204,6 +212,39 @@ TEST(HostTexts, StrictBase64ThenUtf8) {
   EXPECT_FALSE(EndpointCheck::IsValidHost(std::string(254, 'a')));
   EXPECT_FALSE(EndpointCheck::IsValidPort(0));
   EXPECT_FALSE(EndpointCheck::IsValidPort(65536));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PacketDump, EverySecretMemberPrintsRedacted) {
+  namespace CG = PellowShare::Packet::CGPacket;
+  namespace CL = PellowShare::Packet::CLPacket;
+  const std::string secret = "s3cr3t-value";
+  const int64_t otp = 987654321987;
+  CG::GCLoginAnsPacket login;
+  login.Key = secret;
+  login.ReconnectOtp = otp;
+  CG::GCReconnectAnsPacket reconnect;
+  reconnect.NewReconnectOtp = otp;
+  CG::CGReconnectPacket reconnectReq;
+  reconnectReq.ReconnectOtp = otp;
+  CG::CGAddNewLoginPlatformTypeReqPacket link;
+  link.NewKey = secret;
+  CG::CGLoginReqPacket loginReq;
+  loginReq.Key = secret;
+  loginReq.Uuid = secret;
+  CL::LCEnterLobbyAnsPacket lobby;
+  lobby.Uuid = secret;
+  const PellowBase::PacketBase* packets[] = {&login, &reconnect, &reconnectReq, &link, &loginReq, &lobby};
+  for (const auto* p : packets) {
+    const std::string text = VantrelPuzzle::Network::DumpPacket(*p);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text.find(secret), std::string::npos);
+    EXPECT_EQ(text.find(std::to_string(otp)), std::string::npos);
+    EXPECT_NE(text.find("<redacted>"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -100,14 +100,17 @@ TEST_F(GameSessionTest, TwoQueuedPacketsAreWrittenOnSuccessiveFramesWithFootprin
 
 TEST_F(GameSessionTest, ErrorAnswerShowsCommonBoxThenErrorHandlerOnly) {
   struct Case {
-    ContentsErrorCode code;
-    bool box;
+    int code;
+    const char* box;  // null: none
   };
-  for (auto c : {Case{ContentsErrorCode::MAX_STACK_ITEM, true}, Case{ContentsErrorCode::EXPIRED_SEARCH_TIME, false},
-                 Case{static_cast<ContentsErrorCode>(709), true}}) {
-    SCOPED_TRACE(static_cast<int>(c.code));
+  const Case cases[] = {{688, "SystemInfo/MaxStack_Inventory"}, {695, "Stage/Cannot_Enter_LimitCondition"},
+                        {705, "SystemInfo/MaxStack_Asset"},     {706, "SystemInfo/MaxStack_Rider"},
+                        {707, "SystemInfo/MaxStack_Mount"},     {708, "SystemInfo/MaxStack_MountReady"},
+                        {709, "SystemInfo/MaxStack_Warehouse"}, {614, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
     boxes.clear();
-    AnswerStartSearch(c.code);
+    AnswerStartSearch(static_cast<ContentsErrorCode>(c.code));
     bool answered = false;
     std::vector<int> errors;
     size_t boxesAtError = 99;
@@ -119,12 +122,14 @@ TEST_F(GameSessionTest, ErrorAnswerShowsCommonBoxThenErrorHandlerOnly) {
         });
     ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
     EXPECT_FALSE(answered);
-    EXPECT_EQ(errors, (std::vector<int>{static_cast<int>(c.code)}));
-    EXPECT_EQ(boxes.size(), c.box ? 1u : 0u);
+    EXPECT_EQ(errors, (std::vector<int>{c.code}));
+    ASSERT_EQ(boxes.size(), c.box ? 1u : 0u);
+    if (c.box) {
+      EXPECT_EQ(boxes[0].text, c.box);
+    }
     EXPECT_EQ(boxesAtError, boxes.size());
     EXPECT_EQ(session->LockCount(kSearchKey), 0);
   }
-  EXPECT_EQ(boxes.back().text, "SystemInfo/MaxStack_Warehouse");
 }
 
 TEST_F(GameSessionTest, CommonStepRunsBeforeHandlersAndAThrowIsIsolated) {
@@ -134,26 +139,27 @@ TEST_F(GameSessionTest, CommonStepRunsBeforeHandlersAndAThrowIsIsolated) {
     order.push_back("common2112");
     throw std::runtime_error("mirror broke");
   });
-  session->RegistPacketHandler(CGPacketId::GC_UpdateItemNotifyPacketId,
-                               [&](PellowBase::PacketBase&) { order.push_back("sub2136"); }, false);
-  session->RegistPacketHandler(CGPacketId::GC_DeleteItemNotifyPacketId,
-                               [&](PellowBase::PacketBase&) { order.push_back("sub2112"); }, false);
+  session->RegistPacketHandler(
+      CGPacketId::GC_UpdateItemNotifyPacketId, [&](PellowBase::PacketBase&) { order.push_back("sub2136"); }, false);
+  session->RegistPacketHandler(
+      CGPacketId::GC_DeleteItemNotifyPacketId, [&](PellowBase::PacketBase&) { order.push_back("sub2112"); }, false);
   const int token = session->RegistPacketHandler(
       CGPacketId::GC_UpdateItemNotifyPacketId, [&](PellowBase::PacketBase&) { throw std::runtime_error("screen"); },
       false);
-  session->RegistPacketHandler(CGPacketId::GC_UpdateItemNotifyPacketId,
-                               [&](PellowBase::PacketBase&) { order.push_back("late2136"); }, false);
+  session->RegistPacketHandler(
+      CGPacketId::GC_UpdateItemNotifyPacketId, [&](PellowBase::PacketBase&) { order.push_back("late2136"); }, false);
   // A bundle of three: delivered one by one in list order, never as the bundle.
   auto bundle = std::make_unique<CG::GCRequestAnsPacket>();
   bundle->Push(std::make_unique<CG::GCDeleteItemNotifyPacket>());
   bundle->Push(std::make_unique<CG::GCUpdateItemNotifyPacket>());  // no Item: still reaches subscribers
   bundle->Push(std::make_unique<CG::GCUpdateItemNotifyPacket>());
   int bundles = 0;
-  session->RegistPacketHandler(CGPacketId::GC_RequestAnsPacketId, [&](PellowBase::PacketBase&) { ++bundles; }, false);
+  session->RegistPacketHandler(
+      CGPacketId::GC_RequestAnsPacketId, [&](PellowBase::PacketBase&) { ++bundles; }, false);
   server->PushToGame(std::move(bundle));
   ASSERT_TRUE(Pump([&] { return order.size() >= 7; }));
-  EXPECT_EQ(order, (std::vector<std::string>{"common2112", "common2136", "sub2136", "late2136", "common2136",
-                                             "sub2136", "late2136"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"common2112", "common2136", "sub2136", "late2136", "common2136", "sub2136",
+                                             "late2136"}));
   EXPECT_EQ(bundles, 0);
   EXPECT_TRUE(LogsContain("GCUpdateItemNotifyPacket(2136)"));
   session->UnRegistPacketHandler(token);
@@ -163,8 +169,8 @@ TEST_F(GameSessionTest, ThrowingCommonStepFailsTheHeadWithUnknown) {
   CommonPacketTable::Instance().Bind(2112, [](PellowBase::PacketBase&) { throw std::runtime_error("mirror"); });
   std::vector<int> errors;
   bool answered = false;
-  session->RegistPacketHandler(CGPacketId::GC_DeleteItemNotifyPacketId,
-                               [&](PellowBase::PacketBase&) { answered = true; }, false);
+  session->RegistPacketHandler(
+      CGPacketId::GC_DeleteItemNotifyPacketId, [&](PellowBase::PacketBase&) { answered = true; }, false);
   session->SendPacket(
       std::make_unique<CG::CGHeartBeatReqPacket>(), CGPacketId::GC_DeleteItemNotifyPacketId,
       [&](PellowBase::PacketBase&) { answered = true; },
@@ -249,12 +255,10 @@ TEST_F(GameSessionTest, BadLengthEndsTheSessionWithOneBox) {
 
 TEST_F(GameSessionTest, FramesByteByByteAndSeveralPerWriteAllArrive) {
   std::vector<int> ids;
-  session->RegistPacketHandler(CGPacketId::GC_HeartBeatAnsPacketId, [&](PellowBase::PacketBase& p) {
-    ids.push_back(p.PacketId);
-  }, false);
-  session->RegistPacketHandler(CGPacketId::GC_DeleteItemNotifyPacketId, [&](PellowBase::PacketBase& p) {
-    ids.push_back(p.PacketId);
-  }, false);
+  session->RegistPacketHandler(
+      CGPacketId::GC_HeartBeatAnsPacketId, [&](PellowBase::PacketBase& p) { ids.push_back(p.PacketId); }, false);
+  session->RegistPacketHandler(
+      CGPacketId::GC_DeleteItemNotifyPacketId, [&](PellowBase::PacketBase& p) { ids.push_back(p.PacketId); }, false);
   auto a = StandInServer::Encode(CG::GCHeartBeatAnsPacket(), false);
   auto b = StandInServer::Encode(CG::GCDeleteItemNotifyPacket(), false);
   a.insert(a.end(), b.begin(), b.end());
@@ -286,6 +290,66 @@ TEST_F(GameSessionTest, DisconnectTwiceIsQuietAndFailsPendingOnce) {
   session->Update();
   EXPECT_EQ(disconnectBoxes, 0);
   ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 0; }));
+}
+
+TEST_F(GameSessionTest, LargePacketsTravelInFragmentsAndOversizedOnesAreDropped) {
+  // Client to server: 20 000 encoded bytes leave as three fragments and arrive whole.
+  auto big = std::make_unique<CG::CGAdminCommandReqPacket>();
+  big->Command = std::string(20000, 'c');
+  session->SendPacket(std::move(big));
+  session->Update();
+  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(130) == 1; }));
+  EXPECT_GT(server->Received().back().bodyBytes, 20000u);
+
+  // Server to client: a fragmented notify reaches its subscriber intact.
+  std::string got;
+  session->RegistPacketHandler(
+      CGPacketId::GC_PrintMessageNotifyPacketId,
+      [&](PellowBase::PacketBase& p) { got = static_cast<CG::GCPrintMessageNotifyPacket&>(p).Message.value_or(""); },
+      false);
+  auto notice = std::make_unique<CG::GCPrintMessageNotifyPacket>();
+  notice->Message = std::string(30000, 'm');
+  server->PushToGame(std::move(notice));
+  ASSERT_TRUE(Pump([&] { return !got.empty(); }));
+  EXPECT_EQ(got, std::string(30000, 'm'));
+
+  // Above the encoding limit: dropped with a log line, and the session goes on.
+  session->MaxPacketBytes = 1000;
+  auto tooBig = std::make_unique<CG::CGAdminCommandReqPacket>();
+  tooBig->Command = std::string(2000, 'x');
+  session->SendPacket(std::move(tooBig));
+  session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>());
+  session->Update();
+  session->Update();
+  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(4728) == 1; }));
+  EXPECT_EQ(server->ReceivedCount(130), 1u);
+  EXPECT_TRUE(LogsContain("above 1000; dropped"));
+  EXPECT_TRUE(session->IsConnected());
+}
+
+TEST_F(GameSessionTest, PushAfterARequestFollowsItsAnswerAndAHalfFrameThenCloseIsOneLoss) {
+  AnswerStartSearch();
+  server->PushAfterRequest(4801, [] { return std::make_unique<CG::GCDeleteItemNotifyPacket>(); });
+  std::vector<std::string> order;
+  session->RegistPacketHandler(
+      CGPacketId::GC_DeleteItemNotifyPacketId, [&](PellowBase::PacketBase&) { order.push_back("notify"); }, false);
+  session->SendPacketAutoLockT<CG::GCStartSearchAnsPacket>(
+      Search(1), CGPacketId::GC_StartSearchAnsPacketId,
+      [&](CG::GCStartSearchAnsPacket&) { order.push_back("answer"); });
+  ASSERT_TRUE(Pump([&] { return order.size() == 2; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"answer", "notify"}));
+
+  std::vector<int> failures;
+  session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>(), CGPacketId::GC_HeartBeatAnsPacketId, {},
+                      [&](ContentsErrorCode c) { failures.push_back(static_cast<int>(c)); });
+  server->SetAnswer(4728, [](const PellowBase::PacketBase&) { return std::vector<StandInServer::PacketPtr>{}; });
+  session->Update();
+  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(4728) == 1; }));
+  server->CloseGameMidFrame();
+  ASSERT_TRUE(Pump([&] { return disconnectBoxes == 1; }));
+  for (int i = 0; i < 3; ++i) session->Update();
+  EXPECT_EQ(disconnectBoxes, 1);
+  EXPECT_EQ(failures, std::vector<int>{263});
 }
 
 }  // namespace

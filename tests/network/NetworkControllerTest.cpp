@@ -7,6 +7,8 @@
 #include "NetFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "framework/ui/UICanvasTemplate.h"
+#include "framework/ui/UIInputLockManager.h"
 #include "network/NetworkController.h"
 #include "server/VersionCheckService.h"
 
@@ -94,8 +96,13 @@ TEST_F(NetworkControllerTest, EveryVersionCheckOutcomeCallsTheResultOnce) {
   };
   for (int i = 1; i <= 7; ++i) {
     VersionCheckErrorMessage v = static_cast<VersionCheckErrorMessage>(i);
-    static const char* names[] = {"", "CHECK_VERSION_PARAMETER", "NOT_EXIST_VERSION_INFO", "FAIL_LOAD_DB",
-                                  "INVALID_VERSION_FORMAT", "INVALID_PLATFORM_TYPE", "NOT_EXIST_VERSION_INFO_DATA",
+    static const char* names[] = {"",
+                                  "CHECK_VERSION_PARAMETER",
+                                  "NOT_EXIST_VERSION_INFO",
+                                  "FAIL_LOAD_DB",
+                                  "INVALID_VERSION_FORMAT",
+                                  "INVALID_PLATFORM_TYPE",
+                                  "NOT_EXIST_VERSION_INFO_DATA",
                                   "NOT_EXIST_QA_VERSION_INFO_DATA"};
     (void)v;
     cases.push_back({names[i], {200, names[i], "127.0.0.1", lobbyPort, ""}, false, names[i]});
@@ -135,6 +142,7 @@ TEST_F(NetworkControllerTest, UpdateNeededOpensStoreAndFailsOnFirstStart) {
 }
 
 TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretInTheLog) {
+  Drovane::UICanvasTemplate::Build({});  // the input lock manager
   ASSERT_TRUE(FullLogin());
   EXPECT_EQ(controller->GetLobbySession(), nullptr);
   ASSERT_NE(controller->GetGameSession(), nullptr);
@@ -160,9 +168,12 @@ TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretI
   boxes[0].onOk();
   EXPECT_EQ(restarts, 1);
   controller->GameServerReconnect();
+  Engine::World::Step(kFrame);
+  EXPECT_TRUE(Drovane::UIInputLockManager::IsLock("reconnect"));
   ASSERT_TRUE(StepUntil([&] { return controller->Login.ReconnectOtp != login.ReconnectOtp; }));
   EXPECT_EQ(server->ReceivedCount(2308), 1u);
   EXPECT_EQ(controller->LastReconnectState(), ReconnectState::Success);
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock("reconnect"));
   auto got = server->Received();
   for (auto& r : got)
     if (r.packetId == 2306) {
@@ -185,13 +196,20 @@ TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretI
 TEST_F(NetworkControllerTest, TenRefusedReconnectionsThenTheBox) {
   ASSERT_TRUE(FullLogin());
   server->SetGameListening(false);
+  Drovane::UICanvasTemplate::Build({});  // the input lock manager
+  // Paused: the waits run on unscaled time.
+  Engine::Time::SetTimeScale(0.0f);
   controller->GameServerReconnect();
   const float start = Engine::Time::unscaledTime();
+  ASSERT_TRUE(StepUntil([&] { return Drovane::UIInputLockManager::IsLock("reconnect"); }));
   ASSERT_TRUE(StepUntil([&] { return !boxes.empty(); }, 20000));
   const float waited = Engine::Time::unscaledTime() - start;
+  Engine::Time::SetTimeScale(1.0f);
   EXPECT_NEAR(waited, 20.0f, 0.5f);
   EXPECT_EQ(controller->LastReconnectState(), ReconnectState::Failure);
   EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "SystemInfo/Disconnected");
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock("reconnect"));
 }
 
 TEST_F(NetworkControllerTest, LobbyLossBeforeGameShowsTheBoxAndGameConnectDropsLobby) {

@@ -6,18 +6,24 @@
 using VantrelPuzzle::Puzzle::Testing::RunSoak;
 using VantrelPuzzle::Puzzle::Testing::SoakResult;
 
-// Disabled: the soak now reaches rests, but some rests still show a run of 3
-// among free plain blocks (seeds 3, 5, 7, 11, 2024). Open fault.
-TEST_F(PuzzleTest, DISABLED_SoakOfAutoPlayWithDragsTapsAndSkillsKeepsTheBoardSound) {
-  for (uint64_t seed : {3u, 11u, 2024u}) {
-    SCOPED_TRACE(seed);
-    SoakResult r = RunSoak(seed, 250, true);
+// Seeds that once caught a fault: 3 (blocks landing in one frame ended the
+// turn before the later ones were checked), 1 (the shuffle's hand-back ended
+// the turn while a skill's work still moved), 14 (a chained block taken by
+// another match left the run below it unchecked).
+TEST_F(PuzzleTest, SoakOfAutoPlayWithDragsTapsAndSkillsKeepsTheBoardSound) {
+  struct Case {
+    uint64_t seed;
+    int rests;
+  } cases[] = {{1, 250}, {3, 250}, {14, 400}, {2024, 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    SoakResult r = RunSoak(c.seed, c.rests, true);
     EXPECT_EQ(r.failure, "");
-    EXPECT_GE(r.rests, 250);
+    EXPECT_GE(r.rests, c.rests);
   }
 }
 
-TEST_F(PuzzleTest, DISABLED_SoakReplaysByteForByte) {
+TEST_F(PuzzleTest, SoakReplaysByteForByte) {
   const SoakResult a = RunSoak(5, 40, true);
   const SoakResult b = RunSoak(5, 40, true);
   ASSERT_EQ(a.failure, "");

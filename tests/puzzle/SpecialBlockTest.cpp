@@ -113,6 +113,16 @@ TEST_F(PuzzleTest, RandomSelectionClampsTheCount) {
     EXPECT_EQ(list->size(), c.expected);
     fx->board->ReleaseBlockList(list);
   }
+  // By colour: never more than the blocks of that colour, never below none.
+  auto* reds = fx->board->SelectTypeMatchedBlocks(PuzzleBlockType::Red);
+  const size_t redCount = reds->size();
+  fx->board->ReleaseBlockList(reds);
+  for (int count : {-3, 0, 100}) {
+    auto* list = fx->board->SelectRandomBlocksByType(PuzzleBlockType::Red, count);
+    EXPECT_EQ(list->size(), count <= 0 ? 0u : redCount) << count;
+    for (PuzzleBlock* b : *list) EXPECT_EQ(b->BlockType, PuzzleBlockType::Red);
+    fx->board->ReleaseBlockList(list);
+  }
   EXPECT_EQ(fx->board->BlockListsOut(), 0u);
 }
 

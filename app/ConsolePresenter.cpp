@@ -1,0 +1,66 @@
+#include "ConsolePresenter.h"
+
+#include "boot/LoginBootGraph.h"
+#include "engine/core/Log.h"
+#include "framework/scene/BaseSceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/TitleUI.h"
+#include "lobby/common/UIMessageBox.h"
+#include "lobby/common/UIToastMessage.h"
+#include "platform/PlatformCalls.h"
+
+namespace VantrelPuzzle::App {
+
+ConsolePresenter::~ConsolePresenter() { Detach(); }
+
+void ConsolePresenter::Print(const std::string& kind, const std::string& text) {
+  std::fprintf(_out, "%-9s %s\n", (kind + ":").c_str(), text.c_str());
+  std::fflush(_out);
+}
+
+void ConsolePresenter::Attach() {
+  Boot::LoginBootGraph::OnTransition = [this](const Engine::Fsm::FsmRunner::Transition& t) {
+    if (_lastState == "-") Print("state", t.from);
+    _lastState = t.to;
+    Print("state", t.from + " -" + t.slot + "-> " + t.to);
+  };
+  Lobby::TitleUI::OnDescChanged = [this](const std::string& d) { Print("title", d); };
+  UIMessageBox::OnShowRequested() = [this](const std::string& title, const std::string& text) {
+    std::string oneLine = text;
+    for (auto& c : oneLine)
+      if (c == '\n') c = '|';
+    Print("box", (title.empty() ? "" : "[" + title + "] ") + oneLine);
+  };
+  UIToastMessage::OnShowRequested() = [this](const std::string& text) { Print("toast", text); };
+  Platform::PlatformCalls::SetListener([this](const std::string& call) { Print("platform", call); });
+}
+
+void ConsolePresenter::Detach() {
+  Boot::LoginBootGraph::OnTransition = nullptr;
+  Lobby::TitleUI::OnDescChanged = nullptr;
+  UIMessageBox::OnShowRequested() = nullptr;
+  UIToastMessage::OnShowRequested() = nullptr;
+  Platform::PlatformCalls::SetListener(nullptr);
+}
+
+void ConsolePresenter::Frame() {
+  if (Drovane::UIManager::IsAssigned()) {
+    auto* ui = Drovane::UIManager::Instance();
+    if (ui != _hookedManager) {
+      _hookedManager = ui;
+      ui->OnUIOpen.AddListener([this](Drovane::BaseUI* w) {
+        if (w) Print("window", "open " + w->ClassName());
+      });
+      ui->OnUIClose.AddListener([this](Drovane::BaseUI* w) {
+        if (w) Print("window", "close " + w->ClassName());
+      });
+    }
+  } else {
+    _hookedManager = nullptr;
+  }
+  const auto& loads = Drovane::BaseSceneManager::LoadHistory().loads;
+  if (loads.size() < _loadsSeen) _loadsSeen = 0;
+  for (; _loadsSeen < loads.size(); ++_loadsSeen) Print("scene", "load " + loads[_loadsSeen]);
+}
+
+}  // namespace VantrelPuzzle::App

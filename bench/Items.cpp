@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/DataTable.h"
+#include "data/EnumNames.h"
+#include "engine/GameObject.h"
+#include "engine/core/Log.h"
+#include "network/state/ServerDataContainer.h"
+
+using namespace VantrelPuzzle::Data;
+using nlohmann::json;
+using VantrelPuzzle::Network::CallbackId;
+using VantrelPuzzle::Network::ServerDataContainer;
+
+namespace {
+
+constexpr int kItems = 5000;
+constexpr PellowBase::ItemType kTypes[] = {PellowBase::ItemType::Material, PellowBase::ItemType::Box,
+                                           PellowBase::ItemType::ExpBook, PellowBase::ItemType::Food,
+                                           PellowBase::ItemType::TimeReduce};
+
+// A root whose item table holds every held id, the other tables their smallest valid files.
+void MakeRoot() {
+  static bool made = [] {
+    Engine::Log::SetQuiet(true);
+    json items = json::array();
+    for (int i = 0; i < kItems; ++i)
+      items.push_back({{"Id", 100000 + i}, {"Type", static_cast<int>(kTypes[i % std::size(kTypes)])}});
+    DataTableSet set;
+    json root;
+    for (auto& e : DataTableSet::Tables()) root[std::string(e.field)] = std::string(e.tableClass);
+    set.LoadTables(root.dump(), "DataTable.json", [&](const std::string& address) -> DataTableSet::TableText {
+      if (address == "ItemTable") return {address, json{{"datas", items}}.dump()};
+      json j;
+      for (auto& e : DataTableSet::Tables()) {
+        if (e.tableClass != address) continue;
+        std::string cls(e.tableClass);
+        if (cls == "BattleConfigTable")
+          for (auto k : BattleConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1.0;
+        else if (cls == "SearchConfigTable")
+          for (auto k : SearchConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
+        else if (cls == "CommonConfigTable")
+          for (auto k : CommonConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
+        else if (cls == "HeroLevelTable")
+          j["datas"] = json::array({{{"Id", 1}, {"Level", 1}}});
+        else if (cls == "StageTable")
+          j["datas"] = json::array({{{"Id", 1}, {"AreaId", 1}, {"ChapterId", 1}}});
+        else if (e.member != "keyValues" && e.member != "dictionary" && e.member != "typeDictionary")
+          j[std::string(e.member)] = json::array();
+        else
+          j[std::string(e.member)] = json::object();
+      }
+      return {address, j.dump()};
+    });
+    auto* go = Engine::GameObject::Create("DataTable");
+    auto* dt = go->AddComponent<DataTable>();
+    static_cast<DataTableSet&>(*dt) = set;
+    return true;
+  }();
+  (void)made;
+}
+
+// 5 000 held items over five types, one subscriber per type reading its total.
+void BM_UpdateItemForTypeAll(benchmark::State& state) {
+  MakeRoot();
+  ServerDataContainer* mirror = ServerDataContainer::Instance();
+  for (int i = 0; i < kItems; ++i) {
+    PellowBase::Item item;
+    item.TableId = 100000 + i;
+    item.Amount = i % 17;
+    mirror->UpdateItem(item);
+  }
+  int64_t seen = 0;
+  const CallbackId who = CallbackId::Make();
+  for (auto type : kTypes)
+    mirror->RegistItemUpdateCallback(type, who, [&, type] { seen += mirror->GetItemCount(type); });
+  for (auto _ : state) {
+    mirror->UpdateItemForTypeAll();
+    benchmark::DoNotOptimize(seen);
+  }
+}
+BENCHMARK(BM_UpdateItemForTypeAll)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,99 @@
+#include "boot/ConnectToLobbyServer.h"
+
+#include "boot/BootSettings.h"
+#include "boot/BootTitle.h"
+#include "boot/LastLoginInfo.h"
+#include "engine/core/Log.h"
+#include "network/NetworkController.h"
+#include "network/PacketDump.h"
+#include "network/StrictBase64.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::Boot {
+
+namespace CL = PellowShare::Packet::CLPacket;
+using Network::NetworkController;
+
+void ConnectToLobbyServer::OnEnter() {
+  SetTitleDesc("SystemInfo/TitleStep_ConnectToServer");
+  _state = FsmTaskComplete::None;
+  _waiting = false;
+  NetworkController* controller = NetworkController::Instance();
+  const auto login = LastLoginInfo::GetLastLoginInfo();
+  if (!controller || !login) {
+    Engine::Log::Error(std::string("boot: lobby connection impossible: no ") + (controller ? "stored login" : "network controller"));
+    _state = FsmTaskComplete::Fail;
+    return;
+  }
+  controller->serverType = BootSettings::serverType;
+  if (!BootSettings::lobbyHost.empty()) {
+    const int type = static_cast<int>(BootSettings::serverType);
+    if (type >= 0 && type < static_cast<int>(controller->LobbyHosts.size()))
+      controller->LobbyHosts[static_cast<size_t>(type)] = BootSettings::lobbyHost;
+  }
+  if (BootSettings::lobbyPort > 0) controller->LobbyPort = BootSettings::lobbyPort;
+  controller->Login.LoginPlatformType = login->platform;
+  controller->Login.Key = login->key;
+  auto entry = EntryToken();
+  _waiting = true;
+  controller->ConnectToLobbyServer([this, entry, login](bool connected) {
+    if (entry.expired()) return;
+    NetworkController* c = NetworkController::Instance();
+    if (!connected || !c || !c->GetLobbySession()) {
+      Engine::Log::Error("boot: lobby connection failed");
+      _state = FsmTaskComplete::Fail;
+      return;
+    }
+    auto req = std::make_unique<CL::CLEnterLobbyReqPacket>();
+    req->LoginPlatformType = login->platform;
+    req->Key = login->key;
+    c->GetLobbySession()->SendPacket(
+        std::move(req), PellowShare::Packet::CLPacketId::LC_EnterLobbyAnsPacketId,
+        [this, entry](PellowBase::PacketBase& p) {
+          if (entry.expired()) return;
+          _waiting = false;
+          auto* ans = dynamic_cast<CL::LCEnterLobbyAnsPacket*>(&p);
+          if (!ans || ans->ErrorCode != PellowBase::ContentsErrorCode::SUCCESS) {
+            Engine::Log::Error("boot: lobby refused the entry: " + Network::DumpPacket(p));
+            _state = FsmTaskComplete::Fail;
+            return;
+          }
+          auto host = Network::StrictBase64::DecodeUtf8(ans->GameServerIp.value_or(""));
+          if (!host || !Network::EndpointCheck::IsValidHost(*host) ||
+              !Network::EndpointCheck::IsValidPort(ans->GameServerPort)) {
+            Engine::Log::Error("boot: lobby named an unusable game server");
+            _state = FsmTaskComplete::Fail;
+            return;
+          }
+          auto* mirror = Network::ServerDataContainer::Instance();
+          if (mirror) {
+            mirror->GameServerIP = *host;
+            mirror->GameServerPort = ans->GameServerPort;
+            mirror->UUID = ans->Uuid.value_or("");
+          }
+          if (NetworkController* c2 = NetworkController::Instance()) {
+            c2->Login.GameServerIP = *host;
+            c2->Login.GameServerPort = ans->GameServerPort;
+            c2->Login.UUID = ans->Uuid.value_or("");
+          }
+          _state = FsmTaskComplete::Success;
+        });
+  });
+}
+
+void ConnectToLobbyServer::OnUpdate() {
+  // A lobby that closes before it answers leaves no answer to wait for.
+  if (_waiting && _state == FsmTaskComplete::None) {
+    NetworkController* c = NetworkController::Instance();
+    if (!c || (c->GetLobbySession() && !c->GetLobbySession()->IsConnected())) {
+      Engine::Log::Error("boot: lobby connection lost before its answer");
+      _waiting = false;
+      _state = FsmTaskComplete::Fail;
+    }
+  }
+  const FsmTaskComplete s = std::exchange(_state, FsmTaskComplete::None);
+  if (s == FsmTaskComplete::Success) success.Fire();
+  else if (s == FsmTaskComplete::Fail) fail.Fire();
+}
+
+}  // namespace VantrelPuzzle::Boot

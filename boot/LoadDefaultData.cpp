@@ -1,0 +1,31 @@
+#include "boot/LoadDefaultData.h"
+
+#include "data/DataTable.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "framework/scene/MainRoot.h"
+
+namespace VantrelPuzzle::Boot {
+
+void LoadDefaultData::OnEnter() {
+  _task = _Load(EntryToken());
+  _task.Forget();
+}
+
+Engine::Task<> LoadDefaultData::_Load(std::weak_ptr<void> entry) {
+  Data::DataTable* root = Data::DataTable::Instance();
+  if (!root) {
+    try {
+      auto load = Data::DataTable::LoadInstanceAsync();
+      root = co_await load;
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("boot: design tables failed to load: ") + e.what());
+    }
+  }
+  if (root && Drovane::MainRoot::IsAssigned())
+    root->gameObject()->transform()->SetParent(Drovane::MainRoot::Instance()->transform(), false);
+  if (!entry.expired()) loadComplete.Fire();
+}
+
+}  // namespace VantrelPuzzle::Boot

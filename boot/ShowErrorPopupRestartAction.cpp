@@ -1,0 +1,17 @@
+#include "boot/ShowErrorPopupRestartAction.h"
+
+#include "data/localization/Localization.h"
+#include "engine/core/Log.h"
+#include "framework/scene/GameSceneShotCut.h"
+#include "lobby/common/UIMessageBox.h"
+
+namespace VantrelPuzzle::Boot {
+
+void ShowErrorPopupRestartAction::OnEnter() {
+  Engine::Log::Error("boot: " + StateName() + ": " + localizationKeyDesc.Value() + "; the game restarts on OK");
+  const std::string title = Localization::GetLocalString(localizationKeyTitle.Value());
+  UIMessageBox::ShowOK(Localization::GetLocalString(localizationKeyDesc.Value()), &title,
+                       [] { Drovane::GameSceneShotCut::RestartGame(); });
+}
+
+}  // namespace VantrelPuzzle::Boot

@@ -1,0 +1,13 @@
+#include "boot/ShowPopupAction.h"
+
+#include "data/localization/Localization.h"
+#include "lobby/common/UIMessageBox.h"
+
+namespace VantrelPuzzle::Boot {
+
+void ShowPopupAction::OnEnter() {
+  const std::string title = Localization::GetLocalString(localizationKeyTitle.Value());
+  UIMessageBox::ShowOK(Localization::GetLocalString(localizationKeyDesc.Value()), &title);
+}
+
+}  // namespace VantrelPuzzle::Boot

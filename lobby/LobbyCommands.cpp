@@ -1,0 +1,93 @@
+#include "lobby/LobbyCommands.h"
+
+#include "data/localization/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/scene/StandInLog.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/UIContentsUnlock.h"
+#include "lobby/VantrelLobbyUI.h"
+#include "lobby/common/GameTime.h"
+#include "lobby/common/UIMessageBox.h"
+#include "network/NetworkController.h"
+#include "shop/PopupStoreUI.h"
+
+namespace VantrelPuzzle::Lobby {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using Drovane::StandInLog;
+
+Engine::Task<bool> CheckCaptureModeContinue::Execute() {
+  // The run trace other tests follow the queue by.
+  StandInLog::Record("CheckCaptureModeContinue.Execute");
+  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  if (!mirror || !mirror->SearchProgress) co_return true;
+  _commandDone = false;
+  _commandCancelled = false;
+  const PellowBase::SearchProgress progress = *mirror->SearchProgress;
+  const PellowBase::SearchData* area = mirror->GetSearchDataByMapId(progress.SearchMapId);
+  if (!area) co_return true;
+  if (!(GameTime::UtcNow() > area->ExpireTime)) {
+    UIMessageBox::ShowYesCancel(
+        Localization::GetLocalString("Battle/ContinueBattleDesc"),
+        [this, progress] {
+          _commandDone = true;
+          _commandCancelled = true;
+          auto* controller = Network::NetworkController::Instance();
+          if (auto* session = controller ? controller->GetGameSession() : nullptr)
+            session->StartBattleSearchMode(progress.SearchMapId, progress.Index, progress.HeroId, true, {});
+        },
+        {}, Localization::GetLocalString("Battle/ContinueBattle"), [this, progress] { _DeleteProgress(progress); });
+  } else {
+    _DeleteProgress(progress);
+    _commandDone = false;
+    UIMessageBox::ShowOK(Localization::GetLocalString("Battle/SearchTimeExpire"), nullptr, [this] { _commandDone = true; });
+  }
+  auto done = Engine::Task<>::WaitUntil([this] { return _commandDone; });
+  co_await done;
+  co_return !_commandCancelled;
+}
+
+void CheckCaptureModeContinue::_DeleteProgress(PellowBase::SearchProgress progress) {
+  _commandDone = true;
+  auto* controller = Network::NetworkController::Instance();
+  Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
+  if (!session) {
+    Engine::Log::Warning("lobby: no game session; the interrupted capture stays on the server");
+    return;
+  }
+  session->SendPacketAutoLockT<CG::GCDeleteSearchProgressAnsPacket>(
+      std::make_unique<CG::CGDeleteSearchProgressReqPacket>(),
+      PellowShare::Packet::CGPacketId::GC_DeleteSearchProgressAnsPacketId,
+      std::function<void(CG::GCDeleteSearchProgressAnsPacket&)>([](CG::GCDeleteSearchProgressAnsPacket& ans) {
+        if (!Network::ServerDataContainer::IsAssigned()) return;
+        auto* m = Network::ServerDataContainer::Instance();
+        m->UpdateSearchData(ans.SearchMapId, ans.Index, ans.Clear);
+        m->SearchProgress.reset();
+      }));
+  (void)progress;
+}
+
+Engine::Task<bool> PopupStoreCommand::Execute() {
+  StandInLog::Record("PopupStoreCommand.Execute " + std::to_string(PopupStoreData.PopUpStoreId));
+  auto* ui = Drovane::UIManager::Instance();
+  if (!ui) co_return true;
+  auto done = std::make_shared<bool>(false);
+  const Network::ClientPopupStoreData data = PopupStoreData;
+  ui->Show<Shop::PopupStoreUI>([data](Shop::PopupStoreUI* window) { window->ShowPopupStore(data); },
+                               [done](Drovane::BaseUI*) { *done = true; }, false, [done] { *done = true; });
+  auto closed = Engine::Task<>::WaitUntil([done] { return *done; });
+  co_await closed;
+  if (auto* manager = Drovane::UIManager::Instance())
+    if (auto* lobby = manager->gameObject()->GetComponent<VantrelLobbyUI>()) lobby->InitPopupStore();
+  co_return true;
+}
+
+Engine::Task<bool> ShowContentsUnlock::Execute() {
+  StandInLog::Record("ShowContentsUnlock.Execute");
+  // Now inside the lobby: this queues the type for the unlock window.
+  UIContentsUnlock::ShowContentsUnlock(_contentsType);
+  co_return true;
+}
+
+}  // namespace VantrelPuzzle::Lobby

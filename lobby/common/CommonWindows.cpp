@@ -1,0 +1,21 @@
+#include "lobby/common/CommonWindows.h"
+
+#include "framework/scene/WindowTemplates.h"
+#include "lobby/UIContentsUnlock.h"
+#include "lobby/common/UIAssetMessageBox.h"
+#include "lobby/common/UIMessageBox.h"
+#include "lobby/common/UISafetyLockMessageBox.h"
+#include "lobby/common/UIToastMessage.h"
+
+namespace VantrelPuzzle {
+
+void CommonWindows::Register() {
+  Drovane::WindowTemplates::RegisterKind();
+  Drovane::WindowTemplates::Register("UIMessageBox", &UIMessageBox::Build);
+  Drovane::WindowTemplates::Register("UISafetyLockMessageBox", &UISafetyLockMessageBox::Build);
+  Drovane::WindowTemplates::Register("UIAssetMessageBox", &UIAssetMessageBox::Build);
+  Drovane::WindowTemplates::Register("UIToastMessage", &UIToastMessage::Build);
+  Drovane::WindowTemplates::Register("UIContentsUnlock", &Lobby::UIContentsUnlock::Build);
+}
+
+}  // namespace VantrelPuzzle

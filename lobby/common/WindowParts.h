@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/ButtonEx.h"
+
+namespace VantrelPuzzle::WindowParts {
+
+// The pieces the built-in window layouts are made of: named UI children.
+inline Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = Engine::GameObject::CreateUI(name);
+  go->transform()->SetParent(parent->transform(), false);
+  return go;
+}
+
+inline Engine::Text* AddText(Engine::GameObject* parent, const std::string& name) {
+  auto* text = Child(parent, name)->AddComponent<Engine::Text>();
+  text->SetRichText(true);
+  return text;
+}
+
+inline Engine::Image* AddImage(Engine::GameObject* parent, const std::string& name) {
+  return Child(parent, name)->AddComponent<Engine::Image>();
+}
+
+template <typename TButton = Drovane::ButtonEx>
+TButton* AddButton(Engine::GameObject* parent, const std::string& name) {
+  return Child(parent, name)->AddComponent<TButton>();
+}
+
+}  // namespace VantrelPuzzle::WindowParts

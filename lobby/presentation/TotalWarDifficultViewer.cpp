@@ -1,0 +1,14 @@
+#include "lobby/presentation/TotalWarDifficultViewer.h"
+
+#include "engine/CloneMap.h"
+#include "framework/core/Utils.h"
+
+namespace VantrelPuzzle {
+
+void TotalWarDifficultViewer::SetDifficult(PellowBase::TotalWarDifficult difficult) {
+  if (Drovane::TransformSelector* selector = difficultSelector.Get()) selector->Select(static_cast<int>(difficult));
+}
+
+void TotalWarDifficultViewer::RemapReferences(const Engine::CloneMap& map) { map.Remap(difficultSelector); }
+
+}  // namespace VantrelPuzzle

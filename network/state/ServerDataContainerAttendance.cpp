@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "data/DataTable.h"
+#include "engine/core/Log.h"
+#include "framework/scene/BaseSceneManager.h"
+#include "framework/scene/VantrelLobbyScene.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/DotAlarmController.h"
+#include "lobby/VantrelLobbyUI.h"
+#include "lobby/common/GameTime.h"
+#include "network/state/ServerDataContainer.h"
+#include "network/state/StageShopBinding.h"
+#include "shop/PopupStoreUI.h"
+
+namespace VantrelPuzzle::Network {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using Lobby::DotALARM_TYPE;
+
+namespace {
+
+void Alarm(DotALARM_TYPE type, int32_t count) {
+  ServerDataContainer::_SetOrRemoveStageShopAlarm(static_cast<int32_t>(type), count);
+}
+
+void SortPopupStores(std::vector<ClientPopupStoreData>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const ClientPopupStoreData& a, const ClientPopupStoreData& b) {
+    return a.StartDate > b.StartDate;
+  });
+}
+
+// The offer opens by itself only in the lobby, between lobby commands, and
+// when the window is not already up.
+bool CanOfferPopupStore() {
+  if (!Drovane::BaseSceneManager::IsAssigned() || !Drovane::UIManager::IsAssigned()) return false;
+  if (!dynamic_cast<Drovane::VantrelLobbyScene*>(Drovane::BaseSceneManager::Instance()->CurrentScene.Get()))
+    return false;
+  if (Drovane::VantrelLobbyScene::NowProcessingLobbyCommand) return false;
+  return Drovane::UIManager::Instance()->GetUI<Shop::PopupStoreUI>() == nullptr;
+}
+
+}  // namespace
+
+// ---- attendance ----
+
+void ServerDataContainer::SetEventAttendanceDatas(const std::vector<PellowBase::EventAttendanceData>& list) {
+  eventAttendanceDatas = list;
+  _CheckAttendanceAlarm();
+}
+
+void ServerDataContainer::UpdateEventAttendanceData(const PellowBase::EventAttendanceData& data) {
+  if (eventAttendanceDatas)
+    for (auto& e : *eventAttendanceDatas)
+      if (e.AttendanceGroupId == data.AttendanceGroupId) e = data;
+  _CheckAttendanceAlarm();
+}
+
+int32_t ServerDataContainer::GetEventAttendanceCount() const {
+  return eventAttendanceDatas ? static_cast<int32_t>(eventAttendanceDatas->size()) : 0;
+}
+
+void ServerDataContainer::_CheckAttendanceAlarm() const {
+  if (!Lobby::DotAlarmController::Instance()) return;
+  const Data::DataTable* root = Data::DataTable::Instance();
+  if (eventAttendanceDatas && root && root->eventAttendanceScheduleTable && root->eventAttendanceTable) {
+    for (const auto& e : *eventAttendanceDatas) {
+      if (!root->eventAttendanceScheduleTable->FindDataGroupID(e.AttendanceGroupId)) continue;
+      auto rewards = root->eventAttendanceTable->GetGroupList(e.AttendanceGroupId);
+      if (rewards.empty()) continue;
+      if (e.AttendanceDay < 1 || e.AttendanceDay > static_cast<int32_t>(rewards.size())) continue;
+      if (!e.RewardComplete) {
+        Alarm(DotALARM_TYPE::출석_보상_획득_가능, 1);
+        return;
+      }
+    }
+  }
+  Alarm(DotALARM_TYPE::출석_보상_획득_가능, 0);
+}
+
+// ---- mail ----
+
+void ServerDataContainer::SetMailList(const std::vector<PellowBase::MailData>& list) {
+  if (!MailList) MailList.emplace();
+  MailList->insert(MailList->end(), list.begin(), list.end());
+  CheckNotReadMailDotAlarm();
+}
+
+std::vector<PellowBase::MailData> ServerDataContainer::GetPageNumMailList(int32_t openpage,
+                                                                          int32_t listViewCount) const {
+  std::vector<PellowBase::MailData> page;
+  if (!MailList || listViewCount <= 0) return page;
+  const int64_t first = (static_cast<int64_t>(openpage) - 1) * listViewCount;
+  if (first < 0) return page;
+  for (int64_t i = first; i < first + listViewCount && i < static_cast<int64_t>(MailList->size()); ++i)
+    page.push_back((*MailList)[static_cast<size_t>(i)]);
+  return page;
+}
+
+void ServerDataContainer::UpdateMail(int64_t mailId, bool isDelete) {
+  if (!MailList) return;
+  auto it = std::find_if(MailList->begin(), MailList->end(),
+                         [&](const PellowBase::MailData& m) { return m.MailId == mailId; });
+  if (it == MailList->end()) return;
+  if (isDelete) {
+    MailList->erase(it);
+    --_maxServerMailCount;
+  } else {
+    it->MailRead = true;
+  }
+}
+
+void ServerDataContainer::UpdateMailList(const std::set<int64_t>& mailIds, bool isDelete) {
+  for (int64_t id : mailIds) UpdateMail(id, isDelete);
+}
+
+void ServerDataContainer::ChageReadMail(int64_t mailId) { UpdateMail(mailId, false); }
+
+void ServerDataContainer::ChageReadMailList(const std::set<int64_t>& mailIds) {
+  for (int64_t id : mailIds) ChageReadMail(id);
+  CheckNotReadMailDotAlarm();
+}
+
+void ServerDataContainer::CheckNotReadMailDotAlarm() const {
+  int32_t unread = 0;
+  if (MailList)
+    unread = static_cast<int32_t>(
+        std::count_if(MailList->begin(), MailList->end(), [](const PellowBase::MailData& m) { return !m.MailRead; }));
+  Alarm(DotALARM_TYPE::우편함_미독_편지_존재, unread);
+}
+
+// ---- pop-up store ----
+
+void ServerDataContainer::SetPopupStoreData(const std::vector<PellowBase::ShopPopUpStoreProceesionData>& list) {
+  PopupStoreList.clear();
+  for (const auto& r : list) PopupStoreList.emplace_back(r);
+  SortPopupStores(PopupStoreList);
+}
+
+void ServerDataContainer::AddPopupStoreData(const std::vector<PellowBase::ShopPopUpStoreProceesionData>& list) {
+  for (const auto& r : list) PopupStoreList.emplace_back(r);
+  SortPopupStores(PopupStoreList);
+  if (!list.empty() && CanOfferPopupStore()) {
+    const int32_t id = list.front().PopUpStoreId;
+    ClientPopupStoreData announced(list.front());
+    if (const ClientPopupStoreData* entry = GetPopupStoreData(id)) announced = *entry;
+    Drovane::UIManager::Instance()->Show<Shop::PopupStoreUI>([id, announced](Shop::PopupStoreUI* window) {
+      const ClientPopupStoreData* entry =
+          ServerDataContainer::IsAssigned() ? ServerDataContainer::Instance()->GetPopupStoreData(id) : nullptr;
+      window->ShowPopupStore(entry ? *entry : announced);
+    });
+  }
+  if (Drovane::UIManager::IsAssigned())
+    if (auto* lobby = Drovane::UIManager::Instance()->GetUI<Lobby::VantrelLobbyUI>()) lobby->InitPopupStore();
+}
+
+ClientPopupStoreData* ServerDataContainer::GetPopupStoreData(int32_t storeID) {
+  for (auto& p : PopupStoreList)
+    if (p.PopUpStoreId == storeID) return &p;
+  return nullptr;
+}
+
+bool ServerDataContainer::HasPopupStoreItem() const {
+  const Engine::DateTime now = GameTime::UtcNow();
+  return std::any_of(PopupStoreList.begin(), PopupStoreList.end(),
+                     [&](const ClientPopupStoreData& p) { return p.Complete == 0 && p.EndDate > now; });
+}
+
+void ServerDataContainer::CompletePopupStore(int32_t id) {
+  auto it = std::find_if(PopupStoreList.begin(), PopupStoreList.end(),
+                         [&](const ClientPopupStoreData& p) { return p.PopUpStoreId == id; });
+  if (it != PopupStoreList.end()) PopupStoreList.erase(it);
+}
+
+void ServerDataContainer::_BindAttendancePackets() {
+  using StageShopBinding::Row;
+  Row<CG::GCLoadMailAnsPacket>(2435, [](ServerDataContainer& m, CG::GCLoadMailAnsPacket& p) {
+    // An empty list decodes like an absent one; either stores nothing new.
+    if (!p.MailList.empty()) m.SetMailList(p.MailList);
+    m._maxServerMailCount = p.TotalMailCount;
+    m.OnMailLoaded.Fire();
+  });
+  Row<CG::GCDeleteMailNotifyPacket>(2445, [](ServerDataContainer& m, CG::GCDeleteMailNotifyPacket& p) {
+    for (int64_t id : p.MailIdList) m.UpdateMail(id, true);
+    m.CheckNotReadMailDotAlarm();
+  });
+  Row<CG::GCSendMailNotifyPacket>(2446,
+                                  [](ServerDataContainer& m, CG::GCSendMailNotifyPacket&) { m.OnNewMail.Fire(); });
+  Row<CG::GCShopMainPopUpStoreNewInfoNotifyPacket>(
+      5416, [](ServerDataContainer& m, CG::GCShopMainPopUpStoreNewInfoNotifyPacket& p) {
+        m.AddPopupStoreData(p.NewPopUpStorDatas);
+      });
+  Row<CG::GCShopMainPopUpStoreProcessionNotifyPacket>(
+      5417, [](ServerDataContainer& m, CG::GCShopMainPopUpStoreProcessionNotifyPacket& p) {
+        m.SetPopupStoreData(p.PopUpStorDatas);
+      });
+  Row<CG::GCEventAttendanceInfoAnsPacket>(5502, [](ServerDataContainer& m, CG::GCEventAttendanceInfoAnsPacket& p) {
+    m.SetEventAttendanceDatas(p.AttendanceDatas);
+  });
+}
+
+}  // namespace VantrelPuzzle::Network

@@ -1,0 +1,79 @@
+#include "engine/Ref.h"
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "lobby/common/GameTime.h"
+#include "network/CommonPacketTable.h"
+#include "network/NetworkController.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::Network {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowShare::Packet::CGPacketId;
+
+// The receiver holds a weak handle: a packet arriving after the mirror is gone does nothing.
+template <class P, class F>
+void BindTo(ServerDataContainer* mirror, int id, F apply) {
+  Engine::Ref<ServerDataContainer> ref(mirror);
+  CommonPacketTable::Instance().Bind(id, [ref, apply](PellowBase::PacketBase& packet) {
+    ServerDataContainer* m = ref.Get();
+    const auto* typed = dynamic_cast<const P*>(&packet);
+    if (m && typed) apply(*m, *typed);
+  });
+}
+
+bool InEditor() {
+  switch (Engine::Application::Platform()) {
+    case Engine::RuntimePlatform::LinuxEditor:
+    case Engine::RuntimePlatform::WindowsEditor:
+    case Engine::RuntimePlatform::OSXEditor:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void ServerDataContainer::Awake() {
+  Singleton<ServerDataContainer>::Awake();
+  // A duplicate is being destroyed by the call above; only the registered mirror binds.
+  if (!IsAssigned() || Instance() != this) return;
+  BindCoreCommonPackets();
+  BindCharacterCommonPackets();
+  BindStageShopPackets();
+  BindRanchSearchCommonPackets();
+}
+
+void ServerDataContainer::BindCoreCommonPackets() {
+  BindTo<CG::GCDeleteItemNotifyPacket>(this, 2112,
+                                       [](ServerDataContainer& m, const auto& p) { m.DeleteItem(p.ItemTableId); });
+  BindTo<CG::GCUpdateItemNotifyPacket>(this, 2136, [](ServerDataContainer& m, const auto& p) {
+    if (p.Item) m.UpdateItem(*p.Item);
+  });
+  BindTo<CG::GCPlayerAssetNotifyPacket>(this, 3202,
+                                        [](ServerDataContainer& m, const auto& p) { m.UpdateAssets(&p.List); });
+  BindTo<CG::GCUpdateTicketPacket>(this, 3203, [](ServerDataContainer& m, const auto& p) { m.UpdateTicket(p); });
+  BindTo<CG::GCSendPlayerAssetPacket>(this, 3206,
+                                      [](ServerDataContainer& m, const auto& p) { m.SetAssets(&p.PlayerAssetMap); });
+}
+
+void ServerDataContainer::ServerTimeSynchronize() {
+  NetworkController* controller = NetworkController::Instance();
+  if (!controller || InEditor()) return;
+  GameSession* session = controller->GetGameSession();
+  if (!session) return;
+  // No lock and no error handler: a lost answer leaves the clock as it was.
+  session->SendPacket<CG::GCUpdateServerTimeAnsPacket>(
+      std::make_unique<CG::CGUpdateServerTimeReqPacket>(), CGPacketId::GC_UpdateServerTimeAnsPacketId,
+      std::function<void(CG::GCUpdateServerTimeAnsPacket&)>(
+          [](CG::GCUpdateServerTimeAnsPacket& answer) { GameTime::SetServerUtcTime(answer.ServerTime); }));
+}
+
+void ServerDataContainer::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus && Engine::Application::IsPlaying()) ServerTimeSynchronize();
+}
+
+}  // namespace VantrelPuzzle::Network

@@ -1,0 +1,244 @@
+#include <cmath>
+#include <limits>
+
+#include "data/DataTable.h"
+#include "data/EnumNames.h"
+#include "engine/core/Log.h"
+#include "lobby/common/GameTime.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::Network {
+
+namespace {
+
+using Data::SearchConfigKey;
+using PellowBase::CommonConfigType;
+using PellowBase::NonRechargeTicketType;
+using PellowBase::TicketType;
+
+// Config values read here are caps, periods and allowances: a missing or
+// negative one would make the counts meaningless, so it reads as 0 (logged).
+int32_t SearchConfig(SearchConfigKey key) {
+  const Data::DataTable* root = Data::DataTable::Instance();
+  const Data::SearchConfigTable* table = root ? root->searchConfigTable.get() : nullptr;
+  int32_t value = -1;
+  if (table) {
+    auto it = table->keyValues.find(key);
+    if (it != table->keyValues.end()) value = it->second;
+  }
+  if (value < 0) {
+    Engine::Log::Errorf("mirror: search config {} is missing or negative; 0 is used", Data::EnumName(key));
+    return 0;
+  }
+  return value;
+}
+
+int32_t CommonConfig(CommonConfigType key) {
+  const Data::DataTable* root = Data::DataTable::Instance();
+  const Data::CommonConfigTable* table = root ? root->commonConfigTable.get() : nullptr;
+  const int32_t value = table ? table->GetConfigData(key) : -1;
+  if (value < 0) {
+    Engine::Log::Errorf("mirror: common config {} is missing or negative; 0 is used", Data::EnumName(key));
+    return 0;
+  }
+  return value;
+}
+
+// Whole minutes from a server time stay far inside the date range; a corrupt
+// time that would leave it gives `fallback` instead of an exception.
+Engine::DateTime AddMinutesOr(Engine::DateTime base, double minutes, Engine::DateTime fallback) {
+  try {
+    return base.AddMinutes(minutes);
+  } catch (const std::exception& e) {
+    Engine::Log::Errorf("mirror: ticket time out of range: {}", e.what());
+    return fallback;
+  }
+}
+
+int32_t ClampToInt32(int64_t v) {
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+int32_t ServerResetValue::Count() const {
+  if (_resetTime <= GameTime::UtcNow()) return MaxCount;
+  return ClampToInt32(static_cast<int64_t>(MaxCount) - _usedCount);
+}
+
+// ---- recharging and non-recharging tickets ----
+
+void ServerDataContainer::UpdateTicket(const PellowShare::Packet::CGPacket::GCUpdateTicketPacket& packet) {
+  _ticketDic.clear();
+  for (const auto& [type, value] : packet.UpdateTicketMap) {
+    if (!value) {
+      Engine::Log::Errorf("mirror: ticket notify entry {} has no value; skipped", PellowBase::ToString(type));
+      continue;
+    }
+    _ticketDic[type] = TicketInfo(std::get<0>(*value), std::get<1>(*value));
+    _TicketUpdateCallback(type);
+  }
+  _nonRechargeTicketDic.clear();
+  for (const auto& [type, count] : packet.UpdateNonRechargeTicketMap) {
+    _nonRechargeTicketDic[type] = count;
+    _TicketUpdateCallback(type);
+  }
+}
+
+void ServerDataContainer::_TicketUpdateCallback(TicketType type) const {
+  auto it = _onTicketUpdate.find(type);
+  if (it != _onTicketUpdate.end()) it->second.Fire();
+}
+
+void ServerDataContainer::_TicketUpdateCallback(NonRechargeTicketType type) const {
+  auto it = _onNonRechargeTicketUpdate.find(type);
+  if (it != _onNonRechargeTicketUpdate.end()) it->second.Fire();
+}
+
+void ServerDataContainer::RegistTicketUpdateCallback(TicketType type, CallbackId who, std::function<void()> callback) {
+  _onTicketUpdate[type].Add(who, std::move(callback));
+}
+
+void ServerDataContainer::UnRegistTicketUpdateCallback(TicketType type, CallbackId who) {
+  auto it = _onTicketUpdate.find(type);
+  if (it != _onTicketUpdate.end()) it->second.Remove(who);
+}
+
+void ServerDataContainer::RegistTicketUpdateCallback(NonRechargeTicketType type, CallbackId who,
+                                                     std::function<void()> callback) {
+  _onNonRechargeTicketUpdate[type].Add(who, std::move(callback));
+}
+
+void ServerDataContainer::UnRegistTicketUpdateCallback(NonRechargeTicketType type, CallbackId who) {
+  auto it = _onNonRechargeTicketUpdate.find(type);
+  if (it != _onNonRechargeTicketUpdate.end()) it->second.Remove(who);
+}
+
+std::optional<ServerDataContainer::TicketInfo> ServerDataContainer::GetTicketInfo(TicketType type) const {
+  auto it = _ticketDic.find(type);
+  if (it == _ticketDic.end()) return std::nullopt;
+  return it->second;
+}
+
+int32_t ServerDataContainer::GetTicketMaxCount(TicketType type) const {
+  switch (type) {
+    case TicketType::Stage:
+      return CommonConfig(CommonConfigType::MaxStageTicketDefault);
+    case TicketType::Search:
+      return SearchConfig(SearchConfigKey::MaxSearchTicketDefault);
+    default:
+      return 0;
+  }
+}
+
+int32_t ServerDataContainer::GetTicketChargeMinute(TicketType type) const {
+  switch (type) {
+    case TicketType::Stage:
+      return CommonConfig(CommonConfigType::StageTicketChargeMinute);
+    case TicketType::Search:
+      return SearchConfig(SearchConfigKey::SearchTicketChargeMinute);
+    default:
+      return 1;
+  }
+}
+
+// Tickets are counted on the server-corrected clock: the device clock may be
+// set wrong, while the charge base time is the server's.
+int32_t ServerDataContainer::GetTicketCount(TicketType type) const {
+  auto it = _ticketDic.find(type);
+  if (it == _ticketDic.end()) return 0;
+  const auto& [base, extra] = it->second;
+  const int32_t max = GetTicketMaxCount(type);
+  if (extra > 0) return ClampToInt32(static_cast<int64_t>(max) + extra);
+  const int32_t charge = GetTicketChargeMinute(type);
+  if (charge < 1) return max;
+  const double elapsed = (GameTime::UtcNow() - base).TotalMinutes();
+  const double n = elapsed / charge;
+  if (n >= max) return max;
+  // A base time ahead of the clock would give a negative count.
+  return n <= 0.0 ? 0 : static_cast<int32_t>(std::trunc(n));
+}
+
+Engine::DateTime ServerDataContainer::GetTicketNextChargeTime(TicketType type) const {
+  const Engine::DateTime now = GameTime::UtcNow();
+  auto it = _ticketDic.find(type);
+  if (it == _ticketDic.end()) return now;
+  const auto& [base, extra] = it->second;
+  if (extra >= 1) return now;
+  const int32_t charge = GetTicketChargeMinute(type);
+  if (charge < 1) return now;
+  const int32_t max = GetTicketMaxCount(type);
+  const double elapsed = (now - base).TotalMinutes();
+  double k = std::trunc(elapsed / charge);
+  if (k < 0) k = 0;
+  if (k >= max) return now;
+  return AddMinutesOr(base, (k + 1) * charge, now);
+}
+
+Engine::DateTime ServerDataContainer::GetTicketMaxTime(TicketType type) const {
+  const Engine::DateTime now = GameTime::UtcNow();
+  auto it = _ticketDic.find(type);
+  if (it == _ticketDic.end()) return now;
+  const auto& [base, extra] = it->second;
+  if (extra >= 1) return now;
+  const int32_t charge = GetTicketChargeMinute(type);
+  if (charge < 1) return now;
+  const int32_t max = GetTicketMaxCount(type);
+  const double elapsed = (now - base).TotalMinutes();
+  if (elapsed / charge >= max) return now;
+  return AddMinutesOr(base, static_cast<double>(max) * charge, now);
+}
+
+void ServerDataContainer::SetNonRechargeTicketDic(NonRechargeTicketType type, int32_t count) {
+  _nonRechargeTicketDic[type] = count;
+}
+
+int32_t ServerDataContainer::GetNonRechargeTicketCount(NonRechargeTicketType type) const {
+  auto it = _nonRechargeTicketDic.find(type);
+  return it == _nonRechargeTicketDic.end() ? 0 : it->second;
+}
+
+// ---- server reset values ----
+
+void ServerDataContainer::SetServerResetValue(ServerResetValueType type, int32_t chargeCount,
+                                              Engine::DateTime resetTime) {
+  auto it = _serverResetCount.find(type);
+  if (it == _serverResetCount.end()) {
+    // The allowance is read from the tables only when the entry is made.
+    ServerResetValue value;
+    value.Init(_GetResetValueMax(type));
+    it = _serverResetCount.emplace(type, value).first;
+  }
+  it->second.SetCountAndResetTime(chargeCount, resetTime);
+}
+
+int32_t ServerDataContainer::_GetResetValueMax(ServerResetValueType type) {
+  switch (type) {
+    case ServerResetValueType::SearchTicketChargeCount_Diamond:
+      return SearchConfig(SearchConfigKey::RechargeDiamondSearchTicketCountPerDay);
+    case ServerResetValueType::SearchTicketChargeCount_Ad:
+      return SearchConfig(SearchConfigKey::RechargeAdSearchTicketCountPerDay);
+    case ServerResetValueType::SearchBattleRetryCount_Ad:
+      return SearchConfig(SearchConfigKey::RetrySearchAdCountPerDay);
+    case ServerResetValueType::StageTicketChargeCount_Diamond:
+      return CommonConfig(CommonConfigType::RechargeDiamondStageTicketCountPerDay);
+    case ServerResetValueType::StageTicketChargeCount_Ad:
+      return CommonConfig(CommonConfigType::RechargeAdStageTicketCountPerDay);
+  }
+  Engine::Log::Errorf("잘못된 ServerResetValueType : {0}", static_cast<int32_t>(type));
+  return 0;
+}
+
+const ServerResetValue* ServerDataContainer::GetServerResetValue(ServerResetValueType type) const {
+  auto it = _serverResetCount.find(type);
+  return it == _serverResetCount.end() ? nullptr : &it->second;
+}
+
+int32_t ServerDataContainer::GetServerResetValueCount(ServerResetValueType type) const {
+  auto it = _serverResetCount.find(type);
+  return it == _serverResetCount.end() ? 0 : it->second.Count();
+}
+
+}  // namespace VantrelPuzzle::Network

@@ -1,0 +1,128 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace VantrelPuzzle::Platform {
+
+// The outside services the client reaches, as interfaces. Every answer
+// arrives on the main thread, on a later frame than its request.
+
+enum class DependencyStatus { Available, Unavailable };
+
+// Platform services readiness, push messaging and crash reporting.
+class IServicesReadiness {
+ public:
+  virtual ~IServicesReadiness() = default;
+  virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
+  // Returns a token; the handlers get the token or the message text.
+  virtual void SubscribePush(std::function<void(const std::string& token)> onToken,
+                             std::function<void(const std::string& message)> onMessage) = 0;
+  virtual void SetCrashReportUncaughtAsFatal(bool fatal) = 0;
+};
+
+enum class SignInResult { Faulted, Cancelled, SignedIn };
+
+class ISignInService {
+ public:
+  virtual ~ISignInService() = default;
+  virtual void Configure(const std::string& webClientId, bool requestIdToken) = 0;
+  virtual void SignIn(std::function<void(SignInResult, const std::string& userId)> done) = 0;
+};
+
+class IAnalyticsService {
+ public:
+  virtual ~IAnalyticsService() = default;
+  virtual void SetUserId(const std::string& userId) = 0;
+  virtual void LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params) = 0;
+};
+
+// Conversion data of the attribution service.
+class IAttributionReceiver {
+ public:
+  virtual ~IAttributionReceiver() = default;
+  virtual void onConversionDataSuccess(const std::string& conversionData) = 0;
+  virtual void onConversionDataFail(const std::string& error) = 0;
+  virtual void onAppOpenAttribution(const std::string& attributionData) = 0;
+  virtual void onAppOpenAttributionFailure(const std::string& error) = 0;
+};
+
+class IAttributionService {
+ public:
+  virtual ~IAttributionService() = default;
+  virtual void Init(const std::string& devKey, const std::string& appId, IAttributionReceiver* receiver) = 0;
+  virtual void Start() = 0;
+  virtual void SetCustomerUserId(const std::string& id) = 0;
+  virtual void SendEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& values) = 0;
+  virtual void UpdateUninstallToken(const std::string& token) = 0;
+  virtual void Log(const std::string& tag, const std::string& text) = 0;
+};
+
+class IAdvertService {
+ public:
+  virtual ~IAdvertService() = default;
+  virtual void Initialize(const std::string& sdkKey, const std::string& userId, std::function<void()> initialised) = 0;
+  virtual void LoadRewarded(const std::string& unitId, std::function<void(bool loaded)> done) = 0;
+  virtual bool IsRewardedReady(const std::string& unitId) const = 0;
+  // The reward arrives when the advert closes; false when none was ready.
+  virtual bool ShowRewarded(const std::string& unitId, const std::string& placement, std::function<void()> reward) = 0;
+};
+
+class IStoreBackEnd {
+ public:
+  virtual ~IStoreBackEnd() = default;
+  virtual void InitServices(const std::string& environment, std::function<void(bool ok)> done) = 0;
+};
+
+struct StoreProduct {
+  std::string id;
+  double localizedPrice = 0;
+  std::string localizedPriceString;
+  std::string isoCurrencyCode;
+};
+
+struct StorePurchase {
+  std::string transactionId;
+  std::string productId;
+  std::string receipt;  // the store's receipt JSON
+};
+
+class IStoreListener {
+ public:
+  virtual ~IStoreListener() = default;
+  virtual void OnInitialized() = 0;
+  virtual void OnInitializeFailed(const std::string& reason) = 0;
+  virtual void ProcessPurchase(const StorePurchase& purchase) = 0;
+  virtual void OnPurchaseFailed(const std::string& productId, const std::string& reason) = 0;
+};
+
+// Consumables only. Purchases stay pending until confirmed, across runs.
+class IStoreService {
+ public:
+  virtual ~IStoreService() = default;
+  virtual void Initialize(const std::vector<std::string>& consumableIds, IStoreListener* listener) = 0;
+  // Null before initialisation, after it failed, or for an unknown id.
+  virtual const StoreProduct* FindProduct(const std::string& productId) const = 0;
+  virtual void InitiatePurchase(const std::string& productId) = 0;
+  virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
+  // The listener goes away (its owner is destroyed).
+  virtual void Detach(IStoreListener* listener) = 0;
+};
+
+class IUrlOpener {
+ public:
+  virtual ~IUrlOpener() = default;
+  // False when the address is refused (only https: is opened).
+  virtual bool Open(const std::string& url) = 0;
+};
+
+class IDevice {
+ public:
+  virtual ~IDevice() = default;
+  // A secret: the guest login key. Never logged.
+  virtual const std::string& UniqueId() = 0;
+  virtual const std::string& AppVersion() const = 0;
+};
+
+}  // namespace VantrelPuzzle::Platform

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace VantrelPuzzle::Quest {
+
+// Least form of the quest conditions: every objective counts as met when the
+// server's count reaches the row's CompleteCount.
+class QuestCondition {
+ public:
+  // Records the call (the lobby's main quest text refresh).
+  static void CallHaveConditionEvent();
+  // False, with a log line, for a quest id without a row.
+  static bool CheckSubQuestSucces(int32_t id, int64_t succesCount);
+  // The quest's localised description and "(count/goal)", the count capped at the goal.
+  static std::string QuestDecString(int32_t tableID, int64_t succesingCount);
+};
+
+}  // namespace VantrelPuzzle::Quest

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/TypeName.h"
+#include "framework/ui/BaseUI.h"
+
+namespace VantrelPuzzle::Quest {
+
+// Least form: the day/week quest window.
+class UIDayWeekQuest : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UIDayWeekQuest)
+  ENGINE_COMPONENT(UIDayWeekQuest)
+  void ResetListItems();
+};
+
+// Least form: the season pass window's quest pop-up; a hidden pop-up does nothing.
+class SeasonPassQuestPop {
+ public:
+  bool shown = false;
+  void ResetQuestPanel();
+};
+
+// Least form: the season pass window.
+class UISeasonPass : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UISeasonPass)
+  ENGINE_COMPONENT(UISeasonPass)
+  SeasonPassQuestPop questPop;
+  void Close();
+  void UpdateCurrentPassLeveInfo();
+};
+
+}  // namespace VantrelPuzzle::Quest

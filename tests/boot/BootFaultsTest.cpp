@@ -1,0 +1,179 @@
+#include "BootFixture.h"
+#include "boot/IAPManager.h"
+#include "data/localization/Localization.h"
+#include "framework/ui/UIInputLockManager.h"
+
+namespace CG = PellowShare::Packet::CGPacket;
+namespace CL = PellowShare::Packet::CLPacket;
+using PellowBase::ContentsErrorCode;
+using VantrelPuzzle::Localization;
+
+namespace {
+
+struct Fault {
+  const char* name;
+  std::function<void(BootTest&)> arrange;
+  // The state the road ends in ("EnterLobby" when the boot gets through).
+  const char* endState;
+  // A text the last box holds ("" when no box is expected).
+  const char* box;
+  std::function<void(BootTest&)> check;
+};
+
+size_t Count(const std::vector<int>& ids, int id) { return static_cast<size_t>(std::count(ids.begin(), ids.end(), id)); }
+
+VantrelPuzzle::Platform::StorePurchase EarlierPurchase(VantrelPuzzle::Platform::StandInStore& store) {
+  return {"T-earlier", "vantrel_cash_01", store.MakeReceipt("T-earlier", "vantrel_cash_01", "earlier-token-0001")};
+}
+
+std::vector<Fault> Faults() {
+  return {
+      {"ServicesNeverReady",
+       [](BootTest& t) {
+         t.config.servicesReadiness = "never";
+         VantrelPuzzle::Boot::BootSettings::servicesInitTimeoutSeconds = 0.5f;
+       },
+       "ServicesTimeoutError", "SystemInfo/BootError_ServicesTimeout",
+       [](BootTest& t) {
+         EXPECT_EQ(t.Opened("UILogin"), 0u);
+         EXPECT_TRUE(t.Logged("platform services not ready after"));
+         EXPECT_TRUE(t.Requests().empty());
+       }},
+      {"FourSizeFailures",
+       [](BootTest& t) {
+         t.beforeStart = [] { Engine::ContentDelivery::InjectFault(Engine::ContentFault::SizeFailsWhenDone); };
+       },
+       "CheckContentsDownload", "CDN Error|Can not connect to cdn server\nCheck your network connection status.",
+       [](BootTest& t) {
+         size_t queries = 0;
+         {
+           std::lock_guard l(t.logLock);
+           for (auto& line : t.logs) queries += line.find("[GetDownloadSize]") != std::string::npos &&
+                                                line.find("label_pre_down") != std::string::npos;
+         }
+         EXPECT_EQ(queries, 4u);
+         // Its OK starts the check again from the first try: with the content back, the boot goes on.
+         Engine::ContentDelivery::ClearFaults();
+         auto* box = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::UIMessageBox>();
+         ASSERT_NE(box, nullptr);
+         box->OnClickYes();
+         t.autoAnswer = true;
+         EXPECT_TRUE(t.Until(BootTest::InLobby));
+       }},
+      {"LobbyErrorCode",
+       [](BootTest& t) {
+         t.server->SetErrorCode(2, std::make_unique<CL::LCEnterLobbyAnsPacket>(), ContentsErrorCode::NOT_MATCHED_UUID_PCINFO);
+       },
+       "LobbyConnectError", "SystemInfo/BootError_LobbyConnect",
+       [](BootTest& t) { EXPECT_EQ(Count(t.Requests(), 2306), 0u); }},
+      {"BadBase64Host",
+       [](BootTest& t) {
+         t.server->SetAnswer(2, [](const PellowBase::PacketBase&) {
+           std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr> out;
+           auto ans = std::make_unique<CL::LCEnterLobbyAnsPacket>();
+           ans->GameServerIp = "MTI3LjAu*C4x";
+           ans->GameServerPort = 20011;
+           ans->Uuid = "u";
+           out.push_back(std::move(ans));
+           return out;
+         });
+       },
+       "LobbyConnectError", "SystemInfo/BootError_LobbyConnect",
+       [](BootTest& t) { EXPECT_EQ(Count(t.Requests(), 2306), 0u); }},
+      {"Step2Error",
+       [](BootTest& t) {
+         t.server->SetAnswer(2356, [](const PellowBase::PacketBase& request) {
+           const auto& req = static_cast<const CG::CGGameDataAfterLoginReqPacket&>(request);
+           std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr> out;
+           auto ans = std::make_unique<CG::GCGameDataAfterLoginAnsPacket>();
+           ans->Step = req.Step;
+           if (req.Step == PellowBase::DataRequestStep::Step2) ans->ErrorCode = ContentsErrorCode::NOT_MATCHED_UUID_PCINFO;
+           out.push_back(std::move(ans));
+           return out;
+         });
+       },
+       "GameDataError", "SystemInfo/BootError_GameData",
+       [](BootTest& t) {
+         auto ids = t.Requests();
+         EXPECT_EQ(Count(ids, 2356), 2u);  // Step 3 never sent
+         EXPECT_EQ(Count(ids, 5612), 0u);
+       }},
+      {"PageError",
+       [](BootTest& t) {
+         t.server->SetErrorCode(5612, std::make_unique<CG::GCSendEquipmentListAnsPacket>(),
+                                ContentsErrorCode::NOT_MATCHED_UUID_PCINFO);
+       },
+       "GameDataError", "SystemInfo/BootError_GameData",
+       [](BootTest& t) {
+         auto ids = t.Requests();
+         EXPECT_EQ(Count(ids, 5612), 1u);
+         EXPECT_EQ(Count(ids, 5711), 0u);
+       }},
+      {"StoreBackEndFails", [](BootTest& t) { t.config.storeBackEnd = "failed"; }, "EnterLobby", "",
+       [](BootTest& t) {
+         EXPECT_TRUE(t.Logged("store back end failed to start"));
+         EXPECT_NE(VantrelPuzzle::Boot::IAPManager::Instance.Get(), nullptr);
+       }},
+      {"StoreInitFails", [](BootTest& t) { t.config.storeInit = "failed"; }, "EnterLobby", "",
+       [](BootTest&) {
+         auto* iap = VantrelPuzzle::Boot::IAPManager::Instance.Get();
+         ASSERT_NE(iap, nullptr);
+         EXPECT_FALSE(iap->HasController());
+         EXPECT_EQ(VantrelPuzzle::Boot::IAPManager::GetProductInfo("vantrel_cash_01"), nullptr);
+         int fails = 0;
+         VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [] {}, [&fails] { ++fails; });
+         EXPECT_EQ(fails, 1);
+         EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
+       }},
+      {"PendingPurchaseFromAnEarlierRun",
+       [](BootTest& t) {
+         VantrelPuzzle::Platform::FrameQueue frames;
+         VantrelPuzzle::Platform::StandInStore earlier(t.config, frames, t.dir + "/config/store-pending.json");
+         earlier.AddPendingForTests(EarlierPurchase(earlier));
+       },
+       "EnterLobby", "",
+       [](BootTest& t) {
+         EXPECT_TRUE(t.Until([&t] { return t.platform->store->PendingPurchases().empty(); }));
+         EXPECT_EQ(Count(t.Requests(), 5410), 1u);
+         bool delivered = false;
+         for (auto& c : VantrelPuzzle::Platform::PlatformCalls::All()) delivered |= c == "Store.ConfirmPendingPurchase T-earlier";
+         EXPECT_TRUE(delivered);
+       }},
+  };
+}
+
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
+class BootFaults : public BootTest, public ::testing::WithParamInterface<Fault> {};
+
+}  // namespace
+
+TEST_P(BootFaults, TakeTheirRoad) {
+  const Fault& f = GetParam();
+  answer.pressBoxes = false;
+  f.arrange(*this);
+  BeginRun();
+  const std::string end = f.endState;
+  if (end == "EnterLobby") {
+    ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
+  } else {
+    ASSERT_TRUE(Until([&] { return LastState(end) && !boxes.empty(); }))
+        << "last state " << (states.empty() ? "-" : states.back());
+    Until([] { return false; }, 100);
+    EXPECT_TRUE(LastState(end));
+  }
+  if (*f.box) {
+    ASSERT_FALSE(boxes.empty());
+    const std::string expected = f.box;
+    const std::string text = expected.find('/') != std::string::npos && expected.find('|') == std::string::npos
+                                 ? Localization::GetLocalString(expected)
+                                 : expected;
+    EXPECT_NE(boxes.back().find(text), std::string::npos) << boxes.back();
+  } else {
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+  }
+  if (f.check) f.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, BootFaults, ::testing::ValuesIn(Faults()),
+                         [](const ::testing::TestParamInfo<Fault>& i) { return std::string(i.param.name); });

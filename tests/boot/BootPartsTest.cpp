@@ -1,0 +1,301 @@
+#include "BootFixture.h"
+#include "boot/CheckPrivacyPolicyState.h"
+#include "boot/IAPManager.h"
+#include "boot/LastLoginInfo.h"
+#include "boot/PlatformManager.h"
+#include "boot/PlayPrologue.h"
+#include "boot/UIAccountConnect.h"
+#include "boot/UILogin.h"
+#include "boot/UIPrivacyPolicy.h"
+#include "data/localization/Localization.h"
+#include "framework/ui/UIInputLockManager.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using VantrelPuzzle::Localization;
+using VantrelPuzzle::Boot::LastLoginInfo;
+using VantrelPuzzle::Boot::LoginPlatformType;
+
+namespace {
+
+template <typename T>
+T* Window() {
+  return Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance()->GetUI<T>() : nullptr;
+}
+
+// Settings written before the client starts, as an earlier run left them.
+void Stored(const std::string& dir, const std::function<void()>& write) {
+  Engine::PlayerPrefs::SetStoragePath(dir + "/config/settings.json");
+  Engine::PlayerPrefs::ResetForTests();
+  write();
+  Engine::PlayerPrefs::Save();
+}
+
+class BootParts : public BootTest {
+ public:
+  void BootToLobby() {
+    BeginRun();
+    ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
+    Until([] { return false; }, 100);
+  }
+  VantrelPuzzle::Network::ServerDataContainer* Mirror() { return VantrelPuzzle::Network::ServerDataContainer::Instance(); }
+};
+
+}  // namespace
+
+TEST_F(BootParts, TheConsentWindowKeepsItsTogglesInStepAndStoresOnlyBothAgreed) {
+  autoAnswer = false;
+  BeginRun();
+  ASSERT_TRUE(Until([] { return Window<VantrelPuzzle::Boot::UILogin>() != nullptr; }));
+  Window<VantrelPuzzle::Boot::UILogin>()->guestButton->Press();
+  ASSERT_TRUE(Until([] { return Window<VantrelPuzzle::Boot::UIPrivacyPolicy>() != nullptr; }));
+  Until([] { return false; }, 30);
+  auto* w = Window<VantrelPuzzle::Boot::UIPrivacyPolicy>();
+  EXPECT_TRUE(w->disableStateButton->Disabled());
+
+  w->privacyPolicy->SetIsOn(true);
+  EXPECT_FALSE(w->policyAll->isOn());
+  EXPECT_TRUE(w->disableStateButton->Disabled());
+  // A refusal explains itself and stores nothing.
+  w->disableStateButton->OnClickForce();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.back().find(Localization::GetLocalString("SystemInfo/Policy_MessageBox_Dec")), std::string::npos);
+  EXPECT_FALSE(VantrelPuzzle::Boot::CheckPrivacyPolicyState::GetPrivacyPolicyState());
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey("PrivacyPolicyState"));
+  EXPECT_TRUE(LastState("CheckPrivacyPolicyFsm"));
+
+  w->purposeCollectionUse->SetIsOn(true);
+  EXPECT_TRUE(w->policyAll->isOn());
+  EXPECT_FALSE(w->disableStateButton->Disabled());
+  w->purposeCollectionUse->SetIsOn(false);
+  EXPECT_FALSE(w->policyAll->isOn());
+  EXPECT_TRUE(w->disableStateButton->Disabled());
+
+  w->policyAllButton->Press();
+  EXPECT_TRUE(w->privacyPolicy->isOn() && w->purposeCollectionUse->isOn() && w->policyAll->isOn());
+  EXPECT_FALSE(w->disableStateButton->Disabled());
+  w->policyAllButton->Press();
+  EXPECT_FALSE(w->privacyPolicy->isOn() || w->purposeCollectionUse->isOn() || w->policyAll->isOn());
+  w->policyAllButton->Press();
+  w->disableStateButton->OnClickForce();
+  w->disableStateButton->OnClickForce();  // a second press completes nothing more
+  EXPECT_TRUE(VantrelPuzzle::Boot::CheckPrivacyPolicyState::GetPrivacyPolicyState());
+  EXPECT_EQ(std::count(states.begin(), states.end(), "CheckServerOnline"), 1);
+  Until([] { return false; }, 10);
+  EXPECT_EQ(Window<VantrelPuzzle::Boot::UIPrivacyPolicy>(), nullptr);
+  // The boot goes on to the lobby (nothing is left half loaded).
+  EXPECT_TRUE(Until(InLobby));
+}
+
+TEST_F(BootParts, StoredLoginsAndConsentDecideWhichWindowsOpen) {
+  struct Case {
+    const char* name;
+    std::function<void()> stored;
+    size_t loginWindows, consentWindows;
+  } cases[] = {
+      {"nothing stored", [] {}, 1, 1},
+      {"a stored login completes at once", [] { Engine::PlayerPrefs::SetString("LastLoginInfo", R"({"platform":1,"key":"k-1"})"); }, 0, 1},
+      {"consent without a login still asks", [] { Engine::PlayerPrefs::SetInt("PrivacyPolicyState", 1); }, 1, 1},
+      {"a corrupt record counts as none",
+       [] {
+         Engine::PlayerPrefs::SetString("LastLoginInfo", "{\"platform\":");
+         Engine::PlayerPrefs::SetInt("PrivacyPolicyState", 1);
+       },
+       1, 1},
+      {"login and consent skip both",
+       [] {
+         Engine::PlayerPrefs::SetString("LastLoginInfo", R"({"platform":1,"key":"k-2"})");
+         Engine::PlayerPrefs::SetInt("PrivacyPolicyState", 1);
+       },
+       0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir + "/config");
+    Stored(dir, c.stored);
+    BeginRun();
+    ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
+    EXPECT_EQ(Opened("UILogin"), c.loginWindows);
+    EXPECT_EQ(Opened("UIPrivacyPolicy"), c.consentWindows);
+  }
+  EXPECT_TRUE(Logged("stored login record is unreadable"));
+}
+
+TEST_F(BootParts, LoginWindowGuestGoogleAppleAndSignInOutcomes) {
+  autoAnswer = false;
+  config.signInResult = "faulted";
+  BeginRun();
+  ASSERT_TRUE(Until([] { return Window<VantrelPuzzle::Boot::UILogin>() != nullptr; }));
+  auto* login = Window<VantrelPuzzle::Boot::UILogin>();
+  login->appleButton->Press();
+  login->googleButton->Press();
+  Until([] { return false; }, 10);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Error|Google Login Fault");
+  EXPECT_FALSE(LastLoginInfo::GetLastLoginInfo());
+  ASSERT_NE(Window<VantrelPuzzle::Boot::UILogin>(), nullptr);
+
+  platform->config.signInResult = "cancelled";
+  login->googleButton->Press();
+  Until([] { return false; }, 10);
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_FALSE(LastLoginInfo::GetLastLoginInfo());
+
+  platform->config.signInResult = "signedIn";
+  login->googleButton->Press();
+  ASSERT_TRUE(Until([] { return Window<VantrelPuzzle::Boot::UILogin>() == nullptr; }));
+  auto stored = LastLoginInfo::GetLastLoginInfo();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->platform, LoginPlatformType::Google);
+  EXPECT_EQ(stored->key, "test-google-user");
+  EXPECT_EQ(platform->signIn.configureCount, 1);  // configured once per run
+  EXPECT_EQ(std::count(states.begin(), states.end(), "UpdateAddressablesCatalog"), 1);
+  EXPECT_FALSE(Logged("test-google-user"));
+}
+
+TEST(BootPrologue, OnlyABrandNewPlayerWithTheFlagPlaysIt) {
+  Engine::World::Reset();
+  auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();
+  struct Case {
+    int level;
+    int64_t exp;
+    int flag;
+    bool skip;
+    bool expected;
+  } cases[] = {{1, 0, 1, false, true}, {2, 0, 1, false, false}, {1, 1, 1, false, false},
+               {1, 0, 0, false, false}, {1, 0, 1, true, false}, {0, 0, 1, false, true}};
+  for (const auto& c : cases) {
+    mirror->HeroLevel = c.level;
+    mirror->HeroExp = c.exp;
+    Engine::PlayerPrefs::SetInt("PlayPrologueBattle", c.flag);
+    VantrelPuzzle::Boot::BootSettings::skipPrologue = c.skip;
+    EXPECT_EQ(VantrelPuzzle::Boot::PlayPrologue::IsBrandNew(), c.expected) << c.level << " " << c.exp << " " << c.flag;
+  }
+  VantrelPuzzle::Boot::BootSettings::skipPrologue = false;
+  Engine::PlayerPrefs::DeleteKey("PlayPrologueBattle");
+  Engine::World::Reset();
+}
+
+TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
+  BootToLobby();
+  ASSERT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Guest);
+  const std::string guestKey = LastLoginInfo::GetLastLoginInfo()->key;
+  Drovane::UIManager::Instance()->Show<VantrelPuzzle::Boot::UIAccountConnect>();
+  ASSERT_TRUE(Until([] { return Window<VantrelPuzzle::Boot::UIAccountConnect>() != nullptr; }));
+  auto* window = Window<VantrelPuzzle::Boot::UIAccountConnect>();
+  auto* google = window->platforms[1].Get();
+  auto* reward = window->platformReward.Get();
+  // Only the guest is linked: the reward waits for a link.
+  EXPECT_TRUE(reward->rewardButton->Disabled());
+  reward->rewardButton->OnClickForce();
+  EXPECT_EQ(Drovane::StandInLog::Count("UIToastMessage.Show " + Localization::GetLocalString("Menu/Account_ConnectRewardNeedDesc")), 1u);
+
+  // A refused link: the stored login stays the guest's, the window is usable again.
+  server->SetErrorCode(2328, std::make_unique<CG::GCAddNewLoginPlatformTypeAnsPacket>(),
+                       ContentsErrorCode::CANNOT_ADD_LOGIN_PLATFORM_TYPE);
+  google->ClickConnect();
+  EXPECT_TRUE(window->PlatformConnecting());
+  EXPECT_FALSE(window->OnBackButton());
+  ASSERT_TRUE(Until([&] { return !window->PlatformConnecting(); }));
+  EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->key, guestKey);
+
+  // A cancelled sign-in sends nothing and ends the linking state.
+  platform->config.signInResult = "cancelled";
+  const size_t links = server->ReceivedCount(2328);
+  google->ClickConnect();
+  ASSERT_TRUE(Until([&] { return !window->PlatformConnecting(); }));
+  EXPECT_EQ(server->ReceivedCount(2328), links);
+
+  // An accepted link: then, and only then, the next boot logs in with Google.
+  server->ClearAnswer(2328);
+  platform->config.signInResult = "signedIn";
+  google->ClickConnect();
+  ASSERT_TRUE(Until([&] { return server->ReceivedCount(2328) == links + 1; }));
+  EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Guest);
+  ASSERT_TRUE(Until([&] { return !window->PlatformConnecting(); }));
+  EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Google);
+  EXPECT_TRUE(Mirror()->LoginPlatformTypeSet->contains(LoginPlatformType::Google));
+  EXPECT_FALSE(reward->rewardButton->Disabled());
+
+  // The reward once: the answer marks it taken and the panel closes.
+  reward->rewardButton->OnClickForce();
+  ASSERT_TRUE(Until([&] { return Mirror()->ReceivePlatformReward; }));
+  Until([] { return false; }, 5);
+  EXPECT_TRUE(reward->rewardButton->Disabled());
+  EXPECT_FALSE(reward->rewardRoot->activeSelf());
+  EXPECT_EQ(server->ReceivedCount(4726), 1u);
+}
+
+TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServer) {
+  BootToLobby();
+  auto* mirror = Mirror();
+  // The shop offers one store product and one without a store id.
+  std::map<int32_t, VantrelPuzzle::Data::CertifiedShopProductData> products;
+  VantrelPuzzle::Network::ShopMerchandiseData a, b;
+  a.MerchandiseId = 1;
+  b.MerchandiseId = 2;
+  products.emplace(1, VantrelPuzzle::Data::CertifiedShopProductData(a));
+  products.emplace(2, VantrelPuzzle::Data::CertifiedShopProductData(b));
+  products.at(1).ProductID = "vantrel_cash_01";
+  products.at(2).ProductID = "";
+  mirror->ShopProducts = products;
+  // Two undelivered purchases of an earlier run.
+  platform->store->AddPendingForTests({"T-a", "vantrel_cash_01", platform->store->MakeReceipt("T-a", "vantrel_cash_01", "tok-a")});
+  platform->store->AddPendingForTests({"T-b", "vantrel_cash_01", platform->store->MakeReceipt("T-b", "vantrel_cash_01", "tok-b")});
+  Engine::Object::DestroyImmediate(VantrelPuzzle::Boot::IAPManager::Instance->gameObject());
+  auto* iap = VantrelPuzzle::Boot::IAPManager::Create();
+  EXPECT_EQ(iap->RegisteredProducts(), std::vector<std::string>{"vantrel_cash_01"});
+  ASSERT_TRUE(Until([&] { return platform->store->PendingPurchases().empty(); }));
+  EXPECT_EQ(server->ReceivedCount(5410), 2u);
+  EXPECT_TRUE(Until([&] { return VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-") == 2; }));
+  EXPECT_EQ(VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-a"), 1u);
+  EXPECT_EQ(VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-b"), 1u);
+  EXPECT_EQ(iap->WaitingRecords(), 0u);
+
+  // A purchase started here: locked until the server answers, then confirmed and reported.
+  int success = 0, fail = 0;
+  const size_t shopEvents = platform->analytics.events.size();
+  const std::string delivered = "UIToastMessage.Show " + Localization::GetLocalString("Shop/IAPResult");
+  const size_t toasts = Drovane::StandInLog::Count(delivered);
+  VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
+  EXPECT_TRUE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
+  VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
+  EXPECT_EQ(fail, 1);  // one at a time
+  ASSERT_TRUE(Until([&] { return success == 1; }));
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
+  EXPECT_TRUE(platform->store->PendingPurchases().empty());
+  EXPECT_EQ(Drovane::StandInLog::Count(delivered), toasts + 1);
+  ASSERT_GT(platform->analytics.events.size(), shopEvents);
+  EXPECT_EQ(platform->analytics.events.back().name, "log_shop_iap");
+  EXPECT_EQ(platform->analytics.events.back().params[0].first, "server");
+
+  // The server refuses: the fail callback after the box, and the purchase stays pending.
+  server->SetErrorCode(5410, std::make_unique<CG::GCShopMainPurchaseCashAnsPacket>(), ContentsErrorCode::INVALID_REWARD_AMOUNT);
+  VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
+  ASSERT_TRUE(Until([&] { return fail == 2; }));
+  EXPECT_NE(boxes.back().find("Purchase Error:INVALID_REWARD_AMOUNT"), std::string::npos);
+  EXPECT_EQ(platform->store->PendingPurchases().size(), 1u);
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
+
+  // An unreadable receipt: unlocked, failed, left pending, nothing sent.
+  server->ClearAnswer(5410);
+  platform->config.purchase = "unreadable";
+  const size_t sent = server->ReceivedCount(5410);
+  VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
+  ASSERT_TRUE(Until([&] { return fail == 3; }));
+  EXPECT_EQ(server->ReceivedCount(5410), sent);
+  EXPECT_EQ(platform->store->PendingPurchases().size(), 2u);
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
+  EXPECT_EQ(success, 1);
+
+  // A token the server already granted: success without goods, and still confirmed.
+  platform->config.purchase = "receipt";
+  platform->store->AddPendingForTests({"T-again", "vantrel_cash_01", platform->store->MakeReceipt("T-again", "vantrel_cash_01", "tok-a")});
+  const std::string plain = "UIToastMessage.Show " + Localization::GetLocalString("Shop/PurchaseSuccess");
+  const size_t plainToasts = Drovane::StandInLog::Count(plain);
+  Engine::Object::DestroyImmediate(VantrelPuzzle::Boot::IAPManager::Instance->gameObject());
+  VantrelPuzzle::Boot::IAPManager::Create();
+  ASSERT_TRUE(Until([&] { return VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-again") == 1; }));
+  EXPECT_EQ(Drovane::StandInLog::Count(plain), plainToasts + 1);
+}

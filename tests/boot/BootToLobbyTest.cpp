@@ -1,0 +1,110 @@
+#include <sys/stat.h>
+
+#include "BootFixture.h"
+#include "boot/CheckPrivacyPolicyState.h"
+#include "boot/LastLoginInfo.h"
+#include "data/localization/Localization.h"
+#include "network/state/ServerDataContainer.h"
+
+using VantrelPuzzle::Localization;
+using VantrelPuzzle::Boot::LastLoginInfo;
+
+namespace {
+
+const std::vector<std::string> kFullRoad = {
+    "WaitForServicesInit",   "WaitCachingComplete",     "CheckCachedLoginInfo", "UpdateAddressablesCatalog",
+    "CheckContentsDownload", "CheckPrivacyPolicyFsm",   "CheckServerOnline",    "LoadDefaultData",
+    "LoadLocalizationData",  "ConnectToLobbyServer",    "ConnectToGameServer",  "ReqGameData",
+    "PlayPrologue",          "PrepareBeforeEnterLobby", "EnterLobby"};
+
+// The sample content has a PreDown bundle: a fresh machine downloads it once.
+std::vector<std::string> WithDownload() {
+  auto road = kFullRoad;
+  road.insert(road.begin() + 5, "DownloadContents");
+  return road;
+}
+
+int Mode(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return -1;
+  return static_cast<int>(st.st_mode & 0777);
+}
+
+}  // namespace
+
+TEST_F(BootTest, ANewPlayerSignsInConsentsPlaysThePrologueAndReachesTheLobbyThenGoesStraightThrough) {
+  BeginRun();
+  ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
+  Until([] { return false; }, 300);  // the lobby's first frames (commands, screens)
+
+  EXPECT_EQ(states, WithDownload());
+  EXPECT_EQ(Opened("UILogin"), 1u);
+  EXPECT_EQ(Opened("UIPrivacyPolicy"), 1u);
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+
+  // Title texts in order, localised.
+  const std::vector<std::string> expectedTitles = {
+      Localization::GetLocalString("SystemInfo/TitleStep_ConnectToServer"),
+      Localization::GetLocalString("SystemInfo/TitleStep_ReqData") + " 1",
+      Localization::GetLocalString("SystemInfo/TitleStep_ReqData") + " 2",
+      Localization::GetLocalString("SystemInfo/TitleStep_ReqData") + " 3"};
+  ASSERT_GE(titles.size(), 5u);
+  EXPECT_EQ(titles[0], Localization::GetLocalString("SystemInfo/TitleStep_InitGame"));
+  EXPECT_NE(titles[0], "SystemInfo/TitleStep_InitGame");
+  EXPECT_EQ(std::vector<std::string>(titles.end() - 4, titles.end()), expectedTitles);
+  EXPECT_NE(expectedTitles[0], "SystemInfo/TitleStep_ConnectToServer");
+
+  // Requests up to the lobby, in order.
+  auto requests = Requests();
+  const std::vector<int> road = {2, 2306, 2356, 2356, 2356, 5612, 5711, 2138, 3877, 5403};
+  ASSERT_GE(requests.size(), road.size());
+  EXPECT_EQ(std::vector<int>(requests.begin(), requests.begin() + static_cast<long>(road.size())), road);
+
+  // "Field" for the prologue, then the lobby behind the loading screen.
+  const auto& loads = Drovane::BaseSceneManager::LoadHistory().loads;
+  ASSERT_GE(loads.size(), 3u);
+  EXPECT_EQ(loads[0].rfind("LoginScene", 0), 0u);
+  EXPECT_EQ(loads[1].rfind("Field", 0), 0u);
+  EXPECT_EQ(loads[2].rfind("VantrelLobbyScene", 0), 0u);
+  EXPECT_GE(Opened("UILoading"), 2u);
+  EXPECT_EQ(Drovane::StandInLog::Count("ProloguePlayer.EndPrologue"), 1u);
+
+  // Analytics: the user id and the connect event.
+  auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();
+  ASSERT_NE(mirror, nullptr);
+  EXPECT_EQ(platform->analytics.userId, std::to_string(mirror->UserId));
+  bool connect = false;
+  for (auto& e : platform->analytics.events) connect |= e.name == "log_game_connect";
+  EXPECT_TRUE(connect);
+
+  // Stored: the guest login, the consent, the prologue done.
+  auto login = LastLoginInfo::GetLastLoginInfo();
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->platform, VantrelPuzzle::Boot::LoginPlatformType::Guest);
+  EXPECT_EQ(login->key, platform->device->UniqueId());
+  EXPECT_EQ(login->key.size(), 32u);
+  EXPECT_TRUE(VantrelPuzzle::Boot::CheckPrivacyPolicyState::GetPrivacyPolicyState());
+  EXPECT_TRUE(Engine::PlayerPrefs::HasKey("PlayPrologueBattle"));
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt("PlayPrologueBattle", 1), 0);
+
+  // Owner-only files in owner-only directories; no secret in any log line.
+  EXPECT_EQ(Mode(dir + "/config"), 0700);
+  EXPECT_EQ(Mode(dir + "/config/settings.json"), 0600);
+  EXPECT_EQ(Mode(dir + "/config/platform-state.json"), 0600);
+  EXPECT_FALSE(Logged(login->key));
+  for (const auto& call : VantrelPuzzle::Platform::PlatformCalls::All()) EXPECT_EQ(call.find(login->key), std::string::npos);
+
+  // The second run goes straight through.
+  const std::string key = login->key;
+  BeginRun();
+  ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
+  EXPECT_EQ(states, kFullRoad);
+  EXPECT_EQ(Opened("UILogin"), 0u);
+  EXPECT_EQ(Opened("UIPrivacyPolicy"), 0u);
+  EXPECT_EQ(Drovane::StandInLog::Count("BattleInfo.StartPrologueBattle"), 0u);
+  const auto& again = Drovane::BaseSceneManager::LoadHistory().loads;
+  ASSERT_GE(again.size(), 2u);
+  EXPECT_EQ(again[1].rfind("VantrelLobbyScene", 0), 0u);
+  EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->key, key);
+  EXPECT_FALSE(Logged(key));
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#if defined(STANDIN_SERVER_PATH) && defined(VANTREL_APP_PATH)
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The real server on ephemeral ports, then the real client against it twice.
+class ProcessBoot : public ::testing::Test {
+ public:
+  void SetUp() override {
+    char pattern[] = "/tmp/vantrel-process-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir = pattern;
+    server = ::fork();
+    ASSERT_GE(server, 0);
+    if (server == 0) {
+      std::freopen((dir + "/ports").c_str(), "w", stdout);
+      ::execl(STANDIN_SERVER_PATH, STANDIN_SERVER_PATH, "--lobby-port", "0", "--game-port", "0", "--db",
+              (dir + "/standin.sqlite").c_str(), static_cast<char*>(nullptr));
+      std::_Exit(127);
+    }
+    for (int i = 0; i < 200 && lobbyPort == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::istringstream ports(Slurp(dir + "/ports"));
+      std::string word;
+      int port = 0;
+      while (ports >> word >> port)
+        if (word == "lobby") lobbyPort = port;
+    }
+    ASSERT_NE(lobbyPort, 0) << "the stand-in server did not start";
+  }
+  void TearDown() override {
+    if (server > 0) {
+      ::kill(server, SIGTERM);
+      ::waitpid(server, nullptr, 0);
+    }
+    std::filesystem::remove_all(dir);
+  }
+  int RunClient(const std::string& out) {
+    const std::string cmd = std::string(VANTREL_APP_PATH) + " --auto-answer --until lobby --boot-limit 60" +
+                            " --config-dir " + dir + "/config --platform-config " + PLATFORM_CONFIG_PATH +
+                            " --lobby 127.0.0.1:" + std::to_string(lobbyPort) + " > " + out + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string dir;
+  pid_t server = -1;
+  int lobbyPort = 0;
+};
+
+}  // namespace
+
+TEST_F(ProcessBoot, TheClientBootsToTheLobbyAndTheSecondRunGoesStraightThrough) {
+  ASSERT_EQ(RunClient(dir + "/first.txt"), 0) << Slurp(dir + "/first.txt");
+  const std::string first = Slurp(dir + "/first.txt");
+  for (const char* line : {"open UILogin", "UILogin: Guest", "open UIPrivacyPolicy", "UIPrivacyPolicy: OK",
+                           "load Field", "PrepareBeforeEnterLobby -finish-> EnterLobby", "load VantrelLobbyScene",
+                           "lobby:    reached"})
+    EXPECT_NE(first.find(line), std::string::npos) << line;
+  ASSERT_EQ(RunClient(dir + "/second.txt"), 0) << Slurp(dir + "/second.txt");
+  const std::string second = Slurp(dir + "/second.txt");
+  EXPECT_EQ(second.find("open UILogin"), std::string::npos);
+  EXPECT_EQ(second.find("open UIPrivacyPolicy"), std::string::npos);
+  EXPECT_EQ(second.find("load Field"), std::string::npos);
+  EXPECT_NE(second.find("lobby:    reached"), std::string::npos);
+  // Owner-only settings; the stored key is in no line of either run.
+  struct stat st{};
+  ASSERT_EQ(::stat((dir + "/config/settings.json").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  const std::string state = Slurp(dir + "/config/platform-state.json");
+  const auto at = state.find("\"guestId\": \"");
+  ASSERT_NE(at, std::string::npos);
+  const std::string guestId = state.substr(at + 12, 32);
+  EXPECT_EQ(first.find(guestId), std::string::npos);
+  EXPECT_EQ(second.find(guestId), std::string::npos);
+}
+
+TEST_F(ProcessBoot, ABootThatCannotReachTheLobbyStopsAfterItsLimitNamingTheLastState) {
+  ::kill(server, SIGTERM);
+  ::waitpid(server, nullptr, 0);
+  server = -1;
+  const std::string out = dir + "/late.txt";
+  const std::string cmd = std::string(VANTREL_APP_PATH) + " --until lobby --boot-limit 3 --config-dir " + dir +
+                          "/config --platform-config " + PLATFORM_CONFIG_PATH + " --lobby 127.0.0.1:" +
+                          std::to_string(lobbyPort) + " > " + out + " 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(Slurp(out).find("the lobby was not reached within 3 s; last state"), std::string::npos) << Slurp(out);
+}
+
+#endif

@@ -1,0 +1,183 @@
+#include "MirrorFixture.h"
+#include "engine/device/Application.h"
+
+using namespace VantrelPuzzle::Network;
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ItemType;
+using PellowBase::TicketType;
+using PellowShare::Packet::CGPacketId;
+using VantrelPuzzle::GameTime;
+
+namespace {
+
+constexpr int kTimeRequest = static_cast<int>(CGPacketId::CG_UpdateServerTimeReqPacketId);
+
+class ClockTest : public MirrorTest {
+ protected:
+  void TearDown() override {
+    Engine::Application::ResetForTests();
+    MirrorTest::TearDown();
+  }
+  // The stand-in answers the time request with this server time.
+  void AnswerTime(DateTime serverTime) {
+    server->SetAnswer(kTimeRequest, [serverTime](const PellowBase::PacketBase&) {
+      std::vector<PacketPtr> out;
+      auto a = std::make_unique<CG::GCUpdateServerTimeAnsPacket>();
+      a->ServerTime = serverTime;
+      out.push_back(std::move(a));
+      return out;
+    });
+  }
+};
+
+TEST_F(ClockTest, WithoutAControllerOrASessionNothingIsSent) {
+  M()->ServerTimeSynchronize();  // no controller
+  StartServer();
+  M()->OnApplicationFocus(true);  // a controller without a game session
+  Frame(3);
+  EXPECT_EQ(server->ReceivedCount(kTimeRequest), 0u);
+  EXPECT_EQ(GameTime::UtcNow(), clock.Now());
+}
+
+TEST_F(ClockTest, GainingFocusSendsOneUnlockedTimeRequestWhoseAnswerResetsTheClock) {
+  StartServer();
+  ConnectGame();
+  M()->StandardTime = Utc(2026, 1, 1);
+  const DateTime serverTime = clock.Now().AddMinutes(7);
+  AnswerTime(serverTime);
+
+  M()->OnApplicationFocus(false);  // losing focus does nothing
+  M()->OnApplicationFocus(true);
+  EXPECT_EQ(Session()->PendingCount(CGPacketId::GC_UpdateServerTimeAnsPacketId), 1u);
+  EXPECT_EQ(LockCount("PellowShare.Packet.CGPacket.GCUpdateServerTimeAnsPacket"), 0);
+  ASSERT_TRUE(Pump([&] { return Session()->PendingCount() == 0; }));
+  EXPECT_EQ(server->ReceivedCount(kTimeRequest), 1u);
+  EXPECT_EQ(GameTime::UtcNow(), serverTime);
+  EXPECT_EQ(M()->StandardTime, Utc(2026, 1, 1));
+}
+
+TEST_F(ClockTest, OutsidePlayModeFocusDoesNothing) {
+  StartServer();
+  ConnectGame();
+  Engine::Application::SetIsPlaying(false);
+  M()->OnApplicationFocus(true);
+  EXPECT_EQ(Session()->PendingCount(), 0u);
+}
+
+TEST_F(ClockTest, ATimeAnswerThatNeverComesLeavesTheClock) {
+  StartServer();
+  ConnectGame();
+  server->SetAnswer(kTimeRequest, [](const PellowBase::PacketBase&) { return std::vector<PacketPtr>{}; });
+  M()->ServerTimeSynchronize();
+  ASSERT_TRUE(Pump([&] { return server->ReceivedCount(kTimeRequest) == 1; }));
+  Frame(5);
+  EXPECT_EQ(GameTime::UtcNow(), clock.Now());
+}
+
+// The item, asset and ticket rows of the common packet table, pushed by the stand-in.
+class CorePacketRowsTest : public MirrorTest {
+ protected:
+  void SetUp() override {
+    MirrorTest::SetUp();
+    MakeRoot(
+        {{"ItemTable", ItemTableFile({{1001, ItemType::Gold}, {25001, ItemType::Material}})},
+         {"SearchConfigTable", SearchConfigFile({{"MaxSearchTicketDefault", 5}, {"SearchTicketChargeMinute", 30}})}});
+    StartServer();
+    ConnectGame();
+    ASSERT_NE(M(), nullptr);  // the mirror binds its rows when it starts
+  }
+};
+
+TEST_F(CorePacketRowsTest, EachRowReachesItsMirrorOperation) {
+  std::vector<std::string> fired;
+  auto who = CallbackId::Make();
+  M()->RegistItemUpdateCallback(ItemType::Gold, who, [&] { fired.push_back("gold"); });
+  M()->RegistItemUpdateCallback(25001, who, [&] { fired.push_back("25001"); });
+  M()->RegistTicketUpdateCallback(TicketType::Search, who, [&] { fired.push_back("search"); });
+
+  struct Case {
+    const char* name;
+    std::function<PacketPtr()> make;
+    std::function<bool()> arrived;
+    std::vector<std::string> fired;
+  };
+  const DateTime base = GameTime::UtcNow().AddMinutes(-60);
+  const std::vector<Case> cases = {
+      {"3206 sets the asset map",
+       [] {
+         auto p = std::make_unique<CG::GCSendPlayerAssetPacket>();
+         p->PlayerAssetMap = {{1001, 500}};
+         return PacketPtr(std::move(p));
+       },
+       [] { return M()->GetItemCount(1001) == 500 && M()->GetItemCount(ItemType::Gold) == 0; },
+       {}},
+      {"3202 updates assets and rebuilds the groups",
+       [] {
+         auto p = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
+         PellowBase::PlayerAssetInfo a;
+         a.TableId = 1001;
+         a.ItemType = ItemType::Gold;
+         a.Amount = 650;
+         p->List = {a};
+         return PacketPtr(std::move(p));
+       },
+       [] { return M()->GetItemCount(ItemType::Gold) == 650; },
+       {"gold"}},
+      {"2136 without an item does nothing",
+       [] { return PacketPtr(std::make_unique<CG::GCUpdateItemNotifyPacket>()); },
+       [] { return true; },
+       {}},
+      {"2136 updates one item",
+       [] {
+         auto p = std::make_unique<CG::GCUpdateItemNotifyPacket>();
+         p->Item = PellowBase::Item{};
+         p->Item->TableId = 25001;
+         p->Item->Amount = 4;
+         return PacketPtr(std::move(p));
+       },
+       [] { return M()->GetItemCount(25001) == 4; },
+       {"25001"}},
+      {"2112 deletes it",
+       [] {
+         auto p = std::make_unique<CG::GCDeleteItemNotifyPacket>();
+         p->ItemTableId = 25001;
+         return PacketPtr(std::move(p));
+       },
+       [] { return M()->ItemsForTableID().count(25001) == 0; },
+       {"25001"}},
+      {"3203 replaces the tickets",
+       [base] {
+         auto p = std::make_unique<CG::GCUpdateTicketPacket>();
+         p->UpdateTicketMap[TicketType::Search] = Packets::TimeCount{base, 0};
+         return PacketPtr(std::move(p));
+       },
+       [] { return M()->GetTicketCount(TicketType::Search) == 2; },
+       {"search"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fired.clear();
+    // A heartbeat-free marker: the time answer queued after the packet shows it was handled.
+    bool marker = false;
+    server->PushToGame(c.make());
+    auto marked = std::make_unique<CG::GCUpdateServerTimeAnsPacket>();
+    marked->ServerTime = clock.Now();
+    Session()->RegistPacketHandler(
+        CGPacketId::GC_UpdateServerTimeAnsPacketId, [&](PellowBase::PacketBase&) { marker = true; }, true);
+    server->PushToGame(std::move(marked));
+    ASSERT_TRUE(Pump([&] { return marker; }));
+    EXPECT_TRUE(c.arrived());
+    EXPECT_EQ(fired, c.fired);
+  }
+}
+
+TEST_F(CorePacketRowsTest, TheMirrorBindsItsRowsAndTheCharacterRowsAtStartUp) {
+  auto& table = CommonPacketTable::Instance();
+  for (int id : {2112, 2136, 3202, 3203, 3206, 5611, 5614, 5713, 5720, 5801, 5802, 6005, 6006}) {
+    SCOPED_TRACE(id);
+    ASSERT_NE(table.Find(id), nullptr);
+    EXPECT_TRUE(static_cast<bool>(table.Find(id)->bound));
+  }
+}
+
+}  // namespace

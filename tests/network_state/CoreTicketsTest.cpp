@@ -1,0 +1,212 @@
+#include "MirrorFixture.h"
+
+using namespace VantrelPuzzle::Network;
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::NonRechargeTicketType;
+using PellowBase::TicketType;
+using VantrelPuzzle::GameTime;
+
+namespace {
+
+class TicketsTest : public MirrorTest {
+ protected:
+  void SetUp() override {
+    MirrorTest::SetUp();
+    MakeRoot(
+        {{"SearchConfigTable", SearchConfigFile({{"MaxSearchTicketDefault", 5},
+                                                 {"SearchTicketChargeMinute", 30},
+                                                 {"RechargeDiamondSearchTicketCountPerDay", 3}})},
+         {"CommonConfigTable", CommonConfigFile({{"MaxStageTicketDefault", 4}, {"StageTicketChargeMinute", 10}})}});
+  }
+  static CG::GCUpdateTicketPacket Notify(std::map<TicketType, std::pair<DateTime, int32_t>> tickets,
+                                         std::map<NonRechargeTicketType, int32_t> others = {}) {
+    CG::GCUpdateTicketPacket p;
+    for (auto& [type, v] : tickets) p.UpdateTicketMap[type] = Packets::TimeCount{v.first, v.second};
+    p.UpdateNonRechargeTicketMap = std::move(others);
+    return p;
+  }
+};
+
+TEST_F(TicketsTest, CountNextChargeAndCapTimeFollowTheServerClock) {
+  struct Case {
+    const char* name;
+    double baseMinutes;  // charge base time relative to now
+    int32_t extra;
+    int32_t count;
+    std::optional<double> nextMinutes;  // relative to the base; none: now
+    std::optional<double> maxMinutes;
+  };
+  const Case cases[] = {
+      {"90 minutes ago", -90, 0, 3, 120, 150},
+      {"10 hours ago", -600, 0, 5, std::nullopt, std::nullopt},
+      {"extra tickets", -90, 2, 7, std::nullopt, std::nullopt},
+      {"45 minutes ahead", 45, 0, 0, 30, 150},
+      {"exactly at the cap", -150, 0, 5, std::nullopt, std::nullopt},
+      {"just now", 0, 0, 0, 30, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DateTime now = GameTime::UtcNow();
+    const DateTime base = now.AddMinutes(c.baseMinutes);
+    M()->UpdateTicket(Notify({{TicketType::Search, {base, c.extra}}}));
+    EXPECT_EQ(M()->GetTicketCount(TicketType::Search), c.count);
+    EXPECT_EQ(M()->GetTicketNextChargeTime(TicketType::Search), c.nextMinutes ? base.AddMinutes(*c.nextMinutes) : now);
+    EXPECT_EQ(M()->GetTicketMaxTime(TicketType::Search), c.maxMinutes ? base.AddMinutes(*c.maxMinutes) : now);
+  }
+}
+
+TEST_F(TicketsTest, ADeviceClockSetWrongCountsTheSameOnceTheServerTimeIsKnown) {
+  const DateTime server = clock.Now();
+  clock.Advance(TimeSpan::FromHours(1));  // the device runs an hour fast
+  GameTime::SetServerUtcTime(server);
+  M()->UpdateTicket(Notify({{TicketType::Search, {server.AddMinutes(-90), 0}}}));
+  EXPECT_EQ(M()->GetTicketCount(TicketType::Search), 3);
+  EXPECT_EQ(M()->GetTicketNextChargeTime(TicketType::Search), server.AddMinutes(30));
+}
+
+TEST_F(TicketsTest, EachKindReadsItsOwnConfigAndAnUnknownKindHasNoCap) {
+  const DateTime now = GameTime::UtcNow();
+  M()->UpdateTicket(Notify({{TicketType::Stage, {now.AddMinutes(-25), 0}}, {TicketType::None, {now, 0}}}));
+  EXPECT_EQ(M()->GetTicketMaxCount(TicketType::Stage), 4);
+  EXPECT_EQ(M()->GetTicketChargeMinute(TicketType::Stage), 10);
+  EXPECT_EQ(M()->GetTicketCount(TicketType::Stage), 2);
+  EXPECT_EQ(M()->GetTicketMaxCount(TicketType::None), 0);
+  EXPECT_EQ(M()->GetTicketChargeMinute(TicketType::None), 1);
+  EXPECT_EQ(M()->GetTicketCount(TicketType::None), 0);
+  EXPECT_EQ(M()->GetTicketCount(TicketType::Search), 0);  // no entry
+  EXPECT_EQ(M()->GetTicketNextChargeTime(TicketType::Search), now);
+  EXPECT_FALSE(M()->GetTicketInfo(TicketType::Search).has_value());
+}
+
+TEST_F(TicketsTest, BrokenConfigValuesGiveDefinedCountsWithoutDividing) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::optional<int32_t>> config;
+    const char* logged;
+    int32_t count;
+  };
+  const Case cases[] = {
+      {"cap missing",
+       {{"MaxSearchTicketDefault", std::nullopt}, {"SearchTicketChargeMinute", 30}},
+       "MaxSearchTicketDefault",
+       0},
+      {"cap negative", {{"MaxSearchTicketDefault", -3}, {"SearchTicketChargeMinute", 30}}, "MaxSearchTicketDefault", 0},
+      {"no charge period", {{"MaxSearchTicketDefault", 5}, {"SearchTicketChargeMinute", 0}}, nullptr, 5},
+      {"charge period missing",
+       {{"MaxSearchTicketDefault", 5}, {"SearchTicketChargeMinute", std::nullopt}},
+       "SearchTicketChargeMinute",
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors.clear();
+    ReplaceTable("SearchConfigTable", SearchConfigFile(c.config));
+    const DateTime now = GameTime::UtcNow();
+    M()->UpdateTicket(Notify({{TicketType::Search, {now.AddMinutes(-45), 0}}}));
+    EXPECT_EQ(M()->GetTicketCount(TicketType::Search), c.count);
+    if (c.logged) {
+      EXPECT_TRUE(LoggedError(c.logged));
+    }
+    if (std::string(c.name) == "no charge period") {
+      EXPECT_EQ(M()->GetTicketNextChargeTime(TicketType::Search), now);
+      EXPECT_EQ(M()->GetTicketMaxTime(TicketType::Search), now);
+    }
+  }
+}
+
+TEST_F(TicketsTest, ANotifyReplacesTheTicketsAndFiresEachCallbackRightAfterItsEntry) {
+  const DateTime now = GameTime::UtcNow();
+  M()->UpdateTicket(
+      Notify({{TicketType::Search, {now, 0}}, {TicketType::Stage, {now, 0}}}, {{NonRechargeTicketType::TotalWar, 2}}));
+  std::vector<std::string> seen;
+  auto who = CallbackId::Make();
+  M()->RegistTicketUpdateCallback(TicketType::Search, who, [&] {
+    seen.push_back(std::string("search stage=") + (M()->GetTicketInfo(TicketType::Stage) ? "held" : "absent"));
+  });
+  M()->RegistTicketUpdateCallback(TicketType::Stage, who, [&] {
+    seen.push_back("stage total-war=" +
+                   std::to_string(M()->GetNonRechargeTicketCount(NonRechargeTicketType::TotalWar)));
+  });
+  M()->RegistTicketUpdateCallback(NonRechargeTicketType::TotalWar, who, [&] {
+    seen.push_back("total-war=" + std::to_string(M()->GetNonRechargeTicketCount(NonRechargeTicketType::TotalWar)));
+  });
+
+  M()->UpdateTicket(
+      Notify({{TicketType::Search, {now, 1}}, {TicketType::Stage, {now, 3}}}, {{NonRechargeTicketType::TotalWar, 5}}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"search stage=absent", "stage total-war=2", "total-war=5"}));
+
+  // A notify listing only Stage removes Search (count 0) and fires only Stage.
+  seen.clear();
+  M()->UpdateTicket(Notify({{TicketType::Stage, {now, 0}}}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"stage total-war=5"}));
+  EXPECT_EQ(M()->GetTicketCount(TicketType::Search), 0);
+  EXPECT_FALSE(M()->GetTicketInfo(TicketType::Search).has_value());
+  EXPECT_EQ(M()->GetNonRechargeTicketCount(NonRechargeTicketType::TotalWar), 0);
+}
+
+TEST_F(TicketsTest, TicketCallbacksAreMulticastAndRemoveTheLastOccurrence) {
+  int calls = 0;
+  auto a = CallbackId::Make();
+  auto b = CallbackId::Make();
+  std::vector<char> order;
+  M()->UnRegistTicketUpdateCallback(TicketType::Stage, a);  // no slot yet: nothing happens
+  M()->RegistTicketUpdateCallback(TicketType::Stage, a, [&] { order.push_back('a'); });
+  M()->RegistTicketUpdateCallback(TicketType::Stage, b, [&] {
+    order.push_back('b');
+    // Removing oneself while the list fires is harmless.
+    M()->UnRegistTicketUpdateCallback(TicketType::Stage, b);
+  });
+  M()->RegistTicketUpdateCallback(TicketType::Stage, a, [&] {
+    order.push_back('A');
+    ++calls;
+  });
+  const DateTime now = GameTime::UtcNow();
+  M()->UpdateTicket(Notify({{TicketType::Stage, {now, 0}}}));
+  EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'A'}));
+  order.clear();
+  M()->UnRegistTicketUpdateCallback(TicketType::Stage, a);  // the last 'a' goes
+  M()->UpdateTicket(Notify({{TicketType::Stage, {now, 0}}}));
+  EXPECT_EQ(order, (std::vector<char>{'a'}));
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TicketsTest, NonRechargeCountsAreSetWithoutCallbacks) {
+  int fired = 0;
+  M()->RegistTicketUpdateCallback(NonRechargeTicketType::TotalWar, CallbackId::Make(), [&] { ++fired; });
+  EXPECT_EQ(M()->GetNonRechargeTicketCount(NonRechargeTicketType::TotalWar), 0);
+  M()->SetNonRechargeTicketDic(NonRechargeTicketType::TotalWar, 3);
+  M()->SetNonRechargeTicketDic(NonRechargeTicketType::TotalWar, 2);
+  EXPECT_EQ(M()->GetNonRechargeTicketCount(NonRechargeTicketType::TotalWar), 2);
+  EXPECT_EQ(fired, 0);
+}
+
+TEST_F(TicketsTest, ResetValuesReportTheAllowanceLeftOnTheServerClock) {
+  const DateTime now = GameTime::UtcNow();
+  M()->SetServerResetValue(ServerResetValueType::SearchTicketChargeCount_Diamond, 3, now.AddSeconds(-1));
+  EXPECT_EQ(M()->GetServerResetValueCount(ServerResetValueType::SearchTicketChargeCount_Diamond), 3);
+  M()->SetServerResetValue(ServerResetValueType::SearchTicketChargeCount_Diamond, 3, now.AddSeconds(1));
+  EXPECT_EQ(M()->GetServerResetValueCount(ServerResetValueType::SearchTicketChargeCount_Diamond), 0);
+  // The period ends by time alone.
+  clock.Advance(TimeSpan::FromSeconds(2));
+  EXPECT_EQ(M()->GetServerResetValueCount(ServerResetValueType::SearchTicketChargeCount_Diamond), 3);
+
+  // The maximum is read only when the entry is made.
+  ReplaceTable("SearchConfigTable", SearchConfigFile({{"RechargeDiamondSearchTicketCountPerDay", 9}}));
+  M()->SetServerResetValue(ServerResetValueType::SearchTicketChargeCount_Diamond, 1, now.AddDays(1));
+  EXPECT_EQ(M()->GetServerResetValue(ServerResetValueType::SearchTicketChargeCount_Diamond)->MaxCount, 3);
+  EXPECT_EQ(M()->GetServerResetValueCount(ServerResetValueType::SearchTicketChargeCount_Diamond), 2);
+
+  // A type without an entry.
+  EXPECT_EQ(M()->GetServerResetValue(ServerResetValueType::StageTicketChargeCount_Ad), nullptr);
+  EXPECT_EQ(M()->GetServerResetValueCount(ServerResetValueType::StageTicketChargeCount_Ad), 0);
+}
+
+TEST_F(TicketsTest, AResetTypeOutsideTheEnumIsLoggedWithMaximumZero) {
+  const auto bad = static_cast<ServerResetValueType>(9);
+  EXPECT_EQ(ServerDataContainer::_GetResetValueMax(bad), 0);
+  EXPECT_TRUE(LoggedError("잘못된 ServerResetValueType : 9"));
+  M()->SetServerResetValue(bad, 0, GameTime::UtcNow().AddDays(1));
+  EXPECT_EQ(M()->GetServerResetValueCount(bad), 0);
+}
+
+}  // namespace

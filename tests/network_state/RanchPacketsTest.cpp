@@ -1,0 +1,298 @@
+#include <algorithm>
+#include <functional>
+
+#include "MirrorFixture.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/TemplateBuilders.h"
+#include "framework/scene/StandInLog.h"
+#include "framework/ui/UICanvasTemplate.h"
+#include "framework/ui/UIManager.h"
+#include "network/GameSession.h"
+#include "network/RequestOperationMirror.h"
+#include "stage/SearchAreaUI.h"
+
+using json = nlohmann::json;
+namespace CG = PellowShare::Packet::CGPacket;
+using VantrelPuzzle::Network::CommonPacketTable;
+using VantrelPuzzle::Network::RequestOperationMirror;
+
+class RanchPacketsTest : public MirrorTest {
+ protected:
+  void SetUp() override {
+    MirrorTest::SetUp();
+    RequestOperationMirror::Instance().Reset();
+    json ranch =
+        json::array({{{"Id", 1}, {"BuildingId", 1}, {"Type", 1}}, {{"Id", 2}, {"BuildingId", 11}, {"Type", 11}}});
+    MakeRoot({{"RanchBuildingTable", Rows("datas", ranch)},
+              {"BuildingConfigTable", json{{"keyValues", {{"StationBaseMissionSlotCount", 5}}}}.dump()},
+              {"ItemTable", ItemTableFile({{301, PellowBase::ItemType::Iron}})}});
+    M()->BindRanchSearchCommonPackets();
+  }
+  void TearDown() override {
+    RequestOperationMirror::Instance().Reset();
+    MirrorTest::TearDown();
+  }
+};
+
+TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
+  const auto now = clock.Now();
+  struct Case {
+    int id;
+    std::function<std::unique_ptr<PellowBase::PacketBase>()> make;
+    std::function<bool()> landed;
+    const char* refresh = nullptr;  // a stand-in call the row makes after the mirror step
+  };
+  std::vector<Case> cases;
+  cases.push_back({526,
+                   [] {
+                     auto p = std::make_unique<CG::GCBuildingDataNotifyPacket>();
+                     PellowBase::BuildingData d;
+                     d.TableId = 11;
+                     d.Level = 3;
+                     p->BuildingDataList.push_back(d);
+                     return p;
+                   },
+                   [] { return M()->GetBuildingLevel(11) == 3; }});
+  cases.push_back({634,
+                   [now] {
+                     auto p = std::make_unique<CG::GCBuildingDataAllAnsPacket>();
+                     PellowBase::BuildingMarkCharacterData m;
+                     m.TableId = 1;
+                     m.CharacterIds = {5};
+                     p->BuildingMarkCharacter.push_back(m);
+                     p->PubNextRewardTime = now.AddSeconds(-1);
+                     return p;
+                   },
+                   [this] {
+                     return M()->FindBuilding(1)->ExposeCharacterIds == std::vector<int64_t>{5} &&
+                            AlarmCount(Alarm::펍_야바위_가능) == 1;
+                   },
+                   "BuildingManager.RefreshBuidingHud 0"});
+  cases.push_back({4823,
+                   [] {
+                     auto p = std::make_unique<CG::GCUpdateCaptureMissionNotiPacket>();
+                     PellowBase::SearchCaptureMissionData m;
+                     m.SearchMapId = 2;
+                     m.SearchLevel = 1;
+                     p->SearchCaptureMissionData = m;
+                     return p;
+                   },
+                   [] { return M()->GetSearchCaptureMissionData(2, 1) != nullptr; }});
+  cases.push_back(
+      {4826,
+       [] {
+         auto p = std::make_unique<CG::GCSendSearchCaptureMissionDataNotifyPacket>();
+         PellowBase::SearchCaptureMissionRewardTimeData r;
+         r.SearchMapId = 6;
+         p->SearchCaptureMissionRewardTimeDataList.push_back(r);
+         return p;
+       },
+       [] { return M()->GetSearchCaptureMissionRewardData(6) && !M()->GetSearchCaptureMissionData(2, 1); }});
+  cases.push_back({5002,
+                   [] {
+                     auto p = std::make_unique<CG::GCBuildingMountReadySlotAnsPacket>();
+                     p->MountReadySlot.resize(2);
+                     return p;
+                   },
+                   [] { return M()->MountReadySlotDatas.size() == 2; }});
+  cases.push_back({5011,
+                   [] {
+                     auto p = std::make_unique<CG::GCBuildingMountReadySlotNotifyPacket>();
+                     p->MountReadySlot.resize(3);
+                     return p;
+                   },
+                   [] { return M()->MountReadySlotDatas.size() == 3; }, "BuildingManager.RefreshOpenUIs"});
+  cases.push_back({5022,
+                   [now] {
+                     auto p = std::make_unique<CG::GCBuildingBankDepositInfoAnsPacket>();
+                     p->datas.resize(1);
+                     p->datas[0].EndTime = now;
+                     return p;
+                   },
+                   [this] { return AlarmCount(Alarm::은행_만기_출금_가능) == 1; }});
+  cases.push_back({5024,
+                   [] {
+                     auto p = std::make_unique<CG::GCBuildingFountainInfoAnsPacket>();
+                     p->datas.resize(1);
+                     p->datas[0].OpportunityCount = 1;
+                     return p;
+                   },
+                   [this] { return AlarmCount(Alarm::분수대_룰렛_돌리기_가능) == 1; }});
+  cases.push_back({5032,
+                   [] {
+                     auto p = std::make_unique<CG::GCBuildingWarehouseInfoAnsPacket>();
+                     p->datas.resize(1);
+                     p->datas[0].ItemTableId = 301;
+                     p->datas[0].Amount = 8;
+                     return p;
+                   },
+                   [] { return M()->GetItemCount(301) == 8; }});
+  cases.push_back({5033,
+                   [] {
+                     auto p = std::make_unique<CG::GCBuildingWarehouseAssetUpdateNotifyPacket>();
+                     p->Data.emplace();
+                     p->Data->ItemTableId = 301;
+                     p->Data->Amount = 9;
+                     return p;
+                   },
+                   [] { return M()->GetItemCount(301) == 9; }, "BuildingManager.RefreshOpenUIs"});
+  cases.push_back({5035,
+                   [] {
+                     auto p = std::make_unique<CG::GCBuildingProduceInfoDataAllAnsPacket>();
+                     p->datas.resize(1);
+                     p->datas[0].TableId = 11;
+                     p->UnitDatas.resize(1);
+                     p->UnitDatas[0].BuildingTableId = 11;
+                     p->UnitDatas[0].ProduceUnitTimeSec = 60;
+                     return p;
+                   },
+                   [] {
+                     return M()->FindBuilding(11)->HasProduceData && M()->BuildingProduceUnitMap.contains(11) &&
+                            M()->BuildingProduceUnitMap.at(11).ProduceUnitTimeSec == 60;
+                   }});
+  cases.push_back({5040,
+                   [now] {
+                     auto p = std::make_unique<CG::GCBuildingPubTrickeryNextRewardTimeNotifyPacket>();
+                     p->NextRewardTime = now.AddSeconds(600);
+                     return p;
+                   },
+                   [this] { return AlarmCount(Alarm::펍_야바위_가능) == 0; }});
+  cases.push_back({5213,
+                   [now] {
+                     auto p = std::make_unique<CG::GCMissionDataAnsPacket>();
+                     p->MissionCompleteCount = 4;
+                     p->MissionResetTime = now.AddSeconds(3600);
+                     PellowBase::MissionData m;
+                     m.SlotIndex = 2;
+                     m.Complete = 1;
+                     m.EndTime = now;
+                     p->MissionDataList.push_back(m);
+                     return p;
+                   },
+                   [this, now] {
+                     return M()->StationMissionCompleteCount == 4 &&
+                            M()->StationMissionResetTime == now.AddSeconds(3600) && M()->GetStationMissionSlot(2) &&
+                            AlarmCount(Alarm::기차역_임무_보상_받기_가능) == 1;
+                   }});
+  cases.push_back({5308,
+                   [now] {
+                     auto p = std::make_unique<CG::GCCraftDataAnsPacket>();
+                     p->CraftDataList.resize(1);
+                     p->CraftDataList[0].EndTime = now.AddSeconds(-1);
+                     return p;
+                   },
+                   [this] { return AlarmCount(Alarm::대장간_제작_완료) == 1; }});
+  cases.push_back(
+      {5714,
+       [] {
+         auto p = std::make_unique<CG::GCAcquireMountBabyNotifyPacket>();
+         p->MountBabyData.emplace();
+         p->MountBabyData->MountBabyId = 70;
+         return p;
+       },
+       [this] { return M()->MountBabyTrainingDatas.size() == 1 && AlarmCount(Alarm::훈련소_송아지_획득) == 1; }});
+  cases.push_back({5719,
+                   [] {
+                     auto p = std::make_unique<CG::GCSendMountBabyDataNotifyPacket>();
+                     p->MountBabyDataList.resize(2);
+                     return p;
+                   },
+                   [] { return M()->MountBabyTrainingDatas.size() == 2; }});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Drovane::StandInLog::Clear();
+    auto packet = c.make();
+    ASSERT_EQ(packet->PacketId, c.id);
+    CommonPacketTable::Instance().Apply(*packet);
+    EXPECT_TRUE(c.landed());
+    if (c.refresh) {
+      EXPECT_GE(Drovane::StandInLog::Count(c.refresh), 1u);
+    }
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RanchPacketsTest, RowsWithoutAClientReactionAreBoundAndQuiet) {
+  auto unbound = CommonPacketTable::Instance().UnboundIds();
+  for (int id : {526, 634, 4823, 4826, 5002, 5011, 5012, 5022, 5024, 5032, 5033, 5035, 5040, 5213, 5308, 5714, 5719})
+    EXPECT_EQ(std::count(unbound.begin(), unbound.end(), id), 0) << id;
+  CG::GCBuildingMountTrainingNotifyPacket training;
+  training.MountTraining.resize(2);
+  CommonPacketTable::Instance().Apply(training);
+  EXPECT_TRUE(M()->MountTrainingDatas.empty());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RanchPacketsTest, EmptyListsOnTheWireCountAsAbsent) {
+  std::vector<PellowBase::BuildingMountReadySlotData> held(2);
+  M()->OverwriteMountReadySlotDatas(&held);
+  CG::GCBuildingMountReadySlotAnsPacket empty;
+  CommonPacketTable::Instance().Apply(empty);
+  EXPECT_EQ(M()->MountReadySlotDatas.size(), 2u);
+  CG::GCBuildingDataNotifyPacket none;
+  CommonPacketTable::Instance().Apply(none);
+  EXPECT_TRUE(M()->IsInitedBuildingContainer);
+  EXPECT_FALSE(M()->BuildingMap.has_value());
+}
+
+TEST_F(RanchPacketsTest, SessionOperationsReachTheStationSlotsAndBuildings) {
+  auto& ops = RequestOperationMirror::Instance();
+  ASSERT_TRUE(ops.FindBuilding && ops.StationMissionSlot && ops.SetBuildingMissionData &&
+              ops.SetStationMissionCompleteCount && ops.AddStationMissionDispatchCharacters &&
+              ops.RemoveStationMissionDispatchCharacters && ops.SetBuildingMissionCountEnd && ops.GetSearchDataByMapId);
+  M()->InitBuildingDataContainer();
+  ASSERT_NE(ops.FindBuilding(11), nullptr);
+  ops.FindBuilding(11)->Level = 6;
+  EXPECT_EQ(M()->GetBuildingLevel(11), 6);
+  EXPECT_EQ(ops.FindBuilding(99), nullptr);
+
+  PellowBase::MissionData m;
+  m.SlotIndex = 1;
+  m.Complete = 1;
+  m.EndTime = clock.Now().AddSeconds(100);
+  ops.SetBuildingMissionData(&m, true);
+  ops.AddStationMissionDispatchCharacters({8, 9});
+  ops.RemoveStationMissionDispatchCharacters({8});
+  ops.SetStationMissionCompleteCount(2);
+  ASSERT_NE(ops.StationMissionSlot(1), nullptr);
+  EXPECT_EQ(ops.StationMissionSlot(200), nullptr);
+  ops.SetBuildingMissionCountEnd(1);
+  EXPECT_EQ(M()->GetStationMissionSlot(1)->ReceivedReward, 1);
+  EXPECT_EQ(M()->StationMissionDispatchCharacters, (std::set<int64_t>{9}));
+  EXPECT_EQ(M()->StationMissionCompleteCount, 2);
+  EXPECT_EQ(ops.GetSearchDataByMapId(1), nullptr);
+}
+
+namespace {
+
+Engine::GameObject* BuildSearchArea(const Engine::TemplateSpec& spec) {
+  Engine::GameObject* go = Engine::GameObject::CreateUI(spec.address);
+  go->AddComponent<VantrelPuzzle::Stage::SearchAreaUI>();
+  return go;
+}
+
+}  // namespace
+
+TEST_F(RanchPacketsTest, CaptureMissionRowsRefreshTheSearchAreaOnlyWhileItIsOpen) {
+  CG::GCUpdateCaptureMissionNotiPacket update;
+  CG::GCSendSearchCaptureMissionDataNotifyPacket all;
+  const std::string call = "SearchAreaUI.UpdateTargetMountInfo false";
+  CommonPacketTable::Instance().Apply(update);
+  CommonPacketTable::Instance().Apply(all);
+  EXPECT_EQ(Drovane::StandInLog::Count(call), 0u);
+
+  Engine::TemplateBuilders::Register("RanchTestWindow", &BuildSearchArea);
+  Engine::CatalogEntry e;
+  e.address = std::string(Engine::TypeName<VantrelPuzzle::Stage::SearchAreaUI>::Short());
+  e.type = Engine::AssetType::Template;
+  e.kind = "RanchTestWindow";
+  Engine::AssetCatalog::Register(e);
+  Drovane::UICanvasTemplate::Build({});
+  Drovane::UIManager::Instance()->Show<VantrelPuzzle::Stage::SearchAreaUI>();
+  ASSERT_TRUE(
+      Pump([] { return Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Stage::SearchAreaUI>() != nullptr; }));
+  CommonPacketTable::Instance().Apply(update);
+  CommonPacketTable::Instance().Apply(all);
+  EXPECT_EQ(Drovane::StandInLog::Count(call), 2u);
+}
