@@ -127,27 +127,38 @@ void BM_DeadlockFrame(benchmark::State& state) {
 BENCHMARK(BM_DeadlockFrame)->Unit(benchmark::kMicrosecond);
 
 // A tapped colour bomb up to its first wait: colour choice, victims, filing.
+// Between runs (untimed) the board plays the bomb out and comes to rest, so
+// the pools are warm as in a battle.
 void BM_ColorBombFirstStep(benchmark::State& state) {
+  Plain scene;
+  scene.manager->InitPuzzle();
+  scene.manager->StartBattle();
+  PuzzleBoard& board = *scene.board;
+  auto settle = [&] {
+    for (int quiet = 0, f = 0; quiet < 2 && f < 3000; ++f) {
+      Engine::World::Step(kFrame);
+      quiet = board.IsStableBoard() && board.EmptySquares().empty() && board.RunningColorBombs() == 0 ? quiet + 1 : 0;
+    }
+  };
+  settle();
   long long allocs = 0, calls = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto scene = std::make_unique<Plain>();
-    scene->Load([](int x, int y) { return static_cast<PuzzleBlockType>((x + 2 * y) % 5); });
-    PuzzleBlock* bomb = (*scene->board)(3, 2);
+    PuzzleBlock* bomb = board(3, 2);
     bomb->ChangeNormalToSpecial(PuzzleSpecialBlockType::ColorBomb, false);
-    for (PuzzleSquare* s : scene->board->Squares) s->Block->UnsetState(BlockState::ALL);
+    for (int i = 0; i < 40; ++i) Engine::World::Step(kFrame);  // its creation frames
     const long long before = gAllocations.load();
     state.ResumeTiming();
-    scene->board->LaunchSpecialBlock(bomb, PuzzleBlockBreakType::SpecialBlockUse);
+    board.LaunchSpecialBlock(bomb, PuzzleBlockBreakType::SpecialBlockUse);
     state.PauseTiming();
-    allocs += gAllocations.load() - before;
+    if (calls > 0) allocs += gAllocations.load() - before;
     ++calls;
-    scene.reset();
+    settle();
     state.ResumeTiming();
   }
-  Report(state, allocs, calls, "allocs_per_call");
+  Report(state, allocs, calls > 1 ? calls - 1 : 0, "allocs_per_call");
 }
-BENCHMARK(BM_ColorBombFirstStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColorBombFirstStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 // The worst chain: every block of the board one colour.
 void BM_ProcessMatchSpeedModeOneColour(benchmark::State& state) {
@@ -168,8 +179,8 @@ void BM_ProcessMatchSpeedModeOneColour(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessMatchSpeedModeOneColour)->Unit(benchmark::kMicrosecond);
 
-// Auto play with a seeded skill change every 40 frames: one iteration is
-// one more counted turn.
+// Auto play with a seeded skill change or special tap every 20 frames: one
+// iteration is one more counted turn.
 void BM_AutoPlayedTurn(benchmark::State& state) {
   Plain scene;
   scene.manager->InitPuzzle();
@@ -194,10 +205,24 @@ void BM_AutoPlayedTurn(benchmark::State& state) {
       default: board.BlockHit(k, MatchType::Skill_GuidedMissile); break;
     }
   };
+  // The player's taps keep the specials the skills and matches make from
+  // piling up into a board without plain moves.
+  auto tap = [&] {
+    for (int tries = 0; tries < 8; ++tries) {
+      PuzzleBlock* k = board(pick.Int(0, 7), pick.Int(0, 5));
+      if (k && k->IsSpecial() && k->State() == BlockState::None) {
+        board.LaunchSpecialBlock(k, PuzzleBlockBreakType::SpecialBlockUse);
+        return;
+      }
+    }
+  };
   for (auto _ : state) {
     const int target = turns + 1;
     for (int guard = 0; turns < target && guard < 20000; ++guard) {
-      if (++frames % 40 == 0) skill();
+      if (++frames % 20 == 0) {
+        if (pick.Int(0, 3) == 0) skill();
+        else tap();
+      }
       Engine::World::Step(kFrame);
     }
   }

@@ -26,6 +26,13 @@ int32_t IShowOrderUtil::Sort(const IShowOrder& item1, const IShowOrder& item2) {
   return Compare(item1.SubOrder(), item2.SubOrder());
 }
 
+int32_t IShowOrderUtil::Sort(const Network::ServerItem& item1, const Network::ServerItem& item2) {
+  const IItem* r1 = item1.TableData();
+  const IItem* r2 = item2.TableData();
+  if (!r1 || !r2) return (r1 ? 0 : 1) - (r2 ? 0 : 1);
+  return Sort(*r1, *r2);
+}
+
 int32_t IShowOrderUtil::SortDescending(const IShowOrder& item1, const IShowOrder& item2) {
   if (int32_t c = Compare(item2.MainOrder(), item1.MainOrder())) return c;
   return Compare(item2.SubOrder(), item1.SubOrder());

@@ -4,6 +4,7 @@
 #include "data/IItem.h"
 #include "network/state/ClientCollectionData.h"
 #include "network/state/ClientMountData.h"
+#include "network/state/ServerItem.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -13,6 +14,8 @@ class IShowOrderUtil {
  public:
   static int32_t Sort(const IShowOrder& item1, const IShowOrder& item2);
   static int32_t SortDescending(const IShowOrder& item1, const IShowOrder& item2);
+  // Held items by their rows; an entry whose id the tables do not know goes last.
+  static int32_t Sort(const Network::ServerItem& item1, const Network::ServerItem& item2);
   // Equipment pieces: equipped on their hero first, then SortForEquip.
   static int32_t SortForList(const Network::ClientCollectionData& item1, const Network::ClientCollectionData& item2);
   // Higher rarity, then higher grade, then the rows' Sort.

@@ -154,9 +154,14 @@ void Random::SetSource(std::unique_ptr<IRandomSource> source) {
 
 Guid Guid::NewGuid(IRandomSource& source) {
   Bytes b{};
-  for (size_t i = 0; i < 16; i += 4) {
-    uint32_t w = source.NextUInt32();
-    for (size_t k = 0; k < 4; ++k) b[i + k] = static_cast<uint8_t>(w >> (8 * k));
+  // Four little-endian words, written out (GCC 12 misreads the nested loop's bounds at -O3).
+  for (size_t word = 0; word < 4; ++word) {
+    const uint32_t w = source.NextUInt32();
+    const size_t i = word * 4;
+    b[i] = static_cast<uint8_t>(w);
+    b[i + 1] = static_cast<uint8_t>(w >> 8);
+    b[i + 2] = static_cast<uint8_t>(w >> 16);
+    b[i + 3] = static_cast<uint8_t>(w >> 24);
   }
   b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);  // version 4
   b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // RFC 4122 variant

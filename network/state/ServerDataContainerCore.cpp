@@ -4,6 +4,7 @@
 #include "lobby/common/GameTime.h"
 #include "network/CommonPacketTable.h"
 #include "network/NetworkController.h"
+#include "network/RequestOperationMirror.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Network {
@@ -58,6 +59,21 @@ void ServerDataContainer::BindCoreCommonPackets() {
   BindTo<CG::GCUpdateTicketPacket>(this, 3203, [](ServerDataContainer& m, const auto& p) { m.UpdateTicket(p); });
   BindTo<CG::GCSendPlayerAssetPacket>(this, 3206,
                                       [](ServerDataContainer& m, const auto& p) { m.SetAssets(&p.PlayerAssetMap); });
+
+  // The game session's request operations read the clock and total war state here.
+  Engine::Ref<ServerDataContainer> ref(this);
+  RequestOperationMirror& ops = RequestOperationMirror::Instance();
+  ops.ServerTimeSynchronize = [ref] {
+    if (ServerDataContainer* m = ref.Get()) m->ServerTimeSynchronize();
+  };
+  ops.TotalWarInfo = [ref]() -> const PellowBase::TotalWarInfoData* {
+    ServerDataContainer* m = ref.Get();
+    return m && m->TotalWarInfo ? &*m->TotalWarInfo : nullptr;
+  };
+  ops.TotalWarDifficultForLocalSelect = [ref] {
+    ServerDataContainer* m = ref.Get();
+    return m ? m->TotalWarDifficultForLocalSelect : PellowBase::TotalWarDifficult::None;
+  };
 }
 
 void ServerDataContainer::ServerTimeSynchronize() {

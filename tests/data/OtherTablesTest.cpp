@@ -7,6 +7,7 @@ using nlohmann::json;
 using VantrelPuzzle::Network::ClientCollectionData;
 using VantrelPuzzle::Network::ClientMountData;
 using VantrelPuzzle::Network::ServerDataContainer;
+using VantrelPuzzle::Network::ServerItem;
 
 class OtherTablesTest : public DataTest {
  protected:
@@ -71,7 +72,16 @@ TEST_F(OtherTablesTest, DisplayOrdersOfEquipmentAndMounts) {
         Rows("datas", json::array({{{"Id", 1}, {"Rarity", 1}, {"HeroId", 1}, {"SlotType", 1}},
                                    {{"Id", 2}, {"Rarity", 4}, {"HeroId", 1}, {"SlotType", 1}},
                                    {{"Id", 3}, {"Rarity", 4}, {"HeroId", 1}, {"SlotType", 2}, {"ShowOrder", -1}}}))},
-       {"MountTable", Rows("datas", json::array({{{"Id", 1}, {"Rarity", 1}}, {{"Id", 2}, {"Rarity", 4}}}))}});
+       {"MountTable", Rows("datas", json::array({{{"Id", 1}, {"Rarity", 1}}, {{"Id", 2}, {"Rarity", 4}}}))},
+       {"ItemTable", Rows("datas", json::array({{{"Id", 5001}, {"Type", 25}, {"ShowOrder", 2}},
+                                               {{"Id", 5002}, {"Type", 25}, {"ShowOrder", 1}}}))}});
+  // Held items by their rows' show order; an id without a row goes last.
+  const ServerItem material(5001, PellowBase::ItemType::Material, 3), food(5002, PellowBase::ItemType::Material, 1),
+      unknown(5999, PellowBase::ItemType::Material, 1);
+  EXPECT_GT(IShowOrderUtil::Sort(material, food), 0);
+  EXPECT_LT(IShowOrderUtil::Sort(food, unknown), 0);
+  EXPECT_GT(IShowOrderUtil::Sort(unknown, material), 0);
+  EXPECT_EQ(IShowOrderUtil::Sort(unknown, unknown), 0);
   auto rec = [](int id, int grade) {
     ClientMountData r;
     r.TableId = id;

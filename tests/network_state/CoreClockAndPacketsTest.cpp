@@ -181,3 +181,26 @@ TEST_F(CorePacketRowsTest, TheMirrorBindsItsRowsAndTheCharacterRowsAtStartUp) {
 }
 
 }  // namespace
+
+#include "network/RequestOperationMirror.h"
+
+namespace {
+
+// The session's request operations see the mirror's clock request and total war state.
+TEST_F(ClockTest, RequestOperationsReachTheMirrorsClockAndTotalWarState) {
+  ASSERT_NE(M(), nullptr);  // the mirror binds its entries when it starts
+  auto& ops = RequestOperationMirror::Instance();
+  ASSERT_TRUE(ops.TotalWarInfo && ops.TotalWarDifficultForLocalSelect && ops.ServerTimeSynchronize);
+  EXPECT_EQ(ops.TotalWarInfo(), nullptr);
+  M()->TotalWarInfo = PellowBase::TotalWarInfoData{};
+  M()->TotalWarDifficultForLocalSelect = PellowBase::TotalWarDifficult::Hard;
+  EXPECT_EQ(ops.TotalWarInfo(), &*M()->TotalWarInfo);
+  EXPECT_EQ(ops.TotalWarDifficultForLocalSelect(), PellowBase::TotalWarDifficult::Hard);
+
+  StartServer();
+  ConnectGame();
+  ops.ServerTimeSynchronize();
+  EXPECT_EQ(Session()->PendingCount(CGPacketId::GC_UpdateServerTimeAnsPacketId), 1u);
+}
+
+}  // namespace

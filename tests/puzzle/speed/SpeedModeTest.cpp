@@ -319,3 +319,11 @@ TEST_F(SpeedModeTest, SeededPhasesEachEndCleanly) {
     EXPECT_EQ(r.rests, 15);
   }
 }
+
+TEST_F(SpeedModeTest, SeededPhasesReplayByteForByte) {
+  const auto a = VantrelPuzzle::Puzzle::Testing::RunSpeedSoak(9, 8);
+  const auto b = VantrelPuzzle::Puzzle::Testing::RunSpeedSoak(9, 8);
+  ASSERT_EQ(a.failure, "");
+  EXPECT_EQ(a.log, b.log);
+  EXPECT_NE(a.log.find("OnMatch"), std::string::npos);
+}
