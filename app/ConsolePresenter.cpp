@@ -20,7 +20,7 @@ void ConsolePresenter::Print(const std::string& kind, const std::string& text) {
 
 void ConsolePresenter::Attach() {
   Boot::LoginBootGraph::OnTransition = [this](const Engine::Fsm::FsmRunner::Transition& t) {
-    if (_lastState == "-") Print("state", t.from);
+    if (_lastState != t.from) Print("state", t.from);
     _lastState = t.to;
     Print("state", t.from + " -" + t.slot + "-> " + t.to);
   };

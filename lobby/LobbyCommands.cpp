@@ -22,34 +22,36 @@ Engine::Task<bool> CheckCaptureModeContinue::Execute() {
   StandInLog::Record("CheckCaptureModeContinue.Execute");
   auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
   if (!mirror || !mirror->SearchProgress) co_return true;
-  _commandDone = false;
-  _commandCancelled = false;
+  _flags = std::make_shared<Flags>();
+  auto flags = _flags;
   const PellowBase::SearchProgress progress = *mirror->SearchProgress;
   const PellowBase::SearchData* area = mirror->GetSearchDataByMapId(progress.SearchMapId);
   if (!area) co_return true;
   if (!(GameTime::UtcNow() > area->ExpireTime)) {
     UIMessageBox::ShowYesCancel(
         Localization::GetLocalString("Battle/ContinueBattleDesc"),
-        [this, progress] {
-          _commandDone = true;
-          _commandCancelled = true;
+        [flags, progress] {
+          flags->_commandDone = true;
+          flags->_commandCancelled = true;
           auto* controller = Network::NetworkController::Instance();
           if (auto* session = controller ? controller->GetGameSession() : nullptr)
             session->StartBattleSearchMode(progress.SearchMapId, progress.Index, progress.HeroId, true, {});
         },
-        {}, Localization::GetLocalString("Battle/ContinueBattle"), [this, progress] { _DeleteProgress(progress); });
+        {}, Localization::GetLocalString("Battle/ContinueBattle"), [flags] { _DeleteProgress(flags); });
   } else {
-    _DeleteProgress(progress);
-    _commandDone = false;
-    UIMessageBox::ShowOK(Localization::GetLocalString("Battle/SearchTimeExpire"), nullptr, [this] { _commandDone = true; });
+    _DeleteProgress(flags);
+    // The box explains; the command waits for its OK.
+    flags->_commandDone = false;
+    UIMessageBox::ShowOK(Localization::GetLocalString("Battle/SearchTimeExpire"), nullptr,
+                         [flags] { flags->_commandDone = true; });
   }
-  auto done = Engine::Task<>::WaitUntil([this] { return _commandDone; });
+  auto done = Engine::Task<>::WaitUntil([flags] { return flags->_commandDone; });
   co_await done;
-  co_return !_commandCancelled;
+  co_return !flags->_commandCancelled;
 }
 
-void CheckCaptureModeContinue::_DeleteProgress(PellowBase::SearchProgress progress) {
-  _commandDone = true;
+void CheckCaptureModeContinue::_DeleteProgress(const std::shared_ptr<Flags>& flags) {
+  flags->_commandDone = true;
   auto* controller = Network::NetworkController::Instance();
   Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
   if (!session) {
@@ -65,7 +67,6 @@ void CheckCaptureModeContinue::_DeleteProgress(PellowBase::SearchProgress progre
         m->UpdateSearchData(ans.SearchMapId, ans.Index, ans.Clear);
         m->SearchProgress.reset();
       }));
-  (void)progress;
 }
 
 Engine::Task<bool> PopupStoreCommand::Execute() {

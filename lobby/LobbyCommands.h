@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "data/TableEnums.h"
 #include "engine/Task.h"
 #include "framework/scene/ILobbyCommand.h"
@@ -15,10 +17,14 @@ class CheckCaptureModeContinue : public Drovane::ILobbyCommand {
   Engine::Task<bool> Execute() override;
 
  private:
+  // Shared with the box's callbacks, which may outlive the command.
+  struct Flags {
+    bool _commandDone = false;
+    bool _commandCancelled = false;
+  };
   // Sends the delete request (answer 4814) and finishes without waiting for it.
-  void _DeleteProgress(PellowBase::SearchProgress progress);
-  bool _commandDone = false;
-  bool _commandCancelled = false;
+  static void _DeleteProgress(const std::shared_ptr<Flags>& flags);
+  std::shared_ptr<Flags> _flags = std::make_shared<Flags>();
 };
 
 // Shows one pop-up store offer and waits until its window closes.

@@ -65,7 +65,18 @@ std::vector<Fault> Faults() {
          t.server->SetErrorCode(2, std::make_unique<CL::LCEnterLobbyAnsPacket>(), ContentsErrorCode::NOT_MATCHED_UUID_PCINFO);
        },
        "LobbyConnectError", "SystemInfo/BootError_LobbyConnect",
-       [](BootTest& t) { EXPECT_EQ(Count(t.Requests(), 2306), 0u); }},
+       [](BootTest& t) {
+         EXPECT_EQ(Count(t.Requests(), 2306), 0u);
+         // OK restarts the game: the root and the graph on it go, and the boot begins again.
+         t.server->ClearAnswer(2);
+         auto* box = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::UIMessageBox>();
+         ASSERT_NE(box, nullptr);
+         box->OnClickYes();
+         t.autoAnswer = true;
+         ASSERT_TRUE(t.Until(BootTest::InLobby));
+         EXPECT_EQ(std::count(t.states.begin(), t.states.end(), "WaitForServicesInit"), 2);
+         EXPECT_EQ(t.states.back(), "EnterLobby");
+       }},
       {"BadBase64Host",
        [](BootTest& t) {
          t.server->SetAnswer(2, [](const PellowBase::PacketBase&) {

@@ -30,6 +30,7 @@
 #include "framework/scene/StandInLog.h"
 #include "framework/scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/StartSceneController.h"
 #include "lobby/TitleUI.h"
 #include "lobby/common/UIMessageBox.h"
 #include "platform/PlatformCalls.h"
@@ -75,7 +76,8 @@ class BootTest : public ::testing::Test {
 
   // A fresh process as far as the client can tell: empty world, settings read
   // again from the same directory, new platform stand-ins over the same state.
-  void BeginRun() {
+  // `viaStartScene`: the start scene's controller loads "Bootstrap" instead of the native first scene.
+  void BeginRun(bool viaStartScene = false) {
     EndRun();
     Engine::World::Reset();
     Engine::Assets::ResetForTests();
@@ -103,7 +105,7 @@ class BootTest : public ::testing::Test {
     windows.clear();
     boxes.clear();
     VantrelPuzzle::Boot::LoginBootGraph::OnTransition = [this](const Engine::Fsm::FsmRunner::Transition& t) {
-      if (states.empty()) states.push_back(t.from);
+      if (states.empty() || states.back() != t.from) states.push_back(t.from);
       states.push_back(t.to);
     };
     VantrelPuzzle::Lobby::TitleUI::OnDescChanged = [this](const std::string& d) { titles.push_back(d); };
@@ -114,7 +116,10 @@ class BootTest : public ::testing::Test {
     Engine::Application::SetIsPlaying(true);
     receivedBefore = server->Received().size();
     if (beforeStart) beforeStart();
-    Engine::SceneManager::LoadScene("FirstEmptyScene");
+    if (viaStartScene)
+      Engine::GameObject::Create("StartScene")->AddComponent<VantrelPuzzle::Lobby::StartSceneController>();
+    else
+      Engine::SceneManager::LoadScene("FirstEmptyScene");
   }
 
   void EndRun() {

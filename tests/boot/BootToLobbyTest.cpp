@@ -108,3 +108,36 @@ TEST_F(BootTest, ANewPlayerSignsInConsentsPlaysThePrologueAndReachesTheLobbyThen
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->key, key);
   EXPECT_FALSE(Logged(key));
 }
+
+TEST_F(BootTest, TheStartSceneRoadThroughBootstrapAlsoReachesTheTitleAndTheLobby) {
+  BeginRun(/*viaStartScene=*/true);
+  ASSERT_TRUE(Until([] {
+    return Drovane::UIManager::IsAssigned() && Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Lobby::TitleUI>();
+  }));
+  ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
+  EXPECT_EQ(states.front(), "WaitForServicesInit");
+  EXPECT_EQ(states.back(), "EnterLobby");
+}
+
+#include "lobby/TabButtonFunc.h"
+
+TEST(TabButtonFunc, OnShowsOneGroupAndHidesTheOtherTheOffGroupWinning) {
+  Engine::World::Reset();
+  Engine::DeferAwake defer;
+  auto* on = Engine::GameObject::Create("On");
+  auto* both = Engine::GameObject::Create("Both");
+  auto* off = Engine::GameObject::Create("Off");
+  auto* tab = Engine::GameObject::Create("Tab")->AddComponent<VantrelPuzzle::Lobby::TabButtonFunc>();
+  tab->OnGroup = {on, both};
+  tab->OffGroup = {off, both};
+  tab->ChangeState(true);
+  EXPECT_TRUE(on->activeSelf());
+  EXPECT_FALSE(off->activeSelf());
+  EXPECT_FALSE(both->activeSelf());
+  tab->ChangeState(false);
+  EXPECT_FALSE(on->activeSelf());
+  EXPECT_TRUE(off->activeSelf());
+  auto* empty = Engine::GameObject::Create("Empty")->AddComponent<VantrelPuzzle::Lobby::TabButtonFunc>();
+  empty->ChangeState(true);  // nothing to do, nothing breaks
+  Engine::World::Reset();
+}

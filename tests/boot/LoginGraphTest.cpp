@@ -97,3 +97,26 @@ TEST(LoginSceneLoad, ReportsProgressZeroThenOneAFrameLater) {
   EXPECT_EQ(op->Progress, 1.0f);
   Engine::World::Reset();
 }
+
+#include "boot/WaitTouch.h"
+#include "engine/fsm/FsmRunner.h"
+
+TEST(WaitTouchAction, HidesItsPromptAtSetUpAndShowsItOnEntry) {
+  Engine::World::Reset();
+  LoginBootGraph::RegisterActions();
+  auto* prompt = Engine::GameObject::Create("TouchToStart");
+  auto graph = Engine::Fsm::FsmGraphLoader::Parse(
+      R"({"initial": "Wait", "states": [{"name": "Wait", "action": "WaitTouch", "members": {"touchObject": "TouchToStart"}}]})",
+      "touch.fsm.json");
+  ASSERT_TRUE(graph.graph) << graph.error;
+  auto* runner = Engine::GameObject::Create("Fsm")->AddComponent<Engine::Fsm::FsmRunner>();
+  ASSERT_TRUE(runner->Build(*graph.graph));
+  auto* action = runner->FindAction<VantrelPuzzle::Boot::WaitTouch>();
+  ASSERT_NE(action, nullptr);
+  action->OnSetUp();
+  EXPECT_FALSE(prompt->activeSelf());
+  runner->StartGraph();
+  EXPECT_TRUE(prompt->activeSelf());
+  EXPECT_EQ(runner->CurrentState(), "Wait");
+  Engine::World::Reset();
+}
