@@ -7,6 +7,8 @@
 #include "lobby/TitleUI.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
+#include "network/BaseSession.h"
+#include "network/PacketDump.h"
 #include "platform/PlatformCalls.h"
 
 namespace VantrelPuzzle::App {
@@ -33,6 +35,10 @@ void ConsolePresenter::Attach() {
   };
   UIToastMessage::OnShowRequested() = [this](const std::string& text) { Print("toast", text); };
   Platform::PlatformCalls::SetListener([this](const std::string& call) { Print("platform", call); });
+  // Names and ids only: no member of a packet reaches the console.
+  Network::BaseSession::OnPacket = [this](const char* session, bool outgoing, const PellowBase::PacketBase& packet) {
+    Print("packet", std::string(session) + (outgoing ? " > " : " < ") + Network::PacketName(packet));
+  };
 }
 
 void ConsolePresenter::Detach() {
@@ -41,6 +47,7 @@ void ConsolePresenter::Detach() {
   UIMessageBox::OnShowRequested() = nullptr;
   UIToastMessage::OnShowRequested() = nullptr;
   Platform::PlatformCalls::SetListener(nullptr);
+  Network::BaseSession::OnPacket = nullptr;
 }
 
 void ConsolePresenter::Frame() {

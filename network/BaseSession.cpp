@@ -204,6 +204,13 @@ void BaseSession::Update() {
   }
   // Handlers run outside the lock: they may send, and the receive thread goes on.
   for (auto& p : received) {
+    if (OnPacket) {
+      try {
+        OnPacket(_SessionName(), false, *p);
+      } catch (...) {
+        Engine::Log::Error("network: the packet observer threw; ignored");
+      }
+    }
     try {
       _ProcessPacket(*p);
     } catch (const std::exception& e) {
@@ -247,6 +254,13 @@ void BaseSession::_SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
   }
   if (auto* traceable = dynamic_cast<PellowBase::TraceablePacketBase*>(packet.get()))
     traceable->FootPrint = ++_lastFootPrintFrameCount;
+  if (OnPacket) {
+    try {
+      OnPacket(_SessionName(), true, *packet);
+    } catch (...) {
+      Engine::Log::Error("network: the packet observer threw; ignored");
+    }
+  }
   _encodeBuffer.clear();
   try {
     _Serialize(_encodeBuffer, *packet);

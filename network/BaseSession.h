@@ -32,6 +32,11 @@ class BaseSession {
   // The disconnection box; the owner sets it. Shown at most once per session.
   std::function<void()> OnShowDisconnectInfo;
 
+  // Every packet written or dispatched by any session, on the main thread
+  // (the console prints them; print only names or the redacting dump).
+  using PacketObserver = std::function<void(const char* session, bool outgoing, const PellowBase::PacketBase& packet)>;
+  static inline PacketObserver OnPacket;
+
   // Resolves (first address) and connects, blocking for at most _TimeOut.
   // True only when the socket really is connected.
   bool ConnectToServer(const std::string& host, int port);

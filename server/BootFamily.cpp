@@ -65,6 +65,8 @@ PacketList AddLoginPlatform(GameContext& c, const PellowBase::PacketBase& reques
     ans->ErrorCode = ContentsErrorCode::CANNOT_ADD_LOGIN_PLATFORM_TYPE;
   } else {
     c.store.PutRow(c.userId, kLinks, platform, PlayerStore::Sha256Hex(req.NewKey.value_or("")));
+    // The next sign-in with the linked key reaches this account.
+    c.store.LinkKey(c.userId, platform, req.NewKey.value_or(""));
   }
   PacketList out;
   out.push_back(std::move(ans));

@@ -104,7 +104,23 @@ void PlayerStore::_Migrate() {
         "UPDATE schema_version SET version = 2");
     v = 2;
   }
+  if (v < 3) {
+    // A key linked to an account later (another sign-in platform) finds that account.
+    _Exec(
+        "CREATE TABLE account_links (platform INTEGER NOT NULL, key_sha256 TEXT NOT NULL, user_id INTEGER NOT NULL, "
+        "PRIMARY KEY (platform, key_sha256));"
+        "UPDATE schema_version SET version = 3");
+    v = 3;
+  }
   // Later steps go here, one `if (v < N)` block per version.
+}
+
+void PlayerStore::LinkKey(int64_t userId, int32_t platform, const std::string& key) {
+  Stmt st(_db,
+          "INSERT INTO account_links (platform, key_sha256, user_id) VALUES (?1, ?2, ?3) "
+          "ON CONFLICT (platform, key_sha256) DO UPDATE SET user_id = excluded.user_id");
+  st.Bind(1, platform).Bind(2, Sha256Hex(key)).Bind(3, userId);
+  st.Step();
 }
 
 void PlayerStore::PutRow(int64_t userId, const std::string& family, int64_t key, const std::string& body) {
@@ -150,11 +166,16 @@ std::string PlayerStore::Sha256Hex(const std::string& text) {
 }
 
 std::optional<Account> PlayerStore::FindByKey(int32_t platform, const std::string& key) {
-  Stmt st(_db, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE platform = ?1 AND key_sha256 = ?2")
-                   .c_str());
-  st.Bind(1, platform).Bind(2, Sha256Hex(key));
-  if (!st.Step()) return std::nullopt;
-  return ReadAccount(st);
+  {
+    Stmt st(_db, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE platform = ?1 AND key_sha256 = ?2")
+                     .c_str());
+    st.Bind(1, platform).Bind(2, Sha256Hex(key));
+    if (st.Step()) return ReadAccount(st);
+  }
+  Stmt link(_db, "SELECT user_id FROM account_links WHERE platform = ?1 AND key_sha256 = ?2");
+  link.Bind(1, platform).Bind(2, Sha256Hex(key));
+  if (!link.Step()) return std::nullopt;
+  return FindById(link.Int(0));
 }
 
 std::optional<Account> PlayerStore::FindById(int64_t userId) {

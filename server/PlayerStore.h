@@ -26,7 +26,7 @@ struct Account {
 // Players in SQLite; every statement is prepared with bound parameters.
 class PlayerStore {
  public:
-  static constexpr int SchemaVersion = 2;
+  static constexpr int SchemaVersion = 3;
   // ":memory:" for tests.
   explicit PlayerStore(const std::string& path);
   ~PlayerStore();
@@ -34,7 +34,9 @@ class PlayerStore {
   PlayerStore& operator=(const PlayerStore&) = delete;
 
   Account FindOrCreate(int32_t platform, const std::string& key, int64_t now);
+  // The account made with the key, or the one the key was linked to.
   std::optional<Account> FindByKey(int32_t platform, const std::string& key);
+  void LinkKey(int64_t userId, int32_t platform, const std::string& key);
   std::optional<Account> FindById(int64_t userId);
   void IssueTicket(const std::string& uuid, int64_t userId, int64_t now);
   // The ticket's user when the uuid was issued, unused and under maxAge seconds; used up by this call.

@@ -4,9 +4,11 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "server/StandInServer.h"
+#include "server/VersionCheckService.h"
 
 namespace {
 std::atomic<bool> stop{false};
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   app.add_option("--lobby-port", options.lobbyPort, "lobby port (0: ephemeral)");
   app.add_option("--game-port", options.gamePort, "game port (0: ephemeral)");
   app.add_option("--db", options.dbPath, "SQLite file of the players");
+  int versionPort = -1;
+  app.add_option("--version-port", versionPort, "version-check service port (0: ephemeral; default: not started)");
   CLI11_PARSE(app, argc, argv);
 
   VantrelPuzzle::StandIn::StandInServer server(options);
@@ -28,11 +32,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "standin: cannot start: %s\n", e.what());
     return 1;
   }
+  // The version check names this lobby.
+  VantrelPuzzle::StandIn::VersionCheckService versionCheck;
+  if (versionPort >= 0) {
+    VantrelPuzzle::StandIn::VersionCheckService::Reply reply;
+    reply.lobbyPort = std::to_string(server.LobbyPort());
+    versionCheck.SetReply(reply);
+    const int port = versionCheck.Start(versionPort);
+    if (port < 0) {
+      std::fprintf(stderr, "standin: cannot start the version check on port %d\n", versionPort);
+      server.Stop();
+      return 1;
+    }
+    std::printf("version %d\n", port);
+  }
   std::printf("lobby %d\ngame %d\n", server.LobbyPort(), server.GamePort());
   std::fflush(stdout);
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  versionCheck.Stop();
   server.Stop();
   return 0;
 }

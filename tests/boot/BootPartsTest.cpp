@@ -217,6 +217,12 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Google);
   EXPECT_TRUE(Mirror()->LoginPlatformTypeSet->contains(LoginPlatformType::Google));
   EXPECT_FALSE(reward->rewardButton->Disabled());
+  // The linked Google key now reaches the guest's account, so the next boot keeps the player.
+  const auto guestAccount = server->Store().FindByKey(static_cast<int32_t>(LoginPlatformType::Guest), guestKey);
+  const auto googleAccount =
+      server->Store().FindByKey(static_cast<int32_t>(LoginPlatformType::Google), LastLoginInfo::GetLastLoginInfo()->key);
+  ASSERT_TRUE(guestAccount && googleAccount);
+  EXPECT_EQ(googleAccount->UserId, guestAccount->UserId);
 
   // The reward once: the answer marks it taken and the panel closes.
   reward->rewardButton->OnClickForce();
