@@ -117,4 +117,13 @@ void InstallBootFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceivePlatformRewardReqPacketId), ReceivePlatformReward);
 }
 
+void AddLinkedLogins(PlayerStore& store, int64_t userId, std::set<PellowBase::LoginPlatformType>& platforms,
+                     bool& rewardReceived) {
+  for (const auto& [platform, keyHash] : store.Rows(userId, kLinks)) {
+    (void)keyHash;
+    platforms.insert(static_cast<PellowBase::LoginPlatformType>(platform));
+  }
+  if (store.GetRow(userId, kLinkReward, 0)) rewardReceived = true;
+}
+
 }  // namespace VantrelPuzzle::StandIn

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <set>
+
+#include "PellowTypes.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -11,5 +15,11 @@ void InstallCharacterFamily(StandInServer& server);  // equipment, mounts, heroe
 void InstallStageShopFamily(StandInServer& server);  // stages, shop, quests, pass, total war, mail, attendance
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
 void InstallBootFamily(StandInServer& server);       // purchases, account linking, the rest of the boot
+
+class PlayerStore;
+// What the login answer reports of the account's linking: the platforms
+// linked since it was made, and whether the link reward was taken.
+void AddLinkedLogins(PlayerStore& store, int64_t userId, std::set<PellowBase::LoginPlatformType>& platforms,
+                     bool& rewardReceived);
 
 }  // namespace VantrelPuzzle::StandIn

@@ -332,7 +332,10 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
       ans->PublicId = account->PublicId;
       ans->IsCreate = account->CreatedAt >= now - 1 && account->ReconnectOtp == 0;
       ans->LoginPlatformTypeSet.insert(req->LoginPlatformType);
-      ans->ReceivePlatformReward = account->LinkRewardReceived ? 1 : 0;
+      ans->LoginPlatformTypeSet.insert(static_cast<PellowBase::LoginPlatformType>(account->Platform));
+      bool rewardReceived = account->LinkRewardReceived;
+      AddLinkedLogins(store, account->UserId, ans->LoginPlatformTypeSet, rewardReceived);
+      ans->ReceivePlatformReward = rewardReceived ? 1 : 0;
     }
     out.push_back(std::move(ans));
   } else if (auto* rc = dynamic_cast<const CG::CGReconnectPacket*>(&request)) {

@@ -10,6 +10,7 @@
 #include "data/localization/Localization.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "network/state/ServerDataContainer.h"
+#include "server/Families.h"
 
 namespace CG = PellowShare::Packet::CGPacket;
 using PellowBase::ContentsErrorCode;
@@ -231,6 +232,12 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
   EXPECT_TRUE(reward->rewardButton->Disabled());
   EXPECT_FALSE(reward->rewardRoot->activeSelf());
   EXPECT_EQ(server->ReceivedCount(4726), 1u);
+  // The next login answer reports the link and the taken reward.
+  std::set<LoginPlatformType> platforms;
+  bool rewardTaken = false;
+  VantrelPuzzle::StandIn::AddLinkedLogins(server->Store(), guestAccount->UserId, platforms, rewardTaken);
+  EXPECT_TRUE(platforms.contains(LoginPlatformType::Google));
+  EXPECT_TRUE(rewardTaken);
 }
 
 TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServer) {
