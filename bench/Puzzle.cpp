@@ -22,20 +22,7 @@
 #include "engine/anim/Curve.h"
 #include "puzzle/PuzzleSpriteRenderer.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "CountingAllocator.h"
 
 using namespace VantrelPuzzle::Puzzle;
 namespace {

@@ -64,7 +64,6 @@ bool ParseVersionCheckErrorMessage(const std::string& text, VersionCheckErrorMes
 void NetworkController::Awake() {
   _instance = this;
   GameSession::BindOwnCommonRows();
-  CommonPacketTable::Instance().LogUnboundOnce();
 }
 
 void NetworkController::OnDestroy() {
@@ -294,6 +293,8 @@ void NetworkController::LoginGame(Result result) {
           Login.StandardTime = ans->StandardTime;
           // The mirror applies the answer (server clock included); a malformed one fails the start.
           ServerDataContainer* mirror = ServerDataContainer::Instance();
+          // The owners have bound their rows by now (the mirror binds when it starts).
+          CommonPacketTable::Instance().LogUnboundOnce();
           (*once)(mirror && mirror->ApplyLoginPacket(*ans));
         },
         [once](PellowBase::ContentsErrorCode code) {
