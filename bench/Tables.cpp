@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchTables.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -31,38 +33,7 @@ DataTable* BigRoot() {
       equips.push_back({{"Id", i}, {"UpgradeNeedCount_array", {1, 2}}});
       monsters.push_back({{"Id", i * 7}, {"Skill_array", {1}}});
     }
-    DataTableSet set;
-    json root;
-    for (auto& e : DataTableSet::Tables()) root[std::string(e.field)] = std::string(e.tableClass);
-    set.LoadTables(root.dump(), "DataTable.json", [&](const std::string& address) -> DataTableSet::TableText {
-      if (address == "ItemTable") return {address, json{{"datas", items}}.dump()};
-      if (address == "EquipmentTable") return {address, json{{"datas", equips}}.dump()};
-      if (address == "MonsterTable") return {address, json{{"datas", monsters}}.dump()};
-      json j;
-      for (auto& e : DataTableSet::Tables()) {
-        if (e.tableClass != address) continue;
-        std::string cls(e.tableClass);
-        if (cls == "BattleConfigTable")
-          for (auto k : BattleConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1.0;
-        else if (cls == "SearchConfigTable")
-          for (auto k : SearchConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
-        else if (cls == "CommonConfigTable")
-          for (auto k : CommonConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
-        else if (cls == "HeroLevelTable")
-          j["datas"] = json::array({{{"Id", 1}, {"Level", 1}}});
-        else if (cls == "StageTable")
-          j["datas"] = json::array({{{"Id", 1}, {"AreaId", 1}, {"ChapterId", 1}}});
-        else if (e.member != "keyValues" && e.member != "dictionary" && e.member != "typeDictionary")
-          j[std::string(e.member)] = json::array();
-        else
-          j[std::string(e.member)] = json::object();
-      }
-      return {address, j.dump()};
-    });
-    auto* go = Engine::GameObject::Create("DataTable");
-    auto* dt = go->AddComponent<DataTable>();
-    static_cast<DataTableSet&>(*dt) = set;
-    return dt;
+    return bench::InstallTableRoot({{"ItemTable", items}, {"EquipmentTable", equips}, {"MonsterTable", monsters}});
   }();
   return root;
 }

@@ -11,17 +11,8 @@
 
 namespace VantrelPuzzle {
 
-namespace {
-
-std::string OrLocal(const std::string& text, const char* key) {
-  return text.empty() ? Localization::GetLocalString(key) : text;
-}
-
-void Show(Engine::Component* c, bool shown) {
-  if (c) Drovane::Utils::SetObjectActive(c->gameObject(), shown);
-}
-
-}  // namespace
+using WindowParts::OrLocal;
+using WindowParts::Show;
 
 void UIMessageBox::ShowOK(const std::string& dec, const std::string* title, Callback callbackOk,
                           const std::string* okButton) {

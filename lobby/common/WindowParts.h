@@ -5,6 +5,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "data/localization/Localization.h"
+#include "framework/core/Utils.h"
 #include "framework/ui/ButtonEx.h"
 
 namespace VantrelPuzzle::WindowParts {
@@ -24,6 +26,15 @@ inline Engine::Text* AddText(Engine::GameObject* parent, const std::string& name
 
 inline Engine::Image* AddImage(Engine::GameObject* parent, const std::string& name) {
   return Child(parent, name)->AddComponent<Engine::Image>();
+}
+
+// The text, or the sheet's text of `key` when it is empty (default button labels).
+inline std::string OrLocal(const std::string& text, const char* key) {
+  return text.empty() ? Localization::GetLocalString(key) : text;
+}
+
+inline void Show(Engine::Component* c, bool shown) {
+  if (c) Drovane::Utils::SetObjectActive(c->gameObject(), shown);
 }
 
 template <typename TButton = Drovane::ButtonEx>
