@@ -119,36 +119,7 @@ DataTable* SortRoot() {
           {{"Id", i}, {"Rarity", 1 + i % 4}, {"HeroId", 1 + i % 2}, {"SlotType", 1 + i % 6}, {"ShowOrder", i % 7}});
       mounts.push_back({{"Id", i}, {"Rarity", 1 + i % 4}, {"ShowOrder", i % 5}});
     }
-    DataTableSet set;
-    json rootJson;
-    for (auto& e : DataTableSet::Tables()) rootJson[std::string(e.field)] = std::string(e.tableClass);
-    set.LoadTables(rootJson.dump(), "DataTable.json", [&](const std::string& address) -> DataTableSet::TableText {
-      if (address == "EquipmentTable") return {address, json{{"datas", equips}}.dump()};
-      if (address == "MountTable") return {address, json{{"datas", mounts}}.dump()};
-      json j;
-      for (auto& e : DataTableSet::Tables()) {
-        if (e.tableClass != address) continue;
-        std::string cls(e.tableClass);
-        if (cls == "BattleConfigTable")
-          for (auto k : BattleConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1.0;
-        else if (cls == "SearchConfigTable")
-          for (auto k : SearchConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
-        else if (cls == "CommonConfigTable")
-          for (auto k : CommonConfigTable::RequiredKeys()) j["keyValues"][EnumName(k)] = 1;
-        else if (cls == "HeroLevelTable")
-          j["datas"] = json::array({{{"Id", 1}, {"Level", 1}}});
-        else if (cls == "StageTable")
-          j["datas"] = json::array({{{"Id", 1}}});
-        else if (e.member != "keyValues" && e.member != "dictionary" && e.member != "typeDictionary")
-          j[std::string(e.member)] = json::array();
-        else
-          j[std::string(e.member)] = json::object();
-      }
-      return {address, j.dump()};
-    });
-    auto* go = Engine::GameObject::Create("DataTable");
-    auto* dt = go->AddComponent<DataTable>();
-    static_cast<DataTableSet&>(*dt) = set;
+    DataTable* dt = bench::InstallTableRoot({{"EquipmentTable", equips}, {"MountTable", mounts}});
     auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();
     auto& heroes = mirror->HeroDictionary.emplace();
     for (int i = 0; i < 1000; i += 3)
