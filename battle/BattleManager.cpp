@@ -1,6 +1,12 @@
 #include "battle/BattleManager.h"
 
+#include "framework/scene/StandInLog.h"
+
 namespace VantrelPuzzle::Battle {
+
+void BattleManager::CharacterReadyIntro() { Drovane::StandInLog::Record("BattleManager.CharacterReadyIntro"); }
+void BattleManager::CharacterAppearance() { Drovane::StandInLog::Record("BattleManager.CharacterAppearance"); }
+void BattleManager::MountRoar() { Drovane::StandInLog::Record("BattleManager.MountRoar"); }
 
 void BattleManager::OnCharacterDeath(BattleTeamBase* deadCharacter) {
   (void)deadCharacter;

@@ -38,6 +38,12 @@ class BattleManager : public Engine::Component {
   RecordPool<AttackInfo> AttackInfoPool{10, 10000};
   RecordPool<AttackResult> AttackResultPool{10, 10000};
 
+  // The intro steps: both teams' appearance-ready and appearance triggers, the
+  // enemy's roar. Least forms until the teams are the manager's: recorded.
+  void CharacterReadyIntro();
+  void CharacterAppearance();
+  void MountRoar();
+
   // A combatant's HP reached 0; only a Playing fight moves to Death.
   void OnCharacterDeath(BattleTeamBase* deadCharacter);
   // Observation for tests and the battle log.

@@ -16,6 +16,11 @@ Engine::Routine BaseBattleMode::StartBattle(Drovane::PuzzleBattleScene*) {
   co_return;
 }
 
+void BaseBattleMode::OnBattleEvent(BattleEventType battleEvent, const std::any& eventParam) {
+  (void)eventParam;
+  StandInLog::Record("BaseBattleMode.OnBattleEvent " + std::to_string(static_cast<int32_t>(battleEvent)));
+}
+
 void BattleCameraController::InitVcams() { StandInLog::Record("BattleCameraController.InitVcams"); }
 
 void PuzzleUIManager::InitScreenResolution() {

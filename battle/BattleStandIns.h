@@ -1,5 +1,7 @@
 #pragma once
+#include <any>
 #include <cstdint>
+#include <optional>
 #include <functional>
 #include <string>
 
@@ -7,6 +9,8 @@
 #include "engine/Routine.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
+#include "battle/staging/StageIntro.h"
+#include "data/StageTable.h"
 #include "puzzle/PuzzleEnums.h"
 
 namespace Drovane {
@@ -21,10 +25,25 @@ namespace VantrelPuzzle::Battle {
 
 // Least forms of the battle pieces the battle scene calls.
 
+enum class BattleEventType : int32_t {
+  PrepareIntro = 0,
+  Start = 1,
+  UserDeath = 2,
+  EnemyDeath = 3,
+  BattleWinCutsceneEnd = 4,
+  BattleLoseCutsceneEnd = 5,
+  TotalWarFullScreenEnd = 6,
+  StopGame = 7,
+  SystemStopGame = 8,
+  ExitBattleScene = 9,
+};
+
 class BaseBattleMode {
  public:
   virtual ~BaseBattleMode() = default;
   virtual Engine::Routine StartBattle(Drovane::PuzzleBattleScene* puzzleBattleScene);
+  // Least form: records the event ("BaseBattleMode.OnBattleEvent N").
+  virtual void OnBattleEvent(BattleEventType battleEvent, const std::any& eventParam = {});
 };
 
 class BattleCameraController : public Engine::Component {
@@ -34,11 +53,6 @@ class BattleCameraController : public Engine::Component {
   void InitVcams();
 };
 
-class StageIntroSelector : public Engine::Component {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Battle, StageIntroSelector)
-  ENGINE_COMPONENT(StageIntroSelector)
-};
 
 // The battle set-up shared by the battle modes.
 class BattleInfo {
@@ -58,6 +72,8 @@ class BattleInfo {
   int selectedSeachIndex = 0;
   int heroId = 0;
   int totalWarRemainBossHP = 0;
+  // The stage row of a stage battle (a copy: rows die with a reloaded table root).
+  std::optional<Data::StageData> StageBattleData;
 
   // Least forms: they set the mode and what they were given and record the call;
   // no battle scene is loaded yet.
