@@ -74,6 +74,7 @@ class BattleInfo {
   int totalWarRemainBossHP = 0;
   // The stage row of a stage battle (a copy: rows die with a reloaded table root).
   std::optional<Data::StageData> StageBattleData;
+  bool isBossStage = false;
 
   // Least forms: they set the mode and what they were given and record the call;
   // no battle scene is loaded yet.
