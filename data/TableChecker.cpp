@@ -470,6 +470,11 @@ class Checker {
            "StageUnlockConditionValue_Array", r.StageUnlockConditionValue_Array);
       Pair("stage", i, "StageClearConditionType_Array", r.StageClearConditionType_Array,
            "StageClearConditionValue_Array", r.StageClearConditionValue_Array);
+      // The battle judges three stars; a missing one would never be earned.
+      if (r.StageClearConditionType_Array.size() != 3)
+        Row("stage", i,
+            "StageClearConditionType_Array: a stage has exactly three clear conditions (" +
+                std::to_string(r.StageClearConditionType_Array.size()) + " given)");
       Pair("stage", i, "StageLimitConditionType_Array", r.StageLimitConditionType_Array,
            "StageLimitConditionValue_Array", r.StageLimitConditionValue_Array);
       Monster("stage", i, "StageMonsterId", r.StageMonsterId);

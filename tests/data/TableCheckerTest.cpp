@@ -93,6 +93,15 @@ TEST_F(TableCheckerTest, EachRuleGivesOnePreciseLine) {
        },
        "tables/PassLevelTable.json: row 0: FreeRewardItemId_array and FreeRewardCount_array differ in length (1 and "
        "0)"},
+      {"two stars only",
+       [&] {
+         Edit("tables/StageTable.json", [](auto& j) {
+           j["datas"][0]["StageClearConditionType_Array"] = json::array({1, 2});
+           j["datas"][0]["StageClearConditionValue_Array"] = json::array({1, 50});
+         });
+       },
+       "tables/StageTable.json: row 0: StageClearConditionType_Array: a stage has exactly three clear conditions (2 "
+       "given)"},
       {"dangling merchandise",
        [&] { Edit("tables/ShopGachaTable.json", [](auto& j) { j["datas"][0]["Gacha10MerchandiseId"] = 9999; }); },
        "tables/ShopGachaTable.json: row 0: Gacha10MerchandiseId: merchandise 9999 has no row"},
