@@ -244,8 +244,7 @@ void PuzzleBlock::OnBeginDrag(Engine::PointerEventData& eventData) {
   }
 }
 
-void PuzzleBlock::OnDrag(Engine::PointerEventData& eventData) {
-  if (!_dragStart || _state != BlockState::None || IsObstacle()) return;
+BlockSwapDirection PuzzleBlock::_DragDirection(const Engine::PointerEventData& eventData) const {
   const float dx = eventData.position.x - _dragStartPosition.x;
   const float dy = eventData.position.y - _dragStartPosition.y;
   const float m = _DragMinValue;
@@ -257,6 +256,12 @@ void PuzzleBlock::OnDrag(Engine::PointerEventData& eventData) {
     if (dy >= m) dir = BlockSwapDirection::Up;
     else if (dy <= -m) dir = BlockSwapDirection::Down;
   }
+  return dir;
+}
+
+void PuzzleBlock::OnDrag(Engine::PointerEventData& eventData) {
+  if (!_dragStart || _state != BlockState::None || IsObstacle()) return;
+  const BlockSwapDirection dir = _DragDirection(eventData);
   if (dir == BlockSwapDirection::None) return;
   _dragStart = false;
   PuzzleBlock* target = GetSwapTargetBlock(dir);

@@ -142,6 +142,8 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
 
  protected:
   void Awake() override;
+  // The swap a drag asks for so far: the larger axis once it passes the threshold.
+  BlockSwapDirection _DragDirection(const Engine::PointerEventData& eventData) const;
 
  private:
   friend class PuzzleBoard;

@@ -60,16 +60,7 @@ void ServerDataContainer::_EnsureMissionSlots() {
 }
 
 PellowBase::MissionData ServerDataContainer::CloneMissionData(const PellowBase::MissionData& missionData) {
-  PellowBase::MissionData copy;
-  copy.MissionId = missionData.MissionId;
-  copy.SlotIndex = missionData.SlotIndex;
-  copy.StartTime = missionData.StartTime;
-  copy.EndTime = missionData.EndTime;
-  copy.OriginEndTime = missionData.OriginEndTime;
-  copy.Complete = missionData.Complete;
-  copy.ReceivedReward = missionData.ReceivedReward;
-  copy.CharacterIdSet = missionData.CharacterIdSet;
-  return copy;
+  return missionData;  // every field, as a value copy
 }
 
 void ServerDataContainer::SetBuildingMissionData(const PellowBase::MissionData* missionData,
@@ -331,33 +322,16 @@ void ServerDataContainer::OverwritePubDatas(Engine::DateTime nextTime) {
 
 PellowBase::BuildingMountReadySlotData ServerDataContainer::_CloneMountReadySlotData(
     const PellowBase::BuildingMountReadySlotData& copyData) {
-  PellowBase::BuildingMountReadySlotData copy;
-  copy.MountId = copyData.MountId;
-  copy.MountTableId = copyData.MountTableId;
-  copy.CreatedTime = copyData.CreatedTime;
-  return copy;
+  return copyData;  // every field, as a value copy
 }
 
 PellowBase::BuildingMountTrainingData ServerDataContainer::_CloneMountTrainingData(
     const PellowBase::BuildingMountTrainingData& copyData) {
-  PellowBase::BuildingMountTrainingData copy;
-  copy.MountId = copyData.MountId;
-  copy.MountTableId = copyData.MountTableId;
-  copy.CreatedTime = copyData.CreatedTime;
-  copy.LastUpdatedTime = copyData.LastUpdatedTime;
-  copy.EndTime = copyData.EndTime;
-  copy.OriginEndTime = copyData.OriginEndTime;
-  return copy;
+  return copyData;  // every field, as a value copy
 }
 
 PellowBase::MountBabyData ServerDataContainer::_CloneMountBabyData(const PellowBase::MountBabyData& copyData) {
-  PellowBase::MountBabyData copy;
-  copy.MountBabyId = copyData.MountBabyId;
-  copy.MountBabyTableId = copyData.MountBabyTableId;
-  copy.EndTime = copyData.EndTime;
-  copy.CurrentGauge = copyData.CurrentGauge;
-  copy.RemainFreeCount = copyData.RemainFreeCount;
-  return copy;
+  return copyData;  // every field, as a value copy
 }
 
 void ServerDataContainer::OverwriteMountReadySlotDatas(

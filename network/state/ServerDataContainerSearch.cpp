@@ -151,20 +151,12 @@ void ServerDataContainer::CheckSearchMapDotAlarm() const {
 
 PellowBase::SearchCaptureMissionData ServerDataContainer::CopyCaptureMissionData(
     const PellowBase::SearchCaptureMissionData& data) {
-  PellowBase::SearchCaptureMissionData copy;
-  copy.SearchMapId = data.SearchMapId;
-  copy.SearchLevel = data.SearchLevel;
-  copy.CaptureMountMap = data.CaptureMountMap;
-  return copy;
+  return data;  // every field, as a value copy
 }
 
 PellowBase::SearchCaptureMissionRewardTimeData ServerDataContainer::CopyCaptureMissionRewardData(
     const PellowBase::SearchCaptureMissionRewardTimeData& data) {
-  PellowBase::SearchCaptureMissionRewardTimeData copy;
-  copy.SearchMapId = data.SearchMapId;
-  copy.RewardSearchLevel = data.RewardSearchLevel;
-  copy.NextRewardTime = data.NextRewardTime;
-  return copy;
+  return data;  // every field, as a value copy
 }
 
 void ServerDataContainer::SetSearchCaptureMissionDatas(const std::vector<PellowBase::SearchCaptureMissionData>* datas) {

@@ -67,17 +67,7 @@ void SpeedModePuzzleBlock::StartGlow() {
 
 void SpeedModePuzzleBlock::OnDrag(Engine::PointerEventData& eventData) {
   if (!_dragStart || !Board || Board->IsLock() || State() != BlockState::None) return;
-  const float dx = eventData.position.x - _dragStartPosition.x;
-  const float dy = eventData.position.y - _dragStartPosition.y;
-  const float m = _DragMinValue;
-  BlockSwapDirection dir = BlockSwapDirection::None;
-  if (Engine::Mathf::Abs(dx) >= Engine::Mathf::Abs(dy)) {
-    if (dx >= m) dir = BlockSwapDirection::Right;
-    else if (dx <= -m) dir = BlockSwapDirection::Left;
-  } else {
-    if (dy >= m) dir = BlockSwapDirection::Up;
-    else if (dy <= -m) dir = BlockSwapDirection::Down;
-  }
+  const BlockSwapDirection dir = _DragDirection(eventData);
   if (dir == BlockSwapDirection::None) return;
   _dragStart = false;
   PuzzleBlock* target = GetSwapTargetBlock(dir);
