@@ -19,6 +19,8 @@
 #include "boot/BootAutoAnswer.h"
 #include "boot/BootSettings.h"
 #include "boot/PlatformManager.h"
+#include "devtools/StageAutoRun.h"
+#include "framework/scene/PuzzleBattleScene.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
@@ -91,10 +93,17 @@ int main(int argc, char** argv) {
   std::string serverTypeName = "LocalHost";
   std::string lobby;
   double bootLimit = 60.0;
+  int stageId = 1;
+  int heroId = 1;
+  int64_t seed = -1;
   app.add_option("--frames", frames, "Exit after this many frames (0: run until asked to quit)");
   app.add_flag("--expect-title", expectTitle, "Fail unless the title window is shown by the last frame");
   app.add_flag("--auto-answer", autoAnswer, "Press what a new player would (Guest, agree to all, OK on boxes)");
-  app.add_option("--until", until, "Exit 0 as soon as this is reached (lobby)")->check(CLI::IsMember({"lobby"}));
+  app.add_option("--until", until, "Exit 0 as soon as this is reached (lobby, stage-end)")
+      ->check(CLI::IsMember({"lobby", "stage-end"}));
+  app.add_option("--stage", stageId, "With --until stage-end: the stage to play (default 1)");
+  app.add_option("--hero", heroId, "With --until stage-end: the hero to ride (default 1)");
+  app.add_option("--seed", seed, "Seed of every battle's chance (default: the clock)");
   app.add_option("--assets", assets, "The assets folder (default: $VANTREL_ASSETS, else ./assets)");
   app.add_option("--config-dir", configDir, "Client settings and platform state (default: the user's config directory)");
   app.add_option("--platform-config", platformConfig, "The platform stand-ins' config file");
@@ -124,6 +133,7 @@ int main(int argc, char** argv) {
     Boot::BootSettings::lobbyPort = port;
   }
 
+  if (seed >= 0) Drovane::PuzzleBattleScene::runSeed = static_cast<uint64_t>(seed);
   if (!assets.empty()) Engine::AssetCatalog::SetRoot(assets);
   Engine::Log::Info("app: assets from " + Engine::AssetCatalog::Root());
   if (!Engine::AssetCatalog::Load()) return 2;
@@ -179,7 +189,7 @@ int main(int argc, char** argv) {
                                                       std::chrono::steady_clock::now() - started)
                                                       .count()) +
                                    " ms");
-      if (until == "lobby") return false;
+      if (until == "lobby" || until == "stage-end") return false;
       presenter.Print("lobby", "running; q and Enter (or Ctrl-C) quits");
     }
     if (!lobbyReached && bootLimit > 0 &&
@@ -191,6 +201,28 @@ int main(int argc, char** argv) {
     if (lobbyReached && QuitTyped()) return false;
     return frames <= 0 || frame < frames;
   });
+  // The scripted stage battle, frames of 1/64 s back to back in lock-step
+  // with the server's answers; 20 minutes of game time at most.
+  int battleStatus = 0;
+  if (until == "stage-end" && lobbyReached && !gInterrupted) {
+    DevTools::StageAutoRun run(stageId, heroId);
+    presenter.Print("battle", "stage " + std::to_string(stageId) + " with hero " + std::to_string(heroId));
+    constexpr float kFrame = 1.0f / 64.0f;
+    double played = 0.0;
+    while (run.Step() == DevTools::StageAutoRun::Outcome::Running && !gInterrupted) {
+      if (played > 20.0 * 60.0) break;
+      DevTools::StageAutoRun::StepLockStep(kFrame);
+      played += kFrame;
+      presenter.Frame();
+    }
+    switch (run.outcome()) {
+      case DevTools::StageAutoRun::Outcome::Won: presenter.Print("battle", "won; the stage end is applied"); break;
+      case DevTools::StageAutoRun::Outcome::Lost: presenter.Print("battle", "lost; the defeat window is open"); break;
+      default:
+        std::fprintf(stderr, "vantrel: the stage battle did not end; %s\n", run.State().c_str());
+        battleStatus = 1;
+    }
+  }
   // A clean stop: the sessions close before the world goes.
   if (auto* controller = Network::NetworkController::Instance()) controller->Disconnect();
   presenter.Detach();
@@ -215,5 +247,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   Engine::Log::Info("app: exit after " + std::to_string(frame) + " frames");
-  return 0;
+  return battleStatus;
 }

@@ -3,6 +3,7 @@
 
 #include "PellowTypes.h"
 #include "battle/ui/TrailMove.h"
+#include "data/NeighbourEnums.h"
 #include "engine/Ref.h"
 #include "framework/core/ParticleObject.h"
 #include "framework/core/SerializedDictionary.h"
@@ -10,7 +11,6 @@
 
 namespace VantrelPuzzle::Battle {
 
-enum class TrailType : int32_t { Fire = 0, Ice = 1, Wind = 2, Light = 3, Dark = 4, Critical = 5, SpecialBlock = 6 };
 
 // Trail type of an attack's element; any other element (the all-element of
 // special blocks) is SpecialBlock, and a forced critical flies the critical trail.

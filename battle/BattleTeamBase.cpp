@@ -1,7 +1,13 @@
 #include "battle/BattleTeamBase.h"
 
 #include "battle/BattleManager.h"
-#include "battle/BattleStandIns.h"
+#include "battle/BattleRandom.h"
+#include "battle/modes/BattleInfo.h"
+#include "battle/staging/WinnerPosePlayer.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "battle/ui/CharacterHud.h"
 #include "lobby/common/ComboManager.h"
 #include "skill/SkillTriggerEventListener.h"
@@ -74,8 +80,10 @@ void BattleTeamBase::SetHP(float hp) {
 }
 
 AttackResult* BattleTeamBase::DoAttack(AttackInfo* attackInfo) {
-  if (!Playing() || !Enemy) return nullptr;
-  return Enemy->TakeDamage(attackInfo);
+  if (Playing() && Enemy) return Enemy->TakeDamage(attackInfo);
+  // The pool owns the record: one that reaches no target goes back here.
+  if (BattleManager* battle = BattleManager::Instance(); battle && attackInfo) battle->AttackInfoPool.Release(attackInfo);
+  return nullptr;
 }
 
 AttackResult* BattleTeamBase::TakeDamage(AttackInfo* attackInfo) {
@@ -143,6 +151,56 @@ void BattleTeamBase::AddHitDamageModifier(std::weak_ptr<Skill::IHitDamageModifie
 
 void BattleTeamBase::AddHealModifier(std::weak_ptr<Skill::IHealModifier> healModifier) {
   _healModifiers.push_back(std::move(healModifier));
+}
+
+void BattleTeamBase::_Trigger(const char* trigger) const {
+  if (Engine::Animator* animator = Animator()) animator->SetTrigger(trigger);
+}
+
+void BattleTeamBase::PlayWinnerPose(std::function<void()> endCallback) {
+  const bool perfect = BattleRandom::Source().Int(0, 2) == 1;
+  WinnerPosePlayer* pose = perfect ? WinnerPosePerfect.Get() : WinnerPose.Get();
+  if (!pose) pose = perfect ? WinnerPose.Get() : WinnerPosePerfect.Get();
+  if (!pose) {
+    // Without a pose no cutscene end would ever come and no window would open.
+    Engine::Log::Error("battle: " + TeamName() + " has no winner pose; its cutscene ends at once");
+    if (endCallback) endCallback();
+    return;
+  }
+  pose->Play(std::move(endCallback));
+}
+
+namespace {
+
+Engine::Task<WinnerPosePlayer*> LoadPose(std::string address, GameItem::CharacterBase* model,
+                                         GameItem::CharacterBase* pair) {
+  auto handle = Engine::Assets::InstantiateAsync(address);
+  Engine::GameObject* go = co_await handle;
+  if (!go) {
+    Engine::Log::Error("battle: winner pose " + address + " did not load");
+    co_return nullptr;
+  }
+  auto* pose = go->GetComponent<WinnerPosePlayer>();
+  if (!pose) {
+    Engine::Log::Error("battle: " + address + " has no WinnerPosePlayer");
+    Engine::Assets::ReleaseInstance(go);
+    co_return nullptr;
+  }
+  pose->Prepare(model, pair);
+  co_return pose;
+}
+
+}  // namespace
+
+Engine::Task<> BattleTeamBase::_LoadWinnerPose() {
+  const Data::TotalCharacterType enemyType = Enemy ? Enemy->CharacterType() : Data::TotalCharacterType::None;
+  GameItem::CharacterBase* pair = Enemy ? Enemy->CharacterBase() : nullptr;
+  auto normal =
+      LoadPose(WinnerPosePlayer::GetWinnerPosePrefabPath(CharacterType(), enemyType), CharacterBase(), pair);
+  WinnerPose = co_await normal;
+  auto perfect =
+      LoadPose(WinnerPosePlayer::GetWinnerPosePrefabPath_Perfect(CharacterType(), enemyType), CharacterBase(), pair);
+  WinnerPosePerfect = co_await perfect;
 }
 
 void BattleTeamBase::SetShield(float shield) {

@@ -6,12 +6,27 @@
 
 #include "battle/AttackInfo.h"
 #include "battle/CombatInterfaces.h"
+#include "data/TableEnums.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "skill/StatData.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace VantrelPuzzle::GameItem {
+class CharacterBase;
+}
+
+namespace VantrelPuzzle::Skill {
+class SkillLogicBase;
+}
 
 namespace VantrelPuzzle::Battle {
 
 class CharacterHud;
+class WinnerPosePlayer;
 
 // What the two combatants share: stats, hit points, shield, hits and heals
 // through the modifier chains that skills install, and death reporting.
@@ -35,6 +50,25 @@ class BattleTeamBase : public Skill::IStatOwner,
   // the user's team ignores hits in the prologue.
   virtual bool IsEnemySide() const = 0;
   virtual void Init() {}
+  // The side's model; null before it loaded.
+  virtual GameItem::CharacterBase* CharacterBase() const = 0;
+  // The body type that picks poses and animations.
+  virtual Data::TotalCharacterType CharacterType() const = 0;
+  virtual void OnBattleStart() = 0;
+  // The model's animation object, or null.
+  virtual Engine::Animator* Animator() const = 0;
+
+  void PlayIntroReady() { _Trigger("appearance_ready"); }
+  void PlayAppearance() { _Trigger("appearance"); }
+  void PlayRoar() { _Trigger("roar"); }
+  void PlayAttackStart() { _Trigger("attack_start"); }
+
+  // Either pose, by an even draw from the battle's chance source. A pose that
+  // failed to load gives way to the other; with neither the end comes at once.
+  void PlayWinnerPose(std::function<void()> endCallback);
+  Engine::Ref<WinnerPosePlayer> WinnerPose;
+  Engine::Ref<WinnerPosePlayer> WinnerPosePerfect;
+  const std::vector<Engine::Ref<::VantrelPuzzle::Skill::SkillLogicBase>>& SkillLogics() const { return _skillLogics; }
 
   BattleTeamBase* Team() override { return this; }
   BattleTeamBase* Enemy = nullptr;
@@ -75,6 +109,10 @@ class BattleTeamBase : public Skill::IStatOwner,
 
  protected:
   virtual float _OnTakeHeal(float heal);
+  void _Trigger(const char* trigger) const;
+  // Loads both winner poses for this side against its enemy; a missing one stays null.
+  Engine::Task<> _LoadWinnerPose();
+  std::vector<Engine::Ref<::VantrelPuzzle::Skill::SkillLogicBase>> _skillLogics;
 
  private:
   float _Stat(Skill::StatOwnerStatType type) const { return Stat(type).TotalStat(); }

@@ -1,6 +1,6 @@
 #include "battle/ProloguePlayer.h"
 
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BattleInfo.h"
 #include "engine/GameObject.h"
 #include "framework/scene/StandInLog.h"
 

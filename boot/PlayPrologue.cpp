@@ -1,6 +1,6 @@
 #include "boot/PlayPrologue.h"
 
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BattleInfo.h"
 #include "boot/BootSettings.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"

@@ -1,5 +1,5 @@
 # The client library: every subsystem folder of the game.
-set(VANTREL_CLIENT_FOLDERS framework data network puzzle battle skill item boot lobby hero quest shop stage ranch
+set(VANTREL_CLIENT_FOLDERS framework data network puzzle battle skill item character boot lobby hero quest shop stage ranch
     story sprite devtools)
 set(client_srcs)
 set(VANTREL_CLIENT_SUBPROJECTS)

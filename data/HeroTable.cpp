@@ -5,7 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "item/RiderBase.h"
+#include "character/RiderBase.h"
 
 namespace VantrelPuzzle::Data {
 

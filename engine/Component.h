@@ -80,6 +80,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
+  // The application went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
 
  private:
   friend class GameObject;

@@ -276,6 +276,17 @@ void World::Quit() {
   Reset();
 }
 
+void World::SetApplicationPaused(bool paused) {
+  ForEachBehaviour([paused](Component* c) {
+    try {
+      c->OnApplicationPause(paused);
+    } catch (const std::exception& ex) {
+      Log::Exception("engine: OnApplicationPause of " + c->TypeFullName() + " on '" + c->name() + "' threw: " +
+                     ex.what());
+    }
+  });
+}
+
 bool World::IsQuitting() { return S().quitting; }
 bool World::InFrame() { return S().inFrame; }
 

@@ -55,6 +55,8 @@ class World {
   static void Reset();
   // OnApplicationQuit on every component, then Reset.
   static void Quit();
+  // OnApplicationPause on every active component (the device sent the app away or back).
+  static void SetApplicationPaused(bool paused);
   static bool IsQuitting();
 
   static bool InFrame();

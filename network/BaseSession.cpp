@@ -191,7 +191,9 @@ void BaseSession::_PostEvent(EventSession e) {
 }
 
 void BaseSession::SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
-  if (packet) _sendPacketQueue.push_back(std::move(packet));
+  if (!packet) return;
+  if (onSend) onSend(*packet);
+  _sendPacketQueue.push_back(std::move(packet));
 }
 
 void BaseSession::Update() {

@@ -51,6 +51,18 @@ class BaseSession {
   int SessionInstanceId = 0;
   int64_t LastFootPrint() const { return _lastFootPrintFrameCount; }
   size_t QueuedSendCount() const { return _sendPacketQueue.size(); }
+  // Sees every packet handed to any session to send (main thread; the battle log).
+  static inline std::function<void(const PellowBase::PacketBase&)> onSend;
+  // Whether one of these packets, or a connection event, waits for the next
+  // Update (safe from any thread).
+  bool HasReceived(const std::vector<int>& packetIds) {
+    std::lock_guard lock(_recvLock);
+    if (!_eventQueue.empty()) return true;
+    for (const auto& packet : _recvPacketQueue)
+      for (int id : packetIds)
+        if (packet && packet->PacketId == id) return true;
+    return false;
+  }
   bool DisconnectInfoShown() const { return _disconnectShown.load(); }
 
  protected:

@@ -182,6 +182,12 @@ size_t GameSession::PendingCount() const {
   return n;
 }
 
+std::vector<int> GameSession::PendingAnswerIds() const {
+  std::vector<int> out;
+  for (auto& [id, q] : _pending) out.insert(out.end(), q.size(), id);
+  return out;
+}
+
 int GameSession::LockCount(const std::string& key) const {
   auto it = _lockCounts.find(key);
   return it == _lockCounts.end() ? 0 : it->second;

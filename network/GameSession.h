@@ -83,6 +83,8 @@ class GameSession : public BaseSession {
 
   size_t PendingCount(CGPacketId answerId) const;
   size_t PendingCount() const;
+  // The answer ids still awaited, in id order (one entry per pending request).
+  std::vector<int> PendingAnswerIds() const;
   int LockCount(const std::string& key) const;
 
  protected:

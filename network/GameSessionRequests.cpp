@@ -1,7 +1,7 @@
 // The request operations of the game session and what their answers change.
 #include <vector>
 
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"
 #include "data/IItem.h"
 #include "data/localization/Localization.h"

@@ -10,11 +10,12 @@ class StandInServer;
 
 // Each game family installs its built-in answers and after-login notifies;
 // one file per family, called once by the server's constructor.
-void InstallItemFamily(StandInServer& server);       // items, assets, tickets
-void InstallCharacterFamily(StandInServer& server);  // equipment, mounts, heroes, costumes, collections
-void InstallStageShopFamily(StandInServer& server);  // stages, shop, quests, pass, total war, mail, attendance
+void InstallItemFamily(StandInServer& server);         // items, assets, tickets
+void InstallCharacterFamily(StandInServer& server);    // equipment, mounts, heroes, costumes, collections
+void InstallStageShopFamily(StandInServer& server);    // stages, shop, quests, pass, total war, mail, attendance
+void InstallStageBattleFamily(StandInServer& server);  // stage start and end; installed by the stage shop family
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
-void InstallBootFamily(StandInServer& server);       // purchases, account linking, the rest of the boot
+void InstallBootFamily(StandInServer& server);         // purchases, account linking, the rest of the boot
 
 class PlayerStore;
 // What the login answer reports of the account's linking: the platforms

@@ -11,12 +11,14 @@
 //   "completereward" key completion id     items=1001:5
 //   "gachapoint"     key 0                 total=N
 //   "error"          key request id        code=N   (the next answer to that request carries it, once)
+// Stage starts and ends (3873, 3875) live in StageBattleFamily.cpp.
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "server/Families.h"
+#include "server/RowText.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -27,60 +29,12 @@ namespace CG = PellowShare::Packet::CGPacket;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-using Fields = std::map<std::string, std::string>;
-
-Fields Parse(const std::string& body) {
-  Fields out;
-  size_t start = 0;
-  while (start <= body.size()) {
-    size_t end = body.find(';', start);
-    if (end == std::string::npos) end = body.size();
-    std::string part = body.substr(start, end - start);
-    if (size_t eq = part.find('='); eq != std::string::npos) out[part.substr(0, eq)] = part.substr(eq + 1);
-    start = end + 1;
-  }
-  return out;
-}
-
-int64_t Num(const Fields& f, const std::string& name, int64_t fallback = 0) {
-  auto it = f.find(name);
-  if (it == f.end() || it->second.empty()) return fallback;
-  try {
-    return std::stoll(it->second);
-  } catch (const std::exception&) {
-    return fallback;
-  }
-}
-
-std::vector<int64_t> NumList(const std::string& text) {
-  std::vector<int64_t> out;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(',', start);
-    if (end == std::string::npos) end = text.size();
-    try {
-      out.push_back(std::stoll(text.substr(start, end - start)));
-    } catch (const std::exception&) {
-    }
-    start = end + 1;
-  }
-  return out;
-}
-
-std::string Format(const Fields& f) {
-  std::string out;
-  for (auto& [k, v] : f) out += (out.empty() ? "" : ";") + k + "=" + v;
-  return out;
-}
-
-// The one-shot error of a request, or SUCCESS.
-PellowBase::ContentsErrorCode TakeError(GameContext& c, CGPacketId requestId) {
-  const int64_t key = static_cast<int64_t>(requestId);
-  auto row = c.store.GetRow(c.userId, "error", key);
-  if (!row) return PellowBase::ContentsErrorCode::SUCCESS;
-  c.store.DeleteRow(c.userId, "error", key);
-  return static_cast<PellowBase::ContentsErrorCode>(Num(Parse(*row), "code"));
-}
+using RowText::Fields;
+using RowText::Format;
+using RowText::Num;
+using RowText::NumList;
+using RowText::Parse;
+using RowText::TakeError;
 
 std::vector<PellowBase::SimpleRewardItem> Rewards(GameContext& c, const std::string& family, int64_t key) {
   std::vector<PellowBase::SimpleRewardItem> out;
@@ -310,6 +264,7 @@ void InstallStageShopFamily(StandInServer& server) {
                       return One(std::move(ans));
                     });
   server.AddStepNotifies(1, [](GameContext& c) { return LoginQuestNotifies(c); });
+  InstallStageBattleFamily(server);
 }
 
 }  // namespace VantrelPuzzle::StandIn

@@ -22,6 +22,8 @@ struct ServerOptions {
   int64_t ticketSeconds = 600;
   // Records per page of the paged list answers (small in tests).
   int pageSize = 50;
+  // The assets folder whose tables/ the stage rules read; empty: $VANTREL_ASSETS, else "assets".
+  std::string assetsPath{};
 };
 
 class StandInServer;

@@ -3,8 +3,20 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Task.h"
+
+namespace VantrelPuzzle::Battle {
+class BattleTeamBase;
+}
 
 namespace VantrelPuzzle::Skill {
+
+// A skill logic with assets of its own, loaded with its side's assets.
+class IAssetPrepare {
+ public:
+  virtual ~IAssetPrepare() = default;
+  virtual Engine::Task<> LoadAssets() = 0;
+};
 
 // The effect part of a skill object. The skill system fills in the effects;
 // this base keeps the three level parameters and the display name.
@@ -14,6 +26,10 @@ class SkillLogicBase : public Engine::Component {
 
   std::string SkillName;
 
+  // The side that uses the skill.
+  void SetOwner(Battle::BattleTeamBase* owner) { _owner = owner; }
+  Battle::BattleTeamBase* Owner() const { return _owner; }
+
   virtual std::string GetSkillDescription(const std::string& param0, const std::string& param1,
                                           const std::string& param2) const;
   // An empty value changes nothing.
@@ -22,6 +38,7 @@ class SkillLogicBase : public Engine::Component {
 
  private:
   std::array<std::string, 3> parameters_;
+  Battle::BattleTeamBase* _owner = nullptr;
 };
 
 }  // namespace VantrelPuzzle::Skill

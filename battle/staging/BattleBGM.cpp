@@ -1,6 +1,6 @@
 #include "battle/staging/BattleBGM.h"
 
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BattleInfo.h"
 #include "framework/sound/SoundManager.h"
 
 namespace VantrelPuzzle::Battle {

@@ -1,7 +1,8 @@
 #include "battle/staging/StageIntro.h"
 
 #include "battle/BattleManager.h"
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BaseBattleMode.h"
+#include "battle/modes/BattleInfo.h"
 #include "engine/Wait.h"
 #include "engine/core/Log.h"
 #include "framework/core/Utils.h"

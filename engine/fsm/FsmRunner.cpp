@@ -1,5 +1,6 @@
 #include "engine/fsm/FsmRunner.h"
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/core/Log.h"
 #include "engine/fsm/FsmActionRegistry.h"
@@ -101,6 +102,14 @@ void FsmRunner::_RunHook(void (FsmAction::*hook)()) {
   }
   _inHook = false;
   _Follow();
+}
+
+void FsmRunner::BroadcastEvent(const std::string& eventName) {
+  for (FsmRunner* runner : FindObjectsOfType<FsmRunner>()) {
+    runner->_received.push_back(eventName);
+    FsmAction* action = runner->CurrentAction();
+    if (runner->_running && action && action->FindSlot(eventName)) runner->Fire(action, eventName);
+  }
 }
 
 void FsmRunner::Fire(FsmAction* action, const std::string& slot) {

@@ -53,11 +53,17 @@ class FsmRunner : public Component {
   // From FsmEvent::Fire.
   void Fire(FsmAction* action, const std::string& slot);
 
+  // A named event to every running graph: a current state with a slot of
+  // that name takes it. Each runner keeps the names it was sent.
+  static void BroadcastEvent(const std::string& eventName);
+  const std::vector<std::string>& ReceivedEvents() const { return _received; }
+
  protected:
   void Update() override;
   void OnDestroy() override;
 
  private:
+  std::vector<std::string> _received;
   struct State {
     std::string name;
     std::unique_ptr<FsmAction> action;

@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/scene/BaseSceneParam.h"
-#include "item/CharacterBase.h"
+#include "character/CharacterBase.h"
 
 namespace Drovane {
 

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "battle/BattleManager.h"
-#include "battle/BattleStandIns.h"
+#include "battle/BattleScenes.h"
 #include "boot/BootWindows.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -101,17 +100,13 @@ void RegisterScenes() {
   Engine::SceneManager::RegisterScene("CharacterGachaScene", [](Engine::Scene) {
     SceneObject<Lobby::CharacterGachaScene>(AUDIO_EVENT_BGM::BGM_가챠상점);
   });
+  // The prologue's scene: the board only until the prologue battle comes.
   Engine::SceneManager::RegisterScene("Field", [](Engine::Scene) {
     Engine::DeferAwake defer;
     auto* scene = SceneObject<PuzzleBattleScene>(AUDIO_EVENT_BGM::NONE, AssetCacheType::Ingame);
     scene->puzzleManager = Engine::GameObject::Create("PuzzleManager")->AddComponent<Puzzle::PuzzleManager>();
-    Engine::GameObject* battleObject = Engine::GameObject::Create("BattleManager");
-    auto* battle = battleObject->AddComponent<Battle::BattleManager>();
-    battle->CurrentMode = std::make_shared<Battle::BaseBattleMode>();
-    battle->battleCameraController = Child(battleObject, "BattleCamera")->AddComponent<Battle::BattleCameraController>();
-    scene->battleManager = battle;
-    scene->introSelector = Child(battleObject, "IntroSelector")->AddComponent<Battle::StageIntroSelector>();
   });
+  Battle::BattleScenes::Register();
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene) { SceneObject<RestartScene>(); });
   Engine::SceneManager::RegisterScene("Bootstrap", [](Engine::Scene) {
     MainRoot::InstantiateNow();

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
 #include "battle/BattleManager.h"
-#include "battle/BattleStandIns.h"
+#include "battle/staging/StageIntro.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/scene/BaseScene.h"
@@ -17,6 +20,8 @@ class PuzzleBattleScene : public BaseScene {
   ENGINE_COMPONENT(PuzzleBattleScene)
 
   static constexpr const char* BattlePoolTag = "BattlePool";
+  // A run seed replays every battle of the run; without one the clock seeds it.
+  static inline std::optional<uint64_t> runSeed;
 
   Engine::Ref<VantrelPuzzle::Puzzle::PuzzleManager> puzzleManager;
   Engine::Ref<VantrelPuzzle::Battle::BattleManager> battleManager;
@@ -26,6 +31,12 @@ class PuzzleBattleScene : public BaseScene {
   Engine::Routine _ResourceLoadRoutine(Operation loadingOperation, std::shared_ptr<BaseSceneParam> sceneParam) override;
   void OnSceneStart() override;
   void OnSceneEnd() override;
+  bool LoadFailed() const { return _loadFailed; }
+
+ private:
+  // A battle that cannot be set up says so and goes back to the stage screen.
+  void _OnLoadFailed(Operation loadingOperation);
+  bool _loadFailed = false;
 };
 
 }  // namespace Drovane

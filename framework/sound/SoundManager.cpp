@@ -107,6 +107,7 @@ void SoundManager::PlaySound(int audioEventNum, AUDIO_GROUP group, AssetCacheTyp
 void SoundManager::_Note(const Request& request) {
   if (requests.size() >= RequestLogLimit) requests.erase(requests.begin(), requests.begin() + RequestLogLimit / 2);
   requests.push_back(request);
+  if (onRequest) onRequest(request);
 }
 
 void SoundManager::PlayChainBGM(AUDIO_EVENT_BGM oneShot, AUDIO_EVENT_BGM loop, AssetCacheType cacheType) {

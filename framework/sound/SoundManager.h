@@ -65,6 +65,8 @@ class SoundManager : public StaticInstance<SoundManager> {
     bool operator==(const Request&) const = default;
   };
   std::vector<Request> requests;
+  // Sees every request as it arrives (the battle log).
+  std::function<void(const Request&)> onRequest;
 
   // Editor fields.
   Engine::AudioMixerPtr audioMixer;

@@ -12,7 +12,6 @@ using Battle::Skill::RaiseSkillEvent;
 using Battle::Skill::SkillTriggerEventType;
 
 void ComboManager::UpdateCombo(Engine::Vector3 comboPos, int addComboCount) {
-  (void)comboPos;
   const int previous = _currentComboCount;
   const int maximum = MaxComboCount();
   const float now = Engine::Time::time();
@@ -37,6 +36,7 @@ void ComboManager::UpdateCombo(Engine::Vector3 comboPos, int addComboCount) {
   if (_currentComboCount < 1) return;
   const int count = _currentComboCount;
   for (auto actions = _onComboActions; auto& [token, action] : actions) action(count);
+  if (IComboDisplay* display = ComboDisplay()) display->ShowCombo({comboPos.x, comboPos.y}, count, nullptr);
   if (count == maximum)
     for (auto actions = _onComboMaxActions; auto& [token, action] : actions) action();
   if (!matchSound.empty())

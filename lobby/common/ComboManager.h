@@ -4,14 +4,23 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 namespace VantrelPuzzle {
 
+// Where the combo count is shown: the battle's puzzle screen.
+class IComboDisplay {
+ public:
+  virtual ~IComboDisplay() = default;
+  virtual void ShowCombo(Engine::Vector2 startPos, int comboIdx, std::function<void()> endCall) = 0;
+};
+
 // The battle's combo counter: matches within the window build the count up
 // to the maximum (the number of combo sounds), firing the max-combo skill
-// events. Showing the number on the board comes with the puzzle screen work.
+// events, and each count of 1 or more flies up on the combo display.
 class ComboManager : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle, ComboManager)
@@ -34,6 +43,17 @@ class ComboManager : public Engine::Component {
   Token AddComboMaxAction(std::function<void()> action);
   void RemoveComboMaxAction(Token token);
 
+  // The display registers itself with the component that carries it; it
+  // counts as gone once that component is. Without one no count is shown.
+  static void SetComboDisplay(IComboDisplay* display, Engine::Component* owner) {
+    _display = display;
+    _displayOwner = owner;
+  }
+  static void ClearComboDisplay(const IComboDisplay* display) {
+    if (_display == display) SetComboDisplay(nullptr, nullptr);
+  }
+  static IComboDisplay* ComboDisplay() { return _displayOwner.IsAssigned() ? _display : nullptr; }
+
   bool IsMaxCombo() const;
   float _NextComboTime() const { return baseComboTimeSecond + _addComboTimeSecond; }
   int CurrentComboCount() const { return _currentComboCount; }
@@ -47,6 +67,8 @@ class ComboManager : public Engine::Component {
 
  private:
   static inline ComboManager* _instance = nullptr;
+  static inline IComboDisplay* _display = nullptr;
+  static inline Engine::Ref<Engine::Component> _displayOwner;
   float _addComboTimeSecond = 0.0f;
   float _lastComboTime = 0.0f;
   int _currentComboCount = 0;

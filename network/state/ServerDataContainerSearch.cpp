@@ -2,7 +2,7 @@
 #include <array>
 #include <exception>
 
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BattleInfo.h"
 #include "engine/core/Log.h"
 #include "lobby/common/GameTime.h"
 #include "network/state/RanchSearchSupport.h"

@@ -1,7 +1,7 @@
 // The battle's music by mode and boss stage; a set custom track means the normal chain.
 #include <gtest/gtest.h>
 
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BattleInfo.h"
 #include "battle/staging/BattleBGM.h"
 #include "framework/SoundFixture.h"
 

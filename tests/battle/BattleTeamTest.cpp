@@ -5,7 +5,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleRandom.h"
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BattleInfo.h"
 #include "battle/BattleTeamBase.h"
 #include "battle/ui/CharacterHud.h"
 #include "engine/GameObject.h"
@@ -34,6 +34,12 @@ class Team final : public BattleTeamBase {
     SetHP(hp);
   }
   bool IsEnemySide() const override { return _enemy; }
+  VantrelPuzzle::GameItem::CharacterBase* CharacterBase() const override { return nullptr; }
+  VantrelPuzzle::Data::TotalCharacterType CharacterType() const override {
+    return VantrelPuzzle::Data::TotalCharacterType::None;
+  }
+  void OnBattleStart() override {}
+  Engine::Animator* Animator() const override { return nullptr; }
 
  private:
   bool _enemy;

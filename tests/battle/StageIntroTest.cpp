@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleManager.h"
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BaseBattleMode.h"
+#include "battle/modes/BattleInfo.h"
 #include "battle/staging/StageIntro.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -18,6 +19,17 @@ using VantrelPuzzle::Puzzle::BattleModeType;
 
 namespace {
 
+// A mode that only counts the events it is given.
+class RecordingMode final : public BaseBattleMode {
+ public:
+  ENGINE_COMPONENT(RecordingMode)
+  Engine::Task<> Load() override { co_return; }
+  void OnBattleEvent(BattleEventType battleEvent, const std::any&) override {
+    StandInLog::Record("Mode.OnBattleEvent " + std::to_string(static_cast<int>(battleEvent)));
+  }
+  Engine::Task<> PlayEndBattleAsync(bool) override { co_return; }
+};
+
 class StageIntroTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,7 +38,8 @@ class StageIntroTest : public ::testing::Test {
     StandInLog::Clear();
     BattleInfo::Instance().StageBattleData.reset();
     battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
-    battle->CurrentMode = std::make_shared<BaseBattleMode>();
+    battle->CurrentMode = battle->gameObject()->AddComponent<RecordingMode>();
+    battle->onObserve = [](const std::string& line) { StandInLog::Record("BattleManager." + line); };
   }
   void TearDown() override {
     BattleInfo::Instance().StageBattleData.reset();
@@ -97,7 +110,7 @@ TEST_F(StageIntroTest, PlayRelaysTheSignalsAndEndsOnCompletion) {
   EXPECT_EQ(StandInLog::Count("BattleManager.MountRoar"), 1u);
 
   intro->TotalWarFullScreenEnd();
-  EXPECT_EQ(StandInLog::Count("BaseBattleMode.OnBattleEvent 6"), 1u);
+  EXPECT_EQ(StandInLog::Count("Mode.OnBattleEvent 6"), 1u);
 }
 
 TEST_F(StageIntroTest, AnIntroWithoutACompletionSignalEndsWithItsTimeline) {

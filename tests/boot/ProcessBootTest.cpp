@@ -54,8 +54,8 @@ class ProcessBoot : public ::testing::Test {
     }
     std::filesystem::remove_all(dir);
   }
-  int RunClient(const std::string& out) {
-    const std::string cmd = std::string(VANTREL_APP_PATH) + " --auto-answer --until lobby --boot-limit 60" +
+  int RunClient(const std::string& out, const std::string& until = "lobby") {
+    const std::string cmd = std::string(VANTREL_APP_PATH) + " --auto-answer --until " + until + " --boot-limit 60" +
                             " --config-dir " + dir + "/config --platform-config " + PLATFORM_CONFIG_PATH +
                             " --lobby 127.0.0.1:" + std::to_string(lobbyPort) + " > " + out + " 2>&1";
     const int status = std::system(cmd.c_str());
@@ -91,6 +91,13 @@ TEST_F(ProcessBoot, TheClientBootsToTheLobbyAndTheSecondRunGoesStraightThrough) 
   const std::string guestId = state.substr(at + 12, 32);
   EXPECT_EQ(first.find(guestId), std::string::npos);
   EXPECT_EQ(second.find(guestId), std::string::npos);
+}
+
+TEST_F(ProcessBoot, TheClientPlaysAStageFromTheLobbyToItsEnd) {
+  ASSERT_EQ(RunClient(dir + "/battle.txt", "stage-end --stage 1 --seed 7"), 0) << Slurp(dir + "/battle.txt");
+  const std::string out = Slurp(dir + "/battle.txt");
+  EXPECT_NE(out.find("stage 1 with hero 1"), std::string::npos) << out;
+  EXPECT_NE(out.find("won; the stage end is applied"), std::string::npos) << out;
 }
 
 TEST_F(ProcessBoot, ABootThatCannotReachTheLobbyStopsAfterItsLimitNamingTheLastState) {

@@ -1,6 +1,6 @@
 #include "DataFixture.h"
 #include "engine/assets/TemplateBuilders.h"
-#include "item/RiderBase.h"
+#include "character/RiderBase.h"
 
 using namespace VantrelPuzzle::Data;
 using nlohmann::json;

@@ -86,12 +86,9 @@ TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
   EXPECT_EQ(UI()->GetUI<UIHero>()->ShownHeroId, 5);
   EXPECT_EQ(Lobby()->ViewType(), LobbySceneViewType::Character);
 
-  // To the battle scene "Field" and back.
+  // To the prologue's battle scene "Field" and back.
   Loader()->LoadScene("Field", nullptr, SceneLoadingUIType::Loading, AssetCacheType::Ingame);
   ASSERT_TRUE(FramesUntil([] { return Loader()->IsSceneType<PuzzleBattleScene>() && Idle(); }));
-  EXPECT_EQ(Calls("BattleManager.InitBattle 2 0"), 1u);
-  EXPECT_EQ(Calls("BaseBattleMode.StartBattle"), 1u);
-  EXPECT_EQ(Calls("BattleCameraController.InitVcams"), 1u);
   Sound()->PlayChainBGM(AUDIO_EVENT_BGM::BGM_전투_일반_시작, AUDIO_EVENT_BGM::BGM_전투_일반_루프,
                         AssetCacheType::Ingame);
   Frame(8);

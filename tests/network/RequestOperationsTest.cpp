@@ -6,7 +6,7 @@
 #include <set>
 
 #include "NetFixture.h"
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetCatalog.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "MirrorFixture.h"
-#include "battle/BattleStandIns.h"
+#include "battle/modes/BattleInfo.h"
 
 using json = nlohmann::json;
 namespace CG = PellowShare::Packet::CGPacket;

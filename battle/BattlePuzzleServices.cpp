@@ -1,0 +1,88 @@
+#include "battle/BattlePuzzleServices.h"
+
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleRandom.h"
+#include "battle/EnemyTeam.h"
+#include "battle/UserTeam.h"
+#include "battle/modes/BattleInfo.h"
+#include "battle/staging/BattleCameraController.h"
+#include "battle/staging/PuzzleFxManager.h"
+#include "battle/ui/PuzzleUIManager.h"
+#include "lobby/common/ComboManager.h"
+#include "skill/SkillTriggerEventListener.h"
+
+namespace VantrelPuzzle::Battle {
+
+Puzzle::PuzzleServices BattlePuzzleServices::Services() {
+  Puzzle::PuzzleServices services;
+  services.random = &BattleRandom::Source();
+  services.battle = this;
+  services.fx = &Skill::PuzzleFxManager::BoardFx();
+  services.skills = this;
+  services.combo = this;
+  return services.WithDefaults();
+}
+
+Puzzle::BattleModeType BattlePuzzleServices::battleMode() const { return BattleInfo::Instance().battleMode; }
+
+void BattlePuzzleServices::IncreaseCount(Puzzle::BattleCounter counter) { BattleInfo::Instance().IncreaseCount(counter); }
+
+void BattlePuzzleServices::LaunchStackBlock(Puzzle::StackBlockParam* stackBlockParam, Puzzle::PuzzleSquare* square) {
+  _manager.LaunchStackBlock(stackBlockParam, square);
+}
+
+float BattlePuzzleServices::TakeDamage(float skillDamage) {
+  if (!_manager.userTeam || !_manager.enemyTeam) return -1.0f;
+  AttackInfo* info = _manager.AttackInfoPool.Get();
+  info->attacker = _manager.enemyTeam.get();
+  info->target = _manager.userTeam.get();
+  info->attackType = AttackType::Skill;
+  info->skillDamage = skillDamage;
+  info->elementType = static_cast<CharacterElementType>(_manager.enemyTeam->ElementType());
+  AttackResult* result = _manager.enemyTeam->BattleTeamBase::DoAttack(info);
+  if (!result) return -1.0f;
+  const float damage = result->finalDamage;
+  _manager.AttackResultPool.Release(result);
+  return damage;
+}
+
+void BattlePuzzleServices::ShowDamage(Engine::Vector2 startPos, int damageType, std::string_view damageStr,
+                                      std::function<void()> endCall) {
+  if (PuzzleUIManager* ui = PuzzleUIManager::Instance())
+    ui->ShowDamage(startPos, static_cast<Puzzle::DamageType>(damageType), std::string(damageStr), CharacterElementType::ALL,
+                   std::move(endCall));
+  else if (endCall)
+    endCall();
+}
+
+void BattlePuzzleServices::StartShake() {
+  if (auto* camera = _manager.battleCameraController.Get()) camera->Shake();
+}
+
+int BattlePuzzleServices::colorBombLaunchCount() const { return _manager.battleConfig.colorBombLaunchCount; }
+float BattlePuzzleServices::colorBombLaunchDelay() const { return _manager.battleConfig.colorBombLaunchDelay; }
+
+Engine::Vector2 BattlePuzzleServices::ToUpperCanvas(Engine::Vector3 world) const {
+  PuzzleUIManager* ui = PuzzleUIManager::Instance();
+  return ui ? ui->ToUpperCanvas(world) : Engine::Vector2{world.x, world.y};
+}
+
+void BattlePuzzleServices::TriggerEvent(Puzzle::SkillTriggerEventType eventType, const void* eventParam) {
+  Skill::RaiseSkillEvent(static_cast<Skill::SkillTriggerEventType>(eventType), eventParam);
+}
+
+void BattlePuzzleServices::UpdateCombo(Engine::Vector3 comboPos, int addComboCount) {
+  if (ComboManager* combo = ComboManager::Instance()) combo->UpdateCombo(comboPos, addComboCount);
+}
+
+void BattlePuzzleServices::SetForceUpdateComboCount(bool force) {
+  if (ComboManager* combo = ComboManager::Instance()) combo->SetForceUpdateComboCount(force);
+}
+
+void BattlePuzzleServices::ResetComboCount() {
+  if (ComboManager* combo = ComboManager::Instance()) combo->ResetComboCount();
+}
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,181 @@
+#include "battle/BattleScenes.h"
+
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "battle/modes/BattleModeTemplates.h"
+#include "battle/staging/BattleBGM.h"
+#include "battle/staging/BattleCameraController.h"
+#include "battle/staging/BattleResultPosePoint.h"
+#include "battle/staging/PuzzleFxManager.h"
+#include "battle/staging/StageIntro.h"
+#include "battle/staging/WinnerPosePlayer.h"
+#include "battle/staging/WinnerPosePoint.h"
+#include "battle/ui/BattleWindows.h"
+#include "battle/ui/EnemyHud.h"
+#include "battle/ui/PuzzleUIManager.h"
+#include "battle/ui/TrailMove.h"
+#include "battle/ui/UserHud.h"
+#include "character/CharacterTemplates.h"
+#include "character/NextAnimationBehaviour.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/timeline/Director.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/core/ParticleObject.h"
+#include "framework/scene/PuzzleBattleScene.h"
+#include "lobby/common/ComboManager.h"
+#include "lobby/common/MonsterComponent.h"
+#include "lobby/common/PuzzleFlyCombo.h"
+#include "lobby/common/PuzzleFlyDamage.h"
+#include "puzzle/PuzzleBoardTemplate.h"
+#include "puzzle/PuzzleManager.h"
+#include "skill/SkillTemplates.h"
+
+namespace VantrelPuzzle::Battle {
+
+namespace {
+
+constexpr const char* kSceneNames[] = {"BattleScene_Area1", "BattleScene_Area2"};
+constexpr const char* kStageModeAsset = "BattleMode_Stage";
+
+Engine::GameObject* Child(Engine::Transform* parent, const char* name, bool ui = false) {
+  Engine::GameObject* go = ui ? Engine::GameObject::CreateUI(name) : Engine::GameObject::Create(name);
+  go->transform()->SetParent(parent, false);
+  return go;
+}
+
+// One trail type: the flying template and its hit effect, kept inactive as
+// the pools' originals.
+PuzzleBlockTrailInfo Trail(Engine::Transform* root, TrailType type) {
+  const std::string name = std::string("Trail_") + std::string(Data::EnumName(type));
+  Engine::GameObject* trail = Child(root, name.c_str());
+  PuzzleBlockTrailInfo info;
+  info.trailMove = trail->AddComponent<InGameUI::TrailMove>();
+  trail->SetActive(false);
+  Engine::GameObject* hit = Child(root, (name + "_Hit").c_str());
+  auto* particle = hit->AddComponent<Drovane::ParticleObject>();
+  particle->duration = 0.5f;
+  info.trailHit = particle;
+  hit->SetActive(false);
+  return info;
+}
+
+template <typename T>
+T* Hud(Engine::Transform* root, const char* name) {
+  Engine::GameObject* go = Child(root, name, true);
+  auto* hud = go->AddComponent<T>();
+  hud->characterName = Child(go->transform(), "Name", true)->template AddComponent<Engine::Text>();
+  hud->hpSlider = Child(go->transform(), "HpBar", true)->template AddComponent<Engine::Slider>();
+  hud->shieldSlider = Child(go->transform(), "ShieldBar", true)->template AddComponent<Engine::Slider>();
+  return hud;
+}
+
+void BuildStageBattleScene() {
+  Engine::DeferAwake defer;
+  // The scene object first: it is the scene's entry point.
+  Engine::GameObject* sceneObject = Engine::GameObject::Create("PuzzleBattleScene");
+  auto* scene = sceneObject->AddComponent<Drovane::PuzzleBattleScene>();
+  scene->bgm = Drovane::AUDIO_EVENT_BGM::NONE;
+  scene->cacheType = Drovane::AssetCacheType::Ingame;
+
+  // The board, its effects, numbers and combo counter.
+  auto* puzzle = Engine::GameObject::Create("PuzzleManager")->AddComponent<Puzzle::PuzzleManager>();
+  Puzzle::PuzzleBoardTemplate::Build(puzzle, 7, 5);
+  scene->puzzleManager = puzzle;
+  if (Engine::GameObject* fx = Engine::TemplateRegistry::Build("PuzzleFxManager")) fx->SetActive(true);
+  auto* combo = Engine::GameObject::Create("ComboManager")->AddComponent<ComboManager>();
+  combo->matchSound = {4101, 4102, 4103, 4104, 4105};
+
+  Engine::GameObject* canvas = Engine::GameObject::CreateUI("PuzzleCanvas");
+  auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  auto* ui = Child(canvas->transform(), "PuzzleUIManager", true)->AddComponent<PuzzleUIManager>();
+  ui->uiCanvasScalers = {scaler};
+  ui->upperCanvasRoot = static_cast<Engine::RectTransform*>(Child(canvas->transform(), "Upper", true)->transform());
+  ui->lowerCanvasRoot = static_cast<Engine::RectTransform*>(Child(canvas->transform(), "Lower", true)->transform());
+  ui->comboAttach = static_cast<Engine::RectTransform*>(Child(canvas->transform(), "ComboAttach", true)->transform());
+  Engine::GameObject* damage = PuzzleFlyDamage::Build();
+  damage->transform()->SetParent(ui->upperCanvasRoot.Get(), false);
+  ui->puzzleFlyDamage = damage->GetComponent<PuzzleFlyDamage>();
+  Engine::GameObject* flyCombo = PuzzleFlyCombo::Build(5);
+  flyCombo->transform()->SetParent(ui->comboAttach.Get(), false);
+  ui->puzzleFlyCombo = flyCombo->GetComponent<PuzzleFlyCombo>();
+  ui->puzzleCamera = Engine::GameObject::Create("PuzzleCamera")->AddComponent<Engine::Camera>();
+
+  // The battle: cameras, spawn points, HUDs, trails, poses and the mode's template.
+  Engine::GameObject* battleObject = Engine::GameObject::Create("BattleManager");
+  Engine::Transform* root = battleObject->transform();
+  auto* battle = battleObject->AddComponent<BattleManager>();
+  battle->stageModeAsset = kStageModeAsset;
+  battle->worldCamera = Child(root, "WorldCamera")->AddComponent<Engine::Camera>();
+  battle->puzzleCamera = ui->puzzleCamera->gameObject();
+  battle->riderSpawnPoint = Child(root, "RiderSpawnPoint")->transform();
+  battle->mountSpawnPoint = Child(root, "MountSpawnPoint")->transform();
+  battle->mountSpawnPoint->SetLocalPosition({0, 0, 6});
+  Engine::GameObject* target = Child(root, "EnemyCharacterTarget");
+  target->transform()->SetLocalPosition({0, 4, 0});
+  battle->enemyCharacterTarget = target->AddComponent<InGameUI::TrailTargetArea>();
+  Engine::GameObject* hudRoot = Child(canvas->transform(), "HudRoot", true);
+  battle->hudRoot = hudRoot;
+  battle->userHud = Hud<UserHud>(hudRoot->transform(), "UserHud");
+  auto* enemyHud = Hud<EnemyHud>(hudRoot->transform(), "EnemyHud");
+  enemyHud->monsterComponent = Child(enemyHud->transform(), "MonsterPanel", true)->AddComponent<MonsterComponent>();
+  battle->enemyHud = enemyHud;
+  battle->battleCameraController = Child(root, "BattleCamera")->AddComponent<BattleCameraController>();
+  battle->defaultCameraPosition = Child(root, "DefaultCameraPosition")->transform();
+  Engine::Transform* trails = Child(root, "Trails")->transform();
+  for (int t = 0; t <= static_cast<int>(TrailType::SpecialBlock); ++t)
+    battle->trails[static_cast<TrailType>(t)] = Trail(trails, static_cast<TrailType>(t));
+  battle->dangerIndicator = Child(canvas->transform(), "DangerIndicator", true);
+  battle->pauseButton = Child(canvas->transform(), "PauseButton", true);
+  ui->buttonPause = battle->pauseButton;
+  Engine::GameObject* pose = Child(root, "ResultPosePoint");
+  auto* resultPose = pose->AddComponent<BattleResultPosePoint>();
+  resultPose->characterPivot = Child(pose->transform(), "CharacterPivot")->transform();
+  resultPose->cameraPivot = Child(pose->transform(), "CameraPivot")->transform();
+  battle->resultPosePoint = resultPose;
+  Child(root, "WinnerPosePoint")->AddComponent<WinnerPosePoint>();
+
+  // The intro: a decoration per stage and the stage intro's timeline.
+  auto* selector = Child(root, "IntroSelector")->AddComponent<StageIntroSelector>();
+  for (int i = 0; i < 3; ++i)
+    selector->selectObjs.emplace_back(Child(selector->transform(), ("Decoration" + std::to_string(i + 1)).c_str()));
+  Engine::GameObject* intro = Child(selector->transform(), "StageIntro");
+  auto* director = intro->AddComponent<Engine::PlayableDirector>();
+  try {
+    director->playableAsset = Engine::TimelineAsset::Load("StageIntro");
+  } catch (const std::exception& ex) {
+    // Without its timeline the battle starts with the plain appearance.
+    Engine::Log::Error(std::string("battle: ") + ex.what());
+  }
+  auto* introTimeline = intro->AddComponent<StageIntroTimeline>();
+  introTimeline->Director = director;
+  selector->stageIntro = introTimeline;
+  intro->SetActive(false);
+  scene->battleManager = battle;
+  scene->introSelector = selector;
+  Engine::GameObject::Create("BattleBGM")->AddComponent<BattleBGM>();
+}
+
+}  // namespace
+
+void BattleScenes::Register() {
+  GameItem::CharacterTemplates::RegisterKind();
+  GameItem::NextAnimationBehaviour::Register();
+  ::VantrelPuzzle::Skill::SkillTemplates::RegisterKind();
+  BattleModeTemplates::RegisterKind();
+  Skill::PuzzleFxManager::RegisterTemplateKinds();
+  PuzzleUIManager::RegisterTemplateKinds();
+  WinnerPosePlayer::RegisterTemplateKind();
+  BattleWindows::Register();
+  for (const char* name : kSceneNames) Engine::SceneManager::RegisterScene(name, [](Engine::Scene) { BuildStageBattleScene(); });
+}
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace VantrelPuzzle::Battle {
+
+// The catalog's "BattleMode" template kind: the object of one battle mode.
+//   {"type": "template", "kind": "BattleMode", "params": {"mode": "Stage"}}
+// Only the stage mode exists so far; another name builds nothing (logged).
+class BattleModeTemplates {
+ public:
+  static constexpr const char* Kind = "BattleMode";
+  static void RegisterKind();
+};
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,13 @@
+#include "battle/staging/BattleCameraController.h"
+
+#include "framework/scene/StandInLog.h"
+
+namespace VantrelPuzzle::Battle {
+
+void BattleCameraController::InitVcams() { Drovane::StandInLog::Record("BattleCameraController.InitVcams"); }
+
+void BattleCameraController::Shake() {
+  if (Battle::Shake* shaker = cameraShaker.Get()) shaker->StartShake();
+}
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,125 @@
+#include "battle/staging/CharacterTimelinePlayer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "framework/core/Utils.h"
+#include "framework/ui/FadeOutUI.h"
+
+namespace VantrelPuzzle::Battle {
+
+namespace {
+
+// The model's animator may sit on a child and may be hidden (a capture
+// battle hides the rider).
+Engine::Animator* AnimatorOf(GameItem::CharacterBase* character) {
+  return character ? character->gameObject()->GetComponentInChildren<Engine::Animator>(true) : nullptr;
+}
+
+void Bind(Engine::PlayableDirector& director, const Engine::TimelineTrack* track, Engine::Animator* animator) {
+  if (!track) return;
+  if (animator)
+    director.SetGenericBinding(track->name, animator->gameObject());
+  else
+    director.ClearGenericBinding(track->name);
+}
+
+}  // namespace
+
+void InGamePairCharacterTimelinePlayer::Prepare(GameItem::CharacterBase* ownerCharacter,
+                                                GameItem::CharacterBase* pairCharacter) {
+  InitComponent();
+  SetOwnerCharacter(ownerCharacter, pairCharacter);
+  LoadDefaultTracks();
+  gameObject()->SetActive(false);
+  if (!ownerCharacter) {
+    Engine::Log::Error("battle: timeline " + name() + " prepared without a character; it stays unbound");
+    return;
+  }
+  Drovane::Utils::AttachTransform(transform(), ownerCharacter->transform());
+}
+
+void InGamePairCharacterTimelinePlayer::InitComponent() {
+  Director = GetComponent<Engine::PlayableDirector>();
+  Engine::PlayableDirector* director = Director.Get();
+  if (!director) {
+    Engine::Log::Error("battle: timeline " + name() + " has no director");
+    return;
+  }
+  if (_listenedDirector.Get() == director) return;
+  if (Engine::PlayableDirector* old = _listenedDirector.Get()) old->stopped.RemoveListener(_stoppedToken);
+  _listenedDirector = director;
+  Engine::Ref<InGamePairCharacterTimelinePlayer> self(this);
+  _stoppedToken = director->stopped.AddListener([self](Engine::PlayableDirector*) {
+    if (InGamePairCharacterTimelinePlayer* player = self.Get()) player->_OnDirectorStopped();
+  });
+  // Timeline signals without a bound track land on this object.
+  auto* receiver = GetComponent<Engine::SignalReceiver>();
+  if (!receiver) receiver = gameObject()->AddComponent<Engine::SignalReceiver>();
+  receiver->On("Fadeout", [self] {
+    if (auto* player = self.Get()) player->Fadeout();
+  });
+  receiver->On("Fadein", [self] {
+    if (auto* player = self.Get()) player->Fadein();
+  });
+  receiver->On("OnStartSlow", [self] {
+    if (auto* player = self.Get()) player->OnStartSlow();
+  });
+}
+
+void InGamePairCharacterTimelinePlayer::SetOwnerCharacter(GameItem::CharacterBase* characterBase,
+                                                          GameItem::CharacterBase* pairCharacter) {
+  MainCharacter = characterBase;
+  MainCharacterAnimator = AnimatorOf(characterBase);
+  PairCharacterAnimator = AnimatorOf(pairCharacter);
+}
+
+void InGamePairCharacterTimelinePlayer::LoadDefaultTracks() {
+  Engine::PlayableDirector* director = Director.Get();
+  Timeline = director ? director->playableAsset : nullptr;
+  MainCharacterAnimationTrack = nullptr;
+  PairCharacterAnimationTrack = nullptr;
+  if (Timeline) {
+    // A later track of the same name replaces an earlier one.
+    for (const Engine::TimelineTrack& track : Timeline->tracks) {
+      if (track.type != Engine::TimelineTrack::Type::Animation) continue;
+      if (track.name == MainCharacterAnimationTrackName)
+        MainCharacterAnimationTrack = &track;
+      else if (track.name == PairCharacterAnimationTrackName)
+        PairCharacterAnimationTrack = &track;
+    }
+  }
+  BindDefaultTracks();
+}
+
+void InGamePairCharacterTimelinePlayer::BindDefaultTracks() {
+  Engine::PlayableDirector* director = Director.Get();
+  if (!director) return;
+  Bind(*director, MainCharacterAnimationTrack, MainCharacterAnimator.Get());
+  Bind(*director, PairCharacterAnimationTrack, PairCharacterAnimator.Get());
+}
+
+void InGamePairCharacterTimelinePlayer::Stop() {
+  if (Engine::PlayableDirector* director = Director.Get()) director->Stop();
+  gameObject()->SetActive(false);
+}
+
+void InGamePairCharacterTimelinePlayer::Fadeout() { _Fade(true, 1.0f); }
+void InGamePairCharacterTimelinePlayer::Fadein() { _Fade(false, 1.0f); }
+
+void InGamePairCharacterTimelinePlayer::_Fade(bool out, float duration) {
+  auto* cover = Engine::FindObjectOfType<Drovane::FadeOutUI>();
+  if (!cover) return;
+  if (out)
+    cover->StartFadeOut(duration);
+  else
+    cover->StartFadeIn(duration);
+}
+
+void InGamePairCharacterTimelinePlayer::_OnDirectorStopped() {
+  IsPlaying = false;
+  _OnPlayEnd();
+  gameObject()->SetActive(false);
+}
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,95 @@
+#pragma once
+#include <string>
+
+#include "character/CharacterBase.h"
+#include "engine/CloneMap.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/TypeName.h"
+#include "engine/timeline/Director.h"
+
+namespace VantrelPuzzle::Battle {
+
+// The player on a staged timeline's object: once told which character the
+// timeline is for, it finds the timeline's tracks by name and binds them to
+// that character's animator.
+class CharacterTimelinePlayer : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Battle, CharacterTimelinePlayer)
+
+  static constexpr const char* MainCharacterAnimationTrackName = "Main Animation Track";
+  static constexpr const char* PairCharacterAnimationTrackName = "Pair Animation Track";
+
+  Engine::Ref<Engine::PlayableDirector> Director;
+  // Keeps the tracks below alive.
+  Engine::TimelineAssetPtr Timeline;
+  Engine::Ref<GameItem::CharacterBase> MainCharacter;
+  // Points into Timeline; null when the timeline has no such track.
+  const Engine::TimelineTrack* MainCharacterAnimationTrack = nullptr;
+
+  void RemapReferences(const Engine::CloneMap& map) override {
+    map.Remap(Director);
+    map.Remap(MainCharacter);
+  }
+
+ protected:
+  CharacterTimelinePlayer() = default;
+  CharacterTimelinePlayer(const CharacterTimelinePlayer&) = default;
+};
+
+// Binds a character and its pair (a rider and the mount it rides). Prepared
+// once per character; it then waits deactivated under the character until a
+// derived player plays it, and the director's stop deactivates it again.
+class InGamePairCharacterTimelinePlayer : public CharacterTimelinePlayer {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Battle, InGamePairCharacterTimelinePlayer)
+
+  const Engine::TimelineTrack* PairCharacterAnimationTrack = nullptr;
+  Engine::Ref<Engine::Animator> MainCharacterAnimator;
+  Engine::Ref<Engine::Animator> PairCharacterAnimator;
+  bool IsPlaying = false;
+
+  // With no owner the player stays unbound and deactivated, with a log line.
+  // The pair is none when the character has no pair.
+  void Prepare(GameItem::CharacterBase* ownerCharacter, GameItem::CharacterBase* pairCharacter = nullptr);
+  // Takes the director on this object and listens to its stop; again on a
+  // later call only when the director changed.
+  virtual void InitComponent();
+  void SetOwnerCharacter(GameItem::CharacterBase* characterBase, GameItem::CharacterBase* pairCharacter = nullptr);
+  void LoadDefaultTracks();
+  // A track that was not found, or whose animator is none, gets no binding.
+  void BindDefaultTracks();
+  void Stop();
+
+  virtual void _OnPlayEnd() {}
+  virtual void Fadeout();
+  virtual void Fadein();
+  virtual void OnStartSlow() {}
+
+  void RemapReferences(const Engine::CloneMap& map) override {
+    CharacterTimelinePlayer::RemapReferences(map);
+    map.Remap(MainCharacterAnimator);
+    map.Remap(PairCharacterAnimator);
+  }
+
+ protected:
+  InGamePairCharacterTimelinePlayer() = default;
+  // A copy listens to no director until it is prepared itself.
+  InGamePairCharacterTimelinePlayer(const InGamePairCharacterTimelinePlayer& other)
+      : CharacterTimelinePlayer(other),
+        PairCharacterAnimationTrack(other.PairCharacterAnimationTrack),
+        MainCharacterAnimator(other.MainCharacterAnimator),
+        PairCharacterAnimator(other.PairCharacterAnimator) {}
+
+  // The screen fade cover, or null (none in a bare scene).
+  static void _Fade(bool out, float duration);
+
+ private:
+  void _OnDirectorStopped();
+
+  Engine::Ref<Engine::PlayableDirector> _listenedDirector;
+  int _stoppedToken = -1;
+};
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,127 @@
+#include "battle/testing/BattleLog.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "battle/BattleManager.h"
+#include "battle/EnemyTeam.h"
+#include "battle/UserTeam.h"
+#include "engine/Time.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "network/BaseSession.h"
+#include "network/PacketDump.h"
+#include "story/DialogueManager.h"
+
+namespace VantrelPuzzle::Battle::Testing {
+
+BattleLog::BattleLog() {
+  Network::BaseSession::onSend = [this](const PellowBase::PacketBase& packet) {
+    // Heartbeats depend on wall-clock waits; they are not part of a battle.
+    if (packet.PacketId == 4728 || packet.PacketId == 2332) return;
+    Add("send " + Network::DumpPacket(packet));
+  };
+}
+
+BattleLog::~BattleLog() {
+  Network::BaseSession::onSend = nullptr;
+  if (_hookedSound)
+    if (auto* sound = Drovane::SoundManager::Instance.Get()) sound->onRequest = nullptr;
+  if (BattleManager* battle = BattleManager::Instance(); battle && battle == _hookedManager) battle->onObserve = nullptr;
+}
+
+void BattleLog::Start() {
+  if (_started) return;
+  _started = true;
+  _frame = 0;
+  if (Story::DialogueManager::IsAssigned()) _dialogueTriggers = Story::DialogueManager::Instance()->Triggers().size();
+  Add("start");
+}
+
+void BattleLog::Add(const std::string& line) {
+  if (!_started) return;
+  _lines.push_back(fmt::format("{:06d} {}", _frame, line));
+}
+
+void BattleLog::_Hook() {
+  BattleManager* battle = BattleManager::Instance();
+  if (battle && battle != _hookedManager) {
+    _hookedManager = battle;
+    _state = -1;
+    battle->onObserve = [this](const std::string& line) { Add(line); };
+  }
+  auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+  if (ui && ui != _hookedUi) {
+    _hookedUi = ui;
+    _uiToken = ui->OnUIOpen.AddListener([this](Drovane::BaseUI* window) {
+      if (window) Add("window " + window->ClassName());
+    });
+  }
+  auto* sound = Drovane::SoundManager::Instance.Get();
+  if (sound && sound != _hookedSound) {
+    _hookedSound = sound;
+    sound->onRequest = [this](const Drovane::SoundManager::Request& r) {
+      Add(fmt::format("sound {} cache {}", r.audioEventNum, static_cast<int>(r.cacheType)));
+    };
+  }
+}
+
+void BattleLog::AfterFrame() {
+  _Hook();
+  if (!_started) return;
+  ++_frame;
+  if (BattleManager* battle = BattleManager::Instance()) {
+    if (static_cast<int>(battle->State) != _state) {
+      _state = static_cast<int>(battle->State);
+      Add(fmt::format("state {}", _state));
+    }
+    if (battle->userTeam && battle->userTeam->HP() != _userHp && !battle->userTeam->Stats().empty()) {
+      _userHp = battle->userTeam->HP();
+      Add(fmt::format("hp user {:.3f}", _userHp));
+    }
+    if (battle->enemyTeam && battle->enemyTeam->HP() != _enemyHp && !battle->enemyTeam->Stats().empty()) {
+      _enemyHp = battle->enemyTeam->HP();
+      Add(fmt::format("hp enemy {:.3f}", _enemyHp));
+    }
+  }
+  if (Story::DialogueManager::IsAssigned()) {
+    const auto& triggers = Story::DialogueManager::Instance()->Triggers();
+    for (size_t i = _dialogueTriggers; i < triggers.size(); ++i) Add("dialogue " + triggers[i]);
+    _dialogueTriggers = triggers.size();
+  }
+  if (Engine::Time::timeScale() != _timeScale) {
+    _timeScale = Engine::Time::timeScale();
+    Add(fmt::format("timescale {:.4f}", _timeScale));
+  }
+}
+
+std::string BattleLog::Text() const {
+  std::string out;
+  for (const auto& line : _lines) {
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+bool BattleLog::Has(const std::string& needle) const { return FrameOf(needle) >= 0; }
+
+int64_t BattleLog::FrameOf(const std::string& needle) const {
+  for (const auto& line : _lines)
+    if (line.find(needle) != std::string::npos) return std::stoll(line.substr(0, 6));
+  return -1;
+}
+
+bool BattleLog::WriteTo(const std::string& path) const {
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << Text();
+    if (!out) return false;
+  }
+  return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace VantrelPuzzle::Battle::Testing

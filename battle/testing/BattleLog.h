@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace VantrelPuzzle::Battle::Testing {
+
+// What a battle showed and did, one line per observation with its frame:
+// manager events (attacks, deaths, the end), states, HP, time scale, skill
+// events, sounds, windows and packets sent. The same seed gives the same log
+// byte for byte, so nothing here depends on the clock or on addresses.
+class BattleLog {
+ public:
+  BattleLog();
+  ~BattleLog();
+  BattleLog(const BattleLog&) = delete;
+  BattleLog& operator=(const BattleLog&) = delete;
+
+  // Starts the log (at the battle's start); lines before it are dropped.
+  void Start();
+  bool Started() const { return _started; }
+  // After every frame: polls what has no event and hooks a new battle scene.
+  void AfterFrame();
+  void Add(const std::string& line);
+  // Forgets the lines and waits for the next Start.
+  void Clear() {
+    _lines.clear();
+    _started = false;
+  }
+
+  const std::vector<std::string>& Lines() const { return _lines; }
+  std::string Text() const;
+  bool Has(const std::string& needle) const;
+  // The frame of the first line containing `needle`, or -1.
+  int64_t FrameOf(const std::string& needle) const;
+  bool WriteTo(const std::string& path) const;
+
+ private:
+  void _Hook();
+
+  bool _started = false;
+  int64_t _frame = 0;
+  std::vector<std::string> _lines;
+  const void* _hookedManager = nullptr;
+  const void* _hookedUi = nullptr;
+  const void* _hookedSound = nullptr;
+  int _uiToken = 0;
+  int _state = -1;
+  float _userHp = -1e30f;
+  float _enemyHp = -1e30f;
+  float _timeScale = 1.0f;
+  size_t _dialogueTriggers = 0;
+};
+
+}  // namespace VantrelPuzzle::Battle::Testing

@@ -1,0 +1,50 @@
+// Plays one stage battle headless against in-process stand-in servers on a
+// fresh state, with the board on auto play, and prints (or writes) the battle log.
+//   battle_play --stage 1 --seed 7 [--hero 1] [--log FILE]
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "battle/testing/BattleRun.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Plays one stage battle and prints its battle log"};
+  int stage = 1;
+  int hero = 1;
+  uint64_t seed = 7;
+  std::string logFile;
+  bool verbose = false;
+  app.add_option("--stage", stage, "The stage to play");
+  app.add_option("--seed", seed, "The battle's seed");
+  app.add_option("--hero", hero, "The hero to ride");
+  app.add_option("--log", logFile, "Write the battle log here instead of standard output");
+  app.add_flag("--verbose", verbose, "Show the client's log lines");
+  CLI11_PARSE(app, argc, argv);
+
+  Engine::Log::SetQuiet(!verbose);
+  using VantrelPuzzle::Battle::Testing::BattleRun;
+  using Outcome = VantrelPuzzle::DevTools::StageAutoRun::Outcome;
+  BattleRun::Options options;
+  options.seed = seed;
+  BattleRun run(options);
+  if (!run.BootToLobby()) {
+    std::fprintf(stderr, "battle_play: %s\n", run.failure.c_str());
+    return 1;
+  }
+  const Outcome outcome = run.PlayStage(stage, hero);
+  if (!logFile.empty()) {
+    if (!run.log.WriteTo(logFile)) {
+      std::fprintf(stderr, "battle_play: cannot write %s\n", logFile.c_str());
+      return 1;
+    }
+  } else {
+    std::cout << run.log.Text();
+  }
+  switch (outcome) {
+    case Outcome::Won: std::fprintf(stderr, "battle_play: stage %d won\n", stage); return 0;
+    case Outcome::Lost: std::fprintf(stderr, "battle_play: stage %d lost\n", stage); return 0;
+    default: std::fprintf(stderr, "battle_play: %s\n", run.failure.c_str()); return 1;
+  }
+}

@@ -1,0 +1,157 @@
+#include "battle/testing/BattleRun.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "battle/BattleManager.h"
+#include "battle/ui/CaptureFail.h"
+#include "battle/ui/StageResultUI.h"
+#include "framework/ui/UIManager.h"
+#include "boot/BootAutoAnswer.h"
+#include "boot/BootSettings.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentDelivery.h"
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "framework/scene/BaseSceneManager.h"
+#include "framework/scene/GameSceneSetup.h"
+#include "framework/scene/PuzzleBattleScene.h"
+#include "framework/scene/VantrelLobbyScene.h"
+#include "network/NetworkController.h"
+#include "platform/StandInServices.h"
+#include "server/StandInServer.h"
+
+namespace VantrelPuzzle::Battle::Testing {
+
+namespace {
+
+bool InLobby() {
+  auto* loader = Drovane::BaseSceneManager::IsAssigned() ? Drovane::BaseSceneManager::Instance() : nullptr;
+  return loader && !loader->IsLoading() && dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
+}
+
+}  // namespace
+
+BattleRun::BattleRun(Options options) : _options(options) {
+  char pattern[] = "/tmp/vantrel-battle-XXXXXX";
+  if (::mkdtemp(pattern)) _dir = pattern;
+  _server = std::make_unique<StandIn::StandInServer>(StandIn::ServerOptions{0, 0, _dir + "/standin.sqlite"});
+  _server->Start();
+}
+
+BattleRun::~BattleRun() {
+  if (auto* controller = Network::NetworkController::Instance()) controller->Disconnect();
+  Engine::World::Reset();
+  Platform::PlatformStandIns::SetCurrent(nullptr);
+  _platform.reset();
+  if (_server) _server->Stop();
+  Drovane::PuzzleBattleScene::runSeed.reset();
+  std::error_code ec;
+  if (!_dir.empty()) std::filesystem::remove_all(_dir, ec);
+}
+
+void BattleRun::_Frame() {
+  DevTools::StageAutoRun::StepLockStep(kFrame);
+  if (_answer) _answer->Step();
+  log.AfterFrame();
+}
+
+bool BattleRun::StepUntil(const std::function<bool()>& done, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    _Frame();
+  }
+  return done();
+}
+
+bool BattleRun::BootToLobby() {
+  if (_dir.empty()) {
+    failure = "no temporary directory";
+    return false;
+  }
+  Engine::World::Reset();
+  Engine::Assets::ResetForTests();
+  Engine::Application::ResetForTests();
+  if (!Engine::AssetCatalog::Load()) {
+    failure = "the asset catalog did not load from " + Engine::AssetCatalog::Root();
+    return false;
+  }
+  Engine::Application::SetPersistentDataPath(_dir + "/config");
+  Engine::Application::SetTemporaryCachePath(_dir + "/cache");
+  Engine::ContentDelivery::SetCacheFolder(_dir + "/cache/bundles");
+  Engine::PlayerPrefs::SetStoragePath(_dir + "/config/settings.json");
+  Engine::PlayerPrefs::ResetForTests();
+  Platform::StandInConfig config;
+  config.servicesReadyAfterFrames = 2;
+  config.signInUserId = "battle-run-user";
+  config.webClientId = "100000000001-testwebclient000000000000000000000.apps.googleusercontent.com";
+  _platform = std::make_unique<Platform::PlatformStandIns>(config, _dir + "/config");
+  Platform::PlatformStandIns::SetCurrent(_platform.get());
+  _answer = std::make_unique<Boot::BootAutoAnswer>();
+  Boot::BootSettings::serverType = Network::ServerType::LocalHost;
+  Boot::BootSettings::lobbyHost = "127.0.0.1";
+  Boot::BootSettings::lobbyPort = _server->LobbyPort();
+  Drovane::PuzzleBattleScene::runSeed = _options.seed;
+  Drovane::GameSceneSetup::RegisterAll();
+  Engine::Application::SetIsPlaying(true);
+  Engine::SceneManager::LoadScene("FirstEmptyScene");
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(_options.lobbyTimeoutSeconds);
+  while (!InLobby()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      failure = "the lobby was not reached";
+      return false;
+    }
+    _Frame();
+  }
+  // The lobby's first commands and screens settle before a stage starts.
+  StepUntil([] { return false; }, 120);
+  return true;
+}
+
+DevTools::StageAutoRun::Outcome BattleRun::PlayStage(int32_t stageId, int32_t heroId) {
+  DevTools::StageAutoRun run(stageId, heroId);
+  const int limit = static_cast<int>(_options.battleLimitSeconds / kFrame);
+  log.Start();
+  auto windowOpen = [] {
+    auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+    return ui && (ui->GetUI<StageResultUI>() || ui->GetUI<CaptureFail>());
+  };
+  int i = 0;
+  for (; i < limit; ++i) {
+    if (run.Step() != DevTools::StageAutoRun::Outcome::Running && windowOpen()) break;
+    _Frame();
+  }
+  if (i == limit) {
+    failure = "the battle did not end: " + run.State();
+    return DevTools::StageAutoRun::Outcome::Running;
+  }
+  return run.outcome();
+}
+
+bool BattleRun::ExitToLobby() {
+  auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+  if (!ui) return false;
+  if (auto* result = ui->GetUI<StageResultUI>()) {
+    result->ClickExit();
+  } else if (auto* fail = ui->GetUI<CaptureFail>()) {
+    fail->OnExitButton();
+  } else {
+    failure = "no result window to leave from";
+    return false;
+  }
+  if (!StepUntil(&InLobby, 64 * 30)) {
+    failure = "the lobby did not come back after the battle";
+    return false;
+  }
+  StepUntil([] { return false; }, 60);
+  return true;
+}
+
+}  // namespace VantrelPuzzle::Battle::Testing

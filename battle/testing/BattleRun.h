@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "battle/testing/BattleLog.h"
+#include "devtools/StageAutoRun.h"
+
+namespace VantrelPuzzle::StandIn {
+class StandInServer;
+}
+namespace VantrelPuzzle::Platform {
+class PlatformStandIns;
+}
+namespace VantrelPuzzle::Boot {
+class BootAutoAnswer;
+}
+
+namespace VantrelPuzzle::Battle::Testing {
+
+// One whole run in this process: the stand-in servers on ephemeral ports over
+// a fresh temporary directory, the platform stand-ins, a boot to the lobby as
+// a new guest, then stage battles on auto play in lock-step 1/64 s frames,
+// everything from the battle's start written to the battle log.
+class BattleRun {
+ public:
+  static constexpr float kFrame = 1.0f / 64.0f;
+
+  struct Options {
+    uint64_t seed = 7;
+    double lobbyTimeoutSeconds = 60.0;
+    double battleLimitSeconds = 20.0 * 60.0;
+  };
+
+  explicit BattleRun(Options options);
+  BattleRun() : BattleRun(Options{}) {}
+  ~BattleRun();
+  BattleRun(const BattleRun&) = delete;
+  BattleRun& operator=(const BattleRun&) = delete;
+
+  // False with `failure` set when the lobby is not reached in time.
+  bool BootToLobby();
+  // Plays one stage from the lobby until its result or defeat window is open;
+  // Running when it hit the limit.
+  DevTools::StageAutoRun::Outcome PlayStage(int32_t stageId, int32_t heroId = 1);
+  // Presses the open result window's exit and steps until the lobby is back.
+  bool ExitToLobby();
+  // Frames until `done` or `frames` frames have passed; true when done.
+  bool StepUntil(const std::function<bool()>& done, int frames);
+
+  BattleLog log;
+  std::string failure;
+  StandIn::StandInServer& server() { return *_server; }
+  Platform::PlatformStandIns& platform() { return *_platform; }
+
+ private:
+  void _Frame();
+
+  Options _options;
+  std::string _dir;
+  std::unique_ptr<StandIn::StandInServer> _server;
+  std::unique_ptr<Platform::PlatformStandIns> _platform;
+  std::unique_ptr<Boot::BootAutoAnswer> _answer;
+};
+
+}  // namespace VantrelPuzzle::Battle::Testing

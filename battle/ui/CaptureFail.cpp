@@ -1,0 +1,38 @@
+#include "battle/ui/CaptureFail.h"
+
+#include "battle/ui/BattleWindows.h"
+#include "framework/scene/StandInLog.h"
+#include "framework/ui/UIManager.h"
+#include "story/DialogueManager.h"
+
+namespace VantrelPuzzle::Battle {
+
+using Drovane::StandInLog;
+
+void CaptureFail::OnOpen() {
+  StandInLog::Record("CaptureFail.CreateRenderTarget");
+  if (auto* dialogue = Story::DialogueManager::Instance()) dialogue->Trigger("열림_탐색_결과팝업");
+}
+
+void CaptureFail::OnExitButton() { _Leave(BattleExitType::None); }
+
+void CaptureFail::ClickCharacterGrowth() { _Leave(BattleExitType::CharacterGrowth); }
+
+void CaptureFail::ClickCharacterGacha() { _Leave(BattleExitType::CharacterGacha); }
+
+bool CaptureFail::OnBackButton() {
+  OnExitButton();
+  return true;
+}
+
+void CaptureFail::_Leave(BattleExitType exitType) {
+  // The window stays over the battle until the loading screen covers it.
+  if (auto* ui = Drovane::UIManager::Instance()) ui->ReserveCloseOnLoading(this);
+  BattleWindows::ExitGame(exitType);
+}
+
+Drovane::BaseUI* CaptureFail::Build(Engine::GameObject* go, const nlohmann::json&) {
+  return go->AddComponent<CaptureFail>();
+}
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,86 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PellowTypes.h"
+#include "battle/modes/StageConditions.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Task.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/BaseUI.h"
+
+namespace VantrelPuzzle::Battle {
+
+// The victory window of a stage: the stars earned, the first-clear and
+// perfect-clear rewards, and for a boss stage won with every star the
+// chapter's trophy. Its animation triggers, render target and sounds are
+// recorded ("StageResultUI.<step> ...").
+class StageResultUI : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Battle, StageResultUI)
+  ENGINE_COMPONENT(StageResultUI)
+
+  static constexpr int StartSound = 4400;
+  static constexpr int StarSound = 4401;
+  static constexpr int TrophySound = 4402;
+  static constexpr int ResultSound = 4489;
+  static constexpr int ShineTrophySound = 4492;
+
+  // What a reward slot's item view shows.
+  struct RewardView {
+    int32_t itemTableId = 0;
+    int64_t amount = 0;
+  };
+
+  Engine::Ref<StageClearConditionStar> star1;
+  Engine::Ref<StageClearConditionStar> star2;
+  Engine::Ref<StageClearConditionStar> star3;
+  // Slots 0 and 1 show the first-clear rewards, 2 and 3 the perfect-clear ones.
+  std::array<Engine::Ref<Engine::GameObject>, 4> rewardRoots;
+  std::array<RewardView, 4> rewardItems;
+  Engine::Ref<Engine::GameObject> waitForTrophy;
+  Engine::Ref<Engine::Image> trophyImage;
+  // Sprite addresses, chapter 1 first.
+  std::vector<std::string> bossTrophies;
+
+  // One byte per clear condition, 1 when met. The boss check and chapter
+  // come from the battle's stage row.
+  void SetClearCondition(const std::vector<uint8_t>& clearCondition,
+                         const std::vector<PellowBase::SimpleRewardItem>& initRewards,
+                         const std::optional<std::vector<PellowBase::SimpleRewardItem>>& perfectRewards);
+  // Before the server's answer: every slot hidden.
+  void HideRewards();
+  void ClickExit();
+  void ClickGotoRanch();
+  // Hooks for the window's animation.
+  void PlayStartSound();
+  void PlayShineTrophy();
+  // The back key is taken and does nothing.
+  bool OnBackButton() override { return true; }
+
+  const std::vector<std::string>& Triggers() const { return _triggers; }
+  int RenderTargetsCreated() const { return _renderTargets; }
+  // The running trophy load, if any.
+  const Engine::Task<>& TrophyLoad() const { return _trophyLoad; }
+
+  static Drovane::BaseUI* Build(Engine::GameObject* go, const nlohmann::json& params);
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  void _SetRewards(size_t startIndex, const std::vector<PellowBase::SimpleRewardItem>* rewards);
+  void _SetTrigger(const std::string& trigger);
+  void _CreateRenderTarget();
+  Engine::Task<> _ShowBossTrophy(int32_t chapterId);
+
+  std::vector<std::string> _triggers;
+  int _renderTargets = 0;
+  Engine::Task<> _trophyLoad;
+};
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,79 @@
+#include "devtools/StageAutoRun.h"
+
+#include <chrono>
+#include <thread>
+
+#include "battle/BattleManager.h"
+#include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleMode_Stage.h"
+#include "battle/ui/CaptureFail.h"
+#include "battle/ui/StageResultUI.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "network/NetworkController.h"
+#include "framework/ui/UIManager.h"
+#include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleManager.h"
+#include "stage/UIStageEnterPop.h"
+
+namespace VantrelPuzzle::DevTools {
+
+using Battle::BattleManager;
+using Battle::BattleState;
+
+void StageAutoRun::StepLockStep(float seconds, double maxWait) {
+  Engine::World::Step(seconds);
+  auto* controller = Network::NetworkController::Instance();
+  Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
+  // A request still queued goes out in the next frame's update: no answer to wait for yet.
+  if (!session || session->PendingCount() == 0 || session->QueuedSendCount() > 0) return;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxWait);
+  // Only the awaited answers count: a notify arriving first must not release the frame.
+  const std::vector<int> awaited = session->PendingAnswerIds();
+  while (!session->HasReceived(awaited) && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+StageAutoRun::Outcome StageAutoRun::Step() {
+  if (_outcome != Outcome::Running) return _outcome;
+  if (!_requested) {
+    _requested = true;
+    if (!Stage::UIStageEnterPop::_StartStageBattle(_stageId, _heroId)) _outcome = Outcome::Failed;
+    return _outcome;
+  }
+  BattleManager* battle = BattleManager::Instance();
+  if (!battle) return _outcome;
+  if (battle->State != BattleState::None) _battleSeconds += Engine::Time::deltaTime();
+  if (!_autoPlay && battle->State == BattleState::Playing) {
+    if (auto* puzzle = Puzzle::PuzzleManager::Instance())
+      if (auto* board = puzzle->mainPuzzleBoard.Get()) {
+        board->AutoPlay();
+        _autoPlay = true;
+      }
+  }
+  auto* mode = dynamic_cast<Battle::BattleMode_Stage*>(battle->CurrentMode.Get());
+  if (mode && mode->InitRewards()) {
+    _outcome = Outcome::Won;
+  } else if (auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr) {
+    // A win that sent nothing, or a loss: the result window is the end.
+    if (ui->GetUI<Battle::CaptureFail>()) _outcome = Outcome::Lost;
+    else if (ui->GetUI<Battle::StageResultUI>() && Battle::BattleInfo::Instance().stageClearConditionResult == 0)
+      _outcome = Outcome::Won;
+  }
+  return _outcome;
+}
+
+std::string StageAutoRun::State() const {
+  BattleManager* battle = BattleManager::Instance();
+  if (!_requested) return "not started";
+  if (!battle) return "waiting for the battle scene";
+  switch (battle->State) {
+    case BattleState::None: return "battle state None";
+    case BattleState::Playing: return "battle state Playing";
+    case BattleState::Death: return "battle state Death";
+    case BattleState::Ended: return "battle state Ended";
+  }
+  return "unknown";
+}
+
+}  // namespace VantrelPuzzle::DevTools

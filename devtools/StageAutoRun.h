@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace VantrelPuzzle::DevTools {
+
+// A scripted stage battle from the lobby: starts the stage, lets the board
+// play itself from the fight's start, and reports when the battle's end has
+// been applied (a won stage's answer, or the end of the losing cutscene).
+class StageAutoRun {
+ public:
+  enum class Outcome { Running, Won, Lost, Failed };
+
+  StageAutoRun(int32_t stageId, int32_t heroId) : _stageId(stageId), _heroId(heroId) {}
+
+  // One frame of `seconds`; while a request is pending afterwards, waits (real
+  // time, at most `maxWait` seconds) for its answer, so runs replay exactly.
+  static void StepLockStep(float seconds, double maxWait = 5.0);
+
+  // Once per frame; the start request goes out at the first step.
+  Outcome Step();
+  Outcome outcome() const { return _outcome; }
+  // What the run waits for, for time-out messages.
+  std::string State() const;
+  // Game seconds since the battle began.
+  double BattleSeconds() const { return _battleSeconds; }
+
+ private:
+  int32_t _stageId;
+  int32_t _heroId;
+  bool _requested = false;
+  bool _autoPlay = false;
+  double _battleSeconds = 0.0;
+  Outcome _outcome = Outcome::Running;
+};
+
+}  // namespace VantrelPuzzle::DevTools

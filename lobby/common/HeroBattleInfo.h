@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "PellowTypes.h"
+#include "data/TableEnums.h"
+
+namespace VantrelPuzzle {
+
+// An equipment set's skill, earned by wearing enough of the set.
+struct SetSkillInfo {
+  int32_t setGroupId = 0;
+  int32_t skillId = 0;
+  int32_t skillLevel = 0;
+};
+
+// The hero's computed battle stats: the user team reads its starting stats
+// and extra skills from here.
+class HeroBattleInfo {
+ public:
+  // 0 for a stat that was never set.
+  int32_t operator[](PellowBase::StatType statType) const;
+  int32_t operator[](Data::ElementalStatType statType) const;
+  void SetStat(PellowBase::StatType statType, int32_t value) { _stats[statType] = value; }
+  void SetStat(Data::ElementalStatType statType, int32_t value) { _elementalStats[statType] = value; }
+  void AddStat(PellowBase::StatType statType, int32_t value) { _stats[statType] += value; }
+  void AddStat(Data::ElementalStatType statType, int32_t value) { _elementalStats[statType] += value; }
+
+  std::vector<SetSkillInfo> setSkills;
+  std::vector<int32_t> mountSkills;
+
+  // Folds the player's costume bonuses (from the state mirror; none without
+  // one) into the attack, defence and HP percentages, then applies each
+  // positive percentage to its stat. Run once: a second run compounds.
+  void CalcBaseStatPercent();
+  // The same with the bonuses given.
+  void CalcBaseStatPercent(int32_t bonusAtk, int32_t bonusDef, int32_t bonusHp);
+
+ private:
+  std::map<PellowBase::StatType, int32_t> _stats;
+  std::map<Data::ElementalStatType, int32_t> _elementalStats;
+};
+
+}  // namespace VantrelPuzzle

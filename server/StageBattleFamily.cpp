@@ -1,0 +1,353 @@
+// Stage start (3873) and end (3875) of the stand-in game server, checked
+// against the stage and item tables of the assets folder and the player's rows:
+//   "stage"       key stage id   count=N;values=1,0,1   (the rows the stage list 3877 serves)
+//   "stagestart"  key 0          stage=N;hero=H         (the battle in progress; one at a time)
+// Clear rewards land in the item family's rows: "assets" for the wallet kinds
+// (told by 3202), "items" for everything else (told by 2136), amounts as totals.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "server/Families.h"
+#include "server/RowText.h"
+#include "server/StandInServer.h"
+
+namespace VantrelPuzzle::StandIn {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowBase::ItemType;
+using PellowBase::StageUnlockConditionType;
+using PellowShare::Packet::CGPacketId;
+using PacketPtr = StandInServer::PacketPtr;
+using RowText::Fields;
+using RowText::Num;
+using RowText::Parse;
+
+constexpr const char* kStage = "stage";
+constexpr const char* kStarted = "stagestart";
+constexpr size_t kClearValueCount = 3;
+// The stand-in keeps no buildings yet, so the town hall reads as not built.
+constexpr int32_t kTownHallLevel = -1;
+
+struct Reward {
+  int32_t id = 0;
+  int32_t amount = 0;
+};
+
+struct StageRules {
+  std::vector<std::pair<StageUnlockConditionType, int32_t>> unlocks;
+  std::array<Reward, 2> init;
+  std::array<Reward, 2> perfect;
+};
+
+int32_t IntOf(const nlohmann::json& row, const char* name) {
+  auto it = row.find(name);
+  if (it == row.end() || !it->is_number_integer()) return 0;
+  const int64_t v = it->get<int64_t>();
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return 0;
+  return static_cast<int32_t>(v);
+}
+
+std::vector<int32_t> IntsOf(const nlohmann::json& row, const char* name) {
+  std::vector<int32_t> out;
+  auto it = row.find(name);
+  if (it == row.end() || !it->is_array()) return out;
+  for (auto& v : *it) out.push_back(v.is_number_integer() ? static_cast<int32_t>(v.get<int64_t>()) : 0);
+  return out;
+}
+
+// The "datas" rows of one table file; empty, with a log line, when it cannot be read.
+std::vector<nlohmann::json> TableRows(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    Engine::Log::Errorf("standin: table {} cannot be opened; its rows are missing", path);
+    return {};
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto root = nlohmann::json::parse(text.str(), nullptr, false);
+  if (root.is_discarded() || !root.is_object() || !root.contains("datas") || !root["datas"].is_array()) {
+    Engine::Log::Errorf("standin: table {} is not a list of rows under \"datas\"; its rows are missing", path);
+    return {};
+  }
+  std::vector<nlohmann::json> out;
+  for (auto& row : root["datas"])
+    if (row.is_object()) out.push_back(row);
+  return out;
+}
+
+// The stage and item tables, read once per server on the first stage request.
+class StageTables {
+ public:
+  void Load(const ServerOptions& options) {
+    std::call_once(_once, [&] { _Load(options); });
+  }
+  const StageRules* Stage(int32_t id) const {
+    auto it = _stages.find(id);
+    return it == _stages.end() ? nullptr : &it->second;
+  }
+  std::optional<ItemType> TypeOf(int32_t itemId) const {
+    auto it = _itemTypes.find(itemId);
+    if (it == _itemTypes.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  void _Load(const ServerOptions& options) {
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    for (auto& row : TableRows(root + "/tables/StageTable.json")) {
+      StageRules rules;
+      const auto types = IntsOf(row, "StageUnlockConditionType_Array");
+      const auto values = IntsOf(row, "StageUnlockConditionValue_Array");
+      // Conditions pair up to the shorter array, as the client reads them.
+      for (size_t i = 0; i < std::min(types.size(), values.size()); ++i)
+        rules.unlocks.emplace_back(static_cast<StageUnlockConditionType>(types[i]), values[i]);
+      rules.init = {Reward{IntOf(row, "StageInitClearRewardId1"), IntOf(row, "StageInitClearRewardValue1")},
+                    Reward{IntOf(row, "StageInitClearRewardId2"), IntOf(row, "StageInitClearRewardValue2")}};
+      rules.perfect = {Reward{IntOf(row, "StagePerfectClearRewardId1"), IntOf(row, "StagePerfectClearRewardValue1")},
+                       Reward{IntOf(row, "StagePerfectClearRewardId2"), IntOf(row, "StagePerfectClearRewardValue2")}};
+      _stages[IntOf(row, "Id")] = std::move(rules);
+    }
+    for (auto& row : TableRows(root + "/tables/ItemTable.json"))
+      _itemTypes[IntOf(row, "Id")] = static_cast<ItemType>(IntOf(row, "Type"));
+  }
+
+  std::once_flag _once;
+  std::map<int32_t, StageRules> _stages;
+  std::map<int32_t, ItemType> _itemTypes;
+};
+
+// The kinds the item family keeps in the "assets" wallet rows.
+bool IsWallet(ItemType type) {
+  return type == ItemType::Gold || type == ItemType::CashDiamond || type == ItemType::FreeDiamond ||
+         type == ItemType::Iron || type == ItemType::Food || type == ItemType::Crop;
+}
+
+int64_t ClearCount(GameContext& c, int32_t stageId) {
+  auto row = c.store.GetRow(c.userId, kStage, stageId);
+  return row ? Num(Parse(*row), "count") : 0;
+}
+
+bool Holds(GameContext& c, StageUnlockConditionType type, int32_t value) {
+  switch (type) {
+    case StageUnlockConditionType::TownHallLv:
+      return kTownHallLevel >= value;
+    case StageUnlockConditionType::StageClear:
+      return value < 1 || ClearCount(c, value) >= 1;
+    case StageUnlockConditionType::QuestClear: {
+      // Main quest ids grow along the line: an earlier quest is done, the
+      // current one only at its last step.
+      auto row = c.store.GetRow(c.userId, "mainquest", 0);
+      if (value <= 0 || !row) return false;
+      const Fields f = Parse(*row);
+      const int64_t current = Num(f, "quest");
+      return value < current || (value == current && Num(f, "last") != 0);
+    }
+    default:
+      return true;
+  }
+}
+
+bool IsOpen(GameContext& c, const StageRules& stage) {
+  return std::all_of(stage.unlocks.begin(), stage.unlocks.end(),
+                     [&](const auto& u) { return Holds(c, u.first, u.second); });
+}
+
+// The rewards of one kind that can be granted; an empty slot (id 0) is skipped quietly.
+std::vector<PellowBase::SimpleRewardItem> Grantable(const StageTables& tables, int32_t stageId,
+                                                    const std::array<Reward, 2>& rewards) {
+  std::vector<PellowBase::SimpleRewardItem> out;
+  for (const Reward& r : rewards) {
+    if (r.id < 1) continue;
+    if (r.amount < 1 || !tables.TypeOf(r.id)) {
+      Engine::Log::Warningf("standin: stage {} reward {} x{} names no item or no amount; not granted", stageId, r.id,
+                            r.amount);
+      continue;
+    }
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = r.id;
+    item.ItemAmount = r.amount;
+    out.push_back(item);
+  }
+  return out;
+}
+
+int64_t StoredAmount(GameContext& c, const char* family, int32_t id, bool& present) {
+  auto row = c.store.GetRow(c.userId, family, id);
+  present = row.has_value();
+  if (!row) return 0;
+  int64_t amount = 0;
+  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
+  if (ec != std::errc() || end != row->data() + row->size()) {
+    Engine::Log::Warningf("standin: {} row {} of user {} is malformed; counted as 0", family, id, c.userId);
+    return 0;
+  }
+  return amount;
+}
+
+// Adds the rewards to the player's rows; the notifies carry the new totals.
+std::vector<PacketPtr> Grant(GameContext& c, const StageTables& tables,
+                             const std::vector<PellowBase::SimpleRewardItem>& rewards) {
+  std::map<int32_t, int64_t> sums;
+  for (auto& r : rewards) sums[r.ItemTableId] += r.ItemAmount;
+  std::vector<PacketPtr> out;
+  auto assets = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
+  for (auto [id, add] : sums) {
+    const ItemType type = tables.TypeOf(id).value_or(ItemType::None);
+    const char* family = IsWallet(type) ? "assets" : "items";
+    bool present = false;
+    const int64_t have = StoredAmount(c, family, id, present);
+    const int64_t total =
+        have > std::numeric_limits<int64_t>::max() - add ? std::numeric_limits<int64_t>::max() : have + add;
+    c.store.PutRow(c.userId, family, id, std::to_string(total));
+    if (IsWallet(type)) {
+      PellowBase::PlayerAssetInfo info;
+      info.TableId = id;
+      info.ItemType = type;
+      info.Amount = total;
+      info.Reason = PellowBase::AssetUpdateReason::Stage_Clear;
+      assets->List.push_back(info);
+      continue;
+    }
+    auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
+    notify->IsNew = !present;
+    PellowBase::Item item;
+    item.Id = id;
+    item.TableId = id;
+    item.Amount = total;
+    notify->Item = item;
+    out.push_back(std::move(notify));
+  }
+  if (!assets->List.empty()) out.push_back(std::move(assets));
+  return out;
+}
+
+template <class Answer>
+std::vector<PacketPtr> One(std::unique_ptr<Answer> answer) {
+  std::vector<PacketPtr> out;
+  out.push_back(std::move(answer));
+  return out;
+}
+
+std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCStartStageAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGStartStageReqPacket*>(&request);
+  if (!req || c.userId == 0) {
+    Engine::Log::Warningf("standin: stage start before login; refused");
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    return One(std::move(ans));
+  }
+  ans->StageId = req->StageId;
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartStageReqPacketId);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  tables.Load(c.options);
+  const StageRules* stage = tables.Stage(req->StageId);
+  if (!stage) {
+    Engine::Log::Warningf("standin: stage start names stage {} that the stage table lacks", req->StageId);
+    ans->ErrorCode = ContentsErrorCode::INVALID_STAGE_ID;
+  } else if (!IsOpen(c, *stage)) {
+    ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION;
+  } else {
+    // Tickets are not taken yet. A new start replaces an unfinished one.
+    c.store.PutRow(c.userId, kStarted, 0,
+                   RowText::Format({{"stage", std::to_string(req->StageId)}, {"hero", std::to_string(req->HeroId)}}));
+  }
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEndStageAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGEndStageReqPacket*>(&request);
+  if (!req || c.userId == 0) {
+    Engine::Log::Warningf("standin: stage end before login; refused");
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    return One(std::move(ans));
+  }
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_EndStageReqPacketId);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  auto started = c.store.GetRow(c.userId, kStarted, 0);
+  if (!started || Num(Parse(*started), "stage", -1) != req->StageId) {
+    ans->ErrorCode = ContentsErrorCode::NOT_IN_STAGE;
+    return One(std::move(ans));
+  }
+  const auto& sent = req->ClearValueList;
+  if (sent.size() != kClearValueCount || std::any_of(sent.begin(), sent.end(), [](uint8_t v) { return v > 1; })) {
+    Engine::Log::Warningf("standin: stage {} end carries {} clear values, not three of 0 or 1; refused", req->StageId,
+                          sent.size());
+    ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_STAGE_DATA;
+    return One(std::move(ans));
+  }
+  tables.Load(c.options);
+  const StageRules* stage = tables.Stage(req->StageId);
+  if (!stage) {
+    Engine::Log::Warningf("standin: stage end names stage {} that the stage table lacks", req->StageId);
+    ans->ErrorCode = ContentsErrorCode::INVALID_STAGE_ID;
+    return One(std::move(ans));
+  }
+  // The end report is the client's claim; a real server must also check it is plausible (battle time, damage).
+  auto stored = c.store.GetRow(c.userId, kStage, req->StageId);
+  Fields row = stored ? Parse(*stored) : Fields{};
+  const int64_t count = std::max<int64_t>(Num(row, "count"), 0);
+  std::vector<int64_t> had = RowText::NumList(row["values"]);
+  had.resize(kClearValueCount, 0);
+  const bool wasPerfect = std::all_of(had.begin(), had.end(), [](int64_t v) { return v != 0; });
+
+  PellowBase::StageData data;
+  data.StageId = req->StageId;
+  data.StageClearCount = static_cast<int32_t>(std::min<int64_t>(count + 1, std::numeric_limits<int32_t>::max()));
+  std::string values;
+  for (size_t i = 0; i < kClearValueCount; ++i) {
+    // Stars are kept once earned.
+    const uint8_t star = had[i] != 0 || sent[i] != 0 ? 1 : 0;
+    data.StageClearValueList.push_back(star);
+    values += (i ? "," : "") + std::to_string(star);
+  }
+  const bool isPerfect =
+      std::all_of(data.StageClearValueList.begin(), data.StageClearValueList.end(), [](uint8_t v) { return v != 0; });
+  row["count"] = std::to_string(data.StageClearCount);
+  row["values"] = values;
+  c.store.PutRow(c.userId, kStage, req->StageId, RowText::Format(row));
+  c.store.DeleteRow(c.userId, kStarted, 0);
+
+  // Each kind is given once: the first clear, and the first time all three stars stand.
+  if (count == 0) ans->InitClearRewardList = Grantable(tables, req->StageId, stage->init);
+  if (isPerfect && !wasPerfect) ans->PerfectClearRewardList = Grantable(tables, req->StageId, stage->perfect);
+  std::vector<PellowBase::SimpleRewardItem> all = ans->InitClearRewardList;
+  all.insert(all.end(), ans->PerfectClearRewardList.begin(), ans->PerfectClearRewardList.end());
+  std::vector<PacketPtr> out = Grant(c, tables, all);
+  ans->StageData = std::move(data);
+  out.push_back(std::move(ans));
+  return out;
+}
+
+}  // namespace
+
+void InstallStageBattleFamily(StandInServer& server) {
+  auto tables = std::make_shared<StageTables>();
+  server.AddBuiltIn(
+      static_cast<int>(CGPacketId::CG_StartStageReqPacketId),
+      [tables](GameContext& c, const PellowBase::PacketBase& request) { return StartStage(c, *tables, request); });
+  server.AddBuiltIn(
+      static_cast<int>(CGPacketId::CG_EndStageReqPacketId),
+      [tables](GameContext& c, const PellowBase::PacketBase& request) { return EndStage(c, *tables, request); });
+}
+
+}  // namespace VantrelPuzzle::StandIn

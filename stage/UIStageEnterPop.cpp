@@ -1,0 +1,39 @@
+#include "stage/UIStageEnterPop.h"
+
+#include <memory>
+
+#include "battle/modes/BattleInfo.h"
+#include "data/DataTable.h"
+#include "engine/core/Log.h"
+#include "network/NetworkController.h"
+
+namespace VantrelPuzzle::Stage {
+
+namespace CG = PellowShare::Packet::CGPacket;
+
+bool UIStageEnterPop::_StartStageBattle(int32_t stageId, int32_t heroId) {
+  auto* controller = Network::NetworkController::Instance();
+  Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
+  if (!session) {
+    Engine::Log::Error("stage: no game session; stage " + std::to_string(stageId) + " not started");
+    return false;
+  }
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const Data::StageData* stage = tables && tables->stage ? tables->stage->FindStageData(stageId) : nullptr;
+  if (!stage) {
+    Engine::Log::Error("stage: stage " + std::to_string(stageId) + " is not in the stage table");
+    return false;
+  }
+  const bool boss = stage->StageType == PellowBase::StageType::Boss;
+  auto request = std::make_unique<CG::CGStartStageReqPacket>();
+  request->StageId = stageId;
+  request->HeroId = heroId;
+  session->SendPacketAutoLockT<CG::GCStartStageAnsPacket>(
+      std::move(request), PellowShare::Packet::CGPacketId::GC_StartStageAnsPacketId,
+      std::function<void(CG::GCStartStageAnsPacket&)>([heroId, boss](CG::GCStartStageAnsPacket& ans) {
+        Battle::BattleInfo::Instance().StartStageBattle(ans.StageId, heroId, boss);
+      }));
+  return true;
+}
+
+}  // namespace VantrelPuzzle::Stage

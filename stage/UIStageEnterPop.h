@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+namespace VantrelPuzzle::Stage {
+
+// The stage entry popup's start: asks the game server to start the stage and,
+// on its answer, starts the stage battle. The popup itself comes with the
+// stage screens; scripted runs start stages through this.
+class UIStageEnterPop {
+ public:
+  // False (logged) without a game session or an unknown stage.
+  static bool _StartStageBattle(int32_t stageId, int32_t heroId);
+};
+
+}  // namespace VantrelPuzzle::Stage

@@ -1,0 +1,184 @@
+// The two sides set up from the design tables and the battle record, and
+// the stage mode's judgement of a won stage.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/BattleManager.h"
+#include "battle/EnemyTeam.h"
+#include "battle/UserTeam.h"
+#include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleMode_Stage.h"
+#include "bench/BenchTables.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "lobby/common/HeroBattleInfo.h"
+
+using namespace VantrelPuzzle::Battle;
+using nlohmann::json;
+using VantrelPuzzle::Puzzle::BattleModeType;
+using Skill::StatOwnerStatType;
+
+namespace {
+
+json Monster(int id, int attack, int hp) {
+  return {{"Id", id},       {"Rarity", 1},      {"Name", "Monster/Name_1"}, {"CharacterType", 1},
+          {"ElementType", 1}, {"BattlePrefab", "x"}, {"Attack", attack}, {"Defense", 10},
+          {"Hp", hp},        {"CriticalRate", 700}, {"FireAttack", 20}, {"DarkResist", 30},
+          {"Skill_array", json::array({0})}, {"AttackPatternId", 1}};
+}
+
+class BattleSetupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetQuiet(true);
+    Engine::World::Reset();
+    BattleInfo::Instance() = BattleInfo();
+    token = Engine::Log::AddListener([this](Engine::LogType, std::string_view m, std::string_view) { logs.emplace_back(m); });
+    bench::InstallTableRoot(
+        {{"MonsterTable", json::array({Monster(1, 200, 2000)})},
+         {"MonsterStatSearchLevelRevisionTable",
+          json::array({{{"Id", 1}, {"Area", 3}, {"Level", 2}, {"HP", 5000}, {"Attack", 15000}, {"Defense", 10000}}})},
+         {"HeroTable", json::array({{{"Id", 1}, {"StatGroupId", 1}, {"SkillId", 0}}})},
+         {"HeroStatTable", json::array({{{"Id", 1}, {"StatGroupId", 1}, {"Level", 1}, {"Attack", 112}, {"Defense", 56},
+                                         {"Health", 1090}, {"CriticalRate", 505}, {"CriticalDamage", 15050}}})},
+         {"MountTable", json::array({{{"Id", 7}, {"MountType", 2}, {"ElementType", 4}}})}});
+    battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
+  }
+  void TearDown() override {
+    Engine::Log::RemoveListener(token);
+    Engine::World::Reset();
+    BattleInfo::Instance() = BattleInfo();
+    Engine::Log::SetQuiet(false);
+  }
+  bool Logged(const std::string& needle) const {
+    for (auto& l : logs)
+      if (l.find(needle) != std::string::npos) return true;
+    return false;
+  }
+  float Stat(BattleTeamBase& team, StatOwnerStatType type) { return team.Stat(type).TotalStat(); }
+
+  BattleManager* battle = nullptr;
+  std::vector<std::string> logs;
+  int token = 0;
+};
+
+TEST_F(BattleSetupTest, TheMonsterTakesItsRowScaledBySearchLevelOnlyInACaptureBattle) {
+  BattleInfo& info = BattleInfo::Instance();
+  info.monsterId = 1;
+  struct Case {
+    BattleModeType mode;
+    int area;
+    float attack, hp;
+    bool logged;
+  };
+  const Case cases[] = {{BattleModeType::Stage, 3, 200, 2000, false},
+                        {BattleModeType::MountCapture, 3, 300, 1000, false},
+                        {BattleModeType::MountCapture, 9, 200, 2000, true}};
+  for (const Case& c : cases) {
+    logs.clear();
+    info.battleMode = c.mode;
+    info.searchMapID = c.area;
+    info.searchLevel = 2;
+    battle->enemyTeam->Init();
+    EnemyTeam& enemy = *battle->enemyTeam;
+    EXPECT_FLOAT_EQ(Stat(enemy, StatOwnerStatType::Attack), c.attack);
+    EXPECT_FLOAT_EQ(Stat(enemy, StatOwnerStatType::Hp), c.hp);
+    EXPECT_FLOAT_EQ(Stat(enemy, StatOwnerStatType::CriticalRate), 700.0f) << "never scaled";
+    EXPECT_FLOAT_EQ(enemy.GetElementResist(CharacterElementType::Dark), c.area == 3 && c.mode == BattleModeType::MountCapture ? 0.0f : 30.0f);
+    EXPECT_EQ(Logged("MonsterStatSearchLevelRevision 테이블에 탐색 레벨:2 데이터가 없습니다."), c.logged);
+  }
+}
+
+TEST_F(BattleSetupTest, TheEnemyStartsWithTheBossHpLeftInATotalWar) {
+  BattleInfo& info = BattleInfo::Instance();
+  info.monsterId = 1;
+  const std::tuple<BattleModeType, int, float> cases[] = {
+      {BattleModeType::TotalWar, 0, 2000}, {BattleModeType::TotalWar, 1234, 1234}, {BattleModeType::Stage, 1234, 2000}};
+  for (const auto& [mode, left, hp] : cases) {
+    info.battleMode = mode;
+    info.totalWarRemainBossHP = left;
+    battle->enemyTeam->Init();
+    battle->enemyTeam->OnBattleStart();
+    EXPECT_FLOAT_EQ(battle->enemyTeam->HP(), hp);
+  }
+}
+
+TEST_F(BattleSetupTest, AHeroThePlayerLacksFightsAsHeroOneAndEmptyMountSlotsAreSkipped) {
+  BattleInfo& info = BattleInfo::Instance();
+  info.battleMode = BattleModeType::Stage;
+  battle->userTeam->Init();
+  ASSERT_TRUE(info.HeroData.has_value());
+  EXPECT_EQ(info.HeroData->HeroTableId, 1);
+  EXPECT_FLOAT_EQ(Stat(*battle->userTeam, StatOwnerStatType::Attack), 112.0f);
+  EXPECT_FLOAT_EQ(Stat(*battle->userTeam, StatOwnerStatType::DefenseBreak), 0.0f);
+
+  info.HeroData->MountMap = {{PellowBase::MountSlotType::Slot1, 0}, {PellowBase::MountSlotType::Slot2, 7}};
+  battle->userTeam->Init();
+  ASSERT_EQ(battle->userTeam->MountTableDatas.size(), 1u);
+  EXPECT_EQ(battle->userTeam->MountTableDatas[0]->Id, 7);
+}
+
+TEST_F(BattleSetupTest, AStageWinWithoutAStarSendsNothingButRecordsTheClear) {
+  BattleInfo& info = BattleInfo::Instance();
+  VantrelPuzzle::Data::StageData stage;
+  stage.Id = 4;
+  stage.StageClearConditionType_Array = {PellowBase::StageClearConditionType::StageClearCount,
+                                         PellowBase::StageClearConditionType::HpOver,
+                                         PellowBase::StageClearConditionType::MatchNum4};
+  stage.StageClearConditionValue_Array = {2, 101, 99};
+  info.StageBattleData = stage;
+  info.battleMode = BattleModeType::Stage;
+  battle->userTeam->Stats().insert_or_assign(StatOwnerStatType::Hp, Skill::StatData(100));
+  battle->userTeam->SetHP(100);
+  auto* mode = battle->gameObject()->AddComponent<BattleMode_Stage>();
+  battle->CurrentMode = mode;
+  battle->State = BattleState::Playing;
+  battle->PlayBattleEnd(true);
+  EXPECT_EQ(mode->ClearConditionResult(), (std::vector<uint8_t>{0, 0, 0}));
+  EXPECT_EQ(info.stageClearID, 4);
+  EXPECT_EQ(info.stageClearConditionResult, 0);
+  EXPECT_FALSE(Logged("no game session")) << "nothing to send";
+
+  // Met conditions count; a test battle computes them and records nothing.
+  info.stageClearID = 0;
+  stage.StageClearConditionValue_Array = {1, 100, 99};
+  info.StageBattleData = stage;
+  info.IsTestBattle = true;
+  auto* second = battle->gameObject()->AddComponent<BattleMode_Stage>();
+  battle->CurrentMode = second;
+  battle->State = BattleState::Playing;
+  battle->PlayBattleEnd(true);
+  EXPECT_EQ(second->ClearConditionResult(), (std::vector<uint8_t>{1, 1, 0}));
+  EXPECT_EQ(info.stageClearID, 0);
+}
+
+TEST_F(BattleSetupTest, AnUnknownExitTargetLeavesToTheModesOwnSceneOnce) {
+  auto* mode = battle->gameObject()->AddComponent<BattleMode_Stage>();
+  battle->CurrentMode = mode;
+  battle->ExitGame(std::any(static_cast<BattleExitType>(7)));
+  EXPECT_EQ(mode->Step, BattleStep::Exit);
+  EXPECT_TRUE(Logged("unknown exit target 7"));
+  logs.clear();
+  battle->ExitGame(std::any(BattleExitType::Ranch));
+  EXPECT_TRUE(logs.empty()) << "a second exit is ignored";
+}
+
+TEST_F(BattleSetupTest, EachStageStartResetsTheCountersAndAnUnknownStageChangesNothing) {
+  BattleInfo& info = BattleInfo::Instance();
+  info.match4Count = 3;
+  info.specialBlockUseCount = 2;
+  info.monsterId = 99;
+  EXPECT_FALSE(info.StartStageBattle(42, 1, false));
+  EXPECT_EQ(info.monsterId, 99);
+  EXPECT_EQ(info.match4Count, 3);
+  EXPECT_TRUE(info.StartStageBattle(1, 1, true));
+  EXPECT_EQ(info.battleMode, BattleModeType::Stage);
+  EXPECT_TRUE(info.isBossStage);
+  EXPECT_EQ(info.match4Count, 0);
+  EXPECT_EQ(info.specialBlockUseCount, 0);
+  EXPECT_TRUE(info.battleRewards.empty());
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// The HUD bars' update rule with its damage shake, the shield bar, the user
+// HUD's mount elements and the calls the HUDs only record for now.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "battle/BattleTeamBase.h"
+#include "battle/ui/CharacterHud.h"
+#include "battle/ui/EnemyHud.h"
+#include "battle/ui/UserHud.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "skill/SkillLogicBase.h"
+
+using namespace VantrelPuzzle::Battle;
+using Element = PellowBase::CharacterElementType;
+using VantrelPuzzle::Battle::Skill::StatData;
+using VantrelPuzzle::Battle::Skill::StatOwnerStatType;
+
+namespace {
+
+class Team final : public BattleTeamBase {
+ public:
+  Team(CharacterHud* hud, float maxHp) : BattleTeamBase(hud) {
+    for (int t = 0; t < Skill::StatOwnerStatTypeCount; ++t)
+      Stats().emplace(static_cast<StatOwnerStatType>(t), StatData(0));
+    Stats()[StatOwnerStatType::Hp] = StatData(maxHp);
+  }
+  bool IsEnemySide() const override { return false; }
+  VantrelPuzzle::GameItem::CharacterBase* CharacterBase() const override { return nullptr; }
+  VantrelPuzzle::Data::TotalCharacterType CharacterType() const override {
+    return VantrelPuzzle::Data::TotalCharacterType::MuscleMan;
+  }
+  void OnBattleStart() override {}
+  Engine::Animator* Animator() const override { return nullptr; }
+};
+
+Engine::Slider* Bar(const char* name) { return Engine::GameObject::CreateUI(name)->AddComponent<Engine::Slider>(); }
+
+template <typename Hud>
+Hud* MakeHud() {
+  auto* hud = Engine::GameObject::CreateUI("Hud")->AddComponent<Hud>();
+  hud->hpSlider = Bar("HP");
+  hud->shieldSlider = Bar("Shield");
+  hud->shieldBarImg = hud->shieldSlider->gameObject()->template AddComponent<Engine::Image>();
+  return hud;
+}
+
+bool Recorded(const CharacterHud& hud, const std::string& call) {
+  const auto& calls = hud.RecordedCalls();
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+class CharacterHudTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetQuiet(true);
+    Engine::World::Reset();
+    hud = MakeHud<CharacterHud>();
+    team = std::make_unique<Team>(hud, 100);
+  }
+  void TearDown() override {
+    team.reset();
+    Engine::World::Reset();
+    Engine::Log::SetQuiet(false);
+  }
+  CharacterHud* hud = nullptr;
+  std::unique_ptr<Team> team;
+};
+
+TEST_F(CharacterHudTest, TheHpBarFollowsTheTeamAndShakesByTheShareLost) {
+  struct Case {
+    float maxHp, from, to;
+    float bar;    // the HP bar's value after the change
+    float shake;  // 0: no shake
+  };
+  const Case cases[] = {
+      {100, 100, 70, 70, 9.5f},  // 30 of 100: 5 + 15 x 0.3
+      {100, 100, 0, 0, 20},      // the whole maximum
+      {100, 50, -60, 0, 20},     // an overkill clamps to the largest shake
+      {100, 50, 80, 80, 0},      // a heal raises the bar without a shake
+      {100, 60, 60, 60, 0},      // no change, no shake
+      {0, 10, 5, 0, 20},         // no maximum yet: no division by zero
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.maxHp << ": " << c.from << " -> " << c.to);
+    team->Stats()[StatOwnerStatType::Hp] = StatData(c.maxHp);
+    hud->SetHpBar(std::max(c.maxHp, c.from), c.from);
+    hud->lastShakeStrength = 0;
+    team->SetHP(c.to);
+    EXPECT_FLOAT_EQ(hud->hpSlider->maxValue(), c.maxHp);
+    EXPECT_FLOAT_EQ(hud->hpSlider->value(), c.bar);
+    EXPECT_FLOAT_EQ(hud->lastShakeStrength, c.shake);
+  }
+  EXPECT_TRUE(Recorded(*hud, "HPIndicator.OnHpChanged"));
+}
+
+TEST_F(CharacterHudTest, WhileAShieldIsUpOnlyTheShieldBarMoves) {
+  team->SetHP(100);
+  hud->SetHpBar(100, 100);
+  team->SetShieldHp(50);
+  EXPECT_FLOAT_EQ(hud->shieldSlider->maxValue(), 50);
+  EXPECT_FLOAT_EQ(hud->shieldSlider->value(), 50);
+
+  team->SetHP(60);  // an HP change under the shield leaves the HP bar as it was
+  EXPECT_FLOAT_EQ(hud->hpSlider->value(), 100);
+  team->SetShield(20);
+  EXPECT_FLOAT_EQ(hud->shieldSlider->value(), 20);
+  EXPECT_FLOAT_EQ(hud->lastShakeStrength, 5 + 15 * 0.6f);
+
+  team->SetShield(0);  // the next update without a shield catches the HP bar up
+  EXPECT_FLOAT_EQ(hud->shieldSlider->value(), 0);
+  EXPECT_FLOAT_EQ(hud->hpSlider->value(), 60);
+  EXPECT_EQ(hud->shieldRedraws, 3);
+}
+
+TEST_F(CharacterHudTest, TheShieldBarShowsOnlyForAnElementWithASprite) {
+  auto fire = Engine::Sprite::Create("shield_fire", {0, 0, 10, 10});
+  hud->shieldBarImgDic[Element::Fire] = fire;
+  hud->Init();
+  EXPECT_FALSE(hud->shieldSlider->gameObject()->activeSelf());
+  hud->SetShieldImgBar(Element::Fire);
+  EXPECT_TRUE(hud->shieldSlider->gameObject()->activeSelf());
+  EXPECT_EQ(hud->shieldBarImg->sprite, fire);
+  hud->SetShieldImgBar(Element::Dark);
+  EXPECT_FALSE(hud->shieldSlider->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterHudTest, TheNameIsWrittenAndReadBack) {
+  hud->characterName = Engine::GameObject::CreateUI("Name")->AddComponent<Engine::Text>();
+  hud->SetName("Red Bull");
+  EXPECT_EQ(team->TeamName(), "Red Bull");
+  EXPECT_EQ(hud->characterName->text(), "Red Bull");
+  EXPECT_EQ(hud->Owner(), team.get());
+}
+
+class UserHudTest : public CharacterHudTest {
+ protected:
+  void SetUp() override {
+    CharacterHudTest::SetUp();
+    user = MakeHud<UserHud>();
+    for (int i = 0; i < 5; ++i) {
+      user->mountIcons.emplace_back(Engine::GameObject::CreateUI("Mount")->AddComponent<Engine::Image>());
+      sprites.push_back(Engine::Sprite::Create("element_" + std::to_string(i), {0, 0, 8, 8}));
+    }
+    user->mountElementIcons = sprites;
+    user->PrepareHud();
+  }
+  UserHud* user = nullptr;
+  std::vector<Engine::SpritePtr> sprites;
+};
+
+TEST_F(UserHudTest, AMountSlotShowsItsElementSprite) {
+  for (auto& icon : user->mountIcons) EXPECT_FALSE(icon->gameObject()->activeSelf()) << "hidden until set";
+  struct Case {
+    int slot;
+    Element element;
+    int sprite;
+  };
+  const Case cases[] = {{1, Element::Fire, 0},
+                        {2, Element::Ice, 1},
+                        {3, Element::Light, 3},
+                        {4, Element::Wind, 2},
+                        {5, Element::Dark, 4}};
+  for (const Case& c : cases) {
+    user->SetMountElement(c.slot, c.element);
+    Engine::Image* icon = user->mountIcons[static_cast<size_t>(c.slot - 1)].Get();
+    EXPECT_TRUE(icon->gameObject()->activeSelf()) << c.slot;
+    EXPECT_EQ(icon->sprite, sprites[static_cast<size_t>(c.sprite)]) << c.slot;
+  }
+  user->SetMountElement(PellowBase::MountSlotType::Slot3, Element::Dark);
+  EXPECT_EQ(user->mountIcons[2]->sprite, sprites[4]);
+}
+
+TEST_F(UserHudTest, ABadElementThrowsAndABadSlotIsSkipped) {
+  try {
+    user->SetMountElement(1, Element::ALL);
+    FAIL() << "no error";
+  } catch (const Engine::Error& e) {
+    EXPECT_STREQ(e.what(), "Mount Element - 잘못된 CharacterElementType : ALL");
+  }
+  EXPECT_FALSE(user->mountIcons[0]->gameObject()->activeSelf());
+  user->SetMountElement(0, Element::Fire);
+  user->SetMountElement(6, Element::Fire);
+  for (auto& icon : user->mountIcons) EXPECT_FALSE(icon->gameObject()->activeSelf());
+}
+
+TEST_F(UserHudTest, TheRecordedPartsLogTheirCalls) {
+  user->Init();
+  user->SetPlayer(nullptr);
+  user->OnSkillUse();
+  user->OnSkillUseToBlock(0.25f, nullptr);
+  for (const char* call :
+       {"PuzzleFxManager.Prepare SkillUseLine_User", "HPIndicator.Player", "OnSkillUse", "OnSkillUseToBlock 0.25"})
+    EXPECT_TRUE(Recorded(*user, call)) << call;
+
+  auto* enemy = MakeHud<EnemyHud>();
+  auto* skill = Engine::GameObject::Create("Skill")->AddComponent<VantrelPuzzle::Skill::SkillLogicBase>();
+  skill->SkillName = "Stampede";
+  enemy->Init();
+  enemy->SetEnemy(nullptr);
+  enemy->ShowSkillUse(skill);
+  enemy->ShowSkillUse(nullptr);
+  for (const char* call :
+       {"PuzzleFxManager.Prepare SkillUseLine_Enemy", "HPIndicator.Enemy", "ShowSkillUse Stampede", "ShowSkillUse "})
+    EXPECT_TRUE(Recorded(*enemy, call)) << call;
+}
+
+}  // namespace

@@ -1,0 +1,400 @@
+// Stage start (3873) and end (3875) of the stand-in, over loopback with a bare
+// game connection: login, then requests and the packets that come back.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CGPacketSerializer.h"
+#include "engine/core/Log.h"
+#include "network/frame/AsioInclude.h"
+#include "network/frame/FrameCodec.h"
+#include "server/StandInServer.h"
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowShare::Packet::CGPacketId;
+using VantrelPuzzle::StandIn::ServerOptions;
+using VantrelPuzzle::StandIn::StandInServer;
+using PacketPtr = StandInServer::PacketPtr;
+
+constexpr int kAnswerWaitSeconds = 5;
+
+// One game connection driven by hand: a packet out, every packet back up to an answer.
+class GameLink {
+ public:
+  explicit GameLink(int port) : _socket(_io) {
+    _socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(port)});
+    // A missing answer fails the test instead of hanging it.
+    timeval bound{kAnswerWaitSeconds, 0};
+    setsockopt(_socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+  }
+  void Send(const PellowBase::PacketBase& packet) {
+    auto bytes = StandInServer::Encode(packet, false);
+    asio::write(_socket, asio::buffer(bytes));
+  }
+  // The packets received up to and including the first of `answerId`; empty when it did not come.
+  std::vector<PacketPtr> Until(CGPacketId answerId) {
+    for (;;) {
+      for (size_t i = 0; i < _received.size(); ++i) {
+        if (_received[i]->PacketId != static_cast<int>(answerId)) continue;
+        std::vector<PacketPtr> out;
+        for (size_t j = 0; j <= i; ++j) out.push_back(std::move(_received[j]));
+        _received.erase(_received.begin(), _received.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        return out;
+      }
+      std::byte chunk[4096];
+      std::error_code ec;
+      const size_t n = _socket.read_some(asio::buffer(chunk), ec);
+      if (ec || n == 0) return {};
+      _pending.insert(_pending.end(), chunk, chunk + n);
+      auto r = _joiner.Consume(std::span<const std::byte>(_pending), [&](int, std::span<const std::byte> body) {
+        _received.push_back(_model.Deserialize(body));
+      });
+      if (r.error) return {};
+      _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(r.consumed));
+    }
+  }
+
+ private:
+  asio::io_context _io;
+  asio::ip::tcp::socket _socket;
+  VantrelPuzzle::Network::FrameJoiner _joiner;
+  PellowShare::Packet::CGPacketSerializer _model;
+  std::vector<std::byte> _pending;
+  std::deque<PacketPtr> _received;
+};
+
+// Stage rows and item kinds the tests rely on, written as the shipped tables are.
+constexpr const char* kStageTable = R"({"datas": [
+  {"Id": 1, "StageUnlockConditionType_Array": [], "StageUnlockConditionValue_Array": [],
+   "StageInitClearRewardId1": 1001, "StageInitClearRewardValue1": 100,
+   "StageInitClearRewardId2": 7001, "StageInitClearRewardValue2": 2,
+   "StagePerfectClearRewardId1": 3001, "StagePerfectClearRewardValue1": 20,
+   "StagePerfectClearRewardId2": 0, "StagePerfectClearRewardValue2": 0},
+  {"Id": 2, "StageUnlockConditionType_Array": [2], "StageUnlockConditionValue_Array": [1]},
+  {"Id": 3, "StageUnlockConditionType_Array": [3], "StageUnlockConditionValue_Array": [301]},
+  {"Id": 4, "StageUnlockConditionType_Array": [1], "StageUnlockConditionValue_Array": [1]},
+  {"Id": 5, "StageUnlockConditionType_Array": [2, 0], "StageUnlockConditionValue_Array": [0, 7]}
+]})";
+constexpr const char* kItemTable = R"({"datas": [
+  {"Id": 1001, "Type": 1}, {"Id": 3001, "Type": 3}, {"Id": 7001, "Type": 7}
+]})";
+
+class StageBattleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetQuiet(true);
+    logToken = Engine::Log::AddListener([this](Engine::LogType, std::string_view m, std::string_view) {
+      std::lock_guard l(logLock);
+      logs.emplace_back(m);
+    });
+    assets = std::filesystem::temp_directory_path() /
+             ("stage-battle-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(assets / "tables");
+    std::ofstream(assets / "tables" / "StageTable.json") << kStageTable;
+    std::ofstream(assets / "tables" / "ItemTable.json") << kItemTable;
+  }
+  void TearDown() override {
+    if (server) server->Stop();
+    Engine::Log::RemoveListener(logToken);
+    std::error_code ec;
+    std::filesystem::remove_all(assets, ec);
+  }
+
+  void StartServer(const std::string& assetsPath) {
+    ServerOptions options{0, 0};
+    options.assetsPath = assetsPath;
+    server = std::make_unique<StandInServer>(options);
+    server->Start();
+  }
+  // A fresh account logged in on its own connection; its user id is `user`.
+  std::unique_ptr<GameLink> Login(const std::string& key) {
+    if (!server) StartServer(assets.string());
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto guest = PellowBase::LoginPlatformType::Guest;
+    user = server->Store().FindOrCreate(static_cast<int32_t>(guest), key, now).UserId;
+    server->Store().IssueTicket("uuid-" + key, user, now);
+    auto link = std::make_unique<GameLink>(server->GamePort());
+    CG::CGLoginReqPacket login;
+    login.DevelopmentVersion = 209;
+    login.Key = key;
+    login.Uuid = "uuid-" + key;
+    login.LoginPlatformType = guest;
+    link->Send(login);
+    auto got = link->Until(CGPacketId::GC_LoginAnsPacketId);
+    EXPECT_FALSE(got.empty());
+    if (!got.empty()) {
+      EXPECT_EQ(dynamic_cast<CG::GCLoginAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+    }
+    return link;
+  }
+
+  ContentsErrorCode Start(GameLink& link, int32_t stageId) {
+    CG::CGStartStageReqPacket req;
+    req.StageId = stageId;
+    req.HeroId = 7;
+    link.Send(req);
+    auto got = link.Until(CGPacketId::GC_StartStageAnsPacketId);
+    if (got.size() != 1) {
+      ADD_FAILURE() << "start of stage " << stageId << " brought " << got.size() << " packets";
+      return ContentsErrorCode::UNKNOWN;
+    }
+    auto& ans = dynamic_cast<CG::GCStartStageAnsPacket&>(*got.back());
+    if (ans.ErrorCode == ContentsErrorCode::SUCCESS) {
+      EXPECT_EQ(ans.StageId, stageId);
+    }
+    return ans.ErrorCode;
+  }
+  // The notifies before the answer, then the answer.
+  struct Ended {
+    std::vector<PacketPtr> notifies;
+    CG::GCEndStageAnsPacket answer;
+  };
+  Ended End(GameLink& link, int32_t stageId, std::vector<uint8_t> values) {
+    CG::CGEndStageReqPacket req;
+    req.StageId = stageId;
+    req.ClearValueList = std::move(values);
+    link.Send(req);
+    auto got = link.Until(CGPacketId::GC_EndStageAnsPacketId);
+    Ended out;
+    if (got.empty()) {
+      ADD_FAILURE() << "no end answer for stage " << stageId;
+      out.answer.ErrorCode = ContentsErrorCode::UNKNOWN;
+      return out;
+    }
+    out.answer = dynamic_cast<CG::GCEndStageAnsPacket&>(*got.back());
+    got.pop_back();
+    out.notifies = std::move(got);
+    return out;
+  }
+  // The player's stage rows as the stage list (3877) serves them.
+  std::vector<PellowBase::StageData> StageList(GameLink& link) {
+    CG::CGStageDataReqPacket req;
+    req.Page = 1;
+    link.Send(req);
+    auto got = link.Until(CGPacketId::GC_StageDataAnsPacketId);
+    if (got.empty()) return {};
+    return dynamic_cast<CG::GCStageDataAnsPacket&>(*got.back()).StageDataList;
+  }
+  static std::map<int32_t, int64_t> Amounts(const std::vector<PellowBase::SimpleRewardItem>& list) {
+    std::map<int32_t, int64_t> out;
+    for (auto& r : list) out[r.ItemTableId] += r.ItemAmount;
+    return out;
+  }
+  bool LogsContain(const std::string& needle) {
+    std::lock_guard l(logLock);
+    for (auto& line : logs)
+      if (line.find(needle) != std::string::npos) return true;
+    return false;
+  }
+
+  std::filesystem::path assets;
+  std::unique_ptr<StandInServer> server;
+  int64_t user = 0;
+  std::mutex logLock;
+  std::vector<std::string> logs;
+  int logToken = 0;
+};
+
+struct Row {
+  const char* family;
+  int64_t key;
+  const char* body;
+};
+
+TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRows) {
+  struct Case {
+    const char* name;
+    std::vector<Row> rows;
+    int32_t stage;
+    ContentsErrorCode expected;
+  };
+  const Case cases[] = {
+      {"unknown stage", {}, 999, ContentsErrorCode::INVALID_STAGE_ID},
+      {"no conditions", {}, 1, ContentsErrorCode::SUCCESS},
+      {"previous stage never cleared", {}, 2, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
+      {"previous stage row without a clear",
+       {{"stage", 1, "count=0;values=0,0,0"}},
+       2,
+       ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
+      {"previous stage cleared", {{"stage", 1, "count=1;values=0,0,0"}}, 2, ContentsErrorCode::SUCCESS},
+      {"no main quest row", {}, 3, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
+      {"main quest at it, not at its last step",
+       {{"mainquest", 0, "main=1;quest=301;value=0;last=0"}},
+       3,
+       ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
+      {"main quest at its last step",
+       {{"mainquest", 0, "main=1;quest=301;value=1;last=1"}},
+       3,
+       ContentsErrorCode::SUCCESS},
+      {"main quest beyond it", {{"mainquest", 0, "main=1;quest=302;value=0;last=0"}}, 3, ContentsErrorCode::SUCCESS},
+      {"no town hall", {}, 4, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
+      {"stage clear of id 0 and a None condition hold for everyone", {}, 5, ContentsErrorCode::SUCCESS},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto link = Login("start-" + std::to_string(n++));
+    for (const Row& r : c.rows) server->Store().PutRow(user, r.family, r.key, r.body);
+    EXPECT_EQ(Start(*link, c.stage), c.expected);
+    // Only an accepted start can be ended.
+    const auto ended = End(*link, c.stage, {1, 1, 1});
+    EXPECT_EQ(ended.answer.ErrorCode,
+              c.expected == ContentsErrorCode::SUCCESS ? ContentsErrorCode::SUCCESS : ContentsErrorCode::NOT_IN_STAGE);
+  }
+}
+
+TEST_F(StageBattleTest, FirstClearGrantsInitRewardsThroughNotifiesBeforeTheAnswer) {
+  auto link = Login("first-clear");
+  server->Store().PutRow(user, "assets", 1001, "1000");
+  ASSERT_EQ(Start(*link, 1), ContentsErrorCode::SUCCESS);
+  const auto ended = End(*link, 1, {1, 0, 1});
+
+  ASSERT_EQ(ended.answer.ErrorCode, ContentsErrorCode::SUCCESS);
+  ASSERT_TRUE(ended.answer.StageData);
+  EXPECT_EQ(ended.answer.StageData->StageId, 1);
+  EXPECT_EQ(ended.answer.StageData->StageClearCount, 1);
+  EXPECT_EQ(ended.answer.StageData->StageClearValueList, (std::vector<uint8_t>{1, 0, 1}));
+  EXPECT_EQ(Amounts(ended.answer.InitClearRewardList), (std::map<int32_t, int64_t>{{1001, 100}, {7001, 2}}));
+  EXPECT_TRUE(ended.answer.PerfectClearRewardList.empty());
+
+  // The item comes as a new item with its total, the wallet kind as an asset total.
+  ASSERT_EQ(ended.notifies.size(), 2u);
+  auto* item = dynamic_cast<CG::GCUpdateItemNotifyPacket*>(ended.notifies[0].get());
+  ASSERT_TRUE(item && item->Item);
+  EXPECT_TRUE(item->IsNew);
+  EXPECT_EQ(item->Item->TableId, 7001);
+  EXPECT_EQ(item->Item->Amount, 2);
+  auto* asset = dynamic_cast<CG::GCPlayerAssetNotifyPacket*>(ended.notifies[1].get());
+  ASSERT_TRUE(asset);
+  ASSERT_EQ(asset->List.size(), 1u);
+  EXPECT_EQ(asset->List[0].TableId, 1001);
+  EXPECT_EQ(asset->List[0].Amount, 1100);
+  EXPECT_EQ(asset->List[0].ItemType, PellowBase::ItemType::Gold);
+  EXPECT_EQ(asset->List[0].Reason, PellowBase::AssetUpdateReason::Stage_Clear);
+  EXPECT_EQ(server->Store().GetRow(user, "assets", 1001), std::optional<std::string>("1100"));
+  EXPECT_EQ(server->Store().GetRow(user, "items", 7001), std::optional<std::string>("2"));
+
+  // The stage list serves the same record, and the start is used up.
+  const auto list = StageList(*link);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].StageClearCount, 1);
+  EXPECT_EQ(list[0].StageClearValueList, (std::vector<uint8_t>{1, 0, 1}));
+  EXPECT_EQ(End(*link, 1, {1, 0, 1}).answer.ErrorCode, ContentsErrorCode::NOT_IN_STAGE);
+}
+
+TEST_F(StageBattleTest, RepeatedClearsCountUpKeepStarsAndGiveEachRewardKindOnce) {
+  struct Clear {
+    std::vector<uint8_t> sent;
+    int32_t count;
+    std::vector<uint8_t> stars;
+    bool init;
+    bool perfect;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Clear> clears;
+  };
+  const Case cases[] = {
+      {"stars gathered over clears",
+       {{{1, 0, 1}, 1, {1, 0, 1}, true, false},
+        {{0, 1, 0}, 2, {1, 1, 1}, false, true},
+        {{0, 0, 0}, 3, {1, 1, 1}, false, false}}},
+      {"perfect on the first clear", {{{1, 1, 1}, 1, {1, 1, 1}, true, true}, {{1, 1, 1}, 2, {1, 1, 1}, false, false}}},
+      {"a clear without stars", {{{0, 0, 0}, 1, {0, 0, 0}, true, false}, {{0, 1, 0}, 2, {0, 1, 0}, false, false}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto link = Login("repeat-" + std::to_string(n++));
+    for (const Clear& clear : c.clears) {
+      SCOPED_TRACE(clear.count);
+      ASSERT_EQ(Start(*link, 1), ContentsErrorCode::SUCCESS);
+      const auto ended = End(*link, 1, clear.sent);
+      ASSERT_EQ(ended.answer.ErrorCode, ContentsErrorCode::SUCCESS);
+      ASSERT_TRUE(ended.answer.StageData);
+      EXPECT_EQ(ended.answer.StageData->StageClearCount, clear.count);
+      EXPECT_EQ(ended.answer.StageData->StageClearValueList, clear.stars);
+      EXPECT_EQ(ended.answer.InitClearRewardList.empty(), !clear.init);
+      EXPECT_EQ(Amounts(ended.answer.PerfectClearRewardList),
+                clear.perfect ? (std::map<int32_t, int64_t>{{3001, 20}}) : (std::map<int32_t, int64_t>{}));
+      // Nothing granted, nothing told.
+      EXPECT_EQ(ended.notifies.empty(), !clear.init && !clear.perfect);
+      const auto list = StageList(*link);
+      ASSERT_EQ(list.size(), 1u);
+      EXPECT_EQ(list[0].StageClearCount, clear.count);
+      EXPECT_EQ(list[0].StageClearValueList, clear.stars);
+    }
+  }
+}
+
+TEST_F(StageBattleTest, EndIsRefusedWithoutAMatchingStartOrWithMalformedClearValues) {
+  struct Case {
+    const char* name;
+    int32_t started;  // 0: no start
+    int32_t ended;
+    std::vector<uint8_t> values;
+    ContentsErrorCode expected;
+  };
+  const Case cases[] = {
+      {"no start", 0, 1, {1, 1, 1}, ContentsErrorCode::NOT_IN_STAGE},
+      {"another stage started", 5, 1, {1, 1, 1}, ContentsErrorCode::NOT_IN_STAGE},
+      {"two values", 1, 1, {1, 1}, ContentsErrorCode::FAIL_CHECK_STAGE_DATA},
+      {"four values", 1, 1, {1, 1, 1, 1}, ContentsErrorCode::FAIL_CHECK_STAGE_DATA},
+      {"no values", 1, 1, {}, ContentsErrorCode::FAIL_CHECK_STAGE_DATA},
+      {"a value of 2", 1, 1, {1, 2, 0}, ContentsErrorCode::FAIL_CHECK_STAGE_DATA},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto link = Login("refused-" + std::to_string(n++));
+    if (c.started) {
+      ASSERT_EQ(Start(*link, c.started), ContentsErrorCode::SUCCESS);
+    }
+    const auto ended = End(*link, c.ended, c.values);
+    EXPECT_EQ(ended.answer.ErrorCode, c.expected);
+    EXPECT_TRUE(ended.notifies.empty());
+    EXPECT_FALSE(ended.answer.StageData);
+    EXPECT_FALSE(server->Store().GetRow(user, "stage", c.ended));
+    // A refused report leaves the started battle open for a sound one.
+    if (c.started == c.ended) {
+      EXPECT_EQ(End(*link, c.ended, {1, 0, 0}).answer.ErrorCode, ContentsErrorCode::SUCCESS);
+    }
+  }
+}
+
+TEST_F(StageBattleTest, ShippedTablesOpenTheFirstStageOnly) {
+  const char* env = std::getenv("VANTREL_ASSETS");
+  if (!env || !*env) GTEST_SKIP() << "VANTREL_ASSETS is not set";
+  StartServer("");
+  auto link = Login("shipped");
+  EXPECT_EQ(Start(*link, 2), ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION);
+  ASSERT_EQ(Start(*link, 1), ContentsErrorCode::SUCCESS);
+  const auto ended = End(*link, 1, {1, 1, 1});
+  EXPECT_EQ(ended.answer.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_FALSE(ended.answer.InitClearRewardList.empty());
+  EXPECT_EQ(Start(*link, 2), ContentsErrorCode::SUCCESS);
+}
+
+TEST_F(StageBattleTest, MissingTablesRefuseEveryStageWithALogLine) {
+  StartServer((assets / "nowhere").string());
+  auto link = Login("no-tables");
+  EXPECT_EQ(Start(*link, 1), ContentsErrorCode::INVALID_STAGE_ID);
+  EXPECT_TRUE(LogsContain("StageTable.json cannot be opened"));
+}
+
+}  // namespace
