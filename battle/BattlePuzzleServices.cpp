@@ -50,8 +50,11 @@ float BattlePuzzleServices::TakeDamage(float skillDamage) {
 
 void BattlePuzzleServices::ShowDamage(Engine::Vector2 startPos, int damageType, std::string_view damageStr,
                                       std::function<void()> endCall) {
+  // The board's numbers are the enemy's time bombs: they carry its element.
+  const CharacterElementType element =
+      _manager.enemyTeam ? _manager.enemyTeam->ElementType() : CharacterElementType::ALL;
   if (PuzzleUIManager* ui = PuzzleUIManager::Instance())
-    ui->ShowDamage(startPos, static_cast<Puzzle::DamageType>(damageType), std::string(damageStr), CharacterElementType::ALL,
+    ui->ShowDamage(startPos, static_cast<Puzzle::DamageType>(damageType), std::string(damageStr), element,
                    std::move(endCall));
   else if (endCall)
     endCall();
@@ -74,7 +77,12 @@ void BattlePuzzleServices::TriggerEvent(Puzzle::SkillTriggerEventType eventType,
 }
 
 void BattlePuzzleServices::UpdateCombo(Engine::Vector3 comboPos, int addComboCount) {
-  if (ComboManager* combo = ComboManager::Instance()) combo->UpdateCombo(comboPos, addComboCount);
+  ComboManager* combo = ComboManager::Instance();
+  if (!combo) return;
+  // The counter shows its number in the combo anchor's space.
+  const PuzzleUIManager* ui = PuzzleUIManager::Instance();
+  const Engine::Vector2 local = ui ? ui->ToComboAttach(comboPos) : Engine::Vector2{};
+  combo->UpdateCombo({local.x, local.y, 0.0f}, addComboCount);
 }
 
 void BattlePuzzleServices::SetForceUpdateComboCount(bool force) {

@@ -283,3 +283,49 @@ TEST_F(BattleManagerTest, TheEnemysHitScalesWithTheSignalButNotWithTheFinalDamag
 }
 
 }  // namespace
+
+namespace {
+
+// The start sequence without a playable intro: the teams appear, 3 s of game
+// time pass, then the fight starts; a mode that skips its intro starts at once.
+class SkippingMode final : public BaseBattleMode {
+ public:
+  ENGINE_COMPONENT(SkippingMode)
+  Engine::Task<> Load() override { co_return; }
+  void OnBattleEvent(BattleEventType, const std::any&) override {}
+  Engine::Task<> PlayEndBattleAsync(bool) override { co_return; }
+  bool IsIntroSkipMode() const override { return skip; }
+  void ProcessIntroSkip() override { ++skipped; }
+  bool skip = false;
+  int skipped = 0;
+};
+
+TEST_F(BattleManagerTest, WithoutAnIntroTheTeamsAppearAndTheFightStartsThreeSecondsLater) {
+  for (bool skip : {false, true}) {
+    SetUp();
+    auto* m = battle->gameObject()->AddComponent<SkippingMode>();
+    m->skip = skip;
+    battle->CurrentMode = m;
+    FillStats(*battle->userTeam, 100, 1000);
+    FillStats(*battle->enemyTeam, 100, 1000);
+    std::vector<std::string> observed;
+    battle->onObserve = [&](const std::string& line) { observed.push_back(line); };
+    m->StartCoroutine(m->StartBattle(nullptr));
+    int frames = 0;
+    while (battle->State != BattleState::Playing && frames < 400) {
+      Engine::World::Step(1.0f / 64.0f);
+      ++frames;
+    }
+    if (skip) {
+      EXPECT_EQ(m->skipped, 1);
+      EXPECT_LE(frames, 2) << "no wait";
+      EXPECT_EQ(observed, std::vector<std::string>{"StartBattle"});
+    } else {
+      EXPECT_EQ(frames, 1 + 192) << "a frame for the prepare event, then 3 s";
+      EXPECT_EQ(observed, (std::vector<std::string>{"CharacterAppearance", "StartBattle"}));
+    }
+    TearDown();
+  }
+}
+
+}  // namespace

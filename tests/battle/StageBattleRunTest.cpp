@@ -81,10 +81,16 @@ TEST_F(StageBattleRunTest, OneSeedReplaysTheSameBattle) {
       BattleRun run(options);
       ASSERT_TRUE(run.BootToLobby()) << run.failure;
       ASSERT_NE(run.PlayStage(1), Outcome::Running) << run.failure;
+      std::string text = run.log.Text();
+      // The losing stage too, once the first is cleared.
+      ASSERT_TRUE(run.ExitToLobby()) << run.failure;
+      run.log.Clear();
+      ASSERT_NE(run.PlayStage(2), Outcome::Running) << run.failure;
+      text += run.log.Text();
       if (pass == 0)
-        first = run.log.Text();
+        first = text;
       else
-        EXPECT_EQ(run.log.Text(), first) << "seed " << seed;
+        EXPECT_EQ(text, first) << "seed " << seed;
     }
   }
 }
