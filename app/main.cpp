@@ -99,8 +99,11 @@ int main(int argc, char** argv) {
   app.add_option("--frames", frames, "Exit after this many frames (0: run until asked to quit)");
   app.add_flag("--expect-title", expectTitle, "Fail unless the title window is shown by the last frame");
   app.add_flag("--auto-answer", autoAnswer, "Press what a new player would (Guest, agree to all, OK on boxes)");
-  app.add_option("--until", until, "Exit 0 as soon as this is reached (lobby, stage-end)")
-      ->check(CLI::IsMember({"lobby", "stage-end"}));
+  std::string exitTo;
+  app.add_option("--until", until, "Exit 0 as soon as this is reached (lobby, stage-end, stage-exit)")
+      ->check(CLI::IsMember({"lobby", "stage-end", "stage-exit"}));
+  app.add_option("--exit", exitTo, "With --until stage-exit: ranch leaves the result to the ranch")
+      ->check(CLI::IsMember({"ranch"}));
   app.add_option("--stage", stageId, "With --until stage-end: the stage to play (default 1)");
   app.add_option("--hero", heroId, "With --until stage-end: the hero to ride (default 1)");
   app.add_option("--seed", seed, "Seed of every battle's chance (default: the clock)");
@@ -189,7 +192,7 @@ int main(int argc, char** argv) {
                                                       std::chrono::steady_clock::now() - started)
                                                       .count()) +
                                    " ms");
-      if (until == "lobby" || until == "stage-end") return false;
+      if (until == "lobby" || until == "stage-end" || until == "stage-exit") return false;
       presenter.Print("lobby", "running; q and Enter (or Ctrl-C) quits");
     }
     if (!lobbyReached && bootLimit > 0 &&
@@ -204,7 +207,7 @@ int main(int argc, char** argv) {
   // The scripted stage battle, frames of 1/64 s back to back in lock-step
   // with the server's answers; 20 minutes of game time at most.
   int battleStatus = 0;
-  if (until == "stage-end" && lobbyReached && !gInterrupted) {
+  if ((until == "stage-end" || until == "stage-exit") && lobbyReached && !gInterrupted) {
     DevTools::StageAutoRun run(stageId, heroId);
     presenter.Print("battle", "stage " + std::to_string(stageId) + " with hero " + std::to_string(heroId));
     constexpr float kFrame = 1.0f / 64.0f;
@@ -221,6 +224,22 @@ int main(int argc, char** argv) {
       default:
         std::fprintf(stderr, "vantrel: the stage battle did not end; %s\n", run.State().c_str());
         battleStatus = 1;
+    }
+    // Then out through the result window, back to the lobby.
+    if (battleStatus == 0 && until == "stage-exit") {
+      DevTools::StageExitRun exit(stageId, exitTo == "ranch");
+      double waited = 0.0;
+      while (exit.Step() == DevTools::StageExitRun::Outcome::Running && !gInterrupted && waited < 60.0) {
+        DevTools::StageAutoRun::StepLockStep(kFrame);
+        presenter.Frame();
+        waited += kFrame;
+      }
+      if (exit.Step() == DevTools::StageExitRun::Outcome::Done) {
+        presenter.Print("battle", exit.Report());
+      } else {
+        std::fprintf(stderr, "vantrel: the stage did not exit; %s\n", exit.State().c_str());
+        battleStatus = 1;
+      }
     }
   }
   // A clean stop: the sessions close before the world goes.

@@ -607,44 +607,62 @@ void BattleManager::_LaunchAttackTrail(AttackInfo* info) {
   InGameUI::TrailMove* trail = nullptr;
   if (entry != trails.end() && entry->second.trailMove && pools)
     trail = pools->Spawn<InGameUI::TrailMove>(entry->second.trailMove.Get());
-  Engine::Ref<BattleManager> self(this);
-  auto arrive = [self, info, type](Engine::Vector3 at) {
-    if (!self) return;
-    AttackResult* result = self->userTeam->DoAttack(info);
-    if (!result) return;
-    auto hitEntry = self->trails.find(result->isCritical ? TrailType::Critical : type);
-    if (hitEntry != self->trails.end() && hitEntry->second.trailHit)
-      if (auto* pools = Drovane::PoolManager::Instance())
-        if (auto* hit = pools->Spawn<Drovane::ParticleObject>(hitEntry->second.trailHit.Get()))
-          hit->transform()->SetPosition(at);
-    if (auto* sound = Drovane::SoundManager::Instance.Get())
-      sound->PlaySound(4486, Drovane::AssetCacheType::Overall, 0.0f, 1.0f, false);
-    if (PuzzleUIManager* ui = PuzzleUIManager::Instance()) {
-      const Engine::Vector2 local = ui->ToUpperCanvas(at);
-      const bool hurt = result->finalDamage > 0.0f;
-      ui->ShowDamage(local, hurt && result->isCritical ? Puzzle::DamageType::Critical : Puzzle::DamageType::Hit,
-                     hurt ? Drovane::Utils::ToDamageString(result->finalDamage) : std::string("0"),
-                     result->elementType);
-    }
-    self->_Observe("Hit " + std::to_string(static_cast<int>(result->elementType)) + " " +
-                   Drovane::Utils::ToDamageString(result->finalDamage) + (result->isCritical ? " critical" : ""));
-    self->AttackResultPool.Release(result);
-  };
   if (!trail) {
     // No trail template: the attack lands at once.
-    arrive(info->hitBlockpos);
+    _LandAttack(info, type, info->hitBlockpos);
     return;
   }
+  // Flights live in reused slots, so the arrival callback holds only a slot
+  // number and a frame of trails allocates nothing.
+  uint32_t slot = 0;
+  if (_freeFlights.empty()) {
+    slot = static_cast<uint32_t>(_flights.size());
+    _flights.emplace_back();
+  } else {
+    slot = _freeFlights.back();
+    _freeFlights.pop_back();
+  }
+  _flights[slot] = {info, type, trail};
   if (auto* target = enemyCharacterTarget.Get()) trail->transform()->SetParent(target->transform(), true);
   trail->transform()->SetPosition(info->hitBlockpos);
-  Engine::Ref<InGameUI::TrailMove> trailRef(trail);
-  if (InGameUI::TrailTargetArea* area = enemyCharacterTarget.Get()) {
-    trail->MoveToArea(*area, [trailRef, arrive] { arrive(trailRef ? trailRef->transform()->position() : Engine::Vector3{}); });
-  } else {
-    trail->MoveToPosition(info->hitBlockpos, [trailRef, arrive] {
-      arrive(trailRef ? trailRef->transform()->position() : Engine::Vector3{});
-    });
+  auto onArrive = [slot] {
+    if (BattleManager* battle = Instance()) battle->_OnTrailArrive(slot);
+  };
+  if (InGameUI::TrailTargetArea* area = enemyCharacterTarget.Get())
+    trail->MoveToArea(*area, onArrive);
+  else
+    trail->MoveToPosition(info->hitBlockpos, onArrive);
+}
+
+void BattleManager::_OnTrailArrive(uint32_t slot) {
+  if (slot >= _flights.size() || !_flights[slot].info) return;
+  const Flight flight = _flights[slot];
+  _flights[slot] = {};
+  _freeFlights.push_back(slot);
+  InGameUI::TrailMove* trail = flight.trail.Get();
+  _LandAttack(flight.info, flight.type, trail ? trail->transform()->position() : Engine::Vector3{});
+}
+
+void BattleManager::_LandAttack(AttackInfo* info, TrailType type, Engine::Vector3 at) {
+  AttackResult* result = userTeam->DoAttack(info);
+  if (!result) return;
+  auto hitEntry = trails.find(result->isCritical ? TrailType::Critical : type);
+  if (hitEntry != trails.end() && hitEntry->second.trailHit)
+    if (auto* pools = Drovane::PoolManager::Instance())
+      if (auto* hit = pools->Spawn<Drovane::ParticleObject>(hitEntry->second.trailHit.Get()))
+        hit->transform()->SetPosition(at);
+  if (auto* sound = Drovane::SoundManager::Instance.Get())
+    sound->PlaySound(4486, Drovane::AssetCacheType::Overall, 0.0f, 1.0f, false);
+  const bool hurt = result->finalDamage > 0.0f;
+  if (PuzzleUIManager* ui = PuzzleUIManager::Instance()) {
+    const Engine::Vector2 local = ui->ToUpperCanvas(at);
+    ui->ShowDamage(local, hurt && result->isCritical ? Puzzle::DamageType::Critical : Puzzle::DamageType::Hit,
+                   hurt ? Drovane::Utils::ToDamageString(result->finalDamage) : std::string("0"), result->elementType);
   }
+  if (onObserve)
+    _Observe("Hit " + std::to_string(static_cast<int>(result->elementType)) + " " +
+             Drovane::Utils::ToDamageString(result->finalDamage) + (result->isCritical ? " critical" : ""));
+  AttackResultPool.Release(result);
 }
 
 // ---- Stack blocks ----

@@ -29,6 +29,7 @@ class StackBlockParam;
 }  // namespace VantrelPuzzle::Puzzle
 
 namespace VantrelPuzzle::InGameUI {
+class TrailMove;
 class TrailTargetArea;
 }
 
@@ -159,6 +160,13 @@ class BattleManager : public Engine::Component {
                       Puzzle::MatchType matchType);
   void _ProcessHealBlockInfo();
   void _LaunchAttackTrail(AttackInfo* attackInfo);
+  void _OnTrailArrive(uint32_t slot);
+  void _LandAttack(AttackInfo* attackInfo, TrailType type, Engine::Vector3 at);
+  struct Flight {
+    AttackInfo* info = nullptr;
+    TrailType type = TrailType::Fire;
+    Engine::Ref<InGameUI::TrailMove> trail;
+  };
   void _Observe(const std::string& line) const {
     if (onObserve) onObserve(line);
   }
@@ -168,6 +176,8 @@ class BattleManager : public Engine::Component {
   bool _initFailed = false;
   std::vector<HealBlockInfo> _healBlockList;
   std::vector<AttackBlock> _blockScratch;
+  std::vector<Flight> _flights;
+  std::vector<uint32_t> _freeFlights;
   float _stackBlockDamageRate = 1.0f;
   float _stackBlockHealRate = 1.0f;
   float _guildedMissileDamageRate = 1.0f;

@@ -11,6 +11,7 @@
 #include "battle/staging/StageIntro.h"
 #include "battle/staging/WinnerPosePlayer.h"
 #include "battle/staging/WinnerPosePoint.h"
+#include "battle/ui/BattleRetry.h"
 #include "battle/ui/BattleWindows.h"
 #include "battle/ui/EnemyHud.h"
 #include "battle/ui/PuzzleUIManager.h"
@@ -175,6 +176,7 @@ void BattleScenes::Register() {
   PuzzleUIManager::RegisterTemplateKinds();
   WinnerPosePlayer::RegisterTemplateKind();
   BattleWindows::Register();
+  InGameUI::BattleRetry::RegisterTemplate();
   for (const char* name : kSceneNames) Engine::SceneManager::RegisterScene(name, [](Engine::Scene) { BuildStageBattleScene(); });
 }
 

@@ -14,6 +14,10 @@
 #include "framework/ui/UIManager.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
+#include "framework/scene/BaseSceneManager.h"
+#include "framework/scene/VantrelLobbyScene.h"
+#include "item/RewardItemComponent.h"
+#include "network/state/ServerDataContainer.h"
 #include "stage/UIStageEnterPop.h"
 
 namespace VantrelPuzzle::DevTools {
@@ -51,6 +55,10 @@ StageAutoRun::Outcome StageAutoRun::Step() {
         _autoPlay = true;
       }
   }
+  // Hands off the board once the fight is over, as a player would.
+  if (_autoPlay && battle->State != BattleState::Playing && battle->State != BattleState::None)
+    if (auto* puzzle = Puzzle::PuzzleManager::Instance())
+      if (auto* board = puzzle->mainPuzzleBoard.Get(); board && board->IsAutoPlaying()) board->AutoPlay();
   auto* mode = dynamic_cast<Battle::BattleMode_Stage*>(battle->CurrentMode.Get());
   if (mode && mode->InitRewards()) {
     _outcome = Outcome::Won;
@@ -74,6 +82,66 @@ std::string StageAutoRun::State() const {
     case BattleState::Ended: return "battle state Ended";
   }
   return "unknown";
+}
+
+namespace {
+
+constexpr int kShownAfterFrames = 64;  // 1 s at 1/64 s frames
+
+Drovane::VantrelLobbyScene* LobbyStarted() {
+  auto* loader = Drovane::BaseSceneManager::IsAssigned() ? Drovane::BaseSceneManager::Instance() : nullptr;
+  if (!loader || loader->IsLoading()) return nullptr;
+  return dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
+}
+
+}  // namespace
+
+StageExitRun::Outcome StageExitRun::Step() {
+  if (_outcome == Outcome::Done) return _outcome;
+  auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+  if (!_pressed) {
+    Battle::StageResultUI* result = ui ? ui->GetUI<Battle::StageResultUI>() : nullptr;
+    Battle::CaptureFail* fail = ui ? ui->GetUI<Battle::CaptureFail>() : nullptr;
+    if (!result && !fail) return _outcome;
+    _window = result ? "StageResultUI" : "CaptureFail";
+    ++_framesShown;
+    std::string stars;
+    if (result)
+      for (const std::string& trigger : result->Triggers())
+        if (trigger.find("Star") != std::string::npos) stars = trigger;
+    if (stars.empty() && _framesShown < kShownAfterFrames) return _outcome;
+    _report = "window " + _window;
+    if (result) {
+      _report += ", stars " + (stars.empty() ? std::string("none") : stars) + ", slots";
+      for (const auto& slot : result->rewardItems) {
+        GameItem::RewardItemComponent* item = slot.Get();
+        const bool shown = item && item->gameObject()->activeInHierarchy();
+        _report += shown ? " " + std::to_string(item->ItemId()) : std::string(" -");
+      }
+    }
+    _pressed = true;
+    if (result && _toRanch) result->ClickGotoRanch();
+    else if (result) result->ClickExit();
+    else fail->OnExitButton();
+    return _outcome;
+  }
+  Drovane::VantrelLobbyScene* lobby = LobbyStarted();
+  if (!lobby) return _outcome;
+  const bool cleared = _window != "StageResultUI" ||
+                       (Network::ServerDataContainer::IsAssigned() &&
+                        Network::ServerDataContainer::Instance()->GetClearData(_stageId));
+  if (!cleared) return _outcome;
+  const Drovane::LobbyPage page = lobby->CurrentPage();
+  _report += page == Drovane::LobbyPage::Ranch            ? ", destination the ranch"
+             : page == Drovane::LobbyPage::WorldMap_Stage ? ", destination the stage page"
+                                                          : ", destination lobby page " + std::to_string(static_cast<int>(page));
+  _outcome = Outcome::Done;
+  return _outcome;
+}
+
+std::string StageExitRun::State() const {
+  if (!_pressed) return _window.empty() ? "waiting for the result window" : "waiting for " + _window + " to show";
+  return "waiting for the lobby after " + _window;
 }
 
 }  // namespace VantrelPuzzle::DevTools

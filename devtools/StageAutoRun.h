@@ -34,4 +34,28 @@ class StageAutoRun {
   Outcome _outcome = Outcome::Running;
 };
 
+// After a stage battle's end: waits until its window has shown (a star
+// trigger, or 1 s after it opened), presses its exit (or the ranch shortcut)
+// and reports once the lobby has started on the stage page or the ranch.
+class StageExitRun {
+ public:
+  enum class Outcome { Running, Done };
+
+  StageExitRun(int32_t stageId, bool toRanch) : _stageId(stageId), _toRanch(toRanch) {}
+  Outcome Step();
+  // What it waits for, for time-out messages.
+  std::string State() const;
+  // The window, its stars, the reward slots and the destination.
+  const std::string& Report() const { return _report; }
+
+ private:
+  int32_t _stageId;
+  bool _toRanch;
+  int _framesShown = 0;
+  bool _pressed = false;
+  std::string _window;
+  std::string _report;
+  Outcome _outcome = Outcome::Running;
+};
+
 }  // namespace VantrelPuzzle::DevTools

@@ -9,6 +9,7 @@ class InventoryUI : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Hero, InventoryUI)
   ENGINE_COMPONENT(InventoryUI)
+  void RefreshAllShowItems();
 };
 
 }  // namespace VantrelPuzzle::Hero

@@ -14,6 +14,9 @@ class UIHero : public Drovane::BaseUI {
   void Init(const PellowBase::HeroData& heroData, Lobby::HeroUIRoute enterRoute);
   // The mirror changed the shown hero's records.
   void ReInitAfterHeroDataUpdate(bool isRefreshPanel);
+  // Whether the worn-costume map changed; the least form answers costumeEquipMapChanged.
+  bool UpdateHeroCostumeEquipMap();
+  bool costumeEquipMapChanged = false;
   int32_t ShownHeroId = 0;
 };
 

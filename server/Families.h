@@ -16,11 +16,16 @@ void InstallStageShopFamily(StandInServer& server);    // stages, shop, quests, 
 void InstallStageBattleFamily(StandInServer& server);  // stage start and end; installed by the stage shop family
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
 void InstallBootFamily(StandInServer& server);         // purchases, account linking, the rest of the boot
+void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
 
 class PlayerStore;
 // What the login answer reports of the account's linking: the platforms
 // linked since it was made, and whether the link reward was taken.
 void AddLinkedLogins(PlayerStore& store, int64_t userId, std::set<PellowBase::LoginPlatformType>& platforms,
                      bool& rewardReceived);
+// The day's advert revivals and their reset time (the next UTC midnight), as the login's PcData reports them.
+void AddRetrySearchAd(PlayerStore& store, int64_t userId, PellowBase::PcData& pc);
+// A new battle at the point starts with no revivals used.
+void ClearSearchRevivals(PlayerStore& store, int64_t userId, int32_t searchMapId, uint8_t index);
 
 }  // namespace VantrelPuzzle::StandIn

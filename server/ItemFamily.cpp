@@ -1,17 +1,28 @@
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RowText.h"
 #include "server/StandInServer.h"
 
 // Items, assets and tickets of a player, one SQLite family per kind:
 //   "items": key = item table id, body = amount (the paged inventory list);
 //   "assets": key = asset item id, body = amount;
 //   "tickets": key = ticket type, body "unixSeconds count" (charge base time, count above the cap).
+// A sale (2140) takes one item row and pays the table's price into "assets"
+// (wallet kinds, told by 3202) or "items" (told by 2136).
 // The asset map (3206) and ticket (3203) notifies of the first data step are
 // written from these rows by the character family's step, which runs after
 // the seeding below.
@@ -80,10 +91,171 @@ std::vector<PacketPtr> ItemListPage(GameContext& c, const PellowBase::PacketBase
   return out;
 }
 
+// What the item table says of selling: the kind and the price of each row.
+struct SaleRow {
+  PellowBase::ItemType type = PellowBase::ItemType::None;
+  int32_t sellItemId = 0;
+  int32_t sellAmount = 0;
+};
+
+int32_t IntOf(const nlohmann::json& row, const char* name) {
+  auto it = row.find(name);
+  if (it == row.end() || !it->is_number_integer()) return 0;
+  const int64_t v = it->get<int64_t>();
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return 0;
+  return static_cast<int32_t>(v);
+}
+
+// The item table, read once per server on the first sale.
+class SaleTable {
+ public:
+  void Load(const ServerOptions& options) {
+    std::call_once(_once, [&] { _Load(options); });
+  }
+  const SaleRow* Row(int32_t id) const {
+    auto it = _rows.find(id);
+    return it == _rows.end() ? nullptr : &it->second;
+  }
+
+ private:
+  void _Load(const ServerOptions& options) {
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    const std::string path = root + "/tables/ItemTable.json";
+    std::ifstream in(path);
+    if (!in) {
+      Engine::Log::Errorf("standin: table {} cannot be opened; nothing can be sold", path);
+      return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("datas") || !doc["datas"].is_array()) {
+      Engine::Log::Errorf("standin: table {} is not a list of rows under \"datas\"; nothing can be sold", path);
+      return;
+    }
+    for (auto& row : doc["datas"]) {
+      if (!row.is_object()) continue;
+      _rows[IntOf(row, "Id")] = SaleRow{static_cast<PellowBase::ItemType>(IntOf(row, "Type")), IntOf(row, "SellItemID"),
+                                        IntOf(row, "SellAmount")};
+    }
+  }
+
+  std::once_flag _once;
+  std::map<int32_t, SaleRow> _rows;
+};
+
+bool IsWallet(PellowBase::ItemType type) {
+  using PellowBase::ItemType;
+  return type == ItemType::Gold || type == ItemType::CashDiamond || type == ItemType::FreeDiamond ||
+         type == ItemType::Iron || type == ItemType::Food || type == ItemType::Crop;
+}
+
+// The stored amount of a row; 0 when absent or malformed (logged).
+int64_t Stored(GameContext& c, const char* family, int32_t id) {
+  auto row = c.store.GetRow(c.userId, family, id);
+  if (!row) return 0;
+  int64_t amount = 0;
+  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
+  if (ec != std::errc() || end != row->data() + row->size()) {
+    Engine::Log::Warningf("standin: {} row {} of user {} is malformed; counted as 0", family, id, c.userId);
+    return 0;
+  }
+  return amount;
+}
+
+PacketPtr ItemNotify(int32_t id, int64_t amount, bool isNew) {
+  auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
+  notify->IsNew = isNew;
+  PellowBase::Item item;
+  item.Id = id;
+  item.TableId = id;
+  item.Amount = amount;
+  notify->Item = item;
+  return notify;
+}
+
+// The sale is the client's claim: ownership and the price come from the
+// player's rows and the table, never from the request.
+std::vector<PacketPtr> SellItem(GameContext& c, SaleTable& table, const PellowBase::PacketBase& request) {
+  using PellowBase::ContentsErrorCode;
+  std::vector<PacketPtr> out;
+  auto ans = std::make_unique<CG::GCSellItemAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGSellItemReqPacket*>(&request);
+  if (!req || c.userId == 0) {
+    Engine::Log::Warning("standin: item sale before login; refused");
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    out.push_back(std::move(ans));
+    return out;
+  }
+  ans->ErrorCode = RowText::TakeError(c, PellowShare::Packet::CGPacketId::CG_SellItemReqPacketId);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
+    out.push_back(std::move(ans));
+    return out;
+  }
+  // The client sells one at a time; any other amount is not a sale it makes.
+  if (req->ItemAmount != 1) {
+    Engine::Log::Warningf("standin: sale of {} x{} refused; one at a time", req->ItemTableId, req->ItemAmount);
+    ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_AMOUNT;
+    out.push_back(std::move(ans));
+    return out;
+  }
+  SeedIfNew(c.store, c.userId);
+  table.Load(c.options);
+  const SaleRow* row = table.Row(req->ItemTableId);
+  const SaleRow* price = row ? table.Row(row->sellItemId) : nullptr;
+  const int64_t held = Stored(c, "items", req->ItemTableId);
+  if (!row || row->sellItemId < 1 || row->sellAmount < 1 || !price || held < 1) {
+    Engine::Log::Infof("standin: item {} cannot be sold by user {} (held {})", req->ItemTableId, c.userId, held);
+    ans->ErrorCode = ContentsErrorCode::CANT_SELL_ITEM;
+    out.push_back(std::move(ans));
+    return out;
+  }
+  const int64_t left = held - 1;
+  if (left > 0)
+    c.store.PutRow(c.userId, "items", req->ItemTableId, std::to_string(left));
+  else
+    c.store.DeleteRow(c.userId, "items", req->ItemTableId);
+  out.push_back(ItemNotify(req->ItemTableId, left, false));
+
+  const bool wallet = IsWallet(price->type);
+  const char* family = wallet ? "assets" : "items";
+  const bool present = c.store.GetRow(c.userId, family, row->sellItemId).has_value();
+  const int64_t have = Stored(c, family, row->sellItemId);
+  const int64_t total = have > std::numeric_limits<int64_t>::max() - row->sellAmount
+                            ? std::numeric_limits<int64_t>::max()
+                            : have + row->sellAmount;
+  c.store.PutRow(c.userId, family, row->sellItemId, std::to_string(total));
+  if (wallet) {
+    auto assets = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
+    PellowBase::PlayerAssetInfo info;
+    info.TableId = row->sellItemId;
+    info.ItemType = price->type;
+    info.Amount = total;
+    info.Reason = PellowBase::AssetUpdateReason::Item_SellPrice;
+    assets->List.push_back(info);
+    out.push_back(std::move(assets));
+  } else {
+    out.push_back(ItemNotify(row->sellItemId, total, !present));
+  }
+  PellowBase::SimpleRewardItem reward;
+  reward.ItemTableId = row->sellItemId;
+  reward.ItemAmount = row->sellAmount;
+  ans->RewardItems.push_back(reward);
+  out.push_back(std::move(ans));
+  return out;
+}
+
 }  // namespace
 
 void InstallItemFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(PellowShare::Packet::CGPacketId::CG_LoginItemListReqPacketId), ItemListPage);
+  auto saleTable = std::make_shared<SaleTable>();
+  server.AddBuiltIn(
+      static_cast<int>(PellowShare::Packet::CGPacketId::CG_SellItemReqPacketId),
+      [saleTable](GameContext& c, const PellowBase::PacketBase& request) { return SellItem(c, *saleTable, request); });
   // Seeds before the later families of the same step read the rows.
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     SeedIfNew(c.store, c.userId);

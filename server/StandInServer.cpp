@@ -165,6 +165,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallStageShopFamily(*this);
   InstallRanchSearchFamily(*this);
   InstallBootFamily(*this);
+  InstallSearchRevivalFamily(*this);
 }
 
 StandInServer::~StandInServer() { Stop(); }
@@ -319,6 +320,7 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
       pc.Name = account->Name;
       pc.HeroLevel = account->HeroLevel;
       pc.HeroExp = account->HeroExp;
+      AddRetrySearchAd(store, account->UserId, pc);
       user.PcData = pc;
       PellowBase::BasicInfo basic;
       basic.CreationTime = Engine::DateTime::FromUnixSeconds(account->CreatedAt);

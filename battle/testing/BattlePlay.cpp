@@ -1,6 +1,6 @@
 // Plays one stage battle headless against in-process stand-in servers on a
 // fresh state, with the board on auto play, and prints (or writes) the battle log.
-//   battle_play --stage 1 --seed 7 [--hero 1] [--log FILE]
+//   battle_play --stage 1 --seed 7 [--hero 1] [--log FILE] [--until exit [--exit ranch]]
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -16,11 +16,15 @@ int main(int argc, char** argv) {
   uint64_t seed = 7;
   std::string logFile;
   bool verbose = false;
+  std::string until;
+  std::string exitTo;
   app.add_option("--stage", stage, "The stage to play");
   app.add_option("--seed", seed, "The battle's seed");
   app.add_option("--hero", hero, "The hero to ride");
   app.add_option("--log", logFile, "Write the battle log here instead of standard output");
   app.add_flag("--verbose", verbose, "Show the client's log lines");
+  app.add_option("--until", until, "exit: also leave through the result window")->check(CLI::IsMember({"exit"}));
+  app.add_option("--exit", exitTo, "With --until exit: ranch leaves to the ranch")->check(CLI::IsMember({"ranch"}));
   CLI11_PARSE(app, argc, argv);
 
   Engine::Log::SetQuiet(!verbose);
@@ -34,6 +38,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const Outcome outcome = run.PlayStage(stage, hero);
+  std::string report;
+  const bool exited = until != "exit" || outcome == Outcome::Running || run.ExitToLobby(stage, exitTo == "ranch", &report);
   if (!logFile.empty()) {
     if (!run.log.WriteTo(logFile)) {
       std::fprintf(stderr, "battle_play: cannot write %s\n", logFile.c_str());
@@ -41,6 +47,11 @@ int main(int argc, char** argv) {
     }
   } else {
     std::cout << run.log.Text();
+  }
+  if (!report.empty()) std::fprintf(stderr, "battle_play: %s\n", report.c_str());
+  if (!exited) {
+    std::fprintf(stderr, "battle_play: %s\n", run.failure.c_str());
+    return 1;
   }
   switch (outcome) {
     case Outcome::Won: std::fprintf(stderr, "battle_play: stage %d won\n", stage); return 0;

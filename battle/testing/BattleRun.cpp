@@ -135,19 +135,12 @@ DevTools::StageAutoRun::Outcome BattleRun::PlayStage(int32_t stageId, int32_t he
   return run.outcome();
 }
 
-bool BattleRun::ExitToLobby() {
-  auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
-  if (!ui) return false;
-  if (auto* result = ui->GetUI<StageResultUI>()) {
-    result->ClickExit();
-  } else if (auto* fail = ui->GetUI<CaptureFail>()) {
-    fail->OnExitButton();
-  } else {
-    failure = "no result window to leave from";
-    return false;
-  }
-  if (!StepUntil(&InLobby, 64 * 30)) {
-    failure = "the lobby did not come back after the battle";
+bool BattleRun::ExitToLobby(int32_t stageId, bool toRanch, std::string* report) {
+  DevTools::StageExitRun exit(stageId, toRanch);
+  const bool done = StepUntil([&] { return exit.Step() == DevTools::StageExitRun::Outcome::Done; }, 64 * 30);
+  if (report) *report = exit.Report();
+  if (!done) {
+    failure = "the stage did not exit: " + exit.State();
     return false;
   }
   StepUntil([] { return false; }, 60);

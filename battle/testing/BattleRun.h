@@ -44,8 +44,10 @@ class BattleRun {
   // Plays one stage from the lobby until its result or defeat window is open;
   // Running when it hit the limit.
   DevTools::StageAutoRun::Outcome PlayStage(int32_t stageId, int32_t heroId = 1);
-  // Presses the open result window's exit and steps until the lobby is back.
-  bool ExitToLobby();
+  // Waits for the open result window to show, presses its exit (or the ranch
+  // shortcut) and steps until the lobby has started there; `report` gets what
+  // the window showed and where it went.
+  bool ExitToLobby(int32_t stageId = 1, bool toRanch = false, std::string* report = nullptr);
   // Frames until `done` or `frames` frames have passed; true when done.
   bool StepUntil(const std::function<bool()>& done, int frames);
 

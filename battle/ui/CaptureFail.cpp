@@ -1,6 +1,8 @@
 #include "battle/ui/CaptureFail.h"
 
 #include "battle/ui/BattleWindows.h"
+#include "engine/CloneMap.h"
+#include "engine/core/Log.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
 #include "story/DialogueManager.h"
@@ -11,6 +13,12 @@ using Drovane::StandInLog;
 
 void CaptureFail::OnOpen() {
   StandInLog::Record("CaptureFail.CreateRenderTarget");
+  if (FullScreenRenderTargetUI* target = fullScreenRenderTarget.Get()) {
+    target->CreateRenderTarget();
+    target->TargetWorldCamera();
+  } else {
+    Engine::Log::Warning("battle: the defeat window has no full-screen render target", name());
+  }
   if (auto* dialogue = Story::DialogueManager::Instance()) dialogue->Trigger("열림_탐색_결과팝업");
 }
 
@@ -28,11 +36,16 @@ bool CaptureFail::OnBackButton() {
 void CaptureFail::_Leave(BattleExitType exitType) {
   // The window stays over the battle until the loading screen covers it.
   if (auto* ui = Drovane::UIManager::Instance()) ui->ReserveCloseOnLoading(this);
+  // Without a running battle the hook leaves nothing; the step is still recorded.
   BattleWindows::ExitGame(exitType);
 }
 
 Drovane::BaseUI* CaptureFail::Build(Engine::GameObject* go, const nlohmann::json&) {
-  return go->AddComponent<CaptureFail>();
+  auto* window = go->AddComponent<CaptureFail>();
+  window->fullScreenRenderTarget = FullScreenRenderTargetUI::Build(go, "FullScreenRenderTarget");
+  return window;
 }
+
+void CaptureFail::RemapReferences(const Engine::CloneMap& map) { map.Remap(fullScreenRenderTarget); }
 
 }  // namespace VantrelPuzzle::Battle

@@ -2,7 +2,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "battle/modes/BaseBattleMode.h"
+#include "battle/ui/FullScreenRenderTargetUI.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
 
@@ -16,6 +18,8 @@ class CaptureFail : public Drovane::BaseUI {
   ENGINE_TYPE_NAME(VantrelPuzzle::Battle, CaptureFail)
   ENGINE_COMPONENT(CaptureFail)
 
+  Engine::Ref<FullScreenRenderTargetUI> fullScreenRenderTarget;
+
   // The battle world behind the window (recorded "CaptureFail.CreateRenderTarget")
   // and the dialogue trigger "열림_탐색_결과팝업".
   void OnOpen() override;
@@ -25,6 +29,7 @@ class CaptureFail : public Drovane::BaseUI {
   bool OnBackButton() override;
 
   static Drovane::BaseUI* Build(Engine::GameObject* go, const nlohmann::json& params);
+  void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   void _Leave(BattleExitType exitType);

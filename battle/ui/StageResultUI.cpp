@@ -42,6 +42,8 @@ void StageResultUI::SetClearCondition(const std::vector<uint8_t>& clearCondition
   _SetRewards(0, &initRewards);
   _SetRewards(2, perfectRewards ? &*perfectRewards : nullptr);
 
+  _animator = GetComponent<Engine::Animator>();
+
   const auto& stage = BattleInfo::Instance().StageBattleData;
   if (met == 3 && stage && stage->StageType == PellowBase::StageType::Boss) {
     Show(waitForTrophy, true);
@@ -49,9 +51,15 @@ void StageResultUI::SetClearCondition(const std::vector<uint8_t>& clearCondition
   } else {
     PlaySound(StarSound);
     Show(waitForTrophy, false);
-    _CreateRenderTarget();
+    _ShowWorldBehind();
     BattleWindows::SetBattleResultPose(true);
-    _SetTrigger(met <= 1 ? "Star1" : met == 2 ? "Star2" : "Star3");
+    if (met <= 1) {
+      _SetTrigger(_triggerStar1, "Star1");
+    } else if (met == 2) {
+      _SetTrigger(_triggerStar2, "Star2");
+    } else {
+      _SetTrigger(_triggerStar3, "Star3");
+    }
   }
   PlaySound(ResultSound);
 }
@@ -66,19 +74,29 @@ void StageResultUI::_SetRewards(size_t startIndex, const std::vector<PellowBase:
     const size_t slot = startIndex + i;
     // Rewards beyond the second have no slot.
     const bool shown = rewards && i < rewards->size();
-    if (shown) rewardItems[slot] = {(*rewards)[i].ItemTableId, (*rewards)[i].ItemAmount};
     Show(rewardRoots[slot], shown);
+    if (!shown) continue;
+    // The view logs an id without a row and shows it empty.
+    if (GameItem::RewardItemComponent* view = rewardItems[slot].Get())
+      view->SetItem((*rewards)[i].ItemTableId, (*rewards)[i].ItemAmount);
   }
 }
 
-void StageResultUI::_SetTrigger(const std::string& trigger) {
+void StageResultUI::_SetTrigger(int hash, const std::string& trigger) {
   _triggers.push_back(trigger);
   StandInLog::Record("StageResultUI.SetTrigger " + trigger);
+  if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(hash);
 }
 
-void StageResultUI::_CreateRenderTarget() {
-  ++_renderTargets;
+void StageResultUI::_ShowWorldBehind() {
   StandInLog::Record("StageResultUI.CreateRenderTarget");
+  FullScreenRenderTargetUI* target = fullScreenRenderTarget.Get();
+  if (!target) {
+    Engine::Log::Warning("battle: the stage result window has no full-screen render target", name());
+    return;
+  }
+  target->CreateRenderTarget();
+  target->TargetWorldCamera();
 }
 
 Engine::Task<> StageResultUI::_ShowBossTrophy(int32_t chapterId) {
@@ -86,6 +104,7 @@ Engine::Task<> StageResultUI::_ShowBossTrophy(int32_t chapterId) {
   PlaySound(TrophySound);
   std::string address;
   if (bossTrophies.empty()) {
+    // No index to clamp to: the sequence still ends so the window animates.
     Engine::Log::Warning("battle: the stage result window has no boss trophies; none shown");
   } else {
     const int32_t last = static_cast<int32_t>(bossTrophies.size()) - 1;
@@ -103,7 +122,7 @@ Engine::Task<> StageResultUI::_ShowBossTrophy(int32_t chapterId) {
   if (sprite)
     if (Engine::Image* image = self->trophyImage.Get()) image->sprite = sprite;
   Show(self->waitForTrophy, false);
-  self->_SetTrigger("BossStar3");
+  self->_SetTrigger(_triggerBossStar3, "BossStar3");
 }
 
 void StageResultUI::ClickExit() {
@@ -123,13 +142,17 @@ void StageResultUI::PlayShineTrophy() { PlaySound(ShineTrophySound); }
 Drovane::BaseUI* StageResultUI::Build(Engine::GameObject* go, const nlohmann::json&) {
   using namespace WindowParts;
   auto* window = go->AddComponent<StageResultUI>();
+  go->AddComponent<Engine::Animator>();
+  window->fullScreenRenderTarget = FullScreenRenderTargetUI::Build(go, "FullScreenRenderTarget");
   Engine::GameObject* stars = Child(go, "Stars");
   window->star1 = StageClearConditionStar::Build(stars, "Star1");
   window->star2 = StageClearConditionStar::Build(stars, "Star2");
   window->star3 = StageClearConditionStar::Build(stars, "Star3");
   Engine::GameObject* rewards = Child(go, "Rewards");
-  for (size_t i = 0; i < window->rewardRoots.size(); ++i)
+  for (size_t i = 0; i < window->rewardRoots.size(); ++i) {
     window->rewardRoots[i] = Child(rewards, "RewardRoot" + std::to_string(i));
+    window->rewardItems[i] = GameItem::RewardItemComponent::Build(window->rewardRoots[i].Get(), "RewardItem");
+  }
   window->waitForTrophy = Child(go, "WaitForTrophy");
   window->trophyImage = AddImage(go, "TrophyImage");
   for (int chapter = 1; chapter <= 5; ++chapter)
@@ -138,15 +161,17 @@ Drovane::BaseUI* StageResultUI::Build(Engine::GameObject* go, const nlohmann::js
 }
 
 void StageResultUI::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(fullScreenRenderTarget);
   map.Remap(star1);
   map.Remap(star2);
   map.Remap(star3);
   for (auto& root : rewardRoots) map.Remap(root);
+  for (auto& item : rewardItems) map.Remap(item);
   map.Remap(waitForTrophy);
   map.Remap(trophyImage);
   // A copy has animated nothing yet.
+  _animator.Reset();
   _triggers.clear();
-  _renderTargets = 0;
   _trophyLoad = {};
 }
 

@@ -8,19 +8,22 @@
 
 #include "PellowTypes.h"
 #include "battle/modes/StageConditions.h"
+#include "battle/ui/FullScreenRenderTargetUI.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/BaseUI.h"
+#include "item/RewardItemComponent.h"
 
 namespace VantrelPuzzle::Battle {
 
 // The victory window of a stage: the stars earned, the first-clear and
 // perfect-clear rewards, and for a boss stage won with every star the
-// chapter's trophy. Its animation triggers, render target and sounds are
-// recorded ("StageResultUI.<step> ...").
+// chapter's trophy, with the hero posing behind it in a full-screen picture
+// of the battle world. Steps are recorded ("StageResultUI.<step> ...").
 class StageResultUI : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Battle, StageResultUI)
@@ -32,18 +35,18 @@ class StageResultUI : public Drovane::BaseUI {
   static constexpr int ResultSound = 4489;
   static constexpr int ShineTrophySound = 4492;
 
-  // What a reward slot's item view shows.
-  struct RewardView {
-    int32_t itemTableId = 0;
-    int64_t amount = 0;
-  };
+  static inline const int _triggerStar1 = Engine::Animator::StringToHash("Star1");
+  static inline const int _triggerStar2 = Engine::Animator::StringToHash("Star2");
+  static inline const int _triggerStar3 = Engine::Animator::StringToHash("Star3");
+  static inline const int _triggerBossStar3 = Engine::Animator::StringToHash("BossStar3");
 
+  Engine::Ref<FullScreenRenderTargetUI> fullScreenRenderTarget;
   Engine::Ref<StageClearConditionStar> star1;
   Engine::Ref<StageClearConditionStar> star2;
   Engine::Ref<StageClearConditionStar> star3;
   // Slots 0 and 1 show the first-clear rewards, 2 and 3 the perfect-clear ones.
   std::array<Engine::Ref<Engine::GameObject>, 4> rewardRoots;
-  std::array<RewardView, 4> rewardItems;
+  std::array<Engine::Ref<GameItem::RewardItemComponent>, 4> rewardItems;
   Engine::Ref<Engine::GameObject> waitForTrophy;
   Engine::Ref<Engine::Image> trophyImage;
   // Sprite addresses, chapter 1 first.
@@ -64,8 +67,8 @@ class StageResultUI : public Drovane::BaseUI {
   // The back key is taken and does nothing.
   bool OnBackButton() override { return true; }
 
+  // The animation triggers set, by name, in order.
   const std::vector<std::string>& Triggers() const { return _triggers; }
-  int RenderTargetsCreated() const { return _renderTargets; }
   // The running trophy load, if any.
   const Engine::Task<>& TrophyLoad() const { return _trophyLoad; }
 
@@ -74,12 +77,12 @@ class StageResultUI : public Drovane::BaseUI {
 
  private:
   void _SetRewards(size_t startIndex, const std::vector<PellowBase::SimpleRewardItem>* rewards);
-  void _SetTrigger(const std::string& trigger);
-  void _CreateRenderTarget();
+  void _SetTrigger(int hash, const std::string& trigger);
+  void _ShowWorldBehind();
   Engine::Task<> _ShowBossTrophy(int32_t chapterId);
 
+  Engine::Ref<Engine::Animator> _animator;
   std::vector<std::string> _triggers;
-  int _renderTargets = 0;
   Engine::Task<> _trophyLoad;
 };
 

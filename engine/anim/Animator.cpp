@@ -185,6 +185,7 @@ std::string Animator::NameOf(int hash) const {
 
 void Animator::PlayHash(int hash, std::string name, int layer, float normalizedTime, Call::Kind kind) {
   Record(kind, name, hash, layer, normalizedTime);
+  stopped_ = false;
   if (!controller_) {
     Log::Warning("animator: no controller; cannot play " + name, gameObject() ? gameObject()->name() : "");
     return;
@@ -359,8 +360,13 @@ void Animator::Tick(Component* c, float scaledDelta, float unscaledDelta) {
 
 void Animator::Update(float deltaTime) { Advance(deltaTime); }
 
+void Animator::StopPlayback() {
+  Record(Call::Kind::StopPlayback, {}, 0, -1, 0.0f);
+  stopped_ = true;
+}
+
 void Animator::Advance(float deltaTime) {
-  if (!controller_) return;
+  if (!controller_ || stopped_) return;
   const AnimatorControllerPtr keep = controller_;  // event handlers may swap the controller
   const Ref<Animator> self(this);
   for (int l = 0; l < layerCount() && self; ++l) AdvanceLayer(l, deltaTime * speed);

@@ -59,7 +59,7 @@ class StateMachineBehaviour {
 class Animator : public Component {
  public:
   struct Call {
-    enum class Kind { Play, CrossFade, SetTrigger, ResetTrigger, SetBool, SetFloat, SetInteger, SetLayerWeight };
+    enum class Kind { Play, CrossFade, SetTrigger, ResetTrigger, SetBool, SetFloat, SetInteger, SetLayerWeight, StopPlayback };
     Kind kind;
     std::string name;  // state or parameter name ("#<hash>" when given by hash only)
     int hash;
@@ -92,6 +92,10 @@ class Animator : public Component {
   void CrossFade(std::string_view stateName, float transitionDuration, int layer = -1);
   // Advances by hand (seconds before speed).
   void Update(float deltaTime);
+  // Holds every layer where it is (no time, events or transitions) until the
+  // next Play or CrossFade.
+  void StopPlayback();
+  bool isPlaybackStopped() const { return stopped_; }
   void Update() override {}
 
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -173,6 +177,7 @@ class Animator : public Component {
   mutable std::array<Ref<Transform>, HumanBoneCount> bones_{};
   bool resetOnEnable_ = false;
   bool registered_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace Engine

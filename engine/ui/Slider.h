@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -16,6 +18,9 @@ class Slider : public Selectable {
   Slider(const Slider&) = default;
 
   Signal<float> onValueChanged;
+  // Run-time value listeners; persistent (layout-bound) ones stay.
+  int AddValueChangedListener(Signal<float>::Listener fn) { return onValueChanged.AddListener(std::move(fn)); }
+  void RemoveAllValueChangedListeners() { onValueChanged.RemoveAllListeners(); }
   Direction direction = Direction::LeftToRight;
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;

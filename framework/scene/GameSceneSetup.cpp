@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "battle/BattleScenes.h"
+#include "hero/HeroItemPops.h"
+#include "item/RewardUI.h"
 #include "boot/BootWindows.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -132,6 +134,12 @@ void RegisterWindows() {
   WindowTemplates::Register<Quest::UIDayWeekQuest>();
   WindowTemplates::Register<Quest::UISeasonPass>();
   CommonWindows::Register();
+  GameItem::RewardUI::Register();
+  WindowTemplates::Register<Hero::EquipItemInfoPop>();
+  WindowTemplates::Register<Hero::MountInfoPop>();
+  WindowTemplates::Register<Hero::MountBabyInfoPop>();
+  WindowTemplates::Register<Hero::ChangeEquipItemPop>();
+  WindowTemplates::Register<Hero::CostumeInfoPop>();
   VantrelPuzzle::Boot::BootWindows::Register();
 }
 

@@ -61,8 +61,13 @@ TEST_F(StageBattleRunTest, AWonStageReportsItsStarsAndALostOneReportsNothing) {
   EXPECT_LE(log.FrameOf("BattleWinCutsceneEnd"), log.FrameOf("window StageResultUI"));
   EXPECT_TRUE(log.Has("dialogue 열림_스토리_결과_승리_팝업"));
 
+  // Out through the result window to the stage page.
+  std::string report;
+  ASSERT_TRUE(run.ExitToLobby(1, false, &report)) << run.failure;
+  EXPECT_NE(report.find("window StageResultUI, stars Star2"), std::string::npos) << report;
+  EXPECT_NE(report.find("destination"), std::string::npos) << report;
+
   // Stage 2 opened with the clear; its monster wins.
-  ASSERT_TRUE(run.ExitToLobby()) << run.failure;
   run.log.Clear();
   ASSERT_EQ(run.PlayStage(2), Outcome::Lost) << run.failure;
   EXPECT_FALSE(run.log.Has("CGEndStageReqPacket"));

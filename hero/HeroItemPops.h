@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+
+#include "PellowTypes.h"
+#include "data/EquipmentTable.h"
+#include "data/MountTable.h"
+#include "engine/core/TypeName.h"
+#include "framework/ui/BaseUI.h"
+#include "network/state/ClientEquipmentSlotData.h"
+
+namespace VantrelPuzzle::Hero {
+
+// Least forms of the hero screens' detail popups that the item views open.
+// Each records its Init call in Drovane::StandInLog and keeps what it was given.
+
+class EquipItemInfoPop : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Hero, EquipItemInfoPop)
+  ENGINE_COMPONENT(EquipItemInfoPop)
+  // slotData may be null: the mirror holds no record of the slot.
+  void Init(const Data::EquipmentTableData& equipmentTableData, const Network::ClientEquipmentSlotData* slotData);
+  void InitRewardView(const Data::EquipmentTableData& equipmentTableData);
+  int32_t ShownTableId = 0;
+  bool RewardView = false;
+};
+
+class MountInfoPop : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Hero, MountInfoPop)
+  ENGINE_COMPONENT(MountInfoPop)
+  void Init(const Data::MountTableData& mountTableData, PellowBase::MountSlotType slotType, int32_t level,
+            bool showButtons);
+  void InitRewardView(const Data::MountTableData& mountTableData);
+  int32_t ShownTableId = 0;
+  bool ShowButtons = false;
+};
+
+class MountBabyInfoPop : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Hero, MountBabyInfoPop)
+  ENGINE_COMPONENT(MountBabyInfoPop)
+  void Init(const Data::MountBabyTableData& mountBabyTableData, bool showButtons);
+  void InitRewardView(const Data::MountBabyTableData& mountBabyTableData);
+  int32_t ShownTableId = 0;
+  bool ShowButtons = false;
+};
+
+class ChangeEquipItemPop : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Hero, ChangeEquipItemPop)
+  ENGINE_COMPONENT(ChangeEquipItemPop)
+  void InitEquipPop(PellowBase::EquipmentSlotType slotType);
+  void InitMountPop(PellowBase::MountSlotType slotType);
+};
+
+class CostumeInfoPop : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Hero, CostumeInfoPop)
+  ENGINE_COMPONENT(CostumeInfoPop)
+  void Init(const Data::EquipCostumeTableData& costumeTableData);
+  int32_t ShownTableId = 0;
+};
+
+}  // namespace VantrelPuzzle::Hero

@@ -1,0 +1,194 @@
+#include "item/EquipItemComponent.h"
+
+#include <optional>
+
+#include "data/DataTable.h"
+#include "data/EquipmentTable.h"
+#include "data/ItemTable.h"
+#include "data/localization/Localization.h"
+#include "engine/CloneMap.h"
+#include "engine/core/Log.h"
+#include "hero/GetGameUIAtlasPath.h"
+#include "hero/HeroItemPops.h"
+#include "item/ItemViewSupport.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::GameItem {
+
+namespace {
+
+using Hero::GetGameUIAtlasPath;
+
+Network::ServerDataContainer* Mirror() {
+  return Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+}
+
+const Network::ClientEquipmentSlotData* SlotRecord(PellowBase::EquipmentSlotType slotType) {
+  Network::ServerDataContainer* mirror = Mirror();
+  return mirror ? mirror->GetEquipmentSlotData(slotType) : nullptr;
+}
+
+}  // namespace
+
+void EquipItemComponent::EnableEquipButton(bool enable) {
+  if (Drovane::ButtonEx* button = equipBtn.Get()) button->SetInteractable(enable);
+}
+
+void EquipItemComponent::SetEmptySlot(PellowBase::EquipmentSlotType slotType) {
+  ++_imageGeneration;
+  SetShown(itemSlotObj.Get(), false);
+  SetShown(emptySlotObj.Get(), true);
+  _slotType = slotType;
+  EnableEquipButton(ItemViewSupport::Editable());
+}
+
+void EquipItemComponent::SetEquipment(const Data::EquipmentTableData& equipmentTableData) {
+  _SetEquipment(equipmentTableData);
+  _UpdateIcon();
+}
+
+void EquipItemComponent::SetEquipment(int32_t equipmentTableId) {
+  SetItem(Data::ItemTable::EquipmentItemMinID + equipmentTableId, 0);
+}
+
+bool EquipItemComponent::_Accept(const Data::IItem* item) {
+  if (!item || dynamic_cast<const Data::EquipmentTableData*>(item)) return true;
+  Engine::Log::Error(NotEquipmentMessage);
+  return false;
+}
+
+void EquipItemComponent::SetItem(int32_t itemId, int64_t amount) {
+  SetItem(FindItem(itemId, "EquipItemComponent"), amount);
+}
+
+Engine::Task<> EquipItemComponent::SetItemAsync(int32_t itemId, int64_t amount) {
+  return SetItemAsync(FindItem(itemId, "EquipItemComponent"), amount);
+}
+
+void EquipItemComponent::SetItem(const Data::IItem* item, int64_t amount) {
+  (void)amount;
+  if (!_Accept(item)) return;
+  if (!item) {
+    _ShowUnknown();
+    return;
+  }
+  _SetEquipment(static_cast<const Data::EquipmentTableData&>(*item));
+  _UpdateIcon();
+}
+
+Engine::Task<> EquipItemComponent::SetItemAsync(const Data::IItem* item, int64_t amount) {
+  (void)amount;
+  if (!_Accept(item)) return Engine::Task<>::CompletedTask();
+  if (!item) {
+    _ShowUnknown();
+    return Engine::Task<>::CompletedTask();
+  }
+  _SetEquipment(static_cast<const Data::EquipmentTableData&>(*item));
+  return _SetImage();
+}
+
+void EquipItemComponent::_ShowUnknown() {
+  // Neither look: a tap on it must open nothing.
+  ++_imageGeneration;
+  SetItemData(nullptr);
+  _ClearIcon();
+  SetShown(itemSlotObj.Get(), false);
+  SetShown(emptySlotObj.Get(), false);
+  EnableEquipButton(false);
+}
+
+void EquipItemComponent::_SetEquipment(const Data::EquipmentTableData& row) {
+  SetShown(itemSlotObj.Get(), true);
+  SetShown(emptySlotObj.Get(), false);
+  SetItemData(&row);
+  Network::ServerDataContainer* mirror = Mirror();
+  const Network::ClientEquipData* owned = mirror ? mirror->GetEquipmentData(row.Id) : nullptr;
+  if (CharacterGrade* stars = grade.Get()) stars->SetGrade(owned ? owned->Grade : 0);
+  if (Engine::Text* level = levelTxt.Get()) {
+    if (const Network::ClientEquipmentSlotData* slot = SlotRecord(row.SlotType)) {
+      level->SetText(Localization::GetLocalString("Common/UI_Level_Dot", slot->Level));
+      if (_levelHiddenForMissingSlot) SetShown(level, true);
+      _levelHiddenForMissingSlot = false;
+    } else if (level->gameObject()->activeSelf()) {
+      // No record of the hero's slot: no level to show rather than a made-up one.
+      SetShown(level, false);
+      _levelHiddenForMissingSlot = true;
+    }
+  }
+  EnableEquipButton(ItemViewSupport::Editable());
+}
+
+void EquipItemComponent::_UpdateIcon() { _SetImage().Forget(); }
+
+Engine::Task<> EquipItemComponent::_SetImage() {
+  return _LoadImages(Engine::Ref<EquipItemComponent>(this), ++_imageGeneration);
+}
+
+Engine::Task<> EquipItemComponent::_LoadImages(Engine::Ref<EquipItemComponent> self, uint64_t generation) {
+  EquipItemComponent* view = self.Get();
+  if (!view || !view->ItemData()) co_return;
+  SetShown(view->itemIcon.Get(), false);
+  Engine::Task<> icon = view->SetItemIcon(view->ItemData()->IconPath());
+  co_await icon;
+  view = self.Get();
+  if (!view || view->_imageGeneration != generation) co_return;
+  const auto* row = dynamic_cast<const Data::EquipmentTableData*>(view->ItemData());
+  if (!row) co_return;
+  view->_slotType = row->SlotType;
+  const PellowBase::EquipmentRarityType rarity = row->Rarity;
+  const auto atlas = GetGameUIAtlasPath::AtlasType::Common;
+  if (view->bgImg.IsAssigned()) {
+    auto load = ItemViewSupport::LoadSprite(GetGameUIAtlasPath::GetItemRarityBgSpriteName(atlas, rarity),
+                                            Drovane::AssetCacheType::OutGame);
+    auto sprite = co_await load;
+    view = self.Get();
+    if (!view || view->_imageGeneration != generation) co_return;
+    if (Engine::Image* bg = view->bgImg.Get(); bg && sprite) bg->sprite = sprite;
+  }
+  if (view->rarityMarkImg.IsAssigned()) {
+    auto load = ItemViewSupport::LoadSprite(GetGameUIAtlasPath::GetItemRarityRankSpriteName(atlas, rarity),
+                                            Drovane::AssetCacheType::OutGame);
+    auto sprite = co_await load;
+    view = self.Get();
+    if (!view || view->_imageGeneration != generation) co_return;
+    if (Engine::Image* mark = view->rarityMarkImg.Get(); mark && sprite) mark->sprite = sprite;
+  }
+}
+
+void EquipItemComponent::OnClickEquip() {
+  if (_slotType == PellowBase::EquipmentSlotType::None) return;
+  if (Engine::GameObject* empty = emptySlotObj.Get(); empty && empty->activeSelf()) {
+    const PellowBase::EquipmentSlotType slotType = _slotType;
+    ItemViewSupport::OpenPopup<Hero::ChangeEquipItemPop>(
+        [slotType](Hero::ChangeEquipItemPop* pop) { pop->InitEquipPop(slotType); });
+    return;
+  }
+  const auto* row = dynamic_cast<const Data::EquipmentTableData*>(ItemData());
+  if (!row) return;
+  const Network::ClientEquipmentSlotData* slot = SlotRecord(row->SlotType);
+  // The popup runs a frame later: it takes a copy of the record, not a pointer into the mirror.
+  std::optional<Network::ClientEquipmentSlotData> slotCopy;
+  if (slot) slotCopy = *slot;
+  ItemViewSupport::OpenPopup<Hero::EquipItemInfoPop>([row, slotCopy](Hero::EquipItemInfoPop* pop) {
+    pop->Init(*row, slotCopy ? &*slotCopy : nullptr);
+  });
+}
+
+void EquipItemComponent::SetRewardView() {
+  SetShown(levelTxt.Get(), false);
+  SetShown(grade.Get(), false);
+}
+
+void EquipItemComponent::RemapReferences(const Engine::CloneMap& map) {
+  BaseItemComponent::RemapReferences(map);
+  map.Remap(itemSlotObj);
+  map.Remap(emptySlotObj);
+  map.Remap(bgImg);
+  map.Remap(lineImg);
+  map.Remap(rarityMarkImg);
+  map.Remap(levelTxt);
+  map.Remap(grade);
+  map.Remap(equipBtn);
+}
+
+}  // namespace VantrelPuzzle::GameItem

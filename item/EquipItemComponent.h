@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+
+#include "PellowTypes.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Task.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/ButtonEx.h"
+#include "item/BaseItemComponent.h"
+#include "item/CharacterGrade.h"
+
+namespace VantrelPuzzle::Data {
+class EquipmentTableData;
+}
+
+namespace VantrelPuzzle::GameItem {
+
+// A piece of equipment (or the hero's empty equipment slot): icon, rarity
+// background and mark, the owned grade's stars and the hero slot's level.
+class EquipItemComponent : public BaseItemComponent {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::GameItem, EquipItemComponent)
+  ENGINE_COMPONENT(EquipItemComponent)
+
+  static constexpr const char* NotEquipmentMessage = "EquipItemComponent - 장비 데이터가 아닙니다.";
+
+  Engine::Ref<Engine::GameObject> itemSlotObj;
+  Engine::Ref<Engine::GameObject> emptySlotObj;
+  Engine::Ref<Engine::Image> bgImg;
+  Engine::Ref<Engine::Image> lineImg;
+  Engine::Ref<Engine::Image> rarityMarkImg;
+  Engine::Ref<Engine::Text> levelTxt;
+  Engine::Ref<CharacterGrade> grade;
+  Engine::Ref<Drovane::ButtonEx> equipBtn;
+
+  PellowBase::EquipmentSlotType SlotType() const { return _slotType; }
+
+  void EnableEquipButton(bool enable);
+  void SetEmptySlot(PellowBase::EquipmentSlotType slotType);
+  void SetEquipment(const Data::EquipmentTableData& equipmentTableData);
+  void SetEquipment(int32_t equipmentTableId);
+
+  using BaseItemComponent::SetItem;
+  void SetItem(int32_t itemId, int64_t amount) override;
+  Engine::Task<> SetItemAsync(int32_t itemId, int64_t amount) override;
+  void SetItem(const Data::IItem* item, int64_t amount) override;
+  Engine::Task<> SetItemAsync(const Data::IItem* item, int64_t amount) override;
+  void SetRewardView() override;
+
+  virtual void _UpdateIcon();
+  virtual void OnClickEquip();
+
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  // False (logged) for a row of another kind; null shows the unknown-item look.
+  bool _Accept(const Data::IItem* item);
+  void _SetEquipment(const Data::EquipmentTableData& row);
+  void _ShowUnknown();
+  Engine::Task<> _SetImage();
+  static Engine::Task<> _LoadImages(Engine::Ref<EquipItemComponent> self, uint64_t generation);
+
+  PellowBase::EquipmentSlotType _slotType = PellowBase::EquipmentSlotType::None;
+  uint64_t _imageGeneration = 0;
+  bool _levelHiddenForMissingSlot = false;
+};
+
+}  // namespace VantrelPuzzle::GameItem

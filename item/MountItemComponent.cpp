@@ -1,0 +1,180 @@
+#include "item/MountItemComponent.h"
+
+#include "data/ItemTable.h"
+#include "data/MountTable.h"
+#include "data/localization/Localization.h"
+#include "engine/CloneMap.h"
+#include "engine/core/Log.h"
+#include "hero/GetGameUIAtlasPath.h"
+#include "hero/HeroItemPops.h"
+#include "item/ItemViewSupport.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::GameItem {
+
+namespace {
+
+using Hero::GetGameUIAtlasPath;
+
+Network::ServerDataContainer* Mirror() {
+  return Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+}
+
+const Network::ClientMountSlotData* SlotRecord(PellowBase::CharacterElementType element) {
+  Network::ServerDataContainer* mirror = Mirror();
+  return mirror ? mirror->GetMountSlotData(element) : nullptr;
+}
+
+}  // namespace
+
+void MountItemComponent::SetEmptySlot(PellowBase::MountSlotType slotType) {
+  ++_imageGeneration;
+  SetShown(mountSlotObj.Get(), false);
+  SetShown(emptySlotObj.Get(), true);
+  _slotType = slotType;
+  if (Drovane::ButtonEx* button = equipBtn.Get()) button->SetInteractable(ItemViewSupport::Editable());
+}
+
+void MountItemComponent::SetMount(const Data::MountTableData& mountTableData) {
+  _SetMountData(mountTableData);
+  _UpdateIcon();
+}
+
+void MountItemComponent::SetMount(int32_t mountTableId, PellowBase::MountSlotType slotType) {
+  SetItem(Data::ItemTable::MountItemMinID + mountTableId, 0);
+  _slotType = slotType;
+}
+
+bool MountItemComponent::_Accept(const Data::IItem* item) {
+  if (!item || dynamic_cast<const Data::MountTableData*>(item)) return true;
+  Engine::Log::Error(NotMountMessage);
+  return false;
+}
+
+void MountItemComponent::SetItem(int32_t itemId, int64_t amount) {
+  SetItem(FindItem(itemId, "MountItemComponent"), amount);
+}
+
+Engine::Task<> MountItemComponent::SetItemAsync(int32_t itemId, int64_t amount) {
+  return SetItemAsync(FindItem(itemId, "MountItemComponent"), amount);
+}
+
+void MountItemComponent::SetItem(const Data::IItem* item, int64_t amount) {
+  (void)amount;
+  if (!_Accept(item)) return;
+  if (!item) {
+    _ShowUnknown();
+    return;
+  }
+  _SetMountData(static_cast<const Data::MountTableData&>(*item));
+  _UpdateIcon();
+}
+
+Engine::Task<> MountItemComponent::SetItemAsync(const Data::IItem* item, int64_t amount) {
+  (void)amount;
+  if (!_Accept(item)) return Engine::Task<>::CompletedTask();
+  if (!item) {
+    _ShowUnknown();
+    return Engine::Task<>::CompletedTask();
+  }
+  _SetMountData(static_cast<const Data::MountTableData&>(*item));
+  return _SetImage();
+}
+
+void MountItemComponent::_ShowUnknown() {
+  ++_imageGeneration;
+  SetItemData(nullptr);
+  _ClearIcon();
+  SetShown(mountSlotObj.Get(), false);
+  SetShown(emptySlotObj.Get(), false);
+  if (Drovane::ButtonEx* button = equipBtn.Get()) button->SetInteractable(false);
+}
+
+void MountItemComponent::_SetMountData(const Data::MountTableData& row) {
+  SetShown(mountSlotObj.Get(), true);
+  SetShown(emptySlotObj.Get(), false);
+  SetItemData(&row);
+  Network::ServerDataContainer* mirror = Mirror();
+  const Network::ClientMountData* owned = mirror ? mirror->GetMountData(row.Id) : nullptr;
+  if (CharacterGrade* stars = grade.Get()) stars->SetGrade(owned ? owned->Grade : 0);
+  if (Engine::Text* level = levelTxt.Get()) {
+    if (const Network::ClientMountSlotData* slot = SlotRecord(row.ElementType)) {
+      level->SetText(Localization::GetLocalString("Common/UI_Level_Dot", slot->Level));
+      if (_levelHiddenForMissingSlot) SetShown(level, true);
+      _levelHiddenForMissingSlot = false;
+    } else if (level->gameObject()->activeSelf()) {
+      SetShown(level, false);
+      _levelHiddenForMissingSlot = true;
+    }
+  }
+  if (Drovane::ButtonEx* button = equipBtn.Get()) button->SetInteractable(ItemViewSupport::Editable());
+}
+
+void MountItemComponent::_UpdateIcon() { _SetImage().Forget(); }
+
+Engine::Task<> MountItemComponent::_SetImage() {
+  return _LoadImages(Engine::Ref<MountItemComponent>(this), ++_imageGeneration);
+}
+
+Engine::Task<> MountItemComponent::_LoadImages(Engine::Ref<MountItemComponent> self, uint64_t generation) {
+  MountItemComponent* view = self.Get();
+  if (!view || !view->ItemData()) co_return;
+  SetShown(view->itemIcon.Get(), false);
+  Engine::Task<> icon = view->SetItemIcon(view->ItemData()->IconPath());
+  co_await icon;
+  view = self.Get();
+  if (!view || view->_imageGeneration != generation) co_return;
+  const auto* row = dynamic_cast<const Data::MountTableData*>(view->ItemData());
+  if (!row) co_return;
+  const auto atlas = GetGameUIAtlasPath::AtlasType::Common;
+  const std::string addresses[] = {GetGameUIAtlasPath::GetItemRarityBgSpriteName(atlas, row->Rarity),
+                                   GetGameUIAtlasPath::GetItemRarityRankSpriteName(atlas, row->Rarity),
+                                   GetGameUIAtlasPath::GetElementSpriteName(atlas, row->ElementType)};
+  Engine::Ref<Engine::Image> MountItemComponent::*targets[] = {&MountItemComponent::bgImg,
+                                                                &MountItemComponent::rarityMarkImg,
+                                                                &MountItemComponent::elementalTypeMarkImg};
+  for (size_t i = 0; i < 3; ++i) {
+    auto load = ItemViewSupport::LoadSprite(addresses[i], Drovane::AssetCacheType::Overall);
+    auto sprite = co_await load;
+    view = self.Get();
+    if (!view || view->_imageGeneration != generation) co_return;
+    if (Engine::Image* image = (view->*targets[i]).Get(); image && sprite) image->sprite = sprite;
+  }
+}
+
+void MountItemComponent::OnClickEquip() {
+  if (Engine::GameObject* empty = emptySlotObj.Get(); empty && empty->activeSelf()) {
+    const PellowBase::MountSlotType slotType = _slotType;
+    ItemViewSupport::OpenPopup<Hero::ChangeEquipItemPop>(
+        [slotType](Hero::ChangeEquipItemPop* pop) { pop->InitMountPop(slotType); });
+    return;
+  }
+  const auto* row = dynamic_cast<const Data::MountTableData*>(ItemData());
+  if (!row) return;
+  const Network::ClientMountSlotData* slot = SlotRecord(row->ElementType);
+  const int32_t level = slot ? slot->Level : 0;
+  const PellowBase::MountSlotType slotType = _slotType;
+  ItemViewSupport::OpenPopup<Hero::MountInfoPop>([row, slotType, level](Hero::MountInfoPop* pop) {
+    pop->Init(*row, slotType, level, slotType != PellowBase::MountSlotType::None);
+  });
+}
+
+void MountItemComponent::SetRewardView() {
+  SetShown(levelTxt.Get(), false);
+  SetShown(grade.Get(), false);
+}
+
+void MountItemComponent::RemapReferences(const Engine::CloneMap& map) {
+  BaseItemComponent::RemapReferences(map);
+  map.Remap(mountSlotObj);
+  map.Remap(emptySlotObj);
+  map.Remap(bgImg);
+  map.Remap(lineImg);
+  map.Remap(rarityMarkImg);
+  map.Remap(elementalTypeMarkImg);
+  map.Remap(levelTxt);
+  map.Remap(grade);
+  map.Remap(equipBtn);
+}
+
+}  // namespace VantrelPuzzle::GameItem

@@ -1,0 +1,202 @@
+// The give-up confirmation and the stage pause window: which callback runs by
+// how a window closes, and what that does to a paused battle's time.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/modes/BattleInfo.h"
+#include "battle/ui/BattleWindows.h"
+#include "battle/ui/UIBattleExit.h"
+#include "battle/ui/UIBattleExit_Stage.h"
+#include "data/localization/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "framework/scene/StandInLog.h"
+#include "framework/scene/WindowTemplates.h"
+#include "framework/ui/UICanvasTemplate.h"
+#include "framework/ui/UIManager.h"
+
+using namespace VantrelPuzzle::Battle;
+using Drovane::StandInLog;
+
+namespace {
+
+class ExitWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetQuiet(true);
+    Engine::World::Reset();
+    Engine::Assets::ResetForTests();
+    VantrelPuzzle::Localization::ResetForTests();
+    VantrelPuzzle::Localization::ImportSheet(
+        "Key,ko,en\nBattle/GiveUpBattleDesc_Stage,Give up the stage?,Give up the stage?\n", "ExitWindowsTest.csv");
+    StandInLog::Clear();
+    Drovane::WindowTemplates::RegisterKind();
+    Drovane::UICanvasTemplate::RegisterKind();
+    BattleWindows::Register();
+    Drovane::UICanvasTemplate::Build({});
+    BattleWindows::exitGame = [this](BattleExitType type) { exits.push_back(type); };
+    BattleWindows::resumeGame = [this] { ++resumes; };
+  }
+  void TearDown() override {
+    BattleWindows::exitGame = nullptr;
+    BattleWindows::resumeGame = nullptr;
+    BattleWindows::setBattleResultPose = nullptr;
+    Engine::Time::SetTimeScale(1.0f);
+    Engine::World::Reset();
+    Engine::Assets::ResetForTests();
+    VantrelPuzzle::Localization::ResetForTests();
+  }
+
+  static void Frame(int n = 1) { Engine::World::StepFrames(n, 1.0f / 64.0f); }
+  static Drovane::UIManager* UI() { return Drovane::UIManager::Instance(); }
+  template <typename T>
+  static T* Open() {
+    UI()->Show<T>();
+    Frame(2);
+    return UI()->GetUI<T>();
+  }
+  static void BackKey() {
+    Engine::Input::InjectBackKey();
+    Frame(2);
+  }
+  // Opens the stage window's confirmation and returns it.
+  static UIBattleExit* Confirmation(UIBattleExit_Stage* pause) {
+    pause->ClickExitGame();
+    Frame(2);
+    return UI()->GetUI<UIBattleExit>();
+  }
+
+  std::vector<BattleExitType> exits;
+  int resumes = 0;
+};
+
+TEST_F(ExitWindowsTest, TheConfirmationRunsExitOnlyByItsExitButton) {
+  struct Case {
+    const char* name;
+    bool withExit;
+    std::function<void(UIBattleExit*)> close;
+    std::vector<std::string> said;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"back key", true, [](UIBattleExit*) { BackKey(); }, {"cancel"}, false},
+      {"resume", true, [](UIBattleExit* w) { w->ClickResumeGame(); }, {"cancel"}, false},
+      {"exit", true, [](UIBattleExit* w) { w->ClickExitGame(); }, {"exit"}, true},
+      // The total-war confirmation has no exit callback and still leaves.
+      {"exit without callback", false, [](UIBattleExit* w) { w->ClickExitGame(); }, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> said;
+    exits.clear();
+    UIBattleExit* window = Open<UIBattleExit>();
+    ASSERT_NE(window, nullptr);
+    window->SetCallback(c.withExit ? std::function<void()>([&] { said.push_back("exit"); }) : nullptr,
+                        [&] { said.push_back("cancel"); });
+    c.close(window);
+    Frame();
+    EXPECT_EQ(said, c.said);
+    EXPECT_EQ(exits.size(), c.leaves ? 1u : 0u);
+    if (c.leaves) {
+      EXPECT_EQ(exits[0], BattleExitType::None);
+    }
+    EXPECT_EQ(UI()->GetUI<UIBattleExit>(), nullptr);
+  }
+}
+
+TEST_F(ExitWindowsTest, TheStagePauseWindowShowsTheStageAndResumesUnlessTheExitWasConfirmed) {
+  VantrelPuzzle::Data::StageData row;
+  row.Id = 7;
+  row.StageClearConditionType_Array = {PellowBase::StageClearConditionType::StageClearCount};
+  row.StageClearConditionValue_Array = {1};
+  UIBattleExit_Stage* pause = Open<UIBattleExit_Stage>();
+  ASSERT_NE(pause, nullptr);
+  pause->SetStageInfo(row);
+  EXPECT_EQ(pause->stageClearCondition->clearCondition1->conditionDesc->text(), "Stage/ClearCondition_StageClearCount");
+  EXPECT_EQ(pause->stageClearCondition->clearCondition2->conditionDesc->text(), "");
+
+  pause->ClickResumeGame();
+  Frame();
+  EXPECT_EQ(resumes, 1);
+  EXPECT_EQ(UI()->GetUI<UIBattleExit_Stage>(), nullptr);
+
+  // The back key on the pause window is a resume too.
+  pause = Open<UIBattleExit_Stage>();
+  BackKey();
+  EXPECT_EQ(resumes, 2);
+  EXPECT_EQ(UI()->GetUI<UIBattleExit_Stage>(), nullptr);
+
+  // Exit, then resume on the confirmation: still paused under the stage window.
+  pause = Open<UIBattleExit_Stage>();
+  pause->exitAction = nullptr;
+  UIBattleExit* confirm = Confirmation(pause);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->desc->text(), "Give up the stage?");
+  EXPECT_FALSE(confirm->_onCancel);
+  confirm->ClickResumeGame();
+  Frame();
+  EXPECT_EQ(UI()->GetUI<UIBattleExit_Stage>(), pause);
+  EXPECT_EQ(resumes, 2);
+
+  // Exit and confirm: the stage window closes without resuming, then the battle is left.
+  int exitActions = 0;
+  pause->SetExitCallback([&] { ++exitActions; });
+  confirm = Confirmation(pause);
+  ASSERT_NE(confirm, nullptr);
+  confirm->ClickExitGame();
+  Frame();
+  EXPECT_EQ(UI()->GetUI<UIBattleExit_Stage>(), nullptr);
+  EXPECT_EQ(resumes, 2);
+  EXPECT_EQ(exitActions, 1);
+  EXPECT_EQ(exits, std::vector<BattleExitType>{BattleExitType::None});
+}
+
+// The same roads through a running battle's own pause and exit.
+TEST_F(ExitWindowsTest, APausedBattleKeepsItsTimeUntilResumedOrLeft) {
+  Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
+  struct Case {
+    const char* name;
+    std::function<void(UIBattleExit_Stage*)> act;
+    float timeScale;
+    bool stageWindowOpen;
+    size_t resumes;
+  };
+  const Case cases[] = {
+      {"resume", [](UIBattleExit_Stage* p) { p->ClickResumeGame(); }, 1.0f, false, 1},
+      {"exit, confirm", [](UIBattleExit_Stage* p) { Confirmation(p)->ClickExitGame(); }, 1.0f, false, 0},
+      {"exit, back key",
+       [](UIBattleExit_Stage* p) {
+         Confirmation(p);
+         BackKey();
+       },
+       0.0f, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandInLog::Clear();
+    Engine::Time::SetTimeScale(0.0f);
+    UIBattleExit_Stage* pause = Open<UIBattleExit_Stage>();
+    ASSERT_NE(pause, nullptr);
+    pause->exitAction = nullptr;
+    c.act(pause);
+    Frame();
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), c.timeScale);
+    EXPECT_EQ(UI()->GetUI<UIBattleExit_Stage>() != nullptr, c.stageWindowOpen);
+    EXPECT_EQ(UI()->GetUI<UIBattleExit>(), nullptr);
+    EXPECT_EQ(StandInLog::Count("BattleManager.ResumeGame"), c.resumes);
+    if (UIBattleExit_Stage* open = UI()->GetUI<UIBattleExit_Stage>()) {
+      UI()->CloseUI(open);
+      Frame();
+    }
+  }
+}
+
+}  // namespace

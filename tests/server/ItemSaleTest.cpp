@@ -1,0 +1,230 @@
+// Item sale (2140 -> 2141) of the stand-in, over loopback with a bare game
+// connection: the notifies before the answer, and the rows left behind.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CGPacketSerializer.h"
+#include "engine/core/Log.h"
+#include "network/frame/AsioInclude.h"
+#include "network/frame/FrameCodec.h"
+#include "server/StandInServer.h"
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowShare::Packet::CGPacketId;
+using VantrelPuzzle::StandIn::ServerOptions;
+using VantrelPuzzle::StandIn::StandInServer;
+using PacketPtr = StandInServer::PacketPtr;
+
+// One game connection driven by hand: a packet out, every packet back up to an answer.
+class GameLink {
+ public:
+  explicit GameLink(int port) : _socket(_io) {
+    _socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(port)});
+    timeval bound{5, 0};  // a missing answer fails the test instead of hanging it
+    setsockopt(_socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+  }
+  void Send(const PellowBase::PacketBase& packet) {
+    auto bytes = StandInServer::Encode(packet, false);
+    asio::write(_socket, asio::buffer(bytes));
+  }
+  std::vector<PacketPtr> Until(CGPacketId answerId) {
+    for (;;) {
+      for (size_t i = 0; i < _received.size(); ++i) {
+        if (_received[i]->PacketId != static_cast<int>(answerId)) continue;
+        std::vector<PacketPtr> out;
+        for (size_t j = 0; j <= i; ++j) out.push_back(std::move(_received[j]));
+        _received.erase(_received.begin(), _received.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        return out;
+      }
+      std::byte chunk[4096];
+      std::error_code ec;
+      const size_t n = _socket.read_some(asio::buffer(chunk), ec);
+      if (ec || n == 0) return {};
+      _pending.insert(_pending.end(), chunk, chunk + n);
+      auto r = _joiner.Consume(std::span<const std::byte>(_pending), [&](int, std::span<const std::byte> body) {
+        _received.push_back(_model.Deserialize(body));
+      });
+      if (r.error) return {};
+      _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(r.consumed));
+    }
+  }
+
+ private:
+  asio::io_context _io;
+  asio::ip::tcp::socket _socket;
+  VantrelPuzzle::Network::FrameJoiner _joiner;
+  PellowShare::Packet::CGPacketSerializer _model;
+  std::vector<std::byte> _pending;
+  std::deque<PacketPtr> _received;
+};
+
+// 7001 sells for gold (a wallet kind), 7002 for another item, 7003 has no
+// price, 7004 is priced in an id without a row.
+constexpr const char* kItemTable = R"({"datas": [
+  {"Id": 1001, "Type": 1},
+  {"Id": 7001, "Type": 7, "SellItemID": 1001, "SellAmount": 10},
+  {"Id": 7002, "Type": 7, "SellItemID": 7005, "SellAmount": 3},
+  {"Id": 7003, "Type": 7, "SellItemID": 1001, "SellAmount": 0},
+  {"Id": 7004, "Type": 7, "SellItemID": 99999, "SellAmount": 4},
+  {"Id": 7005, "Type": 7}
+]})";
+
+class ItemSaleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetQuiet(true);
+    assets = std::filesystem::temp_directory_path() /
+             ("item-sale-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(assets / "tables");
+    std::ofstream(assets / "tables" / "ItemTable.json") << kItemTable;
+    ServerOptions options{0, 0};
+    options.assetsPath = assets.string();
+    server = std::make_unique<StandInServer>(options);
+    server->Start();
+    link = Login("sale-player");
+    // A seeded account, so the first-data seeding leaves these rows alone.
+    auto& store = server->Store();
+    store.PutRow(user, "item_seeded", 0, "1");
+    store.PutRow(user, "assets", 1001, "100");
+    for (int id : {7001, 7002, 7003, 7004}) store.PutRow(user, "items", id, "2");
+  }
+  void TearDown() override {
+    link.reset();
+    if (server) server->Stop();
+    std::error_code ec;
+    std::filesystem::remove_all(assets, ec);
+  }
+
+  std::unique_ptr<GameLink> Login(const std::string& key) {
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto guest = PellowBase::LoginPlatformType::Guest;
+    user = server->Store().FindOrCreate(static_cast<int32_t>(guest), key, now).UserId;
+    server->Store().IssueTicket("uuid-" + key, user, now);
+    auto l = std::make_unique<GameLink>(server->GamePort());
+    CG::CGLoginReqPacket login;
+    login.DevelopmentVersion = 209;
+    login.Key = key;
+    login.Uuid = "uuid-" + key;
+    login.LoginPlatformType = guest;
+    l->Send(login);
+    EXPECT_FALSE(l->Until(CGPacketId::GC_LoginAnsPacketId).empty());
+    return l;
+  }
+
+  struct Sold {
+    std::vector<PacketPtr> notifies;
+    CG::GCSellItemAnsPacket answer;
+  };
+  Sold Sell(int32_t id, int64_t amount = 1) {
+    CG::CGSellItemReqPacket req;
+    req.ItemTableId = id;
+    req.ItemAmount = amount;
+    link->Send(req);
+    auto got = link->Until(CGPacketId::GC_SellItemAnsPacketId);
+    Sold out;
+    if (got.empty()) {
+      ADD_FAILURE() << "no sale answer for item " << id;
+      out.answer.ErrorCode = ContentsErrorCode::UNKNOWN;
+      return out;
+    }
+    out.answer = dynamic_cast<CG::GCSellItemAnsPacket&>(*got.back());
+    got.pop_back();
+    out.notifies = std::move(got);
+    return out;
+  }
+  std::optional<std::string> Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key); }
+
+  std::filesystem::path assets;
+  std::unique_ptr<StandInServer> server;
+  std::unique_ptr<GameLink> link;
+  int64_t user = 0;
+};
+
+TEST_F(ItemSaleTest, SaleForAWalletKindTakesOneAndPaysTheTablePriceWithNotifiesFirst) {
+  Sold sold = Sell(7001);
+  ASSERT_EQ(sold.answer.ErrorCode, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(sold.answer.RewardItems.size(), 1u);
+  EXPECT_EQ(sold.answer.RewardItems[0].ItemTableId, 1001);
+  EXPECT_EQ(sold.answer.RewardItems[0].ItemAmount, 10);
+  ASSERT_EQ(sold.notifies.size(), 2u);
+  auto* item = dynamic_cast<CG::GCUpdateItemNotifyPacket*>(sold.notifies[0].get());
+  ASSERT_TRUE(item && item->Item);
+  EXPECT_EQ(item->Item->TableId, 7001);
+  EXPECT_EQ(item->Item->Amount, 1);
+  auto* wallet = dynamic_cast<CG::GCPlayerAssetNotifyPacket*>(sold.notifies[1].get());
+  ASSERT_NE(wallet, nullptr);
+  ASSERT_EQ(wallet->List.size(), 1u);
+  EXPECT_EQ(wallet->List[0].TableId, 1001);
+  EXPECT_EQ(wallet->List[0].Amount, 110);
+  EXPECT_EQ(Row("items", 7001), "1");
+  EXPECT_EQ(Row("assets", 1001), "110");
+
+  // The last one goes: its row is removed and the notify says 0.
+  Sold last = Sell(7001);
+  ASSERT_EQ(last.answer.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_FALSE(Row("items", 7001).has_value());
+  auto* gone = dynamic_cast<CG::GCUpdateItemNotifyPacket*>(last.notifies.at(0).get());
+  ASSERT_TRUE(gone && gone->Item);
+  EXPECT_EQ(gone->Item->Amount, 0);
+  EXPECT_EQ(Sell(7001).answer.ErrorCode, ContentsErrorCode::CANT_SELL_ITEM);
+}
+
+TEST_F(ItemSaleTest, PriceInAPlainItemIsToldAsANewItem) {
+  Sold sold = Sell(7002);
+  ASSERT_EQ(sold.answer.ErrorCode, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(sold.notifies.size(), 2u);
+  auto* price = dynamic_cast<CG::GCUpdateItemNotifyPacket*>(sold.notifies[1].get());
+  ASSERT_TRUE(price && price->Item);
+  EXPECT_EQ(price->Item->TableId, 7005);
+  EXPECT_EQ(price->Item->Amount, 3);
+  EXPECT_TRUE(price->IsNew);
+  EXPECT_EQ(Row("items", 7005), "3");
+}
+
+TEST_F(ItemSaleTest, RefusedSalesChangeNoRow) {
+  struct Case {
+    const char* name;
+    int32_t id;
+    int64_t amount;
+    ContentsErrorCode code;
+  };
+  const Case cases[] = {
+      {"no price", 7003, 1, ContentsErrorCode::CANT_SELL_ITEM},
+      {"price item without a row", 7004, 1, ContentsErrorCode::CANT_SELL_ITEM},
+      {"not held", 7005, 1, ContentsErrorCode::CANT_SELL_ITEM},
+      {"no row at all", 123456, 1, ContentsErrorCode::CANT_SELL_ITEM},
+      {"more than one", 7001, 2, ContentsErrorCode::INVALID_ITEM_AMOUNT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sold sold = Sell(c.id, c.amount);
+    EXPECT_EQ(sold.answer.ErrorCode, c.code);
+    EXPECT_TRUE(sold.notifies.empty());
+    EXPECT_TRUE(sold.answer.RewardItems.empty());
+  }
+  for (int id : {7001, 7002, 7003, 7004}) EXPECT_EQ(Row("items", id), "2") << id;
+  EXPECT_EQ(Row("assets", 1001), "100");
+}
+
+TEST_F(ItemSaleTest, ScriptedErrorIsAnsweredWithoutSelling) {
+  server->Store().PutRow(user, "error", static_cast<int64_t>(CGPacketId::CG_SellItemReqPacketId), "code=715");
+  EXPECT_EQ(Sell(7001).answer.ErrorCode, ContentsErrorCode::CANT_SELL_ITEM);
+  EXPECT_EQ(Row("items", 7001), "2");
+  EXPECT_EQ(Sell(7001).answer.ErrorCode, ContentsErrorCode::SUCCESS);
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+// Search revivals (4807 -> 4808) of the stand-in over loopback: the point
+// check, the three-revival cap, the daily advert allowance and the payment.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CGPacketSerializer.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "network/frame/AsioInclude.h"
+#include "network/frame/FrameCodec.h"
+#include "server/StandInServer.h"
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowShare::Packet::CGPacketId;
+using VantrelPuzzle::StandIn::ServerOptions;
+using VantrelPuzzle::StandIn::StandInServer;
+using PacketPtr = StandInServer::PacketPtr;
+
+// One game connection driven by hand: a packet out, every packet back up to an answer.
+class GameLink {
+ public:
+  explicit GameLink(int port) : _socket(_io) {
+    _socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(port)});
+    timeval bound{5, 0};  // a missing answer fails the test instead of hanging it
+    setsockopt(_socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+  }
+  void Send(const PellowBase::PacketBase& packet) {
+    asio::write(_socket, asio::buffer(StandInServer::Encode(packet, false)));
+  }
+  std::vector<PacketPtr> Until(CGPacketId answerId) {
+    for (;;) {
+      for (size_t i = 0; i < _received.size(); ++i) {
+        if (_received[i]->PacketId != static_cast<int>(answerId)) continue;
+        std::vector<PacketPtr> out;
+        for (size_t j = 0; j <= i; ++j) out.push_back(std::move(_received[j]));
+        _received.erase(_received.begin(), _received.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        return out;
+      }
+      std::byte chunk[4096];
+      std::error_code ec;
+      const size_t n = _socket.read_some(asio::buffer(chunk), ec);
+      if (ec || n == 0) return {};
+      _pending.insert(_pending.end(), chunk, chunk + n);
+      auto r = _joiner.Consume(std::span<const std::byte>(_pending), [&](int, std::span<const std::byte> body) {
+        _received.push_back(_model.Deserialize(body));
+      });
+      if (r.error) return {};
+      _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(r.consumed));
+    }
+  }
+
+ private:
+  asio::io_context _io;
+  asio::ip::tcp::socket _socket;
+  VantrelPuzzle::Network::FrameJoiner _joiner;
+  PellowShare::Packet::CGPacketSerializer _model;
+  std::vector<std::byte> _pending;
+  std::deque<PacketPtr> _received;
+};
+
+constexpr const char* kSearchConfig = R"({"keyValues": {"RevivalItemId": 9001,
+  "ConsumeRevivalItem1": 1, "ConsumeRevivalItem2": 2, "ConsumeRevivalItem3": 3,
+  "ConsumeRevivalDiamond1": 50, "ConsumeRevivalDiamond2": 100, "ConsumeRevivalDiamond3": 150,
+  "RetrySearchAdCountPerDay": 2}})";
+constexpr const char* kItemTable =
+    R"({"datas": [{"Id": 2001, "Type": 2}, {"Id": 3001, "Type": 3}, {"Id": 9001, "Type": 9}]})";
+constexpr int32_t kMap = 4;
+constexpr uint8_t kPoint = 2;
+
+class SearchRevivalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetQuiet(true);
+    assets = std::filesystem::temp_directory_path() /
+             ("search-revival-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(assets / "tables");
+    std::ofstream(assets / "tables" / "SearchConfigTable.json") << kSearchConfig;
+    std::ofstream(assets / "tables" / "ItemTable.json") << kItemTable;
+    ServerOptions options{0, 0};
+    options.assetsPath = assets.string();
+    server = std::make_unique<StandInServer>(options);
+    server->Start();
+  }
+  void TearDown() override {
+    server->Stop();
+    std::error_code ec;
+    std::filesystem::remove_all(assets, ec);
+  }
+
+  // A fresh account on its own connection, holding the search point unless told otherwise.
+  std::unique_ptr<GameLink> Login(const std::string& key, bool holdsPoint = true) {
+    const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+    const auto guest = PellowBase::LoginPlatformType::Guest;
+    user = server->Store().FindOrCreate(static_cast<int32_t>(guest), key, now).UserId;
+    server->Store().IssueTicket("uuid-" + key, user, now);
+    if (holdsPoint) server->Store().PutRow(user, "search", kMap, "spots=0," + std::to_string(kPoint));
+    auto link = std::make_unique<GameLink>(server->GamePort());
+    CG::CGLoginReqPacket login;
+    login.DevelopmentVersion = 209;
+    login.Key = key;
+    login.Uuid = "uuid-" + key;
+    login.LoginPlatformType = guest;
+    link->Send(login);
+    auto got = link->Until(CGPacketId::GC_LoginAnsPacketId);
+    EXPECT_FALSE(got.empty());
+    if (!got.empty()) lastLogin = dynamic_cast<CG::GCLoginAnsPacket&>(*got.back());
+    return link;
+  }
+  void Hold(const char* family, int id, int64_t amount) {
+    server->Store().PutRow(user, family, id, std::to_string(amount));
+  }
+  int64_t Held(const char* family, int id) {
+    auto row = server->Store().GetRow(user, family, id);
+    return row ? std::stoll(*row) : -1;
+  }
+
+  struct Revived {
+    std::vector<PacketPtr> notifies;
+    CG::GCRetrySearchAnsPacket answer;
+  };
+  Revived Revive(GameLink& link, bool isAd, uint8_t point = kPoint) {
+    CG::CGRetrySearchReqPacket req;
+    req.SearchMapId = kMap;
+    req.Index = point;
+    req.RemainBossHP = 1234;
+    req.IsAd = isAd;
+    link.Send(req);
+    auto got = link.Until(CGPacketId::GC_RetrySearchAnsPacketId);
+    Revived out;
+    if (got.empty()) {
+      ADD_FAILURE() << "no revival answer";
+      out.answer.ErrorCode = ContentsErrorCode::UNKNOWN;
+      return out;
+    }
+    out.answer = dynamic_cast<CG::GCRetrySearchAnsPacket&>(*got.back());
+    got.pop_back();
+    out.notifies = std::move(got);
+    return out;
+  }
+  static int64_t NextMidnight() {
+    const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+    return (now / 86400 + 1) * 86400;
+  }
+
+  std::filesystem::path assets;
+  std::unique_ptr<StandInServer> server;
+  int64_t user = 0;
+  CG::GCLoginAnsPacket lastLogin;
+};
+
+TEST_F(SearchRevivalTest, PaysWithPotionsThenDiamondsAndRefusesWithNeither) {
+  struct Case {
+    const char* name;
+    int64_t potions, free, cash;
+    int usedBefore;
+    ContentsErrorCode code;
+    int64_t potionsAfter, freeAfter, cashAfter;
+  };
+  const Case cases[] = {
+      {"potions enough for the first", 4, 500, 0, 0, ContentsErrorCode::SUCCESS, 3, 500, 0},
+      {"third costs three potions", 3, 0, 0, 2, ContentsErrorCode::SUCCESS, 0, 0, 0},
+      {"too few potions: diamonds, free first", 1, 30, 200, 1, ContentsErrorCode::SUCCESS, 1, 0, 130},
+      {"neither", 1, 20, 20, 1, ContentsErrorCode::NOT_ENOUGH_ITEM, 1, 20, 20},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto link = Login("pay-" + std::to_string(n++));
+    Hold("items", 9001, c.potions);
+    Hold("assets", 3001, c.free);
+    Hold("assets", 2001, c.cash);
+    if (c.usedBefore > 0)
+      server->Store().PutRow(user, "searchrevival", kMap * 256 + kPoint, "count=" + std::to_string(c.usedBefore));
+    auto got = Revive(*link, false);
+    EXPECT_EQ(got.answer.ErrorCode, c.code);
+    EXPECT_EQ(Held("items", 9001), c.potionsAfter);
+    EXPECT_EQ(Held("assets", 3001), c.freeAfter);
+    EXPECT_EQ(Held("assets", 2001), c.cashAfter);
+    if (c.code != ContentsErrorCode::SUCCESS) {
+      EXPECT_TRUE(got.notifies.empty());
+      continue;
+    }
+    EXPECT_EQ(got.answer.CurrentRetryCount, c.usedBefore + 1);
+    EXPECT_EQ(got.answer.SearchMapId, kMap);
+    EXPECT_EQ(got.answer.Index, kPoint);
+    EXPECT_EQ(got.answer.RemainBossHP, 1234);
+    EXPECT_FALSE(got.notifies.empty());  // the new totals come before the answer
+  }
+}
+
+TEST_F(SearchRevivalTest, AFourthRevivalAndAnUnknownPointAreRefused) {
+  auto link = Login("cap");
+  Hold("items", 9001, 100);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Revive(*link, false).answer.CurrentRetryCount, i);
+  auto fourth = Revive(*link, false);
+  EXPECT_EQ(fourth.answer.ErrorCode, ContentsErrorCode::OVER_SEARCH_REVIVAL_RETRY_COUNT);
+  EXPECT_EQ(Held("items", 9001), 100 - 1 - 2 - 3);
+
+  EXPECT_EQ(Revive(*link, false, 7).answer.ErrorCode, ContentsErrorCode::NOT_EXIST_SEARCH_DATA);
+  auto stranger = Login("no-records", false);
+  Hold("items", 9001, 100);
+  EXPECT_EQ(Revive(*stranger, false).answer.ErrorCode, ContentsErrorCode::NOT_EXIST_SEARCH_DATA);
+  EXPECT_EQ(Held("items", 9001), 100);
+}
+
+TEST_F(SearchRevivalTest, AdvertsAreFreeUpToTheDailyCountWhichTheLoginReports) {
+  auto link = Login("adverts");
+  EXPECT_EQ(lastLogin.UserData->PcData->RetrySearchAdCount, 0);
+  Hold("items", 9001, 0);
+  for (int i = 1; i <= 2; ++i) {
+    auto got = Revive(*link, true);
+    EXPECT_EQ(got.answer.ErrorCode, ContentsErrorCode::SUCCESS);
+    EXPECT_TRUE(got.answer.IsAd);
+    EXPECT_EQ(got.answer.RetrySearchAdCount, i);
+    EXPECT_EQ(got.answer.RetrySearchAdResetTime.ToUnixSeconds(), NextMidnight());
+    EXPECT_TRUE(got.notifies.empty());  // nothing is taken
+  }
+  EXPECT_EQ(Revive(*link, true).answer.ErrorCode, ContentsErrorCode::OVER_RETRY_SEARCH_AD_DAILY_COUNT);
+
+  auto again = Login("adverts");
+  const auto& pc = *lastLogin.UserData->PcData;
+  EXPECT_EQ(pc.RetrySearchAdCount, 2);
+  EXPECT_EQ(pc.RetrySearchAdResetTime.ToUnixSeconds(), NextMidnight());
+
+  // A day that has passed counts from none again.
+  server->Store().PutRow(user, "searchrevival.ad", 0, "count=2;reset=1000");
+  server->Store().DeleteRow(user, "searchrevival", kMap * 256 + kPoint);
+  EXPECT_EQ(Revive(*again, true).answer.RetrySearchAdCount, 1);
+}
+
+TEST_F(SearchRevivalTest, AScriptedErrorIsAnsweredOnceAndTakesNothing) {
+  auto link = Login("scripted");
+  Hold("items", 9001, 5);
+  server->Store().PutRow(user, "error", static_cast<int64_t>(CGPacketId::CG_RetrySearchReqPacketId), "code=317");
+  EXPECT_EQ(Revive(*link, false).answer.ErrorCode, ContentsErrorCode::NOT_ENOUGH_ITEM);
+  EXPECT_EQ(Held("items", 9001), 5);
+  EXPECT_EQ(Revive(*link, false).answer.ErrorCode, ContentsErrorCode::SUCCESS);
+}
+
+}  // namespace
