@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "network/frame/AsioInclude.h"
 #include "network/frame/FrameCodec.h"
+#include "GameLink.h"
 #include "server/StandInServer.h"
 
 namespace {
@@ -30,52 +31,8 @@ using VantrelPuzzle::StandIn::ServerOptions;
 using VantrelPuzzle::StandIn::StandInServer;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr int kAnswerWaitSeconds = 5;
 
-// One game connection driven by hand: a packet out, every packet back up to an answer.
-class GameLink {
- public:
-  explicit GameLink(int port) : _socket(_io) {
-    _socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(port)});
-    // A missing answer fails the test instead of hanging it.
-    timeval bound{kAnswerWaitSeconds, 0};
-    setsockopt(_socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-  }
-  void Send(const PellowBase::PacketBase& packet) {
-    auto bytes = StandInServer::Encode(packet, false);
-    asio::write(_socket, asio::buffer(bytes));
-  }
-  // The packets received up to and including the first of `answerId`; empty when it did not come.
-  std::vector<PacketPtr> Until(CGPacketId answerId) {
-    for (;;) {
-      for (size_t i = 0; i < _received.size(); ++i) {
-        if (_received[i]->PacketId != static_cast<int>(answerId)) continue;
-        std::vector<PacketPtr> out;
-        for (size_t j = 0; j <= i; ++j) out.push_back(std::move(_received[j]));
-        _received.erase(_received.begin(), _received.begin() + static_cast<std::ptrdiff_t>(i + 1));
-        return out;
-      }
-      std::byte chunk[4096];
-      std::error_code ec;
-      const size_t n = _socket.read_some(asio::buffer(chunk), ec);
-      if (ec || n == 0) return {};
-      _pending.insert(_pending.end(), chunk, chunk + n);
-      auto r = _joiner.Consume(std::span<const std::byte>(_pending), [&](int, std::span<const std::byte> body) {
-        _received.push_back(_model.Deserialize(body));
-      });
-      if (r.error) return {};
-      _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(r.consumed));
-    }
-  }
-
- private:
-  asio::io_context _io;
-  asio::ip::tcp::socket _socket;
-  VantrelPuzzle::Network::FrameJoiner _joiner;
-  PellowShare::Packet::CGPacketSerializer _model;
-  std::vector<std::byte> _pending;
-  std::deque<PacketPtr> _received;
-};
+using VantrelPuzzle::StandIn::Testing::GameLink;
 
 // Stage rows and item kinds the tests rely on, written as the shipped tables are.
 constexpr const char* kStageTable = R"({"datas": [
