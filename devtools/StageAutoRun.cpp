@@ -132,9 +132,10 @@ StageExitRun::Outcome StageExitRun::Step() {
                         Network::ServerDataContainer::Instance()->GetClearData(_stageId));
   if (!cleared) return _outcome;
   const Drovane::LobbyPage page = lobby->CurrentPage();
-  _report += page == Drovane::LobbyPage::Ranch            ? ", destination the ranch"
-             : page == Drovane::LobbyPage::WorldMap_Stage ? ", destination the stage page"
-                                                          : ", destination lobby page " + std::to_string(static_cast<int>(page));
+  const bool stagePage = page == Drovane::LobbyPage::WorldMap_Stage || page == Drovane::LobbyPage::WorldMap_Stage_Chapter;
+  // The lobby may still be settling on its page: wait for the one asked for.
+  if (_toRanch ? page != Drovane::LobbyPage::Ranch : !stagePage) return _outcome;
+  _report += _toRanch ? ", destination the ranch" : ", destination the stage page";
   _outcome = Outcome::Done;
   return _outcome;
 }

@@ -65,7 +65,7 @@ TEST_F(StageBattleRunTest, AWonStageReportsItsStarsAndALostOneReportsNothing) {
   std::string report;
   ASSERT_TRUE(run.ExitToLobby(1, false, &report)) << run.failure;
   EXPECT_NE(report.find("window StageResultUI, stars Star2"), std::string::npos) << report;
-  EXPECT_NE(report.find("destination"), std::string::npos) << report;
+  EXPECT_NE(report.find("slots 1001 3001 - -, destination the stage page"), std::string::npos) << report;
 
   // Stage 2 opened with the clear; its monster wins.
   run.log.Clear();

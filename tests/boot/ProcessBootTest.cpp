@@ -104,7 +104,7 @@ TEST_F(ProcessBoot, TheClientLeavesAPlayedStageBackToTheStagePage) {
   ASSERT_EQ(RunClient(dir + "/exit.txt", "stage-exit --stage 1 --seed 7"), 0) << Slurp(dir + "/exit.txt");
   const std::string out = Slurp(dir + "/exit.txt");
   EXPECT_NE(out.find("window StageResultUI"), std::string::npos) << out;
-  EXPECT_NE(out.find("destination"), std::string::npos) << out;
+  EXPECT_NE(out.find("destination the stage page"), std::string::npos) << out;
 }
 
 TEST_F(ProcessBoot, ABootThatCannotReachTheLobbyStopsAfterItsLimitNamingTheLastState) {
