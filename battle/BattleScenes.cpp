@@ -26,6 +26,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/timeline/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -136,6 +137,9 @@ void BuildStageBattleScene() {
     battle->trails[static_cast<TrailType>(t)] = Trail(trails, static_cast<TrailType>(t));
   battle->dangerIndicator = Child(canvas->transform(), "DangerIndicator", true);
   battle->pauseButton = Child(canvas->transform(), "PauseButton", true);
+  battle->pauseButton->AddComponent<Engine::Button>()->onClick.AddPersistentListener([] {
+    if (BattleManager* manager = BattleManager::Instance()) manager->StopGame();
+  });
   ui->buttonPause = battle->pauseButton;
   Engine::GameObject* pose = Child(root, "ResultPosePoint");
   auto* resultPose = pose->AddComponent<BattleResultPosePoint>();

@@ -7,6 +7,10 @@
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
 #include "battle/UserTeam.h"
+#include "battle/ui/CaptureFail.h"
+#include "battle/ui/StageResultUI.h"
+#include "engine/Camera.h"
+#include "engine/RenderTexture.h"
 #include "engine/Time.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
@@ -90,10 +94,48 @@ void BattleLog::AfterFrame() {
     for (size_t i = _dialogueTriggers; i < triggers.size(); ++i) Add("dialogue " + triggers[i]);
     _dialogueTriggers = triggers.size();
   }
+  _ObserveEndWindows();
   if (Engine::Time::timeScale() != _timeScale) {
     _timeScale = Engine::Time::timeScale();
     Add(fmt::format("timescale {:.4f}", _timeScale));
   }
+}
+
+void BattleLog::_ObserveEndWindows() {
+  auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+  StageResultUI* result = ui ? ui->GetUI<StageResultUI>() : nullptr;
+  CaptureFail* fail = ui ? ui->GetUI<CaptureFail>() : nullptr;
+  if (result != _resultWindow) {
+    _resultWindow = result;
+    _resultTriggers = 0;
+    _resultSlots.clear();
+  }
+  if (result) {
+    const auto& triggers = result->Triggers();
+    for (size_t i = _resultTriggers; i < triggers.size(); ++i) Add("result trigger " + triggers[i]);
+    _resultTriggers = triggers.size();
+    std::string slots;
+    for (const auto& slot : result->rewardItems) {
+      GameItem::RewardItemComponent* item = slot.Get();
+      const bool shown = item && item->gameObject()->activeInHierarchy();
+      slots += shown ? " " + std::to_string(item->ItemId()) : std::string(" -");
+    }
+    if (slots != _resultSlots) {
+      _resultSlots = slots;
+      Add("result slots" + slots);
+    }
+  }
+  FullScreenRenderTargetUI* target =
+      result ? result->fullScreenRenderTarget.Get() : fail ? fail->fullScreenRenderTarget.Get() : nullptr;
+  std::shared_ptr<Engine::RenderTexture> texture = target ? target->RenderTexture() : nullptr;
+  if (texture == _renderTarget.lock()) return;
+  _renderTarget = texture;
+  if (!texture) return;
+  BattleManager* battle = BattleManager::Instance();
+  Engine::Camera* camera = battle ? battle->worldCamera.Get() : nullptr;
+  const bool drawn = camera && Engine::RenderTexture::CameraTarget(*camera) == texture;
+  Add(fmt::format("render target {}x{}, world camera {}", texture->width(), texture->height(),
+                  drawn ? "draws into it" : "elsewhere"));
 }
 
 std::string BattleLog::Text() const {
@@ -110,6 +152,12 @@ bool BattleLog::Has(const std::string& needle) const { return FrameOf(needle) >=
 int64_t BattleLog::FrameOf(const std::string& needle) const {
   for (const auto& line : _lines)
     if (line.find(needle) != std::string::npos) return std::stoll(line.substr(0, 6));
+  return -1;
+}
+
+int64_t BattleLog::LineOf(const std::string& needle) const {
+  for (size_t i = 0; i < _lines.size(); ++i)
+    if (_lines[i].find(needle) != std::string::npos) return static_cast<int64_t>(i);
   return -1;
 }
 

@@ -1,13 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class RenderTexture;
+}
 
 namespace VantrelPuzzle::Battle::Testing {
 
 // What a battle showed and did, one line per observation with its frame:
 // manager events (attacks, deaths, the end), states, HP, time scale, skill
-// events, sounds, windows and packets sent. The same seed gives the same log
+// events, sounds, windows and packets sent, and what the result and defeat
+// windows show (triggers, reward slots, the picture behind them). The same seed gives the same log
 // byte for byte, so nothing here depends on the clock or on addresses.
 class BattleLog {
  public:
@@ -33,10 +39,13 @@ class BattleLog {
   bool Has(const std::string& needle) const;
   // The frame of the first line containing `needle`, or -1.
   int64_t FrameOf(const std::string& needle) const;
+  // The index of the first line containing `needle`, or -1: orders lines of one frame.
+  int64_t LineOf(const std::string& needle) const;
   bool WriteTo(const std::string& path) const;
 
  private:
   void _Hook();
+  void _ObserveEndWindows();
 
   bool _started = false;
   int64_t _frame = 0;
@@ -50,6 +59,10 @@ class BattleLog {
   float _enemyHp = -1e30f;
   float _timeScale = 1.0f;
   size_t _dialogueTriggers = 0;
+  const void* _resultWindow = nullptr;
+  size_t _resultTriggers = 0;
+  std::string _resultSlots;
+  std::weak_ptr<Engine::RenderTexture> _renderTarget;
 };
 
 }  // namespace VantrelPuzzle::Battle::Testing

@@ -62,6 +62,10 @@ void BattleRun::_Frame() {
   log.AfterFrame();
 }
 
+void BattleRun::PressBoxes(bool press) {
+  if (_answer) _answer->pressBoxes = press;
+}
+
 bool BattleRun::StepUntil(const std::function<bool()>& done, int frames) {
   for (int i = 0; i < frames; ++i) {
     if (done()) return true;
@@ -78,6 +82,8 @@ bool BattleRun::BootToLobby() {
   Engine::World::Reset();
   Engine::Assets::ResetForTests();
   Engine::Application::ResetForTests();
+  // A run in a process that booted before starts as a first entry again.
+  Drovane::VantrelLobbyScene::PrepareRestartGame();
   if (!Engine::AssetCatalog::Load()) {
     failure = "the asset catalog did not load from " + Engine::AssetCatalog::Root();
     return false;
@@ -115,7 +121,8 @@ bool BattleRun::BootToLobby() {
   return true;
 }
 
-DevTools::StageAutoRun::Outcome BattleRun::PlayStage(int32_t stageId, int32_t heroId) {
+DevTools::StageAutoRun::Outcome BattleRun::PlayStage(int32_t stageId, int32_t heroId,
+                                                     const std::function<bool()>& whilePlaying) {
   DevTools::StageAutoRun run(stageId, heroId);
   const int limit = static_cast<int>(_options.battleLimitSeconds / kFrame);
   log.Start();
@@ -126,6 +133,11 @@ DevTools::StageAutoRun::Outcome BattleRun::PlayStage(int32_t stageId, int32_t he
   int i = 0;
   for (; i < limit; ++i) {
     if (run.Step() != DevTools::StageAutoRun::Outcome::Running && windowOpen()) break;
+    if (whilePlaying) {
+      BattleManager* battle = BattleManager::Instance();
+      if (battle && battle->State == BattleState::Playing && !battle->GamePaused() && whilePlaying())
+        return DevTools::StageAutoRun::Outcome::Running;
+    }
     _Frame();
   }
   if (i == limit) {

@@ -42,12 +42,17 @@ class BattleRun {
   // False with `failure` set when the lobby is not reached in time.
   bool BootToLobby();
   // Plays one stage from the lobby until its result or defeat window is open;
-  // Running when it hit the limit.
-  DevTools::StageAutoRun::Outcome PlayStage(int32_t stageId, int32_t heroId = 1);
+  // Running when it hit the limit. `whilePlaying`, when given, is called on
+  // each frame of the running, unpaused fight; once it returns true the play
+  // stops there (Running, without a failure).
+  DevTools::StageAutoRun::Outcome PlayStage(int32_t stageId, int32_t heroId = 1,
+                                            const std::function<bool()>& whilePlaying = nullptr);
   // Waits for the open result window to show, presses its exit (or the ranch
   // shortcut) and steps until the lobby has started there; `report` gets what
   // the window showed and where it went.
   bool ExitToLobby(int32_t stageId = 1, bool toRanch = false, std::string* report = nullptr);
+  // Whether message boxes are answered OK (as during the boot) or left open.
+  void PressBoxes(bool press);
   // Frames until `done` or `frames` frames have passed; true when done.
   bool StepUntil(const std::function<bool()>& done, int frames);
 
