@@ -2,6 +2,7 @@
 // attacks with their trails, and a battle frame with 30 trails in flight.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -84,19 +85,26 @@ void BM_OnBlockMatchSixLists(benchmark::State& state) {
     scene.battle->_OnBlockMatch(scene.match.get());
     scene.Land();
   }
-  const long long before = gAllocations.load();
-  long long matches = 0;
+  long long matches = 0, allocs = 0, landing = 0;
   for (auto _ : state) {
+    // Timed by hand: pausing the benchmark's own timer costs more than a match.
+    const long long before = gAllocations.load();
+    const auto start = std::chrono::steady_clock::now();
     scene.battle->_OnBlockMatch(scene.match.get());
+    const auto end = std::chrono::steady_clock::now();
+    allocs += gAllocations.load() - before;
     ++matches;
-    state.PauseTiming();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    const long long beforeLanding = gAllocations.load();
     scene.Land();
-    state.ResumeTiming();
+    landing += gAllocations.load() - beforeLanding;
   }
-  state.counters["allocs/match"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(matches));
+  state.counters["allocs/match"] = benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(matches));
+  // The trails' flights and arrivals over the following frames.
+  state.counters["allocs/landing"] =
+      benchmark::Counter(static_cast<double>(landing) / static_cast<double>(matches));
 }
-BENCHMARK(BM_OnBlockMatchSixLists);
+BENCHMARK(BM_OnBlockMatchSixLists)->UseManualTime();
 
 void BM_BattleFrameThirtyTrails(benchmark::State& state) {
   Scene scene;

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -57,6 +58,11 @@ struct RoutinePromise {
   }
   // co_yield / co_await a nested Routine runs it under the same owner.
   auto yield_value(Routine&& nested);
+
+  // Frames are recycled per size (see RoutineFrames.cpp): effects and
+  // flights start a routine every few frames.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
 };
 
 // A routine body: a coroutine function returning Routine. It does nothing

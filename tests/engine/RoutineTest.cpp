@@ -266,4 +266,29 @@ TEST_F(Routines, EndOfFrameAndFixedWaits) {
   EXPECT_EQ(t.steps, (std::vector<std::string>{"eof@2", "eof@3", "fixed@4"}));
 }
 
+// Hit effects and timers start the same routine body over and over: an ended
+// routine's frame serves the next one, and a routine still running keeps its own.
+Routine Remember(const void** frame, bool* ended) {
+  LocalGuard guard{ended};
+  *frame = &guard;
+  co_yield nullptr;
+}
+
+TEST_F(Routines, AnEndedRoutinesFrameServesTheNextOfItsSize) {
+  const void* first = nullptr;
+  const void* second = nullptr;
+  const void* third = nullptr;
+  bool ended1 = false, ended2 = false, ended3 = false;
+  host->StartCoroutine(Remember(&first, &ended1));
+  Frame(2);
+  ASSERT_TRUE(ended1);
+  host->StartCoroutine(Remember(&second, &ended2));
+  EXPECT_EQ(second, first);
+  host->StartCoroutine(Remember(&third, &ended3));
+  EXPECT_NE(third, second) << "two running routines share no frame";
+  Frame(2);
+  EXPECT_TRUE(ended2);
+  EXPECT_TRUE(ended3);
+}
+
 }  // namespace
