@@ -51,12 +51,6 @@ void EquipItemComponent::SetEquipment(int32_t equipmentTableId) {
   SetItem(Data::ItemTable::EquipmentItemMinID + equipmentTableId, 0);
 }
 
-bool EquipItemComponent::_Accept(const Data::IItem* item) {
-  if (!item || dynamic_cast<const Data::EquipmentTableData*>(item)) return true;
-  Engine::Log::Error(NotEquipmentMessage);
-  return false;
-}
-
 void EquipItemComponent::SetItem(int32_t itemId, int64_t amount) {
   SetItem(FindItem(itemId, "EquipItemComponent"), amount);
 }
@@ -65,25 +59,22 @@ Engine::Task<> EquipItemComponent::SetItemAsync(int32_t itemId, int64_t amount) 
   return SetItemAsync(FindItem(itemId, "EquipItemComponent"), amount);
 }
 
-void EquipItemComponent::SetItem(const Data::IItem* item, int64_t amount) {
-  (void)amount;
-  if (!_Accept(item)) return;
-  if (!item) {
-    _ShowUnknown();
-    return;
-  }
-  _SetEquipment(static_cast<const Data::EquipmentTableData&>(*item));
-  _UpdateIcon();
+const Data::EquipmentTableData* EquipItemComponent::_Row(const Data::IItem* item) {
+  if (!item) _ShowUnknown();
+  return ItemViewSupport::RowOf<Data::EquipmentTableData>(item, NotEquipmentMessage);
 }
 
-Engine::Task<> EquipItemComponent::SetItemAsync(const Data::IItem* item, int64_t amount) {
-  (void)amount;
-  if (!_Accept(item)) return Engine::Task<>::CompletedTask();
-  if (!item) {
-    _ShowUnknown();
-    return Engine::Task<>::CompletedTask();
+void EquipItemComponent::SetItem(const Data::IItem* item, int64_t) {
+  if (const auto* row = _Row(item)) {
+    _SetEquipment(*row);
+    _UpdateIcon();
   }
-  _SetEquipment(static_cast<const Data::EquipmentTableData&>(*item));
+}
+
+Engine::Task<> EquipItemComponent::SetItemAsync(const Data::IItem* item, int64_t) {
+  const auto* row = _Row(item);
+  if (!row) return Engine::Task<>::CompletedTask();
+  _SetEquipment(*row);
   return _SetImage();
 }
 

@@ -56,8 +56,8 @@ class EquipItemComponent : public BaseItemComponent {
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
-  // False (logged) for a row of another kind; null shows the unknown-item look.
-  bool _Accept(const Data::IItem* item);
+  // The row to show; none for none (the unknown look is shown) or another kind.
+  const Data::EquipmentTableData* _Row(const Data::IItem* item);
   void _SetEquipment(const Data::EquipmentTableData& row);
   void _ShowUnknown();
   Engine::Task<> _SetImage();

@@ -29,12 +29,6 @@ void MountBabyItemComponent::SetMount(int32_t mountTableId, PellowBase::MountSlo
   _slotType = slotType;
 }
 
-bool MountBabyItemComponent::_Accept(const Data::IItem* item) {
-  if (!item || dynamic_cast<const Data::MountBabyTableData*>(item)) return true;
-  Engine::Log::Error(NotMountBabyMessage);
-  return false;
-}
-
 void MountBabyItemComponent::SetItem(int32_t itemId, int64_t amount) {
   SetItem(FindItem(itemId, "MountBabyItemComponent"), amount);
 }
@@ -43,24 +37,21 @@ Engine::Task<> MountBabyItemComponent::SetItemAsync(int32_t itemId, int64_t amou
   return SetItemAsync(FindItem(itemId, "MountBabyItemComponent"), amount);
 }
 
-void MountBabyItemComponent::SetItem(const Data::IItem* item, int64_t amount) {
-  (void)amount;
-  if (!_Accept(item)) return;
-  if (!item) {
-    _ShowUnknown();
-    return;
-  }
-  SetMountBaby(static_cast<const Data::MountBabyTableData&>(*item));
+const Data::MountBabyTableData* MountBabyItemComponent::_Row(const Data::IItem* item) {
+  if (!item) _ShowUnknown();
+  return ItemViewSupport::RowOf<Data::MountBabyTableData>(item, NotMountBabyMessage);
 }
 
-Engine::Task<> MountBabyItemComponent::SetItemAsync(const Data::IItem* item, int64_t amount) {
-  (void)amount;
-  if (!_Accept(item)) return Engine::Task<>::CompletedTask();
-  if (!item) {
-    _ShowUnknown();
-    return Engine::Task<>::CompletedTask();
+void MountBabyItemComponent::SetItem(const Data::IItem* item, int64_t) {
+  if (const auto* row = _Row(item)) {
+    SetMountBaby(*row);
   }
-  _Show(static_cast<const Data::MountBabyTableData&>(*item));
+}
+
+Engine::Task<> MountBabyItemComponent::SetItemAsync(const Data::IItem* item, int64_t) {
+  const auto* row = _Row(item);
+  if (!row) return Engine::Task<>::CompletedTask();
+  _Show(*row);
   return _SetImage();
 }
 

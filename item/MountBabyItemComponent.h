@@ -47,7 +47,8 @@ class MountBabyItemComponent : public BaseItemComponent {
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
-  bool _Accept(const Data::IItem* item);
+  // The row to show; none for none (the unknown look is shown) or another kind.
+  const Data::MountBabyTableData* _Row(const Data::IItem* item);
   void _Show(const Data::MountBabyTableData& row);
   void _ShowUnknown();
   Engine::Task<> _SetImage();

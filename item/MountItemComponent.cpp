@@ -45,12 +45,6 @@ void MountItemComponent::SetMount(int32_t mountTableId, PellowBase::MountSlotTyp
   _slotType = slotType;
 }
 
-bool MountItemComponent::_Accept(const Data::IItem* item) {
-  if (!item || dynamic_cast<const Data::MountTableData*>(item)) return true;
-  Engine::Log::Error(NotMountMessage);
-  return false;
-}
-
 void MountItemComponent::SetItem(int32_t itemId, int64_t amount) {
   SetItem(FindItem(itemId, "MountItemComponent"), amount);
 }
@@ -59,25 +53,22 @@ Engine::Task<> MountItemComponent::SetItemAsync(int32_t itemId, int64_t amount) 
   return SetItemAsync(FindItem(itemId, "MountItemComponent"), amount);
 }
 
-void MountItemComponent::SetItem(const Data::IItem* item, int64_t amount) {
-  (void)amount;
-  if (!_Accept(item)) return;
-  if (!item) {
-    _ShowUnknown();
-    return;
-  }
-  _SetMountData(static_cast<const Data::MountTableData&>(*item));
-  _UpdateIcon();
+const Data::MountTableData* MountItemComponent::_Row(const Data::IItem* item) {
+  if (!item) _ShowUnknown();
+  return ItemViewSupport::RowOf<Data::MountTableData>(item, NotMountMessage);
 }
 
-Engine::Task<> MountItemComponent::SetItemAsync(const Data::IItem* item, int64_t amount) {
-  (void)amount;
-  if (!_Accept(item)) return Engine::Task<>::CompletedTask();
-  if (!item) {
-    _ShowUnknown();
-    return Engine::Task<>::CompletedTask();
+void MountItemComponent::SetItem(const Data::IItem* item, int64_t) {
+  if (const auto* row = _Row(item)) {
+    _SetMountData(*row);
+    _UpdateIcon();
   }
-  _SetMountData(static_cast<const Data::MountTableData&>(*item));
+}
+
+Engine::Task<> MountItemComponent::SetItemAsync(const Data::IItem* item, int64_t) {
+  const auto* row = _Row(item);
+  if (!row) return Engine::Task<>::CompletedTask();
+  _SetMountData(*row);
   return _SetImage();
 }
 

@@ -57,7 +57,8 @@ class MountItemComponent : public BaseItemComponent {
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
-  bool _Accept(const Data::IItem* item);
+  // The row to show; none for none (the unknown look is shown) or another kind.
+  const Data::MountTableData* _Row(const Data::IItem* item);
   void _SetMountData(const Data::MountTableData& row);
   void _ShowUnknown();
   Engine::Task<> _SetImage();
