@@ -11,17 +11,13 @@
 #include <string>
 
 #include "boot/BootAutoAnswer.h"
-#include "boot/BootSettings.h"
+#include "devtools/FreshProcess.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/ContentDelivery.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
-#include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/BootstrapNativeScene.h"
 #include "framework/scene/GameSceneSetup.h"
 #include "framework/scene/VantrelLobbyScene.h"
 #include "platform/StandInServices.h"
@@ -36,7 +32,6 @@ bool InLobby() {
 
 void BM_BootToLobby(benchmark::State& state) {
   Engine::Log::SetQuiet(true);
-  Engine::AssetCatalog::SetRoot(VANTREL_ASSETS_DIR);
   VantrelPuzzle::StandIn::StandInServer server(VantrelPuzzle::StandIn::ServerOptions{0, 0, ":memory:"});
   server.Start();
   VantrelPuzzle::Platform::StandInConfig config;
@@ -47,22 +42,15 @@ void BM_BootToLobby(benchmark::State& state) {
     state.PauseTiming();
     char pattern[] = "/tmp/vantrel-bench-XXXXXX";
     const std::string dir = ::mkdtemp(pattern) ? pattern : "/tmp/vantrel-bench";
-    Engine::World::Reset();
-    Engine::Assets::ResetForTests();
-    Engine::Application::ResetForTests();
-    Engine::Application::SetPersistentDataPath(dir + "/config");
-    Engine::Application::SetTemporaryCachePath(dir + "/cache");
-    Engine::ContentDelivery::SetCacheFolder(dir + "/cache/bundles");
-    Engine::PlayerPrefs::SetStoragePath(dir + "/config/settings.json");
-    Engine::PlayerPrefs::ResetForTests();
-    Drovane::BaseSceneManager::LoadHistory() = {};
-    Drovane::VantrelLobbyScene::PrepareRestartGame();
-    Drovane::BootstrapNativeScene::BootFailed = false;
+    VantrelPuzzle::DevTools::StartFreshProcess(dir, server.LobbyPort());
+    // The fresh state forgets the catalog's folder too.
+    Engine::AssetCatalog::SetRoot(VANTREL_ASSETS_DIR);
+    if (!Engine::AssetCatalog::Load()) {
+      state.SkipWithError("the asset catalog did not load");
+      break;
+    }
     auto platform = std::make_unique<VantrelPuzzle::Platform::PlatformStandIns>(config, dir + "/config");
     VantrelPuzzle::Platform::PlatformStandIns::SetCurrent(platform.get());
-    VantrelPuzzle::Boot::BootSettings::serverType = VantrelPuzzle::Network::ServerType::LocalHost;
-    VantrelPuzzle::Boot::BootSettings::lobbyHost = "127.0.0.1";
-    VantrelPuzzle::Boot::BootSettings::lobbyPort = server.LobbyPort();
     Drovane::GameSceneSetup::RegisterAll();
     Engine::Application::SetIsPlaying(true);
     VantrelPuzzle::Boot::BootAutoAnswer answer;

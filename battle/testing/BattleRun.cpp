@@ -10,15 +10,12 @@
 #include "battle/ui/StageResultUI.h"
 #include "framework/ui/UIManager.h"
 #include "boot/BootAutoAnswer.h"
-#include "boot/BootSettings.h"
+#include "devtools/FreshProcess.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/ContentDelivery.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
-#include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/scene/GameSceneSetup.h"
 #include "framework/scene/PuzzleBattleScene.h"
@@ -79,20 +76,11 @@ bool BattleRun::BootToLobby() {
     failure = "no temporary directory";
     return false;
   }
-  Engine::World::Reset();
-  Engine::Assets::ResetForTests();
-  Engine::Application::ResetForTests();
-  // A run in a process that booted before starts as a first entry again.
-  Drovane::VantrelLobbyScene::PrepareRestartGame();
+  DevTools::StartFreshProcess(_dir, _server->LobbyPort());
   if (!Engine::AssetCatalog::Load()) {
     failure = "the asset catalog did not load from " + Engine::AssetCatalog::Root();
     return false;
   }
-  Engine::Application::SetPersistentDataPath(_dir + "/config");
-  Engine::Application::SetTemporaryCachePath(_dir + "/cache");
-  Engine::ContentDelivery::SetCacheFolder(_dir + "/cache/bundles");
-  Engine::PlayerPrefs::SetStoragePath(_dir + "/config/settings.json");
-  Engine::PlayerPrefs::ResetForTests();
   Platform::StandInConfig config;
   config.servicesReadyAfterFrames = 2;
   config.signInUserId = "battle-run-user";
@@ -100,9 +88,6 @@ bool BattleRun::BootToLobby() {
   _platform = std::make_unique<Platform::PlatformStandIns>(config, _dir + "/config");
   Platform::PlatformStandIns::SetCurrent(_platform.get());
   _answer = std::make_unique<Boot::BootAutoAnswer>();
-  Boot::BootSettings::serverType = Network::ServerType::LocalHost;
-  Boot::BootSettings::lobbyHost = "127.0.0.1";
-  Boot::BootSettings::lobbyPort = _server->LobbyPort();
   Drovane::PuzzleBattleScene::runSeed = _options.seed;
   Drovane::GameSceneSetup::RegisterAll();
   Engine::Application::SetIsPlaying(true);

@@ -16,6 +16,7 @@
 #include "boot/BootAutoAnswer.h"
 #include "boot/BootSettings.h"
 #include "boot/LoginBootGraph.h"
+#include "devtools/FreshProcess.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
@@ -79,26 +80,12 @@ class BootTest : public ::testing::Test {
   // `viaStartScene`: the start scene's controller loads "Bootstrap" instead of the native first scene.
   void BeginRun(bool viaStartScene = false) {
     EndRun();
-    Engine::World::Reset();
-    Engine::Assets::ResetForTests();
-    Engine::Application::ResetForTests();
-    Engine::Application::SetPersistentDataPath(dir + "/config");
-    Engine::Application::SetTemporaryCachePath(dir + "/cache");
-    Engine::ContentDelivery::SetCacheFolder(dir + "/cache/bundles");
-    Engine::PlayerPrefs::SetStoragePath(dir + "/config/settings.json");
-    Engine::PlayerPrefs::ResetForTests();
+    VantrelPuzzle::DevTools::StartFreshProcess(dir, server->LobbyPort());
     Drovane::StandInLog::Clear();
-    Drovane::BaseSceneManager::LoadHistory() = {};
-    Drovane::VantrelLobbyScene::PrepareRestartGame();
-    Drovane::BootstrapNativeScene::BootFailed = false;
     VantrelPuzzle::Platform::PlatformCalls::Clear();
     platform = std::make_unique<VantrelPuzzle::Platform::PlatformStandIns>(config, dir + "/config");
     VantrelPuzzle::Platform::PlatformStandIns::SetCurrent(platform.get());
-    using VantrelPuzzle::Boot::BootSettings;
-    BootSettings::serverType = VantrelPuzzle::Network::ServerType::LocalHost;
-    BootSettings::lobbyHost = "127.0.0.1";
-    BootSettings::lobbyPort = server->LobbyPort();
-    BootSettings::servicesInitTimeoutSeconds = 30.0f;
+    VantrelPuzzle::Boot::BootSettings::servicesInitTimeoutSeconds = 30.0f;
     states.clear();
     uiHooked = false;
     titles.clear();
