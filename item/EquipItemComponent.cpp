@@ -43,39 +43,12 @@ void EquipItemComponent::SetEmptySlot(PellowBase::EquipmentSlotType slotType) {
 }
 
 void EquipItemComponent::SetEquipment(const Data::EquipmentTableData& equipmentTableData) {
-  _SetEquipment(equipmentTableData);
+  _Fill(equipmentTableData);
   _UpdateIcon();
 }
 
 void EquipItemComponent::SetEquipment(int32_t equipmentTableId) {
   SetItem(Data::ItemTable::EquipmentItemMinID + equipmentTableId, 0);
-}
-
-void EquipItemComponent::SetItem(int32_t itemId, int64_t amount) {
-  SetItem(FindItem(itemId, "EquipItemComponent"), amount);
-}
-
-Engine::Task<> EquipItemComponent::SetItemAsync(int32_t itemId, int64_t amount) {
-  return SetItemAsync(FindItem(itemId, "EquipItemComponent"), amount);
-}
-
-const Data::EquipmentTableData* EquipItemComponent::_Row(const Data::IItem* item) {
-  if (!item) _ShowUnknown();
-  return ItemViewSupport::RowOf<Data::EquipmentTableData>(item, NotEquipmentMessage);
-}
-
-void EquipItemComponent::SetItem(const Data::IItem* item, int64_t) {
-  if (const auto* row = _Row(item)) {
-    _SetEquipment(*row);
-    _UpdateIcon();
-  }
-}
-
-Engine::Task<> EquipItemComponent::SetItemAsync(const Data::IItem* item, int64_t) {
-  const auto* row = _Row(item);
-  if (!row) return Engine::Task<>::CompletedTask();
-  _SetEquipment(*row);
-  return _SetImage();
 }
 
 void EquipItemComponent::_ShowUnknown() {
@@ -88,7 +61,7 @@ void EquipItemComponent::_ShowUnknown() {
   EnableEquipButton(false);
 }
 
-void EquipItemComponent::_SetEquipment(const Data::EquipmentTableData& row) {
+void EquipItemComponent::_Fill(const Data::EquipmentTableData& row) {
   SetShown(itemSlotObj.Get(), true);
   SetShown(emptySlotObj.Get(), false);
   SetItemData(&row);

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonEx.h"
-#include "item/BaseItemComponent.h"
 #include "item/CharacterGrade.h"
+#include "item/TypedItemComponent.h"
 
 namespace VantrelPuzzle::Data {
 class EquipmentTableData;
@@ -20,12 +20,12 @@ namespace VantrelPuzzle::GameItem {
 
 // A piece of equipment (or the hero's empty equipment slot): icon, rarity
 // background and mark, the owned grade's stars and the hero slot's level.
-class EquipItemComponent : public BaseItemComponent {
+class EquipItemComponent : public TypedItemComponent<EquipItemComponent, Data::EquipmentTableData> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::GameItem, EquipItemComponent)
   ENGINE_COMPONENT(EquipItemComponent)
 
-  static constexpr const char* NotEquipmentMessage = "EquipItemComponent - 장비 데이터가 아닙니다.";
+  static constexpr const char* NotOursMessage = "EquipItemComponent - 장비 데이터가 아닙니다.";
 
   Engine::Ref<Engine::GameObject> itemSlotObj;
   Engine::Ref<Engine::GameObject> emptySlotObj;
@@ -43,11 +43,6 @@ class EquipItemComponent : public BaseItemComponent {
   void SetEquipment(const Data::EquipmentTableData& equipmentTableData);
   void SetEquipment(int32_t equipmentTableId);
 
-  using BaseItemComponent::SetItem;
-  void SetItem(int32_t itemId, int64_t amount) override;
-  Engine::Task<> SetItemAsync(int32_t itemId, int64_t amount) override;
-  void SetItem(const Data::IItem* item, int64_t amount) override;
-  Engine::Task<> SetItemAsync(const Data::IItem* item, int64_t amount) override;
   void SetRewardView() override;
 
   virtual void _UpdateIcon();
@@ -56,9 +51,8 @@ class EquipItemComponent : public BaseItemComponent {
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
-  // The row to show; none for none (the unknown look is shown) or another kind.
-  const Data::EquipmentTableData* _Row(const Data::IItem* item);
-  void _SetEquipment(const Data::EquipmentTableData& row);
+  friend class TypedItemComponent<EquipItemComponent, Data::EquipmentTableData>;
+  void _Fill(const Data::EquipmentTableData& row);
   void _ShowUnknown();
   Engine::Task<> _SetImage();
   static Engine::Task<> _LoadImages(Engine::Ref<EquipItemComponent> self, uint64_t generation);

@@ -11,10 +11,6 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/DefsValue.h"
 
-namespace VantrelPuzzle::Data {
-class IItem;
-}
-
 namespace VantrelPuzzle::GameItem::ItemViewSupport {
 
 // Another player's hero (from the ranking) is shown read-only.
@@ -29,16 +25,6 @@ void OpenPopup(std::function<void(T*)> init) {
     return;
   }
   Drovane::UIManager::Instance()->Show<T>(std::move(init));
-}
-
-// The row as the kind a typed view shows: none for none, and none (logged
-// with `notOurs`) for a row of another kind, which the view then ignores.
-template <typename Row>
-const Row* RowOf(const Data::IItem* item, const char* notOurs) {
-  if (!item) return nullptr;
-  const Row* row = dynamic_cast<const Row*>(item);
-  if (!row) Engine::Log::Error(notOurs);
-  return row;
 }
 
 // The sprite at the address, null when the address is empty or the load fails.

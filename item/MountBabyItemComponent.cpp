@@ -20,7 +20,7 @@ void MountBabyItemComponent::SetEmptySlot(PellowBase::MountSlotType slotType) {
 }
 
 void MountBabyItemComponent::SetMountBaby(const Data::MountBabyTableData& mountBabyTableData) {
-  _Show(mountBabyTableData);
+  _Fill(mountBabyTableData);
   _UpdateIcon();
 }
 
@@ -29,33 +29,7 @@ void MountBabyItemComponent::SetMount(int32_t mountTableId, PellowBase::MountSlo
   _slotType = slotType;
 }
 
-void MountBabyItemComponent::SetItem(int32_t itemId, int64_t amount) {
-  SetItem(FindItem(itemId, "MountBabyItemComponent"), amount);
-}
-
-Engine::Task<> MountBabyItemComponent::SetItemAsync(int32_t itemId, int64_t amount) {
-  return SetItemAsync(FindItem(itemId, "MountBabyItemComponent"), amount);
-}
-
-const Data::MountBabyTableData* MountBabyItemComponent::_Row(const Data::IItem* item) {
-  if (!item) _ShowUnknown();
-  return ItemViewSupport::RowOf<Data::MountBabyTableData>(item, NotMountBabyMessage);
-}
-
-void MountBabyItemComponent::SetItem(const Data::IItem* item, int64_t) {
-  if (const auto* row = _Row(item)) {
-    SetMountBaby(*row);
-  }
-}
-
-Engine::Task<> MountBabyItemComponent::SetItemAsync(const Data::IItem* item, int64_t) {
-  const auto* row = _Row(item);
-  if (!row) return Engine::Task<>::CompletedTask();
-  _Show(*row);
-  return _SetImage();
-}
-
-void MountBabyItemComponent::_Show(const Data::MountBabyTableData& row) {
+void MountBabyItemComponent::_Fill(const Data::MountBabyTableData& row) {
   SetShown(mountSlotObj.Get(), true);
   SetShown(emptySlotObj.Get(), false);
   SetItemData(&row);

@@ -7,7 +7,7 @@
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Image.h"
-#include "item/BaseItemComponent.h"
+#include "item/TypedItemComponent.h"
 
 namespace VantrelPuzzle::Data {
 class MountBabyTableData;
@@ -16,12 +16,12 @@ class MountBabyTableData;
 namespace VantrelPuzzle::GameItem {
 
 // A mount baby: icon with rarity background and mark; no grade, no level.
-class MountBabyItemComponent : public BaseItemComponent {
+class MountBabyItemComponent : public TypedItemComponent<MountBabyItemComponent, Data::MountBabyTableData> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::GameItem, MountBabyItemComponent)
   ENGINE_COMPONENT(MountBabyItemComponent)
 
-  static constexpr const char* NotMountBabyMessage = "MountBabyItemComponent - 마운트 데이터가 아닙니다.";
+  static constexpr const char* NotOursMessage = "MountBabyItemComponent - 마운트 데이터가 아닙니다.";
 
   Engine::Ref<Engine::GameObject> mountSlotObj;
   Engine::Ref<Engine::GameObject> emptySlotObj;
@@ -35,11 +35,6 @@ class MountBabyItemComponent : public BaseItemComponent {
   void SetMountBaby(const Data::MountBabyTableData& mountBabyTableData);
   void SetMount(int32_t mountTableId, PellowBase::MountSlotType slotType);
 
-  using BaseItemComponent::SetItem;
-  void SetItem(int32_t itemId, int64_t amount) override;
-  Engine::Task<> SetItemAsync(int32_t itemId, int64_t amount) override;
-  void SetItem(const Data::IItem* item, int64_t amount) override;
-  Engine::Task<> SetItemAsync(const Data::IItem* item, int64_t amount) override;
 
   virtual void _UpdateIcon();
   virtual void OnClickEquip();
@@ -47,9 +42,8 @@ class MountBabyItemComponent : public BaseItemComponent {
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
-  // The row to show; none for none (the unknown look is shown) or another kind.
-  const Data::MountBabyTableData* _Row(const Data::IItem* item);
-  void _Show(const Data::MountBabyTableData& row);
+  friend class TypedItemComponent<MountBabyItemComponent, Data::MountBabyTableData>;
+  void _Fill(const Data::MountBabyTableData& row);
   void _ShowUnknown();
   Engine::Task<> _SetImage();
   static Engine::Task<> _LoadImages(Engine::Ref<MountBabyItemComponent> self, uint64_t generation);

@@ -36,40 +36,13 @@ void MountItemComponent::SetEmptySlot(PellowBase::MountSlotType slotType) {
 }
 
 void MountItemComponent::SetMount(const Data::MountTableData& mountTableData) {
-  _SetMountData(mountTableData);
+  _Fill(mountTableData);
   _UpdateIcon();
 }
 
 void MountItemComponent::SetMount(int32_t mountTableId, PellowBase::MountSlotType slotType) {
   SetItem(Data::ItemTable::MountItemMinID + mountTableId, 0);
   _slotType = slotType;
-}
-
-void MountItemComponent::SetItem(int32_t itemId, int64_t amount) {
-  SetItem(FindItem(itemId, "MountItemComponent"), amount);
-}
-
-Engine::Task<> MountItemComponent::SetItemAsync(int32_t itemId, int64_t amount) {
-  return SetItemAsync(FindItem(itemId, "MountItemComponent"), amount);
-}
-
-const Data::MountTableData* MountItemComponent::_Row(const Data::IItem* item) {
-  if (!item) _ShowUnknown();
-  return ItemViewSupport::RowOf<Data::MountTableData>(item, NotMountMessage);
-}
-
-void MountItemComponent::SetItem(const Data::IItem* item, int64_t) {
-  if (const auto* row = _Row(item)) {
-    _SetMountData(*row);
-    _UpdateIcon();
-  }
-}
-
-Engine::Task<> MountItemComponent::SetItemAsync(const Data::IItem* item, int64_t) {
-  const auto* row = _Row(item);
-  if (!row) return Engine::Task<>::CompletedTask();
-  _SetMountData(*row);
-  return _SetImage();
 }
 
 void MountItemComponent::_ShowUnknown() {
@@ -81,7 +54,7 @@ void MountItemComponent::_ShowUnknown() {
   if (Drovane::ButtonEx* button = equipBtn.Get()) button->SetInteractable(false);
 }
 
-void MountItemComponent::_SetMountData(const Data::MountTableData& row) {
+void MountItemComponent::_Fill(const Data::MountTableData& row) {
   SetShown(mountSlotObj.Get(), true);
   SetShown(emptySlotObj.Get(), false);
   SetItemData(&row);

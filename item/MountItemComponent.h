@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonEx.h"
-#include "item/BaseItemComponent.h"
 #include "item/CharacterGrade.h"
+#include "item/TypedItemComponent.h"
 
 namespace VantrelPuzzle::Data {
 class MountTableData;
@@ -19,13 +19,14 @@ class MountTableData;
 namespace VantrelPuzzle::GameItem {
 
 // A mount (or a deck's empty mount slot): icon, rarity background and mark,
-// element mark, the owned grade's stars and the element slot's level.
-class MountItemComponent : public BaseItemComponent {
+// element mark, the owned grade's stars and the element slot's level. Setting
+// an item keeps the slot type the view had.
+class MountItemComponent : public TypedItemComponent<MountItemComponent, Data::MountTableData> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::GameItem, MountItemComponent)
   ENGINE_COMPONENT(MountItemComponent)
 
-  static constexpr const char* NotMountMessage = "MountItemComponent - 마운트 데이터가 아닙니다.";
+  static constexpr const char* NotOursMessage = "MountItemComponent - 마운트 데이터가 아닙니다.";
 
   Engine::Ref<Engine::GameObject> mountSlotObj;
   Engine::Ref<Engine::GameObject> emptySlotObj;
@@ -43,12 +44,6 @@ class MountItemComponent : public BaseItemComponent {
   void SetMount(const Data::MountTableData& mountTableData);
   void SetMount(int32_t mountTableId, PellowBase::MountSlotType slotType);
 
-  using BaseItemComponent::SetItem;
-  // These keep the slot type the view had.
-  void SetItem(int32_t itemId, int64_t amount) override;
-  Engine::Task<> SetItemAsync(int32_t itemId, int64_t amount) override;
-  void SetItem(const Data::IItem* item, int64_t amount) override;
-  Engine::Task<> SetItemAsync(const Data::IItem* item, int64_t amount) override;
   void SetRewardView() override;
 
   virtual void _UpdateIcon();
@@ -57,9 +52,8 @@ class MountItemComponent : public BaseItemComponent {
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
-  // The row to show; none for none (the unknown look is shown) or another kind.
-  const Data::MountTableData* _Row(const Data::IItem* item);
-  void _SetMountData(const Data::MountTableData& row);
+  friend class TypedItemComponent<MountItemComponent, Data::MountTableData>;
+  void _Fill(const Data::MountTableData& row);
   void _ShowUnknown();
   Engine::Task<> _SetImage();
   static Engine::Task<> _LoadImages(Engine::Ref<MountItemComponent> self, uint64_t generation);

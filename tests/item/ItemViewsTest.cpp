@@ -390,7 +390,7 @@ TEST_F(ItemViewsTest, EquipmentShowsOwnedGradeSlotLevelAndRarityImages) {
 
   // A mount row is refused and the piece stays.
   view->SetItem(VantrelPuzzle::Data::DataTable::Instance()->itemTable->TryGetItem(kMount), 0);
-  EXPECT_TRUE(LoggedError(EquipItemComponent::NotEquipmentMessage));
+  EXPECT_TRUE(LoggedError(EquipItemComponent::NotOursMessage));
   EXPECT_EQ(view->ItemData()->ItemID(), kEquip);
 
   view->SetRewardView();

@@ -1,0 +1,57 @@
+#include "item/TypedItemComponent.h"
+
+#include <string>
+
+#include "data/EquipmentTable.h"
+#include "data/MountTable.h"
+#include "engine/core/Log.h"
+#include "item/EquipItemComponent.h"
+#include "item/MountBabyItemComponent.h"
+#include "item/MountItemComponent.h"
+
+namespace VantrelPuzzle::GameItem {
+
+template <class View, class Row>
+void TypedItemComponent<View, Row>::SetItem(int32_t itemId, int64_t amount) {
+  SetItem(FindItem(itemId, std::string(View::EngineTypeShortName()).c_str()), amount);
+}
+
+template <class View, class Row>
+Engine::Task<> TypedItemComponent<View, Row>::SetItemAsync(int32_t itemId, int64_t amount) {
+  return SetItemAsync(FindItem(itemId, std::string(View::EngineTypeShortName()).c_str()), amount);
+}
+
+template <class View, class Row>
+void TypedItemComponent<View, Row>::SetItem(const Data::IItem* item, int64_t) {
+  if (const Row* row = _Row(item)) {
+    View& view = static_cast<View&>(*this);
+    view._Fill(*row);
+    view._UpdateIcon();
+  }
+}
+
+template <class View, class Row>
+Engine::Task<> TypedItemComponent<View, Row>::SetItemAsync(const Data::IItem* item, int64_t) {
+  const Row* row = _Row(item);
+  if (!row) return Engine::Task<>::CompletedTask();
+  View& view = static_cast<View&>(*this);
+  view._Fill(*row);
+  return view._SetImage();
+}
+
+template <class View, class Row>
+const Row* TypedItemComponent<View, Row>::_Row(const Data::IItem* item) {
+  if (!item) {
+    static_cast<View&>(*this)._ShowUnknown();
+    return nullptr;
+  }
+  const Row* row = dynamic_cast<const Row*>(item);
+  if (!row) Engine::Log::Error(View::NotOursMessage);
+  return row;
+}
+
+template class TypedItemComponent<EquipItemComponent, Data::EquipmentTableData>;
+template class TypedItemComponent<MountItemComponent, Data::MountTableData>;
+template class TypedItemComponent<MountBabyItemComponent, Data::MountBabyTableData>;
+
+}  // namespace VantrelPuzzle::GameItem
