@@ -82,40 +82,22 @@ void EquipItemComponent::_Fill(const Data::EquipmentTableData& row) {
   EnableEquipButton(ItemViewSupport::Editable());
 }
 
-void EquipItemComponent::_UpdateIcon() { _SetImage().Forget(); }
-
-Engine::Task<> EquipItemComponent::_SetImage() {
-  return _LoadImages(Engine::Ref<EquipItemComponent>(this), ++_imageGeneration);
-}
-
 Engine::Task<> EquipItemComponent::_LoadImages(Engine::Ref<EquipItemComponent> self, uint64_t generation) {
-  EquipItemComponent* view = self.Get();
-  if (!view || !view->ItemData()) co_return;
-  SetShown(view->itemIcon.Get(), false);
-  Engine::Task<> icon = view->SetItemIcon(view->ItemData()->IconPath());
-  co_await icon;
-  view = self.Get();
-  if (!view || view->_imageGeneration != generation) co_return;
-  const auto* row = dynamic_cast<const Data::EquipmentTableData*>(view->ItemData());
+  auto opening = _IconThenRow(self, generation);
+  const Data::EquipmentTableData* row = co_await opening;
   if (!row) co_return;
-  view->_slotType = row->SlotType;
-  const PellowBase::EquipmentRarityType rarity = row->Rarity;
+  self->_slotType = row->SlotType;
   const auto atlas = GetGameUIAtlasPath::AtlasType::Common;
-  if (view->bgImg.IsAssigned()) {
-    auto load = ItemViewSupport::LoadSprite(GetGameUIAtlasPath::GetItemRarityBgSpriteName(atlas, rarity),
-                                            Drovane::AssetCacheType::OutGame);
-    auto sprite = co_await load;
-    view = self.Get();
-    if (!view || view->_imageGeneration != generation) co_return;
-    if (Engine::Image* bg = view->bgImg.Get(); bg && sprite) bg->sprite = sprite;
+  const auto cache = Drovane::AssetCacheType::OutGame;
+  if (self->bgImg.IsAssigned()) {
+    auto bg = _SpriteInto(self, &EquipItemComponent::bgImg,
+                          GetGameUIAtlasPath::GetItemRarityBgSpriteName(atlas, row->Rarity), cache, generation);
+    if (!co_await bg) co_return;
   }
-  if (view->rarityMarkImg.IsAssigned()) {
-    auto load = ItemViewSupport::LoadSprite(GetGameUIAtlasPath::GetItemRarityRankSpriteName(atlas, rarity),
-                                            Drovane::AssetCacheType::OutGame);
-    auto sprite = co_await load;
-    view = self.Get();
-    if (!view || view->_imageGeneration != generation) co_return;
-    if (Engine::Image* mark = view->rarityMarkImg.Get(); mark && sprite) mark->sprite = sprite;
+  if (self->rarityMarkImg.IsAssigned()) {
+    auto mark = _SpriteInto(self, &EquipItemComponent::rarityMarkImg,
+                            GetGameUIAtlasPath::GetItemRarityRankSpriteName(atlas, row->Rarity), cache, generation);
+    co_await mark;
   }
 }
 

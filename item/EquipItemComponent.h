@@ -45,7 +45,6 @@ class EquipItemComponent : public TypedItemComponent<EquipItemComponent, Data::E
 
   void SetRewardView() override;
 
-  virtual void _UpdateIcon();
   virtual void OnClickEquip();
 
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -54,11 +53,9 @@ class EquipItemComponent : public TypedItemComponent<EquipItemComponent, Data::E
   friend class TypedItemComponent<EquipItemComponent, Data::EquipmentTableData>;
   void _Fill(const Data::EquipmentTableData& row);
   void _ShowUnknown();
-  Engine::Task<> _SetImage();
   static Engine::Task<> _LoadImages(Engine::Ref<EquipItemComponent> self, uint64_t generation);
 
   PellowBase::EquipmentSlotType _slotType = PellowBase::EquipmentSlotType::None;
-  uint64_t _imageGeneration = 0;
   bool _levelHiddenForMissingSlot = false;
 };
 

@@ -43,35 +43,18 @@ void MountBabyItemComponent::_ShowUnknown() {
   SetShown(emptySlotObj.Get(), false);
 }
 
-void MountBabyItemComponent::_UpdateIcon() { _SetImage().Forget(); }
-
-Engine::Task<> MountBabyItemComponent::_SetImage() {
-  return _LoadImages(Engine::Ref<MountBabyItemComponent>(this), ++_imageGeneration);
-}
-
 Engine::Task<> MountBabyItemComponent::_LoadImages(Engine::Ref<MountBabyItemComponent> self, uint64_t generation) {
-  MountBabyItemComponent* view = self.Get();
-  if (!view || !view->ItemData()) co_return;
-  SetShown(view->itemIcon.Get(), false);
-  Engine::Task<> icon = view->SetItemIcon(view->ItemData()->IconPath());
-  co_await icon;
-  view = self.Get();
-  if (!view || view->_imageGeneration != generation) co_return;
-  const auto* row = dynamic_cast<const Data::MountBabyTableData*>(view->ItemData());
+  auto opening = _IconThenRow(self, generation);
+  const Data::MountBabyTableData* row = co_await opening;
   if (!row) co_return;
   const auto atlas = GetGameUIAtlasPath::AtlasType::Common;
-  auto bgLoad = ItemViewSupport::LoadSprite(GetGameUIAtlasPath::GetItemRarityBgSpriteName(atlas, row->Rarity),
-                                            Drovane::AssetCacheType::OutGame);
-  auto bg = co_await bgLoad;
-  view = self.Get();
-  if (!view || view->_imageGeneration != generation) co_return;
-  if (Engine::Image* image = view->bgImg.Get(); image && bg) image->sprite = bg;
-  auto markLoad = ItemViewSupport::LoadSprite(GetGameUIAtlasPath::GetItemRarityRankSpriteName(atlas, row->Rarity),
-                                              Drovane::AssetCacheType::OutGame);
-  auto mark = co_await markLoad;
-  view = self.Get();
-  if (!view || view->_imageGeneration != generation) co_return;
-  if (Engine::Image* image = view->rarityMarkImg.Get(); image && mark) image->sprite = mark;
+  const auto cache = Drovane::AssetCacheType::OutGame;
+  auto bg = _SpriteInto(self, &MountBabyItemComponent::bgImg,
+                        GetGameUIAtlasPath::GetItemRarityBgSpriteName(atlas, row->Rarity), cache, generation);
+  if (!co_await bg) co_return;
+  auto mark = _SpriteInto(self, &MountBabyItemComponent::rarityMarkImg,
+                          GetGameUIAtlasPath::GetItemRarityRankSpriteName(atlas, row->Rarity), cache, generation);
+  co_await mark;
 }
 
 void MountBabyItemComponent::OnClickEquip() {

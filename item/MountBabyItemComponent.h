@@ -36,7 +36,6 @@ class MountBabyItemComponent : public TypedItemComponent<MountBabyItemComponent,
   void SetMount(int32_t mountTableId, PellowBase::MountSlotType slotType);
 
 
-  virtual void _UpdateIcon();
   virtual void OnClickEquip();
 
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -45,11 +44,9 @@ class MountBabyItemComponent : public TypedItemComponent<MountBabyItemComponent,
   friend class TypedItemComponent<MountBabyItemComponent, Data::MountBabyTableData>;
   void _Fill(const Data::MountBabyTableData& row);
   void _ShowUnknown();
-  Engine::Task<> _SetImage();
   static Engine::Task<> _LoadImages(Engine::Ref<MountBabyItemComponent> self, uint64_t generation);
 
   PellowBase::MountSlotType _slotType = PellowBase::MountSlotType::None;
-  uint64_t _imageGeneration = 0;
 };
 
 }  // namespace VantrelPuzzle::GameItem

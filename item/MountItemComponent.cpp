@@ -74,21 +74,9 @@ void MountItemComponent::_Fill(const Data::MountTableData& row) {
   if (Drovane::ButtonEx* button = equipBtn.Get()) button->SetInteractable(ItemViewSupport::Editable());
 }
 
-void MountItemComponent::_UpdateIcon() { _SetImage().Forget(); }
-
-Engine::Task<> MountItemComponent::_SetImage() {
-  return _LoadImages(Engine::Ref<MountItemComponent>(this), ++_imageGeneration);
-}
-
 Engine::Task<> MountItemComponent::_LoadImages(Engine::Ref<MountItemComponent> self, uint64_t generation) {
-  MountItemComponent* view = self.Get();
-  if (!view || !view->ItemData()) co_return;
-  SetShown(view->itemIcon.Get(), false);
-  Engine::Task<> icon = view->SetItemIcon(view->ItemData()->IconPath());
-  co_await icon;
-  view = self.Get();
-  if (!view || view->_imageGeneration != generation) co_return;
-  const auto* row = dynamic_cast<const Data::MountTableData*>(view->ItemData());
+  auto opening = _IconThenRow(self, generation);
+  const Data::MountTableData* row = co_await opening;
   if (!row) co_return;
   const auto atlas = GetGameUIAtlasPath::AtlasType::Common;
   const std::string addresses[] = {GetGameUIAtlasPath::GetItemRarityBgSpriteName(atlas, row->Rarity),
@@ -98,11 +86,8 @@ Engine::Task<> MountItemComponent::_LoadImages(Engine::Ref<MountItemComponent> s
                                                                 &MountItemComponent::rarityMarkImg,
                                                                 &MountItemComponent::elementalTypeMarkImg};
   for (size_t i = 0; i < 3; ++i) {
-    auto load = ItemViewSupport::LoadSprite(addresses[i], Drovane::AssetCacheType::Overall);
-    auto sprite = co_await load;
-    view = self.Get();
-    if (!view || view->_imageGeneration != generation) co_return;
-    if (Engine::Image* image = (view->*targets[i]).Get(); image && sprite) image->sprite = sprite;
+    auto load = _SpriteInto(self, targets[i], addresses[i], Drovane::AssetCacheType::Overall, generation);
+    if (!co_await load) co_return;
   }
 }
 

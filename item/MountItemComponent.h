@@ -46,7 +46,6 @@ class MountItemComponent : public TypedItemComponent<MountItemComponent, Data::M
 
   void SetRewardView() override;
 
-  virtual void _UpdateIcon();
   virtual void OnClickEquip();
 
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -55,11 +54,9 @@ class MountItemComponent : public TypedItemComponent<MountItemComponent, Data::M
   friend class TypedItemComponent<MountItemComponent, Data::MountTableData>;
   void _Fill(const Data::MountTableData& row);
   void _ShowUnknown();
-  Engine::Task<> _SetImage();
   static Engine::Task<> _LoadImages(Engine::Ref<MountItemComponent> self, uint64_t generation);
 
   PellowBase::MountSlotType _slotType = PellowBase::MountSlotType::None;
-  uint64_t _imageGeneration = 0;
   bool _levelHiddenForMissingSlot = false;
 };
 

@@ -6,6 +6,7 @@
 #include "data/MountTable.h"
 #include "engine/core/Log.h"
 #include "item/EquipItemComponent.h"
+#include "item/ItemViewSupport.h"
 #include "item/MountBabyItemComponent.h"
 #include "item/MountItemComponent.h"
 
@@ -48,6 +49,41 @@ const Row* TypedItemComponent<View, Row>::_Row(const Data::IItem* item) {
   const Row* row = dynamic_cast<const Row*>(item);
   if (!row) Engine::Log::Error(View::NotOursMessage);
   return row;
+}
+
+template <class View, class Row>
+void TypedItemComponent<View, Row>::_UpdateIcon() {
+  _SetImage().Forget();
+}
+
+template <class View, class Row>
+Engine::Task<> TypedItemComponent<View, Row>::_SetImage() {
+  return View::_LoadImages(Engine::Ref<View>(static_cast<View*>(this)), ++_imageGeneration);
+}
+
+template <class View, class Row>
+Engine::Task<const Row*> TypedItemComponent<View, Row>::_IconThenRow(Engine::Ref<View> self, uint64_t generation) {
+  View* view = self.Get();
+  if (!view || !view->ItemData()) co_return nullptr;
+  SetShown(view->itemIcon.Get(), false);
+  Engine::Task<> icon = view->SetItemIcon(view->ItemData()->IconPath());
+  co_await icon;
+  view = self.Get();
+  if (!view || view->_imageGeneration != generation) co_return nullptr;
+  co_return dynamic_cast<const Row*>(view->ItemData());
+}
+
+template <class View, class Row>
+Engine::Task<bool> TypedItemComponent<View, Row>::_SpriteInto(Engine::Ref<View> self,
+                                                              Engine::Ref<Engine::Image> View::*image,
+                                                              std::string address, Drovane::AssetCacheType cacheType,
+                                                              uint64_t generation) {
+  auto load = ItemViewSupport::LoadSprite(std::move(address), cacheType);
+  auto sprite = co_await load;
+  View* view = self.Get();
+  if (!view || view->_imageGeneration != generation) co_return false;
+  if (Engine::Image* target = (view->*image).Get(); target && sprite) target->sprite = sprite;
+  co_return true;
 }
 
 template class TypedItemComponent<EquipItemComponent, Data::EquipmentTableData>;
