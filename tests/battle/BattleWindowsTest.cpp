@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "BattleWindowsFixture.h"
 #include "battle/BattleManager.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/BattleWindows.h"
@@ -31,44 +32,7 @@ using Drovane::StandInLog;
 
 namespace {
 
-class BattleWindowsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Engine::Log::SetQuiet(true);
-    Engine::World::Reset();
-    Engine::Assets::ResetForTests();
-    StandInLog::Clear();
-    BattleInfo::Instance().StageBattleData.reset();
-    BattleWindows::exitGame = [this](BattleExitType type) { exits.push_back(type); };
-    BattleWindows::resumeGame = nullptr;
-    BattleWindows::setBattleResultPose = nullptr;
-    Drovane::WindowTemplates::RegisterKind();
-    Drovane::UICanvasTemplate::RegisterKind();
-    BattleWindows::Register();
-    Drovane::UICanvasTemplate::Build({});
-  }
-  void TearDown() override {
-    BattleWindows::exitGame = nullptr;
-    BattleWindows::resumeGame = nullptr;
-    BattleInfo::Instance().StageBattleData.reset();
-    Engine::World::Reset();
-    Engine::Assets::ResetForTests();
-  }
-
-  static void Frame(int n = 1) { Engine::World::StepFrames(n, 1.0f / 64.0f); }
-  static Drovane::UIManager* UI() { return Drovane::UIManager::Instance(); }
-  template <typename T>
-  static T* Open() {
-    UI()->Show<T>();
-    Frame(2);
-    return UI()->GetUI<T>();
-  }
-  static void BackKey() {
-    Engine::Input::InjectBackKey();
-    Frame(2);
-  }
-  std::vector<BattleExitType> exits;
-};
+class BattleWindowsTest : public BattleWindowsFixture {};
 
 TEST_F(BattleWindowsTest, EveryWindowOpensByItsClassName) {
   EXPECT_NE(Open<StageResultUI>(), nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleWindowsFixture.h"
 #include "battle/BattleManager.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/BattleWindows.h"
@@ -28,45 +29,21 @@ using Drovane::StandInLog;
 
 namespace {
 
-class ExitWindowsTest : public ::testing::Test {
+class ExitWindowsTest : public BattleWindowsFixture {
  protected:
   void SetUp() override {
-    Engine::Log::SetQuiet(true);
-    Engine::World::Reset();
-    Engine::Assets::ResetForTests();
     VantrelPuzzle::Localization::ResetForTests();
     VantrelPuzzle::Localization::ImportSheet(
         "Key,ko,en\nBattle/GiveUpBattleDesc_Stage,Give up the stage?,Give up the stage?\n", "ExitWindowsTest.csv");
-    StandInLog::Clear();
-    Drovane::WindowTemplates::RegisterKind();
-    Drovane::UICanvasTemplate::RegisterKind();
-    BattleWindows::Register();
-    Drovane::UICanvasTemplate::Build({});
-    BattleWindows::exitGame = [this](BattleExitType type) { exits.push_back(type); };
+    BattleWindowsFixture::SetUp();
     BattleWindows::resumeGame = [this] { ++resumes; };
   }
   void TearDown() override {
-    BattleWindows::exitGame = nullptr;
-    BattleWindows::resumeGame = nullptr;
-    BattleWindows::setBattleResultPose = nullptr;
     Engine::Time::SetTimeScale(1.0f);
-    Engine::World::Reset();
-    Engine::Assets::ResetForTests();
+    BattleWindowsFixture::TearDown();
     VantrelPuzzle::Localization::ResetForTests();
   }
 
-  static void Frame(int n = 1) { Engine::World::StepFrames(n, 1.0f / 64.0f); }
-  static Drovane::UIManager* UI() { return Drovane::UIManager::Instance(); }
-  template <typename T>
-  static T* Open() {
-    UI()->Show<T>();
-    Frame(2);
-    return UI()->GetUI<T>();
-  }
-  static void BackKey() {
-    Engine::Input::InjectBackKey();
-    Frame(2);
-  }
   // Opens the stage window's confirmation and returns it.
   static UIBattleExit* Confirmation(UIBattleExit_Stage* pause) {
     pause->ClickExitGame();
@@ -74,7 +51,6 @@ class ExitWindowsTest : public ::testing::Test {
     return UI()->GetUI<UIBattleExit>();
   }
 
-  std::vector<BattleExitType> exits;
   int resumes = 0;
 };
 

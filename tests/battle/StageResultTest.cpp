@@ -3,6 +3,7 @@
 // world camera draws into behind it.
 #include <gtest/gtest.h>
 
+#include "BattleWindowsFixture.h"
 #include "bench/BenchTables.h"
 
 #include <optional>
@@ -35,36 +36,11 @@ using PellowBase::SimpleRewardItem;
 
 namespace {
 
-class StageResultTest : public ::testing::Test {
+class StageResultTest : public BattleWindowsFixture {
  protected:
   void SetUp() override {
-    Engine::Log::SetQuiet(std::getenv("VANTREL_LOG") == nullptr);
-    Engine::World::Reset();
-    Engine::Assets::ResetForTests();
-    Engine::Screen::ResetForTests();
-    StandInLog::Clear();
-    BattleInfo::Instance().StageBattleData.reset();
-    Drovane::WindowTemplates::RegisterKind();
-    Drovane::UICanvasTemplate::RegisterKind();
-    BattleWindows::Register();
-    Drovane::UICanvasTemplate::Build({});
+    BattleWindowsFixture::SetUp();
     sound = Drovane::SoundManager::CreateInstance();
-    Hooks();
-  }
-  void TearDown() override {
-    BattleWindows::exitGame = nullptr;
-    BattleWindows::resumeGame = nullptr;
-    BattleWindows::setBattleResultPose = nullptr;
-    BattleInfo::Instance().StageBattleData.reset();
-    Engine::World::Reset();
-    Engine::Assets::ResetForTests();
-    Engine::Screen::ResetForTests();
-  }
-  // A battle's Awake takes the hooks; the tests keep their own.
-  void Hooks() {
-    BattleWindows::exitGame = [this](BattleExitType type) { exits.push_back(type); };
-    BattleWindows::resumeGame = nullptr;
-    BattleWindows::setBattleResultPose = nullptr;
   }
   Engine::Camera* Battle() {
     auto* battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
@@ -73,8 +49,6 @@ class StageResultTest : public ::testing::Test {
     return battle->worldCamera.Get();
   }
 
-  static void Frame(int n = 1) { Engine::World::StepFrames(n, 1.0f / 64.0f); }
-  static Drovane::UIManager* UI() { return Drovane::UIManager::Instance(); }
   static StageResultUI* Open() {
     UI()->Show<StageResultUI>();
     Frame(2);
@@ -121,7 +95,6 @@ class StageResultTest : public ::testing::Test {
     return out;
   }
 
-  std::vector<BattleExitType> exits;
   Drovane::SoundManager* sound = nullptr;
 };
 
