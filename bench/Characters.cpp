@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
-#include "lobby/DotAlarmController.h"
+#include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::Data;

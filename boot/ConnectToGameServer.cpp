@@ -2,7 +2,7 @@
 
 #include "boot/LastLoginInfo.h"
 #include "engine/core/Log.h"
-#include "lobby/common/GameTime.h"
+#include "data/GameTime.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 

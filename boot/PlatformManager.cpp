@@ -7,7 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
 #include "framework/scene/MainRoot.h"
-#include "lobby/DotAlarmController.h"
+#include "network/state/DotAlarmController.h"
 #include "lobby/common/UIMessageBox.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"

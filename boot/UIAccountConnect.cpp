@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "item/RewardUI.h"
-#include "lobby/DotAlarmController.h"
+#include "network/state/DotAlarmController.h"
 #include "lobby/common/UIToastMessage.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/IItem.h"
+#include "data/RewardItemInfo.h"
 #include "data/TableSchema.h"
-#include "item/RewardItemInfo.h"
 
 namespace VantrelPuzzle::Data {
 

@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/GameTime.h"
 #include "data/SharedTableEnums.h"
 #include "data/TableSchema.h"
+#include "data/UITotalWarDefine.h"
 #include "engine/core/DateTime.h"
-#include "lobby/common/GameTime.h"
-#include "stage/UITotalWarDefine.h"
 
 namespace VantrelPuzzle::Data {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
-#include "lobby/DefsValue.h"
+#include "data/DefsValue.h"
 #include "PellowTypes.h"
 
 namespace VantrelPuzzle::Hero {

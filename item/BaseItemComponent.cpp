@@ -4,13 +4,13 @@
 
 #include "data/DataTable.h"
 #include "data/IItem.h"
+#include "data/RewardItemInfo.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/OperationCanceled.h"
 #include "engine/core/Log.h"
 #include "framework/asset/AddressablesManager.h"
 #include "item/ItemInfoUI.h"
-#include "item/RewardItemInfo.h"
 
 namespace VantrelPuzzle::GameItem {
 

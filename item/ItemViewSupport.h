@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "data/DefsValue.h"
 #include "engine/Task.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Sprite.h"
 #include "framework/asset/AssetCacheType.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/DefsValue.h"
 
 namespace VantrelPuzzle::GameItem::ItemViewSupport {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "data/RewardItemInfo.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/LoopGridView.h"
-#include "item/RewardItemInfo.h"
 
 namespace VantrelPuzzle::GameItem {
 

@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Text.h"
-#include "lobby/DotAlarmController.h"
+#include "network/state/DotAlarmController.h"
 
 namespace VantrelPuzzle::Lobby {
 

@@ -1,5 +1,6 @@
 #include "lobby/LobbyCommands.h"
 
+#include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,7 +8,6 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/UIContentsUnlock.h"
 #include "lobby/VantrelLobbyUI.h"
-#include "lobby/common/GameTime.h"
 #include "lobby/common/UIMessageBox.h"
 #include "network/NetworkController.h"
 #include "shop/PopupStoreUI.h"

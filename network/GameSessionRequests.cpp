@@ -3,6 +3,7 @@
 
 #include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"
+#include "data/GameTime.h"
 #include "data/IItem.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Error.h"
@@ -12,7 +13,6 @@
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "item/RewardUI.h"
-#include "lobby/common/GameTime.h"
 #include "network/CommonPacketTable.h"
 #include "network/GameSession.h"
 #include "network/NetworkUi.h"

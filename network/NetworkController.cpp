@@ -6,7 +6,7 @@
 #include "engine/Wait.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "lobby/common/GameTime.h"
+#include "data/GameTime.h"
 #include "network/CommonPacketTable.h"
 #include "network/NetworkUi.h"
 #include "network/PacketDump.h"

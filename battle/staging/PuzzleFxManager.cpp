@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/DefsValue.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/TemplateBuilders.h"
@@ -13,7 +14,6 @@
 #include "framework/asset/AddressablesManager.h"
 #include "framework/core/ParticleObject.h"
 #include "framework/core/PoolManager.h"
-#include "lobby/DefsValue.h"
 
 namespace VantrelPuzzle::Battle::Skill {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/staging/PuzzleFxManager.h"
+#include "data/DefsValue.h"
 #include "engine/Camera.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "framework/core/Utils.h"
 #include "framework/scene/StandInLog.h"
-#include "lobby/DefsValue.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 

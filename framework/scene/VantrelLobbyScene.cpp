@@ -12,7 +12,7 @@
 #include "hero/UICollection.h"
 #include "hero/UIHero.h"
 #include "data/localization/Localization.h"
-#include "lobby/DefsValue.h"
+#include "data/DefsValue.h"
 #include "lobby/LobbyCommands.h"
 #include "lobby/TitleUI.h"
 #include "lobby/VantrelLobbyUI.h"

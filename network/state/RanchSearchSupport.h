@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/DataTable.h"
-#include "lobby/DotAlarmController.h"
+#include "network/state/DotAlarmController.h"
 
 namespace VantrelPuzzle::Network::RanchSearch {
 

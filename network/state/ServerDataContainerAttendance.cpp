@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "data/DataTable.h"
+#include "data/GameTime.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/DotAlarmController.h"
 #include "lobby/VantrelLobbyUI.h"
-#include "lobby/common/GameTime.h"
+#include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 #include "network/state/StageShopBinding.h"
 #include "shop/PopupStoreUI.h"

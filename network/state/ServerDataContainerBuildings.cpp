@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "engine/Ref.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/GameTime.h"
 #include "network/CommonPacketTable.h"
 #include "network/GameSession.h"
 #include "network/NetworkController.h"

@@ -5,7 +5,7 @@
 
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
-#include "lobby/DotAlarmController.h"
+#include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Network {

@@ -1,7 +1,7 @@
+#include "data/GameTime.h"
 #include "engine/Ref.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
-#include "lobby/common/GameTime.h"
 #include "network/CommonPacketTable.h"
 #include "network/NetworkController.h"
 #include "network/RequestOperationMirror.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
 #include "hero/UIHero.h"
-#include "lobby/DotAlarmController.h"
+#include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Network {

@@ -3,11 +3,11 @@
 #include "boot/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "data/DataTable.h"
+#include "data/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/MainRoot.h"
-#include "lobby/DotAlarmController.h"
-#include "lobby/common/GameTime.h"
+#include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 #include "story/DialogueManager.h"
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "data/GameTime.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/core/Log.h"
 #include "framework/core/TimerManager.h"
-#include "lobby/common/GameTime.h"
 #include "network/state/RanchSearchSupport.h"
 #include "network/state/ServerDataContainer.h"
 

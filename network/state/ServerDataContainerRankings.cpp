@@ -1,4 +1,4 @@
-#include "lobby/DefsValue.h"
+#include "data/DefsValue.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Network {

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "battle/modes/BattleInfo.h"
+#include "data/GameTime.h"
 #include "engine/core/Log.h"
-#include "lobby/common/GameTime.h"
 #include "network/state/RanchSearchSupport.h"
 #include "network/state/ServerDataContainer.h"
 

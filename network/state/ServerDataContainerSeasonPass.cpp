@@ -2,12 +2,12 @@
 #include <array>
 
 #include "data/DataTable.h"
+#include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/DotAlarmController.h"
-#include "lobby/common/GameTime.h"
 #include "lobby/common/UIMessageBox.h"
+#include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 #include "network/state/StageShopBinding.h"
 #include "quest/QuestCondition.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "lobby/DotAlarmController.h"
 #include "network/NetworkController.h"
+#include "network/state/DotAlarmController.h"
 #include "network/state/PagedLoad.h"
 #include "network/state/ServerDataContainer.h"
 #include "network/state/StageShopBinding.h"

@@ -3,8 +3,8 @@
 
 #include "data/DataTable.h"
 #include "data/EnumNames.h"
+#include "data/GameTime.h"
 #include "engine/core/Log.h"
-#include "lobby/common/GameTime.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Network {

@@ -1,7 +1,7 @@
 #include "data/DataTable.h"
+#include "data/GameTime.h"
 #include "engine/core/Log.h"
-#include "lobby/DotAlarmController.h"
-#include "lobby/common/GameTime.h"
+#include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 #include "network/state/StageShopBinding.h"
 

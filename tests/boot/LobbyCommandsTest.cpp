@@ -1,7 +1,7 @@
 #include "BootFixture.h"
 #include "data/localization/Localization.h"
 #include "lobby/LobbyCommands.h"
-#include "lobby/common/GameTime.h"
+#include "data/GameTime.h"
 #include "network/state/ServerDataContainer.h"
 
 using VantrelPuzzle::Localization;

@@ -1,5 +1,5 @@
 #include "DataFixture.h"
-#include "lobby/common/GameTime.h"
+#include "data/GameTime.h"
 
 using namespace VantrelPuzzle::Data;
 using nlohmann::json;

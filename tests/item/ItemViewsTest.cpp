@@ -28,7 +28,7 @@
 #include "item/CostumeItemComponent.h"
 #include "item/ItemInfoUI.h"
 #include "item/StageRewardItemObject.h"
-#include "lobby/DefsValue.h"
+#include "data/DefsValue.h"
 #include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::GameItem;

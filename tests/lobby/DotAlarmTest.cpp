@@ -1,7 +1,7 @@
 #include "LobbyFixture.h"
 #include "lobby/AutoActiveObj.h"
 #include "lobby/DotAlarmComponent.h"
-#include "lobby/DotAlarmController.h"
+#include "network/state/DotAlarmController.h"
 
 using VantrelPuzzle::Lobby::AutoActiveObj;
 using VantrelPuzzle::Lobby::AutoActiveObjType;

@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "LobbyFixture.h"
-#include "lobby/common/GameTime.h"
+#include "data/GameTime.h"
 
 using Engine::DateTime;
 using Engine::DateTimeKind;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "data/localization/VantrelStringFormatter.h"
 #include "engine/GameObject.h"
@@ -28,7 +29,6 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/ContentsUnlockManager.h"
 #include "lobby/UIContentsUnlock.h"
-#include "lobby/common/GameTime.h"
 #include "lobby/common/OptionSettings.h"
 #include "lobby/common/UIToastMessage.h"
 #include "lobby/common/VantrelString.h"

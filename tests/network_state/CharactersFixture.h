@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MirrorFixture.h"
-#include "lobby/DefsValue.h"
+#include "data/DefsValue.h"
 
 class CharactersTest : public MirrorTest {
  public:

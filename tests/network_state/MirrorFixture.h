@@ -18,16 +18,16 @@
 #include <vector>
 
 #include "data/DataFixture.h"
+#include "data/GameTime.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "engine/World.h"
 #include "engine/core/DateTime.h"
 #include "framework/scene/StandInLog.h"
-#include "lobby/DotAlarmController.h"
-#include "lobby/common/GameTime.h"
 #include "network/CommonPacketTable.h"
 #include "network/NetworkController.h"
 #include "network/NetworkUi.h"
+#include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 #include "server/StandInServer.h"
 

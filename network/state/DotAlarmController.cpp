@@ -1,4 +1,4 @@
-#include "lobby/DotAlarmController.h"
+#include "network/state/DotAlarmController.h"
 
 #include <algorithm>
 

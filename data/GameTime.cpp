@@ -1,4 +1,4 @@
-#include "lobby/common/GameTime.h"
+#include "data/GameTime.h"
 
 #include <cmath>
 #include <limits>
