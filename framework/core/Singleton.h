@@ -41,6 +41,8 @@ class Singleton : public Engine::Component {
 
   // Never searches, never creates.
   static bool IsAssigned() { return _instance.IsAssigned(); }
+  // The live instance or nothing, for callers that must not create one.
+  static T* TryInstance() { return _appIsClosing ? nullptr : _instance.Get(); }
 
  protected:
   // Creation hook: register, or destroy this duplicate component (its object stays).

@@ -57,6 +57,16 @@ TEST_F(SingletonTest, FirstReadCreatesOneObjectNamedAfterTheFullType) {
   EXPECT_FALSE(first->gameObject()->IsDontDestroyOnLoad());
 }
 
+TEST_F(SingletonTest, TryInstanceNeverCreatesAndFollowsTheRegisteredInstance) {
+  EXPECT_EQ(SoloManager::TryInstance(), nullptr);
+  EXPECT_EQ(CountNamed("Drovane.Testing.SoloManager"), 0);
+  SoloManager* made = SoloManager::Instance();
+  EXPECT_EQ(SoloManager::TryInstance(), made);
+  Engine::Object::DestroyImmediate(made->gameObject());
+  EXPECT_EQ(SoloManager::TryInstance(), nullptr);
+  EXPECT_EQ(CountNamed("Drovane.Testing.SoloManager"), 0);
+}
+
 TEST_F(SingletonTest, InactiveHolderIsRegisteredAndNothingIsCreated) {
   auto* holder = Engine::GameObject::Create("holder");
   holder->SetActive(false);
