@@ -25,6 +25,7 @@
 #include "data/ConfigTables.h"
 #include "data/DataTable.h"
 #include "data/MonsterTable.h"
+#include "data/SkillPartsRegistry.h"
 #include "engine/LayerMask.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -165,6 +166,11 @@ void BattleManager::Awake() {
   AnimationEventLinker::mountFootFxHitRatio = [] {
     BattleManager* battle = Instance();
     return battle ? battle->battleConfig.mountFootFxHitRatio : 1.0f;
+  };
+  // Loaded skills hang under the running battle.
+  Data::SkillPartsRegistry::Instance().BattleTransform = []() -> Engine::Transform* {
+    BattleManager* battle = Instance();
+    return battle ? battle->transform() : nullptr;
   };
   // The result and exit windows leave, resume and pose through the running battle.
   BattleWindows::exitGame = [](BattleExitType type) {

@@ -7,6 +7,7 @@
 #include "character/NextAnimationBehaviour.h"
 #include "character/RiderBase.h"
 #include "data/EnumNames.h"
+#include "data/RiderModelRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -24,8 +25,19 @@ Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
 }  // namespace
 
 void CharacterTemplates::RegisterKind() {
+  RegisterTableModels();
   NextAnimationBehaviour::Register();
   Engine::TemplateBuilders::Register(Kind, &CharacterTemplates::Build);
+}
+
+void CharacterTemplates::RegisterTableModels() {
+  Data::RiderModelRegistry& models = Data::RiderModelRegistry::Instance();
+  models.FindRider = [](Engine::GameObject* model) { return model->GetComponent<RiderBase>(); };
+  models.ShowParts = [](RiderBase& rider, const std::vector<std::string>& parts) {
+    CharacterPartsHolder* holder = rider.partsHolder.Get();
+    if (holder) holder->ShowParts(parts);
+    return holder != nullptr;
+  };
 }
 
 Engine::GameObject* CharacterTemplates::Build(const Engine::TemplateSpec& spec) {

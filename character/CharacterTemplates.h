@@ -18,8 +18,11 @@ namespace VantrelPuzzle::GameItem {
 class CharacterTemplates {
  public:
   static constexpr const char* Kind = "Character";
-  // Call once at start; registering again replaces the builder.
+  // Call once at start; registering again replaces the builder. Also fills
+  // the hero rows' model entries (RegisterTableModels).
   static void RegisterKind();
+  // What the hero rows read and set on a built hero model (Data::RiderModelRegistry).
+  static void RegisterTableModels();
   // Null with a log line on bad parameters.
   static Engine::GameObject* Build(const Engine::TemplateSpec& spec);
 

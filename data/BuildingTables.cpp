@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "data/IPlayerState.h"
 #include "data/localization/Localization.h"
-#include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -72,8 +72,8 @@ const BuildingBankData* BuildingBankTable::GetData(int32_t BuildingId) const {
 }
 
 bool BuildingCraftRecipeData::IsEnoughMaterial() const {
-  auto* mirror = Network::ServerDataContainer::Instance();
-  auto count = [&](auto id) -> int64_t { return mirror ? mirror->GetItemCount(id) : 0; };
+  IPlayerState* state = IPlayerState::Current();
+  auto count = [&](auto id) -> int64_t { return state ? state->GetItemCount(id) : 0; };
   size_t n = std::min(CraftMaterialItemID_array.size(), CraftMaterialItemCount_array.size());
   for (size_t i = 0; i < n; ++i)
     if (count(CraftMaterialItemID_array[i]) < CraftMaterialItemCount_array[i]) return false;

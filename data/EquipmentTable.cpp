@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "data/DataTable.h"
+#include "data/IPlayerState.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -184,19 +184,19 @@ int32_t EquipmentSetTableData::SlotId(int slot) const {
 }
 
 bool EquipmentSetTableData::CollectAll() const {
-  auto* mirror = Network::ServerDataContainer::Instance();
+  IPlayerState* state = IPlayerState::Current();
   for (int32_t id : GetEquipmentIds()) {
-    if (!mirror || !mirror->EquipmentDictionary || mirror->EquipmentDictionary->count(id) == 0) return false;
+    if (!state || !state->HasEquipment(id)) return false;
   }
   return true;
 }
 
 int32_t EquipmentSetTableData::GetMinGrade() const {
   int32_t result = EquipmentTable::MaxGrade;
-  auto* mirror = Network::ServerDataContainer::Instance();
-  if (!mirror) return result;
+  IPlayerState* state = IPlayerState::Current();
+  if (!state) return result;
   for (int32_t id : GetEquipmentIds()) {
-    if (const Network::ClientEquipData* owned = mirror->GetEquipmentData(id)) result = std::min(result, owned->Grade);
+    if (std::optional<int32_t> grade = state->GetEquipmentGrade(id)) result = std::min(result, *grade);
   }
   return result;
 }

@@ -1,11 +1,11 @@
 #include "data/HeroTable.h"
 #include "data/ModelPartsBySlot.h"
 
+#include "data/RiderModelRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "character/RiderBase.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -17,17 +17,16 @@ Engine::Task<GameItem::RiderBase*> LoadModel(std::string address, std::vector<st
   auto handle = Engine::Assets::InstantiateAsync(address);
   Engine::GameObject* go = co_await handle;
   if (!go) throw Engine::Error(std::string("어셋 로드 실패 : ") + Engine::StatusName(handle.Status()));
-  auto* rider = go->GetComponent<GameItem::RiderBase>();
+  const RiderModelRegistry& models = RiderModelRegistry::Instance();
+  if (!models.FindRider) Engine::Log::Error("tables: no rider model reader registered; " + address);
+  GameItem::RiderBase* rider = models.FindRider ? models.FindRider(go) : nullptr;
   if (!rider) {
     // Nobody would own an instance the caller never receives.
     Engine::Assets::ReleaseInstance(go);
     throw Engine::Error("HeroTable - " + address + " has no RiderBase");
   }
-  if (auto* holder = rider->partsHolder.Get()) {
-    holder->ShowParts(parts);
-  } else {
-    Engine::Log::Warning("tables: " + address + " has no parts holder; parts not shown");
-  }
+  bool shown = models.ShowParts && models.ShowParts(*rider, parts);
+  if (!shown) Engine::Log::Warning("tables: " + address + " has no parts holder; parts not shown");
   co_return rider;
 }
 

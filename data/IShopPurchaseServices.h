@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/NeighbourEnums.h"
-#include "network/state/ShopUserStateData.h"
-#include "network/state/SimpleRewardItem.h"
+#include "data/ShopUserStateData.h"
+#include "data/SimpleRewardItem.h"
 
 namespace VantrelPuzzle::Data {
 

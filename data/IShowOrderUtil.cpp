@@ -1,8 +1,8 @@
 #include "data/IShowOrderUtil.h"
 
 #include "data/DataTable.h"
+#include "data/IPlayerState.h"
 #include "engine/settings/PlayerPrefs.h"
-#include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -53,18 +53,18 @@ int32_t IShowOrderUtil::SortForList(const Network::ClientCollectionData& item1,
   const auto& table = *Root().equipmentTable;
   const EquipmentTableData& r1 = table.GetEquipmentData(item1.TableId);
   const EquipmentTableData& r2 = table.GetEquipmentData(item2.TableId);
-  auto* mirror = Network::ServerDataContainer::Instance();
-  bool e1 = mirror && mirror->IsEquipedItem(r1.HeroId, r1.SlotType, item1.TableId);
-  bool e2 = mirror && mirror->IsEquipedItem(r2.HeroId, r2.SlotType, item2.TableId);
+  IPlayerState* state = IPlayerState::Current();
+  bool e1 = state && state->IsEquipedItem(r1.HeroId, r1.SlotType, item1.TableId);
+  bool e2 = state && state->IsEquipedItem(r2.HeroId, r2.SlotType, item2.TableId);
   if (e1 != e2) return e1 ? -1 : 1;
   return SortForEquip(item1, item2);
 }
 
 int32_t IShowOrderUtil::Sort(const Network::ClientMountData& item1, const Network::ClientMountData& item2) {
   int32_t heroId = Engine::PlayerPrefs::GetInt(kLastSelectHeroId, kStartSelectHeroId);
-  auto* mirror = Network::ServerDataContainer::Instance();
-  bool e1 = mirror && mirror->IsEquipedMount(heroId, item1.TableId) != PellowBase::MountSlotType::None;
-  bool e2 = mirror && mirror->IsEquipedMount(heroId, item2.TableId) != PellowBase::MountSlotType::None;
+  IPlayerState* state = IPlayerState::Current();
+  bool e1 = state && state->IsEquipedMount(heroId, item1.TableId) != PellowBase::MountSlotType::None;
+  bool e2 = state && state->IsEquipedMount(heroId, item2.TableId) != PellowBase::MountSlotType::None;
   if (e1 != e2) return e1 ? -1 : 1;
   const auto& table = *Root().mountTable;
   const MountTableData& r1 = table.GetMountData(item1.TableId);

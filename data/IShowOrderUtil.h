@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "data/ClientCollectionData.h"
+#include "data/ClientMountData.h"
 #include "data/IItem.h"
-#include "network/state/ClientCollectionData.h"
-#include "network/state/ClientMountData.h"
-#include "network/state/ServerItem.h"
+#include "data/ServerItem.h"
 
 namespace VantrelPuzzle::Data {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "network/state/ClientCollectionData.h"
+#include "data/ClientCollectionData.h"
 
 // The collection screens' view of a row that grows by grade (equipment and
 // mounts); the collection screens own these interfaces once they exist.

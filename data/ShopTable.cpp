@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/DataTable.h"
+#include "data/IPlayerState.h"
 #include "data/IShopPurchaseServices.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
-#include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -23,7 +23,7 @@ std::vector<std::unique_ptr<std::vector<const ShopData*>>>& FreeLists() {
   return lists;
 }
 
-Network::ServerDataContainer* Mirror() { return Network::ServerDataContainer::Instance(); }
+IPlayerState* Mirror() { return IPlayerState::Current(); }
 
 }  // namespace
 
@@ -89,9 +89,10 @@ CertifiedShopProductData::CertifiedShopProductData(const Network::ShopMerchandis
 bool CertifiedShopProductData::IsVisibleProduct() const {
   if (BuyLimitResetType != PellowBase::ShopResetType::None) return true;
   auto* mirror = Mirror();
-  if (BuyLimitCount >= 1 && mirror && mirror->ShopState && mirror->ShopState->BuyLImitInfinite) {
-    auto it = mirror->ShopState->BuyLImitInfinite->find(MerchandiseId);
-    if (it != mirror->ShopState->BuyLImitInfinite->end() && it->second >= BuyLimitCount) return false;
+  const Network::ShopUserStateData* shopState = mirror ? mirror->GetShopState() : nullptr;
+  if (BuyLimitCount >= 1 && shopState && shopState->BuyLImitInfinite) {
+    auto it = shopState->BuyLImitInfinite->find(MerchandiseId);
+    if (it != shopState->BuyLImitInfinite->end() && it->second >= BuyLimitCount) return false;
   }
   if (SaleStartDate != ShopTable::EmptyDateTime) {
     Engine::DateTime now = Engine::DateTime::UtcNow();

@@ -10,10 +10,10 @@
 
 #include "data/IItem.h"
 #include "data/SharedTableEnums.h"
+#include "data/ShopMerchandiseData.h"
 #include "data/TableDate.h"
 #include "data/TableEnums.h"
 #include "data/TableSchema.h"
-#include "network/state/ShopMerchandiseData.h"
 
 namespace VantrelPuzzle::Data {
 

@@ -2,17 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/BattleManager.h"
 #include "data/DataTable.h"
+#include "data/SkillPartsRegistry.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateAsset.h"
-#include "skill/SkillConditionBase.h"
-#include "skill/SkillLogicBase.h"
-#include "skill/SkillTargetBase.h"
-#include "skill/SkillTriggerBase.h"
+#include "engine/core/Log.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -99,11 +96,13 @@ Engine::Task<std::string> SkillTable::GetSkillDescription(int32_t skillId, int32
     Engine::Object::DestroyImmediate(holder);
     throw Engine::Error(SkillFailure(skillId, address, "the skill object could not be built"));
   }
-  auto triggers = skillObject->GetComponentsInChildren<Skill::SkillTriggerBase>(true);
-  auto conditions = skillObject->GetComponentsInChildren<Skill::SkillConditionBase>(true);
-  auto targets = skillObject->GetComponentsInChildren<Skill::SkillTargetBase>(true);
-  auto* logic = skillObject->GetComponentInChildren<Skill::SkillLogicBase>(true);
-  if (!logic) {
+  const SkillPartsRegistry& parts = SkillPartsRegistry::Instance();
+  if (!parts.ReadParts) Engine::Log::Error("tables: no skill part reader registered; skill " + std::to_string(skillId));
+  SkillObjectParts found = parts.ReadParts ? parts.ReadParts(skillObject) : SkillObjectParts{};
+  const auto& triggers = found.triggers;
+  const auto& conditions = found.conditions;
+  const auto& targets = found.targets;
+  if (!found.logic) {
     Engine::Object::DestroyImmediate(holder);
     throw Engine::Error(SkillFailure(skillId, address, "no SkillLogicBase"));
   }
@@ -115,24 +114,23 @@ Engine::Task<std::string> SkillTable::GetSkillDescription(int32_t skillId, int32
     sb += '\n';
   };
   if (triggers.size() == 1) {
-    line(Localization::GetLocalString("SkillDesc/Trigger", triggers[0]->GetSkillDescription()));
+    line(Localization::GetLocalString("SkillDesc/Trigger", triggers[0]()));
   } else {
     line(Localization::GetLocalString("SkillDesc/Triggers"));
-    for (auto* t : triggers) line("  - " + t->GetSkillDescription());
+    for (const auto& t : triggers) line("  - " + t());
   }
   line("");
   if (!conditions.empty()) {
     line(Localization::GetLocalString("SkillDesc/Condition"));
-    for (auto* c : conditions) line("  - " + c->GetSkillDescription());
+    for (const auto& c : conditions) line("  - " + c());
     line("");
   }
   if (!targets.empty()) {
     line(Localization::GetLocalString("SkillDesc/Target"));
-    for (auto* t : targets) line("  - " + t->GetSkillDescription());
+    for (const auto& t : targets) line("  - " + t());
     line("");
   }
-  line(Localization::GetLocalString("SkillDesc/Effect",
-                                    logic->GetSkillDescription(level.Param0, level.Param1, level.Param2)));
+  line(Localization::GetLocalString("SkillDesc/Effect", found.logic(level.Param0, level.Param1, level.Param2)));
   std::string text = sb;
   Engine::Object::DestroyImmediate(holder);
 
@@ -156,12 +154,14 @@ Engine::Task<Skill::SkillLogicBase*> SkillTable::LoadSkill(int32_t skillID, int3
     Engine::Assets::ReleaseInstance(go);
     return Engine::Error(SkillFailure(skillID, address, problem));
   };
-  Battle::BattleManager* battle = Battle::BattleManager::Instance();
+  const SkillPartsRegistry& parts = SkillPartsRegistry::Instance();
+  Engine::Transform* battle = parts.BattleTransform ? parts.BattleTransform() : nullptr;
   if (!battle) throw fail("no battle is running (BattleManager.Instance is empty)");
-  auto* logic = go->GetComponent<Skill::SkillLogicBase>();
+  if (!parts.FindLogic) Engine::Log::Error("tables: no skill part reader registered; skill " + std::to_string(skillID));
+  Skill::SkillLogicBase* logic = parts.FindLogic ? parts.FindLogic(go) : nullptr;
   if (!logic) throw fail("no SkillLogicBase");
-  go->transform()->SetParent(battle->transform());
-  logic->SkillName = row.LocalizedName();
+  go->transform()->SetParent(battle);
+  if (parts.SetSkillName) parts.SetSkillName(*logic, row.LocalizedName());
   const SkillLevelTableData* level = nullptr;
   try {
     level = &Root().skillLevelTable->GetSkillLevelData(row.SkillLevelGroupId, skillLevel);
@@ -169,9 +169,11 @@ Engine::Task<Skill::SkillLogicBase*> SkillTable::LoadSkill(int32_t skillID, int3
     Engine::Assets::ReleaseInstance(go);
     throw;
   }
-  logic->SetSkillParameter(0, level->Param0);
-  logic->SetSkillParameter(1, level->Param1);
-  logic->SetSkillParameter(2, level->Param2);
+  if (parts.SetSkillParameter) {
+    parts.SetSkillParameter(*logic, 0, level->Param0);
+    parts.SetSkillParameter(*logic, 1, level->Param1);
+    parts.SetSkillParameter(*logic, 2, level->Param2);
+  }
   co_return logic;
 }
 

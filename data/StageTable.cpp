@@ -4,8 +4,8 @@
 #include <set>
 
 #include "data/DataTable.h"
+#include "data/IPlayerState.h"
 #include "data/localization/Localization.h"
-#include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -74,19 +74,19 @@ int32_t StageTable::GetChepterCount(int32_t areaID) const {
 
 bool ContentsUnlockData::IsUnlock() const {
   size_t n = std::min(UnlockConditionType_Array.size(), UnlockConditionValue_Array.size());
-  auto* mirror = Network::ServerDataContainer::Instance();
+  IPlayerState* state = IPlayerState::Current();
   for (size_t i = 0; i < n; ++i) {
     int32_t v = UnlockConditionValue_Array[i];
     bool holds = true;
     switch (UnlockConditionType_Array[i]) {
       case UnlockConditionType::QuestID:
-        holds = mirror && mirror->CheckMainQuestClearID(v, QuestProgressState::COMPLET);
+        holds = state && state->CheckMainQuestClearID(v, QuestProgressState::COMPLET);
         break;
       case UnlockConditionType::StageClear:
-        holds = mirror && mirror->CheckStageClear(v);
+        holds = state && state->CheckStageClear(v);
         break;
       case UnlockConditionType::TownHallLv:
-        holds = mirror && mirror->GetBuildingLevel(1) >= v;
+        holds = state && state->GetBuildingLevel(1) >= v;
         break;
       default:
         break;

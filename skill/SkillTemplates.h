@@ -9,7 +9,10 @@ namespace VantrelPuzzle::Skill {
 class SkillTemplates {
  public:
   static constexpr const char* Kind = "SkillLogic";
+  // Also fills the skill table's part entries (RegisterTableParts).
   static void RegisterKind();
+  // What the skill table reads and sets on skill objects (Data::SkillPartsRegistry).
+  static void RegisterTableParts();
 };
 
 }  // namespace VantrelPuzzle::Skill

@@ -1,9 +1,3 @@
 #pragma once
-#include "network/state/ClientCollectionData.h"
-
-namespace VantrelPuzzle::Network {
-
-// One collected mount; TableId is the mount id.
-class ClientMountData : public ClientCollectionData {};
-
-}  // namespace VantrelPuzzle::Network
+// Declared with the tables, whose rows take it; the mirror keeps it.
+#include "data/ClientMountData.h"

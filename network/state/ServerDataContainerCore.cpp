@@ -5,6 +5,7 @@
 #include "network/CommonPacketTable.h"
 #include "network/NetworkController.h"
 #include "network/RequestOperationMirror.h"
+#include "network/state/MirrorPlayerState.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Network {
@@ -42,6 +43,8 @@ void ServerDataContainer::Awake() {
   Singleton<ServerDataContainer>::Awake();
   // A duplicate is being destroyed by the call above; only the registered mirror binds.
   if (!IsAssigned() || Instance() != this) return;
+  // The tables ask for the player's state through this.
+  MirrorPlayerState::Install();
   BindCoreCommonPackets();
   BindCharacterCommonPackets();
   BindStageShopPackets();

@@ -20,8 +20,6 @@ const Data::IItem* FindItem(int32_t itemId) {
 
 // ---- the client records ----
 
-const Data::IItem* ServerItem::TableData() const { return FindItem(tableId); }
-
 // Amounts come from the server: totals are summed with wrap-around rather than
 // signed overflow. Modular sums make the running total exactly the from-scratch
 // sum, without walking the group on every store (a rebuild stores thousands).

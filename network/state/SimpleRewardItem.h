@@ -1,13 +1,3 @@
 #pragma once
-#include <cstdint>
-
-namespace VantrelPuzzle::Network {
-
-// One reward line of an answer, copied out of the packet.
-class SimpleRewardItem {
- public:
-  int64_t ItemAmount = 0;
-  int32_t ItemTableId = 0;
-};
-
-}  // namespace VantrelPuzzle::Network
+// Declared with the tables, whose rows take it; the mirror keeps it.
+#include "data/SimpleRewardItem.h"

@@ -1,4 +1,6 @@
 #include "DataFixture.h"
+#include "character/CharacterTemplates.h"
+#include "data/RiderModelRegistry.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "character/RiderBase.h"
 
@@ -87,6 +89,7 @@ Engine::CatalogEntry Template(const std::string& address, const std::string& kin
 TEST_F(DataTest, HeroModelsShowTheirPartsAndATemplateWithoutRiderFails) {
   using VantrelPuzzle::GameItem::CharacterPartsHolder;
   using VantrelPuzzle::GameItem::RiderBase;
+  VantrelPuzzle::GameItem::CharacterTemplates::RegisterTableModels();
   Engine::TemplateBuilders::Register("test_rider", [](const Engine::TemplateSpec& spec) {
     auto* go = Engine::GameObject::Create(spec.address);
     auto* rider = go->AddComponent<RiderBase>();
@@ -110,4 +113,25 @@ TEST_F(DataTest, HeroModelsShowTheirPartsAndATemplateWithoutRiderFails) {
   Frame();
   EXPECT_EQ(Engine::GameObject::Find("hero_battle"), nullptr);
   EXPECT_EQ(Engine::Assets::TrackedInstanceCount(), 1u);
+}
+
+TEST_F(DataTest, HeroModelsWithoutModelEntriesFailAsWithoutRiderAndReleaseTheInstance) {
+  using VantrelPuzzle::GameItem::CharacterPartsHolder;
+  using VantrelPuzzle::GameItem::RiderBase;
+  Engine::TemplateBuilders::Register("test_rider", [](const Engine::TemplateSpec& spec) {
+    auto* go = Engine::GameObject::Create(spec.address);
+    go->AddComponent<RiderBase>()->partsHolder = go->AddComponent<CharacterPartsHolder>();
+    return go;
+  });
+  Engine::AssetCatalog::Register(Template("hero_model", "test_rider"));
+  DataTable* root = MakeRoot({{"HeroTable", Rows("datas", json::array({{{"Id", 1}, {"ModelPath", "hero_model"}}}))}});
+  RiderModelRegistry::Instance().Reset();
+  auto model = root->heroTable->GetHeroData(1).LoadModelCharacter({"hair_01"});
+  Frame(3);
+  ASSERT_TRUE(model.IsFaulted());
+  EXPECT_EQ(ErrorOf<Engine::Error>([&] { model.GetResult(); }), "HeroTable - hero_model has no RiderBase");
+  EXPECT_TRUE(LoggedError("tables: no rider model reader registered; hero_model"));
+  Frame();
+  EXPECT_EQ(Engine::Assets::TrackedInstanceCount(), 0u);
+  VantrelPuzzle::GameItem::CharacterTemplates::RegisterTableModels();
 }

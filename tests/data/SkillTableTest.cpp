@@ -1,11 +1,13 @@
 #include "DataFixture.h"
 #include "battle/BattleManager.h"
 #include "data/DataValidateCheck.h"
+#include "data/SkillPartsRegistry.h"
 #include "engine/Transform.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "skill/SkillConditionBase.h"
 #include "skill/SkillLogicBase.h"
 #include "skill/SkillTargetBase.h"
+#include "skill/SkillTemplates.h"
 #include "skill/SkillTriggerBase.h"
 
 using namespace VantrelPuzzle::Data;
@@ -70,6 +72,7 @@ class SkillTableTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
+    SkillTemplates::RegisterTableParts();
     RegisterSkillKind();
     AddSkillTemplate("None", {{"triggers", 0}});
     AddSkillTemplate("One", {{"triggers", 1}});
@@ -182,6 +185,32 @@ TEST_F(SkillTableTest, LoadSkillConfiguresAndReparentsUnderTheBattle) {
             "SkillTable - skill 4 (SkillPrefab/NoLogic.prefab): no SkillLogicBase");
   Frame();
   EXPECT_EQ(Engine::Assets::TrackedInstanceCount(), 1u);
+}
+
+TEST_F(SkillTableTest, WithoutPartEntriesSkillsFailAsWithoutLogicOrBattleAndReleaseTheirObjects) {
+  SkillPartsRegistry::Instance().Reset();
+  auto description = root->skillTable->GetSkillDescription(2, 1);
+  Frame(3);
+  EXPECT_EQ(ErrorOf<Engine::Error>([&] { description.GetResult(); }),
+            "SkillTable - skill 2 (SkillPrefab/One.prefab): no SkillLogicBase");
+  EXPECT_TRUE(LoggedError("tables: no skill part reader registered; skill 2"));
+  EXPECT_EQ(Engine::GameObject::Find("SkillDescriptionReader"), nullptr);
+
+  // The battle fills its own entry when it wakes; the logic entry stays empty.
+  Engine::GameObject::Create("Battle")->AddComponent<VantrelPuzzle::Battle::BattleManager>();
+  auto noLogic = root->skillTable->LoadSkill(1, 1);
+  Frame(3);
+  EXPECT_EQ(ErrorOf<Engine::Error>([&] { noLogic.GetResult(); }),
+            "SkillTable - skill 1 (SkillPrefab/None.prefab): no SkillLogicBase");
+  EXPECT_TRUE(LoggedError("tables: no skill part reader registered; skill 1"));
+
+  SkillPartsRegistry::Instance().Reset();
+  auto noBattle = root->skillTable->LoadSkill(1, 1);
+  Frame(3);
+  EXPECT_EQ(ErrorOf<Engine::Error>([&] { noBattle.GetResult(); }),
+            "SkillTable - skill 1 (SkillPrefab/None.prefab): no battle is running (BattleManager.Instance is empty)");
+  Frame();
+  EXPECT_EQ(Engine::Assets::TrackedInstanceCount(), 0u);
 }
 
 TEST_F(SkillTableTest, ValidateCheckWalksBothTablesAndLogsMissingIcons) {

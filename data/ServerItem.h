@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+#include "PellowTypes.h"
+#include "data/IItem.h"
+
+namespace VantrelPuzzle::Network {
+
+// One held item or asset as the mirror keeps it.
+class ServerItem {
+ public:
+  ServerItem() = default;
+  ServerItem(int32_t id, PellowBase::ItemType type, int64_t count) : tableId(id), itemType(type), amount(count) {}
+
+  int32_t tableId = 0;
+  PellowBase::ItemType itemType = PellowBase::ItemType::None;
+  // 0 is a valid stored amount.
+  int64_t amount = 0;
+
+  // The item's design row, or null when the tables do not know the id. Looked
+  // up on each read rather than cached: a reloaded table root would leave a
+  // cached row dangling.
+  const Data::IItem* TableData() const;
+};
+
+}  // namespace VantrelPuzzle::Network
