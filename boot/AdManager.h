@@ -5,7 +5,7 @@
 namespace VantrelPuzzle::Boot {
 
 // Least form of the advert manager: the login application creates it under the
-// root object and starts it; no advert platform is connected yet, so the start
+// root object and starts it; no advert platform is connected, so the start
 // is only recorded.
 class AdManager : public Drovane::StaticInstance<AdManager> {
  public:

@@ -6,7 +6,7 @@
 
 namespace VantrelPuzzle::GameItem {
 
-// Least form of the stack-limit check: no holding limits are mirrored yet,
+// Least form of the stack-limit check: no holding limits are mirrored,
 // so nothing overflows and the callback runs at once.
 class UIMaxStack {
  public:

@@ -18,7 +18,7 @@ class ParticleObject_ColorBomb : public Drovane::ParticleObject {
 };
 
 // A text effect (the stack block's skill value). The framework has no such
-// class yet: this stand-in shows its text on its first frame after spawning
+// class: this stand-in shows its text on its first frame after spawning
 // and calls onTextShow then.
 class ParticleObject_UIText : public Drovane::ParticleObject {
  public:

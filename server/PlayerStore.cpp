@@ -77,7 +77,7 @@ int PlayerStore::CurrentSchemaVersion() {
   return st.Step() ? static_cast<int>(st.Int(0)) : 0;
 }
 
-// Forward migrations, one step per version; later issues append steps.
+// Forward migrations, one step per version, run from the stored version up.
 void PlayerStore::_Migrate() {
   _Exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
   {

@@ -108,7 +108,7 @@ void InstallRanchSearchFamily(StandInServer& server) {
     std::vector<PacketPtr> out;
     out.push_back(Missions(context));
     out.push_back(Crafts(context));
-    // A stand-in player has no gacha line-up, purchases, attendance or pass yet.
+    // A stand-in player has no gacha line-up, purchases, attendance or pass.
     out.push_back(std::make_unique<CG::GCShopMainInfoAnsPacket>());
     auto state = std::make_unique<CG::GCShopMainUserStateAnsPacket>();
     state->UserState.emplace();

@@ -41,7 +41,7 @@ using RowText::Parse;
 constexpr const char* kStage = "stage";
 constexpr const char* kStarted = "stagestart";
 constexpr size_t kClearValueCount = 3;
-// The stand-in keeps no buildings yet, so the town hall reads as not built.
+// The stand-in keeps no buildings, so the town hall reads as not built.
 constexpr int32_t kTownHallLevel = -1;
 
 struct Reward {
@@ -266,7 +266,7 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
   } else if (!IsOpen(c, *stage)) {
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION;
   } else {
-    // Tickets are not taken yet. A new start replaces an unfinished one.
+    // Tickets are not taken. A new start replaces an unfinished one.
     c.store.PutRow(c.userId, kStarted, 0,
                    RowText::Format({{"stage", std::to_string(req->StageId)}, {"hero", std::to_string(req->HeroId)}}));
   }

@@ -5,7 +5,7 @@
 
 namespace VantrelPuzzle::Skill {
 
-// A condition part of a skill object; the skill system supplies the kinds.
+// A condition part of a skill object; each kind derives from it.
 class SkillConditionBase : public Engine::Component {
  public:
   ENGINE_COMPONENT(SkillConditionBase)

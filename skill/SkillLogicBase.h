@@ -18,8 +18,8 @@ class IAssetPrepare {
   virtual Engine::Task<> LoadAssets() = 0;
 };
 
-// The effect part of a skill object. The skill system fills in the effects;
-// this base keeps the three level parameters and the display name.
+// The effect part of a skill object. The effects are not built; this base
+// keeps the three level parameters and the display name.
 class SkillLogicBase : public Engine::Component {
  public:
   ENGINE_COMPONENT(SkillLogicBase)

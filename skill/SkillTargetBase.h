@@ -5,7 +5,7 @@
 
 namespace VantrelPuzzle::Skill {
 
-// A target part of a skill object; the skill system supplies the kinds.
+// A target part of a skill object; each kind derives from it.
 class SkillTargetBase : public Engine::Component {
  public:
   ENGINE_COMPONENT(SkillTargetBase)

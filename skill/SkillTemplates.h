@@ -3,8 +3,8 @@
 namespace VantrelPuzzle::Skill {
 
 // The catalog's "SkillLogic" template kind: a skill object whose logic keeps
-// its name and level parameters. The effect logics come with the skill work;
-// until then every sample skill id has such an object, so loading succeeds.
+// its name and level parameters. The effect logics are not built; every
+// sample skill id has such an object, so loading succeeds.
 //   {"type": "template", "kind": "SkillLogic", "params": {"name": "HeroStrike"}}
 class SkillTemplates {
  public:

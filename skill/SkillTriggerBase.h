@@ -5,7 +5,7 @@
 
 namespace VantrelPuzzle::Skill {
 
-// A trigger part of a skill object; the skill system supplies the kinds.
+// A trigger part of a skill object; each kind derives from it.
 class SkillTriggerBase : public Engine::Component {
  public:
   ENGINE_COMPONENT(SkillTriggerBase)

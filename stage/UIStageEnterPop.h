@@ -4,8 +4,8 @@
 namespace VantrelPuzzle::Stage {
 
 // The stage entry popup's start: asks the game server to start the stage and,
-// on its answer, starts the stage battle. The popup itself comes with the
-// stage screens; scripted runs start stages through this.
+// on its answer, starts the stage battle. The popup itself is not built;
+// scripted runs start stages through this.
 class UIStageEnterPop {
  public:
   // False (logged) without a game session or an unknown stage.

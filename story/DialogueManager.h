@@ -9,7 +9,7 @@ namespace VantrelPuzzle::Story {
 
 // Least form of the dialogue manager under the root object: the trigger
 // queue, the lock count (dialogue enabled while it is below 1) and the stored
-// progress; no conversation plays yet.
+// progress; no conversation plays.
 class DialogueManager : public Drovane::Singleton<DialogueManager> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Story, DialogueManager)

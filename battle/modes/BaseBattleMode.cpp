@@ -50,7 +50,7 @@ Engine::Routine BaseBattleMode::StartBattle(Drovane::PuzzleBattleScene* puzzleBa
     if (auto* selector = puzzleBattleScene->introSelector.Get())
       intro = selector->GetIntro(BattleInfo::Instance().battleMode);
   if (intro && intro->IsPlayable()) {
-    // The total-war intro's skip window comes with the total-war mode.
+    // The total-war intro's skip window is not built.
     intro->gameObject()->SetActive(true);
     co_await StartCoroutine(intro->Play());
   } else {

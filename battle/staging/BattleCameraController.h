@@ -18,7 +18,7 @@ class BattleCameraController : public Engine::Component {
   Engine::Ref<Battle::Shake> cameraShaker;
 
   // The battle scene calls it once, right before the mode's start routine.
-  // The scene has no camera anchors yet, so there is nothing to bind.
+  // The scene has no camera anchors, so there is nothing to bind.
   void InitVcams();
   // Nothing without a shaker.
   void Shake();

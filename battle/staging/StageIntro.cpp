@@ -61,7 +61,7 @@ void StageIntroTimeline::TotalWarFullScreenEnd() {
 }
 
 void StageIntroTimeline::TotalWarCloseSkipUI() {
-  // The cut-scene skip window comes with the total war screens.
+  // The cut-scene skip window is not built; the call is recorded.
   Drovane::StandInLog::Record("StageIntroTimeline.TotalWarCloseSkipUI");
 }
 

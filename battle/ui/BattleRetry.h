@@ -41,7 +41,7 @@ class BattleRetry : public Engine::Component {
   // 0: without the advert button, 1: with it.
   Engine::Ref<Drovane::GameObjectSelector> buttonStyleSelector;
 
-  // No advert platform is connected yet: the advert shows through this hook
+  // No advert platform is connected: the advert shows through this hook
   // (placement, reward granted). Without one nothing is shown and nothing granted.
   static inline std::function<void(Data::AdPlacementType placement, std::function<void()> rewarded)> showRewardedAd;
 

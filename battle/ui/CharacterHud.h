@@ -24,7 +24,7 @@ class BattleTeamBase;
 // it on every HP or shield change.
 //
 // The damage shake, the shared HP lead indicator, skill banners and skill
-// lines are not drawn yet: they record their calls (RecordedCalls) so the
+// lines are not drawn: they record their calls (RecordedCalls) so the
 // battle's flow can be followed and tested.
 class CharacterHud : public Engine::Component {
  public:

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Sha256.h"
+#include "engine/core/WriteAll.h"
 
 namespace Engine {
 namespace {
@@ -24,19 +25,6 @@ std::string Errno() { return std::strerror(errno); }
 std::string UniqueSuffix() {
   static std::atomic<unsigned> counter{0};
   return std::to_string(::getpid()) + "-" + std::to_string(++counter);
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -217,7 +205,7 @@ bool BundleCache::WriteVersion(const std::string& version, std::string& error) c
     return false;
   }
   std::string text = nlohmann::json{{"version", version}}.dump() + "\n";
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, text.data(), text.size()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (!ok || std::rename(temp.c_str(), final.c_str()) != 0) {
     error = "cannot write " + final.string() + ": " + Errno();

@@ -17,6 +17,7 @@
 #include "engine/assets/OperationPump.h"
 #include "engine/assets/Sha256.h"
 #include "engine/core/Log.h"
+#include "engine/core/WriteAll.h"
 #include "engine/device/Application.h"
 
 namespace Engine {
@@ -122,19 +123,6 @@ struct DownloadJob {
     op.Finish(Status::Failed, std::move(error));
   }
 };
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // Copies up to `budget` bytes; returns false with `error` set on failure.
 bool CopySome(DownloadJob& job, Detail::OperationState& op, int64_t budget, std::string& error) {

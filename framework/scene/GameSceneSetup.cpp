@@ -102,7 +102,7 @@ void RegisterScenes() {
   Engine::SceneManager::RegisterScene("CharacterGachaScene", [](Engine::Scene) {
     SceneObject<Lobby::CharacterGachaScene>(AUDIO_EVENT_BGM::BGM_가챠상점);
   });
-  // The prologue's scene: the board only until the prologue battle comes.
+  // The prologue's scene: the board only, without the prologue battle.
   Engine::SceneManager::RegisterScene("Field", [](Engine::Scene) {
     Engine::DeferAwake defer;
     auto* scene = SceneObject<PuzzleBattleScene>(AUDIO_EVENT_BGM::NONE, AssetCacheType::Ingame);

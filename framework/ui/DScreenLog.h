@@ -32,7 +32,7 @@ enum class LogColor : int {
 };
 
 // The on-screen developer log: keeps the last 21 lines and forgets them after
-// 20 s of silence. Nothing draws them yet. A developer aid: it keeps nothing
+// 20 s of silence. Nothing draws them. A developer aid: it keeps nothing
 // unless DeveloperMode is on.
 class DScreenLog : public Engine::Component {
  public:

@@ -12,7 +12,7 @@
 namespace VantrelPuzzle {
 
 // Least form of a cost display: the cost, red when the player holds less,
-// and the address of the item type's icon (not loaded yet).
+// and the address of the item type's icon (not loaded).
 class CostIndicator : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle, CostIndicator)

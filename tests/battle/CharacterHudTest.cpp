@@ -1,5 +1,5 @@
 // The HUD bars' update rule with its damage shake, the shield bar, the user
-// HUD's mount elements and the calls the HUDs only record for now.
+// HUD's mount elements and the calls the HUDs only record.
 #include <gtest/gtest.h>
 
 #include <algorithm>

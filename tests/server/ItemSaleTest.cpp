@@ -1,35 +1,15 @@
 // Item sale (2140 -> 2141) of the stand-in, over loopback with a bare game
 // connection: the notifies before the answer, and the rows left behind.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 
-#include <chrono>
-#include <deque>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "CGPacketSerializer.h"
-#include "engine/core/Log.h"
-#include "network/frame/AsioInclude.h"
-#include "network/frame/FrameCodec.h"
-#include "GameLink.h"
-#include "server/StandInServer.h"
+#include "ServerFixture.h"
 
+namespace VantrelPuzzle::StandIn::Testing {
 namespace {
-
-namespace CG = PellowShare::Packet::CGPacket;
-using PellowBase::ContentsErrorCode;
-using PellowShare::Packet::CGPacketId;
-using VantrelPuzzle::StandIn::ServerOptions;
-using VantrelPuzzle::StandIn::StandInServer;
-using PacketPtr = StandInServer::PacketPtr;
-
-using VantrelPuzzle::StandIn::Testing::GameLink;
 
 // 7001 sells for gold (a wallet kind), 7002 for another item, 7003 has no
 // price, 7004 is priced in an id without a row.
@@ -42,18 +22,12 @@ constexpr const char* kItemTable = R"({"datas": [
   {"Id": 7005, "Type": 7}
 ]})";
 
-class ItemSaleTest : public ::testing::Test {
+class ItemSaleTest : public ServerFixture {
  protected:
   void SetUp() override {
-    Engine::Log::SetQuiet(true);
-    assets = std::filesystem::temp_directory_path() /
-             ("item-sale-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(assets / "tables");
-    std::ofstream(assets / "tables" / "ItemTable.json") << kItemTable;
-    ServerOptions options{0, 0};
-    options.assetsPath = assets.string();
-    server = std::make_unique<StandInServer>(options);
-    server->Start();
+    ServerFixture::SetUp();
+    WriteAssets("item-sale", {{"ItemTable.json", kItemTable}});
+    StartServer(assets.string());
     link = Login("sale-player");
     // A seeded account, so the first-data seeding leaves these rows alone.
     auto& store = server->Store();
@@ -63,26 +37,7 @@ class ItemSaleTest : public ::testing::Test {
   }
   void TearDown() override {
     link.reset();
-    if (server) server->Stop();
-    std::error_code ec;
-    std::filesystem::remove_all(assets, ec);
-  }
-
-  std::unique_ptr<GameLink> Login(const std::string& key) {
-    const int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const auto guest = PellowBase::LoginPlatformType::Guest;
-    user = server->Store().FindOrCreate(static_cast<int32_t>(guest), key, now).UserId;
-    server->Store().IssueTicket("uuid-" + key, user, now);
-    auto l = std::make_unique<GameLink>(server->GamePort());
-    CG::CGLoginReqPacket login;
-    login.DevelopmentVersion = 209;
-    login.Key = key;
-    login.Uuid = "uuid-" + key;
-    login.LoginPlatformType = guest;
-    l->Send(login);
-    EXPECT_FALSE(l->Until(CGPacketId::GC_LoginAnsPacketId).empty());
-    return l;
+    ServerFixture::TearDown();
   }
 
   struct Sold {
@@ -108,10 +63,7 @@ class ItemSaleTest : public ::testing::Test {
   }
   std::optional<std::string> Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key); }
 
-  std::filesystem::path assets;
-  std::unique_ptr<StandInServer> server;
   std::unique_ptr<GameLink> link;
-  int64_t user = 0;
 };
 
 TEST_F(ItemSaleTest, SaleForAWalletKindTakesOneAndPaysTheTablePriceWithNotifiesFirst) {
@@ -188,3 +140,4 @@ TEST_F(ItemSaleTest, ScriptedErrorIsAnsweredWithoutSelling) {
 }
 
 }  // namespace
+}  // namespace VantrelPuzzle::StandIn::Testing

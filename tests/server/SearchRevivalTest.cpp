@@ -1,36 +1,15 @@
 // Search revivals (4807 -> 4808) of the stand-in over loopback: the point
 // check, the three-revival cap, the daily advert allowance and the payment.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 
-#include <chrono>
-#include <deque>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "CGPacketSerializer.h"
+#include "ServerFixture.h"
 #include "engine/core/DateTime.h"
-#include "engine/core/Log.h"
-#include "network/frame/AsioInclude.h"
-#include "network/frame/FrameCodec.h"
-#include "GameLink.h"
-#include "server/StandInServer.h"
 
+namespace VantrelPuzzle::StandIn::Testing {
 namespace {
-
-namespace CG = PellowShare::Packet::CGPacket;
-using PellowBase::ContentsErrorCode;
-using PellowShare::Packet::CGPacketId;
-using VantrelPuzzle::StandIn::ServerOptions;
-using VantrelPuzzle::StandIn::StandInServer;
-using PacketPtr = StandInServer::PacketPtr;
-
-using VantrelPuzzle::StandIn::Testing::GameLink;
 
 constexpr const char* kSearchConfig = R"({"keyValues": {"RevivalItemId": 9001,
   "ConsumeRevivalItem1": 1, "ConsumeRevivalItem2": 2, "ConsumeRevivalItem3": 3,
@@ -41,44 +20,19 @@ constexpr const char* kItemTable =
 constexpr int32_t kMap = 4;
 constexpr uint8_t kPoint = 2;
 
-class SearchRevivalTest : public ::testing::Test {
+class SearchRevivalTest : public ServerFixture {
  protected:
   void SetUp() override {
-    Engine::Log::SetQuiet(true);
-    assets = std::filesystem::temp_directory_path() /
-             ("search-revival-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(assets / "tables");
-    std::ofstream(assets / "tables" / "SearchConfigTable.json") << kSearchConfig;
-    std::ofstream(assets / "tables" / "ItemTable.json") << kItemTable;
-    ServerOptions options{0, 0};
-    options.assetsPath = assets.string();
-    server = std::make_unique<StandInServer>(options);
-    server->Start();
-  }
-  void TearDown() override {
-    server->Stop();
-    std::error_code ec;
-    std::filesystem::remove_all(assets, ec);
+    ServerFixture::SetUp();
+    WriteAssets("search-revival", {{"SearchConfigTable.json", kSearchConfig}, {"ItemTable.json", kItemTable}});
+    StartServer(assets.string());
   }
 
   // A fresh account on its own connection, holding the search point unless told otherwise.
   std::unique_ptr<GameLink> Login(const std::string& key, bool holdsPoint = true) {
-    const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
-    const auto guest = PellowBase::LoginPlatformType::Guest;
-    user = server->Store().FindOrCreate(static_cast<int32_t>(guest), key, now).UserId;
-    server->Store().IssueTicket("uuid-" + key, user, now);
+    CreateAccount(key);
     if (holdsPoint) server->Store().PutRow(user, "search", kMap, "spots=0," + std::to_string(kPoint));
-    auto link = std::make_unique<GameLink>(server->GamePort());
-    CG::CGLoginReqPacket login;
-    login.DevelopmentVersion = 209;
-    login.Key = key;
-    login.Uuid = "uuid-" + key;
-    login.LoginPlatformType = guest;
-    link->Send(login);
-    auto got = link->Until(CGPacketId::GC_LoginAnsPacketId);
-    EXPECT_FALSE(got.empty());
-    if (!got.empty()) lastLogin = dynamic_cast<CG::GCLoginAnsPacket&>(*got.back());
-    return link;
+    return Connect(key);
   }
   void Hold(const char* family, int id, int64_t amount) {
     server->Store().PutRow(user, family, id, std::to_string(amount));
@@ -115,11 +69,6 @@ class SearchRevivalTest : public ::testing::Test {
     const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
     return (now / 86400 + 1) * 86400;
   }
-
-  std::filesystem::path assets;
-  std::unique_ptr<StandInServer> server;
-  int64_t user = 0;
-  CG::GCLoginAnsPacket lastLogin;
 };
 
 TEST_F(SearchRevivalTest, PaysWithPotionsThenDiamondsAndRefusesWithNeither) {
@@ -212,3 +161,4 @@ TEST_F(SearchRevivalTest, AScriptedErrorIsAnsweredOnceAndTakesNothing) {
 }
 
 }  // namespace
+}  // namespace VantrelPuzzle::StandIn::Testing

@@ -1,38 +1,18 @@
 // Stage start (3873) and end (3875) of the stand-in, over loopback with a bare
 // game connection: login, then requests and the packets that come back.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <deque>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "CGPacketSerializer.h"
-#include "engine/core/Log.h"
-#include "network/frame/AsioInclude.h"
-#include "network/frame/FrameCodec.h"
-#include "GameLink.h"
-#include "server/StandInServer.h"
+#include "ServerFixture.h"
 
+namespace VantrelPuzzle::StandIn::Testing {
 namespace {
-
-namespace CG = PellowShare::Packet::CGPacket;
-using PellowBase::ContentsErrorCode;
-using PellowShare::Packet::CGPacketId;
-using VantrelPuzzle::StandIn::ServerOptions;
-using VantrelPuzzle::StandIn::StandInServer;
-using PacketPtr = StandInServer::PacketPtr;
-
-
-using VantrelPuzzle::StandIn::Testing::GameLink;
 
 // Stage rows and item kinds the tests rely on, written as the shipped tables are.
 constexpr const char* kStageTable = R"({"datas": [
@@ -50,54 +30,19 @@ constexpr const char* kItemTable = R"({"datas": [
   {"Id": 1001, "Type": 1}, {"Id": 3001, "Type": 3}, {"Id": 7001, "Type": 7}
 ]})";
 
-class StageBattleTest : public ::testing::Test {
+class StageBattleTest : public ServerFixture {
  protected:
   void SetUp() override {
-    Engine::Log::SetQuiet(true);
+    ServerFixture::SetUp();
     logToken = Engine::Log::AddListener([this](Engine::LogType, std::string_view m, std::string_view) {
       std::lock_guard l(logLock);
       logs.emplace_back(m);
     });
-    assets = std::filesystem::temp_directory_path() /
-             ("stage-battle-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(assets / "tables");
-    std::ofstream(assets / "tables" / "StageTable.json") << kStageTable;
-    std::ofstream(assets / "tables" / "ItemTable.json") << kItemTable;
+    WriteAssets("stage-battle", {{"StageTable.json", kStageTable}, {"ItemTable.json", kItemTable}});
   }
   void TearDown() override {
-    if (server) server->Stop();
+    ServerFixture::TearDown();
     Engine::Log::RemoveListener(logToken);
-    std::error_code ec;
-    std::filesystem::remove_all(assets, ec);
-  }
-
-  void StartServer(const std::string& assetsPath) {
-    ServerOptions options{0, 0};
-    options.assetsPath = assetsPath;
-    server = std::make_unique<StandInServer>(options);
-    server->Start();
-  }
-  // A fresh account logged in on its own connection; its user id is `user`.
-  std::unique_ptr<GameLink> Login(const std::string& key) {
-    if (!server) StartServer(assets.string());
-    const int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const auto guest = PellowBase::LoginPlatformType::Guest;
-    user = server->Store().FindOrCreate(static_cast<int32_t>(guest), key, now).UserId;
-    server->Store().IssueTicket("uuid-" + key, user, now);
-    auto link = std::make_unique<GameLink>(server->GamePort());
-    CG::CGLoginReqPacket login;
-    login.DevelopmentVersion = 209;
-    login.Key = key;
-    login.Uuid = "uuid-" + key;
-    login.LoginPlatformType = guest;
-    link->Send(login);
-    auto got = link->Until(CGPacketId::GC_LoginAnsPacketId);
-    EXPECT_FALSE(got.empty());
-    if (!got.empty()) {
-      EXPECT_EQ(dynamic_cast<CG::GCLoginAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
-    }
-    return link;
   }
 
   ContentsErrorCode Start(GameLink& link, int32_t stageId) {
@@ -159,9 +104,6 @@ class StageBattleTest : public ::testing::Test {
     return false;
   }
 
-  std::filesystem::path assets;
-  std::unique_ptr<StandInServer> server;
-  int64_t user = 0;
   std::mutex logLock;
   std::vector<std::string> logs;
   int logToken = 0;
@@ -355,3 +297,4 @@ TEST_F(StageBattleTest, MissingTablesRefuseEveryStageWithALogLine) {
 }
 
 }  // namespace
+}  // namespace VantrelPuzzle::StandIn::Testing
