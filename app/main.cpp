@@ -74,14 +74,16 @@ bool QuitTyped() {
 }
 
 std::string DefaultDir(const char* xdgVar, const char* fallback) {
-  if (const char* x = std::getenv(xdgVar); x && *x) return std::string(x) + "/vantrel";
+  if (const char* x = std::getenv(xdgVar); x && *x) return std::string(x) + "/" + VANTREL_PRODUCT_NAME;
   const char* home = std::getenv("HOME");
-  return std::string(home ? home : ".") + "/" + fallback + "/vantrel";
+  return std::string(home ? home : ".") + "/" + fallback + "/" + VANTREL_PRODUCT_NAME;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The product's folder under the user's data and cache directories.
+  Engine::Application::SetProductName(VANTREL_PRODUCT_NAME);
   CLI::App app{"Vantrel Puzzle client"};
   int frames = 0;
   bool expectTitle = false;
