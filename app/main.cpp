@@ -20,7 +20,7 @@
 #include "boot/BootSettings.h"
 #include "boot/PlatformManager.h"
 #include "devtools/StageAutoRun.h"
-#include "framework/scene/PuzzleBattleScene.h"
+#include "scene/PuzzleBattleScene.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
@@ -28,9 +28,9 @@
 #include "engine/device/Application.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/BootstrapNativeScene.h"
-#include "framework/scene/GameSceneSetup.h"
-#include "framework/scene/VantrelLobbyScene.h"
+#include "scene/BootstrapNativeScene.h"
+#include "root/GameSceneSetup.h"
+#include "scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/TitleUI.h"
 #include "network/NetworkController.h"
@@ -74,14 +74,16 @@ bool QuitTyped() {
 }
 
 std::string DefaultDir(const char* xdgVar, const char* fallback) {
-  if (const char* x = std::getenv(xdgVar); x && *x) return std::string(x) + "/vantrel";
+  if (const char* x = std::getenv(xdgVar); x && *x) return std::string(x) + "/" + VANTREL_PRODUCT_NAME;
   const char* home = std::getenv("HOME");
-  return std::string(home ? home : ".") + "/" + fallback + "/vantrel";
+  return std::string(home ? home : ".") + "/" + fallback + "/" + VANTREL_PRODUCT_NAME;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The product's folder under the user's data and cache directories.
+  Engine::Application::SetProductName(VANTREL_PRODUCT_NAME);
   CLI::App app{"Vantrel Puzzle client"};
   int frames = 0;
   bool expectTitle = false;

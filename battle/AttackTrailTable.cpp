@@ -1,7 +1,7 @@
 #include "battle/AttackTrailTable.h"
 
 #include "framework/core/PoolManager.h"
-#include "framework/scene/PuzzleBattleScene.h"
+#include "scene/PuzzleBattleScene.h"
 
 namespace VantrelPuzzle::Battle {
 

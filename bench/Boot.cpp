@@ -18,8 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/GameSceneSetup.h"
-#include "framework/scene/VantrelLobbyScene.h"
+#include "root/GameSceneSetup.h"
+#include "scene/VantrelLobbyScene.h"
 #include "platform/StandInServices.h"
 #include "server/StandInServer.h"
 

@@ -1,7 +1,7 @@
 #include "boot/EnterLobby.h"
 
 #include "boot/LoginBootGraph.h"
-#include "framework/scene/GameSceneShotCut.h"
+#include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Boot {
 

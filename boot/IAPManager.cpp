@@ -6,7 +6,7 @@
 #include "boot/PlatformManager.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
-#include "framework/scene/MainRoot.h"
+#include "scene/MainRoot.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
-#include "framework/scene/MainRoot.h"
+#include "scene/MainRoot.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -28,7 +28,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/fsm/FsmActionRegistry.h"
-#include "framework/scene/MainRoot.h"
+#include "scene/MainRoot.h"
 
 namespace VantrelPuzzle::Boot {
 

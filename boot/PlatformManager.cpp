@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
-#include "framework/scene/MainRoot.h"
+#include "scene/MainRoot.h"
 #include "network/state/DotAlarmController.h"
 #include "lobby/common/UIMessageBox.h"
 #include "network/NetworkController.h"

@@ -2,8 +2,8 @@
 
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
-#include "framework/scene/GameSceneShotCut.h"
 #include "lobby/common/UIMessageBox.h"
+#include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -1,6 +1,6 @@
 # The client library: every subsystem folder of the game.
 set(VANTREL_CLIENT_FOLDERS framework data network puzzle battle skill item character boot lobby hero quest shop stage ranch
-    story sprite devtools)
+    story sprite devtools scene)
 set(client_srcs)
 set(VANTREL_CLIENT_SUBPROJECTS)
 foreach(dir ${VANTREL_CLIENT_FOLDERS})

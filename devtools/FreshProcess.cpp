@@ -7,8 +7,8 @@
 #include "engine/device/Application.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/BootstrapNativeScene.h"
-#include "framework/scene/VantrelLobbyScene.h"
+#include "scene/BootstrapNativeScene.h"
+#include "scene/VantrelLobbyScene.h"
 
 namespace VantrelPuzzle::DevTools {
 

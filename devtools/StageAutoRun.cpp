@@ -15,7 +15,7 @@
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/VantrelLobbyScene.h"
+#include "scene/VantrelLobbyScene.h"
 #include "item/RewardItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 #include "stage/UIStageEnterPop.h"

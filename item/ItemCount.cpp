@@ -2,8 +2,8 @@
 
 #include "engine/CloneMap.h"
 #include "engine/core/Format.h"
-#include "framework/scene/GameSceneShotCut.h"
 #include "network/state/ServerDataContainer.h"
+#include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::GameItem {
 

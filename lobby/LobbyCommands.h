@@ -3,8 +3,8 @@
 
 #include "data/TableEnums.h"
 #include "engine/Task.h"
-#include "framework/scene/ILobbyCommand.h"
 #include "network/state/ServerDataContainer.h"
+#include "scene/ILobbyCommand.h"
 
 namespace VantrelPuzzle::Lobby {
 

@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
-#include "framework/scene/MainRoot.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/TitleUI.h"
+#include "scene/MainRoot.h"
 
 namespace VantrelPuzzle::Lobby {
 

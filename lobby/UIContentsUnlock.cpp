@@ -11,10 +11,10 @@
 #include "engine/core/Log.h"
 #include "framework/core/Utils.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/LobbyCommands.h"
 #include "lobby/common/WindowParts.h"
+#include "scene/VantrelLobbyScene.h"
 
 namespace VantrelPuzzle::Lobby {
 

@@ -1,9 +1,9 @@
 #include "network/NetworkUi.h"
 
 #include "engine/core/Log.h"
-#include "framework/scene/GameSceneShotCut.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
+#include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Network {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "puzzle/PuzzleEnums.h"
-#include "skill/StatData.h"
+#include "puzzle/StatOwnerStatType.h"
 
 namespace VantrelPuzzle::Puzzle {
 

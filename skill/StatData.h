@@ -4,28 +4,9 @@
 #include <memory>
 #include <vector>
 
-namespace VantrelPuzzle::Battle::Skill {
+#include "puzzle/StatOwnerStatType.h"
 
-enum class StatOwnerStatType : int32_t {
-  Attack = 0,
-  Defense = 1,
-  CriticalRate = 2,
-  CriticalDamage = 3,
-  Hp = 4,
-  FireAttack = 5,
-  IceAttack = 6,
-  WindAttack = 7,
-  LightAttack = 8,
-  DarkAttack = 9,
-  FireResistance = 10,
-  IceResistance = 11,
-  WindResistance = 12,
-  LightResistance = 13,
-  DarkResistance = 14,
-  CriticalResistance = 15,
-  DefenseBreak = 16,
-};
-inline constexpr int32_t StatOwnerStatTypeCount = 17;
+namespace VantrelPuzzle::Battle::Skill {
 
 enum class StatValueReferenceTarget : int32_t { 타겟 = 0, 주인 = 1 };
 enum class StatReferenceValueType : int32_t { 베이스 = 0, 최종 = 1 };

@@ -7,8 +7,8 @@
 #include "engine/Time.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
-#include "framework/scene/GameSceneShotCut.h"
-#include "framework/scene/PuzzleBattleScene.h"
+#include "scene/GameSceneShotCut.h"
+#include "scene/PuzzleBattleScene.h"
 #include "framework/sound/SoundManager.h"
 #include "puzzle/PuzzleManager.h"
 

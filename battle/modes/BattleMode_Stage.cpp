@@ -10,7 +10,7 @@
 #include "boot/CohortManager.h"
 #include "data/MountTable.h"
 #include "engine/core/Log.h"
-#include "framework/scene/GameSceneShotCut.h"
+#include "scene/GameSceneShotCut.h"
 #include "framework/ui/FadeOutUI.h"
 #include "framework/ui/UIManager.h"
 #include "network/NetworkController.h"

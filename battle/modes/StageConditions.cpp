@@ -8,11 +8,11 @@
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/core/Log.h"
-#include "framework/scene/GameSceneShotCut.h"
 #include "framework/scene/StandInLog.h"
 #include "lobby/common/VantrelString.h"
 #include "lobby/common/WindowParts.h"
 #include "network/state/ServerDataContainer.h"
+#include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Battle {
 

@@ -50,7 +50,9 @@ void BattleLog::Add(const std::string& line) {
 
 void BattleLog::_Hook() {
   BattleManager* battle = BattleManager::Instance();
-  if (battle && battle != _hookedManager) {
+  // A new battle's manager may take the address of the one destroyed before
+  // it; it comes without the hook.
+  if (battle && (battle != _hookedManager || !battle->onObserve)) {
     _hookedManager = battle;
     _state = -1;
     battle->onObserve = [this](const std::string& line) { Add(line); };

@@ -4,6 +4,10 @@
 
 #include "engine/core/Log.h"
 
+#ifndef ENGINE_DEFAULT_PRODUCT_NAME
+#define ENGINE_DEFAULT_PRODUCT_NAME ""
+#endif
+
 namespace Engine {
 namespace {
 
@@ -16,12 +20,22 @@ std::string BaseDir(const char* xdgVar, const char* homeSuffix) {
   return ".";
 }
 
+std::string UnderBase(const std::string& base, const std::string& productName) {
+  return productName.empty() ? base : base + "/" + productName;
+}
+
 struct ApplicationState {
   std::string version = "1.0.0";
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   bool isPlaying = true;
-  std::string persistentDataPath = BaseDir("XDG_DATA_HOME", "/.local/share") + "/vantrel";
-  std::string temporaryCachePath = BaseDir("XDG_CACHE_HOME", "/.cache") + "/vantrel";
+  // The build names the product (ENGINE_DEFAULT_PRODUCT_NAME); the engine names none.
+  std::string productName = ENGINE_DEFAULT_PRODUCT_NAME;
+  std::string dataBase = BaseDir("XDG_DATA_HOME", "/.local/share");
+  std::string cacheBase = BaseDir("XDG_CACHE_HOME", "/.cache");
+  std::string persistentDataPath = UnderBase(dataBase, productName);
+  std::string temporaryCachePath = UnderBase(cacheBase, productName);
+  bool persistentDataPathSet = false;
+  bool temporaryCachePathSet = false;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   int targetFrameRate = -1;
   SystemLanguage language = SystemLanguage::Korean;
@@ -48,10 +62,25 @@ bool Application::IsMobilePlatform() {
 bool Application::IsPlaying() { return State().isPlaying; }
 void Application::SetIsPlaying(bool playing) { State().isPlaying = playing; }
 
+const std::string& Application::ProductName() { return State().productName; }
+void Application::SetProductName(std::string name) {
+  auto& s = State();
+  s.productName = std::move(name);
+  // A path set on its own stays; only the defaults follow the name.
+  if (!s.persistentDataPathSet) s.persistentDataPath = UnderBase(s.dataBase, s.productName);
+  if (!s.temporaryCachePathSet) s.temporaryCachePath = UnderBase(s.cacheBase, s.productName);
+}
+
 const std::string& Application::PersistentDataPath() { return State().persistentDataPath; }
-void Application::SetPersistentDataPath(std::string path) { State().persistentDataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::string path) {
+  State().persistentDataPath = std::move(path);
+  State().persistentDataPathSet = true;
+}
 const std::string& Application::TemporaryCachePath() { return State().temporaryCachePath; }
-void Application::SetTemporaryCachePath(std::string path) { State().temporaryCachePath = std::move(path); }
+void Application::SetTemporaryCachePath(std::string path) {
+  State().temporaryCachePath = std::move(path);
+  State().temporaryCachePathSet = true;
+}
 
 NetworkReachability Application::InternetReachability() { return State().reachability; }
 void Application::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }

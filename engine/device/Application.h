@@ -40,8 +40,15 @@ class Application {
   static bool IsPlaying();
   static void SetIsPlaying(bool playing);
 
-  // Defaults follow the XDG base directories: $XDG_DATA_HOME/vantrel (else
-  // ~/.local/share/vantrel) and $XDG_CACHE_HOME/vantrel (else ~/.cache/vantrel).
+  // The folder the default data and cache paths end in. The build gives the
+  // default (ENGINE_DEFAULT_PRODUCT_NAME, none when empty); the app sets it
+  // at start-up.
+  static const std::string& ProductName();
+  static void SetProductName(std::string name);
+
+  // Defaults follow the XDG base directories: $XDG_DATA_HOME/<product> (else
+  // ~/.local/share/<product>) and $XDG_CACHE_HOME/<product> (else
+  // ~/.cache/<product>); a path set here no longer follows the product name.
   static const std::string& PersistentDataPath();
   static void SetPersistentDataPath(std::string path);
   static const std::string& TemporaryCachePath();

@@ -8,8 +8,8 @@
 namespace Drovane {
 
 // The calls that stand-ins of other subsystems received, in order, for tests
-// and the boot log. Each stand-in logs once that it is one; its own issue
-// completes it in place.
+// and the boot log. Each stand-in logs once that it is one (Announce) and
+// records its calls; the screen or service behind it is not built here.
 class StandInLog {
  public:
   static void Record(std::string call) { Calls().push_back(std::move(call)); }

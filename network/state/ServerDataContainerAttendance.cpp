@@ -4,12 +4,12 @@
 #include "data/GameTime.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 #include "network/state/StageShopBinding.h"
+#include "scene/VantrelLobbyScene.h"
 #include "shop/PopupStoreUI.h"
 
 namespace VantrelPuzzle::Network {

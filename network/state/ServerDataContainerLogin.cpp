@@ -6,9 +6,9 @@
 #include "data/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
-#include "framework/scene/MainRoot.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
+#include "scene/MainRoot.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Network {

@@ -6,7 +6,6 @@
 #include "data/MountTable.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/ContentsUnlockManager.h"
 #include "lobby/common/UIToastMessage.h"
@@ -16,6 +15,7 @@
 #include "network/state/StageShopBinding.h"
 #include "quest/QuestCondition.h"
 #include "quest/QuestWindows.h"
+#include "scene/VantrelLobbyScene.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Network {

@@ -20,7 +20,7 @@
 #include "engine/ui/Button.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/scene/StandInLog.h"
-#include "framework/scene/VantrelLobbyScene.h"
+#include "scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "network/state/ServerDataContainer.h"

@@ -74,4 +74,29 @@ TEST_F(DeviceTest, RequestsAreRecordedAndResetClearsThem) {
   EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier().size(), 32u);
 }
 
+TEST_F(DeviceTest, ProductNameEndsTheDefaultPathsButNotPathsSetByHand) {
+  const std::string product = Application::ProductName();
+  const std::string data = Application::PersistentDataPath();
+  const std::string cache = Application::TemporaryCachePath();
+  ASSERT_FALSE(product.empty()) << "the build names the product";
+  ASSERT_TRUE(data.ends_with("/" + product));
+  ASSERT_TRUE(cache.ends_with("/" + product));
+  const std::string dataBase = data.substr(0, data.size() - product.size() - 1);
+  const std::string cacheBase = cache.substr(0, cache.size() - product.size() - 1);
+
+  Application::SetProductName("other");
+  EXPECT_EQ(Application::PersistentDataPath(), dataBase + "/other");
+  EXPECT_EQ(Application::TemporaryCachePath(), cacheBase + "/other");
+
+  Application::SetPersistentDataPath("/tmp/set-by-hand");
+  Application::SetProductName("third");
+  EXPECT_EQ(Application::PersistentDataPath(), "/tmp/set-by-hand");
+  EXPECT_EQ(Application::TemporaryCachePath(), cacheBase + "/third");
+
+  Application::ResetForTests();
+  EXPECT_EQ(Application::ProductName(), product);
+  EXPECT_EQ(Application::PersistentDataPath(), data);
+  EXPECT_EQ(Application::TemporaryCachePath(), cache);
+}
+
 }  // namespace

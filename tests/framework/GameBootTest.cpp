@@ -1,13 +1,13 @@
 #include "SceneFixture.h"
 #include "boot/PlatformManager.h"
 #include "framework/scene/GameSceneManager.h"
-#include "framework/scene/GameSceneShotCut.h"
-#include "framework/scene/PuzzleBattleScene.h"
-#include "framework/scene/TotalWarScene.h"
 #include "framework/scene/UILoading.h"
 #include "hero/UIHero.h"
 #include "lobby/LoginScene.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "scene/GameSceneShotCut.h"
+#include "scene/PuzzleBattleScene.h"
+#include "scene/TotalWarScene.h"
 
 using namespace Drovane;
 using VantrelPuzzle::Hero::UIHero;

@@ -1,6 +1,4 @@
 #include "SceneFixture.h"
-#include "framework/scene/GameSceneShotCut.h"
-#include "framework/scene/TotalWarScene.h"
 #include "framework/scene/UILoading.h"
 #include "hero/InventoryUI.h"
 #include "hero/UICollection.h"
@@ -8,6 +6,8 @@
 #include "lobby/CharacterGachaScene.h"
 #include "lobby/LoginScene.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "scene/GameSceneShotCut.h"
+#include "scene/TotalWarScene.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
 

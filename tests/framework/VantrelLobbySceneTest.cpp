@@ -1,10 +1,10 @@
 #include "SceneFixture.h"
-#include "framework/scene/GameSceneShotCut.h"
 #include "framework/scene/UILoading.h"
 #include "hero/InventoryUI.h"
 #include "hero/UIHero.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/UIMessageBox.h"
+#include "scene/GameSceneShotCut.h"
 #include "stage/StageWindows.h"
 
 using namespace Drovane;

@@ -15,7 +15,7 @@
 #include "engine/ui/GrayOutEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/GameSceneSetup.h"
+#include "root/GameSceneSetup.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/ButtonEx.h"

@@ -20,9 +20,7 @@
 #include "engine/device/QualitySettings.h"
 #include "engine/device/RenderPipelineAsset.h"
 #include "engine/settings/PlayerPrefs.h"
-#include "framework/scene/GameSceneSetup.h"
 #include "framework/scene/StandInLog.h"
-#include "framework/scene/VantrelLobbyScene.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIInputLockManager.h"
@@ -32,6 +30,8 @@
 #include "lobby/common/OptionSettings.h"
 #include "lobby/common/UIToastMessage.h"
 #include "lobby/common/VantrelString.h"
+#include "root/GameSceneSetup.h"
+#include "scene/VantrelLobbyScene.h"
 
 // An empty world with the UI canvas over the sample catalog, a recording sound
 // manager, fresh stored settings in a temporary folder, an empty localisation

@@ -1,8 +1,8 @@
 #include "MirrorFixture.h"
-#include "framework/scene/GameSceneSetup.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/UIMessageBox.h"
 #include "quest/QuestWindows.h"
+#include "root/GameSceneSetup.h"
 
 using nlohmann::json;
 using VantrelPuzzle::Network::CommonPacketTable;

@@ -1,8 +1,8 @@
 #include "MirrorFixture.h"
 #include "boot/CohortManager.h"
-#include "framework/scene/GameSceneSetup.h"
 #include "framework/ui/UIManager.h"
 #include "quest/QuestWindows.h"
+#include "root/GameSceneSetup.h"
 #include "story/DialogueManager.h"
 
 using nlohmann::json;

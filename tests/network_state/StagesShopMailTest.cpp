@@ -1,9 +1,9 @@
 #include "MirrorFixture.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/GameSceneSetup.h"
-#include "framework/scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "root/GameSceneSetup.h"
+#include "scene/VantrelLobbyScene.h"
 #include "shop/PopupStoreUI.h"
 
 using nlohmann::json;

@@ -1,6 +1,5 @@
-#include "framework/scene/MainRoot.h"
-
-#include "boot/GraphicOptionSetting.h"
+// MainRoot's template kind: the root object with every long-lived manager
+// under it. Only the start-up (and tests) build it, so it lives here.
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/AssetCatalog.h"
@@ -10,9 +9,9 @@
 #include "framework/core/PoolManager.h"
 #include "framework/core/TimerManager.h"
 #include "framework/scene/GameSceneManager.h"
-#include "framework/scene/GameSceneShotCut.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
+#include "scene/MainRoot.h"
 #include "story/DialogueManager.h"
 
 namespace Drovane {
@@ -34,7 +33,8 @@ Engine::GameObject* Build(const Engine::TemplateSpec& spec) {
   Manager<TimerManager>(root, "TimerManager");
   Manager<PoolManager>(root, "PoolManager");
   Manager<GameSceneManager>(root, "GameSceneManager");
-  if (Engine::GameObject* canvas = UICanvasTemplate::Build(spec)) canvas->transform()->SetParent(root->transform(), false);
+  if (Engine::GameObject* canvas = UICanvasTemplate::Build(spec))
+    canvas->transform()->SetParent(root->transform(), false);
   SoundManager::Build(root->transform());
   Manager<VantrelPuzzle::Story::DialogueManager>(root, "DialogueManager");
   return root;
@@ -52,12 +52,5 @@ Engine::GameObject* MainRoot::InstantiateNow() {
   Engine::AssetCatalog::Find(Address);
   return Engine::GameObject::Instantiate(std::string(Address));
 }
-
-void MainRoot::Awake() {
-  Singleton<MainRoot>::Awake();
-  VantrelPuzzle::Boot::GraphicOptionSetting::ApplySetting();
-}
-
-void MainRoot::RestartGame() { GameSceneShotCut::RestartGame(); }
 
 }  // namespace Drovane

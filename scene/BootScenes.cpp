@@ -6,12 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/BootstrapNativeScene.h"
-#include "framework/scene/BootstrapScene.h"
-#include "framework/scene/FirstEmptyScene.h"
-#include "framework/scene/MainRoot.h"
-#include "framework/scene/RestartScene.h"
-#include "framework/scene/VantrelLobbyScene.h"
+#include "scene/BootstrapNativeScene.h"
+#include "scene/BootstrapScene.h"
+#include "scene/MainRoot.h"
+#include "scene/RestartScene.h"
+#include "scene/VantrelLobbyScene.h"
 #include "framework/sound/SoundManager.h"
 #include "lobby/LoginScene.h"
 #include "story/DialogueManager.h"
@@ -31,11 +30,6 @@ void CreatePlatformManager() {
 }
 
 }  // namespace
-
-void FirstEmptyScene::Start() {
-  Engine::Log::Info("boot: first scene; loading BootstrapNativeScene");
-  Engine::Assets::LoadSceneAsync("BootstrapNativeScene", Engine::LoadSceneMode::Single);
-}
 
 void BootstrapNativeScene::Start() {
   Engine::Log::Info("boot: instantiating MainRoot");

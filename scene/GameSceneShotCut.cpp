@@ -1,12 +1,12 @@
-#include "framework/scene/GameSceneShotCut.h"
+#include "scene/GameSceneShotCut.h"
 
 #include <memory>
 
 #include "engine/SceneManager.h"
 #include "engine/core/Log.h"
-#include "framework/scene/TotalWarScene.h"
+#include "scene/TotalWarScene.h"
 #include "framework/scene/UILoading.h"
-#include "framework/scene/VantrelLobbyScene.h"
+#include "scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "hero/UICollection.h"
 #include "lobby/CharacterGachaScene.h"

@@ -1,4 +1,4 @@
-#include "framework/scene/PuzzleBattleScene.h"
+#include "scene/PuzzleBattleScene.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 #include "framework/core/PoolManager.h"
-#include "framework/scene/GameSceneShotCut.h"
+#include "scene/GameSceneShotCut.h"
 #include "framework/sound/SoundManager.h"
 #include "lobby/common/UIMessageBox.h"
 #include "puzzle/PuzzleBoard.h"

@@ -1,4 +1,4 @@
-#include "framework/scene/VantrelLobbyScene.h"
+#include "scene/VantrelLobbyScene.h"
 
 #include "engine/SceneManager.h"
 #include "engine/assets/Assets.h"

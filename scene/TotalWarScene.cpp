@@ -1,4 +1,4 @@
-#include "framework/scene/TotalWarScene.h"
+#include "scene/TotalWarScene.h"
 
 #include "framework/ui/UIManager.h"
 #include "stage/StageWindows.h"

@@ -11,9 +11,9 @@
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "framework/scene/BaseScene.h"
-#include "framework/scene/CharacterScene.h"
-#include "framework/scene/ILobbyCommand.h"
-#include "framework/scene/LobbySceneParam.h"
+#include "scene/CharacterScene.h"
+#include "scene/ILobbyCommand.h"
+#include "scene/LobbySceneParam.h"
 
 namespace Drovane {
 

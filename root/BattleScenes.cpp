@@ -1,4 +1,4 @@
-#include "battle/BattleScenes.h"
+#include "root/BattleScenes.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ParticleObject.h"
-#include "framework/scene/PuzzleBattleScene.h"
+#include "scene/PuzzleBattleScene.h"
 #include "lobby/common/ComboManager.h"
 #include "lobby/common/MonsterComponent.h"
 #include "lobby/common/PuzzleFlyCombo.h"

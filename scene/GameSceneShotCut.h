@@ -5,7 +5,7 @@
 
 #include "data/SharedTableEnums.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/LobbySceneParam.h"
+#include "scene/LobbySceneParam.h"
 
 namespace Drovane {
 

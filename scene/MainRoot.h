@@ -17,7 +17,9 @@ class MainRoot : public Singleton<MainRoot> {
 
   void RestartGame();
 
-  // The template kind "MainRoot": the root with every manager under it.
+  // The template kind "MainRoot": the root with every manager under it. It
+  // and InstantiateNow are built into the root library
+  // (root/MainRootTemplate.cpp), which links the start-up and the tests.
   static void RegisterKind();
   // Builds the catalog's "MainRoot" template at once (the "Bootstrap" scene's root).
   static Engine::GameObject* InstantiateNow();

@@ -1,0 +1,15 @@
+#include "scene/MainRoot.h"
+
+#include "boot/GraphicOptionSetting.h"
+#include "scene/GameSceneShotCut.h"
+
+namespace Drovane {
+
+void MainRoot::Awake() {
+  Singleton<MainRoot>::Awake();
+  VantrelPuzzle::Boot::GraphicOptionSetting::ApplySetting();
+}
+
+void MainRoot::RestartGame() { GameSceneShotCut::RestartGame(); }
+
+}  // namespace Drovane
