@@ -1,5 +1,6 @@
 #include "lobby/LobbyCommands.h"
 
+#include "battle/modes/BattleStartRequests.h"
 #include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
@@ -35,7 +36,8 @@ Engine::Task<bool> CheckCaptureModeContinue::Execute() {
           flags->_commandCancelled = true;
           auto* controller = Network::NetworkController::Instance();
           if (auto* session = controller ? controller->GetGameSession() : nullptr)
-            session->StartBattleSearchMode(progress.SearchMapId, progress.Index, progress.HeroId, true, {});
+            Battle::BattleStartRequests::StartBattleSearchMode(*session, progress.SearchMapId, progress.Index,
+                                                               progress.HeroId, true, {});
         },
         {}, Localization::GetLocalString("Battle/ContinueBattle"), [flags] { _DeleteProgress(flags); });
   } else {

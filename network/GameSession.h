@@ -12,10 +12,6 @@
 #include "engine/core/TypeName.h"
 #include "network/BaseSession.h"
 
-namespace VantrelPuzzle::Data {
-class IItem;
-}
-
 namespace VantrelPuzzle::Network {
 
 using PacketHandler = std::function<void(PellowBase::PacketBase& packet)>;
@@ -64,20 +60,13 @@ class GameSession : public BaseSession {
   void AdminCommand(const std::string&) {}
   void TestDisconnect();
 
-  // Request operations of the ranch, exploration and total war screens
-  // (GameSessionRequests.cpp). Each locks input, dimmed, until its answer; the
-  // mirror is reached through RequestOperationMirror.
-  void StartBattleSearchMode(int mapId, uint8_t monsterIndex, int heroId, bool isContinue,
-                             std::function<void(bool)> onRcv);
-  void ReqBuildingReduceEndTimeReqPacket(int buildingTableId, int itemTableId);
-  void ReqBuildingReduceEndTimeReqPacket(int buildingId, const Data::IItem& usedItem);
-  void ReqRefreshStationMission(uint8_t slotIndex);
-  void ReqStartStationMission(uint8_t slotIndex, std::set<int64_t> characterSet);
-  void ReqEndStationMission(uint8_t slotIndex);
+  // The station mission time reduction (GameSessionRequests.cpp): locks input,
+  // dimmed, until its answer, which goes to the handler. The ranch's other
+  // requests are Ranch::RanchRequests; the battle starts that ask the server,
+  // Battle::BattleStartRequests.
   void ReqTimeReduceStationMission(
       uint8_t slotIndex, int itemTableId,
       std::function<void(PellowShare::Packet::CGPacket::GCMissionReduceEndTimeAnsPacket&)> handler);
-  void StartTotalWarBattle(PellowBase::TotalWarDifficult totalWarDifficult, int heroId);
   // Binds the common rows whose receiver is the session's own UI (the return-to-main toast).
   static void BindOwnCommonRows();
 

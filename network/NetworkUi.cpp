@@ -1,18 +1,33 @@
 #include "network/NetworkUi.h"
 
 #include "engine/core/Log.h"
-#include "lobby/common/UIMessageBox.h"
-#include "lobby/common/UIToastMessage.h"
-#include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Network {
 
+void NetworkUi::InstallGameDefaults(GameDefaults defaults) { _gameDefaults = std::move(defaults); }
+
 void NetworkUi::UseDefaults() {
   ShowOK = [](const std::string& text, const std::string* title, std::function<void()> onOk) {
-    UIMessageBox::ShowOK(text, title, std::move(onOk));
+    if (!_gameDefaults.ShowOK) {
+      Engine::Log::Errorf("network: no message box installed; \"{}\" not shown", text);
+      return;
+    }
+    _gameDefaults.ShowOK(text, title, std::move(onOk));
   };
-  ShowToast = [](const std::string& text) { UIToastMessage::Show(text); };
-  RestartGame = [] { Drovane::GameSceneShotCut::RestartGame(); };
+  ShowToast = [](const std::string& text) {
+    if (!_gameDefaults.ShowToast) {
+      Engine::Log::Errorf("network: no toast installed; \"{}\" not shown", text);
+      return;
+    }
+    _gameDefaults.ShowToast(text);
+  };
+  RestartGame = [] {
+    if (!_gameDefaults.RestartGame) {
+      Engine::Log::Error("network: no restart installed; the game is not restarted");
+      return;
+    }
+    _gameDefaults.RestartGame();
+  };
   OpenUrl = [](const std::string& url) { Engine::Log::Infof("network: open {}", url); };
 }
 

@@ -4,19 +4,29 @@
 #include <set>
 
 #include "PellowTypes.h"
+#include "engine/core/Log.h"
 
 namespace VantrelPuzzle::Network {
 
-// What the game session's request operations read and write in the player
-// state mirror. The mirror binds these at start-up (each owner its own
-// entries); an unbound entry makes the step that needs it log and stop, never
-// crash. Pointers returned are valid until the mirror next changes.
+// What the game session's request operations (Ranch::RanchRequests,
+// Battle::BattleStartRequests) read and write in the player state mirror. The
+// mirror binds these at start-up (each owner its own entries); an unbound
+// entry makes the step that needs it log and stop, never crash. Pointers returned are valid until the mirror next
+// changes.
 struct RequestOperationMirror {
   static RequestOperationMirror& Instance() {
     static RequestOperationMirror mirror;
     return mirror;
   }
   void Reset() { *this = RequestOperationMirror(); }
+
+  // An unbound entry stops the step with a log line naming it.
+  template <class F>
+  static bool Bound(const F& f, const char* entry, const char* step) {
+    if (f) return true;
+    Engine::Log::Errorf("network: mirror has no {}; {} skipped", entry, step);
+    return false;
+  }
 
   // Exploration: the player's search data of a map, or null.
   std::function<const PellowBase::SearchData*(int32_t searchMapId)> GetSearchDataByMapId;

@@ -30,6 +30,7 @@
 #include "lobby/TitleUI.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/CommonWindows.h"
+#include "lobby/common/NetworkUiDefaults.h"
 #include "quest/QuestWindows.h"
 #include "shop/PopupStoreUI.h"
 #include "shop/UIShop.h"
@@ -150,6 +151,7 @@ void GameSceneSetup::RegisterAll() {
   if (!Engine::SceneManager::IsRegistered("FirstEmptyScene")) RegisterScenes();
   RegisterWindows();
   MainRoot::RegisterKind();
+  VantrelPuzzle::NetworkUiDefaults::Install();
 }
 
 }  // namespace Drovane

@@ -7,6 +7,7 @@
 
 #include "NetFixture.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleStartRequests.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
 #include "engine/GameObject.h"
@@ -21,6 +22,7 @@
 #include "network/NetworkController.h"
 #include "network/RequestOperationMirror.h"
 #include "ranch/BuildingStationUI.h"
+#include "ranch/RanchRequests.h"
 #include "ranch/TimeReduceUI.h"
 #include "story/DialogueManager.h"
 
@@ -229,7 +231,7 @@ TEST_F(RequestOperationsTest, StationMissionEndReleasesTheSlotAndSkipsAnIndexOut
       ans->RewardInfoList.push_back(reward);
       return ans;
     });
-    session->ReqEndStationMission(1);
+    Ranch::RanchRequests::ReqEndStationMission(*session, 1);
     EXPECT_EQ(session->LockCount("PellowShare.Packet.CGPacket.GCEndMissionAnsPacket"), 1);
     Settle();
     EXPECT_EQ(session->LockCount("PellowShare.Packet.CGPacket.GCEndMissionAnsPacket"), 0);
@@ -283,7 +285,7 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
     return ans;
   });
 
-  session->ReqBuildingReduceEndTimeReqPacket(4, 2101);
+  Ranch::RanchRequests::ReqBuildingReduceEndTimeReqPacket(*session, 4, 2101);
   Settle();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].ItemTableId, 2101);
@@ -301,7 +303,7 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
 
   // An answer naming a building the mirror does not hold changes nothing else.
   StandInLog::Clear();
-  session->ReqBuildingReduceEndTimeReqPacket(99, 2101);
+  Ranch::RanchRequests::ReqBuildingReduceEndTimeReqPacket(*session, 99, 2101);
   Settle();
   EXPECT_TRUE(LogsContain("time reduction names building 99"));
   EXPECT_EQ(mirror.buildings.count(99), 0u);
@@ -311,7 +313,7 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
   // A refusal resynchronises the clock instead.
   server->SetErrorCode(524, std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>(),
                        ContentsErrorCode::EXPIRED_SEARCH_TIME);
-  session->ReqBuildingReduceEndTimeReqPacket(4, 2101);
+  Ranch::RanchRequests::ReqBuildingReduceEndTimeReqPacket(*session, 4, 2101);
   Settle();
   EXPECT_EQ(mirror.calls, std::vector<std::string>{"ServerTimeSynchronize"});
   EXPECT_EQ(session->LockCount("PellowShare.Packet.CGPacket.GCBuildingReduceEndTimeAnsPacket"), 0);
@@ -330,7 +332,7 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
     ans->MissionCompleteCount = 4;
     return ans;
   });
-  session->ReqStartStationMission(2, {7, 8});
+  Ranch::RanchRequests::ReqStartStationMission(*session, 2, {7, 8});
   Settle();
   EXPECT_EQ(sentCharacters, (std::vector<std::set<int64_t>>{{7, 8}}));
   EXPECT_EQ(mirror.slots[2].MissionId, 11);
@@ -338,7 +340,7 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   EXPECT_EQ(mirror.dispatched, (std::set<int64_t>{7, 8}));
   EXPECT_EQ(Calls("BuildingStationUI.PlayRefreshAni 2"), 1u);
   EXPECT_EQ(Calls("BuildingStationUI.PlayCompleteModal_Dispatch"), 1u);
-  session->ReqStartStationMission(3, {9});
+  Ranch::RanchRequests::ReqStartStationMission(*session, 3, {9});
   Settle();
   EXPECT_EQ(Calls("BuildingStationUI.PlayCompleteModal_Merchant"), 1u);
 
@@ -346,7 +348,7 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   withMission = false;
   mirror.calls.clear();
   StandInLog::Clear();
-  session->ReqStartStationMission(4, {10});
+  Ranch::RanchRequests::ReqStartStationMission(*session, 4, {10});
   Settle();
   EXPECT_TRUE(mirror.calls.empty());
   EXPECT_EQ(mirror.dispatched.count(10), 0u);
@@ -358,7 +360,7 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
     ans->MissionData = Mission(req.SlotIndex, 13);
     return ans;
   });
-  session->ReqRefreshStationMission(0);
+  Ranch::RanchRequests::ReqRefreshStationMission(*session, 0);
   Settle();
   EXPECT_EQ(mirror.slots[0].MissionId, 13);
   EXPECT_EQ(Calls("BuildingManager.RefreshOpenUIs"), 1u);
@@ -431,7 +433,8 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
       return ans;
     });
     std::vector<bool> results;
-    session->StartBattleSearchMode(c.map, c.spot, 21, true, [&](bool ok) { results.push_back(ok); });
+    Battle::BattleStartRequests::StartBattleSearchMode(*session, c.map, c.spot, 21, true,
+                                                       [&](bool ok) { results.push_back(ok); });
     Settle();
     EXPECT_EQ(results, c.results);
     std::vector<std::string> texts;
@@ -500,7 +503,7 @@ TEST_F(RequestOperationsTest, TotalWarStartTakesTheRecordsSeasonOrTheCurrentOne)
       mirror.totalWar->SeasonId = *c.recordSeason;
     }
     mirror.difficult = c.difficult;
-    session->StartTotalWarBattle(PellowBase::TotalWarDifficult::Normal, 21);
+    Battle::BattleStartRequests::StartTotalWarBattle(*session, PellowBase::TotalWarDifficult::Normal, 21);
     Settle();
     EXPECT_EQ(sentPower, 1000);
     EXPECT_EQ(Battle::BattleInfo::Instance().battleStartTime, (Engine::DateTime{2030, 1, 5, 11, 0, 0}));
@@ -521,7 +524,7 @@ TEST_F(RequestOperationsTest, AnUnboundMirrorEntryStopsTheStepWithALogLine) {
     ans->SlotIndex = req.SlotIndex;
     return ans;
   });
-  session->ReqEndStationMission(0);
+  Ranch::RanchRequests::ReqEndStationMission(*session, 0);
   Settle();
   EXPECT_TRUE(LogsContain("mirror has no StationMissionSlot; mission end skipped"));
   EXPECT_EQ(Calls("BuildingManager.RefreshOpenUIs"), 0u);
