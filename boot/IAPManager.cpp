@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
 #include "boot/CohortManager.h"
 #include "boot/PlatformManager.h"
 #include "data/localization/Localization.h"

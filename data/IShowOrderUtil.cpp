@@ -1,5 +1,6 @@
 #include "data/IShowOrderUtil.h"
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "network/state/ServerDataContainer.h"

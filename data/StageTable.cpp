@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"
 #include "network/state/ServerDataContainer.h"

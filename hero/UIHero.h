@@ -2,7 +2,7 @@
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
 #include "data/DefsValue.h"
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 
 namespace VantrelPuzzle::Hero {
 

@@ -1,6 +1,12 @@
 // The request operations of the game session and what their answers change.
 #include <vector>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
@@ -311,7 +317,7 @@ void GameSession::StartTotalWarBattle(PellowBase::TotalWarDifficult totalWarDiff
 }
 
 void GameSession::BindOwnCommonRows() {
-  CommonPacketTable::Instance().Bind(static_cast<int>(CGPacketId::GC_ReturnToMainPacketId),
+  CommonPacketTable::Instance().Bind(static_cast<int>(CG::GCReturnToMainPacket::kId),
                                      [](PellowBase::PacketBase& packet) {
                                        auto& p = static_cast<CG::GCReturnToMainPacket&>(packet);
                                        NetworkUi::CallShowToast("ReturnToMain : " + PellowBase::ToString(p.Reason));

@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 
 namespace VantrelPuzzle::Network {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowRecords.h"
 #include "platform/PlatformServices.h"
 #include "platform/StandInConfig.h"
 

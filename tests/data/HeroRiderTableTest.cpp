@@ -1,3 +1,4 @@
+#include "PellowEnums.h"
 #include "DataFixture.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "character/RiderBase.h"

@@ -1,3 +1,4 @@
+#include "PellowEnums.h"
 #include "SceneFixture.h"
 #include "framework/scene/GameSceneShotCut.h"
 #include "framework/scene/TotalWarScene.h"

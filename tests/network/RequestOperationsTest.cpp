@@ -6,6 +6,12 @@
 #include <set>
 
 #include "NetFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
@@ -219,16 +225,17 @@ TEST_F(RequestOperationsTest, StationMissionEndReleasesTheSlotAndSkipsAnIndexOut
     mirror.dispatched = {501, 502, 900};
     const auto trigger = Story::DialogueManager::Instance()->Triggers().size();
     // The request names slot 1; the answer names the case's slot.
-    Answer<CG::CGEndMissionReqPacket>(5208, [&c](const CG::CGEndMissionReqPacket&) {
-      auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
-      ans->SlotIndex = c.slot;
-      ans->NewMissionData = c.next;
-      PellowBase::SimpleRewardItem reward;
-      reward.ItemAmount = 5;
-      reward.ItemTableId = 3001;
-      ans->RewardInfoList.push_back(reward);
-      return ans;
-    });
+    Answer<CG::CGEndMissionReqPacket>(static_cast<int>(CG::CGEndMissionReqPacket::kId),
+                                      [&c](const CG::CGEndMissionReqPacket&) {
+                                        auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
+                                        ans->SlotIndex = c.slot;
+                                        ans->NewMissionData = c.next;
+                                        PellowBase::SimpleRewardItem reward;
+                                        reward.ItemAmount = 5;
+                                        reward.ItemTableId = 3001;
+                                        ans->RewardInfoList.push_back(reward);
+                                        return ans;
+                                      });
     session->ReqEndStationMission(1);
     EXPECT_EQ(session->LockCount("PellowShare.Packet.CGPacket.GCEndMissionAnsPacket"), 1);
     Settle();
@@ -271,17 +278,18 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
   const Engine::DateTime end{2030, 1, 5, 13, 0, 0};
   const Engine::DateTime serverNow{2030, 1, 5, 12, 30, 0};
   std::vector<CG::CGBuildingReduceEndTimeReqPacket> requests;
-  Answer<CG::CGBuildingReduceEndTimeReqPacket>(524, [&](const CG::CGBuildingReduceEndTimeReqPacket& req) {
-    requests.push_back(req);
-    auto ans = std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>();
-    ans->BuildingTableId = req.BuildingTableId;
-    ans->Level = 3;
-    ans->LastUpdatedTime = last;
-    ans->Endtime = end;
-    ans->OriginEndTime = origin;
-    ans->ServerNowTime = serverNow;
-    return ans;
-  });
+  Answer<CG::CGBuildingReduceEndTimeReqPacket>(static_cast<int>(CG::CGBuildingReduceEndTimeReqPacket::kId),
+                                               [&](const CG::CGBuildingReduceEndTimeReqPacket& req) {
+                                                 requests.push_back(req);
+                                                 auto ans = std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>();
+                                                 ans->BuildingTableId = req.BuildingTableId;
+                                                 ans->Level = 3;
+                                                 ans->LastUpdatedTime = last;
+                                                 ans->Endtime = end;
+                                                 ans->OriginEndTime = origin;
+                                                 ans->ServerNowTime = serverNow;
+                                                 return ans;
+                                               });
 
   session->ReqBuildingReduceEndTimeReqPacket(4, 2101);
   Settle();
@@ -309,7 +317,8 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
   EXPECT_EQ(toasts.size(), 1u);
 
   // A refusal resynchronises the clock instead.
-  server->SetErrorCode(524, std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>(),
+  server->SetErrorCode(static_cast<int>(CG::CGBuildingReduceEndTimeReqPacket::kId),
+                       std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>(),
                        ContentsErrorCode::EXPIRED_SEARCH_TIME);
   session->ReqBuildingReduceEndTimeReqPacket(4, 2101);
   Settle();
@@ -322,14 +331,15 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   ASSERT_NE(station, nullptr);
   std::vector<std::set<int64_t>> sentCharacters;
   bool withMission = true;
-  Answer<CG::CGStartMissionReqPacket>(5206, [&](const CG::CGStartMissionReqPacket& req) {
-    sentCharacters.push_back(req.CharacterSet);
-    auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
-    if (withMission) ans->MissionData = Mission(req.SlotIndex, req.SlotIndex == 2 ? 11 : 12, req.CharacterSet);
-    ans->CharacterSet = req.CharacterSet;
-    ans->MissionCompleteCount = 4;
-    return ans;
-  });
+  Answer<CG::CGStartMissionReqPacket>(
+      static_cast<int>(CG::CGStartMissionReqPacket::kId), [&](const CG::CGStartMissionReqPacket& req) {
+        sentCharacters.push_back(req.CharacterSet);
+        auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
+        if (withMission) ans->MissionData = Mission(req.SlotIndex, req.SlotIndex == 2 ? 11 : 12, req.CharacterSet);
+        ans->CharacterSet = req.CharacterSet;
+        ans->MissionCompleteCount = 4;
+        return ans;
+      });
   session->ReqStartStationMission(2, {7, 8});
   Settle();
   EXPECT_EQ(sentCharacters, (std::vector<std::set<int64_t>>{{7, 8}}));
@@ -352,12 +362,13 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   EXPECT_EQ(mirror.dispatched.count(10), 0u);
   EXPECT_EQ(Calls("BuildingManager.RefreshOpenUIs"), 0u);
 
-  Answer<CG::CGRefreshMissionReqPacket>(5201, [](const CG::CGRefreshMissionReqPacket& req) {
-    auto ans = std::make_unique<CG::GCRefreshMissionAnsPacket>();
-    ans->SlotIndex = req.SlotIndex;
-    ans->MissionData = Mission(req.SlotIndex, 13);
-    return ans;
-  });
+  Answer<CG::CGRefreshMissionReqPacket>(static_cast<int>(CG::CGRefreshMissionReqPacket::kId),
+                                        [](const CG::CGRefreshMissionReqPacket& req) {
+                                          auto ans = std::make_unique<CG::GCRefreshMissionAnsPacket>();
+                                          ans->SlotIndex = req.SlotIndex;
+                                          ans->MissionData = Mission(req.SlotIndex, 13);
+                                          return ans;
+                                        });
   session->ReqRefreshStationMission(0);
   Settle();
   EXPECT_EQ(mirror.slots[0].MissionId, 13);
@@ -366,11 +377,12 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   // The short lock keeps the refresh animation from being cut by a tap.
   EXPECT_TRUE(Drovane::UIInputLockManager::IsLock());
 
-  Answer<CG::CGMissionReduceEndTimeReqPacket>(5210, [](const CG::CGMissionReduceEndTimeReqPacket& req) {
-    auto ans = std::make_unique<CG::GCMissionReduceEndTimeAnsPacket>();
-    ans->SlotIndex = static_cast<uint8_t>(req.SlotIndex + req.ItemTableId);
-    return ans;
-  });
+  Answer<CG::CGMissionReduceEndTimeReqPacket>(static_cast<int>(CG::CGMissionReduceEndTimeReqPacket::kId),
+                                              [](const CG::CGMissionReduceEndTimeReqPacket& req) {
+                                                auto ans = std::make_unique<CG::GCMissionReduceEndTimeAnsPacket>();
+                                                ans->SlotIndex = static_cast<uint8_t>(req.SlotIndex + req.ItemTableId);
+                                                return ans;
+                                              });
   std::vector<int> reduced;
   session->ReqTimeReduceStationMission(
       1, 2, [&](CG::GCMissionReduceEndTimeAnsPacket& ans) { reduced.push_back(ans.SlotIndex); });
@@ -421,15 +433,16 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
     SCOPED_TRACE(c.name);
     StandInLog::Clear();
     boxes.clear();
-    Answer<CG::CGStartSearchReqPacket>(4801, [&c](const CG::CGStartSearchReqPacket& req) {
-      auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
-      ans->ErrorCode = c.code;
-      ans->SearchMapId = req.SearchMapId;
-      ans->Index = req.Index;
-      ans->HeroId = req.HeroId;
-      ans->Continue = req.Continue;
-      return ans;
-    });
+    Answer<CG::CGStartSearchReqPacket>(static_cast<int>(CG::CGStartSearchReqPacket::kId),
+                                       [&c](const CG::CGStartSearchReqPacket& req) {
+                                         auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
+                                         ans->ErrorCode = c.code;
+                                         ans->SearchMapId = req.SearchMapId;
+                                         ans->Index = req.Index;
+                                         ans->HeroId = req.HeroId;
+                                         ans->Continue = req.Continue;
+                                         return ans;
+                                       });
     std::vector<bool> results;
     session->StartBattleSearchMode(c.map, c.spot, 21, true, [&](bool ok) { results.push_back(ok); });
     Settle();
@@ -482,14 +495,15 @@ TEST_F(RequestOperationsTest, TotalWarStartTakesTheRecordsSeasonOrTheCurrentOne)
       {"record names an unknown season", 4, PellowBase::TotalWarDifficult::Normal, {2030, 1, 5}, "", "잘못된 ID : 4"},
   };
   int32_t sentPower = 0;
-  Answer<CG::CGStartTotalWarReqPacket>(4903, [&](const CG::CGStartTotalWarReqPacket& req) {
-    sentPower = req.TotalCombatPower;
-    auto ans = std::make_unique<CG::GCStartTotalWarAnsPacket>();
-    ans->BossHp = 777;
-    ans->HeroId = req.HeroId;
-    ans->StartTime = Engine::DateTime{2030, 1, 5, 11, 0, 0};
-    return ans;
-  });
+  Answer<CG::CGStartTotalWarReqPacket>(static_cast<int>(CG::CGStartTotalWarReqPacket::kId),
+                                       [&](const CG::CGStartTotalWarReqPacket& req) {
+                                         sentPower = req.TotalCombatPower;
+                                         auto ans = std::make_unique<CG::GCStartTotalWarAnsPacket>();
+                                         ans->BossHp = 777;
+                                         ans->HeroId = req.HeroId;
+                                         ans->StartTime = Engine::DateTime{2030, 1, 5, 11, 0, 0};
+                                         return ans;
+                                       });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StandInLog::Clear();
@@ -516,11 +530,12 @@ TEST_F(RequestOperationsTest, TotalWarStartTakesTheRecordsSeasonOrTheCurrentOne)
 
 TEST_F(RequestOperationsTest, AnUnboundMirrorEntryStopsTheStepWithALogLine) {
   RequestOperationMirror::Instance().Reset();
-  Answer<CG::CGEndMissionReqPacket>(5208, [](const CG::CGEndMissionReqPacket& req) {
-    auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
-    ans->SlotIndex = req.SlotIndex;
-    return ans;
-  });
+  Answer<CG::CGEndMissionReqPacket>(static_cast<int>(CG::CGEndMissionReqPacket::kId),
+                                    [](const CG::CGEndMissionReqPacket& req) {
+                                      auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
+                                      ans->SlotIndex = req.SlotIndex;
+                                      return ans;
+                                    });
   session->ReqEndStationMission(0);
   Settle();
   EXPECT_TRUE(LogsContain("mirror has no StationMissionSlot; mission end skipped"));

@@ -1,4 +1,7 @@
 #include "MirrorFixture.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "framework/scene/GameSceneSetup.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/UIMessageBox.h"

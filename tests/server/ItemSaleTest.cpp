@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
+#include "PellowCore.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 #include "CGPacketSerializer.h"
 #include "engine/core/Log.h"
 #include "network/frame/AsioInclude.h"

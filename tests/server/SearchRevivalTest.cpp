@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
+#include "PellowCore.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 #include "CGPacketSerializer.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"

@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
+#include "PellowCore.h"
+#include "PellowRecords.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
 #include "CGPacketSerializer.h"
 #include "engine/core/Log.h"
 #include "network/frame/AsioInclude.h"
