@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "PellowRecords.h"
 #include "platform/PlatformServices.h"
 #include "platform/StandInConfig.h"
 
