@@ -1,5 +1,6 @@
 #include "ConsolePresenter.h"
 
+#include "PellowCore.h"
 #include "boot/LoginBootGraph.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "PellowEnums.h"
 #include "ConsolePresenter.h"
 #include "boot/AttributionCohort.h"
 #include "boot/BootAutoAnswer.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 #include "battle/CombatInterfaces.h"
 #include "engine/core/Vector3.h"
 #include "puzzle/PuzzleEnums.h"

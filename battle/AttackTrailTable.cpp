@@ -1,5 +1,6 @@
 #include "battle/AttackTrailTable.h"
 
+#include "PellowEnums.h"
 #include "framework/core/PoolManager.h"
 #include "scene/PuzzleBattleScene.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "battle/ui/TrailMove.h"
 #include "data/NeighbourEnums.h"
 #include "engine/Ref.h"

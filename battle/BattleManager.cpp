@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "PellowEnums.h"
 #include "battle/BattlePuzzleServices.h"
 #include "battle/EnemyTeam.h"
 #include "battle/UserTeam.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowFwd.h"
 #include "battle/AttackInfo.h"
 #include "battle/AttackTrailTable.h"
 #include "battle/BattleConfig.h"

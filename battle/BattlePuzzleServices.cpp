@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PellowEnums.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRandom.h"
 #include "battle/EnemyTeam.h"

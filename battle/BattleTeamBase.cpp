@@ -1,5 +1,6 @@
 #include "battle/BattleTeamBase.h"
 
+#include "PellowEnums.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRandom.h"
 #include "battle/modes/BattleInfo.h"

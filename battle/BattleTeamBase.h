@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowFwd.h"
 #include "battle/AttackInfo.h"
 #include "battle/CombatInterfaces.h"
 #include "data/TableEnums.h"

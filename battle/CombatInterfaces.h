@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 
 namespace VantrelPuzzle::Battle {
 class AttackInfo;

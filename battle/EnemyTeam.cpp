@@ -1,5 +1,6 @@
 #include "battle/EnemyTeam.h"
 
+#include "PellowEnums.h"
 #include "battle/BattleManager.h"
 #include "battle/PerTenThousand.h"
 #include "battle/UserTeam.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "PellowFwd.h"
 #include "battle/BattleTeamBase.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "character/MountBase.h"
 #include "character/RiderBase.h"
 #include "data/MonsterTable.h"

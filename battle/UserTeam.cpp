@@ -1,5 +1,7 @@
 #include "battle/UserTeam.h"
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
 #include "battle/modes/BattleInfo.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "PellowFwd.h"
 #include "battle/BattleTeamBase.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "PellowEnums.h"
 #include "battle/AttackInfo.h"
 #include "battle/BattleRandom.h"
 

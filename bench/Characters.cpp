@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchTables.h"
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 
 #include <nlohmann/json.hpp>
 

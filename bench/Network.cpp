@@ -7,6 +7,8 @@
 #include <new>
 
 #include "CGPacketSerializer.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
 #include "network/frame/FrameCodec.h"
 
 namespace {
@@ -36,10 +38,10 @@ void CutAndJoin20000(benchmark::State& state) {
   for (auto _ : state) {
     if (before == 0) before = allocations.load();
     wire.clear();
-    FrameCutter::Cut(2306, encoded, [&](int flag, std::span<const std::byte> body) {
+    FrameCutter::Cut(static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId), encoded, [&](int flag, std::span<const std::byte> body) {
       const size_t at = wire.size();
       wire.resize(at + FrameHeader::Size);
-      FrameHeader::Write(wire.data() + at, 2306, flag, static_cast<int>(body.size()) + FrameHeader::Size);
+      FrameHeader::Write(wire.data() + at, static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId), flag, static_cast<int>(body.size()) + FrameHeader::Size);
       wire.insert(wire.end(), body.begin(), body.end());
     });
     joiner.Consume(wire, [&](int, std::span<const std::byte> b) { joined = b.size(); });
@@ -54,7 +56,7 @@ BENCHMARK(CutAndJoin20000);
 void SplitRead64Frames(benchmark::State& state) {
   std::vector<std::byte> read;
   for (int i = 0; i < 64; ++i) {
-    auto f = FrameCutter::CutToBytes(4729, std::vector<std::byte>(196, std::byte{1}));
+    auto f = FrameCutter::CutToBytes(static_cast<int>(PellowShare::Packet::CGPacket::GCHeartBeatAnsPacket::kId), std::vector<std::byte>(196, std::byte{1}));
     read.insert(read.end(), f.begin(), f.end());
   }
   FrameJoiner joiner;

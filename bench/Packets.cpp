@@ -16,6 +16,9 @@
 
 #include "CGPacketSerializer.h"
 #include "FixtureSerializer.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 #include "Pellow_game.pb.h"
 #include "oracle/envelope.pb.h"
 #include "oracle/forms.pb.h"

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.h"
+#include "PellowEnums.h"
 #include "battle/ui/PuzzleUIManager.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchTables.h"
+#include "PellowEnums.h"
 
 #include <algorithm>
 #include <cstdlib>

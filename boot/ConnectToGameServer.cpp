@@ -1,5 +1,8 @@
 #include "boot/ConnectToGameServer.h"
 
+#include "PellowEnums.h"
+#include "PellowCore.h"
+#include "PellowGameRequestsA.h"
 #include "boot/LastLoginInfo.h"
 #include "engine/core/Log.h"
 #include "data/GameTime.h"

@@ -1,5 +1,8 @@
 #include "boot/ConnectToLobbyServer.h"
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowLobby.h"
 #include "boot/BootSettings.h"
 #include "boot/BootTitle.h"
 #include "boot/LastLoginInfo.h"

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PellowEnums.h"
+#include "PellowCore.h"
+#include "PellowGameRequestsB.h"
 #include "boot/CohortManager.h"
 #include "boot/PlatformManager.h"
 #include "data/localization/Localization.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"

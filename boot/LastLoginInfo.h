@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 
 namespace VantrelPuzzle::Boot {
 

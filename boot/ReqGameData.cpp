@@ -1,5 +1,8 @@
 #include "boot/ReqGameData.h"
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
 #include "boot/BootTitle.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,8 @@
 #include "boot/UIAccountConnect.h"
 
+#include "PellowEnums.h"
+#include "PellowCore.h"
+#include "PellowGameRequestsA.h"
 #include "boot/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "data/DataTable.h"

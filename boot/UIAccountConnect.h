@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"

@@ -1,5 +1,6 @@
 #include "boot/UILogin.h"
 
+#include "PellowEnums.h"
 #include "boot/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "engine/GameObject.h"

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PellowFwd.h"
 #include "character/CharacterAnimationController.h"
 #include "character/CharacterEffectController.h"
 #include "character/CharacterPartsHolder.h"

@@ -1,5 +1,7 @@
 #include "character/CharacterEffectController.h"
 
+#include "PellowEnums.h"
+
 namespace VantrelPuzzle::GameItem {
 
 void CharacterEffectController::Show(int32_t grade, PellowBase::CharacterElementType eType) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "data/SharedTableEnums.h"
 #include "engine/Component.h"
 #include "engine/core/TypeName.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "PellowFwd.h"
 #include "character/CharacterBase.h"
 
 namespace VantrelPuzzle::GameItem {

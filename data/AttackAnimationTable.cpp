@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "PellowEnums.h"
 #include "data/DataTableEnum.h"
 
 namespace VantrelPuzzle::Data {

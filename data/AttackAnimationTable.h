@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PellowFwd.h"
 #include "data/TableEnums.h"
 #include "data/TableSchema.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "PellowEnums.h"
 #include "data/IPlayerState.h"
 #include "data/localization/Localization.h"
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "data/SharedTableEnums.h"
 #include "data/TableEnums.h"
 #include "data/TableSchema.h"

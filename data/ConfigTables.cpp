@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PellowEnums.h"
 #include "data/TableSchema.h"
 
 namespace VantrelPuzzle::Data {

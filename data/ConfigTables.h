@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "PellowEnums.h"
 #include "data/SharedTableEnums.h"
 #include "data/TableEnums.h"
 #include "framework/core/SerializedDictionary.h"

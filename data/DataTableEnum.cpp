@@ -1,5 +1,6 @@
 #include "data/DataTableEnum.h"
 
+#include "PellowEnums.h"
 #include "data/TableErrors.h"
 #include "engine/core/Format.h"
 

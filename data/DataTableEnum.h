@@ -1,4 +1,5 @@
 #pragma once
+#include "PellowFwd.h"
 #include "data/SharedTableEnums.h"
 #include "data/TableEnums.h"
 

@@ -1,3 +1,4 @@
+#include "PellowEnums.h"
 #include "data/EquipmentTable.h"
 #include "data/ModelPartsBySlot.h"
 

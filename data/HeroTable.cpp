@@ -1,3 +1,4 @@
+#include "PellowEnums.h"
 #include "data/HeroTable.h"
 #include "data/ModelPartsBySlot.h"
 

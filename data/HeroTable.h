@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PellowFwd.h"
 #include "data/SharedTableEnums.h"
 #include "data/TableSchema.h"
 #include "engine/Task.h"

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PellowFwd.h"
 #include "data/SharedTableEnums.h"
 #include "data/TableEnums.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "data/ShopUserStateData.h"
 #include "data/TableEnums.h"
 

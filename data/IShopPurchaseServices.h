@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowCore.h"
 #include "data/NeighbourEnums.h"
 #include "data/ShopUserStateData.h"
 #include "data/SimpleRewardItem.h"
@@ -31,7 +32,8 @@ struct ShopMainPurchaseAnswer {
 // screens). The tables link neither; tests register a recording fake.
 class IShopPurchaseServices {
  public:
-  static constexpr int32_t GC_ShopMainPurchaseAnsPacketId = 5407;
+  static constexpr int32_t GC_ShopMainPurchaseAnsPacketId =
+      static_cast<int32_t>(PellowShare::Packet::CGPacketId::GC_ShopMainPurchaseAnsPacketId);
 
   virtual ~IShopPurchaseServices() = default;
   // GameSession.SendPacketAutoLockT: at most one of the handlers runs, once.

@@ -1,5 +1,6 @@
 #include "data/IShowOrderUtil.h"
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "data/IPlayerState.h"
 #include "engine/settings/PlayerPrefs.h"

@@ -1,5 +1,6 @@
 #include "data/ItemTable.h"
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "data/IItem.h"
 #include "data/RewardItemInfo.h"
 #include "data/TableSchema.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "PellowEnums.h"
 #include "data/SharedTableEnums.h"
 
 namespace VantrelPuzzle::Data {

@@ -1,5 +1,6 @@
 #include "data/MonsterTable.h"
 
+#include "PellowEnums.h"
 #include "data/DataTableEnum.h"
 #include "data/localization/Localization.h"
 

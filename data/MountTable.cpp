@@ -1,5 +1,6 @@
 #include "data/MountTable.h"
 
+#include "PellowEnums.h"
 #include "data/EquipmentTable.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,6 @@
 #include "data/RiderTable.h"
 
+#include "PellowEnums.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Format.h"
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "data/NeighbourEnums.h"
 #include "data/SharedTableEnums.h"
 #include "data/TableEnums.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 #include "data/IItem.h"
 
 namespace VantrelPuzzle::Network {

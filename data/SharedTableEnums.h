@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "data/EnumNames.h"
 
 // The sheet names of the shared-model enumerations the design tables store;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/SharedTableEnums.h"
 #include "engine/core/DateTime.h"
 

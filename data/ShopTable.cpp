@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/IPlayerState.h"
 #include "data/IShopPurchaseServices.h"

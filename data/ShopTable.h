@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/IItem.h"
 #include "data/SharedTableEnums.h"
 #include "data/ShopMerchandiseData.h"

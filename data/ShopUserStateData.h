@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 
+#include "PellowRecords.h"
+
 namespace VantrelPuzzle::Network {
 
 // The mirror's copy of the shop counters (merchandise or gacha id -> count);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "PellowRecords.h"
+
 namespace VantrelPuzzle::Network {
 
 // One reward line of an answer, copied out of the packet.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/IPlayerState.h"
 #include "data/localization/Localization.h"

@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"
 #include "engine/assets/AssetCatalog.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "PellowRecords.h"
 #include "data/EnumNames.h"
 
 // Enumerations the design tables define for themselves. Several share names

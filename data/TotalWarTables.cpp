@@ -1,5 +1,6 @@
 #include "data/TotalWarTables.h"
 
+#include "PellowEnums.h"
 #include "data/TableErrors.h"
 
 namespace VantrelPuzzle::Data {

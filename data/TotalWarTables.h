@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "data/GameTime.h"
 #include "data/SharedTableEnums.h"
 #include "data/TableSchema.h"

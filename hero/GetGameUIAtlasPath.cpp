@@ -1,5 +1,7 @@
 #include "hero/GetGameUIAtlasPath.h"
 
+#include "PellowEnums.h"
+
 namespace VantrelPuzzle::Hero {
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 
 namespace VantrelPuzzle::Hero {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "data/EquipmentTable.h"
 #include "data/MountTable.h"
 #include "engine/core/TypeName.h"

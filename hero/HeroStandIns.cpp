@@ -1,3 +1,4 @@
+#include "PellowRecords.h"
 #include "framework/scene/StandInLog.h"
 #include "hero/UICollection.h"
 #include "hero/UIHero.h"

@@ -2,7 +2,7 @@
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
 #include "data/DefsValue.h"
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 
 namespace VantrelPuzzle::Hero {
 
@@ -14,7 +14,7 @@ class UIHero : public Drovane::BaseUI {
   void Init(const PellowBase::HeroData& heroData, Lobby::HeroUIRoute enterRoute);
   // The mirror changed the shown hero's records.
   void ReInitAfterHeroDataUpdate(bool isRefreshPanel);
-  // Whether the worn-costume map changed; the least form answers costumeEquipMapChanged.
+  // Whether the worn-costume map changed; this one answers costumeEquipMapChanged.
   bool UpdateHeroCostumeEquipMap();
   bool costumeEquipMapChanged = false;
   int32_t ShownHeroId = 0;

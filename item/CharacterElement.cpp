@@ -1,5 +1,6 @@
 #include "item/CharacterElement.h"
 
+#include "PellowEnums.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 

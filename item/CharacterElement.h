@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"

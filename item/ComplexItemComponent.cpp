@@ -1,5 +1,6 @@
 #include "item/ComplexItemComponent.h"
 
+#include "PellowEnums.h"
 #include "data/IItem.h"
 #include "engine/CloneMap.h"
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "data/EquipmentTable.h"
 #include "data/ItemTable.h"

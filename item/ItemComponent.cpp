@@ -1,5 +1,6 @@
 #include "item/ItemComponent.h"
 
+#include "PellowEnums.h"
 #include "data/IItem.h"
 #include "engine/CloneMap.h"
 #include "engine/core/Format.h"

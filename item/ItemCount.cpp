@@ -1,5 +1,6 @@
 #include "item/ItemCount.h"
 
+#include "PellowEnums.h"
 #include "engine/CloneMap.h"
 #include "engine/core/Format.h"
 #include "network/state/ServerDataContainer.h"

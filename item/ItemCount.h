@@ -1,5 +1,5 @@
 #pragma once
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"

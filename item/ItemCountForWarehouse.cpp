@@ -1,5 +1,6 @@
 #include "item/ItemCountForWarehouse.h"
 
+#include "PellowRecords.h"
 #include "engine/CloneMap.h"
 #include "engine/core/Format.h"
 #include "framework/core/Utils.h"

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "PellowTypes.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
 #include "data/DataTable.h"
 #include "data/EquipmentTable.h"
 #include "data/MountTable.h"

@@ -1,5 +1,6 @@
 #include "item/MountBabyItemComponent.h"
 
+#include "PellowEnums.h"
 #include "data/ItemTable.h"
 #include "data/MountTable.h"
 #include "engine/CloneMap.h"

@@ -1,5 +1,6 @@
 #include "item/MountItemComponent.h"
 
+#include "PellowEnums.h"
 #include "data/ItemTable.h"
 #include "data/MountTable.h"
 #include "data/localization/Localization.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "data/IItem.h"
 #include "engine/CloneMap.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/IItem.h"
 #include "data/localization/Localization.h"

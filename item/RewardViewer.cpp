@@ -1,5 +1,7 @@
 #include "item/RewardViewer.h"
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/IItem.h"
 #include "engine/CloneMap.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PellowCore.h"
 #include "data/EquipmentTable.h"
 #include "data/MountTable.h"
 #include "engine/core/Log.h"

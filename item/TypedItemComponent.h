@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PellowCore.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
 #include "engine/ui/Image.h"

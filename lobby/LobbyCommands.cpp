@@ -1,5 +1,8 @@
 #include "lobby/LobbyCommands.h"
 
+#include "PellowCore.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "battle/modes/BattleStartRequests.h"
 #include "data/GameTime.h"
 #include "data/localization/Localization.h"

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <thread>
 
+#include "PellowCore.h"
+#include "PellowGameRequestsA.h"
 #include "engine/Time.h"
 #include "engine/core/Log.h"
 #include "network/PacketDump.h"
@@ -21,7 +23,7 @@ using PellowServerCore::Memory::SocketBuffer;
 using PellowServerCore::Network::SessionAsyncEventArgs;
 
 namespace {
-constexpr int kBundleId = 2320;
+constexpr int kBundleId = static_cast<int>(PellowShare::Packet::CGPacket::GCRequestAnsPacket::kId);
 constexpr int kCompactBelow = 8192;
 }  // namespace
 

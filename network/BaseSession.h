@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowCore.h"
 
 namespace VantrelPuzzle::Network {
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
 #include "data/localization/Localization.h"
 #include "engine/Time.h"
 #include "engine/core/Log.h"

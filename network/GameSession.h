@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CGPacketSerializer.h"
+#include "PellowCore.h"
 #include "engine/core/TypeName.h"
 #include "network/BaseSession.h"
 

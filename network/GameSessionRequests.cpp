@@ -1,6 +1,9 @@
 // The game session's requests whose answers go back to the caller, and its own common rows.
 #include <functional>
 
+#include "PellowCore.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
 #include "network/CommonPacketTable.h"
 #include "network/GameSession.h"
 #include "network/NetworkUi.h"
@@ -20,7 +23,7 @@ void GameSession::ReqTimeReduceStationMission(uint8_t slotIndex, int itemTableId
 }
 
 void GameSession::BindOwnCommonRows() {
-  CommonPacketTable::Instance().Bind(static_cast<int>(CGPacketId::GC_ReturnToMainPacketId),
+  CommonPacketTable::Instance().Bind(static_cast<int>(CG::GCReturnToMainPacket::kId),
                                      [](PellowBase::PacketBase& packet) {
                                        auto& p = static_cast<CG::GCReturnToMainPacket&>(packet);
                                        NetworkUi::CallShowToast("ReturnToMain : " + PellowBase::ToString(p.Reason));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "PellowCore.h"
 #include "engine/core/Log.h"
 #include "network/PacketDump.h"
 

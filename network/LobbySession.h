@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CLPacketSerializer.h"
+#include "PellowCore.h"
 #include "engine/core/TypeName.h"
 #include "network/BaseSession.h"
 

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PellowEnums.h"
+#include "PellowCore.h"
+#include "PellowGameRequestsA.h"
+#include "PellowLobby.h"
 #include "data/localization/Localization.h"
 #include "engine/Wait.h"
 #include "engine/core/Log.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "engine/core/DateTime.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "PellowCore.h"
 #include "engine/core/TypeName.h"
 
 namespace VantrelPuzzle::Network {

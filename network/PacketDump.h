@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 
 namespace VantrelPuzzle::Network {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "engine/core/Log.h"
 
 namespace VantrelPuzzle::Network {

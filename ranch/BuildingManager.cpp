@@ -1,5 +1,6 @@
 #include "ranch/BuildingManager.h"
 
+#include "PellowEnums.h"
 #include "framework/scene/StandInLog.h"
 
 namespace VantrelPuzzle::Ranch {

@@ -2,6 +2,11 @@
 
 #include <vector>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
 #include "data/IItem.h"

@@ -31,6 +31,7 @@
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/CommonWindows.h"
 #include "lobby/common/NetworkUiDefaults.h"
+#include "network/state/MirrorPlayerState.h"
 #include "quest/QuestWindows.h"
 #include "shop/PopupStoreUI.h"
 #include "shop/UIShop.h"
@@ -152,6 +153,9 @@ void GameSceneSetup::RegisterAll() {
   RegisterWindows();
   MainRoot::RegisterKind();
   VantrelPuzzle::NetworkUiDefaults::Install();
+  // The tables read the player's state from the mirror from the first frame,
+  // as they did before any mirror woke.
+  VantrelPuzzle::Network::MirrorPlayerState::Install();
 }
 
 }  // namespace Drovane

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "PellowEnums.h"
 #include "engine/SceneManager.h"
 #include "engine/core/Log.h"
 #include "scene/TotalWarScene.h"

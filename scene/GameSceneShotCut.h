@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "PellowFwd.h"
 #include "engine/Task.h"
 
 #include "data/SharedTableEnums.h"

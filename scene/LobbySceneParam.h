@@ -1,4 +1,5 @@
 #pragma once
+#include "PellowEnums.h"
 #include "data/SharedTableEnums.h"
 #include "framework/scene/BaseSceneParam.h"
 

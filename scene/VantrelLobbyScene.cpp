@@ -1,5 +1,7 @@
 #include "scene/VantrelLobbyScene.h"
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,12 @@
 #include <string>
 
 #include "CGPacketSerializer.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/StandInServer.h"

@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "server/Families.h"
 #include "server/StandInServer.h"

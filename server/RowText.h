@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::StandIn::RowText {

@@ -19,6 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RowText.h"

@@ -1,5 +1,12 @@
 #include "server/StandInServer.h"
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowLobby.h"
+#include "PellowRecords.h"
 #include "server/Families.h"
 
 #include <chrono>

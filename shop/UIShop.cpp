@@ -1,5 +1,6 @@
 #include "shop/UIShop.h"
 
+#include "PellowEnums.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/UIInputLockManager.h"
 

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
 #include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,6 @@
 #include "battle/modes/BattleInfo.h"
 
+#include "PellowRecords.h"
 #include "battle/ProloguePlayer.h"
 #include "data/DataTable.h"
 #include "data/SearchTables.h"

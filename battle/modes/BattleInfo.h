@@ -9,7 +9,7 @@
 #include "engine/core/DateTime.h"
 #include "data/StageTable.h"
 #include "data/TotalWarTables.h"
-#include "PellowTypes.h"
+#include "PellowRecords.h"
 #include "puzzle/PuzzleEnums.h"
 
 namespace VantrelPuzzle {

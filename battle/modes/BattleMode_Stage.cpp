@@ -1,5 +1,8 @@
 #include "battle/modes/BattleMode_Stage.h"
 
+#include "PellowCore.h"
+#include "PellowRecords.h"
+#include "PellowGameRequestsA.h"
 #include "battle/BattleManager.h"
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleInfo.h"

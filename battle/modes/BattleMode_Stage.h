@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowRecords.h"
 #include "battle/modes/BaseBattleMode.h"
 #include "engine/Ref.h"
 

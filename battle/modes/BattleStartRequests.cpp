@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 
 namespace VantrelPuzzle::Network {
 class GameSession;

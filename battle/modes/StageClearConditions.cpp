@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PellowEnums.h"
+
 namespace VantrelPuzzle::Battle {
 
 using PellowBase::StageClearConditionType;

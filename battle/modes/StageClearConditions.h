@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 
 namespace VantrelPuzzle::Battle {
 

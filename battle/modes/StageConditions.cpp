@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/QuestTable.h"
 #include "data/localization/Localization.h"

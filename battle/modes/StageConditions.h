@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "data/StageTable.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

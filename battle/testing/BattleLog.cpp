@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "PellowCore.h"
+#include "PellowGameRequestsA.h"
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
 #include "battle/UserTeam.h"
@@ -23,7 +25,7 @@ namespace VantrelPuzzle::Battle::Testing {
 BattleLog::BattleLog() {
   Network::BaseSession::onSend = [this](const PellowBase::PacketBase& packet) {
     // Heartbeats depend on wall-clock waits; they are not part of a battle.
-    if (packet.PacketId == 4728 || packet.PacketId == 2332) return;
+    if (packet.PacketId == static_cast<int>(PellowShare::Packet::CGPacket::CGHeartBeatReqPacket::kId) || packet.PacketId == static_cast<int>(PellowShare::Packet::CGPacket::CGUpdateServerTimeReqPacket::kId)) return;
     Add("send " + Network::DumpPacket(packet));
   };
 }

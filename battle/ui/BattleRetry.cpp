@@ -5,6 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
 #include "battle/modes/BattleInfo.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowGameRequestsB.h"
 #include "data/TableEnums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

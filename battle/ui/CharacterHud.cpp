@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "PellowEnums.h"
 #include "battle/BattleTeamBase.h"
 #include "engine/GameObject.h"
 #include "engine/core/Mathf.h"

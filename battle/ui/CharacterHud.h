@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
 #include "engine/RectTransform.h"

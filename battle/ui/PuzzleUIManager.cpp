@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "PellowEnums.h"
 #include "battle/staging/PuzzleFxManager.h"
 #include "data/DefsValue.h"
 #include "engine/Camera.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"

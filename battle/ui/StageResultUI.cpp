@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/BattleWindows.h"
 #include "engine/CloneMap.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowRecords.h"
 #include "battle/modes/StageConditions.h"
 #include "battle/ui/FullScreenRenderTargetUI.h"
 #include "engine/GameObject.h"

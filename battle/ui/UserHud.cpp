@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "PellowEnums.h"
 #include "data/SharedTableEnums.h"
 #include "engine/GameObject.h"
 #include "engine/core/Error.h"

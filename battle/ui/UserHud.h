@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "PellowFwd.h"
 #include "battle/ui/CharacterHud.h"
 #include "engine/Transform.h"
 #include "engine/anim/ParticleSystem.h"

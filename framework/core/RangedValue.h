@@ -2,6 +2,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "PellowCore.h"
+
 namespace Drovane {
 
 // A value kept inside [Min, Max] on every write. The constructor stores the

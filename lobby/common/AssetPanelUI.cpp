@@ -1,5 +1,6 @@
 #include "lobby/common/AssetPanelUI.h"
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"

@@ -1,5 +1,6 @@
 #include "lobby/common/CostIndicator.h"
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "engine/CloneMap.h"
 #include "framework/core/Utils.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"

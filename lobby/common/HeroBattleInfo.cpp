@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "PellowEnums.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "data/TableEnums.h"
 
 namespace VantrelPuzzle {

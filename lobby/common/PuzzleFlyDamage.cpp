@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "PellowFwd.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

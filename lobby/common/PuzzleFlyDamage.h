@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PellowFwd.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Sprite.h"

@@ -1,5 +1,6 @@
 #include "lobby/common/UIAssetPanelData.h"
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
 

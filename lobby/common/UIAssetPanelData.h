@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 
 namespace VantrelPuzzle {
 

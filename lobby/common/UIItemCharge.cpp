@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PellowEnums.h"
 #include "framework/scene/StandInLog.h"
 
 namespace VantrelPuzzle {

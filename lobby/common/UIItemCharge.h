@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 #include "engine/ui/Text.h"
 
 namespace VantrelPuzzle {

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "PellowEnums.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 

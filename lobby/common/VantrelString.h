@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "engine/core/Format.h"
 
 namespace VantrelPuzzle {

@@ -1,5 +1,7 @@
 #include "lobby/common/VantrelUtils.h"
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/HeroTable.h"
 #include "data/TableErrors.h"

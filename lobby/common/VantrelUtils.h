@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 
 namespace VantrelPuzzle {
 

@@ -1,5 +1,6 @@
 #include "lobby/presentation/TotalWarDifficultViewer.h"
 
+#include "PellowEnums.h"
 #include "engine/CloneMap.h"
 #include "framework/core/Utils.h"
 

@@ -1,5 +1,6 @@
 #include "lobby/presentation/UITotalWarDifficultQuestionPopup.h"
 
+#include "PellowEnums.h"
 #include "engine/CloneMap.h"
 
 namespace VantrelPuzzle {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "PellowRecords.h"
+
 namespace VantrelPuzzle {
 
 // Asset addresses of sprites inside the named atlases, and of character icons.

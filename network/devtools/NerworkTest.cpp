@@ -1,5 +1,9 @@
 #include "network/devtools/NerworkTest.h"
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowLobby.h"
 #include "engine/Ref.h"
 #include "engine/core/Log.h"
 #include "engine/device/SystemInfo.h"

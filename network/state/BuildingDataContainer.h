@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PellowTypes.h"
+#include "PellowRecords.h"
 #include "data/BuildingTables.h"
 
 namespace VantrelPuzzle::Network {

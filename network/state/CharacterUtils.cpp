@@ -1,5 +1,8 @@
 #include "network/state/CharacterUtils.h"
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
+
 namespace VantrelPuzzle::Network {
 
 ClientMountData CharacterUtils::CloneMountData(const PellowBase::MountData2& data) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "PellowTypes.h"
+#include "PellowFwd.h"
 #include "network/state/ClientMountData.h"
 #include "network/state/ClientMountSlotData.h"
 

@@ -1,5 +1,7 @@
 #include "network/state/MirrorPlayerState.h"
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Network {

@@ -1,4 +1,5 @@
 #pragma once
+#include "PellowFwd.h"
 #include "data/IPlayerState.h"
 
 namespace VantrelPuzzle::Network {

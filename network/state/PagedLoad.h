@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "PellowTypes.h"
+#include "PellowCore.h"
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "network/GameSession.h"

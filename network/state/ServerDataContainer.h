@@ -29,7 +29,8 @@
 #include "network/state/ServerItemForType.h"
 #include "network/state/ServerResetValue.h"
 #include "data/ShopTable.h"
-#include "PellowTypes.h"
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 
 namespace VantrelPuzzle::Network {
 

@@ -1,14 +1,17 @@
 #include <algorithm>
 
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "network/CommonPacketTable.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
-#include "network/state/StageShopBinding.h"
 #include "scene/VantrelLobbyScene.h"
 #include "shop/PopupStoreUI.h"
 
@@ -172,30 +175,33 @@ void ServerDataContainer::CompletePopupStore(int32_t id) {
 }
 
 void ServerDataContainer::_BindAttendancePackets() {
-  using StageShopBinding::Row;
-  Row<CG::GCLoadMailAnsPacket>(2435, [](ServerDataContainer& m, CG::GCLoadMailAnsPacket& p) {
-    // An empty list decodes like an absent one; either stores nothing new.
-    if (!p.MailList.empty()) m.SetMailList(p.MailList);
-    m._maxServerMailCount = p.TotalMailCount;
-    m.OnMailLoaded.Fire();
-  });
-  Row<CG::GCDeleteMailNotifyPacket>(2445, [](ServerDataContainer& m, CG::GCDeleteMailNotifyPacket& p) {
-    for (int64_t id : p.MailIdList) m.UpdateMail(id, true);
-    m.CheckNotReadMailDotAlarm();
-  });
-  Row<CG::GCSendMailNotifyPacket>(2446,
-                                  [](ServerDataContainer& m, CG::GCSendMailNotifyPacket&) { m.OnNewMail.Fire(); });
-  Row<CG::GCShopMainPopUpStoreNewInfoNotifyPacket>(
-      5416, [](ServerDataContainer& m, CG::GCShopMainPopUpStoreNewInfoNotifyPacket& p) {
+  CommonPacketTable::Instance().Bind<CG::GCLoadMailAnsPacket>(Instance(),
+                                                              [](ServerDataContainer& m, CG::GCLoadMailAnsPacket& p) {
+                                                                // An empty list decodes like an absent one; either
+                                                                // stores nothing new.
+                                                                if (!p.MailList.empty()) m.SetMailList(p.MailList);
+                                                                m._maxServerMailCount = p.TotalMailCount;
+                                                                m.OnMailLoaded.Fire();
+                                                              });
+  CommonPacketTable::Instance().Bind<CG::GCDeleteMailNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCDeleteMailNotifyPacket& p) {
+        for (int64_t id : p.MailIdList) m.UpdateMail(id, true);
+        m.CheckNotReadMailDotAlarm();
+      });
+  CommonPacketTable::Instance().Bind<CG::GCSendMailNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCSendMailNotifyPacket&) { m.OnNewMail.Fire(); });
+  CommonPacketTable::Instance().Bind<CG::GCShopMainPopUpStoreNewInfoNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCShopMainPopUpStoreNewInfoNotifyPacket& p) {
         m.AddPopupStoreData(p.NewPopUpStorDatas);
       });
-  Row<CG::GCShopMainPopUpStoreProcessionNotifyPacket>(
-      5417, [](ServerDataContainer& m, CG::GCShopMainPopUpStoreProcessionNotifyPacket& p) {
+  CommonPacketTable::Instance().Bind<CG::GCShopMainPopUpStoreProcessionNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCShopMainPopUpStoreProcessionNotifyPacket& p) {
         m.SetPopupStoreData(p.PopUpStorDatas);
       });
-  Row<CG::GCEventAttendanceInfoAnsPacket>(5502, [](ServerDataContainer& m, CG::GCEventAttendanceInfoAnsPacket& p) {
-    m.SetEventAttendanceDatas(p.AttendanceDatas);
-  });
+  CommonPacketTable::Instance().Bind<CG::GCEventAttendanceInfoAnsPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCEventAttendanceInfoAnsPacket& p) {
+        m.SetEventAttendanceDatas(p.AttendanceDatas);
+      });
 }
 
 }  // namespace VantrelPuzzle::Network

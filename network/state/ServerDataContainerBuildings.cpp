@@ -1,5 +1,11 @@
 #include <algorithm>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "engine/Ref.h"
@@ -24,18 +30,6 @@ namespace {
 
 ServerDataContainer* LiveMirror() {
   return ServerDataContainer::IsAssigned() ? ServerDataContainer::Instance() : nullptr;
-}
-
-// The receiver holds a weak handle: a packet arriving after the mirror is gone does nothing.
-template <class P, class F>
-void BindTo(ServerDataContainer* mirror, int id, F apply) {
-  Engine::Ref<ServerDataContainer> ref(mirror);
-  const bool bound = CommonPacketTable::Instance().Bind(id, [ref, apply](PellowBase::PacketBase& packet) {
-    ServerDataContainer* m = ref.Get();
-    const auto* typed = dynamic_cast<const P*>(&packet);
-    if (m && typed) apply(*m, *typed);
-  });
-  if (!bound) Engine::Log::Errorf("mirror: the common packet table has no row {}", id);
 }
 
 void RefreshSearchAreaIfOpen() {
@@ -377,62 +371,66 @@ void ServerDataContainer::CheckBuildingLevelUpAlarm() const {
 
 void ServerDataContainer::BindRanchSearchCommonPackets() {
   using RanchSearch::ListOrNull;
-  BindTo<CG::GCBuildingDataNotifyPacket>(this, 526, [](ServerDataContainer& m, const auto& p) {
-    m.OverwriteBuildingData(ListOrNull(p.BuildingDataList));
-  });
-  BindTo<CG::GCBuildingDataAllAnsPacket>(this, 634, [](ServerDataContainer& m, const auto& p) {
+  CommonPacketTable::Instance().Bind<CG::GCBuildingDataNotifyPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.OverwriteBuildingData(ListOrNull(p.BuildingDataList)); });
+  CommonPacketTable::Instance().Bind<CG::GCBuildingDataAllAnsPacket>(this, [](ServerDataContainer& m, const auto& p) {
     m.OverwriteBuildingData(ListOrNull(p.BuildingData), ListOrNull(p.BuildingAssign),
                             ListOrNull(p.BuildingMarkCharacter));
     m.OverwritePubDatas(p.PubNextRewardTime);
   });
-  BindTo<CG::GCUpdateCaptureMissionNotiPacket>(this, 4823, [](ServerDataContainer& m, const auto& p) {
-    m.ApplyCaptureMissionUpdate(p);
-    RefreshSearchAreaIfOpen();
-  });
-  BindTo<CG::GCSendSearchCaptureMissionDataNotifyPacket>(this, 4826, [](ServerDataContainer& m, const auto& p) {
-    m.SetSearchCaptureMissionDatas(ListOrNull(p.SearchCaptureMissionDataList));
-    m.SetSearchCaptureMissionRewardDatas(ListOrNull(p.SearchCaptureMissionRewardTimeDataList));
-    RefreshSearchAreaIfOpen();
-  });
-  BindTo<CG::GCBuildingMountReadySlotAnsPacket>(this, 5002, [](ServerDataContainer& m, const auto& p) {
-    m.OverwriteMountReadySlotDatas(ListOrNull(p.MountReadySlot));
-  });
-  BindTo<CG::GCBuildingMountReadySlotNotifyPacket>(this, 5011, [](ServerDataContainer& m, const auto& p) {
-    m.OverwriteMountReadySlotDatas(ListOrNull(p.MountReadySlot));
-    Ranch::BuildingManager::RefreshOpenUIs();
-  });
+  CommonPacketTable::Instance().Bind<CG::GCUpdateCaptureMissionNotiPacket>(this,
+                                                                           [](ServerDataContainer& m, const auto& p) {
+                                                                             m.ApplyCaptureMissionUpdate(p);
+                                                                             RefreshSearchAreaIfOpen();
+                                                                           });
+  CommonPacketTable::Instance().Bind<CG::GCSendSearchCaptureMissionDataNotifyPacket>(
+      this, [](ServerDataContainer& m, const auto& p) {
+        m.SetSearchCaptureMissionDatas(ListOrNull(p.SearchCaptureMissionDataList));
+        m.SetSearchCaptureMissionRewardDatas(ListOrNull(p.SearchCaptureMissionRewardTimeDataList));
+        RefreshSearchAreaIfOpen();
+      });
+  CommonPacketTable::Instance().Bind<CG::GCBuildingMountReadySlotAnsPacket>(
+      this,
+      [](ServerDataContainer& m, const auto& p) { m.OverwriteMountReadySlotDatas(ListOrNull(p.MountReadySlot)); });
+  CommonPacketTable::Instance().Bind<CG::GCBuildingMountReadySlotNotifyPacket>(
+      this, [](ServerDataContainer& m, const auto& p) {
+        m.OverwriteMountReadySlotDatas(ListOrNull(p.MountReadySlot));
+        Ranch::BuildingManager::RefreshOpenUIs();
+      });
   // Known, and nothing of the client reacts to it.
-  BindTo<CG::GCBuildingMountTrainingNotifyPacket>(this, 5012, [](ServerDataContainer&, const auto&) {});
-  BindTo<CG::GCBuildingBankDepositInfoAnsPacket>(
-      this, 5022, [](ServerDataContainer& m, const auto& p) { m.OverWriteBankDepositDatas(ListOrNull(p.datas)); });
-  BindTo<CG::GCBuildingFountainInfoAnsPacket>(
-      this, 5024, [](ServerDataContainer& m, const auto& p) { m.OverwriteFountainDatas(ListOrNull(p.datas)); });
-  BindTo<CG::GCBuildingWarehouseInfoAnsPacket>(this, 5032, [](ServerDataContainer& m, const auto& p) {
-    m.OverwriteBuildingWarehouseDatas(ListOrNull(p.datas));
-  });
-  BindTo<CG::GCBuildingWarehouseAssetUpdateNotifyPacket>(this, 5033, [](ServerDataContainer& m, const auto& p) {
-    m.OverwriteBuildingWarehouseData(p.Data ? &*p.Data : nullptr);
-    Ranch::BuildingManager::RefreshOpenUIs();
-  });
-  BindTo<CG::GCBuildingProduceInfoDataAllAnsPacket>(this, 5035, [](ServerDataContainer& m, const auto& p) {
-    m.OverwriteBuildingProduceDatas(ListOrNull(p.datas));
-    m.OverwriteBuildingProduceUnitDatas(ListOrNull(p.UnitDatas));
-  });
-  BindTo<CG::GCBuildingPubTrickeryNextRewardTimeNotifyPacket>(
-      this, 5040, [](ServerDataContainer& m, const auto& p) { m.OverwritePubDatas(p.NextRewardTime); });
-  BindTo<CG::GCMissionDataAnsPacket>(this, 5213, [](ServerDataContainer& m, const auto& p) {
+  CommonPacketTable::Instance().Bind<CG::GCBuildingMountTrainingNotifyPacket>(this,
+                                                                              [](ServerDataContainer&, const auto&) {});
+  CommonPacketTable::Instance().Bind<CG::GCBuildingBankDepositInfoAnsPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.OverWriteBankDepositDatas(ListOrNull(p.datas)); });
+  CommonPacketTable::Instance().Bind<CG::GCBuildingFountainInfoAnsPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.OverwriteFountainDatas(ListOrNull(p.datas)); });
+  CommonPacketTable::Instance().Bind<CG::GCBuildingWarehouseInfoAnsPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.OverwriteBuildingWarehouseDatas(ListOrNull(p.datas)); });
+  CommonPacketTable::Instance().Bind<CG::GCBuildingWarehouseAssetUpdateNotifyPacket>(
+      this, [](ServerDataContainer& m, const auto& p) {
+        m.OverwriteBuildingWarehouseData(p.Data ? &*p.Data : nullptr);
+        Ranch::BuildingManager::RefreshOpenUIs();
+      });
+  CommonPacketTable::Instance().Bind<CG::GCBuildingProduceInfoDataAllAnsPacket>(
+      this, [](ServerDataContainer& m, const auto& p) {
+        m.OverwriteBuildingProduceDatas(ListOrNull(p.datas));
+        m.OverwriteBuildingProduceUnitDatas(ListOrNull(p.UnitDatas));
+      });
+  CommonPacketTable::Instance().Bind<CG::GCBuildingPubTrickeryNextRewardTimeNotifyPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.OverwritePubDatas(p.NextRewardTime); });
+  CommonPacketTable::Instance().Bind<CG::GCMissionDataAnsPacket>(this, [](ServerDataContainer& m, const auto& p) {
     m.StationMissionCompleteCount = p.MissionCompleteCount;
     m.StationMissionResetTime = p.MissionResetTime;
     m.OverwriteBuildingMissionDatas(ListOrNull(p.MissionDataList));
   });
-  BindTo<CG::GCCraftDataAnsPacket>(
-      this, 5308, [](ServerDataContainer& m, const auto& p) { m.OverwriteCraftDatas(ListOrNull(p.CraftDataList)); });
-  BindTo<CG::GCAcquireMountBabyNotifyPacket>(this, 5714, [](ServerDataContainer& m, const auto& p) {
-    m.UpdateMountBabyData(p.MountBabyData ? &*p.MountBabyData : nullptr);
-  });
-  BindTo<CG::GCSendMountBabyDataNotifyPacket>(this, 5719, [](ServerDataContainer& m, const auto& p) {
-    m.UpdateMountBabyDatas(ListOrNull(p.MountBabyDataList));
-  });
+  CommonPacketTable::Instance().Bind<CG::GCCraftDataAnsPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.OverwriteCraftDatas(ListOrNull(p.CraftDataList)); });
+  CommonPacketTable::Instance().Bind<CG::GCAcquireMountBabyNotifyPacket>(
+      this, [](ServerDataContainer& m, const auto& p) {
+        m.UpdateMountBabyData(p.MountBabyData ? &*p.MountBabyData : nullptr);
+      });
+  CommonPacketTable::Instance().Bind<CG::GCSendMountBabyDataNotifyPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.UpdateMountBabyDatas(ListOrNull(p.MountBabyDataList)); });
 
   // The game session's ranch and exploration answers reach the mirror through these.
   Engine::Ref<ServerDataContainer> ref(this);

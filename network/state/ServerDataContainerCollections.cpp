@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
 #include "network/state/DotAlarmController.h"

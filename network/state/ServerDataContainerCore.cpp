@@ -1,3 +1,8 @@
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "data/GameTime.h"
 #include "engine/Ref.h"
 #include "engine/core/Log.h"
@@ -14,17 +19,6 @@ namespace {
 
 namespace CG = PellowShare::Packet::CGPacket;
 using PellowShare::Packet::CGPacketId;
-
-// The receiver holds a weak handle: a packet arriving after the mirror is gone does nothing.
-template <class P, class F>
-void BindTo(ServerDataContainer* mirror, int id, F apply) {
-  Engine::Ref<ServerDataContainer> ref(mirror);
-  CommonPacketTable::Instance().Bind(id, [ref, apply](PellowBase::PacketBase& packet) {
-    ServerDataContainer* m = ref.Get();
-    const auto* typed = dynamic_cast<const P*>(&packet);
-    if (m && typed) apply(*m, *typed);
-  });
-}
 
 bool InEditor() {
   switch (Engine::Application::Platform()) {
@@ -52,16 +46,17 @@ void ServerDataContainer::Awake() {
 }
 
 void ServerDataContainer::BindCoreCommonPackets() {
-  BindTo<CG::GCDeleteItemNotifyPacket>(this, 2112,
-                                       [](ServerDataContainer& m, const auto& p) { m.DeleteItem(p.ItemTableId); });
-  BindTo<CG::GCUpdateItemNotifyPacket>(this, 2136, [](ServerDataContainer& m, const auto& p) {
+  CommonPacketTable::Instance().Bind<CG::GCDeleteItemNotifyPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.DeleteItem(p.ItemTableId); });
+  CommonPacketTable::Instance().Bind<CG::GCUpdateItemNotifyPacket>(this, [](ServerDataContainer& m, const auto& p) {
     if (p.Item) m.UpdateItem(*p.Item);
   });
-  BindTo<CG::GCPlayerAssetNotifyPacket>(this, 3202,
-                                        [](ServerDataContainer& m, const auto& p) { m.UpdateAssets(&p.List); });
-  BindTo<CG::GCUpdateTicketPacket>(this, 3203, [](ServerDataContainer& m, const auto& p) { m.UpdateTicket(p); });
-  BindTo<CG::GCSendPlayerAssetPacket>(this, 3206,
-                                      [](ServerDataContainer& m, const auto& p) { m.SetAssets(&p.PlayerAssetMap); });
+  CommonPacketTable::Instance().Bind<CG::GCPlayerAssetNotifyPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.UpdateAssets(&p.List); });
+  CommonPacketTable::Instance().Bind<CG::GCUpdateTicketPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.UpdateTicket(p); });
+  CommonPacketTable::Instance().Bind<CG::GCSendPlayerAssetPacket>(
+      this, [](ServerDataContainer& m, const auto& p) { m.SetAssets(&p.PlayerAssetMap); });
 
   // The game session's request operations read the clock and total war state here.
   Engine::Ref<ServerDataContainer> ref(this);

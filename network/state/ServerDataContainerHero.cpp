@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"

@@ -1,3 +1,8 @@
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
 #include "network/state/PagedLoad.h"

@@ -1,3 +1,6 @@
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "boot/AdManager.h"
 #include "boot/CohortManager.h"
 #include "boot/LastLoginInfo.h"

@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
 #include "network/state/PagedLoad.h"

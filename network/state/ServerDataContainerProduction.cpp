@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "data/GameTime.h"
 #include "engine/Ref.h"
 #include "engine/Time.h"

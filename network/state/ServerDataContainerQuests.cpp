@@ -1,6 +1,11 @@
 #include <algorithm>
 #include <array>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "boot/CohortManager.h"
 #include "data/DataTable.h"
 #include "data/MountTable.h"
@@ -9,10 +14,10 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/ContentsUnlockManager.h"
 #include "lobby/common/UIToastMessage.h"
+#include "network/CommonPacketTable.h"
 #include "network/NetworkController.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
-#include "network/state/StageShopBinding.h"
 #include "quest/QuestCondition.h"
 #include "quest/QuestWindows.h"
 #include "scene/VantrelLobbyScene.h"
@@ -458,36 +463,39 @@ void MainQuestStep(ServerDataContainer& mirror, const CG::GCNotifyUpdateMainQues
 }  // namespace
 
 void ServerDataContainer::_BindQuestPackets() {
-  using StageShopBinding::Row;
-  Row<CG::GCNotifyUpdateQuestAnsPacket>(3334, [](ServerDataContainer& m, CG::GCNotifyUpdateQuestAnsPacket& p) {
-    if (p.UpdateQuestData) m.UpdateQuestRepeat(*p.UpdateQuestData);
-    m.CallNotifyQuestAction(QuestType::Day);
-  });
-  Row<CG::GCNotifyUpdateAchievementDataPacket>(3336,
-                                               [](ServerDataContainer& m, CG::GCNotifyUpdateAchievementDataPacket& p) {
-                                                 if (p.AchievementData) m.UpdateAchievement(*p.AchievementData);
-                                                 m.CallNotifyQuestAction(QuestType::Achievement);
-                                               });
-  Row<CG::GCNotifyUpdateMainQuestPacket>(3341, MainQuestStep);
-  Row<CG::GCNotifyQuestListAnsPacket>(
-      3345, [](ServerDataContainer& m, CG::GCNotifyQuestListAnsPacket& p) { m.UpdateQuestRepeatList(p.QuestDatas); });
-  Row<CG::GCNotifyAchieveMentListAnsPacket>(3346, [](ServerDataContainer& m, CG::GCNotifyAchieveMentListAnsPacket& p) {
-    m.UpdateAchievementList(p.AchievementDatas);
-  });
-  Row<CG::GCNotifyMainQuestAnsPacket>(3347, [](ServerDataContainer& m, CG::GCNotifyMainQuestAnsPacket& p) {
-    if (p.MainQuestData)
-      m.UpdateMainQuestData(*p.MainQuestData, false);
-    else
-      Engine::Log::Warning("mirror: main quest notify without a main quest; dropped");
-    if (auto* cohorts = Cohorts()) cohorts->SendSuccessLogin();
-  });
-  Row<CG::GCNotifyQuestCompleteRewardListAnsPacket>(
-      3387, [](ServerDataContainer& m, CG::GCNotifyQuestCompleteRewardListAnsPacket& p) {
+  CommonPacketTable::Instance().Bind<CG::GCNotifyUpdateQuestAnsPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCNotifyUpdateQuestAnsPacket& p) {
+        if (p.UpdateQuestData) m.UpdateQuestRepeat(*p.UpdateQuestData);
+        m.CallNotifyQuestAction(QuestType::Day);
+      });
+  CommonPacketTable::Instance().Bind<CG::GCNotifyUpdateAchievementDataPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCNotifyUpdateAchievementDataPacket& p) {
+        if (p.AchievementData) m.UpdateAchievement(*p.AchievementData);
+        m.CallNotifyQuestAction(QuestType::Achievement);
+      });
+  CommonPacketTable::Instance().Bind<CG::GCNotifyUpdateMainQuestPacket>(Instance(), MainQuestStep);
+  CommonPacketTable::Instance().Bind<CG::GCNotifyQuestListAnsPacket>(
+      Instance(),
+      [](ServerDataContainer& m, CG::GCNotifyQuestListAnsPacket& p) { m.UpdateQuestRepeatList(p.QuestDatas); });
+  CommonPacketTable::Instance().Bind<CG::GCNotifyAchieveMentListAnsPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCNotifyAchieveMentListAnsPacket& p) {
+        m.UpdateAchievementList(p.AchievementDatas);
+      });
+  CommonPacketTable::Instance().Bind<CG::GCNotifyMainQuestAnsPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCNotifyMainQuestAnsPacket& p) {
+        if (p.MainQuestData)
+          m.UpdateMainQuestData(*p.MainQuestData, false);
+        else
+          Engine::Log::Warning("mirror: main quest notify without a main quest; dropped");
+        if (auto* cohorts = Cohorts()) cohorts->SendSuccessLogin();
+      });
+  CommonPacketTable::Instance().Bind<CG::GCNotifyQuestCompleteRewardListAnsPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCNotifyQuestCompleteRewardListAnsPacket& p) {
         m.UpdateQuestRepeatCompleteRewardList(p.QuestCompleteRewardDatas);
         m.CallNotifyQuestAction(QuestType::Day);
       });
-  Row<CG::GCNotifyUpdateQuestCompleteRewardAnsPacket>(
-      3388, [](ServerDataContainer& m, CG::GCNotifyUpdateQuestCompleteRewardAnsPacket& p) {
+  CommonPacketTable::Instance().Bind<CG::GCNotifyUpdateQuestCompleteRewardAnsPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCNotifyUpdateQuestCompleteRewardAnsPacket& p) {
         if (p.QuestCompleteRewardData) m.UpdateQuestCompleteReward(*p.QuestCompleteRewardData);
         m.CallNotifyQuestAction(QuestType::Day);
       });

@@ -1,3 +1,4 @@
+#include "PellowRecords.h"
 #include "data/DefsValue.h"
 #include "network/state/ServerDataContainer.h"
 

@@ -2,6 +2,9 @@
 #include <array>
 #include <exception>
 
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "battle/modes/BattleInfo.h"
 #include "data/GameTime.h"
 #include "engine/core/Log.h"

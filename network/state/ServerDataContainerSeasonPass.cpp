@@ -1,15 +1,18 @@
 #include <algorithm>
 #include <array>
 
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/UIMessageBox.h"
+#include "network/CommonPacketTable.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
-#include "network/state/StageShopBinding.h"
 #include "quest/QuestCondition.h"
 #include "quest/QuestWindows.h"
 
@@ -194,26 +197,28 @@ void ServerDataContainer::_CheckSeasonPassLevelRewardDotAlarm() const {
 }
 
 void ServerDataContainer::_BindSeasonPassPackets() {
-  using StageShopBinding::Row;
-  Row<CG::GCPassEventNotifyPacket>(5912, [](ServerDataContainer& m, CG::GCPassEventNotifyPacket& p) {
-    m.SetSeasonPassEventData(p.PassEventData ? &*p.PassEventData : nullptr);
-  });
-  Row<CG::GCPassEventQuestListNotifyPacket>(5913, [](ServerDataContainer& m, CG::GCPassEventQuestListNotifyPacket& p) {
-    m.SetSeasonPassEventQuestData(p.PassEventQuestDatas);
-  });
-  Row<CG::GCPassEventLevelRewardListNotifyPacket>(
-      5914, [](ServerDataContainer& m, CG::GCPassEventLevelRewardListNotifyPacket& p) {
+  CommonPacketTable::Instance().Bind<CG::GCPassEventNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCPassEventNotifyPacket& p) {
+        m.SetSeasonPassEventData(p.PassEventData ? &*p.PassEventData : nullptr);
+      });
+  CommonPacketTable::Instance().Bind<CG::GCPassEventQuestListNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCPassEventQuestListNotifyPacket& p) {
+        m.SetSeasonPassEventQuestData(p.PassEventQuestDatas);
+      });
+  CommonPacketTable::Instance().Bind<CG::GCPassEventLevelRewardListNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCPassEventLevelRewardListNotifyPacket& p) {
         m.SetSeasonPassEventLevelRewardData(p.PassEventLevelRewardDatas);
       });
-  Row<CG::GCUpdatePassEventNotifyPacket>(5915, [](ServerDataContainer& m, CG::GCUpdatePassEventNotifyPacket& p) {
-    m.UpdateSeasonPassEventData(p.PassEventData ? &*p.PassEventData : nullptr);
-  });
-  Row<CG::GCUpdatePassEventQuestListNotifyPacket>(
-      5916, [](ServerDataContainer& m, CG::GCUpdatePassEventQuestListNotifyPacket& p) {
+  CommonPacketTable::Instance().Bind<CG::GCUpdatePassEventNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCUpdatePassEventNotifyPacket& p) {
+        m.UpdateSeasonPassEventData(p.PassEventData ? &*p.PassEventData : nullptr);
+      });
+  CommonPacketTable::Instance().Bind<CG::GCUpdatePassEventQuestListNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCUpdatePassEventQuestListNotifyPacket& p) {
         m.UpdateSeasonPassEventQuestData(p.PassEventQuestDatas);
       });
-  Row<CG::GCUpdatePassEventRewardLevelListNotifyPacket>(
-      5917, [](ServerDataContainer& m, CG::GCUpdatePassEventRewardLevelListNotifyPacket& p) {
+  CommonPacketTable::Instance().Bind<CG::GCUpdatePassEventRewardLevelListNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCUpdatePassEventRewardLevelListNotifyPacket& p) {
         m.UpdateSeasonPassEventLevelRewardData(p.PassEventLevelRewardDatas);
       });
 }

@@ -1,10 +1,14 @@
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "network/CommonPacketTable.h"
 #include "network/NetworkController.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/PagedLoad.h"
 #include "network/state/ServerDataContainer.h"
-#include "network/state/StageShopBinding.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -166,12 +170,12 @@ void ServerDataContainer::_SetOrRemoveStageShopAlarm(int32_t alarmType, int32_t 
 }
 
 void ServerDataContainer::_BindShopPackets() {
-  using StageShopBinding::Row;
-  Row<CG::GCShopMainInfoAnsPacket>(
-      5402, [](ServerDataContainer& m, CG::GCShopMainInfoAnsPacket& p) { m.SetShopGachas(p.ShopGachaDatas); });
-  Row<CG::GCShopMainUserStateAnsPacket>(5409, [](ServerDataContainer& m, CG::GCShopMainUserStateAnsPacket& p) {
-    m.SetShopState(p.UserState ? &*p.UserState : nullptr);
-  });
+  CommonPacketTable::Instance().Bind<CG::GCShopMainInfoAnsPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCShopMainInfoAnsPacket& p) { m.SetShopGachas(p.ShopGachaDatas); });
+  CommonPacketTable::Instance().Bind<CG::GCShopMainUserStateAnsPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCShopMainUserStateAnsPacket& p) {
+        m.SetShopState(p.UserState ? &*p.UserState : nullptr);
+      });
 }
 
 }  // namespace VantrelPuzzle::Network

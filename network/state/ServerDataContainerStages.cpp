@@ -1,13 +1,17 @@
 #include <algorithm>
 
+#include "PellowCore.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 #include "lobby/ContentsUnlockManager.h"
 #include "lobby/common/UIToastMessage.h"
+#include "network/CommonPacketTable.h"
 #include "network/state/PagedLoad.h"
 #include "network/state/ServerDataContainer.h"
-#include "network/state/StageShopBinding.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -109,8 +113,8 @@ void ServerDataContainer::UpdateStageStarRewardIdList(const std::vector<int32_t>
 
 void ServerDataContainer::_BindStagePackets() {
   namespace CG = PellowShare::Packet::CGPacket;
-  StageShopBinding::Row<CG::GCSendStageAreaRewardNotifyPacket>(
-      3881, [](ServerDataContainer& m, CG::GCSendStageAreaRewardNotifyPacket& p) {
+  CommonPacketTable::Instance().Bind<CG::GCSendStageAreaRewardNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCSendStageAreaRewardNotifyPacket& p) {
         m.UpdateStageStarRewardIdList(&p.StageAreaRewardList);
       });
 }

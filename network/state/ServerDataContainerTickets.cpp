@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
 
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
 #include "data/DataTable.h"
 #include "data/EnumNames.h"
 #include "data/GameTime.h"

@@ -1,9 +1,13 @@
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
 #include "engine/core/Log.h"
+#include "network/CommonPacketTable.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
-#include "network/state/StageShopBinding.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -106,11 +110,10 @@ void ServerDataContainer::CheckTotalWarRewardDotAlarm() const {
 }
 
 void ServerDataContainer::_BindTotalWarPackets() {
-  using StageShopBinding::Row;
-  Row<CG::GCEnterTotalWarAnsPacket>(
-      4902, [](ServerDataContainer& m, CG::GCEnterTotalWarAnsPacket& p) { m.SetTotalWarInfo(p); });
-  Row<CG::GCSendTotalWarRewardInfoNotifyPacket>(
-      4911, [](ServerDataContainer& m, CG::GCSendTotalWarRewardInfoNotifyPacket& p) { m.SetTotalWarInfo(p); });
+  CommonPacketTable::Instance().Bind<CG::GCEnterTotalWarAnsPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCEnterTotalWarAnsPacket& p) { m.SetTotalWarInfo(p); });
+  CommonPacketTable::Instance().Bind<CG::GCSendTotalWarRewardInfoNotifyPacket>(
+      Instance(), [](ServerDataContainer& m, CG::GCSendTotalWarRewardInfoNotifyPacket& p) { m.SetTotalWarInfo(p); });
 }
 
 }  // namespace VantrelPuzzle::Network

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 
+#include "PellowFwd.h"
 #include "network/state/ServerItem.h"
 
 namespace VantrelPuzzle::Network {

@@ -151,6 +151,8 @@ class Cls:
         self.root_letter = attrs.get("root")
         self.id = int(attrs["id"]) if "id" in attrs else None
         self.answer = attrs.get("answer")
+        self.files = [os.path.abspath(where[0])]  # the file that declares it, then those that extend it
+        self.family = None  # the family file whose header defines it
 
     @property
     def ident(self):
@@ -221,6 +223,7 @@ class Schema:
         self.by_name = {}
         self.id_enums = {}
         self.file = ""
+        self.files = []  # every schema file, in reading order (the spine first)
 
 
 def parse_attrs(tokens, where):
@@ -270,6 +273,8 @@ def parse_file(s, path, stack):
     if os.path.abspath(path) in stack:
         raise SchemaError((path, 1), "schema file includes itself")
     stack = stack + [os.path.abspath(path)]
+    if os.path.abspath(path) not in s.files:
+        s.files.append(os.path.abspath(path))
     try:
         with open(path, encoding="utf-8") as f:
             lines = f.read().split("\n")
@@ -297,6 +302,7 @@ def parse_file(s, path, stack):
                 if c is None:
                     raise SchemaError(where, f"extend of unknown class '{toks[1]}' (declare it first)")
                 extend_attrs(c, parse_attrs(toks[2:], where), where)
+                c.files.append(os.path.abspath(path))
                 current = c
             elif head == "unit":
                 s.unit = toks[1]
@@ -628,6 +634,94 @@ def check(s):
             seen[k] = c.name
 
 
+# Classes the spine may keep when it reads family files: the packet bases, the
+# map entries and the tuple form the model's core, which every family builds on.
+SPINE_KINDS = ("packetroot", "packetbase", "entry", "tuple")
+
+
+def assign_families(s):
+    """Each class belongs to one family file: the first schema file after the spine
+    that declares it or opens an `extend` block for it. A schema that reads no
+    family files is one family, the spine's. A family's classes are defined in its
+    own header, once; the other families include it."""
+    spine = os.path.abspath(s.file)
+    parts = [f for f in s.files if f != spine]
+    for c in s.classes:
+        fam = next((f for f in c.files if f != spine), None)
+        if fam is None:
+            if parts and c.kind not in SPINE_KINDS:
+                raise SchemaError(c.where, f"{c.kind} '{c.name}' belongs to no family file: name it in one with an `extend {c.name}` line")
+            fam = spine
+        c.family = fam
+    s.families = [spine] + parts
+    names = {}
+    for fam in s.families:
+        h = family_header_name(s, fam)
+        if h in names or h in (f"{s.unit}Types.h", f"{s.unit}Fwd.h", f"{s.unit}Samples.h") or h[:-2] in s.models:
+            raise SchemaError((fam, 1), f"family file '{os.path.basename(fam)}' gives the header name {h}, which is taken")
+        names[h] = fam
+    family_order(s)
+
+
+def family_header_name(s, fam):
+    if fam == os.path.abspath(s.file):
+        return f"{s.unit}Core.h"
+    stem = os.path.splitext(os.path.basename(fam))[0]
+    return s.unit + "".join(p[:1].upper() + p[1:] for p in re.split(r"[^A-Za-z0-9]+", stem) if p) + ".h"
+
+
+def type_families(s, t, out, names_only=False):
+    """Families whose definitions a member of type t needs (enums and records by
+    name, a packet member the packet base)."""
+    if t.kind in ("enum", "record") and not names_only:
+        out[t.cls.family] = t.cls
+    elif t.kind == "packet":
+        root = s.by_name.get("PacketBase")
+        if root is not None:
+            out[root.family] = root
+    for a in t.args:
+        type_families(s, a, out, names_only)
+
+
+def family_deps(s, fam):
+    """Families a family's header includes, each with a class that needs it."""
+    out = {}
+    for c in s.classes:
+        if c.family != fam:
+            continue
+        need = {}
+        if c.base is not None:
+            need[c.base.family] = c.base
+        for f in c.fields:
+            type_families(s, f.type, need)
+        # an entry names its pair's types only as template arguments
+        for d, why in need.items():
+            if d != fam and d not in out:
+                out[d] = (c, why)
+    return out
+
+
+def family_order(s):
+    """Families in include order (each after those it includes); a cycle is an error."""
+    order, state = [], {}
+
+    def visit(fam, path):
+        if state.get(fam) == "done":
+            return
+        if state.get(fam) == "open":
+            c, why = path[-1]
+            raise SchemaError(c.where, f"families {os.path.basename(fam)} and {os.path.basename(c.family)} need each other ({c.name} uses {why.name})")
+        state[fam] = "open"
+        for d, (c, why) in sorted(family_deps(s, fam).items()):
+            visit(d, path + [(c, why)])
+        state[fam] = "done"
+        order.append(fam)
+
+    for fam in s.families:
+        visit(fam, [])
+    s.family_order = order
+
+
 def id_member_name(c):
     return c.name[:2] + "_" + c.name[2:] + "Id"
 
@@ -788,6 +882,71 @@ def write_scalar(t, n, expr, always, ind):
     lines += [f"{ind}  {x}" for x in body]
     lines.append(f"{ind}}}")
     return lines
+
+
+GEN_NOTE = "// Generated by packets/gen/packetgen.py from the schema; do not edit."
+
+MODEL_VALUE_HELPERS = """
+// Makers of the keyed entry points' values.
+template <class T>
+  requires(Traits<T>::Known && Traits<T>::Object)
+::Packets::ModelValue Own(std::unique_ptr<T> object) {
+  using R = typename Traits<T>::Root;
+  uint16_t type = static_cast<uint16_t>(Traits<T>::Type);
+  if constexpr (Traits<T>::Polymorphic) type = static_cast<uint16_t>(object->ModelTypeId());
+  R* p = object.release();
+  return ::Packets::ModelValue::MakeOwned(::Packets::ModelValue::Kind::Object, type, static_cast<void*>(p),
+                                          [](void* q) { delete static_cast<R*>(q); });
+}
+template <class T>
+  requires(Traits<T>::Known && Traits<T>::Object)
+::Packets::ModelValue View(const T& object) {
+  using R = typename Traits<T>::Root;
+  uint16_t type = static_cast<uint16_t>(Traits<T>::Type);
+  if constexpr (Traits<T>::Polymorphic) type = static_cast<uint16_t>(object.ModelTypeId());
+  const R* p = &object;
+  return ::Packets::ModelValue::MakeView(::Packets::ModelValue::Kind::Object, type, static_cast<const void*>(p));
+}
+template <class E>
+  requires(Traits<E>::Known && !Traits<E>::Object && Traits<E>::Enum)
+::Packets::ModelValue Enum(E value) {
+  return ::Packets::ModelValue::MakeEnum(static_cast<uint16_t>(Traits<E>::Type), Traits<E>::Width, static_cast<int32_t>(value));
+}
+inline ::Packets::ModelValue Int32(int32_t value) { return ::Packets::ModelValue::MakeEnum(0, 32, value); }
+inline ::Packets::ModelValue Int16(int16_t value) { return ::Packets::ModelValue::MakeEnum(0, 16, value); }
+template <class K, class V>
+  requires(Traits<std::pair<K, V>>::Known)
+::Packets::ModelValue Pair(K key, V value) {
+  using P = std::pair<K, V>;
+  return ::Packets::ModelValue::MakeOwned(::Packets::ModelValue::Kind::Pair, static_cast<uint16_t>(Traits<P>::Type),
+                                          new P(std::move(key), std::move(value)), [](void* q) { delete static_cast<P*>(q); });
+}
+inline ::Packets::ModelValue Tuple(::Packets::TimeCount value) {
+  return ::Packets::ModelValue::MakeOwned(::Packets::ModelValue::Kind::Tuple, 0, new ::Packets::TimeCount(value),
+                                          [](void* q) { delete static_cast<::Packets::TimeCount*>(q); });
+}
+// The object a value holds, when it is (or derives from) T; null otherwise.
+template <class T>
+  requires(Traits<T>::Known && Traits<T>::Object)
+T* Get(const ::Packets::ModelValue& value) {
+  if (value.GetKind() != ::Packets::ModelValue::Kind::Object || !IsA(static_cast<TypeId>(value.Type()), Traits<T>::Type)) return nullptr;
+  using R = typename Traits<T>::Root;
+  return static_cast<T*>(static_cast<R*>(value.Raw()));
+}
+template <class P>
+  requires(Traits<P>::Known && !Traits<P>::Object)
+const P* GetValue(const ::Packets::ModelValue& value) {
+  if (value.GetKind() == ::Packets::ModelValue::Kind::Tuple) {
+    if constexpr (std::is_same_v<P, ::Packets::TimeCount>) return static_cast<const P*>(value.Raw());
+    return nullptr;
+  }
+  if (value.GetKind() != ::Packets::ModelValue::Kind::Pair || value.Type() != static_cast<uint16_t>(Traits<P>::Type)) return nullptr;
+  return static_cast<const P*>(value.Raw());
+}"""
+
+
+def packet_model_name(model):
+    return model[:1].upper() + model[1:]
 
 
 class Gen:
@@ -1367,7 +1526,10 @@ class Gen:
             out.append(f"  explicit {X}(int32_t packetId) : {c.base.cpp}(packetId) {{}}")
         elif c.kind == "packet":
             e = id_enum_of(self.s, c)
-            call = f"{c.base.cpp}(static_cast<int32_t>(::{e.qname}::{id_member_name(c)}))"
+            model = next((m for m in self.s.model_order if m in c.keys), None)
+            out.append(f"  static constexpr ::{e.qname} kId = ::{e.qname}::{id_member_name(c)};")
+            out.append(f"  static constexpr ::{self.ns}::PacketModel kModel = ::{self.ns}::PacketModel::{packet_model_name(model) if model else 'None'};")
+            call = f"{c.base.cpp}(static_cast<int32_t>(kId))"
             if c.inits:
                 out.append(f"  {X}();")
             else:
@@ -1406,20 +1568,12 @@ class Gen:
     def has_packet_member(self, t):
         return t.kind == "packet" or any(self.has_packet_member(a) for a in t.args)
 
-    def types_header(self):
+    # --- headers ----------------------------------------------------------------
+    def fwd_header(self):
+        """The model's names: the type ids, the traits template, and a declaration
+        of every class and enum. Client headers that only name a model type include it."""
         s = self.s
-        U = self.U
-        o = ["// Generated by packets/gen/packetgen.py from the schema; do not edit.", "#pragma once",
-             "#include <cstdint>", "#include <map>", "#include <memory>", "#include <optional>", "#include <set>",
-             "#include <string>", "#include <tuple>", "#include <utility>", "#include <vector>", "",
-             '#include "engine/core/DateTime.h"', '#include "packets/model/ModelSupport.h"', '#include "packets/model/ModelValue.h"',
-             '#include "packets/model/PolyValue.h"']
-        for inc in s.includes:
-            o.append(f'#include "{inc}"')
-        for c in s.classes:
-            if c.external and f'#include "{c.external}"' not in o:
-                o.append(f'#include "{c.external}"')
-        o.append("")
+        o = [GEN_NOTE, "#pragma once", "#include <cstdint>", ""]
         o.append(f"namespace {self.ns} {{")
         o.append("enum class TypeId : uint16_t {\n  None = 0,")
         for c in self.type_classes:
@@ -1435,13 +1589,60 @@ class Gen:
         o.append("// The qualified C++ name of a model class.\nconst char* QualifiedName(TypeId type);")
         o.append("// A developer-only packet class (marked dev), which release builds refuse to send.\nbool IsDevOnly(TypeId type);")
         o.append("template <class T>\nstruct Traits {\n  static constexpr bool Known = false;\n};")
+        o.append("// The model whose serializer encodes a packet class (None: no model does).")
+        o.append("enum class PacketModel : uint8_t {\n  None = 0,")
+        for i, m in enumerate(s.model_order, 1):
+            o.append(f"  {packet_model_name(m)} = {i},")
+        o.append("};")
         o.append(f"}}  // namespace {self.ns}\n")
-        # forward declarations
         for c in s.classes:
             if c.kind in ("record", "packetroot", "packetbase", "packet") and not c.external:
-                o.append(f"namespace {c.ns} {{ struct {c.name}; }}")
-        o.append("")
+                o.append(f"namespace {c.ns} {{ struct {c.name}; }}" if c.ns else f"struct {c.name};")
         for c in s.classes:
+            if c.kind == "enum":
+                decl = f"enum class {c.name} : {'int16_t' if c.width == 16 else 'int32_t'};"
+                o.append(f"namespace {c.ns} {{ {decl} }}" if c.ns else decl)
+        for e in s.id_enums.values():
+            decl = f"enum class {e.name} : int32_t;"
+            o.append(f"namespace {e.ns} {{ {decl} }}" if e.ns else decl)
+        return "\n".join(o) + "\n"
+
+    def umbrella_header(self):
+        s = self.s
+        o = [GEN_NOTE, "// The whole model: every family header. The serializers, the samples and the",
+             "// tests include it; client code includes the families it uses.", "#pragma once",
+             f'#include "{self.U}Fwd.h"']
+        for fam in s.family_order:
+            o.append(f'#include "{family_header_name(s, fam)}"')
+        return "\n".join(o) + "\n"
+
+    def family_header(self, fam):
+        """The definitions of one family's classes, after the families they use."""
+        s = self.s
+        core = fam == os.path.abspath(s.file)
+        mine = [c for c in s.classes if c.family == fam]
+        deps = family_deps(s, fam)
+        enums_only = not core and all(c.kind == "enum" for c in mine)
+        o = [GEN_NOTE, f"// The classes of {os.path.basename(fam)}.", "#pragma once"]
+        if enums_only:
+            o += ["#include <cstdint>", "#include <string>", ""]
+        else:
+            o += ["#include <cstdint>", "#include <map>", "#include <memory>", "#include <optional>", "#include <set>",
+                  "#include <string>", "#include <tuple>", "#include <utility>", "#include <vector>", "",
+                  '#include "engine/core/DateTime.h"', '#include "packets/model/ModelSupport.h"', '#include "packets/model/ModelValue.h"',
+                  '#include "packets/model/PolyValue.h"']
+        o.append(f'#include "{self.U}Fwd.h"')
+        for d in s.family_order:
+            if d in deps:
+                o.append(f'#include "{family_header_name(s, d)}"')
+        if core:
+            for inc in s.includes:
+                o.append(f'#include "{inc}"')
+        for c in mine:
+            if c.external and f'#include "{c.external}"' not in o:
+                o.append(f'#include "{c.external}"')
+        o.append("")
+        for c in mine:
             if c.kind == "enum":
                 o.append(self.ns_open(c.ns))
                 o.append(f"enum class {c.name} : {'int16_t' if c.width == 16 else 'int32_t'} {{")
@@ -1451,19 +1652,22 @@ class Gen:
                 o.append(f"// The member's name, or the number for an unnamed value.\nstd::string ToString({c.name} value);")
                 o.append(f"void PrintValue(std::string& out, {c.name} value);")
                 o.append(self.ns_close(c.ns))
-        for e in s.id_enums.values():
-            o.append(self.ns_open(e.ns))
-            o.append(f"enum class {e.name} : int32_t {{")
-            members = [(n, v) for (n, v, b, w) in e.members]
-            for c in s.classes:
-                if c.kind == "packet" and id_enum_of(s, c) is e:
-                    members.append((id_member_name(c), c.id))
-            for n, v in sorted(members, key=lambda x: (x[1], x[0])):
-                o.append(f"  {n} = {v},")
-            o.append("};")
-            o.append(self.ns_close(e.ns))
+        if core:
+            for e in s.id_enums.values():
+                o.append(self.ns_open(e.ns))
+                o.append(f"enum class {e.name} : int32_t {{")
+                members = [(n, v) for (n, v, b, w) in e.members]
+                for c in s.classes:
+                    if c.kind == "packet" and id_enum_of(s, c) is e:
+                        members.append((id_member_name(c), c.id))
+                for n, v in sorted(members, key=lambda x: (x[1], x[0])):
+                    o.append(f"  {n} = {v},")
+                o.append("};")
+                o.append(self.ns_close(e.ns))
         o.append("")
         for c in self.ordered_structs():
+            if c.family != fam:
+                continue
             o.append(self.ns_open(c.ns))
             o += self.struct_decl(c)
             o.append(self.ns_close(c.ns))
@@ -1471,6 +1675,8 @@ class Gen:
         # traits
         o.append(f"namespace {self.ns} {{")
         for c in self.type_classes:
+            if c.family != fam:
+                continue
             if c.kind in ("record", "packetroot", "packetbase", "packet"):
                 poly = c.polymorphic()
                 root = self.root_of(c) if poly else c
@@ -1485,63 +1691,8 @@ class Gen:
             elif c.kind == "tuple":
                 o.append(f"template <>\nstruct Traits<::Packets::TimeCount> {{\n  static constexpr bool Known = true;\n  static constexpr bool Object = false;\n  static constexpr bool Enum = false;"
                          f"\n  static constexpr TypeId Type = {self.T(c)};\n}};")
-        o.append("""
-// Makers of the keyed entry points' values.
-template <class T>
-  requires(Traits<T>::Known && Traits<T>::Object)
-::Packets::ModelValue Own(std::unique_ptr<T> object) {
-  using R = typename Traits<T>::Root;
-  uint16_t type = static_cast<uint16_t>(Traits<T>::Type);
-  if constexpr (Traits<T>::Polymorphic) type = static_cast<uint16_t>(object->ModelTypeId());
-  R* p = object.release();
-  return ::Packets::ModelValue::MakeOwned(::Packets::ModelValue::Kind::Object, type, static_cast<void*>(p),
-                                          [](void* q) { delete static_cast<R*>(q); });
-}
-template <class T>
-  requires(Traits<T>::Known && Traits<T>::Object)
-::Packets::ModelValue View(const T& object) {
-  using R = typename Traits<T>::Root;
-  uint16_t type = static_cast<uint16_t>(Traits<T>::Type);
-  if constexpr (Traits<T>::Polymorphic) type = static_cast<uint16_t>(object.ModelTypeId());
-  const R* p = &object;
-  return ::Packets::ModelValue::MakeView(::Packets::ModelValue::Kind::Object, type, static_cast<const void*>(p));
-}
-template <class E>
-  requires(Traits<E>::Known && !Traits<E>::Object && Traits<E>::Enum)
-::Packets::ModelValue Enum(E value) {
-  return ::Packets::ModelValue::MakeEnum(static_cast<uint16_t>(Traits<E>::Type), Traits<E>::Width, static_cast<int32_t>(value));
-}
-inline ::Packets::ModelValue Int32(int32_t value) { return ::Packets::ModelValue::MakeEnum(0, 32, value); }
-inline ::Packets::ModelValue Int16(int16_t value) { return ::Packets::ModelValue::MakeEnum(0, 16, value); }
-template <class K, class V>
-  requires(Traits<std::pair<K, V>>::Known)
-::Packets::ModelValue Pair(K key, V value) {
-  using P = std::pair<K, V>;
-  return ::Packets::ModelValue::MakeOwned(::Packets::ModelValue::Kind::Pair, static_cast<uint16_t>(Traits<P>::Type),
-                                          new P(std::move(key), std::move(value)), [](void* q) { delete static_cast<P*>(q); });
-}
-inline ::Packets::ModelValue Tuple(::Packets::TimeCount value) {
-  return ::Packets::ModelValue::MakeOwned(::Packets::ModelValue::Kind::Tuple, 0, new ::Packets::TimeCount(value),
-                                          [](void* q) { delete static_cast<::Packets::TimeCount*>(q); });
-}
-// The object a value holds, when it is (or derives from) T; null otherwise.
-template <class T>
-  requires(Traits<T>::Known && Traits<T>::Object)
-T* Get(const ::Packets::ModelValue& value) {
-  if (value.GetKind() != ::Packets::ModelValue::Kind::Object || !IsA(static_cast<TypeId>(value.Type()), Traits<T>::Type)) return nullptr;
-  using R = typename Traits<T>::Root;
-  return static_cast<T*>(static_cast<R*>(value.Raw()));
-}
-template <class P>
-  requires(Traits<P>::Known && !Traits<P>::Object)
-const P* GetValue(const ::Packets::ModelValue& value) {
-  if (value.GetKind() == ::Packets::ModelValue::Kind::Tuple) {
-    if constexpr (std::is_same_v<P, ::Packets::TimeCount>) return static_cast<const P*>(value.Raw());
-    return nullptr;
-  }
-  if (value.GetKind() != ::Packets::ModelValue::Kind::Pair || value.Type() != static_cast<uint16_t>(Traits<P>::Type)) return nullptr;
-  return static_cast<const P*>(value.Raw());
-}""")
+        if core:
+            o.append(MODEL_VALUE_HELPERS)
         o.append(f"}}  // namespace {self.ns}")
         return "\n".join(x for x in o if x is not None) + "\n"
 
@@ -1622,8 +1773,7 @@ const P* GetValue(const ::Packets::ModelValue& value) {
             o.append(self.ns_open(c.ns))
             if c.inits:
                 if c.kind == "packet":
-                    e = id_enum_of(s, c)
-                    o.append(f"{X}::{X}() : {c.base.cpp}(static_cast<int32_t>(::{e.qname}::{id_member_name(c)})) {{")
+                    o.append(f"{X}::{X}() : {c.base.cpp}(static_cast<int32_t>(kId)) {{")
                 else:
                     o.append(f"{X}::{X}() {{")
                 for (fname, val, where) in c.inits:
@@ -1680,7 +1830,7 @@ const P* GetValue(const ::Packets::ModelValue& value) {
         return "\n".join(o) + "\n"
 
     # --- serializer -----------------------------------------------------------
-    def serializer(self, model, types_header):
+    def serializer(self, model, core_header, types_header):
         s = self.s
         m = s.models[model]
         ns, cls = m.cls_name.rsplit("::", 1) if "::" in m.cls_name else ("", m.cls_name)
@@ -1688,7 +1838,7 @@ const P* GetValue(const ::Packets::ModelValue& value) {
         size = m.size if m.size is not None else (max(c.keys[model] for c in s.classes if model in c.keys) + 1)
         h = ["// Generated by packets/gen/packetgen.py from the schema; do not edit.", "#pragma once",
              "#include <cstddef>", "#include <memory>", "#include <span>", "#include <vector>", "",
-             f'#include "{types_header}"', '#include "packets/wire/WireReader.h"', '#include "packets/wire/WireWriter.h"', ""]
+             f'#include "{core_header}"', '#include "packets/wire/WireReader.h"', '#include "packets/wire/WireWriter.h"', ""]
         h.append(self.ns_open(ns))
         h.append(f"""// The {model} model: stateless, so one object serves encoding and decoding on two
 // threads at once. Keys never travel; they name the model's types in this process.
@@ -1706,6 +1856,7 @@ class {cls} {{
   static int32_t GetKeyImpl(::{self.ns}::TypeId type);
   template <class T>
   static int32_t GetKeyImpl() {{
+    static_assert(sizeof(T) > 0, "include the family header that defines T");
     if constexpr (::{self.ns}::Traits<T>::Known) {{
       return GetKeyImpl(::{self.ns}::Traits<T>::Type);
     }} else {{
@@ -1740,7 +1891,7 @@ class {cls} {{
     }}""")
         h.append(self.ns_close(ns))
         c_ = ["// Generated by packets/gen/packetgen.py from the schema; do not edit.", f'#include "{cls}.h"', "",
-              "#include <typeinfo>", "", '#include "packets/model/TimeCountCodec.h"', '#include "packets/model/Timestamp.h"', '#include "packets/wire/CodecError.h"', ""]
+              "#include <typeinfo>", "", f'#include "{types_header}"', '#include "packets/model/TimeCountCodec.h"', '#include "packets/model/Timestamp.h"', '#include "packets/wire/CodecError.h"', ""]
         c_.append(self.ns_open(ns))
         c_.append("namespace {")
         c_.append(f"using namespace ::{self.ns};")
@@ -1939,16 +2090,21 @@ def main():
     ap.add_argument("schema")
     ap.add_argument("--out", required=False)
     ap.add_argument("--check-only", action="store_true")
+    ap.add_argument("--list-outputs", action="store_true", help="print the names of the files it writes, one a line")
     args = ap.parse_args()
     try:
         s = parse_schema(args.schema)
         resolve(s)
         check(s)
+        assign_families(s)
         g = Gen(s)
         header = f"{s.unit}Types.h"
-        files = {header: g.types_header(), f"{s.unit}Types.cpp": g.types_source(header)}
+        core = family_header_name(s, os.path.abspath(s.file))
+        files = {f"{s.unit}Fwd.h": g.fwd_header(), header: g.umbrella_header(), f"{s.unit}Types.cpp": g.types_source(header)}
+        for fam in s.families:
+            files[family_header_name(s, fam)] = g.family_header(fam)
         for mname in s.model_order:
-            cls, h, cpp = g.serializer(mname, header)
+            cls, h, cpp = g.serializer(mname, core, header)
             files[f"{cls}.h"] = h
             files[f"{cls}.cpp"] = cpp
         sh, sc = g.samples(header)
@@ -1969,6 +2125,9 @@ def main():
         print(str(e), file=sys.stderr)
         return 1
     if args.check_only:
+        return 0
+    if args.list_outputs:
+        print("\n".join(files))
         return 0
     if not args.out:
         print("packetgen: --out is required", file=sys.stderr)

@@ -1,4 +1,5 @@
-#include "PellowTypes.h"
+#include "PellowCore.h"
+#include "PellowGameRequestsA.h"
 #include "engine/core/Error.h"
 
 namespace PellowShare::Packet::CGPacket {

@@ -1,5 +1,5 @@
 #pragma once
-#include "PellowTypes.h"
+#include "PellowEnums.h"
 
 namespace PellowBase {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "PellowTypes.h"
+#include "PellowRecords.h"
 #include "engine/core/Error.h"
 
 namespace PellowBase {

@@ -2,6 +2,7 @@
 // arrive once; the trail table registers each template's pool once.
 #include <gtest/gtest.h>
 
+#include "PellowEnums.h"
 #include "battle/AttackTrailTable.h"
 #include "battle/BattleRandom.h"
 #include "battle/ui/TrailMove.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRandom.h"
 #include "battle/EnemyTeam.h"

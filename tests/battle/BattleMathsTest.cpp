@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "PellowEnums.h"
 #include "battle/AttackInfo.h"
 #include "battle/BattleRandom.h"
 #include "puzzle/testing/ScriptedRandom.h"

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/BattleRetry.h"
 #include "data/DataFixture.h"

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PellowEnums.h"
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
 #include "battle/UserTeam.h"

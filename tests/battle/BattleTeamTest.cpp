@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "PellowEnums.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRandom.h"
 #include "battle/modes/BattleInfo.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "PellowEnums.h"
 #include "battle/BattleTeamBase.h"
 #include "battle/ui/CharacterHud.h"
 #include "battle/ui/EnemyHud.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BattleWindowsFixture.h"
+#include "PellowEnums.h"
 #include "battle/BattleManager.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/BattleWindows.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "battle/ui/PuzzleUIManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "PellowRecords.h"
 #include "battle/BattleManager.h"
 #include "battle/modes/StageConditions.h"
 #include "battle/testing/BattleRun.h"

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "PellowEnums.h"
 #include "battle/modes/StageClearConditions.h"
 
 using namespace VantrelPuzzle::Battle;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "battle/modes/StageConditions.h"
 #include "data/DataFixture.h"
 #include "data/localization/Localization.h"

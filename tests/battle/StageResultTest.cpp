@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleWindowsFixture.h"
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "bench/BenchTables.h"
 
 #include <optional>

@@ -124,7 +124,7 @@ TEST_F(StandInRoundTripTest, ASaleTakesOneItemPaysItsPriceAndARefusalChangesNoth
     return true;
   };
   ASSERT_TRUE(sell());
-  EXPECT_EQ(AnswerTo(2141), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(AnswerTo(static_cast<int>(PellowShare::Packet::CGPacket::GCSellItemAnsPacket::kId)), ContentsErrorCode::SUCCESS);
   Frames(2);
   EXPECT_EQ(Mirror()->GetItemCount(kBook), 4);
   EXPECT_EQ(Mirror()->GetItemCount(kGold), gold + 10);
@@ -139,7 +139,7 @@ TEST_F(StandInRoundTripTest, ASaleTakesOneItemPaysItsPriceAndARefusalChangesNoth
   // The server no longer holds what the mirror still shows: refused, nothing paid.
   run.server().Store().PutRow(user, "items", kBook, "0");
   ASSERT_TRUE(sell());
-  EXPECT_EQ(AnswerTo(2141), ContentsErrorCode::CANT_SELL_ITEM);
+  EXPECT_EQ(AnswerTo(static_cast<int>(PellowShare::Packet::CGPacket::GCSellItemAnsPacket::kId)), ContentsErrorCode::CANT_SELL_ITEM);
   Frames(2);
   EXPECT_EQ(Mirror()->GetItemCount(kGold), gold + 10);
   EXPECT_EQ(UI()->GetUI<RewardUI>(), nullptr);
@@ -159,7 +159,7 @@ TEST_F(StandInRoundTripTest, RevivalsPayWithPotionsThenAnAdvertAndStopAtTheThird
   BattleInfo::Instance().selectedSeachIndex = 9;
   show();
   panel->OnClickRevive();
-  EXPECT_EQ(AnswerTo(4808), ContentsErrorCode::NOT_EXIST_SEARCH_DATA);
+  EXPECT_EQ(AnswerTo(static_cast<int>(PellowShare::Packet::CGPacket::GCRetrySearchAnsPacket::kId)), ContentsErrorCode::NOT_EXIST_SEARCH_DATA);
   Frames(2);
   EXPECT_TRUE(revived.empty());
   EXPECT_EQ(Mirror()->GetItemCount(kPotion), 3);
@@ -171,7 +171,7 @@ TEST_F(StandInRoundTripTest, RevivalsPayWithPotionsThenAnAdvertAndStopAtTheThird
     show();
     EXPECT_FALSE(panel->IsBuyState());
     panel->OnClickRevive();
-    EXPECT_EQ(AnswerTo(4808), ContentsErrorCode::SUCCESS);
+    EXPECT_EQ(AnswerTo(static_cast<int>(PellowShare::Packet::CGPacket::GCRetrySearchAnsPacket::kId)), ContentsErrorCode::SUCCESS);
     ASSERT_TRUE(waitRevived(revived.size() + 1));
     EXPECT_EQ(revived.back(), true);
     EXPECT_EQ(Mirror()->GetItemCount(kPotion), left);
@@ -186,7 +186,7 @@ TEST_F(StandInRoundTripTest, RevivalsPayWithPotionsThenAnAdvertAndStopAtTheThird
   EXPECT_EQ(panel->RetryNeedDiamond(), 150);
   VantrelPuzzle::UIItemCharge::scriptedAnswer = true;
   panel->OnClickRevive();
-  EXPECT_EQ(AnswerTo(4808), ContentsErrorCode::NOT_ENOUGH_ITEM);
+  EXPECT_EQ(AnswerTo(static_cast<int>(PellowShare::Packet::CGPacket::GCRetrySearchAnsPacket::kId)), ContentsErrorCode::NOT_ENOUGH_ITEM);
   Frames(2);
   EXPECT_EQ(revived.size(), 2u);
 
@@ -197,7 +197,7 @@ TEST_F(StandInRoundTripTest, RevivalsPayWithPotionsThenAnAdvertAndStopAtTheThird
     rewarded();
   };
   panel->OnClickReviveAd();
-  EXPECT_EQ(AnswerTo(4808), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(AnswerTo(static_cast<int>(PellowShare::Packet::CGPacket::GCRetrySearchAnsPacket::kId)), ContentsErrorCode::SUCCESS);
   ASSERT_TRUE(waitRevived(3));
   EXPECT_EQ(Mirror()->GetServerResetValueCount(ServerResetValueType::SearchBattleRetryCount_Ad), adverts - 1);
   EXPECT_EQ(BattleInfo::Instance().retryCount, 3);
@@ -205,7 +205,7 @@ TEST_F(StandInRoundTripTest, RevivalsPayWithPotionsThenAnAdvertAndStopAtTheThird
   // A fourth is refused whatever pays for it.
   show();
   panel->OnClickReviveAd();
-  EXPECT_EQ(AnswerTo(4808), ContentsErrorCode::OVER_SEARCH_REVIVAL_RETRY_COUNT);
+  EXPECT_EQ(AnswerTo(static_cast<int>(PellowShare::Packet::CGPacket::GCRetrySearchAnsPacket::kId)), ContentsErrorCode::OVER_SEARCH_REVIVAL_RETRY_COUNT);
   Frames(2);
   EXPECT_EQ(revived.size(), 3u);
 }

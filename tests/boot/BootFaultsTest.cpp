@@ -1,4 +1,9 @@
 #include "BootFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowLobby.h"
 #include "boot/IAPManager.h"
 #include "data/localization/Localization.h"
 #include "framework/ui/UIInputLockManager.h"
@@ -66,7 +71,7 @@ std::vector<Fault> Faults() {
        },
        "LobbyConnectError", "SystemInfo/BootError_LobbyConnect",
        [](BootTest& t) {
-         EXPECT_EQ(Count(t.Requests(), 2306), 0u);
+         EXPECT_EQ(Count(t.Requests(), static_cast<int>(CG::CGLoginReqPacket::kId)), 0u);
          // OK restarts the game: the root and the graph on it go, and the boot begins again.
          t.server->ClearAnswer(2);
          auto* box = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::UIMessageBox>();
@@ -90,10 +95,10 @@ std::vector<Fault> Faults() {
          });
        },
        "LobbyConnectError", "SystemInfo/BootError_LobbyConnect",
-       [](BootTest& t) { EXPECT_EQ(Count(t.Requests(), 2306), 0u); }},
+       [](BootTest& t) { EXPECT_EQ(Count(t.Requests(), static_cast<int>(CG::CGLoginReqPacket::kId)), 0u); }},
       {"Step2Error",
        [](BootTest& t) {
-         t.server->SetAnswer(2356, [](const PellowBase::PacketBase& request) {
+         t.server->SetAnswer(static_cast<int>(CG::CGGameDataAfterLoginReqPacket::kId), [](const PellowBase::PacketBase& request) {
            const auto& req = static_cast<const CG::CGGameDataAfterLoginReqPacket&>(request);
            std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr> out;
            auto ans = std::make_unique<CG::GCGameDataAfterLoginAnsPacket>();
@@ -106,19 +111,19 @@ std::vector<Fault> Faults() {
        "GameDataError", "SystemInfo/BootError_GameData",
        [](BootTest& t) {
          auto ids = t.Requests();
-         EXPECT_EQ(Count(ids, 2356), 2u);  // Step 3 never sent
-         EXPECT_EQ(Count(ids, 5612), 0u);
+         EXPECT_EQ(Count(ids, static_cast<int>(CG::CGGameDataAfterLoginReqPacket::kId)), 2u);  // Step 3 never sent
+         EXPECT_EQ(Count(ids, static_cast<int>(CG::CGSendEquipmentListReqPacket::kId)), 0u);
        }},
       {"PageError",
        [](BootTest& t) {
-         t.server->SetErrorCode(5612, std::make_unique<CG::GCSendEquipmentListAnsPacket>(),
+         t.server->SetErrorCode(static_cast<int>(CG::CGSendEquipmentListReqPacket::kId), std::make_unique<CG::GCSendEquipmentListAnsPacket>(),
                                 ContentsErrorCode::NOT_MATCHED_UUID_PCINFO);
        },
        "GameDataError", "SystemInfo/BootError_GameData",
        [](BootTest& t) {
          auto ids = t.Requests();
-         EXPECT_EQ(Count(ids, 5612), 1u);
-         EXPECT_EQ(Count(ids, 5711), 0u);
+         EXPECT_EQ(Count(ids, static_cast<int>(CG::CGSendEquipmentListReqPacket::kId)), 1u);
+         EXPECT_EQ(Count(ids, static_cast<int>(CG::CGSendMountListReqPacket::kId)), 0u);
        }},
       {"StoreBackEndFails", [](BootTest& t) { t.config.storeBackEnd = "failed"; }, "EnterLobby", "",
        [](BootTest& t) {
@@ -145,7 +150,7 @@ std::vector<Fault> Faults() {
        "EnterLobby", "",
        [](BootTest& t) {
          EXPECT_TRUE(t.Until([&t] { return t.platform->store->PendingPurchases().empty(); }));
-         EXPECT_EQ(Count(t.Requests(), 5410), 1u);
+         EXPECT_EQ(Count(t.Requests(), static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId)), 1u);
          bool delivered = false;
          for (auto& c : VantrelPuzzle::Platform::PlatformCalls::All()) delivered |= c == "Store.ConfirmPendingPurchase T-earlier";
          EXPECT_TRUE(delivered);

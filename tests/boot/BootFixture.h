@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "PellowGameRequestsA.h"
 #include "boot/BootAutoAnswer.h"
 #include "boot/BootSettings.h"
 #include "boot/LoginBootGraph.h"
@@ -153,7 +154,7 @@ class BootTest : public ::testing::Test {
     std::vector<int> out;
     auto all = server->Received();
     for (size_t i = receivedBefore; i < all.size(); ++i)
-      if (all[i].packetId != 4728 && all[i].packetId != 2332) out.push_back(all[i].packetId);
+      if (all[i].packetId != static_cast<int>(PellowShare::Packet::CGPacket::CGHeartBeatReqPacket::kId) && all[i].packetId != static_cast<int>(PellowShare::Packet::CGPacket::CGUpdateServerTimeReqPacket::kId)) out.push_back(all[i].packetId);
     return out;
   }
   size_t Opened(const std::string& window) const {

@@ -1,4 +1,7 @@
 #include "BootFixture.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 #include "boot/CheckPrivacyPolicyState.h"
 #include "boot/IAPManager.h"
 #include "boot/LastLoginInfo.h"
@@ -193,7 +196,7 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
   EXPECT_EQ(Drovane::StandInLog::Count("UIToastMessage.Show " + Localization::GetLocalString("Menu/Account_ConnectRewardNeedDesc")), 1u);
 
   // A refused link: the stored login stays the guest's, the window is usable again.
-  server->SetErrorCode(2328, std::make_unique<CG::GCAddNewLoginPlatformTypeAnsPacket>(),
+  server->SetErrorCode(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId), std::make_unique<CG::GCAddNewLoginPlatformTypeAnsPacket>(),
                        ContentsErrorCode::CANNOT_ADD_LOGIN_PLATFORM_TYPE);
   google->ClickConnect();
   EXPECT_TRUE(window->PlatformConnecting());
@@ -203,16 +206,16 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
 
   // A cancelled sign-in sends nothing and ends the linking state.
   platform->config.signInResult = "cancelled";
-  const size_t links = server->ReceivedCount(2328);
+  const size_t links = server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId));
   google->ClickConnect();
   ASSERT_TRUE(Until([&] { return !window->PlatformConnecting(); }));
-  EXPECT_EQ(server->ReceivedCount(2328), links);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId)), links);
 
   // An accepted link: then, and only then, the next boot logs in with Google.
-  server->ClearAnswer(2328);
+  server->ClearAnswer(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId));
   platform->config.signInResult = "signedIn";
   google->ClickConnect();
-  ASSERT_TRUE(Until([&] { return server->ReceivedCount(2328) == links + 1; }));
+  ASSERT_TRUE(Until([&] { return server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId)) == links + 1; }));
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Guest);
   ASSERT_TRUE(Until([&] { return !window->PlatformConnecting(); }));
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Google);
@@ -231,7 +234,7 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
   Until([] { return false; }, 5);
   EXPECT_TRUE(reward->rewardButton->Disabled());
   EXPECT_FALSE(reward->rewardRoot->activeSelf());
-  EXPECT_EQ(server->ReceivedCount(4726), 1u);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGReceivePlatformRewardReqPacket::kId)), 1u);
   // The next login answer reports the link and the taken reward.
   std::set<LoginPlatformType> platforms;
   bool rewardTaken = false;
@@ -260,7 +263,7 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   auto* iap = VantrelPuzzle::Boot::IAPManager::Create();
   EXPECT_EQ(iap->RegisteredProducts(), std::vector<std::string>{"vantrel_cash_01"});
   ASSERT_TRUE(Until([&] { return platform->store->PendingPurchases().empty(); }));
-  EXPECT_EQ(server->ReceivedCount(5410), 2u);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId)), 2u);
   EXPECT_TRUE(Until([&] { return VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-") == 2; }));
   EXPECT_EQ(VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-a"), 1u);
   EXPECT_EQ(VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-b"), 1u);
@@ -284,7 +287,7 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   EXPECT_EQ(platform->analytics.events.back().params[0].first, "server");
 
   // The server refuses: the fail callback after the box, and the purchase stays pending.
-  server->SetErrorCode(5410, std::make_unique<CG::GCShopMainPurchaseCashAnsPacket>(), ContentsErrorCode::INVALID_REWARD_AMOUNT);
+  server->SetErrorCode(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId), std::make_unique<CG::GCShopMainPurchaseCashAnsPacket>(), ContentsErrorCode::INVALID_REWARD_AMOUNT);
   VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
   ASSERT_TRUE(Until([&] { return fail == 2; }));
   EXPECT_NE(boxes.back().find("Purchase Error:INVALID_REWARD_AMOUNT"), std::string::npos);
@@ -292,12 +295,12 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
 
   // An unreadable receipt: unlocked, failed, left pending, nothing sent.
-  server->ClearAnswer(5410);
+  server->ClearAnswer(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId));
   platform->config.purchase = "unreadable";
-  const size_t sent = server->ReceivedCount(5410);
+  const size_t sent = server->ReceivedCount(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId));
   VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
   ASSERT_TRUE(Until([&] { return fail == 3; }));
-  EXPECT_EQ(server->ReceivedCount(5410), sent);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId)), sent);
   EXPECT_EQ(platform->store->PendingPurchases().size(), 2u);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
   EXPECT_EQ(success, 1);

@@ -1,6 +1,9 @@
 #include <sys/stat.h>
 
 #include "BootFixture.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowLobby.h"
 #include "boot/CheckPrivacyPolicyState.h"
 #include "boot/LastLoginInfo.h"
 #include "data/localization/Localization.h"
@@ -56,7 +59,16 @@ TEST_F(BootTest, ANewPlayerSignsInConsentsPlaysThePrologueAndReachesTheLobbyThen
 
   // Requests up to the lobby, in order.
   auto requests = Requests();
-  const std::vector<int> road = {2, 2306, 2356, 2356, 2356, 5612, 5711, 2138, 3877, 5403};
+  const std::vector<int> road = {static_cast<int>(PellowShare::Packet::CLPacket::CLEnterLobbyReqPacket::kId),
+                                   static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId),
+                                   static_cast<int>(PellowShare::Packet::CGPacket::CGGameDataAfterLoginReqPacket::kId),
+                                   static_cast<int>(PellowShare::Packet::CGPacket::CGGameDataAfterLoginReqPacket::kId),
+                                   static_cast<int>(PellowShare::Packet::CGPacket::CGGameDataAfterLoginReqPacket::kId),
+                                   static_cast<int>(PellowShare::Packet::CGPacket::CGSendEquipmentListReqPacket::kId),
+                                   static_cast<int>(PellowShare::Packet::CGPacket::CGSendMountListReqPacket::kId),
+                                   static_cast<int>(PellowShare::Packet::CGPacket::CGLoginItemListReqPacket::kId),
+                                   static_cast<int>(PellowShare::Packet::CGPacket::CGStageDataReqPacket::kId),
+                                   static_cast<int>(PellowShare::Packet::CGPacket::CGShopMainMerchandiseInfoReqPacket::kId)};
   ASSERT_GE(requests.size(), road.size());
   EXPECT_EQ(std::vector<int>(requests.begin(), requests.begin() + static_cast<long>(road.size())), road);
 

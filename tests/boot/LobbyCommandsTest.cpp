@@ -1,3 +1,5 @@
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "BootFixture.h"
 #include "data/localization/Localization.h"
 #include "lobby/LobbyCommands.h"
@@ -56,14 +58,14 @@ TEST_F(CaptureCheck, CancellingTheResumeDeletesOnceAndGoesOnWithoutWaiting) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().find(Localization::GetLocalString("Battle/ContinueBattleDesc")), std::string::npos);
   EXPECT_FALSE(task.IsCompleted());
-  const size_t before = server->ReceivedCount(4813);
+  const size_t before = server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId));
   Box()->OnClickCancel();
   Engine::World::Step(kFrame);
   EXPECT_TRUE(task.IsCompleted());
   EXPECT_TRUE(task.GetResult());
-  ASSERT_TRUE(Until([&] { return server->ReceivedCount(4813) == before + 1; }));
+  ASSERT_TRUE(Until([&] { return server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)) == before + 1; }));
   Until([] { return false; }, 20);
-  EXPECT_EQ(server->ReceivedCount(4813), before + 1);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)), before + 1);
 }
 
 TEST_F(CaptureCheck, AnExpiredSearchIsClearedAndExplained) {
@@ -76,5 +78,5 @@ TEST_F(CaptureCheck, AnExpiredSearchIsClearedAndExplained) {
   Box()->OnClickYes();
   ASSERT_TRUE(Until([&] { return task.IsCompleted(); }));
   EXPECT_TRUE(task.GetResult());
-  EXPECT_TRUE(Until([&] { return server->ReceivedCount(4813) == 1; }));
+  EXPECT_TRUE(Until([&] { return server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)) == 1; }));
 }

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CharacterFixture.h"
+#include "PellowEnums.h"
 #include "battle/Extension.h"
 #include "character/MountBase.h"
 #include "character/RiderBase.h"

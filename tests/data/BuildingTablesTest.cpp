@@ -1,4 +1,6 @@
 #include "DataFixture.h"
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::Data;

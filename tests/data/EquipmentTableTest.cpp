@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "PellowEnums.h"
 #include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::Data;

@@ -1,3 +1,4 @@
+#include "PellowEnums.h"
 #include "DataFixture.h"
 #include "character/CharacterTemplates.h"
 #include "data/RiderModelRegistry.h"

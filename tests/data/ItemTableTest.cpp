@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "PellowEnums.h"
 
 using namespace VantrelPuzzle::Data;
 using nlohmann::json;

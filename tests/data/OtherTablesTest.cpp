@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "PellowEnums.h"
 #include "data/IShowOrderUtil.h"
 #include "network/state/ServerDataContainer.h"
 

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "DataFixture.h"
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/IPlayerState.h"
 #include "data/IShopPurchaseServices.h"
 #include "data/ShopTable.h"

@@ -1,4 +1,6 @@
 #include "DataFixture.h"
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/IShopPurchaseServices.h"
 #include "network/state/ServerDataContainer.h"
 

@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "PellowRecords.h"
 #include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::Data;

@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "PellowEnums.h"
 #include "data/TableDate.h"
 
 using namespace VantrelPuzzle::Data;

@@ -1,3 +1,4 @@
+#include "PellowEnums.h"
 #include "SceneFixture.h"
 #include "framework/scene/UILoading.h"
 #include "hero/InventoryUI.h"

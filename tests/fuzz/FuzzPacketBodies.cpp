@@ -9,6 +9,7 @@
 
 #include "CGPacketSerializer.h"
 #include "CLPacketSerializer.h"
+#include "PellowCore.h"
 #include "packets/wire/CodecError.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"

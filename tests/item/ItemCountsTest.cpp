@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Slider.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "data/DataFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

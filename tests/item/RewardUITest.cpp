@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "data/IItem.h"
 #include "engine/Time.h"

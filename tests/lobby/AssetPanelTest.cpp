@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "LobbyFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
 #include "data/DataFixture.h"
 #include "engine/assets/AssetCatalog.h"
 #include "lobby/common/AssetPanelUI.h"

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LobbyFixture.h"
+#include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "lobby/ContentsButtonLock.h"

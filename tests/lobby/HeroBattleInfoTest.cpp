@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "lobby/common/HeroBattleInfo.h"
 #include "lobby/common/VantrelUtils.h"

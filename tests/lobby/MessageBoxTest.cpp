@@ -1,4 +1,5 @@
 #include "LobbyFixture.h"
+#include "PellowEnums.h"
 #include "lobby/common/UIAssetMessageBox.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UISafetyLockMessageBox.h"

@@ -1,4 +1,5 @@
 #include "LobbyFixture.h"
+#include "PellowEnums.h"
 #include "data/TableErrors.h"
 #include "lobby/presentation/ContinuousVisualizer.h"
 #include "lobby/presentation/GameColor.h"

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "LobbyFixture.h"
+#include "PellowEnums.h"
 #include "data/localization/Localization.h"
 #include "data/localization/VantrelStringFormatter.h"
 #include "lobby/common/VantrelString.h"

@@ -2,6 +2,9 @@
 
 #include <numeric>
 
+#include "PellowCore.h"
+#include "PellowGameRequestsA.h"
+#include "PellowLobby.h"
 #include "network/PacketDump.h"
 #include "network/StrictBase64.h"
 #include "network/frame/FrameCodec.h"
@@ -50,7 +53,7 @@ TEST(Frames, CutAtTheWholeFrameLimitAndJoinBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.encoded);
     const auto body = Bytes(c.encoded);
-    const auto wire = FrameCutter::CutToBytes(2306, body);
+    const auto wire = FrameCutter::CutToBytes(static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId), body);
     const auto frames = FramesOf(wire);
     ASSERT_EQ(frames.size(), c.frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {
@@ -60,7 +63,7 @@ TEST(Frames, CutAtTheWholeFrameLimitAndJoinBack) {
     FrameJoiner joiner;
     std::vector<std::vector<std::byte>> got;
     auto r = joiner.Consume(wire, [&](int id, std::span<const std::byte> b) {
-      EXPECT_EQ(id, 2306);
+      EXPECT_EQ(id, static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId));
       got.emplace_back(b.begin(), b.end());
     });
     EXPECT_FALSE(r.error);
@@ -72,14 +75,14 @@ TEST(Frames, CutAtTheWholeFrameLimitAndJoinBack) {
 
 TEST(Frames, GoldenHeaderBytes) {
   std::byte h[4];
-  FrameHeader::Write(h, 2306, 0, 20);
+  FrameHeader::Write(h, static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId), 0, 20);
   EXPECT_EQ(std::vector<std::byte>(h, h + 4),
             (std::vector<std::byte>{std::byte{0x02}, std::byte{0x09}, std::byte{0x14}, std::byte{0x00}}));
-  FrameHeader::Write(h, 2306, 1, 8192);
+  FrameHeader::Write(h, static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId), 1, 8192);
   EXPECT_EQ(std::vector<std::byte>(h, h + 4),
             (std::vector<std::byte>{std::byte{0x02}, std::byte{0x49}, std::byte{0x00}, std::byte{0x20}}));
   auto r = FrameHeader::Read(h);
-  EXPECT_EQ(r.packetId, 2306);
+  EXPECT_EQ(r.packetId, static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId));
   EXPECT_EQ(r.flag, 1);
   EXPECT_EQ(r.length, 8192);
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "NetFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 #include "network/GameSession.h"
 #include "network/frame/FrameCodec.h"
 
@@ -31,7 +36,7 @@ class GameSessionTest : public NetFixture {
   }
   // Answers every start-search request with a 4802 carrying the request's map id.
   void AnswerStartSearch(ContentsErrorCode code = ContentsErrorCode::SUCCESS) {
-    server->SetAnswer(4801, [code](const PellowBase::PacketBase& req) {
+    server->SetAnswer(static_cast<int>(CG::CGStartSearchReqPacket::kId), [code](const PellowBase::PacketBase& req) {
       std::vector<StandInServer::PacketPtr> out;
       auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
       ans->SearchMapId = static_cast<const CG::CGStartSearchReqPacket&>(req).SearchMapId;
@@ -54,7 +59,7 @@ const std::string kSearchKey = "PellowShare.Packet.CGPacket.GCStartSearchAnsPack
 
 TEST_F(GameSessionTest, SecondAnswerOfSameIdGoesToSecondRequestAndLockIsCounted) {
   // Only the first request is answered at once; the second answer is pushed later.
-  server->SetAnswer(4801, [](const PellowBase::PacketBase& req) {
+  server->SetAnswer(static_cast<int>(CG::CGStartSearchReqPacket::kId), [](const PellowBase::PacketBase& req) {
     std::vector<StandInServer::PacketPtr> out;
     const int map = static_cast<const CG::CGStartSearchReqPacket&>(req).SearchMapId;
     if (map != 1) return out;
@@ -71,7 +76,9 @@ TEST_F(GameSessionTest, SecondAnswerOfSameIdGoesToSecondRequestAndLockIsCounted)
       Search(2), CGPacketId::GC_StartSearchAnsPacketId,
       [&](CG::GCStartSearchAnsPacket& a) { calls.push_back("B" + std::to_string(a.SearchMapId)); });
   EXPECT_EQ(session->LockCount(kSearchKey), 2);
-  ASSERT_TRUE(Pump([&] { return calls.size() == 1 && server->ReceivedCount(4801) == 2; }));
+  ASSERT_TRUE(Pump([&] {
+    return calls.size() == 1 && server->ReceivedCount(static_cast<int>(CG::CGStartSearchReqPacket::kId)) == 2;
+  }));
   EXPECT_EQ(calls, (std::vector<std::string>{"A1"}));
   EXPECT_EQ(session->LockCount(kSearchKey), 1);
   auto second = std::make_unique<CG::GCStartSearchAnsPacket>();
@@ -92,7 +99,8 @@ TEST_F(GameSessionTest, TwoQueuedPacketsAreWrittenOnSuccessiveFramesWithFootprin
   Engine::World::Step(kFrame);
   session->Update();
   EXPECT_EQ(session->QueuedSendCount(), 0u);
-  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(4728) == 2; }));
+  ASSERT_TRUE(
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 2; }));
   auto got = server->Received();
   EXPECT_EQ(got[0].footPrint, 1);
   EXPECT_EQ(got[1].footPrint, 2);
@@ -134,8 +142,9 @@ TEST_F(GameSessionTest, ErrorAnswerShowsCommonBoxThenErrorHandlerOnly) {
 
 TEST_F(GameSessionTest, CommonStepRunsBeforeHandlersAndAThrowIsIsolated) {
   std::vector<std::string> order;
-  CommonPacketTable::Instance().Bind(2136, [&](PellowBase::PacketBase&) { order.push_back("common2136"); });
-  CommonPacketTable::Instance().Bind(2112, [&](PellowBase::PacketBase&) {
+  CommonPacketTable::Instance().Bind(static_cast<int>(CG::GCUpdateItemNotifyPacket::kId),
+                                     [&](PellowBase::PacketBase&) { order.push_back("common2136"); });
+  CommonPacketTable::Instance().Bind(static_cast<int>(CG::GCDeleteItemNotifyPacket::kId), [&](PellowBase::PacketBase&) {
     order.push_back("common2112");
     throw std::runtime_error("mirror broke");
   });
@@ -166,7 +175,8 @@ TEST_F(GameSessionTest, CommonStepRunsBeforeHandlersAndAThrowIsIsolated) {
 }
 
 TEST_F(GameSessionTest, ThrowingCommonStepFailsTheHeadWithUnknown) {
-  CommonPacketTable::Instance().Bind(2112, [](PellowBase::PacketBase&) { throw std::runtime_error("mirror"); });
+  CommonPacketTable::Instance().Bind(static_cast<int>(CG::GCDeleteItemNotifyPacket::kId),
+                                     [](PellowBase::PacketBase&) { throw std::runtime_error("mirror"); });
   std::vector<int> errors;
   bool answered = false;
   session->RegistPacketHandler(
@@ -194,7 +204,8 @@ TEST_F(GameSessionTest, HeartbeatAfter540UnscaledSecondsOnlyOnce) {
   session->Update();  // writes it
   Engine::World::Step(kFrame);
   session->Update();
-  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(4728) == 1; }));
+  ASSERT_TRUE(
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
   ASSERT_TRUE(Pump([&] { return session->PendingCount() == 0; }));
   for (int i = 0; i < 10; ++i) {
     Engine::World::Step(100.0f);
@@ -203,11 +214,12 @@ TEST_F(GameSessionTest, HeartbeatAfter540UnscaledSecondsOnlyOnce) {
   }
   Engine::World::Step(kFrame);
   session->Update();
-  EXPECT_EQ(server->ReceivedCount(4728), 1u);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)), 1u);
 }
 
 TEST_F(GameSessionTest, LostConnectionFailsPendingWith263BeforeOneBox) {
-  server->SetAnswer(4801, [](const PellowBase::PacketBase&) { return std::vector<StandInServer::PacketPtr>{}; });
+  server->SetAnswer(static_cast<int>(CG::CGStartSearchReqPacket::kId),
+                    [](const PellowBase::PacketBase&) { return std::vector<StandInServer::PacketPtr>{}; });
   std::vector<std::string> events;
   session->OnShowDisconnectInfo = [&] { events.push_back("box"); };
   for (int map : {1, 2}) {
@@ -218,7 +230,7 @@ TEST_F(GameSessionTest, LostConnectionFailsPendingWith263BeforeOneBox) {
           EXPECT_EQ(session->LockCount(kSearchKey), map == 1 ? 1 : 0);
         });
   }
-  ASSERT_TRUE(Pump([&] { return server->ReceivedCount(4801) == 2; }));
+  ASSERT_TRUE(Pump([&] { return server->ReceivedCount(static_cast<int>(CG::CGStartSearchReqPacket::kId)) == 2; }));
   server->CloseGameNow();
   ASSERT_TRUE(Pump([&] { return !events.empty() && events.back() == "box"; }));
   EXPECT_EQ(events, (std::vector<std::string>{"1:263", "2:263", "box"}));
@@ -242,7 +254,7 @@ TEST_F(GameSessionTest, BadLengthEndsTheSessionWithOneBox) {
     session.reset();  // only the new one receives
     ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 1; }));
     std::vector<std::byte> raw(8);
-    FrameHeader::Write(raw.data(), 4729, 0, length);
+    FrameHeader::Write(raw.data(), static_cast<int>(CG::GCHeartBeatAnsPacket::kId), 0, length);
     server->SendRawToGame(raw);
     ASSERT_TRUE(StepUntil([&] { return shown == 1; }, [&] { s->Update(); }));
     for (int i = 0; i < 3; ++i) s->Update();
@@ -266,10 +278,13 @@ TEST_F(GameSessionTest, FramesByteByByteAndSeveralPerWriteAllArrive) {
   ASSERT_TRUE(Pump([&] { return ids.size() == 2; }));
   server->SendRawToGame(a, true);
   ASSERT_TRUE(Pump([&] { return ids.size() == 4; }));
-  EXPECT_EQ(ids, (std::vector<int>{4729, 2112, 4729, 2112}));
+  EXPECT_EQ(ids,
+            (std::vector<int>{
+                static_cast<int>(CG::GCHeartBeatAnsPacket::kId), static_cast<int>(CG::GCDeleteItemNotifyPacket::kId),
+                static_cast<int>(CG::GCHeartBeatAnsPacket::kId), static_cast<int>(CG::GCDeleteItemNotifyPacket::kId)}));
   // An undecodable body is logged and reading goes on.
   std::vector<std::byte> junk(4 + 3, std::byte{0xFF});
-  FrameHeader::Write(junk.data(), 2136, 0, 7);
+  FrameHeader::Write(junk.data(), static_cast<int>(CG::GCUpdateItemNotifyPacket::kId), 0, 7);
   server->SendRawToGame(junk);
   server->SendRawToGame(b);
   ASSERT_TRUE(Pump([&] { return ids.size() == 5; }));
@@ -298,7 +313,8 @@ TEST_F(GameSessionTest, LargePacketsTravelInFragmentsAndOversizedOnesAreDropped)
   big->Command = std::string(20000, 'c');
   session->SendPacket(std::move(big));
   session->Update();
-  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(130) == 1; }));
+  ASSERT_TRUE(
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGAdminCommandReqPacket::kId)) == 1; }));
   EXPECT_GT(server->Received().back().bodyBytes, 20000u);
 
   // Server to client: a fragmented notify reaches its subscriber intact.
@@ -321,15 +337,17 @@ TEST_F(GameSessionTest, LargePacketsTravelInFragmentsAndOversizedOnesAreDropped)
   session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>());
   session->Update();
   session->Update();
-  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(4728) == 1; }));
-  EXPECT_EQ(server->ReceivedCount(130), 1u);
+  ASSERT_TRUE(
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGAdminCommandReqPacket::kId)), 1u);
   EXPECT_TRUE(LogsContain("above 1000; dropped"));
   EXPECT_TRUE(session->IsConnected());
 }
 
 TEST_F(GameSessionTest, PushAfterARequestFollowsItsAnswerAndAHalfFrameThenCloseIsOneLoss) {
   AnswerStartSearch();
-  server->PushAfterRequest(4801, [] { return std::make_unique<CG::GCDeleteItemNotifyPacket>(); });
+  server->PushAfterRequest(static_cast<int>(CG::CGStartSearchReqPacket::kId),
+                           [] { return std::make_unique<CG::GCDeleteItemNotifyPacket>(); });
   std::vector<std::string> order;
   session->RegistPacketHandler(
       CGPacketId::GC_DeleteItemNotifyPacketId, [&](PellowBase::PacketBase&) { order.push_back("notify"); }, false);
@@ -342,9 +360,11 @@ TEST_F(GameSessionTest, PushAfterARequestFollowsItsAnswerAndAHalfFrameThenCloseI
   std::vector<int> failures;
   session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>(), CGPacketId::GC_HeartBeatAnsPacketId, {},
                       [&](ContentsErrorCode c) { failures.push_back(static_cast<int>(c)); });
-  server->SetAnswer(4728, [](const PellowBase::PacketBase&) { return std::vector<StandInServer::PacketPtr>{}; });
+  server->SetAnswer(static_cast<int>(CG::CGHeartBeatReqPacket::kId),
+                    [](const PellowBase::PacketBase&) { return std::vector<StandInServer::PacketPtr>{}; });
   session->Update();
-  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(4728) == 1; }));
+  ASSERT_TRUE(
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
   server->CloseGameMidFrame();
   ASSERT_TRUE(Pump([&] { return disconnectBoxes == 1; }));
   for (int i = 0; i < 3; ++i) session->Update();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NetFixture.h"
+#include "PellowGameRequestsA.h"
 #include "engine/GameObject.h"
 #include "engine/device/SystemInfo.h"
 #include "network/NetworkController.h"
@@ -27,7 +28,7 @@ TEST_F(NetFixture, NerworkTestLogsTheDeviceInAsAGuestWithoutLoggingItsId) {
   EXPECT_EQ(tool->CurrentStep(), NerworkTest::Step::LoggedIn);
   EXPECT_EQ(controller->GetLobbySession(), nullptr);
   ASSERT_NE(controller->GetGameSession(), nullptr);
-  EXPECT_EQ(server->ReceivedCount(2306), 1u);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId)), 1u);
   for (const auto& r : server->Received()) EXPECT_EQ(r.dump.find(deviceId), std::string::npos) << r.dump;
   EXPECT_FALSE(LogsContain(deviceId));
   Engine::SystemInfo::SetDeviceUniqueIdentifier(before);

@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "NetFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "framework/ui/UICanvasTemplate.h"
@@ -154,7 +157,7 @@ TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretI
   // Heartbeat on unscaled time, even with the game paused.
   Engine::Time::SetTimeScale(0.0f);
   Engine::World::Step(541.0f);
-  ASSERT_TRUE(StepUntil([&] { return server->ReceivedCount(4728) == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
   bool timeAnswered = false;
   controller->GetGameSession()->SendPacket(std::make_unique<CG::CGUpdateServerTimeReqPacket>(),
                                            CGPacketId::GC_UpdateServerTimeAnsPacketId,
@@ -171,14 +174,14 @@ TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretI
   Engine::World::Step(kFrame);
   EXPECT_TRUE(Drovane::UIInputLockManager::IsLock("reconnect"));
   ASSERT_TRUE(StepUntil([&] { return controller->Login.ReconnectOtp != login.ReconnectOtp; }));
-  EXPECT_EQ(server->ReceivedCount(2308), 1u);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGReconnectPacket::kId)), 1u);
   EXPECT_EQ(controller->LastReconnectState(), ReconnectState::Success);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock("reconnect"));
   auto got = server->Received();
   for (auto& r : got)
-    if (r.packetId == 2306) {
+    if (r.packetId == static_cast<int>(CG::CGLoginReqPacket::kId)) {
       EXPECT_NE(r.dump.find("DevelopmentVersion: 209"), std::string::npos) << r.dump;
-    } else if (r.packetId == 2308) {
+    } else if (r.packetId == static_cast<int>(CG::CGReconnectPacket::kId)) {
       EXPECT_NE(r.dump.find("DevelopmentVersion: 0"), std::string::npos) << r.dump;
     }
   EXPECT_EQ(boxes.size(), 1u);

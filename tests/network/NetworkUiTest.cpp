@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "NetFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
 #include "framework/scene/StandInLog.h"
 #include "lobby/common/NetworkUiDefaults.h"
 #include "lobby/common/UIToastMessage.h"

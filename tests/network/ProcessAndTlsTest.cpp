@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "NetFixture.h"
+#include "PellowEnums.h"
 #include "engine/GameObject.h"
 #include "network/NetworkController.h"
 #include "platform/HttpClient.h"

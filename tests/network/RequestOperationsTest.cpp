@@ -6,6 +6,12 @@
 #include <set>
 
 #include "NetFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/modes/BattleStartRequests.h"
 #include "data/DataTable.h"
@@ -221,7 +227,7 @@ TEST_F(RequestOperationsTest, StationMissionEndReleasesTheSlotAndSkipsAnIndexOut
     mirror.dispatched = {501, 502, 900};
     const auto trigger = Story::DialogueManager::Instance()->Triggers().size();
     // The request names slot 1; the answer names the case's slot.
-    Answer<CG::CGEndMissionReqPacket>(5208, [&c](const CG::CGEndMissionReqPacket&) {
+    Answer<CG::CGEndMissionReqPacket>(static_cast<int>(CG::CGEndMissionReqPacket::kId), [&c](const CG::CGEndMissionReqPacket&) {
       auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
       ans->SlotIndex = c.slot;
       ans->NewMissionData = c.next;
@@ -273,17 +279,18 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
   const Engine::DateTime end{2030, 1, 5, 13, 0, 0};
   const Engine::DateTime serverNow{2030, 1, 5, 12, 30, 0};
   std::vector<CG::CGBuildingReduceEndTimeReqPacket> requests;
-  Answer<CG::CGBuildingReduceEndTimeReqPacket>(524, [&](const CG::CGBuildingReduceEndTimeReqPacket& req) {
-    requests.push_back(req);
-    auto ans = std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>();
-    ans->BuildingTableId = req.BuildingTableId;
-    ans->Level = 3;
-    ans->LastUpdatedTime = last;
-    ans->Endtime = end;
-    ans->OriginEndTime = origin;
-    ans->ServerNowTime = serverNow;
-    return ans;
-  });
+  Answer<CG::CGBuildingReduceEndTimeReqPacket>(static_cast<int>(CG::CGBuildingReduceEndTimeReqPacket::kId),
+                                               [&](const CG::CGBuildingReduceEndTimeReqPacket& req) {
+                                                 requests.push_back(req);
+                                                 auto ans = std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>();
+                                                 ans->BuildingTableId = req.BuildingTableId;
+                                                 ans->Level = 3;
+                                                 ans->LastUpdatedTime = last;
+                                                 ans->Endtime = end;
+                                                 ans->OriginEndTime = origin;
+                                                 ans->ServerNowTime = serverNow;
+                                                 return ans;
+                                               });
 
   Ranch::RanchRequests::ReqBuildingReduceEndTimeReqPacket(*session, 4, 2101);
   Settle();
@@ -311,7 +318,8 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
   EXPECT_EQ(toasts.size(), 1u);
 
   // A refusal resynchronises the clock instead.
-  server->SetErrorCode(524, std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>(),
+  server->SetErrorCode(static_cast<int>(CG::CGBuildingReduceEndTimeReqPacket::kId),
+                       std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>(),
                        ContentsErrorCode::EXPIRED_SEARCH_TIME);
   Ranch::RanchRequests::ReqBuildingReduceEndTimeReqPacket(*session, 4, 2101);
   Settle();
@@ -324,7 +332,7 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   ASSERT_NE(station, nullptr);
   std::vector<std::set<int64_t>> sentCharacters;
   bool withMission = true;
-  Answer<CG::CGStartMissionReqPacket>(5206, [&](const CG::CGStartMissionReqPacket& req) {
+  Answer<CG::CGStartMissionReqPacket>(static_cast<int>(CG::CGStartMissionReqPacket::kId), [&](const CG::CGStartMissionReqPacket& req) {
     sentCharacters.push_back(req.CharacterSet);
     auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
     if (withMission) ans->MissionData = Mission(req.SlotIndex, req.SlotIndex == 2 ? 11 : 12, req.CharacterSet);
@@ -354,7 +362,7 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   EXPECT_EQ(mirror.dispatched.count(10), 0u);
   EXPECT_EQ(Calls("BuildingManager.RefreshOpenUIs"), 0u);
 
-  Answer<CG::CGRefreshMissionReqPacket>(5201, [](const CG::CGRefreshMissionReqPacket& req) {
+  Answer<CG::CGRefreshMissionReqPacket>(static_cast<int>(CG::CGRefreshMissionReqPacket::kId), [](const CG::CGRefreshMissionReqPacket& req) {
     auto ans = std::make_unique<CG::GCRefreshMissionAnsPacket>();
     ans->SlotIndex = req.SlotIndex;
     ans->MissionData = Mission(req.SlotIndex, 13);
@@ -368,11 +376,12 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   // The short lock keeps the refresh animation from being cut by a tap.
   EXPECT_TRUE(Drovane::UIInputLockManager::IsLock());
 
-  Answer<CG::CGMissionReduceEndTimeReqPacket>(5210, [](const CG::CGMissionReduceEndTimeReqPacket& req) {
-    auto ans = std::make_unique<CG::GCMissionReduceEndTimeAnsPacket>();
-    ans->SlotIndex = static_cast<uint8_t>(req.SlotIndex + req.ItemTableId);
-    return ans;
-  });
+  Answer<CG::CGMissionReduceEndTimeReqPacket>(static_cast<int>(CG::CGMissionReduceEndTimeReqPacket::kId),
+                                              [](const CG::CGMissionReduceEndTimeReqPacket& req) {
+                                                auto ans = std::make_unique<CG::GCMissionReduceEndTimeAnsPacket>();
+                                                ans->SlotIndex = static_cast<uint8_t>(req.SlotIndex + req.ItemTableId);
+                                                return ans;
+                                              });
   std::vector<int> reduced;
   session->ReqTimeReduceStationMission(
       1, 2, [&](CG::GCMissionReduceEndTimeAnsPacket& ans) { reduced.push_back(ans.SlotIndex); });
@@ -423,15 +432,16 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
     SCOPED_TRACE(c.name);
     StandInLog::Clear();
     boxes.clear();
-    Answer<CG::CGStartSearchReqPacket>(4801, [&c](const CG::CGStartSearchReqPacket& req) {
-      auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
-      ans->ErrorCode = c.code;
-      ans->SearchMapId = req.SearchMapId;
-      ans->Index = req.Index;
-      ans->HeroId = req.HeroId;
-      ans->Continue = req.Continue;
-      return ans;
-    });
+    Answer<CG::CGStartSearchReqPacket>(static_cast<int>(CG::CGStartSearchReqPacket::kId),
+                                       [&c](const CG::CGStartSearchReqPacket& req) {
+                                         auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
+                                         ans->ErrorCode = c.code;
+                                         ans->SearchMapId = req.SearchMapId;
+                                         ans->Index = req.Index;
+                                         ans->HeroId = req.HeroId;
+                                         ans->Continue = req.Continue;
+                                         return ans;
+                                       });
     std::vector<bool> results;
     Battle::BattleStartRequests::StartBattleSearchMode(*session, c.map, c.spot, 21, true,
                                                        [&](bool ok) { results.push_back(ok); });
@@ -485,14 +495,15 @@ TEST_F(RequestOperationsTest, TotalWarStartTakesTheRecordsSeasonOrTheCurrentOne)
       {"record names an unknown season", 4, PellowBase::TotalWarDifficult::Normal, {2030, 1, 5}, "", "잘못된 ID : 4"},
   };
   int32_t sentPower = 0;
-  Answer<CG::CGStartTotalWarReqPacket>(4903, [&](const CG::CGStartTotalWarReqPacket& req) {
-    sentPower = req.TotalCombatPower;
-    auto ans = std::make_unique<CG::GCStartTotalWarAnsPacket>();
-    ans->BossHp = 777;
-    ans->HeroId = req.HeroId;
-    ans->StartTime = Engine::DateTime{2030, 1, 5, 11, 0, 0};
-    return ans;
-  });
+  Answer<CG::CGStartTotalWarReqPacket>(static_cast<int>(CG::CGStartTotalWarReqPacket::kId),
+                                       [&](const CG::CGStartTotalWarReqPacket& req) {
+                                         sentPower = req.TotalCombatPower;
+                                         auto ans = std::make_unique<CG::GCStartTotalWarAnsPacket>();
+                                         ans->BossHp = 777;
+                                         ans->HeroId = req.HeroId;
+                                         ans->StartTime = Engine::DateTime{2030, 1, 5, 11, 0, 0};
+                                         return ans;
+                                       });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StandInLog::Clear();
@@ -519,7 +530,7 @@ TEST_F(RequestOperationsTest, TotalWarStartTakesTheRecordsSeasonOrTheCurrentOne)
 
 TEST_F(RequestOperationsTest, AnUnboundMirrorEntryStopsTheStepWithALogLine) {
   RequestOperationMirror::Instance().Reset();
-  Answer<CG::CGEndMissionReqPacket>(5208, [](const CG::CGEndMissionReqPacket& req) {
+  Answer<CG::CGEndMissionReqPacket>(static_cast<int>(CG::CGEndMissionReqPacket::kId), [](const CG::CGEndMissionReqPacket& req) {
     auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
     ans->SlotIndex = req.SlotIndex;
     return ans;

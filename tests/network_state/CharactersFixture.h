@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MirrorFixture.h"
+#include "PellowRecords.h"
 #include "data/DefsValue.h"
 
 class CharactersTest : public MirrorTest {

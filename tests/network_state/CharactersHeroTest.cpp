@@ -1,4 +1,5 @@
 #include "CharactersFixture.h"
+#include "PellowRecords.h"
 #include "framework/ui/UIManager.h"
 
 namespace {

@@ -1,4 +1,8 @@
 #include "CharactersFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 
 namespace {
 

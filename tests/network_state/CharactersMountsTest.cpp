@@ -1,4 +1,6 @@
 #include "CharactersFixture.h"
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "network/state/CharacterUtils.h"
 
 namespace {

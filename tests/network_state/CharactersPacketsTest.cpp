@@ -1,4 +1,7 @@
 #include "CharactersFixture.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "network/CommonPacketTable.h"
 
 namespace {
@@ -125,8 +128,8 @@ TEST_F(CharacterPackets, EachNotifyReachesItsMirrorOperation) {
 }
 
 TEST_F(CharacterPackets, TheCharacterNotifyIsKnownButDoesNothing) {
-  ASSERT_NE(CommonPacketTable::Instance().Find(4708), nullptr);
-  EXPECT_FALSE(CommonPacketTable::Instance().Find(4708)->bound);
+  ASSERT_NE(CommonPacketTable::Instance().Find(static_cast<int>(CG::GCCharacterNotifyPacket::kId)), nullptr);
+  EXPECT_FALSE(CommonPacketTable::Instance().Find(static_cast<int>(CG::GCCharacterNotifyPacket::kId))->bound);
   auto notify = std::make_unique<CG::GCCharacterNotifyPacket>();
   notify->DeleteMountIds = {1};
   server->PushToGame(std::move(notify));

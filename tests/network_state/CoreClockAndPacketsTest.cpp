@@ -1,4 +1,9 @@
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "engine/device/Application.h"
 
 using namespace VantrelPuzzle::Network;
@@ -173,7 +178,16 @@ TEST_F(CorePacketRowsTest, EachRowReachesItsMirrorOperation) {
 
 TEST_F(CorePacketRowsTest, TheMirrorBindsItsRowsAndTheCharacterRowsAtStartUp) {
   auto& table = CommonPacketTable::Instance();
-  for (int id : {2112, 2136, 3202, 3203, 3206, 5611, 5614, 5713, 5720, 5801, 5802, 6005, 6006}) {
+  for (int id :
+       {static_cast<int>(CG::GCDeleteItemNotifyPacket::kId), static_cast<int>(CG::GCUpdateItemNotifyPacket::kId),
+        static_cast<int>(CG::GCPlayerAssetNotifyPacket::kId), static_cast<int>(CG::GCUpdateTicketPacket::kId),
+        static_cast<int>(CG::GCSendPlayerAssetPacket::kId), static_cast<int>(CG::GCUpdateEquipmentNotifyPacket::kId),
+        static_cast<int>(CG::GCSendEquipmentSlotDataNotifyPacket::kId),
+        static_cast<int>(CG::GCUpdateMountNotifyPacket::kId),
+        static_cast<int>(CG::GCSendMountSlotDataNotifyPacket::kId),
+        static_cast<int>(CG::GCSendHeroDataNotifyPacket::kId), static_cast<int>(CG::GCUpdateHeroExpNotifyPacket::kId),
+        static_cast<int>(CG::GCSendCostumeDataNotifyPacket::kId),
+        static_cast<int>(CG::GCUpdateCostumeNotifyPacket::kId)}) {
     SCOPED_TRACE(id);
     ASSERT_NE(table.Find(id), nullptr);
     EXPECT_TRUE(static_cast<bool>(table.Find(id)->bound));

@@ -1,4 +1,9 @@
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "engine/settings/PlayerPrefs.h"
 
 using namespace VantrelPuzzle::Network;

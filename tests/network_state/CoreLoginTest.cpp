@@ -1,4 +1,8 @@
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "boot/CohortManager.h"
 #include "boot/LastLoginInfo.h"
 #include "engine/settings/PlayerPrefs.h"

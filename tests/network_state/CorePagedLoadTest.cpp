@@ -1,4 +1,8 @@
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 #include "network/state/PagedLoad.h"
 
 using namespace VantrelPuzzle::Network;

@@ -1,4 +1,6 @@
 #include "MirrorFixture.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
 
 using namespace VantrelPuzzle::Network;
 namespace CG = PellowShare::Packet::CGPacket;

@@ -1,4 +1,9 @@
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 
 using namespace VantrelPuzzle::Network;
 namespace CG = PellowShare::Packet::CGPacket;

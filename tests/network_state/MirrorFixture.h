@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
 #include "engine/GameObject.h"

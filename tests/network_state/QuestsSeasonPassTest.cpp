@@ -1,4 +1,7 @@
 #include "MirrorFixture.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/UIMessageBox.h"
 #include "quest/QuestWindows.h"

@@ -1,4 +1,8 @@
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowRecords.h"
 #include "boot/CohortManager.h"
 #include "framework/ui/UIManager.h"
 #include "quest/QuestWindows.h"

@@ -2,6 +2,10 @@
 #include <memory>
 
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "framework/scene/StandInLog.h"
 #include "network/GameSession.h"
 
@@ -270,7 +274,7 @@ class RanchShowListTest : public RanchBuildingsTest {
       return Session()->PendingCount(PellowShare::Packet::CGPacketId::GC_BuildingMarkCharacterAnsPacketId) == 0;
     });
   }
-  size_t Saves() const { return server->ReceivedCount(533); }
+  size_t Saves() const { return server->ReceivedCount(static_cast<int>(CG::CGBuildingMarkCharacterReqPacket::kId)); }
 };
 
 TEST_F(RanchShowListTest, FullListOfCharactersAtWorkTakesNoOneAndSendsNothing) {
@@ -301,7 +305,8 @@ TEST_F(RanchShowListTest, CharacterThatLeftItsSlotIsDroppedAndTheSaveIsAnsweredF
 }
 
 TEST_F(RanchShowListTest, RefusedSaveRestoresTheListAsItWasBeforeValidation) {
-  server->SetErrorCode(533, std::make_unique<CG::GCBuildingMarkCharacterAnsPacket>(),
+  server->SetErrorCode(static_cast<int>(CG::CGBuildingMarkCharacterReqPacket::kId),
+                       std::make_unique<CG::GCBuildingMarkCharacterAnsPacket>(),
                        PellowBase::ContentsErrorCode::UNKNOWN);
   BuildingDataContainer& hall = Building(kTownHall);
   hall.SetBuildingAssignData(2, nullptr);

@@ -2,6 +2,12 @@
 #include <functional>
 
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "framework/scene/StandInLog.h"
@@ -43,7 +49,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
     const char* refresh = nullptr;  // a stand-in call the row makes after the mirror step
   };
   std::vector<Case> cases;
-  cases.push_back({526,
+  cases.push_back({static_cast<int>(CG::GCBuildingDataNotifyPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCBuildingDataNotifyPacket>();
                      PellowBase::BuildingData d;
@@ -53,7 +59,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                      return p;
                    },
                    [] { return M()->GetBuildingLevel(11) == 3; }});
-  cases.push_back({634,
+  cases.push_back({static_cast<int>(CG::GCBuildingDataAllAnsPacket::kId),
                    [now] {
                      auto p = std::make_unique<CG::GCBuildingDataAllAnsPacket>();
                      PellowBase::BuildingMarkCharacterData m;
@@ -68,7 +74,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                             AlarmCount(Alarm::펍_야바위_가능) == 1;
                    },
                    "BuildingManager.RefreshBuidingHud 0"});
-  cases.push_back({4823,
+  cases.push_back({static_cast<int>(CG::GCUpdateCaptureMissionNotiPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCUpdateCaptureMissionNotiPacket>();
                      PellowBase::SearchCaptureMissionData m;
@@ -79,7 +85,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                    },
                    [] { return M()->GetSearchCaptureMissionData(2, 1) != nullptr; }});
   cases.push_back(
-      {4826,
+      {static_cast<int>(CG::GCSendSearchCaptureMissionDataNotifyPacket::kId),
        [] {
          auto p = std::make_unique<CG::GCSendSearchCaptureMissionDataNotifyPacket>();
          PellowBase::SearchCaptureMissionRewardTimeData r;
@@ -88,21 +94,21 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
          return p;
        },
        [] { return M()->GetSearchCaptureMissionRewardData(6) && !M()->GetSearchCaptureMissionData(2, 1); }});
-  cases.push_back({5002,
+  cases.push_back({static_cast<int>(CG::GCBuildingMountReadySlotAnsPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCBuildingMountReadySlotAnsPacket>();
                      p->MountReadySlot.resize(2);
                      return p;
                    },
                    [] { return M()->MountReadySlotDatas.size() == 2; }});
-  cases.push_back({5011,
+  cases.push_back({static_cast<int>(CG::GCBuildingMountReadySlotNotifyPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCBuildingMountReadySlotNotifyPacket>();
                      p->MountReadySlot.resize(3);
                      return p;
                    },
                    [] { return M()->MountReadySlotDatas.size() == 3; }, "BuildingManager.RefreshOpenUIs"});
-  cases.push_back({5022,
+  cases.push_back({static_cast<int>(CG::GCBuildingBankDepositInfoAnsPacket::kId),
                    [now] {
                      auto p = std::make_unique<CG::GCBuildingBankDepositInfoAnsPacket>();
                      p->datas.resize(1);
@@ -110,7 +116,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                      return p;
                    },
                    [this] { return AlarmCount(Alarm::은행_만기_출금_가능) == 1; }});
-  cases.push_back({5024,
+  cases.push_back({static_cast<int>(CG::GCBuildingFountainInfoAnsPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCBuildingFountainInfoAnsPacket>();
                      p->datas.resize(1);
@@ -118,7 +124,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                      return p;
                    },
                    [this] { return AlarmCount(Alarm::분수대_룰렛_돌리기_가능) == 1; }});
-  cases.push_back({5032,
+  cases.push_back({static_cast<int>(CG::GCBuildingWarehouseInfoAnsPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCBuildingWarehouseInfoAnsPacket>();
                      p->datas.resize(1);
@@ -127,7 +133,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                      return p;
                    },
                    [] { return M()->GetItemCount(301) == 8; }});
-  cases.push_back({5033,
+  cases.push_back({static_cast<int>(CG::GCBuildingWarehouseAssetUpdateNotifyPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCBuildingWarehouseAssetUpdateNotifyPacket>();
                      p->Data.emplace();
@@ -136,7 +142,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                      return p;
                    },
                    [] { return M()->GetItemCount(301) == 9; }, "BuildingManager.RefreshOpenUIs"});
-  cases.push_back({5035,
+  cases.push_back({static_cast<int>(CG::GCBuildingProduceInfoDataAllAnsPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCBuildingProduceInfoDataAllAnsPacket>();
                      p->datas.resize(1);
@@ -150,14 +156,14 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                      return M()->FindBuilding(11)->HasProduceData && M()->BuildingProduceUnitMap.contains(11) &&
                             M()->BuildingProduceUnitMap.at(11).ProduceUnitTimeSec == 60;
                    }});
-  cases.push_back({5040,
+  cases.push_back({static_cast<int>(CG::GCBuildingPubTrickeryNextRewardTimeNotifyPacket::kId),
                    [now] {
                      auto p = std::make_unique<CG::GCBuildingPubTrickeryNextRewardTimeNotifyPacket>();
                      p->NextRewardTime = now.AddSeconds(600);
                      return p;
                    },
                    [this] { return AlarmCount(Alarm::펍_야바위_가능) == 0; }});
-  cases.push_back({5213,
+  cases.push_back({static_cast<int>(CG::GCMissionDataAnsPacket::kId),
                    [now] {
                      auto p = std::make_unique<CG::GCMissionDataAnsPacket>();
                      p->MissionCompleteCount = 4;
@@ -174,7 +180,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                             M()->StationMissionResetTime == now.AddSeconds(3600) && M()->GetStationMissionSlot(2) &&
                             AlarmCount(Alarm::기차역_임무_보상_받기_가능) == 1;
                    }});
-  cases.push_back({5308,
+  cases.push_back({static_cast<int>(CG::GCCraftDataAnsPacket::kId),
                    [now] {
                      auto p = std::make_unique<CG::GCCraftDataAnsPacket>();
                      p->CraftDataList.resize(1);
@@ -183,7 +189,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                    },
                    [this] { return AlarmCount(Alarm::대장간_제작_완료) == 1; }});
   cases.push_back(
-      {5714,
+      {static_cast<int>(CG::GCAcquireMountBabyNotifyPacket::kId),
        [] {
          auto p = std::make_unique<CG::GCAcquireMountBabyNotifyPacket>();
          p->MountBabyData.emplace();
@@ -191,7 +197,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
          return p;
        },
        [this] { return M()->MountBabyTrainingDatas.size() == 1 && AlarmCount(Alarm::훈련소_송아지_획득) == 1; }});
-  cases.push_back({5719,
+  cases.push_back({static_cast<int>(CG::GCSendMountBabyDataNotifyPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCSendMountBabyDataNotifyPacket>();
                      p->MountBabyDataList.resize(2);
@@ -215,7 +221,22 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
 
 TEST_F(RanchPacketsTest, RowsWithoutAClientReactionAreBoundAndQuiet) {
   auto unbound = CommonPacketTable::Instance().UnboundIds();
-  for (int id : {526, 634, 4823, 4826, 5002, 5011, 5012, 5022, 5024, 5032, 5033, 5035, 5040, 5213, 5308, 5714, 5719})
+  for (int id :
+       {static_cast<int>(CG::GCBuildingDataNotifyPacket::kId), static_cast<int>(CG::GCBuildingDataAllAnsPacket::kId),
+        static_cast<int>(CG::GCUpdateCaptureMissionNotiPacket::kId),
+        static_cast<int>(CG::GCSendSearchCaptureMissionDataNotifyPacket::kId),
+        static_cast<int>(CG::GCBuildingMountReadySlotAnsPacket::kId),
+        static_cast<int>(CG::GCBuildingMountReadySlotNotifyPacket::kId),
+        static_cast<int>(CG::GCBuildingMountTrainingNotifyPacket::kId),
+        static_cast<int>(CG::GCBuildingBankDepositInfoAnsPacket::kId),
+        static_cast<int>(CG::GCBuildingFountainInfoAnsPacket::kId),
+        static_cast<int>(CG::GCBuildingWarehouseInfoAnsPacket::kId),
+        static_cast<int>(CG::GCBuildingWarehouseAssetUpdateNotifyPacket::kId),
+        static_cast<int>(CG::GCBuildingProduceInfoDataAllAnsPacket::kId),
+        static_cast<int>(CG::GCBuildingPubTrickeryNextRewardTimeNotifyPacket::kId),
+        static_cast<int>(CG::GCMissionDataAnsPacket::kId), static_cast<int>(CG::GCCraftDataAnsPacket::kId),
+        static_cast<int>(CG::GCAcquireMountBabyNotifyPacket::kId),
+        static_cast<int>(CG::GCSendMountBabyDataNotifyPacket::kId)})
     EXPECT_EQ(std::count(unbound.begin(), unbound.end(), id), 0) << id;
   CG::GCBuildingMountTrainingNotifyPacket training;
   training.MountTraining.resize(2);

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "MirrorFixture.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "framework/core/TimerManager.h"
 
 using json = nlohmann::json;

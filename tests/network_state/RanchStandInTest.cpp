@@ -1,4 +1,9 @@
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "network/GameSession.h"
 #include "network/RequestOperationMirror.h"
 
@@ -83,7 +88,8 @@ TEST_F(RanchStandInTest, ShowListSaveRoundTripsAndARefusalRestoresTheList) {
   EXPECT_EQ(hall->ExposeCharacterIds, (std::vector<int64_t>{10, 11}));
   EXPECT_EQ(server->Store().GetRow(user, "ranch.expose", 1).value_or(""), "10 11");
 
-  server->SetErrorCode(533, std::make_unique<CG::GCBuildingMarkCharacterAnsPacket>(),
+  server->SetErrorCode(static_cast<int>(CG::CGBuildingMarkCharacterReqPacket::kId),
+                       std::make_unique<CG::GCBuildingMarkCharacterAnsPacket>(),
                        PellowBase::ContentsErrorCode::UNKNOWN);
   hall->AddAndSaveExposeCharacter(12);
   ASSERT_TRUE(settled());

@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "MirrorFixture.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "battle/modes/BattleInfo.h"
 
 using json = nlohmann::json;

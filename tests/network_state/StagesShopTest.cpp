@@ -1,4 +1,10 @@
 #include "MirrorFixture.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 
 using nlohmann::json;
 using VantrelPuzzle::Network::CallbackId;

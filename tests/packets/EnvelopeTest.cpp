@@ -3,6 +3,11 @@
 #include "CGPacketSerializer.h"
 #include "CLPacketSerializer.h"
 #include "Hex.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowLobby.h"
 #include "packets/wire/CodecError.h"
 
 using namespace PellowShare::Packet::CGPacket;

@@ -8,6 +8,10 @@
 
 #include "CGPacketSerializer.h"
 #include "Hex.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
 #include "packets/wire/CodecError.h"
 
 using namespace PellowShare::Packet::CGPacket;

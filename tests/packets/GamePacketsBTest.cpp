@@ -5,6 +5,10 @@
 
 #include "CGPacketSerializer.h"
 #include "Hex.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
 #include "PellowSamples.h"
 #include "packets/model/Timestamp.h"
 #include "packets/wire/CodecError.h"

@@ -6,6 +6,12 @@
 #include "CLPacketSerializer.h"
 #include "FixtureCodec.h"
 #include "Hex.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowLobby.h"
+#include "PellowRecords.h"
+#include "PellowShared.h"
 #include "packets/wire/CodecError.h"
 
 using namespace PellowBase;

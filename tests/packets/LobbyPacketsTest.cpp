@@ -4,6 +4,9 @@
 
 #include "CLPacketSerializer.h"
 #include "Hex.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowLobby.h"
 
 using PellowBase::ContentsErrorCode;
 using PellowBase::LoginPlatformType;

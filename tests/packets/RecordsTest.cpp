@@ -14,7 +14,11 @@
 #include "CGPacketSerializer.h"
 #include "CLPacketSerializer.h"
 #include "Hex.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "PellowSamples.h"
+#include "PellowShared.h"
 #include "packets/model/Timestamp.h"
 #include "packets/wire/CodecError.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CGPacketSerializer.h"
+#include "PellowFwd.h"
 #include "network/frame/AsioInclude.h"
 #include "network/frame/FrameCodec.h"
 #include "server/StandInServer.h"

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
 
 namespace VantrelPuzzle::StandIn::Testing {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
 #include "engine/core/DateTime.h"
 

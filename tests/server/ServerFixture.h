@@ -13,6 +13,9 @@
 #include <utility>
 
 #include "GameLink.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/StandInServer.h"

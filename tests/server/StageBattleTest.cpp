@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "ServerFixture.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
