@@ -1,6 +1,6 @@
 #include "boot/ConnectToGameServer.h"
 
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "engine/core/Log.h"
 #include "data/GameTime.h"
 #include "network/NetworkController.h"

@@ -2,7 +2,7 @@
 
 #include "boot/BootSettings.h"
 #include "boot/BootTitle.h"
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "engine/core/Log.h"
 #include "network/NetworkController.h"
 #include "network/PacketDump.h"

@@ -1,7 +1,8 @@
 #include "boot/PlatformManager.h"
 
 #include "boot/CohortManager.h"
-#include "boot/LastLoginInfo.h"
+#include "boot/MirrorSubscriptions.h"
+#include "network/state/LastLoginInfo.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -48,6 +49,7 @@ void PlatformManager::Awake() {
   if (Instance.Get() != this) return;
   _servicesInitialized = false;
   // The login answer writes to these; they live as long as the root.
+  MirrorSubscriptions::Install();
   if (!Network::NetworkController::Instance()) UnderRoot("NetworkController")->AddComponent<Network::NetworkController>();
   if (!Network::ServerDataContainer::IsAssigned())
     UnderRoot("ServerDataContainer")->AddComponent<Network::ServerDataContainer>();

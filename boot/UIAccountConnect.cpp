@@ -1,6 +1,6 @@
 #include "boot/UIAccountConnect.h"
 
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"

@@ -1,11 +1,11 @@
 #include "boot/UILogin.h"
 
-#include "boot/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
+#include "network/state/LastLoginInfo.h"
 
 namespace VantrelPuzzle::Boot {
 

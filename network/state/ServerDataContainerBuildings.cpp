@@ -4,15 +4,12 @@
 #include "data/localization/Localization.h"
 #include "engine/Ref.h"
 #include "engine/core/Log.h"
-#include "framework/ui/UIManager.h"
 #include "network/CommonPacketTable.h"
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 #include "network/RequestOperationMirror.h"
 #include "network/state/RanchSearchSupport.h"
 #include "network/state/ServerDataContainer.h"
-#include "ranch/BuildingManager.h"
-#include "stage/SearchAreaUI.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -38,10 +35,9 @@ void BindTo(ServerDataContainer* mirror, int id, F apply) {
   if (!bound) Engine::Log::Errorf("mirror: the common packet table has no row {}", id);
 }
 
-void RefreshSearchAreaIfOpen() {
-  if (!Drovane::UIManager::IsAssigned()) return;
-  if (auto* window = Drovane::UIManager::Instance()->GetUI<Stage::SearchAreaUI>()) window->UpdateTargetMountInfo(false);
-}
+void RefreshSearchAreaIfOpen() { ServerDataContainer::OnSearchAreaRefresh.Fire(); }
+
+void RefreshOpenBuildingUIs() { ServerDataContainer::OnBuildingUIsRefresh.Fire(); }
 
 }  // namespace
 
@@ -206,7 +202,7 @@ void BuildingDataContainer::_SaveExposeCharacterToServer(std::vector<int64_t> be
     Engine::Log::Errorf("mirror: no game session to save the show list of building {}; the change is undone",
                         buildingId);
     ExposeCharacterIds = std::move(before);
-    Ranch::BuildingManager::RefreshOpenUIs();
+    RefreshOpenBuildingUIs();
     return;
   }
   auto req = std::make_unique<CG::CGBuildingMarkCharacterReqPacket>();
@@ -224,7 +220,7 @@ void BuildingDataContainer::_SaveExposeCharacterToServer(std::vector<int64_t> be
           return;
         }
         building->ExposeCharacterIds = ans.ExposeCharacterIds;
-        Ranch::BuildingManager::RefreshOpenUIs();
+        RefreshOpenBuildingUIs();
       },
       [key, before = std::move(before)](PellowBase::ContentsErrorCode code) {
         ServerDataContainer* mirror = LiveMirror();
@@ -233,7 +229,7 @@ void BuildingDataContainer::_SaveExposeCharacterToServer(std::vector<int64_t> be
                               static_cast<int32_t>(code));
         if (!building) return;
         building->ExposeCharacterIds = before;
-        Ranch::BuildingManager::RefreshOpenUIs();
+        RefreshOpenBuildingUIs();
       },
       true);
 }
@@ -301,8 +297,8 @@ void ServerDataContainer::OverwriteBuildingData(
     }
   }
   OverwriteBuildingData(datas);
-  Ranch::BuildingManager::RefreshBuidingHud(0);
-  Ranch::BuildingManager::RefreshOpenUIs();
+  OnBuildingHudRefresh.Fire(0);
+  RefreshOpenBuildingUIs();
 }
 
 void ServerDataContainer::OverwriteBuildingData(const std::vector<PellowBase::BuildingData>* datas) {
@@ -399,7 +395,7 @@ void ServerDataContainer::BindRanchSearchCommonPackets() {
   });
   BindTo<CG::GCBuildingMountReadySlotNotifyPacket>(this, 5011, [](ServerDataContainer& m, const auto& p) {
     m.OverwriteMountReadySlotDatas(ListOrNull(p.MountReadySlot));
-    Ranch::BuildingManager::RefreshOpenUIs();
+    RefreshOpenBuildingUIs();
   });
   // Known, and nothing of the client reacts to it.
   BindTo<CG::GCBuildingMountTrainingNotifyPacket>(this, 5012, [](ServerDataContainer&, const auto&) {});
@@ -412,7 +408,7 @@ void ServerDataContainer::BindRanchSearchCommonPackets() {
   });
   BindTo<CG::GCBuildingWarehouseAssetUpdateNotifyPacket>(this, 5033, [](ServerDataContainer& m, const auto& p) {
     m.OverwriteBuildingWarehouseData(p.Data ? &*p.Data : nullptr);
-    Ranch::BuildingManager::RefreshOpenUIs();
+    RefreshOpenBuildingUIs();
   });
   BindTo<CG::GCBuildingProduceInfoDataAllAnsPacket>(this, 5035, [](ServerDataContainer& m, const auto& p) {
     m.OverwriteBuildingProduceDatas(ListOrNull(p.datas));

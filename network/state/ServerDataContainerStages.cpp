@@ -3,8 +3,6 @@
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
-#include "lobby/ContentsUnlockManager.h"
-#include "lobby/common/UIToastMessage.h"
 #include "network/state/PagedLoad.h"
 #include "network/state/ServerDataContainer.h"
 #include "network/state/StageShopBinding.h"
@@ -54,7 +52,7 @@ void ServerDataContainer::UpdateStageClearData(const PellowBase::StageData& stag
   }
   if (stageData.StageClearCount != 1) return;
 
-  Lobby::ContentsUnlockManager::UpdateUnlockCondition(Data::UnlockConditionType::StageClear);
+  OnUnlockConditionChanged.Fire(Data::UnlockConditionType::StageClear);
   const Data::DataTable* root = Data::DataTable::Instance();
   if (!root || !root->searchLevelTable) return;
   for (const Data::SearchLevelData& row : root->searchLevelTable->datas) {
@@ -66,7 +64,7 @@ void ServerDataContainer::UpdateStageClearData(const PellowBase::StageData& stag
                               stageData.StageId, row.MapId);
         return;
       }
-      UIToastMessage::Show(Localization::GetLocalString("Search/Alarm_IncreaseSearchLevel", map->LocalizedName()));
+      OnToastMessage.Fire(Localization::GetLocalString("Search/Alarm_IncreaseSearchLevel", map->LocalizedName()));
     } catch (const std::exception& e) {
       Engine::Log::Errorf("mirror: search map {} of stage {}: {}; no toast", row.MapId, stageData.StageId, e.what());
     }

@@ -1,7 +1,7 @@
 #include "BootFixture.h"
 #include "boot/CheckPrivacyPolicyState.h"
 #include "boot/IAPManager.h"
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "boot/PlayPrologue.h"
 #include "boot/UIAccountConnect.h"

@@ -2,7 +2,7 @@
 
 #include "BootFixture.h"
 #include "boot/CheckPrivacyPolicyState.h"
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "data/localization/Localization.h"
 #include "network/state/ServerDataContainer.h"
 

@@ -1,8 +1,8 @@
 #include "MirrorFixture.h"
 #include "boot/CohortManager.h"
-#include "boot/LastLoginInfo.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "network/PacketDump.h"
+#include "network/state/LastLoginInfo.h"
 #include "story/DialogueManager.h"
 
 using namespace VantrelPuzzle::Network;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "boot/MirrorSubscriptions.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
 #include "engine/GameObject.h"
@@ -70,6 +71,8 @@ class MirrorTest : public DataTest {
     NetworkUi::ShowToast = [this](const std::string& t) { toasts.push_back(t); };
     NetworkUi::RestartGame = [] {};
     NetworkUi::OpenUrl = [](const std::string&) {};
+    // The game's subscribers, as the boot installs them.
+    VantrelPuzzle::Boot::MirrorSubscriptions::Install();
     auto* go = Engine::GameObject::Create("DotAlarmController");
     alarms = go->AddComponent<VantrelPuzzle::Lobby::DotAlarmController>();
   }
