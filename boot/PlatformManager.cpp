@@ -48,8 +48,9 @@ void PlatformManager::Awake() {
   Drovane::StaticInstance<PlatformManager>::Awake();
   if (Instance.Get() != this) return;
   _servicesInitialized = false;
-  // The login answer writes to these; they live as long as the root.
+  // Before the mirror exists, so nothing it tells goes unheard.
   MirrorSubscriptions::Install();
+  // The login answer writes to these; they live as long as the root.
   if (!Network::NetworkController::Instance()) UnderRoot("NetworkController")->AddComponent<Network::NetworkController>();
   if (!Network::ServerDataContainer::IsAssigned())
     UnderRoot("ServerDataContainer")->AddComponent<Network::ServerDataContainer>();

@@ -103,7 +103,7 @@ bool ServerDataContainer::ApplyLoginPacket(const CG::GCLoginAnsPacket& packet) {
   SetServerResetValue(ServerResetValueType::StageTicketChargeCount_Ad, pc.StageTicketAdChargeCount,
                       pc.StageTicketAdChargeResetTime);
 
-  // 8: platform services.
+  // 8: the platform services hear of the login, each in its own step.
   StartPlatformServices();
 
   // 9-10: exploration state; a login without a battle in progress keeps the earlier one.
