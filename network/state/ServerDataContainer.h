@@ -747,6 +747,9 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
 
  public:
   // ==== end ranch and search ====
+
+
+
 };
 
 }  // namespace VantrelPuzzle::Network
