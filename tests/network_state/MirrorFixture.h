@@ -22,6 +22,7 @@
 #include "data/GameTime.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/core/DateTime.h"
 #include "framework/scene/StandInLog.h"
@@ -106,6 +107,16 @@ class MirrorTest : public DataTest {
     Engine::Object::Destroy(alarms->gameObject());
     Frame();
     alarms = nullptr;
+  }
+
+  // ---- one sequence of what subscribers heard and the mirror did ----
+  // Appends "what @frame": an event and the effects around it land in one order.
+  void Mark(const std::string& what) { trace.push_back(what + " @" + std::to_string(Engine::Time::frameCount())); }
+  // The marks expected, all in frame `frame`.
+  static std::vector<std::string> InFrame(int frame, std::initializer_list<std::string> whats) {
+    std::vector<std::string> out;
+    for (const auto& w : whats) out.push_back(w + " @" + std::to_string(frame));
+    return out;
   }
 
   // ---- table fixtures ----
@@ -273,6 +284,7 @@ class MirrorTest : public DataTest {
   VantrelPuzzle::Network::NetworkController* controller = nullptr;
   std::vector<std::string> boxes;
   std::vector<std::string> toasts;
+  std::vector<std::string> trace;
 
  private:
   std::mutex _pagesLock;
