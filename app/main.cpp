@@ -44,7 +44,7 @@ std::atomic<bool> gInterrupted{false};
 void OnSignal(int) { gInterrupted = true; }
 
 bool InLobby() {
-  auto* loader = Drovane::BaseSceneManager::IsAssigned() ? Drovane::BaseSceneManager::Instance() : nullptr;
+  auto* loader = Drovane::BaseSceneManager::TryInstance();
   return loader && !loader->IsLoading() && dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
 }
 

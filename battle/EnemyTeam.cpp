@@ -104,7 +104,7 @@ void EnemyTeam::OnBattleStart() {
   if (info.battleMode == Puzzle::BattleModeType::TotalWar) {
     if (info.totalWarRemainBossHP >= 1) hp = static_cast<float>(info.totalWarRemainBossHP);
   } else if (info.battleMode == Puzzle::BattleModeType::MountCapture) {
-    auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+    auto* mirror = Network::ServerDataContainer::TryInstance();
     if (mirror && mirror->SearchProgress && mirror->SearchProgress->State == PellowBase::SearchBattleState::Revival)
       hp = static_cast<float>(mirror->SearchProgress->RemainBossHp);
   }

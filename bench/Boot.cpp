@@ -26,7 +26,7 @@
 namespace {
 
 bool InLobby() {
-  auto* loader = Drovane::BaseSceneManager::IsAssigned() ? Drovane::BaseSceneManager::Instance() : nullptr;
+  auto* loader = Drovane::BaseSceneManager::TryInstance();
   return loader && !loader->IsLoading() && dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
 }
 

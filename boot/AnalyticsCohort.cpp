@@ -38,7 +38,7 @@ void AnalyticsCohort::_Begin() {
   _params.clear();
   auto* controller = Network::NetworkController::Instance();
   _params.emplace_back("server", controller ? ServerName(controller->serverType) : "");
-  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  auto* mirror = Network::ServerDataContainer::TryInstance();
   _params.emplace_back("in_date", mirror ? InvariantDate(mirror->CreationTime.ToUnixSeconds()) : "");
   _params.emplace_back("user_map", mirror ? std::to_string(mirror->GetLastCleardStage()) : "0");
   _params.emplace_back("user_lv", mirror ? std::to_string(mirror->HeroLevel) : "0");
@@ -61,7 +61,7 @@ void AnalyticsCohort::Purchase(const std::string& currencyCode, float revenue, i
 
 void AnalyticsCohort::CompleteQuest(int) {
   _Begin();
-  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  auto* mirror = Network::ServerDataContainer::TryInstance();
   _params.emplace_back("idx", mirror && mirror->MainQuestInfo ? std::to_string(mirror->MainQuestInfo->QuestTableId) : "");
   _Send("log_quest");
 }

@@ -1,9 +1,9 @@
 #include "boot/CheckCachedLoginInfo.h"
 
-#include "boot/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "boot/UILogin.h"
 #include "framework/ui/UIManager.h"
+#include "network/state/LastLoginInfo.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -3,7 +3,7 @@
 #include "boot/CheckCachedLoginInfo.h"
 
 #include "boot/CheckPrivacyPolicyState.h"
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "boot/UIPrivacyPolicy.h"
 #include "framework/ui/UIManager.h"
 

@@ -3,7 +3,7 @@
 #include "PellowEnums.h"
 #include "PellowCore.h"
 #include "PellowGameRequestsA.h"
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "engine/core/Log.h"
 #include "data/GameTime.h"
 #include "network/NetworkController.h"

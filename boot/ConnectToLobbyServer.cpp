@@ -1,11 +1,11 @@
 #include "boot/ConnectToLobbyServer.h"
 
-#include "PellowCore.h"
 #include "PellowEnums.h"
+#include "PellowCore.h"
 #include "PellowLobby.h"
 #include "boot/BootSettings.h"
 #include "boot/BootTitle.h"
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "engine/core/Log.h"
 #include "network/NetworkController.h"
 #include "network/PacketDump.h"

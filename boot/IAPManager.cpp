@@ -55,7 +55,7 @@ void IAPManager::Awake() {
     Engine::Log::Warning("iap: no store service; every purchase fails");
     return;
   }
-  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  auto* mirror = Network::ServerDataContainer::TryInstance();
   if (mirror && mirror->ShopProducts)
     for (const auto& [id, product] : *mirror->ShopProducts)
       if (!product.ProductID.empty()) _registered.push_back(product.ProductID);

@@ -3,7 +3,7 @@
 #include "PellowEnums.h"
 #include "PellowCore.h"
 #include "PellowGameRequestsA.h"
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"
@@ -23,7 +23,7 @@ using PellowBase::LoginPlatformType;
 
 namespace {
 Network::ServerDataContainer* Mirror() {
-  return Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  return Network::ServerDataContainer::TryInstance();
 }
 bool Linked(LoginPlatformType type) {
   auto* m = Mirror();

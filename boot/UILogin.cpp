@@ -1,12 +1,12 @@
 #include "boot/UILogin.h"
 
 #include "PellowEnums.h"
-#include "boot/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
+#include "network/state/LastLoginInfo.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -62,7 +62,7 @@ StageAutoRun::Outcome StageAutoRun::Step() {
   auto* mode = dynamic_cast<Battle::BattleMode_Stage*>(battle->CurrentMode.Get());
   if (mode && mode->InitRewards()) {
     _outcome = Outcome::Won;
-  } else if (auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr) {
+  } else if (auto* ui = Drovane::UIManager::TryInstance()) {
     // A win that sent nothing, or a loss: the result window is the end.
     if (ui->GetUI<Battle::CaptureFail>()) _outcome = Outcome::Lost;
     else if (ui->GetUI<Battle::StageResultUI>() && Battle::BattleInfo::Instance().stageClearConditionResult == 0)
@@ -89,7 +89,7 @@ namespace {
 constexpr int kShownAfterFrames = 64;  // 1 s at 1/64 s frames
 
 Drovane::VantrelLobbyScene* LobbyStarted() {
-  auto* loader = Drovane::BaseSceneManager::IsAssigned() ? Drovane::BaseSceneManager::Instance() : nullptr;
+  auto* loader = Drovane::BaseSceneManager::TryInstance();
   if (!loader || loader->IsLoading()) return nullptr;
   return dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
 }
@@ -98,7 +98,7 @@ Drovane::VantrelLobbyScene* LobbyStarted() {
 
 StageExitRun::Outcome StageExitRun::Step() {
   if (_outcome == Outcome::Done) return _outcome;
-  auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+  auto* ui = Drovane::UIManager::TryInstance();
   if (!_pressed) {
     Battle::StageResultUI* result = ui ? ui->GetUI<Battle::StageResultUI>() : nullptr;
     Battle::CaptureFail* fail = ui ? ui->GetUI<Battle::CaptureFail>() : nullptr;

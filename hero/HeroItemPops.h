@@ -10,7 +10,7 @@
 
 namespace VantrelPuzzle::Hero {
 
-// Least forms of the hero screens' detail popups that the item views open.
+// The hero screens' detail popups that the item views open.
 // Each records its Init call in Drovane::StandInLog and keeps what it was given.
 
 class EquipItemInfoPop : public Drovane::BaseUI {

@@ -21,7 +21,7 @@ namespace {
 using Hero::GetGameUIAtlasPath;
 
 Network::ServerDataContainer* Mirror() {
-  return Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  return Network::ServerDataContainer::TryInstance();
 }
 
 const Network::ClientEquipmentSlotData* SlotRecord(PellowBase::EquipmentSlotType slotType) {

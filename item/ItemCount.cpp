@@ -47,7 +47,7 @@ void ItemCount::_Release() {
 }
 
 void ItemCount::_UpdateCount() {
-  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  auto* mirror = Network::ServerDataContainer::TryInstance();
   const int64_t amount = mirror ? mirror->GetItemCountForDiamond(itemType) : 0;
   _SetText(Engine::Format::Number(amount, "N0"));
 }

@@ -24,7 +24,7 @@ void ItemCountByID::OnDisable() {
 }
 
 void ItemCountByID::_UpdateCount() {
-  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  auto* mirror = Network::ServerDataContainer::TryInstance();
   _SetText(Engine::Format::Number(mirror ? mirror->GetItemCount(itemId) : 0, "N0"));
 }
 

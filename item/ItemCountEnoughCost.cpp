@@ -11,7 +11,7 @@ void ItemCountEnoughCost::SetCost(int32_t cost) {
 }
 
 void ItemCountEnoughCost::_UpdateText() {
-  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  auto* mirror = Network::ServerDataContainer::TryInstance();
   const int64_t amount = mirror ? mirror->GetItemCountForDiamond(itemType) : 0;
   _SetText(Drovane::Utils::ToEnoughCost(amount, _costAmount));
   if (updateCallback) updateCallback();

@@ -10,7 +10,7 @@ namespace VantrelPuzzle::GameItem {
 
 void ItemCountForWarehouse::_UpdateCount() {
   Engine::Slider* bar = slider.Get();
-  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  auto* mirror = Network::ServerDataContainer::TryInstance();
   if (!mirror || !mirror->BuildingWarehouseDatas) {
     _SetText("-");
     if (bar) bar->SetValue(0.0f);

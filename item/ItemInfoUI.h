@@ -15,7 +15,7 @@
 #include "item/ComplexItemComponent.h"
 #include "item/ItemViewType.h"
 #include "item/RewardInfoItemGrid.h"
-#include "network/state/SimpleRewardItem.h"
+#include "data/SimpleRewardItem.h"
 
 namespace VantrelPuzzle::Data {
 class IItem;

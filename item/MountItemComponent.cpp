@@ -18,7 +18,7 @@ namespace {
 using Hero::GetGameUIAtlasPath;
 
 Network::ServerDataContainer* Mirror() {
-  return Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  return Network::ServerDataContainer::TryInstance();
 }
 
 const Network::ClientMountSlotData* SlotRecord(PellowBase::CharacterElementType element) {

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "item/RewardItemComponentInFxEffect.h"
-#include "network/state/SimpleRewardItem.h"
+#include "data/SimpleRewardItem.h"
 
 namespace VantrelPuzzle::Data {
 class IItem;

@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "item/ItemViewType.h"
 #include "item/RewardItemComponent.h"
-#include "network/state/SimpleRewardItem.h"
+#include "data/SimpleRewardItem.h"
 
 namespace VantrelPuzzle::Data {
 class IItem;

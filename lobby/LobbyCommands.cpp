@@ -24,7 +24,7 @@ using Drovane::StandInLog;
 Engine::Task<bool> CheckCaptureModeContinue::Execute() {
   // The run trace other tests follow the queue by.
   StandInLog::Record("CheckCaptureModeContinue.Execute");
-  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  auto* mirror = Network::ServerDataContainer::TryInstance();
   if (!mirror || !mirror->SearchProgress) co_return true;
   _flags = std::make_shared<Flags>();
   auto flags = _flags;

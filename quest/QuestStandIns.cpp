@@ -1,48 +1,10 @@
-#include <algorithm>
-
-#include "data/DataTable.h"
-#include "data/localization/Localization.h"
-#include "engine/core/Log.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
-#include "quest/QuestCondition.h"
 #include "quest/QuestWindows.h"
 
 namespace VantrelPuzzle::Quest {
 
 using Drovane::StandInLog;
-
-namespace {
-
-const Data::QuestTableData* QuestRow(int32_t id) {
-  const Data::DataTable* root = Data::DataTable::Instance();
-  return root && root->questTable ? root->questTable->FindTableData(id) : nullptr;
-}
-
-}  // namespace
-
-void QuestCondition::CallHaveConditionEvent() {
-  StandInLog::Announce("QuestCondition");
-  StandInLog::Record("QuestCondition.CallHaveConditionEvent");
-}
-
-bool QuestCondition::CheckSubQuestSucces(int32_t id, int64_t succesCount) {
-  StandInLog::Announce("QuestCondition");
-  const Data::QuestTableData* row = QuestRow(id);
-  if (!row) {
-    Engine::Log::Warning("quest: no quest row " + std::to_string(id) + "; objective not met");
-    return false;
-  }
-  return succesCount >= row->CompleteCount;
-}
-
-std::string QuestCondition::QuestDecString(int32_t tableID, int64_t succesingCount) {
-  const Data::QuestTableData* row = QuestRow(tableID);
-  if (!row) return {};
-  int64_t shown = std::min(succesingCount, row->CompleteCount);
-  return Localization::GetLocalString(row->QuestMissionExplain) + " (" + std::to_string(shown) + "/" +
-         std::to_string(row->CompleteCount) + ")";
-}
 
 void UIDayWeekQuest::ResetListItems() {
   StandInLog::Announce("UIDayWeekQuest");

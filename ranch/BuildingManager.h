@@ -8,7 +8,7 @@ namespace VantrelPuzzle::Ranch {
 class BuildingManager {
  public:
   static void FocusToBuilding(PellowBase::BuildingType buildingType);
-  // Least forms: no building is placed and no ranch window registered, so both are recorded only.
+  // No building is placed and no ranch window registered, so both are recorded only.
   static void RefreshBuidingHud(int buildingId);
   static void RefreshOpenUIs();
 };

@@ -25,7 +25,7 @@ void StartLogin() {
 }
 
 void CreatePlatformManager() {
-  MainRoot* root = MainRoot::IsAssigned() ? MainRoot::Instance() : nullptr;
+  MainRoot* root = MainRoot::TryInstance();
   VantrelPuzzle::Boot::PlatformManager::CreateInstance(root ? root->transform() : nullptr);
 }
 

@@ -34,7 +34,7 @@ void Music(int event) {
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySound(event, AssetCacheType::OutGame, 0, 1, false);
 }
 
-DialogueManager* Dialogue() { return DialogueManager::IsAssigned() ? DialogueManager::Instance() : nullptr; }
+DialogueManager* Dialogue() { return DialogueManager::TryInstance(); }
 
 // A failed show: log, then finish so the load or shortcut goes on.
 std::function<void()> ShowFailed(const char* window, std::function<void()> undo, std::function<void()> finish) {

@@ -7,7 +7,7 @@
 
 namespace VantrelPuzzle::Stage {
 
-// Least forms of the stage and world-map windows the scenes open.
+// The stage and world-map windows the scenes open; they record their calls.
 class UIWorldMap : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIWorldMap)

@@ -88,7 +88,7 @@ void BattleInfo::StartSearchBattle(int monster, int mapId, int searchMapLevel, u
   retryCount = 0;
   captureRetryCount = 0;
   if (isContinue) {
-    auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+    auto* mirror = Network::ServerDataContainer::TryInstance();
     if (mirror && mirror->SearchProgress) {
       retryCount = mirror->SearchProgress->RetryCount;
       captureRetryCount = mirror->SearchProgress->CaptureRetryCount;

@@ -150,7 +150,7 @@ void BattleMode_Stage::_SendStageEnd(bool win) {
     return;
   }
   StageClearFacts facts;
-  if (auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr)
+  if (auto* mirror = Network::ServerDataContainer::TryInstance())
     if (const PellowBase::StageData* clear = mirror->GetClearData(stageId)) facts.earlierClears = clear->StageClearCount;
   if (auto* battle = BattleManager::Instance()) {
     if (UserTeam* user = battle->userTeam.get()) {

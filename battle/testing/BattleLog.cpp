@@ -59,7 +59,7 @@ void BattleLog::_Hook() {
     _state = -1;
     battle->onObserve = [this](const std::string& line) { Add(line); };
   }
-  auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+  auto* ui = Drovane::UIManager::TryInstance();
   if (ui && ui != _hookedUi) {
     _hookedUi = ui;
     _uiToken = ui->OnUIOpen.AddListener([this](Drovane::BaseUI* window) {
@@ -106,7 +106,7 @@ void BattleLog::AfterFrame() {
 }
 
 void BattleLog::_ObserveEndWindows() {
-  auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+  auto* ui = Drovane::UIManager::TryInstance();
   StageResultUI* result = ui ? ui->GetUI<StageResultUI>() : nullptr;
   CaptureFail* fail = ui ? ui->GetUI<CaptureFail>() : nullptr;
   if (result != _resultWindow) {

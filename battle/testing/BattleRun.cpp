@@ -29,7 +29,7 @@ namespace VantrelPuzzle::Battle::Testing {
 namespace {
 
 bool InLobby() {
-  auto* loader = Drovane::BaseSceneManager::IsAssigned() ? Drovane::BaseSceneManager::Instance() : nullptr;
+  auto* loader = Drovane::BaseSceneManager::TryInstance();
   return loader && !loader->IsLoading() && dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
 }
 
@@ -112,7 +112,7 @@ DevTools::StageAutoRun::Outcome BattleRun::PlayStage(int32_t stageId, int32_t he
   const int limit = static_cast<int>(_options.battleLimitSeconds / kFrame);
   log.Start();
   auto windowOpen = [] {
-    auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+    auto* ui = Drovane::UIManager::TryInstance();
     return ui && (ui->GetUI<StageResultUI>() || ui->GetUI<CaptureFail>());
   };
   int i = 0;

@@ -7,7 +7,7 @@
 
 namespace Drovane {
 
-UIInputLockManager* UIInputLockManager::Existing() { return IsAssigned() ? Instance() : nullptr; }
+UIInputLockManager* UIInputLockManager::Existing() { return TryInstance(); }
 
 void UIInputLockManager::Awake() {
   Singleton::Awake();

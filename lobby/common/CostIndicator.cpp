@@ -15,7 +15,7 @@ void CostIndicator::SetCost(PellowBase::ItemType itemType, int64_t cost) {
                               std::to_string(cost));
   _itemType = itemType;
   _cost = cost;
-  auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  auto* mirror = Network::ServerDataContainer::TryInstance();
   const int64_t held = mirror ? mirror->GetItemCountForDiamond(itemType) : 0;
   if (Engine::Text* text = costText.Get()) text->SetText(Drovane::Utils::ToEnoughCostOnly(held, cost));
   _iconPath.clear();

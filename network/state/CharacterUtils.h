@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "PellowFwd.h"
-#include "network/state/ClientMountData.h"
+#include "data/ClientMountData.h"
 #include "network/state/ClientMountSlotData.h"
 
 namespace VantrelPuzzle::Network {

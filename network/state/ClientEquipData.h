@@ -1,5 +1,5 @@
 #pragma once
-#include "network/state/ClientCollectionData.h"
+#include "data/ClientCollectionData.h"
 
 namespace VantrelPuzzle::Network {
 

@@ -15,17 +15,17 @@
 #include "engine/core/TypeName.h"
 #include "framework/core/Singleton.h"
 #include "network/state/CharacterUtils.h"
-#include "network/state/ClientCollectionData.h"
+#include "data/ClientCollectionData.h"
 #include "network/state/ClientEquipData.h"
 #include "network/state/ClientEquipmentSlotData.h"
-#include "network/state/ClientMountData.h"
+#include "data/ClientMountData.h"
 #include "network/state/ClientMountSlotData.h"
 #include "network/state/MirrorCallbacks.h"
 #include "network/state/BuildingDataContainer.h"
 #include "framework/core/BaseTimer.h"
-#include "network/state/ShopUserStateData.h"
+#include "data/ShopUserStateData.h"
 #include "network/state/ClientPopupStoreData.h"
-#include "network/state/ServerItem.h"
+#include "data/ServerItem.h"
 #include "network/state/ServerItemForType.h"
 #include "network/state/ServerResetValue.h"
 #include "data/ShopTable.h"
@@ -34,8 +34,10 @@
 
 namespace VantrelPuzzle::Network {
 
-// The mirror of the player's state as the servers last reported it. Only the
-// parts the design tables ask about are here yet; the mirror issues add the rest.
+// The mirror of the player's state as the servers last reported it. It tells
+// the screens and the game's services of its changes through the static
+// events below, fired where the change is applied; an event nobody heard
+// does nothing.
 class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Network, ServerDataContainer)
@@ -78,6 +80,18 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   // The application gained or lost focus (delivered by the app shell): gaining
   // it in play mode resynchronises the clock; losing it does nothing.
   void OnApplicationFocus(bool hasFocus);
+
+  // Step 8 of the login: the advert, platform and cohort managers hear of it,
+  // each in its own step (one that throws is logged and the login goes on).
+  static inline CallbackSet<> OnLoginAdvertStart;
+  static inline CallbackSet<> OnLoginPlatformData;
+  static inline CallbackSet<> OnLoginCohortData;
+  // Step 13: a new account starts its story from the beginning.
+  static inline CallbackSet<> OnNewAccountStory;
+  // A toast for the player: quest progress, a search level opened by a stage.
+  static inline CallbackSet<const std::string&> OnToastMessage;
+  // A stage clear or a main quest step may unlock contents.
+  static inline CallbackSet<Data::UnlockConditionType> OnUnlockConditionChanged;
 
   // -- Tickets and server reset values (ServerDataContainerTickets.cpp) --
   using TicketInfo = std::pair<Engine::DateTime, int32_t>;  // charge base time, count above the cap
@@ -291,7 +305,9 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   static void SetHeroData(PellowBase::HeroData& target, const PellowBase::HeroData& source);
   const PellowBase::HeroData* GetHeroData(int32_t heroTableId) const;
   PellowBase::HeroData* GetHeroData(int32_t heroTableId);
+  // Fires OnHeroUIUpdate: the hero window, when open, reloads the hero records.
   void UpdateHeroUI();
+  static inline CallbackSet<> OnHeroUIUpdate;
 
   void UpdateCostumeList(const std::vector<int32_t>& costumeIds);
   void UpdateCostumeList(int32_t costumeId);
@@ -477,6 +493,14 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   void _CheckAchievementDotAlarm() const;
   void _CheckDayWeekQuestDotAlarm() const;
   void _UIDayWeekQuestReset() const;
+  // The day/week quest list changed under its window.
+  static inline CallbackSet<> OnDayWeekQuestReset;
+  // A main-quest update arrived; fired before it applies, with the quest it replaces.
+  static inline CallbackSet<int32_t> OnMainQuestUpdating;
+  // After the update, its notify callbacks included: (mirror, old quest id, new quest id).
+  static inline CallbackSet<ServerDataContainer&, int32_t, int32_t> OnMainQuestChanged;
+  // The login's main-quest notify was applied.
+  static inline CallbackSet<> OnMainQuestLoaded;
 
   // -- Season pass (ServerDataContainerSeasonPass.cpp) --
   std::optional<PellowBase::PassEventData> _passEventData;
@@ -499,6 +523,12 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   void _UpdateSeasonPassUI() const;
   void _CheckSeasonPassQuestDotAlarm() const;
   void _CheckSeasonPassLevelRewardDotAlarm() const;
+  // Another pass replaced the one held (the player is told, and its window closes).
+  static inline CallbackSet<> OnNewSeasonPass;
+  // The pass level or its rewards changed.
+  static inline CallbackSet<> OnSeasonPassUIUpdate;
+  // The pass quests were checked (after their badges).
+  static inline CallbackSet<> OnSeasonPassQuestsChecked;
 
   // -- Total war (ServerDataContainerTotalWar.cpp) --
   // A copy without HeroId and TotalCombatPower; absent until the first record.
@@ -545,6 +575,9 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   ClientPopupStoreData* GetPopupStoreData(int32_t storeID);
   bool HasPopupStoreItem() const;
   void CompletePopupStore(int32_t id);
+  // Stores were added (and the list sorted); the records as the server sent them.
+  static inline CallbackSet<ServerDataContainer&, const std::vector<PellowBase::ShopPopUpStoreProceesionData>&>
+      OnPopupStoresAdded;
 
   // Binds this section's rows of the common packet table to the live mirror.
   static void BindStageShopPackets();
@@ -585,6 +618,9 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   std::set<int64_t> GetLockedCharacterIds() const;
   void CheckBuildingLevelUpAlarm() const;
   void CallQuestBuildingActionEvent() const { BuildingMapChageAction.Fire(); }
+  // The ranch's open windows and its building HUD (0: every building) show building records.
+  static inline CallbackSet<> OnBuildingUIsRefresh;
+  static inline CallbackSet<int32_t> OnBuildingHudRefresh;
 
   // -- Production, craft, missions, mount training (ServerDataContainerProduction.cpp) --
   class BuildingPubData {
@@ -672,6 +708,8 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   static std::vector<PellowBase::SearchSpotData> _CloneSpotDatas(const std::vector<PellowBase::SearchSpotData>& origin);
   // Map alarms 31-40 for maps 1-10, then 20 (and 28); another map id is logged and counts nowhere.
   void CheckSearchMapDotAlarm() const;
+  // The capture missions changed under the search area window.
+  static inline CallbackSet<> OnSearchAreaRefresh;
 
   void SetSearchCaptureMissionDatas(const std::vector<PellowBase::SearchCaptureMissionData>* datas);
   // A map id repeated in one list keeps its first record (logged).

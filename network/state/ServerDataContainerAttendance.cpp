@@ -8,12 +8,9 @@
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/VantrelLobbyUI.h"
 #include "network/CommonPacketTable.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/VantrelLobbyScene.h"
-#include "shop/PopupStoreUI.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -30,16 +27,6 @@ void SortPopupStores(std::vector<ClientPopupStoreData>& list) {
   std::stable_sort(list.begin(), list.end(), [](const ClientPopupStoreData& a, const ClientPopupStoreData& b) {
     return a.StartDate > b.StartDate;
   });
-}
-
-// The offer opens by itself only in the lobby, between lobby commands, and
-// when the window is not already up.
-bool CanOfferPopupStore() {
-  if (!Drovane::BaseSceneManager::IsAssigned() || !Drovane::UIManager::IsAssigned()) return false;
-  if (!dynamic_cast<Drovane::VantrelLobbyScene*>(Drovane::BaseSceneManager::Instance()->CurrentScene.Get()))
-    return false;
-  if (Drovane::VantrelLobbyScene::NowProcessingLobbyCommand) return false;
-  return Drovane::UIManager::Instance()->GetUI<Shop::PopupStoreUI>() == nullptr;
 }
 
 }  // namespace
@@ -142,18 +129,7 @@ void ServerDataContainer::SetPopupStoreData(const std::vector<PellowBase::ShopPo
 void ServerDataContainer::AddPopupStoreData(const std::vector<PellowBase::ShopPopUpStoreProceesionData>& list) {
   for (const auto& r : list) PopupStoreList.emplace_back(r);
   SortPopupStores(PopupStoreList);
-  if (!list.empty() && CanOfferPopupStore()) {
-    const int32_t id = list.front().PopUpStoreId;
-    ClientPopupStoreData announced(list.front());
-    if (const ClientPopupStoreData* entry = GetPopupStoreData(id)) announced = *entry;
-    Drovane::UIManager::Instance()->Show<Shop::PopupStoreUI>([id, announced](Shop::PopupStoreUI* window) {
-      const ClientPopupStoreData* entry =
-          ServerDataContainer::IsAssigned() ? ServerDataContainer::Instance()->GetPopupStoreData(id) : nullptr;
-      window->ShowPopupStore(entry ? *entry : announced);
-    });
-  }
-  if (Drovane::UIManager::IsAssigned())
-    if (auto* lobby = Drovane::UIManager::Instance()->GetUI<Lobby::VantrelLobbyUI>()) lobby->InitPopupStore();
+  OnPopupStoresAdded.Fire(*this, list);
 }
 
 ClientPopupStoreData* ServerDataContainer::GetPopupStoreData(int32_t storeID) {

@@ -10,15 +10,12 @@
 #include "data/localization/Localization.h"
 #include "engine/Ref.h"
 #include "engine/core/Log.h"
-#include "framework/ui/UIManager.h"
 #include "network/CommonPacketTable.h"
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 #include "network/RequestOperationMirror.h"
 #include "network/state/RanchSearchSupport.h"
 #include "network/state/ServerDataContainer.h"
-#include "ranch/BuildingManager.h"
-#include "stage/SearchAreaUI.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -29,13 +26,12 @@ using RanchSearch::Tables;
 namespace {
 
 ServerDataContainer* LiveMirror() {
-  return ServerDataContainer::IsAssigned() ? ServerDataContainer::Instance() : nullptr;
+  return ServerDataContainer::TryInstance();
 }
 
-void RefreshSearchAreaIfOpen() {
-  if (!Drovane::UIManager::IsAssigned()) return;
-  if (auto* window = Drovane::UIManager::Instance()->GetUI<Stage::SearchAreaUI>()) window->UpdateTargetMountInfo(false);
-}
+void RefreshSearchAreaIfOpen() { ServerDataContainer::OnSearchAreaRefresh.Fire(); }
+
+void RefreshOpenBuildingUIs() { ServerDataContainer::OnBuildingUIsRefresh.Fire(); }
 
 }  // namespace
 
@@ -200,7 +196,7 @@ void BuildingDataContainer::_SaveExposeCharacterToServer(std::vector<int64_t> be
     Engine::Log::Errorf("mirror: no game session to save the show list of building {}; the change is undone",
                         buildingId);
     ExposeCharacterIds = std::move(before);
-    Ranch::BuildingManager::RefreshOpenUIs();
+    RefreshOpenBuildingUIs();
     return;
   }
   auto req = std::make_unique<CG::CGBuildingMarkCharacterReqPacket>();
@@ -218,7 +214,7 @@ void BuildingDataContainer::_SaveExposeCharacterToServer(std::vector<int64_t> be
           return;
         }
         building->ExposeCharacterIds = ans.ExposeCharacterIds;
-        Ranch::BuildingManager::RefreshOpenUIs();
+        RefreshOpenBuildingUIs();
       },
       [key, before = std::move(before)](PellowBase::ContentsErrorCode code) {
         ServerDataContainer* mirror = LiveMirror();
@@ -227,7 +223,7 @@ void BuildingDataContainer::_SaveExposeCharacterToServer(std::vector<int64_t> be
                               static_cast<int32_t>(code));
         if (!building) return;
         building->ExposeCharacterIds = before;
-        Ranch::BuildingManager::RefreshOpenUIs();
+        RefreshOpenBuildingUIs();
       },
       true);
 }
@@ -295,8 +291,8 @@ void ServerDataContainer::OverwriteBuildingData(
     }
   }
   OverwriteBuildingData(datas);
-  Ranch::BuildingManager::RefreshBuidingHud(0);
-  Ranch::BuildingManager::RefreshOpenUIs();
+  OnBuildingHudRefresh.Fire(0);
+  RefreshOpenBuildingUIs();
 }
 
 void ServerDataContainer::OverwriteBuildingData(const std::vector<PellowBase::BuildingData>* datas) {
@@ -395,7 +391,7 @@ void ServerDataContainer::BindRanchSearchCommonPackets() {
   CommonPacketTable::Instance().Bind<CG::GCBuildingMountReadySlotNotifyPacket>(
       this, [](ServerDataContainer& m, const auto& p) {
         m.OverwriteMountReadySlotDatas(ListOrNull(p.MountReadySlot));
-        Ranch::BuildingManager::RefreshOpenUIs();
+        RefreshOpenBuildingUIs();
       });
   // Known, and nothing of the client reacts to it.
   CommonPacketTable::Instance().Bind<CG::GCBuildingMountTrainingNotifyPacket>(this,
@@ -409,7 +405,7 @@ void ServerDataContainer::BindRanchSearchCommonPackets() {
   CommonPacketTable::Instance().Bind<CG::GCBuildingWarehouseAssetUpdateNotifyPacket>(
       this, [](ServerDataContainer& m, const auto& p) {
         m.OverwriteBuildingWarehouseData(p.Data ? &*p.Data : nullptr);
-        Ranch::BuildingManager::RefreshOpenUIs();
+        RefreshOpenBuildingUIs();
       });
   CommonPacketTable::Instance().Bind<CG::GCBuildingProduceInfoDataAllAnsPacket>(
       this, [](ServerDataContainer& m, const auto& p) {

@@ -4,8 +4,6 @@
 #include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
-#include "framework/ui/UIManager.h"
-#include "hero/UIHero.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -99,11 +97,7 @@ PellowBase::HeroData* ServerDataContainer::GetHeroData(int32_t heroTableId) {
   return it == HeroDictionary->end() ? nullptr : &it->second;
 }
 
-void ServerDataContainer::UpdateHeroUI() {
-  // Asking the window manager's Instance would create one; only an existing one can show the window.
-  if (!Drovane::UIManager::IsAssigned()) return;
-  if (auto* hero = Drovane::UIManager::Instance()->GetUI<Hero::UIHero>()) hero->ReInitAfterHeroDataUpdate(true);
-}
+void ServerDataContainer::UpdateHeroUI() { OnHeroUIUpdate.Fire(); }
 
 void ServerDataContainer::UpdateCostumeList(const std::vector<int32_t>& costumeIds) {
   if (!CostumeList) CostumeList.emplace();

@@ -1,18 +1,13 @@
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
-#include "boot/AdManager.h"
-#include "boot/CohortManager.h"
-#include "boot/LastLoginInfo.h"
-#include "boot/PlatformManager.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "network/state/DotAlarmController.h"
+#include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/MainRoot.h"
-#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -48,18 +43,9 @@ void CheckAccountLinkAlarm(bool rewardTaken, const std::set<PellowBase::LoginPla
 }
 
 void StartPlatformServices() {
-  Engine::Transform* root = Drovane::MainRoot::IsAssigned() ? Drovane::MainRoot::Instance()->transform() : nullptr;
-  Step("advert manager", [root] {
-    Drovane::StaticInstance<Boot::AdManager>::CreateInstance(root);
-    if (Boot::AdManager* ads = Boot::AdManager::Instance.Get()) ads->InitAdmanager();
-  });
-  Step("platform manager", [] {
-    if (Boot::PlatformManager* platform = Boot::PlatformManager::Instance.Get()) platform->InitLoginData();
-  });
-  Step("cohort manager", [] {
-    if (Boot::CohortManager::IsAssigned())
-      if (Boot::CohortManager* cohorts = Boot::CohortManager::Instance()) cohorts->InitLoginData();
-  });
+  Step("advert manager", [] { ServerDataContainer::OnLoginAdvertStart.Fire(); });
+  Step("platform manager", [] { ServerDataContainer::OnLoginPlatformData.Fire(); });
+  Step("cohort manager", [] { ServerDataContainer::OnLoginCohortData.Fire(); });
 }
 
 // The stage-map opening flags belong to the account that last logged in on
@@ -120,7 +106,7 @@ bool ServerDataContainer::ApplyLoginPacket(const CG::GCLoginAnsPacket& packet) {
   SetServerResetValue(ServerResetValueType::StageTicketChargeCount_Ad, pc.StageTicketAdChargeCount,
                       pc.StageTicketAdChargeResetTime);
 
-  // 8: platform services, each only when it exists.
+  // 8: the platform services hear of the login, each in its own step.
   StartPlatformServices();
 
   // 9-10: exploration state; a login without a battle in progress keeps the earlier one.
@@ -134,9 +120,7 @@ bool ServerDataContainer::ApplyLoginPacket(const CG::GCLoginAnsPacket& packet) {
 
   // 13: a new account starts its story from the beginning.
   if (IsCreate) {
-    Step("dialogue reset", [] {
-      if (Story::DialogueManager* dialogue = Story::DialogueManager::Instance()) dialogue->ResetProgress();
-    });
+    Step("dialogue reset", [] { OnNewAccountStory.Fire(); });
     Engine::PlayerPrefs::SetInt(kPlayPrologueBattle, 1);
     if (!Engine::PlayerPrefs::Save()) Engine::Log::Error("mirror: stored settings could not be saved after login");
   }

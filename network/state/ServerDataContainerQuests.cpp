@@ -6,22 +6,16 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
-#include "boot/CohortManager.h"
 #include "data/DataTable.h"
 #include "data/MountTable.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/ContentsUnlockManager.h"
-#include "lobby/common/UIToastMessage.h"
 #include "network/CommonPacketTable.h"
 #include "network/NetworkController.h"
 #include "network/state/DotAlarmController.h"
+#include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
-#include "quest/QuestCondition.h"
-#include "quest/QuestWindows.h"
-#include "scene/VantrelLobbyScene.h"
-#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -171,8 +165,7 @@ void ServerDataContainer::UpdateQuestCompleteReward(const PellowBase::QuestCompl
 
 void ServerDataContainer::_UIDayWeekQuestReset() const {
   _CheckDayWeekQuestDotAlarm();
-  if (!Drovane::UIManager::IsAssigned()) return;
-  if (auto* window = Drovane::UIManager::Instance()->GetUI<Quest::UIDayWeekQuest>()) window->ResetListItems();
+  OnDayWeekQuestReset.Fire();
 }
 
 // ---- subscriptions ----
@@ -346,7 +339,7 @@ void ServerDataContainer::_QuestToastMsg(int32_t questID, int64_t completCount, 
   }
   const int64_t goal = row->CompleteCount;
   bool show = beforeCount < 1 ? completCount == goal : goal >= beforeCount && completCount >= goal;
-  if (show) UIToastMessage::Show(QuestCondition::QuestDecString(questID, completCount));
+  if (show) OnToastMessage.Fire(QuestCondition::QuestDecString(questID, completCount));
 }
 
 void ServerDataContainer::_CheckAchievementDotAlarm() const {
@@ -434,30 +427,16 @@ void ServerDataContainer::_CheckDayWeekQuestDotAlarm() const {
 
 namespace {
 
-// The analytics reports go out only when the cohort manager exists.
-Boot::CohortManager* Cohorts() { return Boot::CohortManager::IsAssigned() ? Boot::CohortManager::Instance() : nullptr; }
-
 void MainQuestStep(ServerDataContainer& mirror, const CG::GCNotifyUpdateMainQuestPacket& packet) {
   if (!packet.MainQuestData) {
     Engine::Log::Warning("mirror: main quest update without a main quest; dropped");
     return;
   }
   const int32_t old = mirror.MainQuestInfo ? mirror.MainQuestInfo->QuestTableId : 0;
-  if (auto* cohorts = Cohorts()) cohorts->SendCompletedQuestEvent(old);
+  ServerDataContainer::OnMainQuestUpdating.Fire(old);
   mirror.UpdateMainQuestData(*packet.MainQuestData, true);
   mirror.CallNotifyQuestAction(QuestType::Main);
-  const int32_t now = packet.MainQuestData->QuestTableId;
-  auto* dialogue = Story::DialogueManager::IsAssigned() ? Story::DialogueManager::Instance() : nullptr;
-  if (now != old && !mirror.CheckMainQuestClearID(now, Data::QuestProgressState::GETITEMREADY) &&
-      !mirror.CheckMainQuestClearID(now, Data::QuestProgressState::COMPLET) && dialogue) {
-    dialogue->ResetProgress();
-    dialogue->LoadQuestDialogue(now);
-    dialogue->TriggerStartQuestId(now);
-  }
-  Lobby::ContentsUnlockManager::UpdateUnlockCondition(Data::UnlockConditionType::QuestID);
-  if (dialogue && Drovane::BaseSceneManager::IsAssigned() &&
-      dynamic_cast<Drovane::VantrelLobbyScene*>(Drovane::BaseSceneManager::Instance()->CurrentScene.Get()))
-    dialogue->트리거_시작_로비();
+  ServerDataContainer::OnMainQuestChanged.Fire(mirror, old, packet.MainQuestData->QuestTableId);
 }
 
 }  // namespace
@@ -487,7 +466,7 @@ void ServerDataContainer::_BindQuestPackets() {
           m.UpdateMainQuestData(*p.MainQuestData, false);
         else
           Engine::Log::Warning("mirror: main quest notify without a main quest; dropped");
-        if (auto* cohorts = Cohorts()) cohorts->SendSuccessLogin();
+        ServerDataContainer::OnMainQuestLoaded.Fire();
       });
   CommonPacketTable::Instance().Bind<CG::GCNotifyQuestCompleteRewardListAnsPacket>(
       Instance(), [](ServerDataContainer& m, CG::GCNotifyQuestCompleteRewardListAnsPacket& p) {

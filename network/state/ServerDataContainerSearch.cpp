@@ -5,9 +5,9 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
-#include "battle/modes/BattleInfo.h"
 #include "data/GameTime.h"
 #include "engine/core/Log.h"
+#include "network/state/ISearchBattleInfo.h"
 #include "network/state/RanchSearchSupport.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -301,9 +301,11 @@ void ServerDataContainer::ApplyCaptureMissionUpdate(const CG::GCUpdateCaptureMis
   if (packet.SearchCaptureMissionRewardTimeData)
     UpdateSearchCaptureMissionRewardData(*packet.SearchCaptureMissionRewardTimeData);
   if (!packet.IsLevelUp) return;
-  const auto& battle = Battle::BattleInfo::Instance();
-  if (battle.searchMapID > 0 && battle.captureRewardMountID > 0)
-    UpdateSearchCaptureMissionMount(battle.searchMapID, battle.captureRewardMountID);
+  if (const ISearchBattleInfo* battle = ISearchBattleInfo::Current()) {
+    const int32_t mapId = battle->SearchMapId();
+    const int32_t mountId = battle->CaptureRewardMountId();
+    if (mapId > 0 && mountId > 0) UpdateSearchCaptureMissionMount(mapId, mountId);
+  }
   if (!packet.SearchCaptureMissionRewardTimeData) {
     Engine::Log::Error("mirror: capture-mission level-up without a reward-time record; no level-up to show");
     return;

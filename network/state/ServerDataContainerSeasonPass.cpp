@@ -6,15 +6,12 @@
 #include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
-#include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/UIMessageBox.h"
 #include "network/CommonPacketTable.h"
 #include "network/state/DotAlarmController.h"
+#include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
-#include "quest/QuestCondition.h"
-#include "quest/QuestWindows.h"
 
 namespace VantrelPuzzle::Network {
 
@@ -22,11 +19,6 @@ namespace CG = PellowShare::Packet::CGPacket;
 using Lobby::DotALARM_TYPE;
 
 namespace {
-
-Quest::UISeasonPass* OpenPassWindow() {
-  if (!Drovane::UIManager::IsAssigned()) return nullptr;
-  return Drovane::UIManager::Instance()->GetUI<Quest::UISeasonPass>();
-}
 
 void Alarm(DotALARM_TYPE type, int32_t count) {
   ServerDataContainer::_SetOrRemoveStageShopAlarm(static_cast<int32_t>(type), count);
@@ -40,12 +32,7 @@ const Data::PassTableData* PassRow(int32_t passTableId) {
 }  // namespace
 
 void ServerDataContainer::SetSeasonPassEventData(const PellowBase::PassEventData* data) {
-  if (data && _passEventData && _passEventData->PassTableId != data->PassTableId) {
-    std::string title = Localization::GetLocalString("SystemInfo/Notification");
-    UIMessageBox::ShowOK(Localization::GetLocalString("SeasonPass/OpenNewSeasonPass"), &title, [] {
-      if (auto* window = OpenPassWindow()) window->Close();
-    });
-  }
+  if (data && _passEventData && _passEventData->PassTableId != data->PassTableId) OnNewSeasonPass.Fire();
   if (data)
     _passEventData = data->Clone();
   else
@@ -60,9 +47,7 @@ void ServerDataContainer::UpdateSeasonPassEventData(const PellowBase::PassEventD
   _UpdateSeasonPassUI();
 }
 
-void ServerDataContainer::_UpdateSeasonPassUI() const {
-  if (auto* window = OpenPassWindow()) window->UpdateCurrentPassLeveInfo();
-}
+void ServerDataContainer::_UpdateSeasonPassUI() const { OnSeasonPassUIUpdate.Fire(); }
 
 const PellowBase::PassEventData* ServerDataContainer::GetSeasonPassEventData() const {
   return _passEventData ? &*_passEventData : nullptr;
@@ -172,7 +157,7 @@ void ServerDataContainer::_CheckSeasonPassQuestDotAlarm() const {
     Alarm(DotALARM_TYPE::시즌패스_패스퀘_보상_받기_가능, once);
     Alarm(DotALARM_TYPE::시즌패스_ALL_퀘스트_보상_받기_가능, daily + weekly + once);
   }
-  if (auto* window = OpenPassWindow()) window->questPop.ResetQuestPanel();
+  OnSeasonPassQuestsChecked.Fire();
 }
 
 void ServerDataContainer::_CheckSeasonPassLevelRewardDotAlarm() const {

@@ -7,8 +7,6 @@
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
-#include "lobby/ContentsUnlockManager.h"
-#include "lobby/common/UIToastMessage.h"
 #include "network/CommonPacketTable.h"
 #include "network/state/PagedLoad.h"
 #include "network/state/ServerDataContainer.h"
@@ -58,7 +56,7 @@ void ServerDataContainer::UpdateStageClearData(const PellowBase::StageData& stag
   }
   if (stageData.StageClearCount != 1) return;
 
-  Lobby::ContentsUnlockManager::UpdateUnlockCondition(Data::UnlockConditionType::StageClear);
+  OnUnlockConditionChanged.Fire(Data::UnlockConditionType::StageClear);
   const Data::DataTable* root = Data::DataTable::Instance();
   if (!root || !root->searchLevelTable) return;
   for (const Data::SearchLevelData& row : root->searchLevelTable->datas) {
@@ -70,7 +68,7 @@ void ServerDataContainer::UpdateStageClearData(const PellowBase::StageData& stag
                               stageData.StageId, row.MapId);
         return;
       }
-      UIToastMessage::Show(Localization::GetLocalString("Search/Alarm_IncreaseSearchLevel", map->LocalizedName()));
+      OnToastMessage.Fire(Localization::GetLocalString("Search/Alarm_IncreaseSearchLevel", map->LocalizedName()));
     } catch (const std::exception& e) {
       Engine::Log::Errorf("mirror: search map {} of stage {}: {}; no toast", row.MapId, stageData.StageId, e.what());
     }

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "PellowFwd.h"
-#include "network/state/ServerItem.h"
+#include "data/ServerItem.h"
 
 namespace VantrelPuzzle::Network {
 

@@ -43,11 +43,11 @@ class StageBattleRunTest : public ::testing::Test {
 
   template <typename T>
   static T* Window() {
-    auto* ui = Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+    auto* ui = Drovane::UIManager::TryInstance();
     return ui ? ui->GetUI<T>() : nullptr;
   }
   static bool OnStagePage() {
-    auto* loader = Drovane::BaseSceneManager::IsAssigned() ? Drovane::BaseSceneManager::Instance() : nullptr;
+    auto* loader = Drovane::BaseSceneManager::TryInstance();
     auto* lobby = loader && !loader->IsLoading() ? dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get())
                                                  : nullptr;
     return lobby && (lobby->CurrentPage() == Drovane::LobbyPage::WorldMap_Stage ||

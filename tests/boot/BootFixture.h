@@ -144,7 +144,7 @@ class BootTest : public ::testing::Test {
   }
 
   static bool InLobby() {
-    auto* loader = Drovane::BaseSceneManager::IsAssigned() ? Drovane::BaseSceneManager::Instance() : nullptr;
+    auto* loader = Drovane::BaseSceneManager::TryInstance();
     return loader && !loader->IsLoading() && dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
   }
   bool LastState(const std::string& s) const { return !states.empty() && states.back() == s; }

@@ -4,7 +4,7 @@
 #include "PellowGameRequestsB.h"
 #include "boot/CheckPrivacyPolicyState.h"
 #include "boot/IAPManager.h"
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "boot/PlayPrologue.h"
 #include "boot/UIAccountConnect.h"

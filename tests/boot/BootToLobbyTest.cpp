@@ -5,7 +5,7 @@
 #include "PellowGameRequestsB.h"
 #include "PellowLobby.h"
 #include "boot/CheckPrivacyPolicyState.h"
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 #include "data/localization/Localization.h"
 #include "network/state/ServerDataContainer.h"
 

@@ -80,7 +80,7 @@ class SceneTest : public ::testing::Test {
 
   static Drovane::BaseSceneManager* Loader() { return Drovane::BaseSceneManager::Instance(); }
   static Drovane::UIManager* UI() {
-    return Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance() : nullptr;
+    return Drovane::UIManager::TryInstance();
   }
   template <typename T>
   static bool IsOpen() {
@@ -88,8 +88,7 @@ class SceneTest : public ::testing::Test {
   }
   static Drovane::SoundManager* Sound() { return Drovane::SoundManager::Instance.Get(); }
   static VantrelPuzzle::Story::DialogueManager* Dialogue() {
-    return VantrelPuzzle::Story::DialogueManager::IsAssigned() ? VantrelPuzzle::Story::DialogueManager::Instance()
-                                                               : nullptr;
+    return VantrelPuzzle::Story::DialogueManager::TryInstance();
   }
   static Drovane::VantrelLobbyScene* Lobby() {
     return dynamic_cast<Drovane::VantrelLobbyScene*>(Loader()->CurrentScene.Get());

@@ -1,12 +1,14 @@
+#include <stdexcept>
+
 #include "MirrorFixture.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
 #include "boot/CohortManager.h"
-#include "boot/LastLoginInfo.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "network/PacketDump.h"
+#include "network/state/LastLoginInfo.h"
 #include "story/DialogueManager.h"
 
 using namespace VantrelPuzzle::Network;
@@ -306,6 +308,48 @@ TEST_F(LoginTest, ANewAccountResetsTheDialogueAndSavesThePrologueFlagAtOnce) {
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("PlayPrologueBattle"), 1);
   // Saved, not only set: a fresh read of the settings file holds it.
   Engine::PlayerPrefs::ResetForTests();
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt("PlayPrologueBattle"), 1);
+}
+
+TEST_F(LoginTest, TheServiceEventsFireAtTheirStepsAndAThrowingOneEndsOnlyItsStep) {
+  auto answer = Answer();
+  answer.IsCreate = true;
+  answer.LoginPlatformTypeSet = {LoginPlatformType::Guest, LoginPlatformType::Apple};
+  answer.UserData->BasicInfo->SearchData = {Search(1, 2)};
+  // Each mark names the last badge written, whether the search records and the
+  // prologue flag are in yet: the steps before and after the event.
+  auto state = [this](const char* what) {
+    const auto& writes = alarms->Writes();
+    Mark(std::string(what) + " after " +
+         (writes.empty() ? "none" : std::to_string(static_cast<int>(writes.back().type))) +
+         (M()->SearchData ? ", search" : "") + (Engine::PlayerPrefs::HasKey("PlayPrologueBattle") ? ", prologue" : ""));
+  };
+  const CallbackId id = CallbackId::Make();
+  ServerDataContainer::OnLoginAdvertStart.Add(id, [&] { state("adverts"); });
+  ServerDataContainer::OnLoginPlatformData.Add(id, [&] {
+    state("platform");
+    throw std::runtime_error("platform down");
+  });
+  ServerDataContainer::OnLoginCohortData.Add(id, [&] { state("cohorts"); });
+  ServerDataContainer::OnNewAccountStory.Add(id, [&] { state("story"); });
+  const int token = Engine::Log::AddListener([this](Engine::LogType, std::string_view m, std::string_view) {
+    if (m.find("login step") != std::string_view::npos) Mark(std::string(m));
+  });
+  Frame();
+  const int frame = Engine::Time::frameCount();
+
+  ASSERT_TRUE(M()->ApplyLoginPacket(answer));
+  Engine::Log::RemoveListener(token);
+  ServerDataContainer::OnLoginAdvertStart.Remove(id);
+  ServerDataContainer::OnLoginPlatformData.Remove(id);
+  ServerDataContainer::OnLoginCohortData.Remove(id);
+  ServerDataContainer::OnNewAccountStory.Remove(id);
+
+  EXPECT_EQ(trace, InFrame(frame, {"adverts after 46", "platform after 46",
+                                   "mirror: login step 'platform manager' threw: platform down; the login goes on",
+                                   "cohorts after 46", "story after 25, search"}));
+  // The game's own subscribers still ran.
+  EXPECT_EQ(Drovane::StandInLog::Count("AdManager.InitAdmanager"), 1u);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("PlayPrologueBattle"), 1);
 }
 

@@ -19,10 +19,12 @@
 
 #include "PellowCore.h"
 #include "PellowEnums.h"
+#include "boot/MirrorSubscriptions.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/core/DateTime.h"
 #include "framework/scene/StandInLog.h"
@@ -72,6 +74,8 @@ class MirrorTest : public DataTest {
     NetworkUi::ShowToast = [this](const std::string& t) { toasts.push_back(t); };
     NetworkUi::RestartGame = [] {};
     NetworkUi::OpenUrl = [](const std::string&) {};
+    // The game's subscribers, as the boot installs them.
+    VantrelPuzzle::Boot::MirrorSubscriptions::Install();
     auto* go = Engine::GameObject::Create("DotAlarmController");
     alarms = go->AddComponent<VantrelPuzzle::Lobby::DotAlarmController>();
   }
@@ -105,6 +109,16 @@ class MirrorTest : public DataTest {
     Engine::Object::Destroy(alarms->gameObject());
     Frame();
     alarms = nullptr;
+  }
+
+  // ---- one sequence of what subscribers heard and the mirror did ----
+  // Appends "what @frame": an event and the effects around it land in one order.
+  void Mark(const std::string& what) { trace.push_back(what + " @" + std::to_string(Engine::Time::frameCount())); }
+  // The marks expected, all in frame `frame`.
+  static std::vector<std::string> InFrame(int frame, std::initializer_list<std::string> whats) {
+    std::vector<std::string> out;
+    for (const auto& w : whats) out.push_back(w + " @" + std::to_string(frame));
+    return out;
   }
 
   // ---- table fixtures ----
@@ -272,6 +286,7 @@ class MirrorTest : public DataTest {
   VantrelPuzzle::Network::NetworkController* controller = nullptr;
   std::vector<std::string> boxes;
   std::vector<std::string> toasts;
+  std::vector<std::string> trace;
 
  private:
   std::mutex _pagesLock;

@@ -5,6 +5,7 @@
 #include "PellowRecords.h"
 #include "boot/CohortManager.h"
 #include "framework/ui/UIManager.h"
+#include "network/state/QuestCondition.h"
 #include "quest/QuestWindows.h"
 #include "root/GameSceneSetup.h"
 #include "story/DialogueManager.h"
@@ -326,6 +327,50 @@ TEST_F(QuestsTest, ANewMainQuestStartsItsDialogueAndReEvaluatesUnlocks) {
   CommonPacketTable::Instance().Apply(next);
   EXPECT_EQ(Drovane::StandInLog::Count("DialogueManager.LoadQuestDialogue 302"), 0u);
   EXPECT_EQ(Drovane::StandInLog::Count("ContentsUnlockManager.UpdateUnlockCondition 0"), 1u);
+}
+
+TEST_F(QuestsTest, TheMainQuestStepFiresItsEventsWhereItsCallsStood) {
+  VantrelPuzzle::Story::DialogueManager::Instance();
+  M()->UpdateMainQuestData(Main(1, 301, 3), false);
+  using VantrelPuzzle::Network::ServerDataContainer;
+  using VantrelPuzzle::Quest::QuestCondition;
+  const CallbackId id = CallbackId::Make();
+  // The game's subscribers were installed first; their stand-in records join the marks.
+  auto game = [this](const std::string& call) {
+    for (const auto& c : Drovane::StandInLog::Calls())
+      if (c == call) return Mark(call);
+  };
+  ServerDataContainer::OnMainQuestUpdating.Add(id, [this](int32_t old) {
+    Mark("updating from " + std::to_string(old) + ", holding " + std::to_string(M()->MainQuestInfo->QuestTableId));
+  });
+  QuestCondition::OnHaveCondition.Add(id, [&] {
+    game("QuestCondition.CallHaveConditionEvent");
+    Mark("have condition, holding " + std::to_string(M()->MainQuestInfo->QuestTableId));
+  });
+  M()->OnNotifyQuestAction(
+      id, [this] { Mark("notify main"); }, QuestType::Main);
+  ServerDataContainer::OnMainQuestChanged.Add(id, [&](ServerDataContainer& m, int32_t old, int32_t now) {
+    EXPECT_EQ(&m, M());
+    game("DialogueManager.LoadQuestDialogue 302");
+    game("ContentsUnlockManager.UpdateUnlockCondition 0");
+    Mark("changed " + std::to_string(old) + " to " + std::to_string(now));
+  });
+  Frame();
+  const int frame = Engine::Time::frameCount();
+  Drovane::StandInLog::Clear();
+
+  CG::GCNotifyUpdateMainQuestPacket next;
+  next.MainQuestData = Main(2, 302, 0);
+  CommonPacketTable::Instance().Apply(next);
+  ServerDataContainer::OnMainQuestUpdating.Remove(id);
+  QuestCondition::OnHaveCondition.Remove(id);
+  M()->OffNotifyQuestAction(id, QuestType::Main);
+  ServerDataContainer::OnMainQuestChanged.Remove(id);
+
+  EXPECT_EQ(trace,
+            InFrame(frame, {"updating from 301, holding 301", "QuestCondition.CallHaveConditionEvent",
+                            "have condition, holding 302", "notify main", "DialogueManager.LoadQuestDialogue 302",
+                            "ContentsUnlockManager.UpdateUnlockCondition 0", "changed 301 to 302"}));
 }
 
 namespace {

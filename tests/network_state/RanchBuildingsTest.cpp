@@ -199,6 +199,28 @@ TEST_F(RanchBuildingsTest, FullAnswerSkipsBuildingsTheTableLacksAndAppliesTheRes
   EXPECT_EQ(Drovane::StandInLog::Count("BuildingManager.RefreshOpenUIs"), 1u);
 }
 
+TEST_F(RanchBuildingsTest, TheFullAnswerRefreshesTheHudAndThenTheOpenWindowsAfterTheRecords) {
+  using VantrelPuzzle::Network::ServerDataContainer;
+  const auto id = VantrelPuzzle::Network::CallbackId::Make();
+  M()->BuildingMapChageAction.Add(id, [this] { Mark("record"); });
+  ServerDataContainer::OnBuildingHudRefresh.Add(id, [this](int32_t building) {
+    Mark("hud " + std::to_string(building) + ", level " + std::to_string(M()->GetBuildingLevel(kTownHall)));
+  });
+  ServerDataContainer::OnBuildingUIsRefresh.Add(id, [this] { Mark("windows"); });
+  Frame();
+  const int frame = Engine::Time::frameCount();
+  const auto t = Utc(2026, 3, 14, 8, 0, 0);
+  std::vector<PellowBase::BuildingData> datas{Record(kTownHall, 2, t, t)};
+  Drovane::StandInLog::Clear();
+  M()->OverwriteBuildingData(&datas, nullptr, nullptr);
+  ServerDataContainer::OnBuildingHudRefresh.Remove(id);
+  ServerDataContainer::OnBuildingUIsRefresh.Remove(id);
+  EXPECT_EQ(trace, InFrame(frame, {"record", "hud 0, level 2", "windows"}));
+  // The ranch's own refreshes, in the same order.
+  EXPECT_EQ(Drovane::StandInLog::Calls(),
+            (std::vector<std::string>{"BuildingManager.RefreshBuidingHud 0", "BuildingManager.RefreshOpenUIs"}));
+}
+
 TEST_F(RanchBuildingsTest, SingleListNotifyBeforeTheFullAnswerCreatesTheMap) {
   const auto t = Utc(2026, 3, 14, 8, 0, 0);
   std::vector<PellowBase::BuildingData> datas{Record(kStation, 4, t, t)};

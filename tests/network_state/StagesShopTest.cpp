@@ -100,6 +100,22 @@ TEST_F(StagesShopTest, OnlyTheFirstClearReEvaluatesUnlocksAndAnnouncesTheSearchL
   EXPECT_EQ(Drovane::StandInLog::Calls(), (std::vector<std::string>{"ContentsUnlockManager.UpdateUnlockCondition 1"}));
 }
 
+TEST_F(StagesShopTest, AFirstClearReEvaluatesTheUnlocksBeforeItsToastAfterTheRecordIsIn) {
+  using VantrelPuzzle::Network::ServerDataContainer;
+  const auto id = VantrelPuzzle::Network::CallbackId::Make();
+  ServerDataContainer::OnUnlockConditionChanged.Add(id, [this](VantrelPuzzle::Data::UnlockConditionType type) {
+    Mark("unlock " + std::to_string(static_cast<int>(type)) + (M()->CheckStageClear(7) ? ", cleared" : ""));
+  });
+  ServerDataContainer::OnToastMessage.Add(id, [this](const std::string& text) { Mark("toast " + text); });
+  Frame();
+  const int frame = Engine::Time::frameCount();
+  M()->UpdateStageClearData(Stage(7, 1, {1, 0, 0}));
+  M()->UpdateStageClearData(Stage(7, 2, {1, 1, 0}));  // not the first clear: nothing
+  ServerDataContainer::OnUnlockConditionChanged.Remove(id);
+  ServerDataContainer::OnToastMessage.Remove(id);
+  EXPECT_EQ(trace, InFrame(frame, {"unlock 1, cleared", "toast 초원 탐색 레벨 상승"}));
+}
+
 TEST_F(StagesShopTest, StarAreaRewardsAreReplacedByTheNotify) {
   M()->UpdateStageStarRewardId(4);
   CG::GCSendStageAreaRewardNotifyPacket p;

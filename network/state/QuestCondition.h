@@ -2,13 +2,18 @@
 #include <cstdint>
 #include <string>
 
+#include "network/state/MirrorCallbacks.h"
+
 namespace VantrelPuzzle::Quest {
 
 // Least form of the quest conditions: every objective counts as met when the
 // server's count reaches the row's CompleteCount.
 class QuestCondition {
  public:
-  // Records the call (the lobby's main quest text refresh).
+  // Heard by the lobby's main quest text.
+  static inline Network::CallbackSet<> OnHaveCondition;
+
+  // Fires OnHaveCondition.
   static void CallHaveConditionEvent();
   // False, with a log line, for a quest id without a row.
   static bool CheckSubQuestSucces(int32_t id, int64_t succesCount);

@@ -1,4 +1,4 @@
-#include "boot/LastLoginInfo.h"
+#include "network/state/LastLoginInfo.h"
 
 #include <nlohmann/json.hpp>
 

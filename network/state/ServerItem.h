@@ -1,3 +1,0 @@
-#pragma once
-// Declared with the tables, whose rows take it; the mirror keeps it.
-#include "data/ServerItem.h"
