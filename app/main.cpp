@@ -1,7 +1,9 @@
 // The game client: boots from the first scene through the login to the lobby
 // on the engine's real-time loop and prints what happens.
-#include <CLI/CLI.hpp>
+#include <poll.h>
+#include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -11,17 +13,13 @@
 #include <string>
 #include <thread>
 
-#include <poll.h>
-#include <unistd.h>
-
-#include "PellowEnums.h"
 #include "ConsolePresenter.h"
+#include "PellowEnums.h"
 #include "boot/AttributionCohort.h"
 #include "boot/BootAutoAnswer.h"
 #include "boot/BootSettings.h"
 #include "boot/PlatformManager.h"
 #include "devtools/StageAutoRun.h"
-#include "scene/PuzzleBattleScene.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
@@ -29,14 +27,15 @@
 #include "engine/device/Application.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "scene/BootstrapNativeScene.h"
-#include "root/GameSceneSetup.h"
-#include "scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/TitleUI.h"
 #include "network/NetworkController.h"
 #include "platform/OwnerOnlyFile.h"
 #include "platform/StandInServices.h"
+#include "root/GameSceneSetup.h"
+#include "scene/BootstrapNativeScene.h"
+#include "scene/PuzzleBattleScene.h"
+#include "scene/VantrelLobbyScene.h"
 
 namespace {
 

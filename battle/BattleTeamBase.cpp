@@ -5,11 +5,11 @@
 #include "battle/BattleRandom.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/staging/WinnerPosePlayer.h"
+#include "battle/ui/CharacterHud.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "battle/ui/CharacterHud.h"
 #include "lobby/common/ComboManager.h"
 #include "skill/SkillTriggerEventListener.h"
 

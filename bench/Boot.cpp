@@ -2,7 +2,6 @@
 // sign-in and consent (answered as a new user would), the prologue stand-in,
 // then the lobby scene, against the in-process stand-in servers.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -18,9 +17,9 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "framework/scene/BaseSceneManager.h"
+#include "platform/StandInServices.h"
 #include "root/GameSceneSetup.h"
 #include "scene/VantrelLobbyScene.h"
-#include "platform/StandInServices.h"
 #include "server/StandInServer.h"
 
 namespace {

@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include "BenchTables.h"
 #include "PellowEnums.h"
 #include "PellowRecords.h"
-
-#include <nlohmann/json.hpp>
-
 #include "data/DataTable.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"

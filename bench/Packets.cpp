@@ -3,6 +3,7 @@
 // Counters: bytes per message and heap allocations per iteration; the ratio table
 // (ours / libprotobuf CPU time) follows the run.
 #include <benchmark/benchmark.h>
+#include <google/protobuf/message.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +12,6 @@
 #include <map>
 #include <new>
 #include <string>
-
-#include <google/protobuf/message.h>
 
 #include "CGPacketSerializer.h"
 #include "FixtureSerializer.h"

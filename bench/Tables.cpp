@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "BenchTables.h"
-#include "PellowEnums.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "BenchTables.h"
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "data/IShowOrderUtil.h"
 #include "data/localization/Localization.h"

@@ -1,11 +1,10 @@
 #include "boot/CheckPrivacyPolicyFsm.h"
 
 #include "boot/CheckCachedLoginInfo.h"
-
 #include "boot/CheckPrivacyPolicyState.h"
-#include "network/state/LastLoginInfo.h"
 #include "boot/UIPrivacyPolicy.h"
 #include "framework/ui/UIManager.h"
+#include "network/state/LastLoginInfo.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -1,12 +1,12 @@
 #include "boot/ConnectToGameServer.h"
 
-#include "PellowEnums.h"
 #include "PellowCore.h"
+#include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
-#include "network/state/LastLoginInfo.h"
-#include "engine/core/Log.h"
 #include "data/GameTime.h"
+#include "engine/core/Log.h"
 #include "network/NetworkController.h"
+#include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Boot {

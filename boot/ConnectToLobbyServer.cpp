@@ -1,15 +1,15 @@
 #include "boot/ConnectToLobbyServer.h"
 
-#include "PellowEnums.h"
 #include "PellowCore.h"
+#include "PellowEnums.h"
 #include "PellowLobby.h"
 #include "boot/BootSettings.h"
 #include "boot/BootTitle.h"
-#include "network/state/LastLoginInfo.h"
 #include "engine/core/Log.h"
 #include "network/NetworkController.h"
 #include "network/PacketDump.h"
 #include "network/StrictBase64.h"
+#include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Boot {

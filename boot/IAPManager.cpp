@@ -2,19 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "PellowEnums.h"
 #include "PellowCore.h"
+#include "PellowEnums.h"
 #include "PellowGameRequestsB.h"
 #include "boot/CohortManager.h"
 #include "boot/PlatformManager.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
-#include "scene/MainRoot.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
+#include "scene/MainRoot.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "boot/BootSettings.h"
 #include "boot/CheckCachedLoginInfo.h"
 #include "boot/CheckContentsDownload.h"
 #include "boot/CheckPrivacyPolicyFsm.h"
@@ -19,7 +20,6 @@
 #include "boot/ShowErrorPopupRestartAction.h"
 #include "boot/ShowPopupAction.h"
 #include "boot/UpdateAddressablesCatalog.h"
-#include "boot/BootSettings.h"
 #include "boot/WaitCachingComplete.h"
 #include "boot/WaitForServicesInit.h"
 #include "boot/WaitTouch.h"

@@ -2,17 +2,17 @@
 
 #include "boot/CohortManager.h"
 #include "boot/MirrorSubscriptions.h"
-#include "network/state/LastLoginInfo.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
-#include "scene/MainRoot.h"
-#include "network/state/DotAlarmController.h"
 #include "lobby/common/UIMessageBox.h"
 #include "network/NetworkController.h"
+#include "network/state/DotAlarmController.h"
+#include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
 #include "platform/StandInServices.h"
+#include "scene/MainRoot.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -1,9 +1,8 @@
 #include "boot/UIAccountConnect.h"
 
-#include "PellowEnums.h"
 #include "PellowCore.h"
+#include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
-#include "network/state/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "data/DataTable.h"
 #include "data/localization/Localization.h"
@@ -11,9 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "item/RewardUI.h"
-#include "network/state/DotAlarmController.h"
 #include "lobby/common/UIToastMessage.h"
 #include "network/NetworkController.h"
+#include "network/state/DotAlarmController.h"
+#include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Boot {

@@ -1,11 +1,11 @@
-#include "PellowEnums.h"
 #include "data/EquipmentTable.h"
-#include "data/ModelPartsBySlot.h"
 
 #include <algorithm>
 
+#include "PellowEnums.h"
 #include "data/DataTable.h"
 #include "data/IPlayerState.h"
+#include "data/ModelPartsBySlot.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"

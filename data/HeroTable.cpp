@@ -1,7 +1,7 @@
-#include "PellowEnums.h"
 #include "data/HeroTable.h"
-#include "data/ModelPartsBySlot.h"
 
+#include "PellowEnums.h"
+#include "data/ModelPartsBySlot.h"
 #include "data/RiderModelRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Assets.h"

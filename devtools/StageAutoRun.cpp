@@ -10,14 +10,14 @@
 #include "battle/ui/StageResultUI.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "network/NetworkController.h"
+#include "framework/scene/BaseSceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "item/RewardItemComponent.h"
+#include "network/NetworkController.h"
+#include "network/state/ServerDataContainer.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
-#include "framework/scene/BaseSceneManager.h"
 #include "scene/VantrelLobbyScene.h"
-#include "item/RewardItemComponent.h"
-#include "network/state/ServerDataContainer.h"
 #include "stage/UIStageEnterPop.h"
 
 namespace VantrelPuzzle::DevTools {

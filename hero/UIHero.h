@@ -1,8 +1,8 @@
 #pragma once
+#include "PellowFwd.h"
+#include "data/DefsValue.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
-#include "data/DefsValue.h"
-#include "PellowFwd.h"
 
 namespace VantrelPuzzle::Hero {
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "data/SimpleRewardItem.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
@@ -15,7 +16,6 @@
 #include "item/ComplexItemComponent.h"
 #include "item/ItemViewType.h"
 #include "item/RewardInfoItemGrid.h"
-#include "data/SimpleRewardItem.h"
 
 namespace VantrelPuzzle::Data {
 class IItem;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SimpleRewardItem.h"
 #include "engine/CancellationToken.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "item/RewardItemComponentInFxEffect.h"
-#include "data/SimpleRewardItem.h"
 
 namespace VantrelPuzzle::Data {
 class IItem;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SimpleRewardItem.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "item/ItemViewType.h"
 #include "item/RewardItemComponent.h"
-#include "data/SimpleRewardItem.h"
 
 namespace VantrelPuzzle::Data {
 class IItem;

@@ -1,9 +1,9 @@
 #include "network/CommonPacketTable.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include "PellowCore.h"
 #include "PellowGameNotify.h"

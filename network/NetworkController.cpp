@@ -2,15 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "PellowEnums.h"
 #include "PellowCore.h"
+#include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
 #include "PellowLobby.h"
+#include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "engine/Wait.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "data/GameTime.h"
 #include "network/CommonPacketTable.h"
 #include "network/NetworkUi.h"
 #include "network/PacketDump.h"

@@ -31,13 +31,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ParticleObject.h"
-#include "scene/PuzzleBattleScene.h"
 #include "lobby/common/ComboManager.h"
 #include "lobby/common/MonsterComponent.h"
 #include "lobby/common/PuzzleFlyCombo.h"
 #include "lobby/common/PuzzleFlyDamage.h"
 #include "puzzle/PuzzleBoardTemplate.h"
 #include "puzzle/PuzzleManager.h"
+#include "scene/PuzzleBattleScene.h"
 #include "skill/SkillTemplates.h"
 
 namespace VantrelPuzzle::Battle {

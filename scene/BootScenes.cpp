@@ -6,13 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "framework/scene/BaseSceneManager.h"
+#include "framework/sound/SoundManager.h"
+#include "lobby/LoginScene.h"
 #include "scene/BootstrapNativeScene.h"
 #include "scene/BootstrapScene.h"
 #include "scene/MainRoot.h"
 #include "scene/RestartScene.h"
 #include "scene/VantrelLobbyScene.h"
-#include "framework/sound/SoundManager.h"
-#include "lobby/LoginScene.h"
 #include "story/DialogueManager.h"
 
 namespace Drovane {

@@ -5,13 +5,13 @@
 #include "PellowEnums.h"
 #include "engine/SceneManager.h"
 #include "engine/core/Log.h"
-#include "scene/TotalWarScene.h"
 #include "framework/scene/UILoading.h"
-#include "scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "hero/UICollection.h"
 #include "lobby/CharacterGachaScene.h"
 #include "lobby/ContentsUnlockManager.h"
+#include "scene/TotalWarScene.h"
+#include "scene/VantrelLobbyScene.h"
 #include "stage/StageWindows.h"
 
 namespace Drovane {

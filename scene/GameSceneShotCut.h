@@ -2,9 +2,8 @@
 #include <functional>
 
 #include "PellowFwd.h"
-#include "engine/Task.h"
-
 #include "data/SharedTableEnums.h"
+#include "engine/Task.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "scene/LobbySceneParam.h"
 

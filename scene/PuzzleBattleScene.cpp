@@ -11,10 +11,10 @@
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 #include "framework/core/PoolManager.h"
-#include "scene/GameSceneShotCut.h"
 #include "framework/sound/SoundManager.h"
 #include "lobby/common/UIMessageBox.h"
 #include "puzzle/PuzzleBoard.h"
+#include "scene/GameSceneShotCut.h"
 
 namespace Drovane {
 

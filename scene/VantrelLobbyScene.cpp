@@ -2,6 +2,8 @@
 
 #include "PellowEnums.h"
 #include "PellowRecords.h"
+#include "data/DefsValue.h"
+#include "data/localization/Localization.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -13,8 +15,6 @@
 #include "hero/InventoryUI.h"
 #include "hero/UICollection.h"
 #include "hero/UIHero.h"
-#include "data/localization/Localization.h"
-#include "data/DefsValue.h"
 #include "lobby/LobbyCommands.h"
 #include "lobby/TitleUI.h"
 #include "lobby/VantrelLobbyUI.h"

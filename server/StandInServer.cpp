@@ -1,14 +1,5 @@
 #include "server/StandInServer.h"
 
-#include "PellowCore.h"
-#include "PellowEnums.h"
-#include "PellowGameNotify.h"
-#include "PellowGameRequestsA.h"
-#include "PellowGameRequestsB.h"
-#include "PellowLobby.h"
-#include "PellowRecords.h"
-#include "server/Families.h"
-
 #include <chrono>
 #include <deque>
 #include <random>
@@ -16,10 +7,18 @@
 
 #include "CGPacketSerializer.h"
 #include "CLPacketSerializer.h"
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowLobby.h"
+#include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "network/frame/AsioInclude.h"
 #include "network/frame/FrameCodec.h"
+#include "server/Families.h"
 
 namespace VantrelPuzzle::StandIn {
 

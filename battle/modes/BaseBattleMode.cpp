@@ -7,10 +7,10 @@
 #include "engine/Time.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
-#include "scene/GameSceneShotCut.h"
-#include "scene/PuzzleBattleScene.h"
 #include "framework/sound/SoundManager.h"
 #include "puzzle/PuzzleManager.h"
+#include "scene/GameSceneShotCut.h"
+#include "scene/PuzzleBattleScene.h"
 
 namespace VantrelPuzzle::Battle {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DateTime.h"
+#include "PellowRecords.h"
 #include "data/StageTable.h"
 #include "data/TotalWarTables.h"
-#include "PellowRecords.h"
+#include "engine/core/DateTime.h"
 #include "puzzle/PuzzleEnums.h"
 
 namespace VantrelPuzzle {

@@ -1,8 +1,8 @@
 #include "battle/modes/BattleMode_Stage.h"
 
 #include "PellowCore.h"
-#include "PellowRecords.h"
 #include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
 #include "battle/BattleManager.h"
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleInfo.h"
@@ -13,11 +13,11 @@
 #include "boot/CohortManager.h"
 #include "data/MountTable.h"
 #include "engine/core/Log.h"
-#include "scene/GameSceneShotCut.h"
 #include "framework/ui/FadeOutUI.h"
 #include "framework/ui/UIManager.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
+#include "scene/GameSceneShotCut.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Battle {

@@ -8,7 +8,6 @@
 #include "battle/BattleManager.h"
 #include "battle/ui/CaptureFail.h"
 #include "battle/ui/StageResultUI.h"
-#include "framework/ui/UIManager.h"
 #include "boot/BootAutoAnswer.h"
 #include "devtools/FreshProcess.h"
 #include "engine/SceneManager.h"
@@ -17,11 +16,12 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "framework/scene/BaseSceneManager.h"
+#include "framework/ui/UIManager.h"
+#include "network/NetworkController.h"
+#include "platform/StandInServices.h"
 #include "root/GameSceneSetup.h"
 #include "scene/PuzzleBattleScene.h"
 #include "scene/VantrelLobbyScene.h"
-#include "network/NetworkController.h"
-#include "platform/StandInServices.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::Battle::Testing {

@@ -1,9 +1,9 @@
 #include "lobby/common/NetworkUiDefaults.h"
 
-#include "scene/GameSceneShotCut.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
 #include "network/NetworkUi.h"
+#include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle {
 

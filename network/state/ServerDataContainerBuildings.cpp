@@ -25,9 +25,7 @@ using RanchSearch::Tables;
 
 namespace {
 
-ServerDataContainer* LiveMirror() {
-  return ServerDataContainer::TryInstance();
-}
+ServerDataContainer* LiveMirror() { return ServerDataContainer::TryInstance(); }
 
 void RefreshSearchAreaIfOpen() { ServerDataContainer::OnSearchAreaRefresh.Fire(); }
 

@@ -2,9 +2,8 @@
 // board on auto play: a win that reports and shows its result, a loss that
 // reports nothing and shows its defeat, a seed that replays the same battle,
 // and the pause road of a running stage.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -21,11 +20,11 @@
 #include "engine/ui/Button.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/scene/StandInLog.h"
-#include "scene/VantrelLobbyScene.h"
-#include "framework/ui/UIManager.h"
 #include "framework/ui/UIInputLockManager.h"
+#include "framework/ui/UIManager.h"
 #include "network/state/ServerDataContainer.h"
 #include "platform/StandInServices.h"
+#include "scene/VantrelLobbyScene.h"
 
 using VantrelPuzzle::Battle::Testing::BattleLog;
 using VantrelPuzzle::Battle::Testing::BattleRun;

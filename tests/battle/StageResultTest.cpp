@@ -3,20 +3,19 @@
 // world camera draws into behind it.
 #include <gtest/gtest.h>
 
-#include "BattleWindowsFixture.h"
-#include "PellowEnums.h"
-#include "PellowRecords.h"
-#include "bench/BenchTables.h"
-
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "BattleWindowsFixture.h"
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 #include "battle/BattleManager.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/BattleWindows.h"
 #include "battle/ui/FullScreenRenderTargetUI.h"
 #include "battle/ui/StageResultUI.h"
+#include "bench/BenchTables.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

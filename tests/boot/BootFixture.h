@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -27,16 +26,16 @@
 #include "engine/device/Application.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "scene/BootstrapNativeScene.h"
-#include "root/GameSceneSetup.h"
 #include "framework/scene/StandInLog.h"
-#include "scene/VantrelLobbyScene.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/StartSceneController.h"
 #include "lobby/TitleUI.h"
 #include "lobby/common/UIMessageBox.h"
 #include "platform/PlatformCalls.h"
 #include "platform/StandInServices.h"
+#include "root/GameSceneSetup.h"
+#include "scene/BootstrapNativeScene.h"
+#include "scene/VantrelLobbyScene.h"
 #include "server/StandInServer.h"
 
 // A whole boot in one process: the stand-in servers on ephemeral ports, the

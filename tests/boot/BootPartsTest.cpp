@@ -4,7 +4,6 @@
 #include "PellowGameRequestsB.h"
 #include "boot/CheckPrivacyPolicyState.h"
 #include "boot/IAPManager.h"
-#include "network/state/LastLoginInfo.h"
 #include "boot/PlatformManager.h"
 #include "boot/PlayPrologue.h"
 #include "boot/UIAccountConnect.h"
@@ -12,6 +11,7 @@
 #include "boot/UIPrivacyPolicy.h"
 #include "data/localization/Localization.h"
 #include "framework/ui/UIInputLockManager.h"
+#include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
 #include "server/Families.h"
 

@@ -5,8 +5,8 @@
 #include "PellowGameRequestsB.h"
 #include "PellowLobby.h"
 #include "boot/CheckPrivacyPolicyState.h"
-#include "network/state/LastLoginInfo.h"
 #include "data/localization/Localization.h"
+#include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
 
 using VantrelPuzzle::Localization;

@@ -1,9 +1,9 @@
+#include "BootFixture.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
-#include "BootFixture.h"
+#include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "lobby/LobbyCommands.h"
-#include "data/GameTime.h"
 #include "network/state/ServerDataContainer.h"
 
 using VantrelPuzzle::Localization;

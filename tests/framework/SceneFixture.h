@@ -79,9 +79,7 @@ class SceneTest : public ::testing::Test {
   }
 
   static Drovane::BaseSceneManager* Loader() { return Drovane::BaseSceneManager::Instance(); }
-  static Drovane::UIManager* UI() {
-    return Drovane::UIManager::TryInstance();
-  }
+  static Drovane::UIManager* UI() { return Drovane::UIManager::TryInstance(); }
   template <typename T>
   static bool IsOpen() {
     return UI() && UI()->GetUI<T>() != nullptr;

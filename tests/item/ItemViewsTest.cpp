@@ -10,13 +10,13 @@
 
 #include "PellowEnums.h"
 #include "data/DataFixture.h"
+#include "data/DefsValue.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/ui/GrayOutEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "root/GameSceneSetup.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/ButtonEx.h"
@@ -29,8 +29,8 @@
 #include "item/CostumeItemComponent.h"
 #include "item/ItemInfoUI.h"
 #include "item/StageRewardItemObject.h"
-#include "data/DefsValue.h"
 #include "network/state/ServerDataContainer.h"
+#include "root/GameSceneSetup.h"
 
 using namespace VantrelPuzzle::GameItem;
 using Drovane::StandInLog;

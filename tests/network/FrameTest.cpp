@@ -53,7 +53,8 @@ TEST(Frames, CutAtTheWholeFrameLimitAndJoinBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.encoded);
     const auto body = Bytes(c.encoded);
-    const auto wire = FrameCutter::CutToBytes(static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId), body);
+    const auto wire =
+        FrameCutter::CutToBytes(static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId), body);
     const auto frames = FramesOf(wire);
     ASSERT_EQ(frames.size(), c.frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {

@@ -227,16 +227,17 @@ TEST_F(RequestOperationsTest, StationMissionEndReleasesTheSlotAndSkipsAnIndexOut
     mirror.dispatched = {501, 502, 900};
     const auto trigger = Story::DialogueManager::Instance()->Triggers().size();
     // The request names slot 1; the answer names the case's slot.
-    Answer<CG::CGEndMissionReqPacket>(static_cast<int>(CG::CGEndMissionReqPacket::kId), [&c](const CG::CGEndMissionReqPacket&) {
-      auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
-      ans->SlotIndex = c.slot;
-      ans->NewMissionData = c.next;
-      PellowBase::SimpleRewardItem reward;
-      reward.ItemAmount = 5;
-      reward.ItemTableId = 3001;
-      ans->RewardInfoList.push_back(reward);
-      return ans;
-    });
+    Answer<CG::CGEndMissionReqPacket>(static_cast<int>(CG::CGEndMissionReqPacket::kId),
+                                      [&c](const CG::CGEndMissionReqPacket&) {
+                                        auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
+                                        ans->SlotIndex = c.slot;
+                                        ans->NewMissionData = c.next;
+                                        PellowBase::SimpleRewardItem reward;
+                                        reward.ItemAmount = 5;
+                                        reward.ItemTableId = 3001;
+                                        ans->RewardInfoList.push_back(reward);
+                                        return ans;
+                                      });
     Ranch::RanchRequests::ReqEndStationMission(*session, 1);
     EXPECT_EQ(session->LockCount("PellowShare.Packet.CGPacket.GCEndMissionAnsPacket"), 1);
     Settle();
@@ -332,14 +333,15 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   ASSERT_NE(station, nullptr);
   std::vector<std::set<int64_t>> sentCharacters;
   bool withMission = true;
-  Answer<CG::CGStartMissionReqPacket>(static_cast<int>(CG::CGStartMissionReqPacket::kId), [&](const CG::CGStartMissionReqPacket& req) {
-    sentCharacters.push_back(req.CharacterSet);
-    auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
-    if (withMission) ans->MissionData = Mission(req.SlotIndex, req.SlotIndex == 2 ? 11 : 12, req.CharacterSet);
-    ans->CharacterSet = req.CharacterSet;
-    ans->MissionCompleteCount = 4;
-    return ans;
-  });
+  Answer<CG::CGStartMissionReqPacket>(
+      static_cast<int>(CG::CGStartMissionReqPacket::kId), [&](const CG::CGStartMissionReqPacket& req) {
+        sentCharacters.push_back(req.CharacterSet);
+        auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
+        if (withMission) ans->MissionData = Mission(req.SlotIndex, req.SlotIndex == 2 ? 11 : 12, req.CharacterSet);
+        ans->CharacterSet = req.CharacterSet;
+        ans->MissionCompleteCount = 4;
+        return ans;
+      });
   Ranch::RanchRequests::ReqStartStationMission(*session, 2, {7, 8});
   Settle();
   EXPECT_EQ(sentCharacters, (std::vector<std::set<int64_t>>{{7, 8}}));
@@ -362,12 +364,13 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   EXPECT_EQ(mirror.dispatched.count(10), 0u);
   EXPECT_EQ(Calls("BuildingManager.RefreshOpenUIs"), 0u);
 
-  Answer<CG::CGRefreshMissionReqPacket>(static_cast<int>(CG::CGRefreshMissionReqPacket::kId), [](const CG::CGRefreshMissionReqPacket& req) {
-    auto ans = std::make_unique<CG::GCRefreshMissionAnsPacket>();
-    ans->SlotIndex = req.SlotIndex;
-    ans->MissionData = Mission(req.SlotIndex, 13);
-    return ans;
-  });
+  Answer<CG::CGRefreshMissionReqPacket>(static_cast<int>(CG::CGRefreshMissionReqPacket::kId),
+                                        [](const CG::CGRefreshMissionReqPacket& req) {
+                                          auto ans = std::make_unique<CG::GCRefreshMissionAnsPacket>();
+                                          ans->SlotIndex = req.SlotIndex;
+                                          ans->MissionData = Mission(req.SlotIndex, 13);
+                                          return ans;
+                                        });
   Ranch::RanchRequests::ReqRefreshStationMission(*session, 0);
   Settle();
   EXPECT_EQ(mirror.slots[0].MissionId, 13);
@@ -530,11 +533,12 @@ TEST_F(RequestOperationsTest, TotalWarStartTakesTheRecordsSeasonOrTheCurrentOne)
 
 TEST_F(RequestOperationsTest, AnUnboundMirrorEntryStopsTheStepWithALogLine) {
   RequestOperationMirror::Instance().Reset();
-  Answer<CG::CGEndMissionReqPacket>(static_cast<int>(CG::CGEndMissionReqPacket::kId), [](const CG::CGEndMissionReqPacket& req) {
-    auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
-    ans->SlotIndex = req.SlotIndex;
-    return ans;
-  });
+  Answer<CG::CGEndMissionReqPacket>(static_cast<int>(CG::CGEndMissionReqPacket::kId),
+                                    [](const CG::CGEndMissionReqPacket& req) {
+                                      auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
+                                      ans->SlotIndex = req.SlotIndex;
+                                      return ans;
+                                    });
   Ranch::RanchRequests::ReqEndStationMission(*session, 0);
   Settle();
   EXPECT_TRUE(LogsContain("mirror has no StationMissionSlot; mission end skipped"));
