@@ -19,6 +19,7 @@
 #include "boot/BootAutoAnswer.h"
 #include "boot/BootSettings.h"
 #include "boot/PlatformManager.h"
+#include "devtools/SearchAutoRun.h"
 #include "devtools/StageAutoRun.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -102,11 +103,15 @@ int main(int argc, char** argv) {
   app.add_flag("--expect-title", expectTitle, "Fail unless the title window is shown by the last frame");
   app.add_flag("--auto-answer", autoAnswer, "Press what a new player would (Guest, agree to all, OK on boxes)");
   std::string exitTo;
-  app.add_option("--until", until, "Exit 0 as soon as this is reached (lobby, stage-end, stage-exit)")
-      ->check(CLI::IsMember({"lobby", "stage-end", "stage-exit"}));
+  app.add_option("--until", until, "Exit 0 as soon as this is reached (lobby, stage-end, stage-exit, capture)")
+      ->check(CLI::IsMember({"lobby", "stage-end", "stage-exit", "capture"}));
   app.add_option("--exit", exitTo, "With --until stage-exit: ranch leaves the result to the ranch")
       ->check(CLI::IsMember({"ranch"}));
   app.add_option("--stage", stageId, "With --until stage-end: the stage to play (default 1)");
+  int mapId = 1;
+  int spot = 1;
+  app.add_option("--map", mapId, "With --until capture: the search map (default 1)");
+  app.add_option("--spot", spot, "With --until capture: the search point (default 1)")->check(CLI::Range(0, 255));
   app.add_option("--hero", heroId, "With --until stage-end: the hero to ride (default 1)");
   app.add_option("--seed", seed, "Seed of every battle's chance (default: the clock)");
   app.add_option("--assets", assets, "The assets folder (default: $VANTREL_ASSETS, else ./assets)");
@@ -194,7 +199,7 @@ int main(int argc, char** argv) {
                                                       std::chrono::steady_clock::now() - started)
                                                       .count()) +
                                    " ms");
-      if (until == "lobby" || until == "stage-end" || until == "stage-exit") return false;
+      if (until == "lobby" || until == "stage-end" || until == "stage-exit" || until == "capture") return false;
       presenter.Print("lobby", "running; q and Enter (or Ctrl-C) quits");
     }
     if (!lobbyReached && bootLimit > 0 &&
@@ -242,6 +247,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vantrel: the stage did not exit; %s\n", exit.State().c_str());
         battleStatus = 1;
       }
+    }
+  }
+  // The scripted search battle: fight, capture, result window, back to the
+  // map's search page; lock-step frames, 20 minutes of game time at most.
+  if (until == "capture" && lobbyReached && !gInterrupted) {
+    DevTools::SearchAutoRun::Options options;
+    options.mapId = mapId;
+    options.spot = static_cast<uint8_t>(spot);
+    options.heroId = heroId;
+    DevTools::SearchAutoRun run(options);
+    const std::string where = "search map " + std::to_string(mapId) + " spot " + std::to_string(spot);
+    presenter.Print("battle", where + " with hero " + std::to_string(heroId));
+    constexpr float kFrame = 1.0f / 64.0f;
+    double played = 0.0;
+    while (run.Step() == DevTools::SearchAutoRun::Outcome::Running && !gInterrupted && played <= 20.0 * 60.0) {
+      DevTools::StageAutoRun::StepLockStep(kFrame);
+      played += kFrame;
+      presenter.Frame();
+    }
+    if (run.outcome() == DevTools::SearchAutoRun::Outcome::Done) {
+      presenter.Print("battle", run.Report());
+      presenter.Print("battle", where + ": " + run.Result() + "; back on the search page");
+    } else {
+      std::fprintf(stderr, "vantrel: the search battle did not finish; %s\n", run.State().c_str());
+      battleStatus = 1;
     }
   }
   // A clean stop: the sessions close before the world goes.

@@ -6,8 +6,11 @@
 
 namespace VantrelPuzzle::GameItem {
 
-// Least form of the stack-limit check: no holding limits are mirrored,
-// so nothing overflows and the callback runs at once.
+// The kinds of storage a reward can overflow.
+enum class MaxStackType : int32_t { Asset = 0, Inventory = 1, Rider = 2, Mount = 3, MountReady = 4, Warehouse = 5 };
+
+// The stack-limit check before items are handed out. Item limits are not
+// mirrored, so item checks run the callback at once; the taming slots are.
 class UIMaxStack {
  public:
   static void CheckMaxStack(MaxStackUIType uiType, int32_t itemId, int64_t itemAmount,
@@ -17,6 +20,9 @@ class UIMaxStack {
     (void)itemAmount;
     if (notMaxCallback) notMaxCallback();
   }
+  // MountReady: whether `count` more mounts exceed the taming slots (a missing
+  // slot count reads as -1, so any mount does); false for every other kind.
+  static bool IsCharacterMaxStack(MaxStackType type, int64_t count);
 };
 
 }  // namespace VantrelPuzzle::GameItem

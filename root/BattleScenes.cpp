@@ -14,6 +14,7 @@
 #include "battle/ui/BattleRetry.h"
 #include "battle/ui/BattleWindows.h"
 #include "battle/ui/EnemyHud.h"
+#include "battle/ui/MountCaptureUI.h"
 #include "battle/ui/PuzzleUIManager.h"
 #include "battle/ui/TrailMove.h"
 #include "battle/ui/UserHud.h"
@@ -44,8 +45,9 @@ namespace VantrelPuzzle::Battle {
 
 namespace {
 
-constexpr const char* kSceneNames[] = {"BattleScene_Area1", "BattleScene_Area2"};
+constexpr const char* kSceneNames[] = {"BattleScene_Area1", "BattleScene_Area2", "SearchScene_1", "SearchScene_2"};
 constexpr const char* kStageModeAsset = "BattleMode_Stage";
+constexpr const char* kMountCaptureModeAsset = "BattleMode_MountCapture";
 
 Engine::GameObject* Child(Engine::Transform* parent, const char* name, bool ui = false) {
   Engine::GameObject* go = ui ? Engine::GameObject::CreateUI(name) : Engine::GameObject::Create(name);
@@ -116,6 +118,7 @@ void BuildStageBattleScene() {
   Engine::Transform* root = battleObject->transform();
   auto* battle = battleObject->AddComponent<BattleManager>();
   battle->stageModeAsset = kStageModeAsset;
+  battle->mountCaptureModeAsset = kMountCaptureModeAsset;
   battle->worldCamera = Child(root, "WorldCamera")->AddComponent<Engine::Camera>();
   battle->puzzleCamera = ui->puzzleCamera->gameObject();
   battle->riderSpawnPoint = Child(root, "RiderSpawnPoint")->transform();
@@ -181,6 +184,7 @@ void BattleScenes::Register() {
   WinnerPosePlayer::RegisterTemplateKind();
   BattleWindows::Register();
   InGameUI::BattleRetry::RegisterTemplate();
+  InGameUI::MountCaptureUI::RegisterTemplateKind();
   for (const char* name : kSceneNames) Engine::SceneManager::RegisterScene(name, [](Engine::Scene) { BuildStageBattleScene(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <set>
 
 #include "PellowTypes.h"
@@ -17,6 +18,8 @@ void InstallStageBattleFamily(StandInServer& server);  // stage start and end; i
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
 void InstallBootFamily(StandInServer& server);         // purchases, account linking, the rest of the boot
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
+// A search battle's start, capture, retries and end; `seed` seeds the capture rolls.
+void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed);
 
 class PlayerStore;
 // What the login answer reports of the account's linking: the platforms
@@ -25,6 +28,10 @@ void AddLinkedLogins(PlayerStore& store, int64_t userId, std::set<PellowBase::Lo
                      bool& rewardReceived);
 // The day's advert revivals and their reset time (the next UTC midnight), as the login's PcData reports them.
 void AddRetrySearchAd(PlayerStore& store, int64_t userId, PellowBase::PcData& pc);
+// The login's search maps and the battle left in progress; a new account is
+// first handed its search on map 1 and cages.
+void AddSearchLogin(PlayerStore& store, int64_t userId, PellowBase::BasicInfo& basic,
+                    std::optional<PellowBase::SearchProgress>& progress);
 // A new battle at the point starts with no revivals used.
 void ClearSearchRevivals(PlayerStore& store, int64_t userId, int32_t searchMapId, uint8_t index);
 

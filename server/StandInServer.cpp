@@ -172,6 +172,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallRanchSearchFamily(*this);
   InstallBootFamily(*this);
   InstallSearchRevivalFamily(*this);
+  InstallSearchCaptureFamily(*this, _options.captureSeed);
 }
 
 StandInServer::~StandInServer() { Stop(); }
@@ -330,6 +331,7 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
       user.PcData = pc;
       PellowBase::BasicInfo basic;
       basic.CreationTime = Engine::DateTime::FromUnixSeconds(account->CreatedAt);
+      AddSearchLogin(store, account->UserId, basic, ans->SearchProgress);
       user.BasicInfo = basic;
       ans->UserData = user;
       ans->StandardTime = Engine::DateTime::UtcNow();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct ServerOptions {
   int pageSize = 50;
   // The assets folder whose tables/ the stage rules read; empty: $VANTREL_ASSETS, else "assets".
   std::string assetsPath{};
+  // Set: every capture attempt with a cage succeeds (true) or fails (false)
+  // instead of being rolled.
+  std::optional<bool> forceCapture{};
+  // Seed of the capture rolls.
+  uint64_t captureSeed = 7;
 };
 
 class StandInServer;

@@ -1,5 +1,6 @@
 #include "battle/modes/BattleModeTemplates.h"
 
+#include "battle/modes/BattleMode_MountCapture.h"
 #include "battle/modes/BattleMode_Stage.h"
 #include "engine/GameObject.h"
 #include "engine/assets/TemplateBuilders.h"
@@ -12,13 +13,16 @@ void BattleModeTemplates::RegisterKind() {
     const std::string mode = spec.params.is_object() && spec.params.contains("mode") && spec.params["mode"].is_string()
                                  ? spec.params["mode"].get<std::string>()
                                  : std::string();
-    if (mode != "Stage") {
+    if (mode != "Stage" && mode != "MountCapture") {
       Engine::Log::Error("battle: " + spec.address + " names battle mode '" + mode + "', which does not exist");
       return nullptr;
     }
     Engine::DeferAwake defer;
-    Engine::GameObject* go = Engine::GameObject::Create("BattleMode_Stage");
-    go->AddComponent<BattleMode_Stage>();
+    Engine::GameObject* go = Engine::GameObject::Create("BattleMode_" + mode);
+    if (mode == "Stage")
+      go->AddComponent<BattleMode_Stage>();
+    else
+      go->AddComponent<BattleMode_MountCapture>();
     return go;
   });
 }

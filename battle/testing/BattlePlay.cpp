@@ -1,6 +1,8 @@
 // Plays one stage battle headless against in-process stand-in servers on a
 // fresh state, with the board on auto play, and prints (or writes) the battle log.
 //   battle_play --stage 1 --seed 7 [--hero 1] [--log FILE] [--until exit [--exit ranch]]
+//   battle_play --search 1 --spot 1 --seed 7 [--capture success|fail|roll]: a search
+//   point's battle through its capture and result window back to the search page
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -25,6 +27,13 @@ int main(int argc, char** argv) {
   app.add_flag("--verbose", verbose, "Show the client's log lines");
   app.add_option("--until", until, "exit: also leave through the result window")->check(CLI::IsMember({"exit"}));
   app.add_option("--exit", exitTo, "With --until exit: ranch leaves to the ranch")->check(CLI::IsMember({"ranch"}));
+  int search = 0;
+  int spot = 1;
+  std::string capture = "roll";
+  app.add_option("--search", search, "Play this search map's battle instead of a stage");
+  app.add_option("--spot", spot, "With --search: the search point")->check(CLI::Range(0, 255));
+  app.add_option("--capture", capture, "With --search: the server's capture decision")
+      ->check(CLI::IsMember({"success", "fail", "roll"}));
   CLI11_PARSE(app, argc, argv);
 
   Engine::Log::SetQuiet(!verbose);
@@ -32,10 +41,35 @@ int main(int argc, char** argv) {
   using Outcome = VantrelPuzzle::DevTools::StageAutoRun::Outcome;
   BattleRun::Options options;
   options.seed = seed;
+  if (capture != "roll") options.forceCapture = capture == "success";
   BattleRun run(options);
   if (!run.BootToLobby()) {
     std::fprintf(stderr, "battle_play: %s\n", run.failure.c_str());
     return 1;
+  }
+  if (search > 0) {
+    VantrelPuzzle::DevTools::SearchAutoRun::Options road;
+    road.mapId = search;
+    road.spot = static_cast<uint8_t>(spot);
+    road.heroId = hero;
+    std::string result;
+    std::string report;
+    const bool done = run.PlaySearch(road, &result, &report);
+    if (!logFile.empty()) {
+      if (!run.log.WriteTo(logFile)) {
+        std::fprintf(stderr, "battle_play: cannot write %s\n", logFile.c_str());
+        return 1;
+      }
+    } else {
+      std::cout << run.log.Text();
+    }
+    if (!done) {
+      std::fprintf(stderr, "battle_play: %s\n", run.failure.c_str());
+      return 1;
+    }
+    std::fprintf(stderr, "battle_play: %s\n", report.c_str());
+    std::fprintf(stderr, "battle_play: search %d spot %d: %s\n", search, spot, result.c_str());
+    return 0;
   }
   const Outcome outcome = run.PlayStage(stage, hero);
   std::string report;

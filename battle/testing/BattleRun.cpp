@@ -38,7 +38,10 @@ bool InLobby() {
 BattleRun::BattleRun(Options options) : _options(options) {
   char pattern[] = "/tmp/vantrel-battle-XXXXXX";
   if (::mkdtemp(pattern)) _dir = pattern;
-  _server = std::make_unique<StandIn::StandInServer>(StandIn::ServerOptions{0, 0, _dir + "/standin.sqlite"});
+  StandIn::ServerOptions serverOptions{0, 0, _dir + "/standin.sqlite"};
+  serverOptions.forceCapture = options.forceCapture;
+  serverOptions.captureSeed = options.seed;
+  _server = std::make_unique<StandIn::StandInServer>(serverOptions);
   _server->Start();
 }
 
@@ -130,6 +133,27 @@ DevTools::StageAutoRun::Outcome BattleRun::PlayStage(int32_t stageId, int32_t he
     return DevTools::StageAutoRun::Outcome::Running;
   }
   return run.outcome();
+}
+
+bool BattleRun::PlaySearch(const DevTools::SearchAutoRun::Options& search, std::string* result, std::string* report,
+                           const std::function<void()>& everyFrame) {
+  DevTools::SearchAutoRun run(search);
+  const int limit = static_cast<int>(_options.battleLimitSeconds / kFrame);
+  log.Start();
+  int i = 0;
+  for (; i < limit; ++i) {
+    if (run.Step() != DevTools::SearchAutoRun::Outcome::Running) break;
+    if (everyFrame) everyFrame();
+    _Frame();
+  }
+  if (result) *result = run.Result();
+  if (report) *report = run.Report();
+  if (run.outcome() != DevTools::SearchAutoRun::Outcome::Done) {
+    failure = "the search battle did not finish: " + run.State();
+    return false;
+  }
+  StepUntil([] { return false; }, 60);
+  return true;
 }
 
 bool BattleRun::ExitToLobby(int32_t stageId, bool toRanch, std::string* report) {

@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/testing/BattleLog.h"
+#include "devtools/SearchAutoRun.h"
 #include "devtools/StageAutoRun.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -31,6 +33,8 @@ class BattleRun {
     uint64_t seed = 7;
     double lobbyTimeoutSeconds = 60.0;
     double battleLimitSeconds = 20.0 * 60.0;
+    // The stand-in's capture decision: forced success or failure, else rolled.
+    std::optional<bool> forceCapture;
   };
 
   explicit BattleRun(Options options);
@@ -47,6 +51,12 @@ class BattleRun {
   // stops there (Running, without a failure).
   DevTools::StageAutoRun::Outcome PlayStage(int32_t stageId, int32_t heroId = 1,
                                             const std::function<bool()>& whilePlaying = nullptr);
+  // Plays a search point's battle from the lobby through its capture, result
+  // window and exit until the lobby is back on the map's search page; false
+  // with `failure` naming the step at the limit. `whilePlaying` as for PlayStage
+  // (true only pauses the script's check for that frame).
+  bool PlaySearch(const DevTools::SearchAutoRun::Options& search, std::string* result = nullptr,
+                  std::string* report = nullptr, const std::function<void()>& everyFrame = nullptr);
   // Waits for the open result window to show, presses its exit (or the ranch
   // shortcut) and steps until the lobby has started there; `report` gets what
   // the window showed and where it went.

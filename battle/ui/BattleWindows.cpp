@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/ui/CaptureFail.h"
+#include "battle/ui/CaptureResultWindows.h"
 #include "battle/ui/StageResultUI.h"
 #include "battle/ui/UIBattleExit.h"
 #include "battle/ui/UIBattleExit_Stage.h"
@@ -17,6 +18,8 @@ void BattleWindows::Register() {
   Drovane::WindowTemplates::RegisterKind();
   Drovane::WindowTemplates::Register("StageResultUI", &StageResultUI::Build);
   Drovane::WindowTemplates::Register("CaptureFail", &CaptureFail::Build);
+  Drovane::WindowTemplates::Register("CaptureSuccess", &CaptureSuccess::Build);
+  Drovane::WindowTemplates::Register("CaptureRelease", &CaptureRelease::Build);
   Drovane::WindowTemplates::Register("UIBattleExit_Stage", &UIBattleExit_Stage::Build);
   Drovane::WindowTemplates::Register("UIBattleExit", &UIBattleExit::Build);
 }

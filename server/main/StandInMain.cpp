@@ -23,7 +23,12 @@ int main(int argc, char** argv) {
   app.add_option("--db", options.dbPath, "SQLite file of the players");
   int versionPort = -1;
   app.add_option("--version-port", versionPort, "version-check service port (0: ephemeral; default: not started)");
+  std::string capture = "roll";
+  app.add_option("--capture", capture, "capture attempts with a cage: success, fail or roll (default)")
+      ->check(CLI::IsMember({"success", "fail", "roll"}));
+  app.add_option("--capture-seed", options.captureSeed, "seed of the capture rolls");
   CLI11_PARSE(app, argc, argv);
+  if (capture != "roll") options.forceCapture = capture == "success";
 
   VantrelPuzzle::StandIn::StandInServer server(options);
   try {

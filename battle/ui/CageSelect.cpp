@@ -1,0 +1,158 @@
+#include "battle/ui/CageSelect.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/modes/BattleInfo.h"
+#include "data/DataTable.h"
+#include "data/ItemTable.h"
+#include "data/MonsterTable.h"
+#include "data/SearchTables.h"
+#include "data/localization/Localization.h"
+#include "engine/CloneMap.h"
+#include "engine/GameObject.h"
+#include "engine/core/Log.h"
+#include "lobby/common/UIToastMessage.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::InGameUI {
+
+namespace {
+
+constexpr PellowBase::ItemType CageItemType = PellowBase::ItemType::Cage;
+
+void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
+  if (Engine::Text* t = text.Get()) t->SetText(value);
+}
+
+int RetryCaptureCount() {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  if (!tables || !tables->searchConfigTable) return 0;
+  auto it = tables->searchConfigTable->keyValues.find(Data::SearchConfigKey::RetryCaptureCount);
+  return it == tables->searchConfigTable->keyValues.end() ? 0 : std::max(it->second, 0);
+}
+
+}  // namespace
+
+int64_t CageInfo::Count() const {
+  const auto* mirror = Network::ServerDataContainer::TryInstance();
+  if (!ItemData || !mirror) return 0;
+  return mirror->GetItemCount(ItemData->Id);
+}
+
+float CageSelect::CaptureRate(const Data::MonsterData* monster, const Data::ItemTableData* cage) {
+  if (!cage || !monster) return 0.0f;
+  const float rate =
+      (static_cast<float>(monster->CapturePoint) / 10000.0f) * (static_cast<float>(cage->Value) / 10000.0f);
+  return std::clamp(rate, 0.0f, 1.0f);
+}
+
+std::string CageSelect::FormatRate(float rate) { return fmt::format("{:.2f}%", static_cast<double>(rate) * 100.0); }
+
+void CageSelect::Load() {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  _currentMonsterData = nullptr;
+  if (tables && tables->monster) {
+    try {
+      _currentMonsterData = &tables->monster->GetMonsterData(Battle::BattleInfo::Instance().monsterId);
+    } catch (const std::exception& ex) {
+      Engine::Log::Error(std::string("battle: the cage screen has no monster row: ") + ex.what());
+    }
+  }
+  for (CageInfo& info : cageInfos) {
+    info.ItemData = nullptr;
+    if (info.isRelease || !tables || !tables->itemTable) continue;
+    for (const Data::ItemTableData& row : tables->itemTable->datas)
+      if (row.Type == CageItemType && row.Grade == info.cageGrade) {
+        info.ItemData = &row;
+        break;
+      }
+  }
+  _cageIndex = 0;
+  _Refresh();
+}
+
+const CageInfo* CageSelect::CurrentCage() const {
+  if (_cageIndex < 0 || _cageIndex >= static_cast<int>(cageInfos.size())) return nullptr;
+  return &cageInfos[static_cast<size_t>(_cageIndex)];
+}
+
+void CageSelect::_Refresh() {
+  const CageInfo* cage = CurrentCage();
+  if (!cage) {
+    _selectEnabled = false;
+    return;
+  }
+  SetText(cageCount, fmt::format("X{}", cage->Count()));
+  SetText(cageName, Localization::GetLocalString(cage->localKey));
+  SetText(captureRateTxt, FormatRate(CaptureRate(_currentMonsterData, cage->ItemData)));
+  const bool prologue = Battle::BattleInfo::Instance().battleMode == Puzzle::BattleModeType::Prologue;
+  _selectEnabled = cage->isRelease || prologue || cage->Count() > 0;
+}
+
+void CageSelect::StartCageSelect(std::function<void(const CageInfo&)> onCageSelect) {
+  _onCageSelect = std::move(onCageSelect);
+  gameObject()->SetActive(true);
+  _Refresh();
+  const int total = RetryCaptureCount();
+  const int used = Battle::BattleInfo::Instance().captureRetryCount;
+  SetText(captureRemainCount, fmt::format("{}/{}", total - used, total));
+  // A later attempt shows the cages at once.
+  if (used >= 1) _triggers.emplace_back("SelectStart");
+}
+
+void CageSelect::ClickNext() {
+  if (cageInfos.empty()) return;
+  _cageIndex = (_cageIndex + 1) % static_cast<int>(cageInfos.size());
+  _Refresh();
+}
+
+void CageSelect::ClickPrev() {
+  if (cageInfos.empty()) return;
+  const int n = static_cast<int>(cageInfos.size());
+  _cageIndex = (_cageIndex - 1 + n) % n;
+  _Refresh();
+}
+
+void CageSelect::_Select(const CageInfo& cage) {
+  auto callback = std::move(_onCageSelect);
+  _onCageSelect = nullptr;
+  _triggers.emplace_back("Select");
+  callback(cage);
+}
+
+void CageSelect::ClickSelect() {
+  if (!_selectEnabled) {
+    ClickSelectDisabled();
+    return;
+  }
+  const CageInfo* cage = CurrentCage();
+  if (!_onCageSelect || !cage) return;
+  const CageInfo chosen = *cage;
+  _Select(chosen);
+}
+
+void CageSelect::ClickSelectDisabled() {
+  VantrelPuzzle::UIToastMessage::Show(Localization::GetLocalString("Item/Not_Enough_Cage"));
+}
+
+void CageSelect::OnAnimationEventTimeOut() {
+  if (!_onCageSelect) return;
+  for (const CageInfo& cage : cageInfos)
+    if (cage.isRelease) {
+      const CageInfo chosen = cage;
+      _Select(chosen);
+      return;
+    }
+}
+
+void CageSelect::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(cageName);
+  map.Remap(cageCount);
+  map.Remap(captureRemainCount);
+  map.Remap(captureRateTxt);
+}
+
+}  // namespace VantrelPuzzle::InGameUI

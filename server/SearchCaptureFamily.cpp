@@ -1,0 +1,524 @@
+// A search battle's road on the server: its start (4801), the capture's start
+// (4809), attempts with a cage or the release (4815), retries (4811) and the
+// end (4803). The stand-in decides every step itself: the spot must be the
+// account's, a capture needs a started search, a cage must be held, retries are
+// capped, a captured mount needs a free taming slot.
+//
+// Row forms (PlayerStore family, key, body; times in Unix seconds):
+//   "search"          map id  "spots=1,2;groups=1,5;clear=0,0;level=1;expire=T"   the account's search points
+//   "searchprogress"  0       "map=M;index=I;hero=H;state=S;retry=N;capture=N;enter=T"
+//                             the battle in progress (S a SearchBattleState value)
+//   "mountready"      n       "mount=TableId;created=T"   mounts waiting in the taming slots
+//   "search_seeded"   0       "1"                          the new account's search was handed out
+// Revivals are the revival family's; cages are the item family's "items" rows.
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "server/Families.h"
+#include "server/RowText.h"
+#include "server/StandInServer.h"
+
+namespace VantrelPuzzle::StandIn {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowBase::SearchBattleState;
+using PellowShare::Packet::CGPacketId;
+using PacketPtr = StandInServer::PacketPtr;
+using RowText::Num;
+using RowText::Parse;
+
+constexpr const char* kSearch = "search";
+constexpr const char* kProgress = "searchprogress";
+constexpr const char* kMountReady = "mountready";
+constexpr const char* kSeeded = "search_seeded";
+constexpr int32_t kCageType = 17;
+constexpr int64_t kDaySeconds = 24 * 60 * 60;
+
+// The design rows the rules read, once per server.
+class CaptureTables {
+ public:
+  struct Item {
+    int32_t type = 0;
+    int64_t value = 0;
+  };
+  struct Group {
+    int32_t enemyId = 0;
+    int32_t rewardMountId = 0;
+  };
+
+  void Load(const ServerOptions& options) {
+    std::call_once(_once, [&] { _Load(options); });
+  }
+  int64_t RetryCaptureCount() const { return _retryCaptureCount; }
+  int64_t TameWaitSlots() const { return _tameWaitSlots; }
+  std::optional<Item> ItemOf(int64_t id) const {
+    auto it = _items.find(id);
+    if (it == _items.end()) return std::nullopt;
+    return it->second;
+  }
+  std::optional<Group> GroupOf(int64_t id) const {
+    auto it = _groups.find(id);
+    if (it == _groups.end()) return std::nullopt;
+    return it->second;
+  }
+  int64_t CapturePoint(int64_t monsterId) const {
+    auto it = _capturePoints.find(monsterId);
+    return it == _capturePoints.end() ? 0 : it->second;
+  }
+
+ private:
+  static std::optional<nlohmann::json> Read(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+      Engine::Log::Errorf("standin: table {} cannot be opened; its values are missing", path);
+      return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+      Engine::Log::Errorf("standin: table {} is not a JSON object; its values are missing", path);
+      return std::nullopt;
+    }
+    return root;
+  }
+  static int64_t Int(const nlohmann::json& row, const char* name) {
+    return row.contains(name) && row[name].is_number_integer() ? row[name].get<int64_t>() : 0;
+  }
+  template <class F>
+  static void Rows(const std::optional<nlohmann::json>& table, F&& f) {
+    if (!table || !table->contains("datas") || !(*table)["datas"].is_array()) return;
+    for (const auto& row : (*table)["datas"])
+      if (row.is_object() && row.contains("Id") && row["Id"].is_number_integer()) f(row["Id"].get<int64_t>(), row);
+  }
+
+  void _Load(const ServerOptions& options) {
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    if (auto config = Read(root + "/tables/SearchConfigTable.json"); config && config->contains("keyValues"))
+      _retryCaptureCount = std::max<int64_t>(Int((*config)["keyValues"], "RetryCaptureCount"), 0);
+    if (auto config = Read(root + "/tables/BuildingConfigTable.json"); config && config->contains("keyValues")) {
+      const auto& values = (*config)["keyValues"];
+      // A missing value counts as no slot at all, as the client reads it.
+      _tameWaitSlots = values.contains("GymBaseTameWaitSlotCount") ? Int(values, "GymBaseTameWaitSlotCount") : -1;
+    }
+    Rows(Read(root + "/tables/ItemTable.json"), [this](int64_t id, const nlohmann::json& row) {
+      _items[id] = {static_cast<int32_t>(Int(row, "Type")), Int(row, "Value")};
+    });
+    Rows(Read(root + "/tables/SearchGroupTable.json"), [this](int64_t id, const nlohmann::json& row) {
+      _groups[id] = {static_cast<int32_t>(Int(row, "EnemyId")), static_cast<int32_t>(Int(row, "RewardMountId"))};
+    });
+    Rows(Read(root + "/tables/MonsterTable.json"),
+         [this](int64_t id, const nlohmann::json& row) { _capturePoints[id] = Int(row, "CapturePoint"); });
+  }
+
+  std::once_flag _once;
+  int64_t _retryCaptureCount = 0;
+  int64_t _tameWaitSlots = -1;
+  std::map<int64_t, Item> _items;
+  std::map<int64_t, Group> _groups;
+  std::map<int64_t, int64_t> _capturePoints;
+};
+
+struct Shared {
+  CaptureTables tables;
+  std::mutex lock;
+  std::mt19937_64 random;
+};
+
+// One search map's row: its points in order, each with its group and clear flag.
+struct SearchRow {
+  std::vector<int64_t> spots, groups, clear;
+  int64_t level = 1;
+  int64_t expire = 0;
+
+  static std::optional<SearchRow> Read(PlayerStore& store, int64_t userId, int32_t mapId) {
+    auto body = store.GetRow(userId, kSearch, mapId);
+    if (!body) return std::nullopt;
+    const auto f = Parse(*body);
+    SearchRow row;
+    row.spots = RowText::NumList(f.count("spots") ? f.at("spots") : "");
+    row.groups = RowText::NumList(f.count("groups") ? f.at("groups") : "");
+    row.clear = RowText::NumList(f.count("clear") ? f.at("clear") : "");
+    row.groups.resize(row.spots.size(), 0);
+    row.clear.resize(row.spots.size(), 0);
+    row.level = Num(f, "level", 1);
+    row.expire = Num(f, "expire", 0);
+    return row;
+  }
+  static std::string Join(const std::vector<int64_t>& v) {
+    std::string out;
+    for (int64_t n : v) out += (out.empty() ? "" : ",") + std::to_string(n);
+    return out;
+  }
+  void Write(PlayerStore& store, int64_t userId, int32_t mapId) const {
+    store.PutRow(userId, kSearch, mapId,
+                 RowText::Format({{"spots", Join(spots)},
+                                  {"groups", Join(groups)},
+                                  {"clear", Join(clear)},
+                                  {"level", std::to_string(level)},
+                                  {"expire", std::to_string(expire)}}));
+  }
+  int Find(uint8_t index) const {
+    for (size_t i = 0; i < spots.size(); ++i)
+      if (spots[i] == index) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+struct Progress {
+  int32_t map = 0;
+  uint8_t index = 0;
+  int32_t hero = 0;
+  SearchBattleState state = SearchBattleState::None;
+  int64_t retry = 0;
+  int64_t capture = 0;
+  int64_t enter = 0;
+
+  static std::optional<Progress> Read(PlayerStore& store, int64_t userId) {
+    auto body = store.GetRow(userId, kProgress, 0);
+    if (!body) return std::nullopt;
+    const auto f = Parse(*body);
+    Progress p;
+    p.map = static_cast<int32_t>(Num(f, "map"));
+    p.index = static_cast<uint8_t>(std::clamp<int64_t>(Num(f, "index"), 0, 255));
+    p.hero = static_cast<int32_t>(Num(f, "hero"));
+    p.state = static_cast<SearchBattleState>(std::clamp<int64_t>(Num(f, "state"), 0, 6));
+    p.retry = std::clamp<int64_t>(Num(f, "retry"), 0, 255);
+    p.capture = std::clamp<int64_t>(Num(f, "capture"), 0, 255);
+    p.enter = Num(f, "enter");
+    return p;
+  }
+  void Write(PlayerStore& store, int64_t userId) const {
+    store.PutRow(userId, kProgress, 0,
+                 RowText::Format({{"map", std::to_string(map)},
+                                  {"index", std::to_string(index)},
+                                  {"hero", std::to_string(hero)},
+                                  {"state", std::to_string(static_cast<int>(state))},
+                                  {"retry", std::to_string(retry)},
+                                  {"capture", std::to_string(capture)},
+                                  {"enter", std::to_string(enter)}}));
+  }
+  bool Is(int32_t mapId, uint8_t spot) const { return map == mapId && index == spot; }
+};
+
+int64_t Now() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
+
+std::vector<PellowBase::BuildingMountReadySlotData> ReadySlots(PlayerStore& store, int64_t userId) {
+  std::vector<PellowBase::BuildingMountReadySlotData> out;
+  for (auto& [id, body] : store.Rows(userId, kMountReady)) {
+    const auto f = Parse(body);
+    PellowBase::BuildingMountReadySlotData slot;
+    slot.MountId = id;
+    slot.MountTableId = static_cast<int32_t>(Num(f, "mount"));
+    slot.CreatedTime = Engine::DateTime::FromUnixSeconds(Num(f, "created"));
+    out.push_back(slot);
+  }
+  return out;
+}
+
+PacketPtr ReadySlotNotify(PlayerStore& store, int64_t userId) {
+  auto notify = std::make_unique<CG::GCBuildingMountReadySlotNotifyPacket>();
+  notify->MountReadySlot = ReadySlots(store, userId);
+  return notify;
+}
+
+int64_t Held(PlayerStore& store, int64_t userId, int64_t itemId) {
+  auto row = store.GetRow(userId, "items", itemId);
+  if (!row) return 0;
+  try {
+    return std::max<int64_t>(std::stoll(*row), 0);
+  } catch (const std::exception&) {
+    Engine::Log::Warningf("standin: items row {} of user {} is malformed; counted as 0", itemId, userId);
+    return 0;
+  }
+}
+
+template <class Ans>
+std::vector<PacketPtr> Only(std::unique_ptr<Ans> ans) {
+  std::vector<PacketPtr> out;
+  out.push_back(std::move(ans));
+  return out;
+}
+
+template <class Req>
+const Req* Login(GameContext& c, const PellowBase::PacketBase& request) {
+  const auto* req = dynamic_cast<const Req*>(&request);
+  if (!req || c.userId == 0) Engine::Log::Warning("standin: a search request before login; refused");
+  return c.userId == 0 ? nullptr : req;
+}
+
+std::vector<PacketPtr> StartSearch(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
+  const auto* req = Login<CG::CGStartSearchReqPacket>(c, request);
+  if (!req) {
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    return Only(std::move(ans));
+  }
+  ans->SearchMapId = req->SearchMapId;
+  ans->Index = req->Index;
+  ans->HeroId = req->HeroId;
+  ans->Continue = req->Continue;
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartSearchReqPacketId);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
+  if (!row || row->Find(req->Index) < 0) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_SEARCH_DATA;
+    return Only(std::move(ans));
+  }
+  auto progress = Progress::Read(c.store, c.userId);
+  if (req->Continue && progress && progress->Is(req->SearchMapId, req->Index)) return Only(std::move(ans));
+  // A new battle at the point: its revivals and any older progress are gone.
+  ClearSearchRevivals(c.store, c.userId, req->SearchMapId, req->Index);
+  Progress fresh;
+  fresh.map = req->SearchMapId;
+  fresh.index = req->Index;
+  fresh.hero = req->HeroId;
+  fresh.state = SearchBattleState::Start;
+  fresh.enter = Now();
+  fresh.Write(c.store, c.userId);
+  return Only(std::move(ans));
+}
+
+std::vector<PacketPtr> StartCapture(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCStartCaptureAnsPacket>();
+  const auto* req = Login<CG::CGStartCaptureReqPacket>(c, request);
+  if (!req) {
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    return Only(std::move(ans));
+  }
+  ans->SearchMapId = req->SearchMapId;
+  ans->Index = req->Index;
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartCaptureReqPacketId);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  auto progress = Progress::Read(c.store, c.userId);
+  if (!progress || !progress->Is(req->SearchMapId, req->Index) ||
+      (progress->state != SearchBattleState::Start && progress->state != SearchBattleState::Revival)) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
+    return Only(std::move(ans));
+  }
+  progress->state = SearchBattleState::StartCapture;
+  progress->Write(c.store, c.userId);
+  return Only(std::move(ans));
+}
+
+std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCTryCaptureAnsPacket>();
+  const auto* req = Login<CG::CGTryCaptureReqPacket>(c, request);
+  if (!req) {
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    return Only(std::move(ans));
+  }
+  ans->SearchMapId = req->SearchMapId;
+  ans->Index = req->Index;
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_TryCaptureReqPacketId);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  shared.tables.Load(c.options);
+  auto progress = Progress::Read(c.store, c.userId);
+  auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
+  const int at = row ? row->Find(req->Index) : -1;
+  if (!progress || !progress->Is(req->SearchMapId, req->Index) || at < 0 ||
+      (progress->state != SearchBattleState::StartCapture && progress->state != SearchBattleState::RetryCapture)) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
+    return Only(std::move(ans));
+  }
+  ans->RetryCount = static_cast<int32_t>(progress->capture);
+  progress->state = SearchBattleState::TryCapture;
+  if (req->CageItemTableId == 0) {
+    // The release hands out nothing, so it needs no taming slot.
+    progress->Write(c.store, c.userId);
+    return Only(std::move(ans));
+  }
+  const auto cage = shared.tables.ItemOf(req->CageItemTableId);
+  const int64_t held = Held(c.store, c.userId, req->CageItemTableId);
+  if (!cage || cage->type != kCageType || held < 1) {
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    return Only(std::move(ans));
+  }
+  const int64_t limit = shared.tables.TameWaitSlots();
+  const auto slots = ReadySlots(c.store, c.userId);
+  if (limit < static_cast<int64_t>(slots.size()) + 1) {
+    ans->ErrorCode = ContentsErrorCode::MAX_STACK_MOUNT_READY_SLOT;
+    return Only(std::move(ans));
+  }
+  std::vector<PacketPtr> out;
+  c.store.PutRow(c.userId, "items", req->CageItemTableId, std::to_string(held - 1));
+  auto itemNotify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
+  PellowBase::Item item;
+  item.Id = req->CageItemTableId;
+  item.TableId = req->CageItemTableId;
+  item.Amount = held - 1;
+  itemNotify->Item = item;
+  out.push_back(std::move(itemNotify));
+
+  const auto group = shared.tables.GroupOf(row->groups[at]);
+  bool success = false;
+  if (c.options.forceCapture) {
+    success = *c.options.forceCapture;
+  } else {
+    const double chance =
+        std::min(1.0, group ? shared.tables.CapturePoint(group->enemyId) / 10000.0 * (cage->value / 10000.0) : 0.0);
+    std::lock_guard l(shared.lock);
+    success = std::uniform_real_distribution<double>(0.0, 1.0)(shared.random) < chance;
+  }
+  ans->Success = success;
+  if (!success) {
+    progress->Write(c.store, c.userId);
+    out.push_back(std::move(ans));
+    return out;
+  }
+  const int32_t mountId = group ? group->rewardMountId : 0;
+  ans->RewardMountId = mountId;
+  int64_t slotId = 1;
+  for (const auto& slot : slots) slotId = std::max(slotId, slot.MountId + 1);
+  c.store.PutRow(c.userId, kMountReady, slotId,
+                 RowText::Format({{"mount", std::to_string(mountId)}, {"created", std::to_string(Now())}}));
+  out.push_back(ReadySlotNotify(c.store, c.userId));
+  // The capture ends the search here: no end request follows it.
+  row->clear[at] = 1;
+  row->Write(c.store, c.userId, req->SearchMapId);
+  c.store.DeleteRow(c.userId, kProgress, 0);
+  out.push_back(std::move(ans));
+  return out;
+}
+
+std::vector<PacketPtr> RetryCapture(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCRetryCaptureAnsPacket>();
+  const auto* req = Login<CG::CGRetryCaptureReqPacket>(c, request);
+  if (!req) {
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    return Only(std::move(ans));
+  }
+  ans->SearchMapId = req->SearchMapId;
+  ans->Index = req->Index;
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_RetryCaptureReqPacketId);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  shared.tables.Load(c.options);
+  auto progress = Progress::Read(c.store, c.userId);
+  if (!progress || !progress->Is(req->SearchMapId, req->Index) || progress->state != SearchBattleState::TryCapture) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
+    return Only(std::move(ans));
+  }
+  ans->CurrentRetryCount = static_cast<int32_t>(progress->capture);
+  if (progress->capture >= shared.tables.RetryCaptureCount()) {
+    ans->ErrorCode = ContentsErrorCode::OVER_SEARCH_CAPTURE_RETRY_COUNT;
+    return Only(std::move(ans));
+  }
+  ++progress->capture;
+  progress->state = SearchBattleState::RetryCapture;
+  progress->Write(c.store, c.userId);
+  ans->CurrentRetryCount = static_cast<int32_t>(progress->capture);
+  return Only(std::move(ans));
+}
+
+std::vector<PacketPtr> EndSearch(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEndSearchAnsPacket>();
+  const auto* req = Login<CG::CGEndSearchReqPacket>(c, request);
+  if (!req) {
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    return Only(std::move(ans));
+  }
+  ans->SearchMapId = req->SearchMapId;
+  ans->Index = req->Index;
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_EndSearchReqPacketId);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
+  const int at = row ? row->Find(req->Index) : -1;
+  if (at < 0) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_SEARCH_DATA;
+    return Only(std::move(ans));
+  }
+  if (row->clear[at] != 1) row->clear[at] = 2;
+  row->Write(c.store, c.userId, req->SearchMapId);
+  ans->Clear = static_cast<uint8_t>(row->clear[at]);
+  if (auto progress = Progress::Read(c.store, c.userId); progress && progress->Is(req->SearchMapId, req->Index))
+    c.store.DeleteRow(c.userId, kProgress, 0);
+  return Only(std::move(ans));
+}
+
+}  // namespace
+
+void AddSearchLogin(PlayerStore& store, int64_t userId, PellowBase::BasicInfo& basic,
+                    std::optional<PellowBase::SearchProgress>& progress) {
+  if (!store.GetRow(userId, kSeeded, 0)) {
+    // A new account: the sample mount's point on map 1, and cages to catch it with.
+    SearchRow row;
+    row.spots = {1};
+    row.groups = {1};
+    row.clear = {0};
+    row.expire = Now() + kDaySeconds;
+    row.Write(store, userId, 1);
+    for (auto [cage, amount] : {std::pair<int64_t, int64_t>{17002, 3}, {17003, 1}})
+      store.PutRow(userId, "items", cage, std::to_string(Held(store, userId, cage) + amount));
+    store.PutRow(userId, kSeeded, 0, "1");
+  }
+  for (auto& [mapId, body] : store.Rows(userId, kSearch)) {
+    auto row = SearchRow::Read(store, userId, static_cast<int32_t>(mapId));
+    if (!row) continue;
+    PellowBase::SearchData data;
+    data.SearchMapId = static_cast<int32_t>(mapId);
+    data.SearchLevel = static_cast<int32_t>(row->level);
+    data.ExpireTime = Engine::DateTime::FromUnixSeconds(row->expire);
+    for (size_t i = 0; i < row->spots.size(); ++i) {
+      PellowBase::SearchSpotData spot;
+      spot.SpotIndex = static_cast<uint8_t>(std::clamp<int64_t>(row->spots[i], 0, 255));
+      spot.SearchGroupId = static_cast<int32_t>(row->groups[i]);
+      spot.Clear = static_cast<uint8_t>(std::clamp<int64_t>(row->clear[i], 0, 255));
+      data.ClearList.push_back(spot);
+    }
+    basic.SearchData.push_back(std::move(data));
+  }
+  auto stored = Progress::Read(store, userId);
+  if (!stored || stored->state == SearchBattleState::None || stored->state == SearchBattleState::Finish) return;
+  PellowBase::SearchProgress p;
+  p.SearchMapId = stored->map;
+  p.Index = stored->index;
+  p.HeroId = stored->hero;
+  p.State = stored->state;
+  p.RetryCount = static_cast<uint8_t>(stored->retry);
+  p.CaptureRetryCount = static_cast<uint8_t>(stored->capture);
+  p.EnterTime = Engine::DateTime::FromUnixSeconds(stored->enter);
+  progress = p;
+}
+
+void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed) {
+  auto shared = std::make_shared<Shared>();
+  shared->random.seed(seed);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_StartSearchReqPacketId), StartSearch);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_StartCaptureReqPacketId), StartCapture);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_TryCaptureReqPacketId),
+                    [shared](GameContext& c, const PellowBase::PacketBase& r) { return TryCapture(c, *shared, r); });
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_RetryCaptureReqPacketId),
+                    [shared](GameContext& c, const PellowBase::PacketBase& r) { return RetryCapture(c, *shared, r); });
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_EndSearchReqPacketId), EndSearch);
+  // The taming slots go out with the first after-login step.
+  server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
+    std::vector<PacketPtr> out;
+    if (c.userId != 0) out.push_back(ReadySlotNotify(c.store, c.userId));
+    return out;
+  });
+}
+
+}  // namespace VantrelPuzzle::StandIn
