@@ -225,7 +225,20 @@ PlayerStore::TicketResult PlayerStore::TakeTicket(const std::string& uuid, int64
     st.Bind(1, uuid);
     st.Step();
   }
+  ExpireTickets(now, maxAge);
   return now - issued >= maxAge ? TicketResult::Expired : TicketResult::Ok;
+}
+
+size_t PlayerStore::ExpireTickets(int64_t now, int64_t maxAge) {
+  Stmt st(_db, "DELETE FROM lobby_tickets WHERE issued_at <= ?1");
+  st.Bind(1, now - maxAge);
+  st.Step();
+  return static_cast<size_t>(sqlite3_changes(_db));
+}
+
+size_t PlayerStore::TicketCount() {
+  Stmt st(_db, "SELECT COUNT(*) FROM lobby_tickets");
+  return st.Step() ? static_cast<size_t>(st.Int(0)) : 0;
 }
 
 void PlayerStore::SetReconnectOtp(int64_t userId, int64_t otp) {

@@ -42,6 +42,9 @@ class PlayerStore {
   // The ticket's user when the uuid was issued, unused and under maxAge seconds; used up by this call.
   enum class TicketResult { Ok, Unknown, Expired };
   TicketResult TakeTicket(const std::string& uuid, int64_t userId, int64_t now, int64_t maxAge);
+  // Drops the tickets older than maxAge (never used); returns how many went.
+  size_t ExpireTickets(int64_t now, int64_t maxAge);
+  size_t TicketCount();
   void SetReconnectOtp(int64_t userId, int64_t otp);
   int CurrentSchemaVersion();
 

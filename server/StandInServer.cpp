@@ -1,5 +1,6 @@
 #include "server/StandInServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <random>
@@ -68,14 +69,22 @@ struct StandInServer::Impl {
   std::map<int, std::vector<StepNotifies>> stepNotifies;
   std::map<int, std::vector<std::function<PacketPtr()>>> pushAfter;
   std::map<int, bool> closeAfter;
-  std::vector<ReceivedPacket> received;
+  std::deque<ReceivedPacket> received;
   std::vector<std::shared_ptr<Connection>> games;
   std::vector<std::shared_ptr<Connection>> lobbies;
   int nextConnection = 1;
   int gamesAccepted = 0;
+  // io thread only: unjoined fragment bytes of every connection.
+  size_t heldFragmentBytes = 0;
+  std::unique_ptr<asio::steady_timer> sweep;
+  std::unique_ptr<asio::steady_timer> lobbyRetry;
+  std::unique_ptr<asio::steady_timer> gameRetry;
 
-  void AcceptLobby();
-  void AcceptGame();
+  const ServerOptions& Options() const { return owner->_options; }
+  void AcceptLobby() { AcceptOn(true); }
+  void AcceptGame() { AcceptOn(false); }
+  void AcceptOn(bool lobbyPort);
+  void Sweep();
   void Handle(Connection& c, PacketPtr packet, size_t bodyBytes);
   std::vector<PacketPtr> BuiltIn(Connection& c, const PellowBase::PacketBase& request);
   void Notify() { changed.notify_all(); }
@@ -93,7 +102,34 @@ struct Connection : std::enable_shared_from_this<Connection> {
   FrameJoiner joiner;
   std::deque<std::vector<std::byte>> writes;
   bool closeWhenWritten = false;
+  bool closed = false;
   int64_t userId = 0;
+  // Limits (io thread): the last bytes from the peer, and since when a frame is unfinished.
+  std::chrono::steady_clock::time_point lastRead = std::chrono::steady_clock::now();
+  std::optional<std::chrono::steady_clock::time_point> partialSince;
+  size_t heldFragments = 0;
+
+  const char* Kind() const { return lobby ? "lobby" : "game"; }
+
+  // After each read: what the connection now holds unfinished.
+  bool TrackHeld() {
+    const auto now = std::chrono::steady_clock::now();
+    lastRead = now;
+    const size_t held = joiner.PendingFragmentBytes();
+    server.heldFragmentBytes = server.heldFragmentBytes - heldFragments + held;
+    heldFragments = held;
+    if (head == tail && held == 0)
+      partialSince.reset();
+    else if (!partialSince)
+      partialSince = now;
+    if (server.heldFragmentBytes > server.Options().maxFragmentBytes) {
+      Engine::Log::Warningf(
+          "standin: fragments held across connections reached {} bytes, above {}; closing {} connection {}",
+          server.heldFragmentBytes, server.Options().maxFragmentBytes, Kind(), number);
+      return false;
+    }
+    return true;
+  }
 
   void Read() {
     auto self = shared_from_this();
@@ -132,6 +168,10 @@ struct Connection : std::enable_shared_from_this<Connection> {
                                return;
                              }
                              if (head == tail) head = tail = 0;
+                             if (!TrackHeld()) {
+                               Close();
+                               return;
+                             }
                              if (socket.is_open()) Read();
                            });
   }
@@ -154,6 +194,10 @@ struct Connection : std::enable_shared_from_this<Connection> {
     else closeWhenWritten = true;
   }
   void Close() {
+    if (closed) return;
+    closed = true;
+    server.heldFragmentBytes -= heldFragments;
+    heldFragments = 0;
     std::error_code ec;
     socket.shutdown(tcp::socket::shutdown_both, ec);
     socket.close(ec);
@@ -184,8 +228,14 @@ void StandInServer::Start() {
   _impl->gameAcceptor = std::make_unique<tcp::acceptor>(io, tcp::endpoint(loopback, _options.gamePort), true);
   _lobbyPort = _impl->lobbyAcceptor->local_endpoint().port();
   _gamePort = _impl->gameAcceptor->local_endpoint().port();
+  _impl->lobbyRetry = std::make_unique<asio::steady_timer>(io);
+  _impl->gameRetry = std::make_unique<asio::steady_timer>(io);
+  _impl->sweep = std::make_unique<asio::steady_timer>(io);
+  if (const size_t gone = _store->ExpireTickets(NowSeconds(), _options.ticketSeconds))
+    Engine::Log::Infof("standin: {} unused lobby tickets expired", gone);
   _impl->AcceptLobby();
   _impl->AcceptGame();
+  _impl->Sweep();
   _impl->guard.emplace(asio::make_work_guard(io));
   _impl->thread = std::thread([this] { _impl->io.run(); });
 }
@@ -196,6 +246,10 @@ void StandInServer::Stop() {
     std::error_code ec;
     if (_impl->lobbyAcceptor) _impl->lobbyAcceptor->close(ec);
     if (_impl->gameAcceptor) _impl->gameAcceptor->close(ec);
+    _impl->lobbyRetry->cancel();
+    _impl->gameRetry->cancel();
+    _impl->sweep->cancel();
+    _impl->sweep.reset();
     std::vector<std::shared_ptr<Connection>> all;
     {
       std::lock_guard l(_impl->lock);
@@ -208,34 +262,72 @@ void StandInServer::Stop() {
   _impl->thread.join();
 }
 
-void StandInServer::Impl::AcceptLobby() {
-  lobbyAcceptor->async_accept([this](std::error_code ec, tcp::socket s) {
-    if (ec) return;
+void StandInServer::Impl::AcceptOn(bool lobbyPort) {
+  tcp::acceptor* acceptor = (lobbyPort ? lobbyAcceptor : gameAcceptor).get();
+  if (!acceptor || !acceptor->is_open()) return;
+  acceptor->async_accept([this, lobbyPort, acceptor](std::error_code ec, tcp::socket s) {
+    // Closed (or replaced) by Stop or SetGameListening: this loop ends.
+    if (acceptor != (lobbyPort ? lobbyAcceptor : gameAcceptor).get() || !acceptor->is_open()) return;
+    const char* kind = lobbyPort ? "lobby" : "game";
+    if (ec) {
+      // Out of descriptors, a peer gone before accept: the port must go on accepting.
+      Engine::Log::Warningf("standin: {} accept failed: {}; accepting again in 100 ms", kind, ec.message());
+      auto& retry = lobbyPort ? lobbyRetry : gameRetry;
+      retry->expires_after(std::chrono::milliseconds(100));
+      retry->async_wait([this, lobbyPort](std::error_code e) {
+        if (!e) AcceptOn(lobbyPort);
+      });
+      return;
+    }
     std::shared_ptr<Connection> c;
     {
       std::lock_guard l(lock);
-      c = std::make_shared<Connection>(*this, std::move(s), true, nextConnection++);
-      lobbies.push_back(c);
+      auto& list = lobbyPort ? lobbies : games;
+      if (static_cast<int>(list.size()) >= Options().maxConnectionsPerPort) {
+        Engine::Log::Warningf("standin: {} port holds {} connections, its limit; closing the new one", kind,
+                              list.size());
+        std::error_code ignored;
+        s.close(ignored);
+      } else {
+        c = std::make_shared<Connection>(*this, std::move(s), lobbyPort, nextConnection++);
+        list.push_back(c);
+        if (!lobbyPort) ++gamesAccepted;
+        Notify();
+      }
     }
-    c->Read();
-    AcceptLobby();
+    if (c) c->Read();
+    AcceptOn(lobbyPort);
   });
 }
 
-void StandInServer::Impl::AcceptGame() {
-  if (!gameAcceptor || !gameAcceptor->is_open()) return;
-  gameAcceptor->async_accept([this](std::error_code ec, tcp::socket s) {
-    if (ec) return;
-    std::shared_ptr<Connection> c;
+void StandInServer::Impl::Sweep() {
+  if (!sweep) return;
+  const int64_t shortest = std::min(Options().frameTimeoutMs, Options().idleTimeoutMs);
+  sweep->expires_after(std::chrono::milliseconds(std::clamp<int64_t>(shortest / 4, 5, 1000)));
+  sweep->async_wait([this](std::error_code ec) {
+    if (ec || !sweep) return;
+    std::vector<std::shared_ptr<Connection>> all;
     {
       std::lock_guard l(lock);
-      c = std::make_shared<Connection>(*this, std::move(s), false, nextConnection++);
-      games.push_back(c);
-      ++gamesAccepted;
-      Notify();
+      all = games;
+      all.insert(all.end(), lobbies.begin(), lobbies.end());
     }
-    c->Read();
-    AcceptGame();
+    const auto now = std::chrono::steady_clock::now();
+    auto ms = [now](std::chrono::steady_clock::time_point t) {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(now - t).count();
+    };
+    for (auto& c : all) {
+      if (c->partialSince && ms(*c->partialSince) >= Options().frameTimeoutMs) {
+        Engine::Log::Warningf("standin: {} connection {} left a frame unfinished for {} ms; closing", c->Kind(),
+                              c->number, ms(*c->partialSince));
+        c->Close();
+      } else if (ms(c->lastRead) >= Options().idleTimeoutMs) {
+        Engine::Log::Warningf("standin: {} connection {} silent for {} ms; closing", c->Kind(), c->number,
+                              ms(c->lastRead));
+        c->Close();
+      }
+    }
+    Sweep();
   });
 }
 
@@ -246,14 +338,17 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
   bool close = false;
   {
     std::lock_guard l(lock);
-    ReceivedPacket r;
-    r.lobby = c.lobby;
-    r.connection = c.number;
-    r.packetId = id;
-    if (auto* t = dynamic_cast<PellowBase::TraceablePacketBase*>(packet.get())) r.footPrint = t->FootPrint;
-    r.bodyBytes = bodyBytes;
-    r.dump = PellowBase::ToString(*packet);
-    received.push_back(std::move(r));
+    if (const size_t keep = owner->_options.receivedLogSize; keep > 0) {
+      ReceivedPacket r;
+      r.lobby = c.lobby;
+      r.connection = c.number;
+      r.packetId = id;
+      if (auto* t = dynamic_cast<PellowBase::TraceablePacketBase*>(packet.get())) r.footPrint = t->FootPrint;
+      r.bodyBytes = bodyBytes;
+      r.dump = PellowBase::ToString(*packet);
+      received.push_back(std::move(r));
+      while (received.size() > keep) received.pop_front();
+    }
     if (auto it = answers.find(id); it != answers.end()) scripted = it->second;
     if (auto it = pushAfter.find(id); it != pushAfter.end()) pushes = it->second;
     if (auto it = closeAfter.find(id); it != closeAfter.end()) close = it->second;
@@ -530,7 +625,7 @@ void StandInServer::SetGameListening(bool listening) {
 
 std::vector<ReceivedPacket> StandInServer::Received() const {
   std::lock_guard l(_impl->lock);
-  return _impl->received;
+  return {_impl->received.begin(), _impl->received.end()};
 }
 
 size_t StandInServer::ReceivedCount(int packetId) const {
@@ -543,6 +638,11 @@ size_t StandInServer::ReceivedCount(int packetId) const {
 int StandInServer::GameConnections() const {
   std::lock_guard l(_impl->lock);
   return static_cast<int>(_impl->games.size());
+}
+
+int StandInServer::LobbyConnections() const {
+  std::lock_guard l(_impl->lock);
+  return static_cast<int>(_impl->lobbies.size());
 }
 
 int StandInServer::GameConnectionsAccepted() const {

@@ -30,6 +30,17 @@ struct ServerOptions {
   std::optional<bool> forceCapture{};
   // Seed of the capture rolls.
   uint64_t captureSeed = 7;
+  // Limits against hostile or broken peers (tests use small values).
+  // A frame started but not finished within this closes its connection.
+  int64_t frameTimeoutMs = 30'000;
+  // Silence this long closes a connection; above the client's 540 s heartbeat.
+  int64_t idleTimeoutMs = 600'000;
+  // Connections held per port; the next one is closed on accept.
+  int maxConnectionsPerPort = 1024;
+  // Fragment bytes held unjoined across all connections; the one that passes it is closed.
+  size_t maxFragmentBytes = 64u << 20;
+  // Entries the received log keeps (the newest); 0 keeps none.
+  size_t receivedLogSize = 4096;
 };
 
 class StandInServer;
@@ -99,6 +110,7 @@ class StandInServer {
   std::vector<ReceivedPacket> Received() const;
   size_t ReceivedCount(int packetId) const;
   int GameConnections() const;
+  int LobbyConnections() const;
   int GameConnectionsAccepted() const;
   PlayerStore& Store() { return *_store; }
   // Waits on the condition with a bound; true when it held.

@@ -8,7 +8,9 @@ namespace VantrelPuzzle::StandIn {
 
 // The version-check stand-in: answers POST /api/VersionChecker with JSON
 // {"errorMsg", "lobbyIP", "lobbyPort" as text}, on 127.0.0.1 only. HTTPS when
-// given a certificate and key.
+// given a certificate and key. Connections are served by a pool of threads,
+// each read and write bounded by the time-out; bodies above 64 KiB get 413,
+// bodies shorter than their declared length 400.
 class VersionCheckService {
  public:
   struct Reply {
@@ -22,6 +24,8 @@ class VersionCheckService {
 
   VersionCheckService(std::string certFile = {}, std::string keyFile = {});
   ~VersionCheckService();
+  // Read and write time-out of every connection (before Start; 5 s by default).
+  void SetTimeoutMs(int milliseconds);
   // 0 picks an ephemeral port; returns the port, or -1.
   int Start(int port = 0);
   void Stop();
