@@ -1,4 +1,5 @@
 #pragma once
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +27,22 @@ class RandomRatio {
       if (r <= 0.0f) return item;
     }
     return list.back();
+  }
+
+  // The same over any sequence, walked twice; without a pick it falls back to
+  // the last item that weighs something, or none.
+  template <typename Range>
+  static auto EnumerableSelect(Range& items, IPuzzleRandom& random) -> decltype(&*std::begin(items)) {
+    float total = 0.0f;
+    for (const auto& item : items) total += item.Ratio();
+    float r = random.Float(0.0f, total);
+    decltype(&*std::begin(items)) fallback = nullptr;
+    for (auto& item : items) {
+      r -= item.Ratio();
+      if (r <= 0.0f) return &item;
+      if (item.Ratio() > 0.0f) fallback = &item;
+    }
+    return fallback;
   }
 };
 

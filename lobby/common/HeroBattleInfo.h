@@ -30,9 +30,10 @@ class HeroBattleInfo {
   std::vector<SetSkillInfo> setSkills;
   std::vector<int32_t> mountSkills;
 
-  // Folds the player's costume bonuses (from the state mirror; none without
-  // one) into the attack, defence and HP percentages, then applies each
-  // positive percentage to its stat. Run once: a second run compounds.
+  // Applies the player's costume bonuses (from the state mirror; none without
+  // one) plus the attack, defence and HP percentages to their stats, where
+  // their sum is positive; the percent entries are left as they are. Run
+  // once: a second run compounds.
   void CalcBaseStatPercent();
   // The same with the bonuses given.
   void CalcBaseStatPercent(int32_t bonusAtk, int32_t bonusDef, int32_t bonusHp);
