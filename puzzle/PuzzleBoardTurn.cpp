@@ -263,18 +263,18 @@ Engine::Routine PuzzleBoard::_PlayBlockSwap(BlockHandle origin, BlockHandle swap
   }
   o = origin.Get();
   t = swapTarget.Get();
+  PuzzleBlock* strayed[2] = {nullptr, nullptr};
   if (o && t && o->Square && t->Square) {
     o->Square->SwapBlock(t->Square);
-    // A block that reached a cell other than the one it was tested for gets
-    // the landing check of its new square.
-    for (PuzzleBlock* b : {o, t}) {
-      const int wx = b == o ? tx : ox, wy = b == o ? ty : oy;
-      if ((b->Square->IndexX != wx || b->Square->IndexY != wy) && b->IsUnsettedState(BlockState::Matching))
-        _RecheckLater(b);
-    }
+    if (o->Square->IndexX != tx || o->Square->IndexY != ty) strayed[0] = o;
+    if (t->Square->IndexX != ox || t->Square->IndexY != oy) strayed[1] = t;
   }
   if (matched) StartCoroutine(_ProcessBlockMatch(match));
   else _DepawnMatch(match);
+  // A block that reached another cell than the one it was tested for gets
+  // the check of its new square, unless a match holds it now.
+  for (PuzzleBlock* b : strayed)
+    if (b && b->IsSpawned && b->IsUnsettedState(BlockState::Matching | BlockState::Breaking)) CheckBlockMatch(b, false);
   if (linked) SpecialBlockLink(origin.Get(), swapTarget.Get(), originType, targetType);
   _AddTurn();
 }
