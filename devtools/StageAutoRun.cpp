@@ -55,7 +55,17 @@ StageAutoRun::Outcome StageAutoRun::Step() {
     _requested = true;
     if (!_boxHooked) {
       _boxHooked = true;
-      if (!Network::NetworkUi::ShowOK) Network::NetworkUi::UseDefaults();
+      if (!Network::NetworkUi::ShowOK) {
+        // The default box, without touching the other hooks.
+        using Ui = Network::NetworkUi;
+        auto toast = Ui::ShowToast;
+        auto restart = Ui::RestartGame;
+        auto url = Ui::OpenUrl;
+        Ui::UseDefaults();
+        if (toast) Ui::ShowToast = std::move(toast);
+        if (restart) Ui::RestartGame = std::move(restart);
+        if (url) Ui::OpenUrl = std::move(url);
+      }
       gShowOKBefore = Network::NetworkUi::ShowOK;
       Network::NetworkUi::ShowOK = [this](const std::string& text, const std::string* title,
                                           std::function<void()> onOk) {
