@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "ClientLogFile.h"
 #include "ConsolePresenter.h"
 #include "PellowEnums.h"
 #include "boot/AttributionCohort.h"
@@ -120,7 +121,18 @@ int main(int argc, char** argv) {
   app.add_option("--server-type", serverTypeName, "Dev, QA, Personal1-3, LocalHost or Live");
   app.add_option("--lobby", lobby, "The lobby server as HOST:PORT (default: that of the server type)");
   app.add_option("--boot-limit", bootLimit, "Seconds the boot may take to reach the lobby (0: no limit)");
+  std::string logFile = DefaultDir("XDG_STATE_HOME", ".local/state") + "/client.log";
+  bool verbose = false;
+  app.add_option("--log-file", logFile, "Every log line goes here (default: client.log in the user's state directory)");
+  app.add_flag("--verbose", verbose, "Print the log's info lines on the console too");
   CLI11_PARSE(app, argc, argv);
+  VantrelPuzzle::App::ClientLogFile clientLog;
+  if (!logFile.empty()) {
+    const auto slash = logFile.rfind('/');
+    if (slash != std::string::npos && slash > 0)
+      VantrelPuzzle::Platform::OwnerOnlyFile::MakeDirectory(logFile.substr(0, slash));
+  }
+  clientLog.Open(logFile, verbose);
 
   using namespace VantrelPuzzle;
   if (!ParseServerType(serverTypeName, Boot::BootSettings::serverType)) {
@@ -168,6 +180,7 @@ int main(int argc, char** argv) {
 
   App::ConsolePresenter presenter;
   presenter.Attach();
+  if (!clientLog.Path().empty()) presenter.Print("log", "info lines in " + clientLog.Path());
   Boot::BootAutoAnswer answer;
   answer.onPress = [&presenter](const std::string& what) { presenter.Print("press", what); };
 
@@ -229,7 +242,10 @@ int main(int argc, char** argv) {
       case DevTools::StageAutoRun::Outcome::Won: presenter.Print("battle", "won; the stage end is applied"); break;
       case DevTools::StageAutoRun::Outcome::Lost: presenter.Print("battle", "lost; the defeat window is open"); break;
       default:
-        std::fprintf(stderr, "vantrel: the stage battle did not end; %s\n", run.State().c_str());
+        if (!run.Refusal().empty())
+          std::fprintf(stderr, "vantrel: %s\n", run.Refusal().c_str());
+        else
+          std::fprintf(stderr, "vantrel: the stage battle did not end; %s\n", run.State().c_str());
         battleStatus = 1;
     }
     // Then out through the result window, back to the lobby.

@@ -14,6 +14,7 @@
 #include "framework/ui/UIManager.h"
 #include "item/RewardItemComponent.h"
 #include "network/NetworkController.h"
+#include "network/NetworkUi.h"
 #include "network/state/ServerDataContainer.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
@@ -38,11 +39,48 @@ void StageAutoRun::StepLockStep(float seconds, double maxWait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+namespace {
+// The box hook in place before the run: a run's boxes are noted, then shown
+// as before.
+Network::NetworkUi::ShowOKFn gShowOKBefore;
+}  // namespace
+
+StageAutoRun::~StageAutoRun() {
+  if (_boxHooked) Network::NetworkUi::ShowOK = std::move(gShowOKBefore);
+}
+
 StageAutoRun::Outcome StageAutoRun::Step() {
   if (_outcome != Outcome::Running) return _outcome;
   if (!_requested) {
     _requested = true;
-    if (!Stage::UIStageEnterPop::_StartStageBattle(_stageId, _heroId)) _outcome = Outcome::Failed;
+    if (!_boxHooked) {
+      _boxHooked = true;
+      if (!Network::NetworkUi::ShowOK) {
+        // The default box, without touching the other hooks.
+        using Ui = Network::NetworkUi;
+        auto toast = Ui::ShowToast;
+        auto restart = Ui::RestartGame;
+        auto url = Ui::OpenUrl;
+        Ui::UseDefaults();
+        if (toast) Ui::ShowToast = std::move(toast);
+        if (restart) Ui::RestartGame = std::move(restart);
+        if (url) Ui::OpenUrl = std::move(url);
+      }
+      gShowOKBefore = Network::NetworkUi::ShowOK;
+      Network::NetworkUi::ShowOK = [this](const std::string& text, const std::string* title,
+                                          std::function<void()> onOk) {
+        _lastBox = text;
+        if (gShowOKBefore) gShowOKBefore(text, title, std::move(onOk));
+      };
+    }
+    auto refused = [this](PellowBase::ContentsErrorCode code) {
+      // The common error boxes have run by now.
+      _refusal = "the server refused stage " + std::to_string(_stageId) + ": " + PellowBase::ToString(code) + " (" +
+                 std::to_string(static_cast<int>(code)) +
+                 "); box: " + (_lastBox.empty() ? std::string("none") : "\"" + _lastBox + "\"");
+      _outcome = Outcome::Failed;
+    };
+    if (!Stage::UIStageEnterPop::_StartStageBattle(_stageId, _heroId, refused)) _outcome = Outcome::Failed;
     return _outcome;
   }
   BattleManager* battle = BattleManager::Instance();
@@ -73,6 +111,7 @@ StageAutoRun::Outcome StageAutoRun::Step() {
 
 std::string StageAutoRun::State() const {
   BattleManager* battle = BattleManager::Instance();
+  if (!_refusal.empty()) return _refusal;
   if (!_requested) return "not started";
   if (!battle) return "waiting for the battle scene";
   switch (battle->State) {

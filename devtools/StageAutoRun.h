@@ -12,6 +12,9 @@ class StageAutoRun {
   enum class Outcome { Running, Won, Lost, Failed };
 
   StageAutoRun(int32_t stageId, int32_t heroId) : _stageId(stageId), _heroId(heroId) {}
+  ~StageAutoRun();
+  StageAutoRun(const StageAutoRun&) = delete;
+  StageAutoRun& operator=(const StageAutoRun&) = delete;
 
   // One frame of `seconds`; while a request is pending afterwards, waits (real
   // time, at most `maxWait` seconds) for its answer, so runs replay exactly.
@@ -24,6 +27,9 @@ class StageAutoRun {
   std::string State() const;
   // Game seconds since the battle began.
   double BattleSeconds() const { return _battleSeconds; }
+  // Set when the server refused the start (the outcome is Failed): the error
+  // code by name and the box the player was shown.
+  const std::string& Refusal() const { return _refusal; }
 
  private:
   int32_t _stageId;
@@ -32,6 +38,9 @@ class StageAutoRun {
   bool _autoPlay = false;
   double _battleSeconds = 0.0;
   Outcome _outcome = Outcome::Running;
+  std::string _refusal;
+  std::string _lastBox;
+  bool _boxHooked = false;
 };
 
 // After a stage battle's end: waits until its window has shown (a star

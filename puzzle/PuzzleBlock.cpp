@@ -77,6 +77,14 @@ void PuzzleBlock::_ResetBlockStatus() {
   ObstacleType = ObstacleBlockType::None;
 }
 
+void PuzzleBlock::_ResetKindStatus() {
+  const BlockState motion = _state & (BlockState::Moving | BlockState::MoveEnd | BlockState::Swapping);
+  const bool chained = IsChainedFalling;
+  _ResetBlockStatus();
+  _state = _state | motion;
+  IsChainedFalling = chained;
+}
+
 void PuzzleBlock::ResetBlock() {
   _ResetBlockStatus();
   _ClearSpecialBlock();
@@ -151,7 +159,7 @@ void PuzzleBlock::ChangeNormalToSpecial(PuzzleSpecialBlockType kind, bool useCha
   }
   _specialBlockType = kind;
   _UpdateBlockIconSimple();
-  _ResetBlockStatus();
+  _ResetKindStatus();
 }
 
 void PuzzleBlock::ChangeToBomb(MatchGrade grade) {

@@ -75,6 +75,10 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   void OnSpawn(Drovane::BasePool* pool) override;
   virtual void ResetBlock();
   virtual void _ResetBlockStatus();
+  // The reset of a change of kind on a block that stays on the board: as
+  // _ResetBlockStatus, but a fall or swap under way keeps its flags and a
+  // chained-falling member stays one, since their routines still run.
+  void _ResetKindStatus();
   void BlockRemove(PuzzleBlockBreakType breakType);
   // The rejected-fill release: forgets the square first, so the square is
   // neither emptied nor registered for refill.

@@ -351,7 +351,8 @@ Engine::Routine PuzzleBlock::_PlayCreateSpecialBlock() {
     }
   }
   UnsetState(BlockState::SpecialBlockChanging);
-  _ResetBlockStatus();
+  // The refill may have started a fall meanwhile; it goes on.
+  _ResetKindStatus();
   _specialBlockCreateRoutine = {};
   _PlaySpecialBlockIdle();
 }

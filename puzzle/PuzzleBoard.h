@@ -189,6 +189,8 @@ class PuzzleBoard : public Engine::Component {
   // Deadlock, hints, auto play.
   void _ShuffleBoard();
   bool IsDeadlockRunning() const { return _deadlockActive && _deadlockRoutine.IsSet() && _deadlockRoutine.IsRunning(); }
+  // Until the routine ends, including the processing of the runs a shuffle left.
+  bool IsDeadlockRoutineRunning() const { return _deadlockRoutine.IsSet() && _deadlockRoutine.IsRunning(); }
   bool ShuffleGaveUp() const { return _shuffleGaveUp; }
   virtual void ShowHint();
   void _StopHint();

@@ -34,7 +34,9 @@ void PuzzleBoard::_ShuffleBoard() {
       if (PuzzleBlock* b = (*this)(x, y)) blocks->push_back(b);
   for (int y = 0; y < verticalCount; ++y) {
     for (int x = 0; x < horizonCount; ++x) {
-      if (blocks->empty()) break;
+      // A square emptied meanwhile stays empty for the refill: given a block,
+      // the block it held before would be in two squares.
+      if (blocks->empty() || !(*this)(x, y)) continue;
       const int i = Services().random->Int(0, static_cast<int>(blocks->size()));
       PuzzleBlock* b = (*blocks)[static_cast<size_t>(i)];
       blocks->erase(blocks->begin() + i);
@@ -80,6 +82,8 @@ Engine::Routine PuzzleBoard::_ResolveDeadlock(std::function<void()> onComplete) 
       }
       break;
     }
+    // A skill or a time bomb's end may take a block between two shuffles.
+    while (!IsStableBoard()) co_yield nullptr;
     _ShuffleBoard();
     co_yield nullptr;
   }

@@ -134,10 +134,13 @@ PuzzleBlock* PuzzleBoard::CreateBlockOnPlaying(PuzzleSquare* squre) {
   block->SetPosition({BlockStartPosition.x + static_cast<float>(squre->IndexX) * blockSize.x,
                       BlockStartPosition.y + static_cast<float>(squre->IndexY + 1) * blockSize.y, BlockStartPosition.z});
   block->ResetBlock();
-  block->SetBlockType(_GetRandomSpawnBlock());
+  // A stack block takes no colour, so it leaves the reserved and seeded
+  // colours to the blocks after it.
   if (_stackBlockReserveCount >= 1 && !Services().skills->IsMax()) {
     --_stackBlockReserveCount;
     block->ChangeToStackBlock();
+  } else {
+    block->SetBlockType(_GetRandomSpawnBlock());
   }
   return block;
 }
@@ -172,6 +175,11 @@ Engine::Routine PuzzleBoard::_PlayBlockSwap(BlockHandle origin, BlockHandle swap
   PuzzleBlock* o = origin.Get();
   PuzzleBlock* t = swapTarget.Get();
   if (!o || !t || !o->Square || !t->Square) co_return;
+  // A falling block claims the squares below it as it goes; a swap with it
+  // would exchange squares neither block was tested in.
+  if (o->IsSettedState(BlockState::Moving | BlockState::MoveEnd) ||
+      t->IsSettedState(BlockState::Moving | BlockState::MoveEnd))
+    co_return;
   o->SetState(BlockState::Swapping);
   t->SetState(BlockState::Swapping);
   const PuzzleSpecialBlockType originType = o->SpecialBlockType();
@@ -255,9 +263,18 @@ Engine::Routine PuzzleBoard::_PlayBlockSwap(BlockHandle origin, BlockHandle swap
   }
   o = origin.Get();
   t = swapTarget.Get();
-  if (o && t && o->Square && t->Square) o->Square->SwapBlock(t->Square);
+  PuzzleBlock* strayed[2] = {nullptr, nullptr};
+  if (o && t && o->Square && t->Square) {
+    o->Square->SwapBlock(t->Square);
+    if (o->Square->IndexX != tx || o->Square->IndexY != ty) strayed[0] = o;
+    if (t->Square->IndexX != ox || t->Square->IndexY != oy) strayed[1] = t;
+  }
   if (matched) StartCoroutine(_ProcessBlockMatch(match));
   else _DepawnMatch(match);
+  // A block that reached another cell than the one it was tested for gets
+  // the check of its new square, unless a match holds it now.
+  for (PuzzleBlock* b : strayed)
+    if (b && b->IsSpawned && b->IsUnsettedState(BlockState::Matching | BlockState::Breaking)) CheckBlockMatch(b, false);
   if (linked) SpecialBlockLink(origin.Get(), swapTarget.Get(), originType, targetType);
   _AddTurn();
 }
@@ -346,14 +363,16 @@ void PuzzleBoard::CheckBlockMatch(PuzzleBlock* block, bool isFallingCheck) {
   }
   PuzzleMatch* m = _SpawnMatch();
   if (!m) return;
+  // Membership is the group's record, not the flag: a change of kind in the
+  // frame before this check must not leave the run below it held.
+  const bool chained = block->IsChainedFalling || _FindChain(block->Handler);
   if (block->Square) {
     // A block that follows another down can land first; the one below then
     // lands under an idle partner, which a downward scan would never see.
     PuzzleSquare* up = block->Square->PrevSquare;
     const bool idlePartnerAbove = up && PuzzleMatch::CheckBlockMatch(up->Block, block->BlockType);
-    const BlockSwapDirection dir = isFallingCheck && !block->IsChainedFalling && !idlePartnerAbove
-                                       ? BlockSwapDirection::Down
-                                       : BlockSwapDirection::None;
+    const BlockSwapDirection dir =
+        isFallingCheck && !chained && !idlePartnerAbove ? BlockSwapDirection::Down : BlockSwapDirection::None;
     m->CheckMatch(block, block->Square->IndexX, block->Square->IndexY, dir, false);
   }
   if (m->HasMatchedBlock()) {
@@ -374,7 +393,7 @@ void PuzzleBoard::CheckBlockMatch(PuzzleBlock* block, bool isFallingCheck) {
   }
   // A chained block that finds nothing was taken by another match before it
   // could land on the run below: the members below look at their run again.
-  if (block->IsChainedFalling) _DeleteChainedFallingData(block, true);
+  if (chained) _DeleteChainedFallingData(block, true);
   _DepawnMatch(m);
   _RecheckLeftMembers();
   CheckTurnEnd();

@@ -14,7 +14,8 @@ namespace VantrelPuzzle::Stage {
 
 namespace CG = PellowShare::Packet::CGPacket;
 
-bool UIStageEnterPop::_StartStageBattle(int32_t stageId, int32_t heroId) {
+bool UIStageEnterPop::_StartStageBattle(int32_t stageId, int32_t heroId,
+                                        std::function<void(PellowBase::ContentsErrorCode)> onRefused) {
   auto* controller = Network::NetworkController::Instance();
   Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
   if (!session) {
@@ -35,7 +36,8 @@ bool UIStageEnterPop::_StartStageBattle(int32_t stageId, int32_t heroId) {
       std::move(request), PellowShare::Packet::CGPacketId::GC_StartStageAnsPacketId,
       std::function<void(CG::GCStartStageAnsPacket&)>([heroId, boss](CG::GCStartStageAnsPacket& ans) {
         Battle::BattleInfo::Instance().StartStageBattle(ans.StageId, heroId, boss);
-      }));
+      }),
+      std::move(onRefused));
   return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+
+#include "PellowEnums.h"
 
 namespace VantrelPuzzle::Stage {
 
@@ -8,8 +11,11 @@ namespace VantrelPuzzle::Stage {
 // scripted runs start stages through this.
 class UIStageEnterPop {
  public:
-  // False (logged) without a game session or an unknown stage.
-  static bool _StartStageBattle(int32_t stageId, int32_t heroId);
+  // False (logged) without a game session or an unknown stage. An error
+  // answer goes through the common error boxes, then to `onRefused` (the
+  // popup passes none; scripted runs want to know).
+  static bool _StartStageBattle(int32_t stageId, int32_t heroId,
+                                std::function<void(PellowBase::ContentsErrorCode)> onRefused = {});
 };
 
 }  // namespace VantrelPuzzle::Stage

@@ -120,7 +120,13 @@ DevTools::StageAutoRun::Outcome BattleRun::PlayStage(int32_t stageId, int32_t he
   };
   int i = 0;
   for (; i < limit; ++i) {
-    if (run.Step() != DevTools::StageAutoRun::Outcome::Running && windowOpen()) break;
+    const DevTools::StageAutoRun::Outcome outcome = run.Step();
+    // A refused start opens no window: nothing more will come.
+    if (outcome == DevTools::StageAutoRun::Outcome::Failed) {
+      failure = run.State();
+      return outcome;
+    }
+    if (outcome != DevTools::StageAutoRun::Outcome::Running && windowOpen()) break;
     if (whilePlaying) {
       BattleManager* battle = BattleManager::Instance();
       if (battle && battle->State == BattleState::Playing && !battle->GamePaused() && whilePlaying())

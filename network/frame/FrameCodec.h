@@ -87,7 +87,8 @@ class FrameJoiner {
       const FrameHeader h = FrameHeader::Read(p);
       if (h.length < FrameHeader::Size || h.length > FrameLimits::MaxReceivedFrame) {
         r.error = true;
-        r.reason = "frame length " + std::to_string(static_cast<int16_t>(h.length)) + " outside 4.." +
+        // The header's field is unsigned: 0xFFFF is 65535, not -1.
+        r.reason = "frame length " + std::to_string(h.length) + " outside 4.." +
                    std::to_string(FrameLimits::MaxReceivedFrame);
         return r;
       }

@@ -101,7 +101,7 @@ bool SpeedModePuzzleBoard::IsStableBoardWithoutMatching() const {
 Engine::Routine SpeedModePuzzleBoard::SequenceProcessBlockMatch() {
   SetLock(PuzzleBoardLockType::Lock, PuzzleLockOwner::SpeedPhase);
   for (;;) {
-    const bool settled = IsStableBoardWithoutMatching();
+    const bool settled = IsStableBoardWithoutMatching() && !IsDeadlockRoutineRunning();
     co_yield nullptr;
     if (!_PoolsAlive()) co_return;
     if (settled) break;
@@ -118,11 +118,18 @@ Engine::Routine SpeedModePuzzleBoard::SequenceProcessBlockMatch() {
   if (!_PoolsAlive()) co_return;
   if (Drovane::BasePool* pool = _speedModeMatchDataPool.Get()) pool->DespawnAll();
   _matchedBlockChains.clear();
-  while (!IsStableBoard()) {
-    co_yield nullptr;
+  // The refill's last landing may start the inherited deadlock routine,
+  // whose shuffle can leave runs it breaks after its slide: the phase ends
+  // only on a board at rest with no such routine left.
+  for (;;) {
+    while (!IsStableBoard() || IsDeadlockRoutineRunning()) {
+      co_yield nullptr;
+      if (!_PoolsAlive()) co_return;
+    }
+    co_await Drovane::WaitForSecondHolder::WaitForSeconds(1.0f);
     if (!_PoolsAlive()) co_return;
+    if (IsStableBoard() && !IsDeadlockRoutineRunning()) break;
   }
-  co_await Drovane::WaitForSecondHolder::WaitForSeconds(1.0f);
   if (OnEveryMatchEnd) OnEveryMatchEnd();
 }
 

@@ -1,23 +1,24 @@
 #include "puzzle/testing/SoakDriver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
-#include <fmt/format.h>
-
-#include "engine/World.h"
-#include "engine/Time.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/core/Log.h"
+#include "framework/core/BasePool.h"
 #include "puzzle/BlockEnhancer.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleRandom.h"
 #include "puzzle/PuzzleSquare.h"
-#include "framework/core/BasePool.h"
 #include "puzzle/speed/SpeedModePuzzleBlock.h"
 #include "puzzle/speed/SpeedModePuzzleBoard.h"
 #include "puzzle/testing/PuzzleFixture.h"
@@ -27,7 +28,7 @@ namespace VantrelPuzzle::Puzzle::Testing {
 
 namespace {
 
-
+constexpr std::string_view kGiveUp = "no arrangement of the board has a move";
 
 PuzzleBlock* PickIdle(PuzzleBoard& b, SeededRandom& pick, bool plain) {
   std::vector<PuzzleBlock*> out;
@@ -100,18 +101,26 @@ void PlayerAction(PuzzleFixture& fx, SeededRandom& pick) {
 
 }  // namespace
 
-SoakResult RunSoak(uint64_t seed, int rests, bool skills) {
+SoakResult RunSoak(uint64_t seed, int rests, bool skills, std::string_view layout) {
   SoakResult r;
   Engine::World::Reset();
   SeededRandom random(seed);
   SeededRandom pick(seed * 7919u + 13u);
   auto fx = std::make_unique<PuzzleFixture>(7, 5, &random);
   PuzzleBoard& b = *fx->board;
-  fx->manager->InitPuzzle();
+  if (layout.empty())
+    fx->manager->InitPuzzle();
+  else
+    fx->Load(layout);
   fx->manager->StartBattle();
   std::vector<std::string> errors;
   const int token = Engine::Log::AddListener([&](Engine::LogType type, std::string_view msg, std::string_view) {
-    if (type != Engine::LogType::Log && errors.size() < 3)
+    if (type == Engine::LogType::Log) return;
+    // A board of stack blocks, time bombs and obstacles may have no
+    // arrangement with a move; the board says so and plays on.
+    if (msg.find(kGiveUp) != std::string_view::npos)
+      ++r.giveUps;
+    else if (errors.size() < 3)
       errors.emplace_back(msg);
   });
   int restCount = 0;
@@ -198,7 +207,6 @@ SoakResult RunSoak(uint64_t seed, int rests, bool skills) {
   return r;
 }
 
-
 namespace {
 std::string CheckPhaseEnd(SpeedHost& host) {
   SpeedModePuzzleBoard& b = *host.board;
@@ -212,6 +220,18 @@ std::string CheckPhaseEnd(SpeedHost& host) {
     if (auto* c = sk->speedModePuzzleBlockChain.Get(); c && c->Direction() != BlockChainDirection::None)
       return fmt::format("the block in {}_{} keeps a link flag", s->IndexX, s->IndexY);
   }
+  auto plain = [&](int x, int y, PuzzleBlockType c) {
+    PuzzleBlock* k = b(x, y);
+    return !k->IsSpecial() && !k->IsObstacle() && k->BlockType == c;
+  };
+  for (int x = 0; x < b.horizonCount; ++x)
+    for (int y = 0; y < b.verticalCount; ++y) {
+      const PuzzleBlockType c = b(x, y)->BlockType;
+      if (!plain(x, y, c)) continue;
+      if ((x + 2 < b.horizonCount && plain(x + 1, y, c) && plain(x + 2, y, c)) ||
+          (y + 2 < b.verticalCount && plain(x, y + 1, c) && plain(x, y + 2, c)))
+        return fmt::format("a run of 3 at {}_{}", x, y);
+    }
   if (!b.MatchedBlockChains().empty()) return "a chain record is still kept";
   if (Drovane::BasePool* p = b.SpeedMatchPool(); p && p->SpawnedCount() != 0) return "a chain record is out of its pool";
   if (Drovane::BasePool* p = b.MatchPool(); p && p->SpawnedCount() != 0) return "a match record is out of its pool";

@@ -57,7 +57,8 @@ class ProcessBoot : public ::testing::Test {
   int RunClient(const std::string& out, const std::string& until = "lobby") {
     const std::string cmd = std::string(VANTREL_APP_PATH) + " --auto-answer --until " + until + " --boot-limit 60" +
                             " --config-dir " + dir + "/config --platform-config " + PLATFORM_CONFIG_PATH +
-                            " --lobby 127.0.0.1:" + std::to_string(lobbyPort) + " > " + out + " 2>&1";
+                            " --log-file " + dir + "/client.log" + " --lobby 127.0.0.1:" + std::to_string(lobbyPort) +
+                            " > " + out + " 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -93,6 +94,28 @@ TEST_F(ProcessBoot, TheClientBootsToTheLobbyAndTheSecondRunGoesStraightThrough) 
   EXPECT_EQ(second.find(guestId), std::string::npos);
 }
 
+// The console tells each event once, through the presenter; the log's info
+// lines go to the log file.
+TEST_F(ProcessBoot, TheConsoleShowsEachEventOnceAndTheInfoLinesGoToTheLogFile) {
+  ASSERT_EQ(RunClient(dir + "/console.txt"), 0) << Slurp(dir + "/console.txt");
+  const std::string out = Slurp(dir + "/console.txt");
+  EXPECT_EQ(out.find("[info]"), std::string::npos) << out;
+  EXPECT_NE(out.find("state:    "), std::string::npos) << out;
+  EXPECT_NE(out.find("info lines in " + dir + "/client.log"), std::string::npos) << out;
+  const std::string log = Slurp(dir + "/client.log");
+  EXPECT_NE(log.find("[info] fsm: "), std::string::npos) << log;
+}
+
+// A fresh account has stage 1 open only: a later stage is refused by the
+// server, and the run says so at once instead of waiting out the battle.
+TEST_F(ProcessBoot, ALockedStageEndsTheRunAtOnceNamingTheRefusal) {
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(RunClient(dir + "/locked.txt", "stage-end --stage 2 --seed 7"), 1) << Slurp(dir + "/locked.txt");
+  const std::string out = Slurp(dir + "/locked.txt");
+  EXPECT_NE(out.find("the server refused stage 2: FAIL_CHECK_STAGE_UNLOCK_CONDITION (631)"), std::string::npos) << out;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
+
 TEST_F(ProcessBoot, TheClientPlaysAStageFromTheLobbyToItsEnd) {
   ASSERT_EQ(RunClient(dir + "/battle.txt", "stage-end --stage 1 --seed 7"), 0) << Slurp(dir + "/battle.txt");
   const std::string out = Slurp(dir + "/battle.txt");
@@ -113,8 +136,8 @@ TEST_F(ProcessBoot, ABootThatCannotReachTheLobbyStopsAfterItsLimitNamingTheLastS
   server = -1;
   const std::string out = dir + "/late.txt";
   const std::string cmd = std::string(VANTREL_APP_PATH) + " --until lobby --boot-limit 3 --config-dir " + dir +
-                          "/config --platform-config " + PLATFORM_CONFIG_PATH + " --lobby 127.0.0.1:" +
-                          std::to_string(lobbyPort) + " > " + out + " 2>&1";
+                          "/config --log-file " + dir + "/client.log --platform-config " + PLATFORM_CONFIG_PATH +
+                          " --lobby 127.0.0.1:" + std::to_string(lobbyPort) + " > " + out + " 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);

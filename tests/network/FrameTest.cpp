@@ -127,6 +127,8 @@ TEST(Frames, HostileLengthsAreProtocolErrors) {
         joiner.Consume(std::span<const std::byte>(h, 8), [&](int, std::span<const std::byte>) { delivered = true; });
     EXPECT_TRUE(r.error);
     EXPECT_FALSE(delivered);
+    // The length as the header holds it, never as a negative number.
+    EXPECT_EQ(r.reason, "frame length " + std::to_string(length) + " outside 4..16383");
   }
   // Length 4 with flag 2 is an empty last fragment; with nothing before it, an empty packet.
   std::byte h[4];
