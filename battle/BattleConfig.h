@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/TestStat.h"
 #include "engine/core/Color.h"
 #include "puzzle/PuzzleEnums.h"
 
@@ -12,8 +13,10 @@ struct BattleConfig {
   bool noDieAll = false;
   bool noDiePlayer = false;
   int timeLimit = -1;
+  TestHeroStat testHeroStat;
   int testMonsterId = 1;
   bool useTestMonsterStat = false;
+  TestMonsterStat testMonsterStat;
   float damageFactor = 1.0f;
   float defenseFactor = 1000.0f;
   int colorBombLaunchCount = 6;

@@ -54,7 +54,7 @@ CohortManager* Cohorts() { return CohortManager::TryInstance(); }
 class BattleInfoReader final : public Network::ISearchBattleInfo {
  public:
   int32_t SearchMapId() const override { return Battle::BattleInfo::Instance().searchMapID; }
-  int32_t CaptureRewardMountId() const override { return Battle::BattleInfo::Instance().captureRewardMountID; }
+  int32_t SearchMountId() const override { return Battle::BattleInfo::Instance().searchMountId; }
 };
 
 void StartAdverts() {

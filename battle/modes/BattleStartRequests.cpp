@@ -75,7 +75,8 @@ void OnStartSearch(const CG::GCStartSearchAnsPacket& ans, bool isContinue, const
     return;
   }
   auto& battle = BattleInfo::Instance();
-  battle.captureRewardMountID = group->RewardMountId;
+  // The capture answers overwrite it with the mount they give.
+  battle.searchMountId = group->RewardMountId;
   battle.StartSearchBattle(group->EnemyId, ans.SearchMapId, searchData.SearchLevel, ans.Index, ans.HeroId, isContinue);
   if (onRcv) onRcv(true);
 }

@@ -32,9 +32,8 @@ BattleLog::BattleLog() {
 
 BattleLog::~BattleLog() {
   Network::BaseSession::onSend = nullptr;
-  if (_hookedSound)
-    if (auto* sound = Drovane::SoundManager::Instance.Get()) sound->onRequest = nullptr;
-  if (BattleManager* battle = BattleManager::Instance(); battle && battle == _hookedManager) battle->onObserve = nullptr;
+  if (auto* sound = _hookedSound.Get()) sound->onRequest = nullptr;
+  if (BattleManager* battle = _hookedManager.Get()) battle->onObserve = nullptr;
 }
 
 void BattleLog::Start() {
@@ -52,22 +51,20 @@ void BattleLog::Add(const std::string& line) {
 
 void BattleLog::_Hook() {
   BattleManager* battle = BattleManager::Instance();
-  // A new battle's manager may take the address of the one destroyed before
-  // it; it comes without the hook.
-  if (battle && (battle != _hookedManager || !battle->onObserve)) {
+  if (battle && battle != _hookedManager.Get()) {
     _hookedManager = battle;
     _state = -1;
     battle->onObserve = [this](const std::string& line) { Add(line); };
   }
   auto* ui = Drovane::UIManager::TryInstance();
-  if (ui && ui != _hookedUi) {
+  if (ui && ui != _hookedUi.Get()) {
     _hookedUi = ui;
     _uiToken = ui->OnUIOpen.AddListener([this](Drovane::BaseUI* window) {
       if (window) Add("window " + window->ClassName());
     });
   }
   auto* sound = Drovane::SoundManager::Instance.Get();
-  if (sound && sound != _hookedSound) {
+  if (sound && sound != _hookedSound.Get()) {
     _hookedSound = sound;
     sound->onRequest = [this](const Drovane::SoundManager::Request& r) {
       Add(fmt::format("sound {} cache {}", r.audioEventNum, static_cast<int>(r.cacheType)));
@@ -109,7 +106,7 @@ void BattleLog::_ObserveEndWindows() {
   auto* ui = Drovane::UIManager::TryInstance();
   StageResultUI* result = ui ? ui->GetUI<StageResultUI>() : nullptr;
   CaptureFail* fail = ui ? ui->GetUI<CaptureFail>() : nullptr;
-  if (result != _resultWindow) {
+  if (result != _resultWindow.Get()) {
     _resultWindow = result;
     _resultTriggers = 0;
     _resultSlots.clear();
@@ -165,12 +162,14 @@ int64_t BattleLog::LineOf(const std::string& needle) const {
   return -1;
 }
 
-bool BattleLog::WriteTo(const std::string& path) const {
+bool BattleLog::WriteTo(const std::string& path) const { return WriteText(path, Text()); }
+
+bool BattleLog::WriteText(const std::string& path, const std::string& text) {
   const std::string tmp = path + ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out << Text();
+    out << text;
     if (!out) return false;
   }
   return std::rename(tmp.c_str(), path.c_str()) == 0;

@@ -4,9 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
+
 namespace Engine {
 class RenderTexture;
 }
+namespace Drovane {
+class UIManager;
+class SoundManager;
+}  // namespace Drovane
+
+namespace VantrelPuzzle::Battle {
+class BattleManager;
+class StageResultUI;
+}  // namespace VantrelPuzzle::Battle
 
 namespace VantrelPuzzle::Battle::Testing {
 
@@ -42,6 +53,8 @@ class BattleLog {
   // The index of the first line containing `needle`, or -1: orders lines of one frame.
   int64_t LineOf(const std::string& needle) const;
   bool WriteTo(const std::string& path) const;
+  // Writes through a temporary file, so a reader never sees half a log.
+  static bool WriteText(const std::string& path, const std::string& text);
 
  private:
   void _Hook();
@@ -50,16 +63,18 @@ class BattleLog {
   bool _started = false;
   int64_t _frame = 0;
   std::vector<std::string> _lines;
-  const void* _hookedManager = nullptr;
-  const void* _hookedUi = nullptr;
-  const void* _hookedSound = nullptr;
+  // Weak handles, not addresses: a new manager or window may be allocated
+  // where the destroyed one was, and must still be taken as new.
+  Engine::Ref<BattleManager> _hookedManager;
+  Engine::Ref<Drovane::UIManager> _hookedUi;
+  Engine::Ref<Drovane::SoundManager> _hookedSound;
   int _uiToken = 0;
   int _state = -1;
   float _userHp = -1e30f;
   float _enemyHp = -1e30f;
   float _timeScale = 1.0f;
   size_t _dialogueTriggers = 0;
-  const void* _resultWindow = nullptr;
+  Engine::Ref<StageResultUI> _resultWindow;
   size_t _resultTriggers = 0;
   std::string _resultSlots;
   std::weak_ptr<Engine::RenderTexture> _renderTarget;

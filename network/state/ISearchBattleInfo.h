@@ -10,8 +10,8 @@ class ISearchBattleInfo {
  public:
   virtual ~ISearchBattleInfo() = default;
   virtual int32_t SearchMapId() const = 0;
-  // 0 when the battle captured nothing.
-  virtual int32_t CaptureRewardMountId() const = 0;
+  // The mount the search point gives (or the last capture answer named); 0 for none.
+  virtual int32_t SearchMountId() const = 0;
 
   static void Register(std::shared_ptr<ISearchBattleInfo> info) { _current = std::move(info); }
   static ISearchBattleInfo* Current() { return _current.get(); }

@@ -303,7 +303,7 @@ void ServerDataContainer::ApplyCaptureMissionUpdate(const CG::GCUpdateCaptureMis
   if (!packet.IsLevelUp) return;
   if (const ISearchBattleInfo* battle = ISearchBattleInfo::Current()) {
     const int32_t mapId = battle->SearchMapId();
-    const int32_t mountId = battle->CaptureRewardMountId();
+    const int32_t mountId = battle->SearchMountId();
     if (mapId > 0 && mountId > 0) UpdateSearchCaptureMissionMount(mapId, mountId);
   }
   if (!packet.SearchCaptureMissionRewardTimeData) {

@@ -455,7 +455,9 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
     EXPECT_EQ(texts, c.boxes);
     EXPECT_EQ(Calls("BattleInfo.StartSearchBattle 900 3 6 1 21 continue"), c.started ? 1u : 0u);
     if (c.started) {
-      EXPECT_EQ(Battle::BattleInfo::Instance().captureRewardMountID, 55);
+      // The group's reward mount, for the capture-mission record; the capture field stays unwritten.
+      EXPECT_EQ(Battle::BattleInfo::Instance().searchMountId, 55);
+      EXPECT_EQ(Battle::BattleInfo::Instance().captureRewardMountID, 0);
     }
     EXPECT_EQ(session->LockCount("PellowShare.Packet.CGPacket.GCStartSearchAnsPacket"), 0);
   }

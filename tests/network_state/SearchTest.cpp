@@ -5,6 +5,7 @@
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleStartRequests.h"
 
 using json = nlohmann::json;
 namespace CG = PellowShare::Packet::CGPacket;
@@ -58,11 +59,11 @@ class SearchTest : public MirrorTest {
     json missions = json::array({{{"Id", 900}, {"MountId_array", {31, 32}}, {"Count_array", {2, 1}}}});
     MakeRoot({{"SearchLevelTable", Rows("datas", levels)}, {"SearchCaptureMissionTable", Rows("datas", missions)}});
     Battle().searchMapID = 0;
-    Battle().captureRewardMountID = 0;
+    Battle().searchMountId = 0;
   }
   void TearDown() override {
     Battle().searchMapID = 0;
-    Battle().captureRewardMountID = 0;
+    Battle().searchMountId = 0;
     MirrorTest::TearDown();
   }
   static VantrelPuzzle::Battle::BattleInfo& Battle() { return VantrelPuzzle::Battle::BattleInfo::Instance(); }
@@ -229,7 +230,7 @@ TEST_F(SearchTest, CaptureMissionNotifyAppliesItsStepsInOrder) {
     M()->SetSearchCaptureMissionRewardDatas(nullptr);
     M()->IsSearchAreaLevelUpOn(1);
     Battle().searchMapID = c.battleMap;
-    Battle().captureRewardMountID = c.battleMount;
+    Battle().searchMountId = c.battleMount;
     CG::GCUpdateCaptureMissionNotiPacket p;
     p.IsLevelUp = c.levelUp;
     if (c.withMission) p.SearchCaptureMissionData = Captures(1, 1, {{31, 5}});
@@ -243,4 +244,39 @@ TEST_F(SearchTest, CaptureMissionNotifyAppliesItsStepsInOrder) {
     EXPECT_EQ(M()->IsSearchAreaLevelUpOn(1), c.flagged);
     EXPECT_EQ(errors.size() > errorsBefore, c.levelUp && !c.withReward);
   }
+}
+
+// The session's start of a search battle records the group's reward mount;
+// the capture-mission level-up that follows counts that mount.
+TEST_F(SearchTest, AStartedSearchBattleGivesItsGroupsMountToTheFollowingCaptureMissionLevelUp) {
+  ReplaceTable("SearchGroupTable",
+               Rows("datas", json::array({{{"Id", 503}, {"MapId", 1}, {"EnemyId", 900}, {"RewardMountId", 31}}})));
+  Records({Map(1, clock.Now().AddSeconds(600), {Spot(3, 0)})});
+  M()->SetSearchCaptureMissionDatas(nullptr);
+  StartServer();
+  ConnectGame();
+  server->SetAnswer(static_cast<int>(CG::CGStartSearchReqPacket::kId), [this](const PellowBase::PacketBase& req) {
+    const auto& start = dynamic_cast<const CG::CGStartSearchReqPacket&>(req);
+    std::vector<PacketPtr> out;
+    auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
+    ans->SearchMapId = start.SearchMapId;
+    ans->Index = start.Index;
+    ans->HeroId = start.HeroId;
+    out.push_back(std::move(ans));
+    auto levelUp = std::make_unique<CG::GCUpdateCaptureMissionNotiPacket>();
+    levelUp->IsLevelUp = true;
+    levelUp->SearchCaptureMissionRewardTimeData = RewardTime(1, 0, clock.Now());
+    out.push_back(std::move(levelUp));
+    return out;
+  });
+  std::optional<bool> started;
+  VantrelPuzzle::Battle::BattleStartRequests::StartBattleSearchMode(*Session(), 1, 3, 1, false,
+                                                                    [&](bool ok) { started = ok; });
+  ASSERT_TRUE(Pump([&] { return M()->IsSearchAreaLevelUpOn(1); }));
+  EXPECT_EQ(started, std::optional<bool>(true));
+  EXPECT_EQ(Battle().searchMountId, 31);
+  EXPECT_EQ(Battle().captureRewardMountID, 0);
+  const auto* mission = M()->GetSearchCaptureMissionData(1, 1);
+  ASSERT_NE(mission, nullptr);
+  EXPECT_EQ(mission->CaptureMountMap.at(31), 1);
 }
