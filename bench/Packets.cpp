@@ -1,15 +1,19 @@
 // Encode and decode beside libprotobuf on equivalent checker messages, in one run:
 // fixture messages on the test checkers, game packets on the schema-derived messages.
-// Counters: bytes per message and heap allocations per iteration; the ratio table
-// (ours / libprotobuf CPU time) follows the run.
+// Counters: bytes per message and heap allocations per iteration; the interleaved
+// ratio table (ours / libprotobuf, plain and on an arena) follows the run.
 #include <benchmark/benchmark.h>
+#include <google/protobuf/arena.h>
 #include <google/protobuf/message.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <functional>
+#include <iostream>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -407,64 +411,183 @@ void BM_GameBundle20_Protobuf_Encode(benchmark::State& s) { TheirsEncode(s, Game
 void BM_GameBundle20_Ours_Decode(benchmark::State& s) { GameDecode(s, GameBundle()); }
 void BM_GameBundle20_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, GameProto(GameBundle())); }
 
-// Shows every run as the chosen display reporter does, then ours / libprotobuf per
-// case from the fastest repetition of each side.
-class RatioReporter : public benchmark::BenchmarkReporter {
- public:
-  explicit RatioReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
+// Interleaved rounds: each round times ours, then libprotobuf on plain messages,
+// then libprotobuf on an arena, for the same number of iterations, on this thread's
+// CPU clock. The per-round ratios share the machine's state of that moment, so
+// their median holds still from run to run where separate runs drift apart.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
-  bool ReportContext(const Context& context) override {
-    display_->SetOutputStream(&GetOutputStream());
-    display_->SetErrorStream(&GetErrorStream());
-    return display_->ReportContext(context);
-  }
+// Runs `iterations` calls of one side; returns nanoseconds per call.
+using Side = std::function<double(long iterations)>;
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    display_->ReportRuns(runs);
-    for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const double ns = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-      auto [it, fresh] = cpuNs_.emplace(run.run_name.function_name, ns);
-      if (!fresh) it->second = std::min(it->second, ns);
-    }
-  }
+template <class F>
+Side Timed(F body) {
+  return [body = std::move(body)](long iterations) mutable {
+    body();  // warm: buffers grown, caches filled
+    const double start = ThreadSeconds();
+    for (long i = 0; i < iterations; ++i) body();
+    return (ThreadSeconds() - start) * 1e9 / static_cast<double>(iterations);
+  };
+}
 
-  void Finalize() override {
-    display_->Finalize();
-    // Plain text would break a machine-readable format on stdout.
-    std::ostream& out = dynamic_cast<benchmark::ConsoleReporter*>(display_) ? GetOutputStream() : GetErrorStream();
-    bool header = false;
-    for (const auto& [name, ours] : cpuNs_) {
-      const auto at = name.find("_Ours_");
-      if (at == std::string::npos) continue;
-      std::string other = name;
-      other.replace(at, 6, "_Protobuf_");
-      const auto theirs = cpuNs_.find(other);
-      if (theirs == cpuNs_.end()) continue;
-      if (!header) {
-        out << "\n" << Pad("case", 32) << Pad("ours ns", 12) << Pad("protobuf ns", 14) << "ours/protobuf\n";
-        header = true;
-      }
-      const std::string label = name.substr(3, at - 3) + " " + name.substr(at + 6);
-      out << Pad(label, 32) << Pad(Fixed(ours, 0), 12) << Pad(Fixed(theirs->second, 0), 14)
-          << Fixed(ours / theirs->second, 2) << "\n";
-    }
-  }
-
- private:
-  static std::string Pad(std::string s, size_t width) {
-    if (s.size() < width) s.resize(width, ' ');
-    return s;
-  }
-  static std::string Fixed(double v, int digits) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", digits, v);
-    return text;
-  }
-
-  benchmark::BenchmarkReporter* display_;
-  std::map<std::string, double> cpuNs_;
+struct Cell {
+  std::string name;
+  Side ours;
+  Side plain;
+  Side arena;  // empty for encode cells
 };
+
+template <class T, class Proto>
+void AddFixtureCells(std::vector<Cell>& cells, const std::string& name, const T& value) {
+  const auto bytes = Ours(value);
+  const auto proto = std::make_shared<Proto>(ToProto<Proto>(bytes));
+  const auto wire = std::make_shared<std::string>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const auto held = std::make_shared<T>(value);
+  const auto buffer = std::make_shared<std::vector<std::byte>>();
+  const auto out = std::make_shared<std::string>();
+  cells.push_back({name + " encode",
+                   Timed([held, buffer] {
+                     buffer->clear();
+                     FixtureModel.SerializeValue(*buffer, *held);
+                     benchmark::DoNotOptimize(buffer->data());
+                   }),
+                   Timed([proto, out] {
+                     out->clear();
+                     proto->SerializeToString(out.get());
+                     benchmark::DoNotOptimize(out->data());
+                   }),
+                   {}});
+  const auto raw = std::make_shared<std::vector<std::byte>>(bytes);
+  const int32_t key = Fixture::FixtureSerializer::GetKeyImpl<T>();
+  const auto arena = std::make_shared<google::protobuf::Arena>();
+  cells.push_back({name + " decode", Timed([raw, key] {
+                     Packets::WireReader r(*raw);
+                     auto v = FixtureModel.Deserialize(key, {}, r);
+                     benchmark::DoNotOptimize(v.Raw());
+                   }),
+                   Timed([wire] {
+                     Proto m;
+                     m.ParseFromString(*wire);
+                     benchmark::DoNotOptimize(&m);
+                   }),
+                   Timed([wire, arena] {
+                     auto* m = google::protobuf::Arena::CreateMessage<Proto>(arena.get());
+                     m->ParseFromString(*wire);
+                     benchmark::DoNotOptimize(m);
+                     arena->Reset();
+                   })});
+}
+
+template <class Proto>
+void AddGameCells(std::vector<Cell>& cells, const std::string& name, std::shared_ptr<const B::PacketBase> packet,
+                  const Proto& proto) {
+  const auto bytes = std::make_shared<std::vector<std::byte>>(GameBytes(*packet));
+  const auto theirs = std::make_shared<Proto>(proto);
+  const auto wire = std::make_shared<std::string>(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  const auto buffer = std::make_shared<std::vector<std::byte>>();
+  const auto out = std::make_shared<std::string>();
+  cells.push_back({name + " encode",
+                   Timed([packet, buffer] {
+                     buffer->clear();
+                     Game.Serialize(*buffer, *packet);
+                     benchmark::DoNotOptimize(buffer->data());
+                   }),
+                   Timed([theirs, out] {
+                     out->clear();
+                     theirs->SerializeToString(out.get());
+                     benchmark::DoNotOptimize(out->data());
+                   }),
+                   {}});
+  const auto arena = std::make_shared<google::protobuf::Arena>();
+  cells.push_back({name + " decode", Timed([bytes] {
+                     auto p = Game.Deserialize(*bytes);
+                     benchmark::DoNotOptimize(p.get());
+                   }),
+                   Timed([wire] {
+                     Proto m;
+                     m.ParseFromString(*wire);
+                     benchmark::DoNotOptimize(&m);
+                   }),
+                   Timed([wire, arena] {
+                     auto* m = google::protobuf::Arena::CreateMessage<Proto>(arena.get());
+                     m->ParseFromString(*wire);
+                     benchmark::DoNotOptimize(m);
+                     arena->Reset();
+                   })});
+}
+
+template <class P>
+void AddGame(std::vector<Cell>& cells, const std::string& name, P packet) {
+  const auto held = std::make_shared<const P>(std::move(packet));
+  AddGameCells(cells, name, held, GameProto(*held));
+}
+
+std::vector<Cell> Cells() {
+  std::vector<Cell> cells;
+  AddFixtureCells<Fixture::Lists, oracle::Lists>(cells, "login-shaped", LoginLike());
+  AddFixtureCells<Fixture::Lists, oracle::Lists>(cells, "page of 100", Page());
+  {
+    const auto held = std::make_shared<const GCRequestAnsPacket>(Bundle());
+    AddGameCells(cells, "bundle of 20", held, ToProto<oracle::GamePacket>(BundleBytes()));
+  }
+  AddGame(cells, "login answer", LoginAns());
+  AddGame(cells, "100 MountData2", MountList(100));
+  AddGame(cells, "200 player assets", PlayerAsset(200));
+  AddGame(cells, "20 game answers", GameBundle());
+  return cells;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+std::string Fixed(double v, int digits) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", digits, v);
+  return text;
+}
+
+std::string Pad(std::string s, size_t width) {
+  if (s.size() < width) s.resize(width, ' ');
+  return s;
+}
+
+// Rounds of about `roundSeconds` of ours each; iterations are fitted once per cell.
+void RatioTable(std::ostream& out, int rounds, double roundSeconds) {
+  out << "\ninterleaved, " << rounds << " rounds: median ours/libprotobuf (min-max of the rounds); ns per call\n"
+      << Pad("case", 28) << Pad("ours ns", 10) << Pad("pb ns", 10) << Pad("ours/pb", 20) << Pad("arena ns", 10)
+      << "ours/arena\n";
+  for (auto& cell : Cells()) {
+    long iterations = 1;
+    while (cell.ours(iterations) * static_cast<double>(iterations) < roundSeconds * 1e9 && iterations < (1L << 30)) {
+      iterations *= 2;
+    }
+    std::vector<double> ours, plain, arena, rPlain, rArena;
+    for (int i = 0; i < rounds; ++i) {
+      ours.push_back(cell.ours(iterations));
+      plain.push_back(cell.plain(iterations));
+      rPlain.push_back(ours.back() / plain.back());
+      if (cell.arena) {
+        arena.push_back(cell.arena(iterations));
+        rArena.push_back(ours.back() / arena.back());
+      }
+    }
+    auto spread = [](const std::vector<double>& r) {
+      const auto [lo, hi] = std::minmax_element(r.begin(), r.end());
+      return Fixed(Median(r), 2) + " (" + Fixed(*lo, 2) + "-" + Fixed(*hi, 2) + ")";
+    };
+    out << Pad(cell.name, 28) << Pad(Fixed(Median(ours), 0), 10) << Pad(Fixed(Median(plain), 0), 10)
+        << Pad(spread(rPlain), 20);
+    if (cell.arena) out << Pad(Fixed(Median(arena), 0), 10) << spread(rArena);
+    out << "\n";
+    out.flush();
+  }
+}
 
 }  // namespace
 
@@ -497,12 +620,30 @@ BENCHMARK(BM_GameBundle20_Protobuf_Encode);
 BENCHMARK(BM_GameBundle20_Ours_Decode);
 BENCHMARK(BM_GameBundle20_Protobuf_Decode);
 
+// --rounds=N (default 21; 0 leaves the table out) and --round_ms=M (default 3)
+// shape the interleaved table; the rest goes to the benchmark library.
 int main(int argc, char** argv) {
+  int rounds = 21;
+  double roundMs = 3.0;
+  bool plainText = true;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--benchmark_format=", 0) == 0 && arg != "--benchmark_format=console") plainText = false;
+    if (arg.rfind("--rounds=", 0) == 0) {
+      rounds = std::max(0, std::atoi(arg.c_str() + 9));
+    } else if (arg.rfind("--round_ms=", 0) == 0) {
+      roundMs = std::max(0.1, std::atof(arg.c_str() + 11));
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // The library owns the default display reporter.
-  RatioReporter reporter(benchmark::CreateDefaultDisplayReporter());
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // Plain text would break a machine-readable format on stdout.
+  if (rounds > 0) RatioTable(plainText ? std::cout : std::cerr, rounds, roundMs / 1000.0);
   return 0;
 }
