@@ -17,6 +17,7 @@
 #include "data/ItemTable.h"
 #include "data/MonsterTable.h"
 #include "engine/core/Log.h"
+#include "framework/ui/UIInputLockManager.h"
 #include "network/state/ServerDataContainer.h"
 #include "server/StandInServer.h"
 
@@ -158,6 +159,19 @@ TEST_F(SearchCaptureRunTest, TwoRevivalsThenGivingUpEndsWithTheEnemysPoseAndTheD
   EXPECT_TRUE(run.log.Has("PlayWinnerPose enemy"));
   EXPECT_LT(run.log.FrameOf("BattleLoseCutsceneEnd"), run.log.FrameOf("window CaptureFail"));
   EXPECT_NE(SearchRow(run).find("clear=2"), std::string::npos) << SearchRow(run);
+}
+
+TEST_F(SearchCaptureRunTest, ARefusedAttemptReleasesItsLockAndGivesTheChoiceBack) {
+  BattleRun run;
+  ASSERT_TRUE(run.BootToLobby()) << run.failure;
+  // The stand-in's one-shot error for the next attempt.
+  run.server().Store().PutRow(User(), "error", static_cast<int>(CGPacketId::CG_TryCaptureReqPacketId), "code=317");
+  run.PressBoxes(true);
+  std::string result, report;
+  ASSERT_TRUE(run.PlaySearch({}, &result, &report)) << run.failure;
+  EXPECT_EQ(result, "released");
+  EXPECT_EQ(Sent(run, CGPacketId::CG_TryCaptureReqPacketId), 2u);  // the refused cage, then the release
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Battle::BattleMode_MountCapture::TryCaptureLock));
 }
 
 TEST(MountCaptureMode, OnlyMountIdsOneToNineHundredNinetyNineThousandBecomeTheRewardItem) {
