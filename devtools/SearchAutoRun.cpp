@@ -1,6 +1,7 @@
 #include "devtools/SearchAutoRun.h"
 
 #include "battle/BattleManager.h"
+#include "battle/modes/BattleInfo.h"
 #include "battle/modes/BattleMode_MountCapture.h"
 #include "battle/modes/BattleStartRequests.h"
 #include "battle/ui/CaptureFail.h"
@@ -99,8 +100,12 @@ SearchAutoRun::Outcome SearchAutoRun::Step() {
     InGameUI::CageSelect* cages = capture->cageSelect.Get();
     if (cages && cages->Waiting() &&
         !Drovane::UIInputLockManager::IsLock(Battle::BattleMode_MountCapture::TryCaptureLock)) {
+      // The choice back at the same attempt: the pick was refused (full taming
+      // slots, an error answer), so the mount is released.
+      const int attempt = Battle::BattleInfo::Instance().captureRetryCount;
+      const bool refused = _lastPickWasCage && attempt == _lastPickAttempt;
       int want = -1;
-      for (size_t i = 0; i < cages->cageInfos.size() && !_options.release; ++i)
+      for (size_t i = 0; i < cages->cageInfos.size() && !_options.release && !refused; ++i)
         if (!cages->cageInfos[i].isRelease && cages->cageInfos[i].Count() > 0) {
           want = static_cast<int>(i);
           break;
@@ -118,6 +123,8 @@ SearchAutoRun::Outcome SearchAutoRun::Step() {
       }
       for (size_t guard = 0; cages->CageIndex() != want && guard < cages->cageInfos.size(); ++guard) cages->ClickNext();
       ++_picks;
+      _lastPickWasCage = !cages->cageInfos[static_cast<size_t>(want)].isRelease;
+      _lastPickAttempt = attempt;
       cages->ClickSelect();
       return _outcome;
     }

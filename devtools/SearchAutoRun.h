@@ -6,7 +6,8 @@ namespace VantrelPuzzle::DevTools {
 
 // A scripted search battle from the lobby: starts the search point's battle,
 // lets the board play itself, gives up when the rider falls (after
-// `revives` revivals), picks the first held cage (else the release), presses
+// `revives` revivals), picks the first held cage (else the release, and the
+// release after a refused pick), presses
 // the result window's exit and reports once the lobby has started on the
 // map's search page.
 class SearchAutoRun {
@@ -43,6 +44,8 @@ class SearchAutoRun {
   bool _pressed = false;
   int _revived = 0;
   int _picks = 0;
+  bool _lastPickWasCage = false;
+  int _lastPickAttempt = -1;
   int _framesShown = 0;
   std::string _window;
   std::string _result;

@@ -234,6 +234,8 @@ void BattleMode_MountCapture::_OnRetryCallback(bool retry) {
 }
 
 void BattleMode_MountCapture::_ProcessGiveUp() {
+  // The offer may answer twice (a press, then its time-out): one end only.
+  if (_giveUp) return;
   _giveUp = true;
   if (BattleManager* battle = BattleManager::Instance()) battle->PlayBattleEnd(false);
   _EndCaptureBattle();

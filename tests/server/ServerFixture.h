@@ -9,6 +9,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -43,9 +44,10 @@ class ServerFixture : public ::testing::Test {
     std::filesystem::create_directories(assets / "tables");
     for (const auto& [file, text] : tables) std::ofstream(assets / "tables" / file) << text;
   }
-  void StartServer(const std::string& assetsPath) {
+  void StartServer(const std::string& assetsPath, std::optional<bool> forceCapture = {}) {
     ServerOptions options{0, 0};
     options.assetsPath = assetsPath;
+    options.forceCapture = forceCapture;
     server = std::make_unique<StandInServer>(options);
     server->Start();
   }

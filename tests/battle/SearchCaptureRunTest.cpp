@@ -1,0 +1,202 @@
+// Whole search battles in one process against the stand-in servers: the fight
+// on auto play, then the capture road to its window and back to the map's
+// search page, asserting what was asked of the server and what it stored.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PellowCore.h"
+#include "battle/BattleManager.h"
+#include "battle/UserTeam.h"
+#include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleMode_MountCapture.h"
+#include "battle/testing/BattleRun.h"
+#include "battle/ui/CageSelect.h"
+#include "data/ItemTable.h"
+#include "data/MonsterTable.h"
+#include "engine/core/Log.h"
+#include "framework/ui/UIInputLockManager.h"
+#include "network/state/ServerDataContainer.h"
+#include "server/StandInServer.h"
+
+using PellowShare::Packet::CGPacketId;
+using VantrelPuzzle::Battle::BattleManager;
+using VantrelPuzzle::Battle::BattleState;
+using VantrelPuzzle::Battle::Testing::BattleRun;
+using VantrelPuzzle::DevTools::SearchAutoRun;
+
+namespace {
+
+class SearchCaptureRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Engine::Log::SetQuiet(std::getenv("VANTREL_LOG") == nullptr); }
+  void TearDown() override { Engine::Log::SetQuiet(false); }
+
+  static size_t Sent(BattleRun& run, CGPacketId id) { return run.server().ReceivedCount(static_cast<int>(id)); }
+  static int64_t User() {
+    auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
+    return mirror ? mirror->UserId : 0;
+  }
+  static std::string SearchRow(BattleRun& run) { return run.server().Store().GetRow(User(), "search", 1).value_or(""); }
+  static uint8_t MirrorClear() {
+    auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
+    const auto* spot = mirror ? mirror->GetSearchPointData(1, 1) : nullptr;
+    return spot ? spot->Clear : 255;
+  }
+};
+
+TEST_F(SearchCaptureRunTest, AForcedSuccessCapturesWithoutAnEndRequest) {
+  BattleRun::Options options;
+  options.forceCapture = true;
+  BattleRun run(options);
+  ASSERT_TRUE(run.BootToLobby()) << run.failure;
+  std::string result, report;
+  ASSERT_TRUE(run.PlaySearch({}, &result, &report)) << run.failure << "\n" << run.log.Text();
+  EXPECT_EQ(result, "captured");
+  EXPECT_EQ(report, "window CaptureSuccess, rewards 2000002, destination the search page");
+  EXPECT_EQ(Sent(run, CGPacketId::CG_StartCaptureReqPacketId), 1u);
+  EXPECT_EQ(Sent(run, CGPacketId::CG_TryCaptureReqPacketId), 1u);
+  EXPECT_EQ(Sent(run, CGPacketId::CG_EndSearchReqPacketId), 0u);
+  EXPECT_TRUE(run.log.Has("CageItemTableId: 17002"));
+  EXPECT_LT(run.log.FrameOf("sound 700"), run.log.FrameOf("window CaptureSuccess"));
+  EXPECT_TRUE(run.log.Has("dialogue 열림_탐색_결과_승리_팝업"));
+  EXPECT_NE(SearchRow(run).find("clear=1"), std::string::npos) << SearchRow(run);
+  EXPECT_EQ(MirrorClear(), 1);
+  auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
+  ASSERT_NE(mirror, nullptr);
+  ASSERT_EQ(mirror->MountReadySlotDatas.size(), 1u);  // told by 5011
+  EXPECT_EQ(mirror->MountReadySlotDatas[0].MountTableId, 2);
+  EXPECT_EQ(mirror->GetItemCount(17002), 2);
+}
+
+TEST_F(SearchCaptureRunTest, ForcedFailuresRetryUpToTheCountThenTheMountEscapes) {
+  BattleRun::Options options;
+  options.forceCapture = false;
+  BattleRun run(options);
+  ASSERT_TRUE(run.BootToLobby()) << run.failure;
+  std::string result, report;
+  ASSERT_TRUE(run.PlaySearch({}, &result, &report)) << run.failure;
+  EXPECT_EQ(result, "escaped");
+  EXPECT_EQ(report, "window CaptureRelease CaptureResult_Fail, rewards none, destination the search page");
+  // RetryCaptureCount 3: four attempts, three retries.
+  EXPECT_EQ(Sent(run, CGPacketId::CG_TryCaptureReqPacketId), 4u);
+  EXPECT_EQ(Sent(run, CGPacketId::CG_RetryCaptureReqPacketId), 3u);
+  EXPECT_EQ(Sent(run, CGPacketId::CG_EndSearchReqPacketId), 1u);
+  // The run-away lasts 6 s before the end of the search.
+  const int64_t lastTry = run.log.FrameOf("CageItemTableId: 17003");
+  ASSERT_GE(lastTry, 0);
+  EXPECT_GE(run.log.FrameOf("send CGEndSearchReqPacket") - lastTry, 6 * 64 - 2);
+  EXPECT_NE(SearchRow(run).find("clear=2"), std::string::npos) << SearchRow(run);
+  EXPECT_EQ(MirrorClear(), 2);
+  EXPECT_FALSE(run.server().Store().GetRow(User(), "searchprogress", 0).has_value());
+}
+
+TEST_F(SearchCaptureRunTest, TheReleaseSendsCageZeroAndEndsTheSearch) {
+  BattleRun run;
+  ASSERT_TRUE(run.BootToLobby()) << run.failure;
+  SearchAutoRun::Options road;
+  road.release = true;
+  std::string result, report;
+  ASSERT_TRUE(run.PlaySearch(road, &result, &report)) << run.failure;
+  EXPECT_EQ(result, "released");
+  EXPECT_TRUE(run.log.Has("CageItemTableId: 0,"));
+  EXPECT_EQ(Sent(run, CGPacketId::CG_EndSearchReqPacketId), 1u);
+  EXPECT_LT(run.log.LineOf("send CGEndSearchReqPacket"), run.log.LineOf("window CaptureRelease"));
+  auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
+  ASSERT_NE(mirror, nullptr);
+  EXPECT_EQ(mirror->GetItemCount(17002), 3);  // no cage used
+}
+
+TEST_F(SearchCaptureRunTest, FullTamingSlotsToastAndGiveTheChoiceBackSoTheReleasePasses) {
+  BattleRun run;
+  ASSERT_TRUE(run.BootToLobby()) << run.failure;
+  auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
+  ASSERT_NE(mirror, nullptr);
+  // The sample gym has three waiting slots; all are taken.
+  for (int i = 1; i <= 3; ++i) {
+    run.server().Store().PutRow(User(), "mountready", i, "mount=5;created=0");
+    PellowBase::BuildingMountReadySlotData slot;
+    slot.MountId = i;
+    slot.MountTableId = 5;
+    mirror->MountReadySlotDatas.push_back(slot);
+  }
+  std::string result, report;
+  ASSERT_TRUE(run.PlaySearch({}, &result, &report)) << run.failure;
+  EXPECT_EQ(result, "released");
+  EXPECT_TRUE(run.log.Has("window UIToastMessage"));
+  EXPECT_FALSE(run.log.Has("CageItemTableId: 17002"));  // refused before any request
+  EXPECT_EQ(Sent(run, CGPacketId::CG_TryCaptureReqPacketId), 1u);
+  EXPECT_EQ(Sent(run, CGPacketId::CG_EndSearchReqPacketId), 1u);
+}
+
+TEST_F(SearchCaptureRunTest, TwoRevivalsThenGivingUpEndsWithTheEnemysPoseAndTheDefeatWindow) {
+  BattleRun run;
+  ASSERT_TRUE(run.BootToLobby()) << run.failure;
+  SearchAutoRun::Options road;
+  road.revives = 2;
+  std::string result, report;
+  // The rider falls whenever it fights; each fight's starting HP is kept.
+  std::vector<std::pair<float, float>> fights;  // (HP, MaxHP)
+  auto fall = [&fights] {
+    BattleManager* battle = BattleManager::Instance();
+    if (!battle || battle->State != BattleState::Playing || !battle->userTeam) return;
+    auto* mode = dynamic_cast<VantrelPuzzle::Battle::BattleMode_MountCapture*>(battle->CurrentMode.Get());
+    if (!mode || mode->Step != VantrelPuzzle::Battle::BattleStep::Play) return;
+    fights.emplace_back(battle->userTeam->HP(), battle->userTeam->MaxHP());
+    battle->userTeam->SetHP(0.0f);
+    battle->OnCharacterDeath(battle->userTeam.get());
+  };
+  ASSERT_TRUE(run.PlaySearch(road, &result, &report, fall)) << run.failure << "\n" << run.log.Text();
+  EXPECT_EQ(result, "lost");
+  ASSERT_EQ(fights.size(), 3u);
+  // RevivalHPRate 50: a revival restores half the maximum.
+  for (size_t i = 1; i < fights.size(); ++i) EXPECT_FLOAT_EQ(fights[i].first, fights[i].second * 0.5f) << i;
+  EXPECT_EQ(Sent(run, CGPacketId::CG_RetrySearchReqPacketId), 2u);
+  EXPECT_EQ(Sent(run, CGPacketId::CG_EndSearchReqPacketId), 1u);
+  EXPECT_EQ(Sent(run, CGPacketId::CG_StartCaptureReqPacketId), 0u);
+  EXPECT_TRUE(run.log.Has("PlayWinnerPose enemy"));
+  EXPECT_LT(run.log.FrameOf("BattleLoseCutsceneEnd"), run.log.FrameOf("window CaptureFail"));
+  EXPECT_NE(SearchRow(run).find("clear=2"), std::string::npos) << SearchRow(run);
+}
+
+TEST_F(SearchCaptureRunTest, ARefusedAttemptReleasesItsLockAndGivesTheChoiceBack) {
+  BattleRun run;
+  ASSERT_TRUE(run.BootToLobby()) << run.failure;
+  // The stand-in's one-shot error for the next attempt.
+  run.server().Store().PutRow(User(), "error", static_cast<int>(CGPacketId::CG_TryCaptureReqPacketId), "code=317");
+  run.PressBoxes(true);
+  std::string result, report;
+  ASSERT_TRUE(run.PlaySearch({}, &result, &report)) << run.failure;
+  EXPECT_EQ(result, "released");
+  EXPECT_EQ(Sent(run, CGPacketId::CG_TryCaptureReqPacketId), 2u);  // the refused cage, then the release
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Battle::BattleMode_MountCapture::TryCaptureLock));
+}
+
+TEST(MountCaptureMode, OnlyMountIdsOneToNineHundredNinetyNineThousandBecomeTheRewardItem) {
+  using VantrelPuzzle::Battle::BattleMode_MountCapture;
+  EXPECT_EQ(BattleMode_MountCapture::MountRewardItemId(17), 2000017);
+  EXPECT_EQ(BattleMode_MountCapture::MountRewardItemId(999999), 2999999);
+  for (int64_t bad : {int64_t{0}, int64_t{-3}, int64_t{1000000}, int64_t{2147483647}})
+    EXPECT_FALSE(BattleMode_MountCapture::MountRewardItemId(bad).has_value()) << bad;
+}
+
+TEST(CageSelect, TheCaptureChanceIsTheProductOfBothRatesCappedAtOne) {
+  using VantrelPuzzle::InGameUI::CageSelect;
+  struct Case {
+    int32_t capturePoint, value;
+    const char* shown;
+  };
+  const Case cases[] = {{3000, 20000, "60.00%"}, {8000, 15000, "100.00%"}, {10000, 0, "0.00%"}, {100, 12345, "1.23%"}};
+  for (const Case& c : cases) {
+    VantrelPuzzle::Data::MonsterData monster;
+    monster.CapturePoint = c.capturePoint;
+    VantrelPuzzle::Data::ItemTableData cage;
+    cage.Value = c.value;
+    EXPECT_EQ(CageSelect::FormatRate(CageSelect::CaptureRate(&monster, &cage)), c.shown) << c.capturePoint;
+  }
+  EXPECT_EQ(CageSelect::CaptureRate(nullptr, nullptr), 0.0f);  // the release
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// A search battle's road on the stand-in over loopback: the new account's
+// search, the start, the capture's start, attempts, retries, the release and
+// the end, each refused out of order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "ServerFixture.h"
+
+namespace VantrelPuzzle::StandIn::Testing {
+namespace {
+
+constexpr const char* kSearchConfig = R"({"keyValues": {"RetryCaptureCount": 2}})";
+constexpr const char* kBuildingConfig = R"({"keyValues": {"GymBaseTameWaitSlotCount": 1}})";
+// 17002 catches monster 11 for sure, 17003 never.
+constexpr const char* kItemTable =
+    R"({"datas": [{"Id": 17002, "Type": 17, "Value": 10000}, {"Id": 17003, "Type": 17, "Value": 0}, {"Id": 9001, "Type": 9}]})";
+constexpr const char* kGroups = R"({"datas": [{"Id": 1, "EnemyId": 11, "RewardMountId": 2}]})";
+constexpr const char* kMonsters = R"({"datas": [{"Id": 11, "CapturePoint": 10000}]})";
+
+struct Reply {
+  std::vector<PacketPtr> notifies;
+  PacketPtr answer;
+  ContentsErrorCode code = ContentsErrorCode::UNKNOWN;
+  template <class T>
+  T& As() {
+    return dynamic_cast<T&>(*answer);
+  }
+};
+
+class SearchCaptureTest : public ServerFixture {
+ protected:
+  void Start(std::optional<bool> force = {}) {
+    WriteAssets("search-capture", {{"SearchConfigTable.json", kSearchConfig},
+                                   {"BuildingConfigTable.json", kBuildingConfig},
+                                   {"ItemTable.json", kItemTable},
+                                   {"SearchGroupTable.json", kGroups},
+                                   {"MonsterTable.json", kMonsters}});
+    StartServer(assets.string(), force);
+  }
+  std::unique_ptr<GameLink> Login(const std::string& key) {
+    CreateAccount(key);
+    return Connect(key);
+  }
+  Reply Ask(GameLink& link, const PellowBase::PacketBase& req, CGPacketId answerId) {
+    link.Send(req);
+    auto got = link.Until(answerId);
+    Reply out;
+    if (got.empty()) {
+      ADD_FAILURE() << "no answer " << static_cast<int>(answerId);
+      return out;
+    }
+    out.answer = std::move(got.back());
+    got.pop_back();
+    out.notifies = std::move(got);
+    out.code = dynamic_cast<PellowBase::ErrorCodePackeBase&>(*out.answer).ErrorCode;
+    return out;
+  }
+  Reply StartSearch(GameLink& link, uint8_t spot = 1, bool cont = false) {
+    CG::CGStartSearchReqPacket req;
+    req.SearchMapId = 1;
+    req.Index = spot;
+    req.HeroId = 1;
+    req.Continue = cont;
+    return Ask(link, req, CGPacketId::GC_StartSearchAnsPacketId);
+  }
+  Reply StartCapture(GameLink& link) {
+    CG::CGStartCaptureReqPacket req;
+    req.SearchMapId = 1;
+    req.Index = 1;
+    return Ask(link, req, CGPacketId::GC_StartCaptureAnsPacketId);
+  }
+  Reply Try(GameLink& link, int32_t cage) {
+    CG::CGTryCaptureReqPacket req;
+    req.SearchMapId = 1;
+    req.Index = 1;
+    req.CageItemTableId = cage;
+    return Ask(link, req, CGPacketId::GC_TryCaptureAnsPacketId);
+  }
+  Reply Retry(GameLink& link) {
+    CG::CGRetryCaptureReqPacket req;
+    req.SearchMapId = 1;
+    req.Index = 1;
+    return Ask(link, req, CGPacketId::GC_RetryCaptureAnsPacketId);
+  }
+  Reply End(GameLink& link) {
+    CG::CGEndSearchReqPacket req;
+    req.SearchMapId = 1;
+    req.Index = 1;
+    return Ask(link, req, CGPacketId::GC_EndSearchAnsPacketId);
+  }
+  int64_t Held(int id) {
+    auto row = server->Store().GetRow(user, "items", id);
+    return row ? std::stoll(*row) : -1;
+  }
+  std::string SearchRow() { return server->Store().GetRow(user, "search", 1).value_or(""); }
+  bool HasProgress() { return server->Store().GetRow(user, "searchprogress", 0).has_value(); }
+};
+
+TEST_F(SearchCaptureTest, ANewAccountLogsInWithTheSampleMountsPointAndCages) {
+  Start();
+  auto link = Login("fresh");
+  ASSERT_TRUE(lastLogin.UserData && lastLogin.UserData->BasicInfo);
+  const auto& maps = lastLogin.UserData->BasicInfo->SearchData;
+  ASSERT_EQ(maps.size(), 1u);
+  EXPECT_EQ(maps[0].SearchMapId, 1);
+  ASSERT_EQ(maps[0].ClearList.size(), 1u);
+  EXPECT_EQ(maps[0].ClearList[0].SpotIndex, 1);
+  EXPECT_EQ(maps[0].ClearList[0].SearchGroupId, 1);
+  EXPECT_EQ(maps[0].ClearList[0].Clear, 0);
+  EXPECT_FALSE(lastLogin.SearchProgress.has_value());
+  EXPECT_EQ(Held(17002), 3);
+  EXPECT_EQ(Held(17003), 1);
+
+  // A battle left mid-capture comes back with the next login.
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(StartCapture(*link).code, ContentsErrorCode::SUCCESS);
+  CreateAccount("fresh");  // the same account, a new ticket
+  auto again = Connect("fresh");
+  ASSERT_TRUE(lastLogin.SearchProgress.has_value());
+  EXPECT_EQ(lastLogin.SearchProgress->State, PellowBase::SearchBattleState::StartCapture);
+  EXPECT_EQ(lastLogin.SearchProgress->Index, 1);
+  EXPECT_EQ(Held(17002), 3);  // handed out once
+}
+
+TEST_F(SearchCaptureTest, StepsOutOfOrderAreRefusedAndACaptureEndsTheSearch) {
+  Start();
+  auto link = Login("road");
+  EXPECT_EQ(StartCapture(*link).code, ContentsErrorCode::INVALID_SEARCH_STATE);
+  EXPECT_EQ(StartSearch(*link, 9).code, ContentsErrorCode::NOT_EXIST_SEARCH_DATA);
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::INVALID_SEARCH_STATE);
+  ASSERT_EQ(StartCapture(*link).code, ContentsErrorCode::SUCCESS);
+
+  auto miss = Try(*link, 17003);
+  ASSERT_EQ(miss.code, ContentsErrorCode::SUCCESS);
+  EXPECT_FALSE(miss.As<CG::GCTryCaptureAnsPacket>().Success);
+  EXPECT_EQ(Held(17003), 0);
+  ASSERT_EQ(miss.notifies.size(), 1u);  // the cage's new count
+  EXPECT_EQ(dynamic_cast<CG::GCUpdateItemNotifyPacket&>(*miss.notifies[0]).Item->Amount, 0);
+  EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::INVALID_SEARCH_STATE);  // a retry comes first
+
+  auto retry = Retry(*link);
+  ASSERT_EQ(retry.code, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(retry.As<CG::GCRetryCaptureAnsPacket>().CurrentRetryCount, 1);
+  EXPECT_EQ(Try(*link, 17003).code, ContentsErrorCode::NOT_ENOUGH_ITEM);
+  EXPECT_EQ(Try(*link, 9001).code, ContentsErrorCode::NOT_ENOUGH_ITEM);  // not a cage
+
+  auto hit = Try(*link, 17002);
+  ASSERT_EQ(hit.code, ContentsErrorCode::SUCCESS);
+  const auto& ans = hit.As<CG::GCTryCaptureAnsPacket>();
+  EXPECT_TRUE(ans.Success);
+  EXPECT_EQ(ans.RewardMountId, 2);
+  EXPECT_EQ(ans.RetryCount, 1);
+  ASSERT_EQ(hit.notifies.size(), 2u);
+  auto& slots = dynamic_cast<CG::GCBuildingMountReadySlotNotifyPacket&>(*hit.notifies[1]);
+  ASSERT_EQ(slots.MountReadySlot.size(), 1u);
+  EXPECT_EQ(slots.MountReadySlot[0].MountTableId, 2);
+  EXPECT_NE(SearchRow().find("clear=1"), std::string::npos) << SearchRow();
+  EXPECT_FALSE(HasProgress());
+  EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::INVALID_SEARCH_STATE);
+  EXPECT_EQ(End(*link).As<CG::GCEndSearchAnsPacket>().Clear, 1);  // a capture stays a capture
+}
+
+TEST_F(SearchCaptureTest, RetriesAreCappedAndAnEscapeEndsWithClearTwo) {
+  Start(false);
+  auto link = Login("cap");
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(StartCapture(*link).code, ContentsErrorCode::SUCCESS);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    auto got = Try(*link, 17002);
+    ASSERT_EQ(got.code, ContentsErrorCode::SUCCESS);
+    EXPECT_FALSE(got.As<CG::GCTryCaptureAnsPacket>().Success);  // forced to fail
+    EXPECT_EQ(got.As<CG::GCTryCaptureAnsPacket>().RetryCount, attempt);
+    if (attempt < 2) {
+      EXPECT_EQ(Retry(*link).code, ContentsErrorCode::SUCCESS);
+    }
+  }
+  EXPECT_EQ(Retry(*link).code, ContentsErrorCode::OVER_SEARCH_CAPTURE_RETRY_COUNT);
+  EXPECT_EQ(Held(17002), 0);
+  auto end = End(*link);
+  ASSERT_EQ(end.code, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(end.As<CG::GCEndSearchAnsPacket>().Clear, 2);
+  EXPECT_FALSE(HasProgress());
+
+  // A new battle at the point starts without the old revivals.
+  server->Store().PutRow(user, "searchrevival", 1 * 256 + 1, "count=2");
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  EXPECT_FALSE(server->Store().GetRow(user, "searchrevival", 1 * 256 + 1).has_value());
+}
+
+TEST_F(SearchCaptureTest, FullTamingSlotsRefuseACageButNotTheRelease) {
+  Start(true);
+  auto link = Login("full");
+  server->Store().PutRow(user, "mountready", 1, "mount=5;created=0");
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(StartCapture(*link).code, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::MAX_STACK_MOUNT_READY_SLOT);
+  EXPECT_EQ(Held(17002), 3);  // nothing taken
+  auto release = Try(*link, 0);
+  ASSERT_EQ(release.code, ContentsErrorCode::SUCCESS);
+  EXPECT_FALSE(release.As<CG::GCTryCaptureAnsPacket>().Success);
+  EXPECT_EQ(release.As<CG::GCTryCaptureAnsPacket>().RewardMountId, 0);
+  EXPECT_TRUE(release.notifies.empty());
+  EXPECT_EQ(End(*link).As<CG::GCEndSearchAnsPacket>().Clear, 2);
+}
+
+}  // namespace
+}  // namespace VantrelPuzzle::StandIn::Testing
