@@ -189,9 +189,14 @@ Engine::Task<> EnemyTeam::_LoadSkillAsset(int32_t skillId) {
   }
   logic->SetOwner(this);
   logic->SkillName = Localization::GetLocalString(row.Name);
-  logic->SetSkillParameter(0, row.Param0);
-  logic->SetSkillParameter(1, row.Param1);
-  logic->SetSkillParameter(2, row.Param2);
+  try {
+    logic->SetSkillParameter(0, row.Param0);
+    logic->SetSkillParameter(1, row.Param1);
+    logic->SetSkillParameter(2, row.Param2);
+  } catch (const std::exception& e) {
+    Engine::Assets::ReleaseInstance(go);
+    throw Engine::Error("battle: monster skill " + row.PrefabPath + ": " + e.what());
+  }
   _skillLogics.emplace_back(logic);
 }
 
