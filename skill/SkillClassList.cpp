@@ -3,6 +3,10 @@
 #include "skill/SkillConditions.h"
 #include "skill/SkillTargets.h"
 #include "skill/SkillTriggers.h"
+#include "skill/logic/ComboSkills.h"
+#include "skill/logic/DamageSkills.h"
+#include "skill/logic/HealSkills.h"
+#include "skill/logic/ModifierSkills.h"
 #include "skill/logic/StatBuffSkills.h"
 
 namespace VantrelPuzzle::Battle::Skill {
@@ -64,6 +68,18 @@ void RegisterSkillClasses(std::vector<SkillClass>& out) {
   AddSkillClass<PassiveStatChange2>(out, L);
   AddSkillClass<IncreaseDamage>(out, L);
   AddSkillClass<IncreaseDamageByHP>(out, L);
+  AddSkillClass<Heal>(out, L);
+  AddSkillClass<HealByStat>(out, L);
+  AddSkillClass<HealthAbsorption>(out, L);
+  AddSkillClass<ChangeHealAmount>(out, L);
+  AddSkillClass<ChangeHitDamage>(out, L);
+  AddSkillClass<ChangeHitCriticalDamage>(out, L);
+  AddSkillClass<ChangeHitElementalDamage>(out, L);
+  AddSkillClass<ElementalShield>(out, L);
+  AddSkillClass<RemoveBuff>(out, L);
+  AddSkillClass<DotDamage>(out, L);
+  AddSkillClass<Combo_AddCount>(out, L);
+  AddSkillClass<Combo_ChangeTime>(out, L);
 }
 
 }  // namespace VantrelPuzzle::Battle::Skill
