@@ -141,7 +141,8 @@ Engine::Task<> EnemyTeam::LoadAssets() {
   if (auto* sounds = avatar->characterSounds.Get())
     sounds->playAttackSound = mode == Puzzle::BattleModeType::MountCapture || mode == Puzzle::BattleModeType::Prologue;
   _RewriteHitSignals();
-  for (int32_t id : monster->Skill_array) {
+  const auto& loadout = BattleInfo::Instance().testSkillLoadout.enemy;
+  for (int32_t id : loadout ? *loadout : monster->Skill_array) {
     if (id == 0) continue;
     auto skill = _LoadSkillAsset(id);
     co_await skill;

@@ -1,11 +1,13 @@
 // Plays one stage battle headless against in-process stand-in servers on a
 // fresh state, with the board on auto play, and prints (or writes) the battle log.
 //   battle_play --stage 1 --seed 7 [--hero 1] [--log FILE] [--until exit [--exit ranch]]
+//               [--skills ID[:LEVEL],...] [--enemy-skills ID,...]
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <iostream>
 
+#include "battle/modes/BattleInfo.h"
 #include "battle/testing/BattleRun.h"
 #include "engine/core/Log.h"
 
@@ -25,7 +27,28 @@ int main(int argc, char** argv) {
   app.add_flag("--verbose", verbose, "Show the client's log lines");
   app.add_option("--until", until, "exit: also leave through the result window")->check(CLI::IsMember({"exit"}));
   app.add_option("--exit", exitTo, "With --until exit: ranch leaves to the ranch")->check(CLI::IsMember({"ranch"}));
+  std::vector<std::string> skills;
+  std::vector<int32_t> enemySkills;
+  app.add_option("--skills", skills, "The user's skills for this run, ID[:LEVEL] (level 1 by default)")->delimiter(',');
+  app.add_option("--enemy-skills", enemySkills, "The monster's skills for this run")->delimiter(',');
   CLI11_PARSE(app, argc, argv);
+
+  auto& loadout = VantrelPuzzle::Battle::BattleInfo::Instance().testSkillLoadout;
+  if (app.count("--skills")) {
+    loadout.user.emplace();
+    for (const std::string& entry : skills) {
+      const size_t colon = entry.find(':');
+      try {
+        const int id = std::stoi(entry.substr(0, colon));
+        const int level = colon == std::string::npos ? 1 : std::stoi(entry.substr(colon + 1));
+        loadout.user->emplace_back(id, level);
+      } catch (const std::exception&) {
+        std::fprintf(stderr, "battle_play: --skills %s is not ID[:LEVEL]\n", entry.c_str());
+        return 2;
+      }
+    }
+  }
+  if (app.count("--enemy-skills")) loadout.enemy = enemySkills;
 
   Engine::Log::SetQuiet(!verbose);
   using VantrelPuzzle::Battle::Testing::BattleRun;
