@@ -74,7 +74,20 @@ Engine::Vector2 BattlePuzzleServices::ToUpperCanvas(Engine::Vector3 world) const
 }
 
 void BattlePuzzleServices::TriggerEvent(Puzzle::SkillTriggerEventType eventType, const void* eventParam) {
-  Skill::RaiseSkillEvent(static_cast<Skill::SkillTriggerEventType>(eventType), eventParam);
+  // Handlers take the board's records by their own types.
+  const auto type = static_cast<Skill::SkillTriggerEventType>(eventType);
+  switch (eventType) {
+    case Puzzle::SkillTriggerEventType::BlockMatch:
+      Skill::RaiseSkillEvent(type,
+                             const_cast<Puzzle::PuzzleMatch*>(static_cast<const Puzzle::PuzzleMatch*>(eventParam)));
+      return;
+    case Puzzle::SkillTriggerEventType::SpecialBlockUse:
+      Skill::RaiseSkillEvent(type,
+                             const_cast<Puzzle::PuzzleBlock*>(static_cast<const Puzzle::PuzzleBlock*>(eventParam)));
+      return;
+    default:
+      Skill::RaiseSkillEvent(type);
+  }
 }
 
 void BattlePuzzleServices::UpdateCombo(Engine::Vector3 comboPos, int addComboCount) {

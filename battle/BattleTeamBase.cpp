@@ -29,7 +29,7 @@ bool Playing() {
 BattleTeamBase::BattleTeamBase(CharacterHud* hud) : _hud(hud) {
   if (hud) {
     hud->SetOwner(this);
-    OnHPChanged = [this] {
+    OnHPChanged += [this] {
       if (CharacterHud* h = _hud.Get()) h->OnHPValueChanged();
     };
   }
@@ -76,7 +76,7 @@ float BattleTeamBase::GetDefenseRate(float defenseBreak) const {
 
 void BattleTeamBase::SetHP(float hp) {
   _hp = hp;
-  if (OnHPChanged) OnHPChanged();
+  OnHPChanged.Invoke();
   RaiseSkillEvent(SkillTriggerEventType::HPChange, this);
 }
 

@@ -10,6 +10,7 @@
 #include "data/TableEnums.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
+#include "framework/core/ActionDispatcher.h"
 #include "skill/StatData.h"
 
 namespace Engine {
@@ -92,7 +93,8 @@ class BattleTeamBase : public Skill::IStatOwner,
   // Stored as given (no clamp); notifies, then raises HPChange.
   void SetHP(float hp);
   float LastTakeDamage = 0.0f;
-  std::function<void()> OnHPChanged;
+  // The HUD first, then skills that follow the HP.
+  Drovane::ActionDispatcher<> OnHPChanged;
 
   float TakeHeal(float heal) override { return _OnTakeHeal(heal); }
   AttackResult* DoAttack(AttackInfo* attackInfo) override;

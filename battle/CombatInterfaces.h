@@ -9,6 +9,14 @@ class AttackResult;
 class BattleTeamBase;
 }  // namespace VantrelPuzzle::Battle
 
+namespace VantrelPuzzle::Puzzle {
+class PuzzleSquare;
+}
+
+namespace VantrelPuzzle::Skill {
+class SkillLogicBase;
+}
+
 namespace VantrelPuzzle::Battle::Skill {
 
 using PellowBase::CharacterElementType;
@@ -59,6 +67,14 @@ class IHitable {
 class ISkillTarget {
  public:
   virtual ~ISkillTarget() = default;
+};
+
+// Whoever owns skills: told of every completed run and of runs aimed at a square.
+class ISkillOwner {
+ public:
+  virtual ~ISkillOwner() = default;
+  virtual void OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic) = 0;
+  virtual void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare) = 0;
 };
 
 }  // namespace VantrelPuzzle::Battle::Skill

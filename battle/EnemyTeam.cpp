@@ -141,7 +141,8 @@ Engine::Task<> EnemyTeam::LoadAssets() {
   if (auto* sounds = avatar->characterSounds.Get())
     sounds->playAttackSound = mode == Puzzle::BattleModeType::MountCapture || mode == Puzzle::BattleModeType::Prologue;
   _RewriteHitSignals();
-  for (int32_t id : monster->Skill_array) {
+  const auto& loadout = BattleInfo::Instance().testSkillLoadout.enemy;
+  for (int32_t id : loadout ? *loadout : monster->Skill_array) {
     if (id == 0) continue;
     auto skill = _LoadSkillAsset(id);
     co_await skill;
@@ -189,9 +190,14 @@ Engine::Task<> EnemyTeam::_LoadSkillAsset(int32_t skillId) {
   }
   logic->SetOwner(this);
   logic->SkillName = Localization::GetLocalString(row.Name);
-  logic->SetSkillParameter(0, row.Param0);
-  logic->SetSkillParameter(1, row.Param1);
-  logic->SetSkillParameter(2, row.Param2);
+  try {
+    logic->SetSkillParameter(0, row.Param0);
+    logic->SetSkillParameter(1, row.Param1);
+    logic->SetSkillParameter(2, row.Param2);
+  } catch (const std::exception& e) {
+    Engine::Assets::ReleaseInstance(go);
+    throw Engine::Error("battle: monster skill " + row.PrefabPath + ": " + e.what());
+  }
   _skillLogics.emplace_back(logic);
 }
 

@@ -23,7 +23,7 @@ class EnemyHud;
 
 // The monster side: one mount model driven by a monster row. It attacks on
 // its own, on the hit signals of its attack animations.
-class EnemyTeam final : public BattleTeamBase {
+class EnemyTeam final : public BattleTeamBase, public Skill::ISkillOwner {
  public:
   explicit EnemyTeam(EnemyHud* enemyHud);
 
@@ -45,8 +45,8 @@ class EnemyTeam final : public BattleTeamBase {
   using BattleTeamBase::DoAttack;
   AttackResult* TakeDamage(AttackInfo* attackInfo) override;
 
-  void OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic);
-  void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare);
+  void OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic) override;
+  void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare) override;
   void OnUserDeath();
   void OnUserRevive();
   void PlayCaptureDown();

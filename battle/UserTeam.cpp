@@ -131,6 +131,13 @@ Engine::Task<> UserTeam::LoadAssets() {
     logic->SetOwner(this);
     _skillLogics.emplace_back(logic);
   };
+  if (info.testSkillLoadout.user) {
+    for (const auto& [id, level] : *info.testSkillLoadout.user) {
+      auto t = load(id, level);
+      co_await t;
+    }
+    co_return;
+  }
   if (heroRow->SkillId >= 1) {
     auto t = load(heroRow->SkillId, 1);
     co_await t;

@@ -26,7 +26,7 @@ class UserHud;
 
 // The player's side: the hero riding, its stats from level, equipment and
 // mounts, and the skills of the hero, its equipment sets and its mounts.
-class UserTeam final : public BattleTeamBase {
+class UserTeam final : public BattleTeamBase, public Skill::ISkillOwner {
  public:
   static constexpr int SlotCount = 5;
   static constexpr float _dangerHpRatio = 0.1f;
@@ -45,8 +45,8 @@ class UserTeam final : public BattleTeamBase {
   Engine::Task<> LoadEnemyRelatedAssets();
   AttackResult* TakeDamage(AttackInfo* attackInfo) override;
 
-  void OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic);
-  void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare);
+  void OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic) override;
+  void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare) override;
 
   EnemyTeam* enemyTeam = nullptr;
   Engine::Ref<GameItem::RiderBase> Avatar;

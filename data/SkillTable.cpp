@@ -170,9 +170,13 @@ Engine::Task<Skill::SkillLogicBase*> SkillTable::LoadSkill(int32_t skillID, int3
     throw;
   }
   if (parts.SetSkillParameter) {
-    parts.SetSkillParameter(*logic, 0, level->Param0);
-    parts.SetSkillParameter(*logic, 1, level->Param1);
-    parts.SetSkillParameter(*logic, 2, level->Param2);
+    try {
+      parts.SetSkillParameter(*logic, 0, level->Param0);
+      parts.SetSkillParameter(*logic, 1, level->Param1);
+      parts.SetSkillParameter(*logic, 2, level->Param2);
+    } catch (const std::exception& e) {
+      throw fail(e.what());
+    }
   }
   co_return logic;
 }

@@ -1,15 +1,28 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Task.h"
+#include "framework/core/ActionDispatcher.h"
+
+namespace VantrelPuzzle::Puzzle {
+class PuzzleBoard;
+class PuzzleSquare;
+}  // namespace VantrelPuzzle::Puzzle
 
 namespace VantrelPuzzle::Battle {
 class BattleTeamBase;
+namespace Skill {
+class ISkillOwner;
 }
+}  // namespace VantrelPuzzle::Battle
 
 namespace VantrelPuzzle::Skill {
+
+class SkillConditionBase;
+class SkillTriggerBase;
 
 // A skill logic with assets of its own, loaded with its side's assets.
 class IAssetPrepare {
@@ -18,27 +31,68 @@ class IAssetPrepare {
   virtual Engine::Task<> LoadAssets() = 0;
 };
 
-// The effect part of a skill object. The effects are not built; this base
-// keeps the three level parameters and the display name.
+// The effect part of a skill object: binds the object's triggers and
+// conditions when it wakes, takes the level texts into its parameter fields
+// and runs through Execution. The bare logic does nothing when run.
 class SkillLogicBase : public Engine::Component {
  public:
-  ENGINE_COMPONENT(SkillLogicBase)
+  const std::string& TypeFullName() const override;
+  static constexpr const char* ClassName = "SkillLogicBase";
+  virtual const char* SkillClassName() const { return ClassName; }
 
   std::string SkillName;
+  // Raised after every completed run.
+  Drovane::ActionDispatcher<> OnPostRun;
 
-  // The side that uses the skill.
-  void SetOwner(Battle::BattleTeamBase* owner) { _owner = owner; }
-  Battle::BattleTeamBase* Owner() const { return _owner; }
+  // Binds the owner and prepares the conditions; called once per skill object.
+  virtual void SetOwner(Battle::Skill::ISkillOwner* owner);
+  Battle::Skill::ISkillOwner* Owner() const { return _owner; }
+  // The owner's battle team, or null.
+  Battle::BattleTeamBase* OwnerTeam() const;
 
   virtual std::string GetSkillDescription(const std::string& param0, const std::string& param1,
                                           const std::string& param2) const;
-  // An empty value changes nothing.
-  virtual void SetSkillParameter(int parameterNumber, const std::string& value);
+  // Puts the text into every field of parameter `parameterNumber`; an empty
+  // text changes nothing. Throws SkillFieldError (bad text) or
+  // SkillFieldNotImplemented (a field type without a text form).
+  void SetSkillParameter(int parameterNumber, const std::string& value);
   const std::string& SkillParameter(int parameterNumber) const;
+
+  // The one run path of triggers: only while the battle is playing, when
+  // every condition passes in order. A firing that reaches the skill while
+  // its own run is going on is dropped.
+  void Execution(SkillTriggerBase* trigger);
+  bool IsHaveGameStartTrigger() const;
+  const std::vector<SkillConditionBase*>& SkillConditions() const { return _skillConditions; }
+  const std::vector<SkillTriggerBase*>& SkillTriggers() const { return _skillTriggers; }
+  // "user" or "enemy" for the log; "-" without a team.
+  std::string SideName() const;
+  int DroppedFirings() const { return _dropped; }
+
+  // A random square that is not used and whose block is no busy special one.
+  static Puzzle::PuzzleSquare* GetRandomPuzzleSquare(Puzzle::PuzzleBoard* puzzleBoard,
+                                                     const std::vector<Puzzle::PuzzleSquare*>& usedTargets);
+
+ protected:
+  void Awake() override;
+  virtual bool _SetSkillParameterValueCustom(int, const std::string&) { return false; }
+  virtual void _Run(SkillTriggerBase*) {}
+  // A change line of the battle log, after the run's own line.
+  void _LogChange(const std::string& line) const;
 
  private:
   std::array<std::string, 3> parameters_;
-  Battle::BattleTeamBase* _owner = nullptr;
+  Battle::Skill::ISkillOwner* _owner = nullptr;
+  std::vector<SkillConditionBase*> _skillConditions;
+  std::vector<SkillTriggerBase*> _skillTriggers;
+  std::vector<std::string> _pendingLines;
+  bool _running = false;
+  int _dropped = 0;
 };
 
 }  // namespace VantrelPuzzle::Skill
+
+namespace VantrelPuzzle::Battle::Skill {
+using ::VantrelPuzzle::Skill::IAssetPrepare;
+using ::VantrelPuzzle::Skill::SkillLogicBase;
+}  // namespace VantrelPuzzle::Battle::Skill

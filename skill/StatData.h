@@ -63,8 +63,6 @@ class StatData {
   std::vector<Buff> _buffs;
 };
 
-class BattleTeamBase;
-
 // The stat table of a combatant with the default buff operations; owners may
 // replace them.
 class IStatOwner {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PellowRecords.h"
@@ -56,6 +57,12 @@ class BattleInfo {
   int specialBlockUseCount = 0;
   int match4Count = 0;
   int match5Count = 0;
+  // Set only by test drivers: when set, a side loads these skills in place of its own.
+  struct SkillLoadout {
+    std::optional<std::vector<std::pair<int32_t, int32_t>>> user;  // id, level
+    std::optional<std::vector<int32_t>> enemy;                      // monster-skill ids
+  };
+  SkillLoadout testSkillLoadout;
 
   // False (logged) when the stage is unknown: then nothing changes and no scene loads.
   bool StartStageBattle(int stageId, int heroId, bool isBossMode);

@@ -1,6 +1,7 @@
 // Plays one stage battle headless against in-process stand-in servers on a
 // fresh state, with the board on auto play, and prints (or writes) the battle log.
 //   battle_play --stage 1 --seed 7 [--hero 1] [--log FILE] [--until exit [--exit ranch]]
+//               [--skills ID[:LEVEL],...] [--enemy-skills ID,...]
 //   battle_play --search 1 --spot 1 --seed 7 [--capture success|fail|roll]: a search
 //   point's battle through its capture and result window back to the search page
 #include <CLI/CLI.hpp>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "battle/modes/BattleInfo.h"
 #include "battle/testing/BattleRun.h"
 #include "engine/core/Log.h"
 
@@ -34,7 +36,28 @@ int main(int argc, char** argv) {
   app.add_option("--spot", spot, "With --search: the search point")->check(CLI::Range(0, 255));
   app.add_option("--capture", capture, "With --search: the server's capture decision")
       ->check(CLI::IsMember({"success", "fail", "roll"}));
+  std::vector<std::string> skills;
+  std::vector<int32_t> enemySkills;
+  app.add_option("--skills", skills, "The user's skills for this run, ID[:LEVEL] (level 1 by default)")->delimiter(',');
+  app.add_option("--enemy-skills", enemySkills, "The monster's skills for this run")->delimiter(',');
   CLI11_PARSE(app, argc, argv);
+
+  auto& loadout = VantrelPuzzle::Battle::BattleInfo::Instance().testSkillLoadout;
+  if (app.count("--skills")) {
+    loadout.user.emplace();
+    for (const std::string& entry : skills) {
+      const size_t colon = entry.find(':');
+      try {
+        const int id = std::stoi(entry.substr(0, colon));
+        const int level = colon == std::string::npos ? 1 : std::stoi(entry.substr(colon + 1));
+        loadout.user->emplace_back(id, level);
+      } catch (const std::exception&) {
+        std::fprintf(stderr, "battle_play: --skills %s is not ID[:LEVEL]\n", entry.c_str());
+        return 2;
+      }
+    }
+  }
+  if (app.count("--enemy-skills")) loadout.enemy = enemySkills;
 
   Engine::Log::SetQuiet(!verbose);
   using VantrelPuzzle::Battle::Testing::BattleRun;

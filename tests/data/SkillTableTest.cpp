@@ -19,7 +19,6 @@ namespace {
 
 class Logic : public SkillLogicBase {
  public:
-  ENGINE_COMPONENT(Logic)
   std::string GetSkillDescription(const std::string& p0, const std::string& p1, const std::string&) const override {
     return "deal " + p0 + "x" + p1;
   }

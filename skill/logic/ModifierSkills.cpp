@@ -1,0 +1,174 @@
+#include "skill/logic/ModifierSkills.h"
+
+#include "battle/AttackInfo.h"
+#include "battle/BattleManager.h"
+#include "data/localization/Localization.h"
+#include "skill/SkillText.h"
+#include "skill/logic/SkillLogicSupport.h"
+
+namespace VantrelPuzzle::Battle::Skill {
+
+using Common::PerTenThousand;
+
+namespace {
+
+class ScalingModifier final : public IHitDamageModifier {
+ public:
+  explicit ScalingModifier(const SkillLogic_HitDamageModifierBase* activator) : _activator(activator) {}
+  float CalcDamage(float damage, const AttackInfo& attackInfo) override {
+    if (damage <= 0.0f || !_activator->Scales(attackInfo)) return damage;
+    return damage * _activator->DamageRate;
+  }
+
+ private:
+  const SkillLogic_HitDamageModifierBase* _activator;
+};
+
+}  // namespace
+
+// ---- scaling ----
+
+std::vector<SkillField> SkillLogic_HitDamageModifierBase::Fields() {
+  return {MakeSkillField("대미지비율", &SkillLogic_HitDamageModifierBase::대미지비율, 0)};
+}
+
+void SkillLogic_HitDamageModifierBase::SetOwner(ISkillOwner* owner) {
+  SkillLogicBaseTarget::SetOwner(owner);
+  _targets = _GetHitableTargets();
+  DamageRate = PerTenThousand::GetRate(대미지비율);
+}
+
+void SkillLogic_HitDamageModifierBase::_Run(SkillTriggerBase*) {
+  for (IHitable* target : _targets) {
+    auto* team = dynamic_cast<BattleTeamBase*>(target);
+    if (!team) continue;
+    _modifiers.push_back(std::make_shared<ScalingModifier>(this));
+    team->AddHitDamageModifier(_modifiers.back());
+    _LogChange("modifier " + SkillLogSideOf(target) + " hit " + SkillLogNumber(DamageRate, 4));
+  }
+}
+
+std::string SkillLogic_HitDamageModifierBase::_Describe(const char* key, const std::string& param0) const {
+  const float rate = PerTenThousand::GetRate(SkillDescNumber(param0, static_cast<float>(대미지비율)));
+  return Localization::GetLocalString(rate < 0 ? std::string(key) + "_Decrease" : std::string(key), rate);
+}
+
+std::string ChangeHitDamage::GetSkillDescription(const std::string& param0, const std::string&,
+                                                 const std::string&) const {
+  return _Describe("SkillDesc/SkillEffect_ChangeHitDamage", param0);
+}
+
+bool ChangeHitCriticalDamage::Scales(const AttackInfo& attackInfo) const {
+  return attackInfo.attackType == AttackType::Critical;
+}
+std::string ChangeHitCriticalDamage::GetSkillDescription(const std::string& param0, const std::string&,
+                                                         const std::string&) const {
+  return _Describe("SkillDesc/SkillEffect_ChangeHitCriticalDamage", param0);
+}
+
+std::vector<SkillField> ChangeHitElementalDamage::Fields() {
+  auto f = SkillLogic_HitDamageModifierBase::Fields();
+  f.push_back(MakeSkillField("속성", &ChangeHitElementalDamage::속성));
+  return f;
+}
+bool ChangeHitElementalDamage::Scales(const AttackInfo& attackInfo) const { return attackInfo.elementType == 속성; }
+std::string ChangeHitElementalDamage::GetSkillDescription(const std::string& param0, const std::string&,
+                                                          const std::string&) const {
+  const float rate = PerTenThousand::GetRate(SkillDescNumber(param0, static_cast<float>(대미지비율)));
+  return Localization::GetLocalString(rate < 0 ? "SkillDesc/SkillEffect_ChangeHitElementalDamage_Decrease"
+                                               : "SkillDesc/SkillEffect_ChangeHitElementalDamage",
+                                      SkillText::GetElementName(속성), rate);
+}
+
+// ---- shield ----
+
+ElementalShieldDamageModifier::ElementalShieldDamageModifier(ElementalShield* activator) : _activator(activator) {
+  BattleTeamBase* team = activator->OwnerTeam();
+  _currentHP = team ? activator->ShieldRate() * team->MaxHP() : 0.0f;
+  if (team) team->SetShieldHp(_currentHP);
+}
+
+float ElementalShieldDamageModifier::CalcDamage(float damage, const AttackInfo& attackInfo) {
+  if (_currentHP <= 0.0f) return damage;
+  const bool stackBlock = attackInfo.attackType == AttackType::StackBlock;
+  if (!stackBlock && !_activator->Permits(attackInfo.elementType)) return 0.0f;
+  if (stackBlock)
+    if (BattleManager* battle = BattleManager::Instance()) damage *= battle->StackBlockToElementalShieldDamageRate;
+  BattleTeamBase* team = _activator->OwnerTeam();
+  if (damage < _currentHP) {
+    _currentHP -= damage;
+    if (team) team->ChangeShieldHp(_currentHP);
+    _activator->LogShield(_currentHP);
+    return 0.0f;
+  }
+  const float left = _currentHP;
+  _currentHP = 0.0f;
+  if (team) team->ChangeShieldHp(0.0f);
+  _activator->LogShield(0.0f);
+  PlaySkillSound(6019);
+  return damage - left;
+}
+
+std::vector<SkillField> ElementalShield::Fields() {
+  return {MakeSkillField("공격가능한속성", &ElementalShield::공격가능한속성),
+          MakeSkillField("쉴드량", &ElementalShield::쉴드량, 0)};
+}
+
+void ElementalShield::SetOwner(ISkillOwner* owner) {
+  SkillLogicBaseTarget::SetOwner(owner);
+  _targets = _GetHitableTargets();
+  _shieldRate = PerTenThousand::GetRate(쉴드량);
+}
+
+bool ElementalShield::Permits(CharacterElementType element) const {
+  for (CharacterElementType e : 공격가능한속성)
+    if (e == element) return true;
+  return false;
+}
+
+void ElementalShield::LogShield(float hp) const { _LogChange("shield " + SkillLogNumber(hp)); }
+
+void ElementalShield::_Run(SkillTriggerBase*) {
+  for (IHitable* target : _targets) {
+    auto* team = dynamic_cast<BattleTeamBase*>(target);
+    if (!team) continue;
+    if (!공격가능한속성.empty()) PlaySkillSound(6018);
+    _modifiers.push_back(std::make_shared<ElementalShieldDamageModifier>(this));
+    team->AddHitDamageModifier(_modifiers.back());
+    LogShield(_modifiers.back()->CurrentHP());
+  }
+}
+
+std::string ElementalShield::GetSkillDescription(const std::string& param0, const std::string&,
+                                                 const std::string&) const {
+  std::string names;
+  for (CharacterElementType e : 공격가능한속성) {
+    if (!names.empty()) names += ", ";
+    names += SkillText::GetElementName(e);
+  }
+  const int32_t amount =
+      param0.empty() ? 쉴드량 : static_cast<int32_t>(ParseSkillInteger(param0, INT32_MIN, INT32_MAX));
+  return Localization::GetLocalString("SkillDesc/SkillEffect_ElementalShield", names, amount);
+}
+
+// ---- buff removal ----
+
+std::vector<SkillField> RemoveBuff::Fields() { return {MakeSkillField("removeBuffType", &RemoveBuff::removeBuffType)}; }
+
+void RemoveBuff::SetOwner(ISkillOwner* owner) {
+  SkillLogicBaseTarget::SetOwner(owner);
+  _skillTargets = _GetStatOwnerTargets();
+}
+
+void RemoveBuff::_Run(SkillTriggerBase*) {
+  for (IStatOwner* target : _skillTargets) {
+    target->RemoveAllBuff(removeBuffType);
+    _LogChange("buff " + SkillLogSideOf(target) + " removed " + SkillEnumName(removeBuffType));
+  }
+}
+
+std::string RemoveBuff::GetSkillDescription(const std::string&, const std::string&, const std::string&) const {
+  return Localization::GetLocalString("SkillDesc/SkillEffect_RemoveBuff", SkillText::GetRemoveBuffName(removeBuffType));
+}
+
+}  // namespace VantrelPuzzle::Battle::Skill

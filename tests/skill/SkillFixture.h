@@ -1,0 +1,131 @@
+// Two teams, a playing battle, the event listener and a scripted chance
+// source; skills are built from template params as the catalog builds them.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleRandom.h"
+#include "battle/BattleTeamBase.h"
+#include "battle/modes/BattleInfo.h"
+#include "battle/ui/CharacterHud.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "puzzle/PuzzleMatch.h"
+#include "puzzle/testing/ScriptedRandom.h"
+#include "skill/SkillLogicBase.h"
+#include "skill/SkillTemplates.h"
+#include "skill/SkillTriggerEventListener.h"
+
+namespace SkillTesting {
+
+using namespace VantrelPuzzle::Battle;
+using namespace VantrelPuzzle::Battle::Skill;
+
+class Team final : public BattleTeamBase, public ISkillOwner {
+ public:
+  Team(CharacterHud* hud, bool enemy, float hp) : BattleTeamBase(hud), _enemy(enemy) {
+    for (int t = 0; t < StatOwnerStatTypeCount; ++t) Stats().emplace(static_cast<StatOwnerStatType>(t), StatData(0));
+    Stats()[StatOwnerStatType::Attack] = StatData(500);
+    Stats()[StatOwnerStatType::Hp] = StatData(hp);
+    SetHP(hp);
+  }
+  bool IsEnemySide() const override { return _enemy; }
+  VantrelPuzzle::GameItem::CharacterBase* CharacterBase() const override { return nullptr; }
+  VantrelPuzzle::Data::TotalCharacterType CharacterType() const override {
+    return VantrelPuzzle::Data::TotalCharacterType::None;
+  }
+  void OnBattleStart() override {}
+  Engine::Animator* Animator() const override { return nullptr; }
+  void OnSkillUse(SkillLogicBase*) override { ++uses; }
+  void OnSkillUseToBlock(float, VantrelPuzzle::Puzzle::PuzzleSquare*) override { ++blockUses; }
+  int uses = 0;
+  int blockUses = 0;
+
+ private:
+  bool _enemy;
+};
+
+class SkillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetQuiet(true);
+    Engine::World::Reset();
+    BattleInfo::Instance().battleMode = VantrelPuzzle::Puzzle::BattleModeType::Stage;
+    BattleRandom::Use(&random);
+    battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
+    listener = Engine::GameObject::Create("Listener")->AddComponent<SkillTriggerEventListener>();
+    user = std::make_unique<Team>(nullptr, false, 1000);
+    enemy = std::make_unique<Team>(nullptr, true, 1000);
+    user->Enemy = enemy.get();
+    enemy->Enemy = user.get();
+    battle->State = BattleState::Playing;
+    battle->onObserve = [this](const std::string& line) { log.push_back(line); };
+    BattleTeamBase::MonsterFinalDamageRatio = 1.0f;
+  }
+  void TearDown() override {
+    Engine::World::Reset();
+    user.reset();
+    enemy.reset();
+    BattleRandom::Use(nullptr);
+    Engine::Log::SetQuiet(false);
+  }
+
+  // Builds, wakes and binds a skill of `owner` from template params.
+  template <typename L = SkillLogicBase>
+  L* Make(const std::string& paramsJson, Team* owner = nullptr) {
+    Engine::GameObject* go =
+        VantrelPuzzle::Skill::SkillTemplates::Build("SkillPrefab/Test.prefab", nlohmann::json::parse(paramsJson));
+    go->transform()->SetParent(battle->transform());
+    auto* logic = go->GetComponent<L>();
+    EXPECT_NE(logic, nullptr);
+    if (logic) {
+      logic->SkillName = "Test";
+      logic->SetOwner(owner ? owner : user.get());
+    }
+    return logic;
+  }
+
+  // A match record with one group per (grade, colour).
+  struct Group {
+    VantrelPuzzle::Puzzle::MatchGrade grade;
+    VantrelPuzzle::Puzzle::PuzzleBlockType colour;
+  };
+  VantrelPuzzle::Puzzle::PuzzleMatch* Match(std::vector<Group> groups, bool user = true) {
+    auto match = std::make_unique<VantrelPuzzle::Puzzle::PuzzleMatch>();
+    match->IsUserControll = user;
+    match->matchingGroups.clear();
+    for (const Group& g : groups) {
+      auto group = std::make_unique<VantrelPuzzle::Puzzle::PuzzleMatchGroup>();
+      group->isEmpty = false;
+      group->grade = g.grade;
+      group->blockType = g.colour;
+      match->matchingGroups.push_back(std::move(group));
+    }
+    matches.push_back(std::move(match));
+    return matches.back().get();
+  }
+  void RaiseMatch(VantrelPuzzle::Puzzle::PuzzleMatch* match) {
+    listener->TriggerEvent(SkillTriggerEventType::BlockMatch, match);
+  }
+  size_t Lines(const std::string& prefix) const {
+    size_t n = 0;
+    for (const std::string& l : log)
+      if (l.rfind(prefix, 0) == 0) ++n;
+    return n;
+  }
+
+  VantrelPuzzle::Puzzle::Testing::ScriptedRandom random;
+  BattleManager* battle = nullptr;
+  SkillTriggerEventListener* listener = nullptr;
+  std::unique_ptr<Team> user, enemy;
+  std::vector<std::unique_ptr<VantrelPuzzle::Puzzle::PuzzleMatch>> matches;
+  std::vector<std::string> log;
+};
+
+}  // namespace SkillTesting
