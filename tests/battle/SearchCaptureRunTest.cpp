@@ -188,11 +188,20 @@ TEST_F(SearchCaptureRunTest, AResumedBattleCutOffAfterAnAttemptGoesStraightToThe
   progress.HeroId = 1;
   progress.State = PellowBase::SearchBattleState::TryCapture;
   progress.CaptureRetryCount = 1;
+  progress.RetryCount = 1;  // revived once before: the fight resumes at half HP
   VantrelPuzzle::Network::ServerDataContainer::Instance()->SearchProgress = progress;
   SearchAutoRun::Options road;
   road.continueBattle = true;
   std::string result, report;
-  ASSERT_TRUE(run.PlaySearch(road, &result, &report)) << run.failure << "\n" << run.log.Text();
+  float startHP = -1.0f, maxHP = 0.0f;
+  auto firstFight = [&] {
+    BattleManager* battle = BattleManager::Instance();
+    if (startHP >= 0.0f || !battle || battle->State != BattleState::Playing || !battle->userTeam) return;
+    startHP = battle->userTeam->HP();
+    maxHP = battle->userTeam->MaxHP();
+  };
+  ASSERT_TRUE(run.PlaySearch(road, &result, &report, firstFight)) << run.failure << "\n" << run.log.Text();
+  EXPECT_FLOAT_EQ(startHP, maxHP * 0.5f);
   EXPECT_EQ(result, "captured");
   EXPECT_TRUE(run.log.Has("Continue: true"));
   EXPECT_FALSE(run.log.Has("CharacterAppearance"));  // no intro
