@@ -54,8 +54,8 @@ SearchAutoRun::Outcome SearchAutoRun::Step() {
       _outcome = Outcome::Failed;
       return _outcome;
     }
-    Battle::BattleStartRequests::StartBattleSearchMode(*session, _options.mapId, _options.spot, _options.heroId, false,
-                                                       [this](bool started) {
+    Battle::BattleStartRequests::StartBattleSearchMode(*session, _options.mapId, _options.spot, _options.heroId,
+                                                       _options.continueBattle, [this](bool started) {
                                                          if (!started) {
                                                            _failure = "the search battle was refused";
                                                            _outcome = Outcome::Failed;

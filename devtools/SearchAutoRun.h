@@ -22,6 +22,8 @@ class SearchAutoRun {
     int revives = 0;
     // Always the release choice.
     bool release = false;
+    // Resume the battle left in progress.
+    bool continueBattle = false;
   };
 
   explicit SearchAutoRun(Options options) : _options(options) {}

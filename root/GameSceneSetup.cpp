@@ -16,6 +16,7 @@
 #include "hero/UICollection.h"
 #include "hero/UIHero.h"
 #include "item/RewardUI.h"
+#include "item/UIMaxStack.h"
 #include "lobby/CharacterGachaScene.h"
 #include "lobby/LoginScene.h"
 #include "lobby/TitleUI.h"
@@ -137,6 +138,7 @@ void RegisterWindows() {
   WindowTemplates::Register<Quest::UISeasonPass>();
   CommonWindows::Register();
   GameItem::RewardUI::Register();
+  GameItem::UIMaxStack::Register();
   WindowTemplates::Register<Hero::EquipItemInfoPop>();
   WindowTemplates::Register<Hero::MountInfoPop>();
   WindowTemplates::Register<Hero::MountBabyInfoPop>();

@@ -6,8 +6,9 @@
 //
 // Row forms (PlayerStore family, key, body; times in Unix seconds):
 //   "search"          map id  "spots=1,2;groups=1,5;clear=0,0;level=1;expire=T"   the account's search points
-//   "searchprogress"  0       "map=M;index=I;hero=H;state=S;retry=N;capture=N;enter=T"
-//                             the battle in progress (S a SearchBattleState value)
+//   "searchprogress"  0       "map=M;index=I;hero=H;state=S;retry=N;capture=N;enter=T;continued=0|1"
+//                             the battle in progress (S a SearchBattleState value); continued:
+//                             resumed after an interruption, so an attempt cut off may be made again
 //   "mountready"      n       "mount=TableId;created=T"   mounts waiting in the taming slots
 //   "search_seeded"   0       "1"                          the new account's search was handed out
 // Revivals are the revival family's; cages are the item family's "items" rows.
@@ -196,6 +197,7 @@ struct Progress {
   int64_t retry = 0;
   int64_t capture = 0;
   int64_t enter = 0;
+  bool continued = false;
 
   static std::optional<Progress> Read(PlayerStore& store, int64_t userId) {
     auto body = store.GetRow(userId, kProgress, 0);
@@ -209,6 +211,7 @@ struct Progress {
     p.retry = std::clamp<int64_t>(Num(f, "retry"), 0, 255);
     p.capture = std::clamp<int64_t>(Num(f, "capture"), 0, 255);
     p.enter = Num(f, "enter");
+    p.continued = Num(f, "continued") != 0;
     return p;
   }
   void Write(PlayerStore& store, int64_t userId) const {
@@ -219,7 +222,8 @@ struct Progress {
                                   {"state", std::to_string(static_cast<int>(state))},
                                   {"retry", std::to_string(retry)},
                                   {"capture", std::to_string(capture)},
-                                  {"enter", std::to_string(enter)}}));
+                                  {"enter", std::to_string(enter)},
+                                  {"continued", continued ? "1" : "0"}}));
   }
   bool Is(int32_t mapId, uint8_t spot) const { return map == mapId && index == spot; }
 };
@@ -289,7 +293,11 @@ std::vector<PacketPtr> StartSearch(GameContext& c, const PellowBase::PacketBase&
     return Only(std::move(ans));
   }
   auto progress = Progress::Read(c.store, c.userId);
-  if (req->Continue && progress && progress->Is(req->SearchMapId, req->Index)) return Only(std::move(ans));
+  if (req->Continue && progress && progress->Is(req->SearchMapId, req->Index)) {
+    progress->continued = true;
+    progress->Write(c.store, c.userId);
+    return Only(std::move(ans));
+  }
   // A new battle at the point: its revivals and any older progress are gone.
   ClearSearchRevivals(c.store, c.userId, req->SearchMapId, req->Index);
   Progress fresh;
@@ -339,13 +347,18 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
   auto progress = Progress::Read(c.store, c.userId);
   auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
   const int at = row ? row->Find(req->Index) : -1;
+  // A resumed battle goes straight back to the cage choice: the attempt it
+  // was cut off after may be made once more.
+  const bool resumedAttempt = progress && progress->continued && progress->state == SearchBattleState::TryCapture;
   if (!progress || !progress->Is(req->SearchMapId, req->Index) || at < 0 ||
-      (progress->state != SearchBattleState::StartCapture && progress->state != SearchBattleState::RetryCapture)) {
+      (progress->state != SearchBattleState::StartCapture && progress->state != SearchBattleState::RetryCapture &&
+       !resumedAttempt)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
     return Only(std::move(ans));
   }
   ans->RetryCount = static_cast<int32_t>(progress->capture);
   progress->state = SearchBattleState::TryCapture;
+  progress->continued = false;
   if (req->CageItemTableId == 0) {
     // The release hands out nothing, so it needs no taming slot.
     progress->Write(c.store, c.userId);

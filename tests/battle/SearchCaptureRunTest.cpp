@@ -174,6 +174,42 @@ TEST_F(SearchCaptureRunTest, ARefusedAttemptReleasesItsLockAndGivesTheChoiceBack
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Battle::BattleMode_MountCapture::TryCaptureLock));
 }
 
+TEST_F(SearchCaptureRunTest, AResumedBattleCutOffAfterAnAttemptGoesStraightToTheCapture) {
+  BattleRun::Options options;
+  options.forceCapture = true;
+  BattleRun run(options);
+  ASSERT_TRUE(run.BootToLobby()) << run.failure;
+  // The battle was cut off after its first failed attempt.
+  run.server().Store().PutRow(User(), "searchprogress", 0,
+                              "map=1;index=1;hero=1;state=6;retry=0;capture=1;enter=0;continued=0");
+  PellowBase::SearchProgress progress;
+  progress.SearchMapId = 1;
+  progress.Index = 1;
+  progress.HeroId = 1;
+  progress.State = PellowBase::SearchBattleState::TryCapture;
+  progress.CaptureRetryCount = 1;
+  progress.RetryCount = 1;  // revived once before: the fight resumes at half HP
+  VantrelPuzzle::Network::ServerDataContainer::Instance()->SearchProgress = progress;
+  SearchAutoRun::Options road;
+  road.continueBattle = true;
+  std::string result, report;
+  float startHP = -1.0f, maxHP = 0.0f;
+  auto firstFight = [&] {
+    BattleManager* battle = BattleManager::Instance();
+    if (startHP >= 0.0f || !battle || battle->State != BattleState::Playing || !battle->userTeam) return;
+    startHP = battle->userTeam->HP();
+    maxHP = battle->userTeam->MaxHP();
+  };
+  ASSERT_TRUE(run.PlaySearch(road, &result, &report, firstFight)) << run.failure << "\n" << run.log.Text();
+  EXPECT_FLOAT_EQ(startHP, maxHP * 0.5f);
+  EXPECT_EQ(result, "captured");
+  EXPECT_TRUE(run.log.Has("Continue: true"));
+  EXPECT_FALSE(run.log.Has("CharacterAppearance"));  // no intro
+  EXPECT_EQ(Sent(run, CGPacketId::CG_StartCaptureReqPacketId), 0u);
+  EXPECT_EQ(Sent(run, CGPacketId::CG_TryCaptureReqPacketId), 1u);
+  EXPECT_FALSE(VantrelPuzzle::Network::ServerDataContainer::Instance()->SearchProgress.has_value());
+}
+
 TEST(MountCaptureMode, OnlyMountIdsOneToNineHundredNinetyNineThousandBecomeTheRewardItem) {
   using VantrelPuzzle::Battle::BattleMode_MountCapture;
   EXPECT_EQ(BattleMode_MountCapture::MountRewardItemId(17), 2000017);
