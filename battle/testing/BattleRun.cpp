@@ -11,6 +11,7 @@
 #include "boot/BootAutoAnswer.h"
 #include "devtools/FreshProcess.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
@@ -106,6 +107,13 @@ bool BattleRun::BootToLobby() {
   }
   // The lobby's first commands and screens settle before a stage starts.
   StepUntil([] { return false; }, 120);
+  // The boot takes as many frames as its wall-clock waits (connections, the
+  // version check) happen to need, and the battle's timed waits are measured
+  // on the engine's absolute clock: a first stage started at another frame
+  // may play a swap a frame later. Every run leaves the lobby at the same frame.
+  int origin = kLobbyFrames;
+  while (origin <= Engine::Time::frameCount()) origin += kLobbyFrames;
+  StepUntil([origin] { return Engine::Time::frameCount() >= origin; }, origin);
   return true;
 }
 

@@ -28,6 +28,9 @@ namespace VantrelPuzzle::Battle::Testing {
 class BattleRun {
  public:
   static constexpr float kFrame = 1.0f / 64.0f;
+  // The engine frame every run starts its first stage from (a boot slower
+  // than this waits for the next multiple).
+  static constexpr int kLobbyFrames = 64 * 150;
 
   struct Options {
     uint64_t seed = 7;

@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "lobby/common/HeroBattleInfo.h"
+#include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::Battle;
 using nlohmann::json;
@@ -180,6 +181,34 @@ TEST_F(BattleSetupTest, EachStageStartResetsTheCountersAndAnUnknownStageChangesN
   EXPECT_EQ(info.match4Count, 0);
   EXPECT_EQ(info.specialBlockUseCount, 0);
   EXPECT_TRUE(info.battleRewards.empty());
+}
+
+// After an interrupted search battle a continued one takes its counters from
+// the pending progress; a new one starts them at 0 and clears the last capture.
+TEST_F(BattleSetupTest, ASearchStartTakesItsRetryCountersFromThePendingProgressOnlyWhenContinued) {
+  auto* mirror = Engine::GameObject::Create("Mirror")->AddComponent<VantrelPuzzle::Network::ServerDataContainer>();
+  mirror->SearchProgress.emplace();
+  mirror->SearchProgress->RetryCount = 2;
+  mirror->SearchProgress->CaptureRetryCount = 1;
+  BattleInfo& info = BattleInfo::Instance();
+  for (bool isContinue : {true, false}) {
+    SCOPED_TRACE(isContinue ? "continued" : "new");
+    info.retryCount = 5;
+    info.captureRetryCount = 5;
+    info.captureSuccess = true;
+    info.IsTestBattle = true;
+    info.battleRewards.resize(2);
+    info.StartSearchBattle(1, 3, 2, 4, 1, isContinue);
+    EXPECT_EQ(info.battleMode, BattleModeType::MountCapture);
+    EXPECT_EQ(info.retryCount, isContinue ? 2 : 0);
+    EXPECT_EQ(info.captureRetryCount, isContinue ? 1 : 0);
+    EXPECT_FALSE(info.captureSuccess);
+    EXPECT_FALSE(info.IsTestBattle);
+    EXPECT_EQ(info.searchMapID, 3);
+    EXPECT_EQ(info.searchLevel, 2);
+    EXPECT_EQ(info.selectedSeachIndex, 4);
+    EXPECT_TRUE(info.battleRewards.empty());
+  }
 }
 
 }  // namespace

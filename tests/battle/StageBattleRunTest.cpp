@@ -130,6 +130,9 @@ TEST_F(StageBattleRunTest, AWonStageShowsItsResultAndALostOneItsDefeat) {
   ASSERT_EQ(run.PlayStage(1), Outcome::Won) << run.failure;
   ASSERT_TRUE(run.ExitToLobby(1, true, &report)) << run.failure;
   EXPECT_NE(report.find(", slots - - - -, destination the ranch"), std::string::npos) << report;
+  // The second result window is logged as a new one wherever it was allocated.
+  EXPECT_TRUE(run.log.Has("result trigger Star")) << run.log.Text();
+  EXPECT_TRUE(run.log.Has("result slots - - - -")) << run.log.Text();
   EXPECT_EQ(mirror->GetClearData(1)->StageClearCount, 2);
 }
 
