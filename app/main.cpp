@@ -16,6 +16,7 @@
 #include "ClientLogFile.h"
 #include "ConsolePresenter.h"
 #include "PellowEnums.h"
+#include "battle/BattleManager.h"
 #include "boot/AttributionCohort.h"
 #include "boot/BootAutoAnswer.h"
 #include "boot/BootSettings.h"
@@ -236,6 +237,11 @@ int main(int argc, char** argv) {
       if (played > 20.0 * 60.0) break;
       DevTools::StageAutoRun::StepLockStep(kFrame);
       played += kFrame;
+      // The battle's skill uses, as the battle log writes them.
+      if (auto* battle = Battle::BattleManager::Instance(); battle && !battle->onObserve)
+        battle->onObserve = [&presenter](const std::string& line) {
+          if (line.rfind("skill ", 0) == 0) presenter.Print("skill", line.substr(6));
+        };
       presenter.Frame();
     }
     switch (run.outcome()) {

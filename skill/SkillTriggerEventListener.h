@@ -57,6 +57,25 @@ template <typename TParam>
 class EventParamPool {
  public:
   static TParam* Get() { return Pool().Get(); }
+  // A record that goes back to the pool when the handle ends.
+  class Scoped {
+   public:
+    explicit Scoped(TParam* record) : _record(record) {}
+    Scoped(const Scoped&) = delete;
+    Scoped& operator=(const Scoped&) = delete;
+    ~Scoped() {
+      if (_record) Release(_record);
+    }
+    TParam* operator->() const { return _record; }
+    TParam* get() const { return _record; }
+
+   private:
+    TParam* _record;
+  };
+  static Scoped Get(TParam*& value) {
+    value = Get();
+    return Scoped(value);
+  }
   static void Release(TParam* toRelease) { Pool().Release(toRelease); }
   static RecordPool<TParam>& Pool() {
     static RecordPool<TParam> pool(10, 10000);

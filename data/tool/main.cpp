@@ -4,6 +4,7 @@
 
 #include "data/TableChecker.h"
 #include "engine/core/Log.h"
+#include "skill/SkillTemplateCheck.h"
 
 // tabletool check <assets dir>: one line per problem, exit 1 when any.
 // tabletool bake <assets dir>: rewrites the import-time results in place.
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     return failed ? 1 : 0;
   }
   auto problems = VantrelPuzzle::Data::TableChecker::Check(argv[2]);
+  // The skill templates: classes, fields and values, and the level texts they take.
+  auto skills = VantrelPuzzle::Skill::SkillTemplateCheck::Run(argv[2]);
+  problems.insert(problems.end(), skills.problems.begin(), skills.problems.end());
+  for (const std::string& line : skills.warnings) std::printf("%s\n", line.c_str());
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
   if (problems.empty()) std::printf("tabletool: %s checked, no problems\n", argv[2]);
   return problems.empty() ? 0 : 1;

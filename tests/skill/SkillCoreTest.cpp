@@ -331,3 +331,22 @@ TEST_F(ConditionTest, TimeHPAndStatComparisons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventParamPool, AScopedRecordGoesBackCleared) {
+  using Pool = EventParamPool<EventParam_StackBlockUse>;
+  EventParam_StackBlockUse* record = nullptr;
+  {
+    auto held = Pool::Get(record);
+    record->stackBlockGrade = 3;
+    record->stackBlockLevel = 22;
+  }
+  EventParam_StackBlockUse* again = Pool::Get();
+  EXPECT_EQ(again, record);
+  EXPECT_EQ(again->stackBlockGrade, 0);
+  EXPECT_EQ(again->stackBlockLevel, 0);
+  Pool::Release(again);
+}
+
+}  // namespace
