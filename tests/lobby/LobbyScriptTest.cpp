@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "lobby/common/UIMessageBox.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -178,6 +179,10 @@ TEST_F(LobbyScriptTest, TheLobbyWindowSummarisesItsRedDotsAndDrawsTheHeroLevel) 
   mirror->OnHeroLevelOrExpChanged.Fire();
   EXPECT_FLOAT_EQ(lobby->heroExpGauge->fillAmount(), 1.0f) << "disabled, it no longer listens";
   EXPECT_FALSE(lobby->OnBackButton()) << "the back key is not the lobby's";
+  lobby->gameObject()->SetActive(true);
+  UI()->CallExitGameUI.Invoke();
+  Frame(3);
+  EXPECT_NE(Newest<VantrelPuzzle::UIMessageBox>(), nullptr) << "an unconsumed back key asks to quit";
 }
 
 }  // namespace
