@@ -22,6 +22,7 @@
 #include "lobby/common/UIToastMessage.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
+#include "quest/QuestWindows.h"
 #include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Lobby {
@@ -60,6 +61,7 @@ Drovane::BaseUI* VantrelLobbyUI::Make(Engine::GameObject* go, const nlohmann::js
   bind("OnClickInventory", &VantrelLobbyUI::OnClickInventory);
   bind("OnClickAttendance", &VantrelLobbyUI::OnClickAttendance);
   bind("OnClickNotGoto", &VantrelLobbyUI::OnClickNotGoto);
+  bind("OnClickOpenSeasonPass", &VantrelLobbyUI::OnClickOpenSeasonPass);
   ui->popupStoreButton = Child(go, "popupStoreButton");
   ui->popupStoreButton->SetActive(false);
   return ui;
@@ -177,5 +179,16 @@ void VantrelLobbyUI::OnClickAttendance() {
   Drovane::StandInLog::Record("VantrelLobbyUI.OnClickAttendance");
 }
 void VantrelLobbyUI::OnClickNotGoto() { UIToastMessage::Show(Localization::GetLocalString("SystemInfo/GoToMove_Not")); }
+
+void VantrelLobbyUI::OnClickOpenSeasonPass() {
+  if (!ServerDataContainer::IsAssigned() || !ServerDataContainer::Instance()->IsSeasonPassOpened()) return;
+  auto* manager = Drovane::UIManager::TryInstance();
+  if (!manager) return;
+  Engine::Ref<VantrelLobbyUI> self(this);
+  manager->Show<Quest::UISeasonPass>([](Quest::UISeasonPass* pass) { pass->Init(); },
+                                     [self](Drovane::BaseUI*) {
+                                       if (VantrelLobbyUI* lobby = self.Get()) lobby->CheckBottomCategoryAlarm();
+                                     });
+}
 
 }  // namespace VantrelPuzzle::Lobby

@@ -48,6 +48,8 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   void OnClickInventory();
   void OnClickAttendance();
   void OnClickNotGoto();
+  // Only while a season pass is open.
+  void OnClickOpenSeasonPass();
 
  private:
   void _UpdateHeroLevel();

@@ -183,6 +183,10 @@ TEST_F(LobbyScriptTest, TheLobbyWindowSummarisesItsRedDotsAndDrawsTheHeroLevel) 
   UI()->CallExitGameUI.Invoke();
   Frame(3);
   EXPECT_NE(Newest<VantrelPuzzle::UIMessageBox>(), nullptr) << "an unconsumed back key asks to quit";
+
+  lobby->OnClickOpenSeasonPass();
+  Frame(3);
+  EXPECT_EQ(Drovane::StandInLog::Count("UISeasonPass.Init"), 0u) << "no season pass open: nothing happens";
 }
 
 }  // namespace
