@@ -19,6 +19,7 @@ ConsolePresenter::~ConsolePresenter() { Detach(); }
 void ConsolePresenter::Print(const std::string& kind, const std::string& text) {
   std::fprintf(_out, "%-9s %s\n", (kind + ":").c_str(), text.c_str());
   std::fflush(_out);
+  if (onLine) onLine(kind + ": " + text);
 }
 
 void ConsolePresenter::Attach() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace VantrelPuzzle::App {
@@ -18,6 +19,8 @@ class ConsolePresenter {
   void Frame();
   void Print(const std::string& kind, const std::string& text);
   const std::string& LastState() const { return _lastState; }
+  // Hears every printed line (scripted runs check them).
+  std::function<void(const std::string&)> onLine;
 
  private:
   std::FILE* _out;

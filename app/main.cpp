@@ -22,6 +22,7 @@
 #include "boot/BootSettings.h"
 #include "boot/PlatformManager.h"
 #include "devtools/SearchAutoRun.h"
+#include "devtools/LobbyScript.h"
 #include "devtools/StageAutoRun.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -67,13 +68,15 @@ bool ParseServerType(const std::string& text, VantrelPuzzle::Network::ServerType
   return false;
 }
 
-// "q" and Enter on standard input (without blocking the frame loop).
-bool QuitTyped() {
+// A line typed on standard input, if any (without blocking the frame loop).
+bool LineTyped(std::string& line) {
   pollfd p{STDIN_FILENO, POLLIN, 0};
   if (::poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN)) return false;
-  std::string line;
-  if (!std::getline(std::cin, line)) return false;
-  return line == "q" || line == "quit";
+  return static_cast<bool>(std::getline(std::cin, line));
+}
+
+bool BuiltInGoal(const std::string& goal) {
+  return goal == "lobby" || goal == "stage-end" || goal == "stage-exit" || goal == "capture";
 }
 
 std::string DefaultDir(const char* xdgVar, const char* fallback) {
@@ -105,8 +108,12 @@ int main(int argc, char** argv) {
   app.add_flag("--expect-title", expectTitle, "Fail unless the title window is shown by the last frame");
   app.add_flag("--auto-answer", autoAnswer, "Press what a new player would (Guest, agree to all, OK on boxes)");
   std::string exitTo;
-  app.add_option("--until", until, "Exit 0 as soon as this is reached (lobby, stage-end, stage-exit, capture)")
-      ->check(CLI::IsMember({"lobby", "stage-end", "stage-exit", "capture"}));
+  app.add_option("--until", until,
+                 "Exit 0 as soon as this is reached: lobby, stage-end, stage-exit, capture, or a goal script run in the lobby");
+  std::string scriptFile;
+  std::string scriptsDir = "app/scripts";
+  app.add_option("--script", scriptFile, "Run this lobby script once the lobby is reached; exit with its result");
+  app.add_option("--scripts", scriptsDir, "The folder of the goal scripts (default app/scripts)");
   app.add_option("--exit", exitTo, "With --until stage-exit: ranch leaves the result to the ranch")
       ->check(CLI::IsMember({"ranch"}));
   app.add_option("--stage", stageId, "With --until stage-end: the stage to play (default 1)");
@@ -156,6 +163,22 @@ int main(int argc, char** argv) {
     Boot::BootSettings::lobbyPort = port;
   }
 
+  // A goal that is not built in is a lobby script.
+  DevTools::LobbyScript script;
+  const bool scripted = !scriptFile.empty() || (!until.empty() && !BuiltInGoal(until));
+  if (scripted) {
+    const std::string path = !scriptFile.empty() ? scriptFile : scriptsDir + "/" + until + ".txt";
+    std::vector<DevTools::LobbyScript::Command> commands;
+    std::string error;
+    if (!DevTools::LoadLobbyScript(path, commands, error)) {
+      std::cerr << "vantrel: " << error << "\n";
+      return 2;
+    }
+    script.Add(std::move(commands));
+  }
+  script.out = [](const std::string& line) { std::printf("%s\n", line.c_str()), std::fflush(stdout); };
+  script.err = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+
   if (seed >= 0) Drovane::PuzzleBattleScene::runSeed = static_cast<uint64_t>(seed);
   if (!assets.empty()) Engine::AssetCatalog::SetRoot(assets);
   Engine::Log::Info("app: assets from " + Engine::AssetCatalog::Root());
@@ -180,6 +203,7 @@ int main(int argc, char** argv) {
   }
 
   App::ConsolePresenter presenter;
+  presenter.onLine = [&script](const std::string& line) { script.Heard(line); };
   presenter.Attach();
   if (!clientLog.Path().empty()) presenter.Print("log", "info lines in " + clientLog.Path());
   Boot::BootAutoAnswer answer;
@@ -193,6 +217,7 @@ int main(int argc, char** argv) {
   Engine::SceneManager::LoadScene("FirstEmptyScene");
 
   const auto started = std::chrono::steady_clock::now();
+  auto lastStep = started;
   bool titleShown = false;
   bool lobbyReached = false;
   bool timedOut = false;
@@ -213,8 +238,18 @@ int main(int argc, char** argv) {
                                                       std::chrono::steady_clock::now() - started)
                                                       .count()) +
                                    " ms");
-      if (until == "lobby" || until == "stage-end" || until == "stage-exit" || until == "capture") return false;
-      presenter.Print("lobby", "running; q and Enter (or Ctrl-C) quits");
+      if (BuiltInGoal(until)) return false;
+      if (!scripted) {
+        // Commands typed at the console run as a script that never ends.
+        script.SetEndsWhenEmpty(false);
+        presenter.Print("lobby", "running; lobby script commands, or q and Enter (or Ctrl-C) to quit");
+      }
+    }
+    if (lobbyReached) {
+      const auto now = std::chrono::steady_clock::now();
+      const double real = std::chrono::duration<double>(now - lastStep).count();
+      lastStep = now;
+      if (script.Step(real) != DevTools::LobbyScript::Status::Running && scripted) return false;
     }
     if (!lobbyReached && bootLimit > 0 &&
         std::chrono::steady_clock::now() - started > std::chrono::duration<double>(bootLimit)) {
@@ -222,7 +257,13 @@ int main(int argc, char** argv) {
       return false;
     }
     if (gInterrupted || Engine::Application::QuitRequested()) return false;
-    if (lobbyReached && QuitTyped()) return false;
+    if (std::string line; lobbyReached && !scripted && LineTyped(line)) {
+      if (line == "q" || line == "quit") return false;
+      std::vector<DevTools::LobbyScript::Command> commands;
+      std::string error;
+      if (DevTools::LobbyScript::Parse(line, commands, error)) script.Add(std::move(commands));
+      else std::fprintf(stderr, "script: %s\n", error.c_str());
+    }
     return frames <= 0 || frame < frames;
   });
   // The scripted stage battle, frames of 1/64 s back to back in lock-step
@@ -320,5 +361,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   Engine::Log::Info("app: exit after " + std::to_string(frame) + " frames");
+  if (scripted && script.status() != DevTools::LobbyScript::Status::Done) return 1;
   return battleStatus;
 }

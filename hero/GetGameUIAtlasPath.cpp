@@ -16,8 +16,13 @@ std::string InAtlas(GetGameUIAtlasPath::AtlasType atlasType, const char* sprite)
 }  // namespace
 
 std::string GetGameUIAtlasPath::AtlasName(AtlasType atlasType) {
-  (void)atlasType;  // Common is the only atlas of these sprites.
-  return "CommonUI";
+  return atlasType == AtlasType::Farm ? "FarmUI" : "CommonUI";
+}
+
+std::string GetGameUIAtlasPath::GetRankingTrophySprite(int32_t rank) {
+  static const char* const trophies[] = {"total_war_trophy_5", "total_war_trophy_4", "total_war_trophy_3",
+                                         "total_war_trophy_2"};
+  return InAtlas(AtlasType::Farm, rank >= 1 && rank <= 4 ? trophies[rank - 1] : "total_war_trophy_1");
 }
 
 std::string GetGameUIAtlasPath::GetItemRarityBgSpriteName(AtlasType atlasType, EquipmentRarityType rarity) {

@@ -6,17 +6,10 @@
 #include "lobby/LobbyCommands.h"
 #include "lobby/LoginScene.h"
 #include "lobby/TitleUI.h"
-#include "lobby/VantrelLobbyUI.h"
 
 namespace VantrelPuzzle::Lobby {
 
 using Drovane::StandInLog;
-
-void VantrelLobbyUI::OnOpen() {
-  StandInLog::Announce("VantrelLobbyUI");
-  StandInLog::Record("VantrelLobbyUI.Open");
-}
-void VantrelLobbyUI::InitPopupStore() { StandInLog::Record("VantrelLobbyUI.InitPopupStore"); }
 
 void CharacterGachaScene::OnSceneStart() {
   BaseScene::OnSceneStart();

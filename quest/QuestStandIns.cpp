@@ -16,6 +16,11 @@ void SeasonPassQuestPop::ResetQuestPanel() {
   StandInLog::Record("SeasonPassQuestPop.ResetQuestPanel");
 }
 
+void UISeasonPass::Init() {
+  StandInLog::Announce("UISeasonPass");
+  StandInLog::Record("UISeasonPass.Init");
+}
+
 void UISeasonPass::Close() {
   StandInLog::Announce("UISeasonPass");
   StandInLog::Record("UISeasonPass.Close");

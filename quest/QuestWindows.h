@@ -25,6 +25,7 @@ class UISeasonPass : public Drovane::BaseUI {
   ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UISeasonPass)
   ENGINE_COMPONENT(UISeasonPass)
   SeasonPassQuestPop questPop;
+  void Init();
   void Close();
   void UpdateCurrentPassLeveInfo();
 };

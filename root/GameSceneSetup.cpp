@@ -124,7 +124,7 @@ void RegisterWindows() {
   WindowTemplates::RegisterKind();
   WindowTemplates::Register("UILoading", &MakeLoading);
   WindowTemplates::Register<Lobby::TitleUI>();
-  WindowTemplates::Register<Lobby::VantrelLobbyUI>();
+  WindowTemplates::Register("VantrelLobbyUI", &Lobby::VantrelLobbyUI::Make);
   WindowTemplates::Register<Hero::UIHero>();
   WindowTemplates::Register<Hero::InventoryUI>();
   WindowTemplates::Register<Hero::UICollection>();

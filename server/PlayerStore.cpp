@@ -152,6 +152,18 @@ std::vector<std::pair<int64_t, std::string>> PlayerStore::Rows(int64_t userId, c
   return out;
 }
 
+std::vector<PlayerStore::RankedKey> PlayerStore::RankByHighestKey(const std::string& family, int64_t offset,
+                                                                  int64_t limit) {
+  std::vector<RankedKey> out;
+  if (offset < 0 || limit <= 0) return out;
+  Stmt st(_db,
+          "SELECT user_id, MAX(row_key) AS best FROM family_rows WHERE family = ?1 GROUP BY user_id "
+          "ORDER BY best DESC, user_id LIMIT ?2 OFFSET ?3");
+  st.Bind(1, family).Bind(2, limit).Bind(3, offset);
+  while (st.Step()) out.push_back({st.Int(0), st.Int(1)});
+  return out;
+}
+
 std::string PlayerStore::Sha256Hex(const std::string& text) {
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int len = 0;

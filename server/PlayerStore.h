@@ -54,6 +54,14 @@ class PlayerStore {
   void DeleteRow(int64_t userId, const std::string& family, int64_t key);
   std::optional<std::string> GetRow(int64_t userId, const std::string& family, int64_t key);
   std::vector<std::pair<int64_t, std::string>> Rows(int64_t userId, const std::string& family);
+  // Across accounts: each account's highest key of the family (its best
+  // cleared stage, say), best first and ties by user id; `limit` accounts
+  // from `offset`. Negative arguments give nothing.
+  struct RankedKey {
+    int64_t userId = 0;
+    int64_t key = 0;
+  };
+  std::vector<RankedKey> RankByHighestKey(const std::string& family, int64_t offset, int64_t limit);
   static std::string Sha256Hex(const std::string& text);
 
  private:

@@ -52,6 +52,14 @@ size_t UIManager::OpenCount(const std::string& className) const {
   return it == _instanceMap.end() ? 0 : it->second.size();
 }
 
+std::vector<BaseUI*> UIManager::OpenWindows() const {
+  std::vector<BaseUI*> out;
+  for (const auto& [name, table] : _instanceMap)
+    for (const auto& [id, ref] : table)
+      if (BaseUI* ui = ref.Get()) out.push_back(ui);
+  return out;
+}
+
 void UIManager::_RegistInstance(BaseUI* instance, const std::string& ui_name) {
   if (!instance) throw Engine::Error(RegistNullMessage + ui_name);
   int id = 0;

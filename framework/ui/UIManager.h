@@ -101,6 +101,8 @@ class UIManager : public Singleton<UIManager> {
   void ApplyTabletRule();
   Engine::RectTransform* LayerRoot(UILayer layer) const;
   size_t OpenCount(const std::string& className) const;
+  // Every registered window, by class name, then id.
+  std::vector<BaseUI*> OpenWindows() const;
 
   void OnEnable() override;
   void Update() override;

@@ -130,6 +130,29 @@ TEST_F(ProcessBoot, TheClientLeavesAPlayedStageBackToTheStagePage) {
   EXPECT_NE(out.find("destination the stage page"), std::string::npos) << out;
 }
 
+TEST_F(ProcessBoot, AGoalScriptRunsInTheLobbyAndAMissingWindowFailsNamingItsLine) {
+  std::filesystem::create_directories(dir + "/scripts");
+  std::ofstream(dir + "/scripts/tour.txt") << "# a walk over the lobby's buttons\n"
+                                              "wait VantrelLobbyUI\n"
+                                              "press OnClickAttendance\n"
+                                              "expect toast:\n"
+                                              "press OnClickInventory\n"
+                                              "wait InventoryUI\n"
+                                              "windows\n";
+  std::ofstream(dir + "/scripts/missing.txt") << "wait VantrelLobbyUI\nwait UINoSuchWindow\n";
+  ASSERT_EQ(RunClient(dir + "/tour.txt", "tour --scripts " + dir + "/scripts"), 0) << Slurp(dir + "/tour.txt");
+  const std::string tour = Slurp(dir + "/tour.txt");
+  for (const char* line : {"script: ok 2 wait VantrelLobbyUI", "script: ok 4 expect toast:",
+                           "script: ok 6 wait InventoryUI", "script: window InventoryUI", "script: done"})
+    EXPECT_NE(tour.find(line), std::string::npos) << line << "\n" << tour;
+  ASSERT_EQ(RunClient(dir + "/missing.txt", "missing --scripts " + dir + "/scripts"), 1) << Slurp(dir + "/missing.txt");
+  EXPECT_NE(Slurp(dir + "/missing.txt").find("script: failed 2 wait UINoSuchWindow: nothing after 10 s"),
+            std::string::npos)
+      << Slurp(dir + "/missing.txt");
+  EXPECT_EQ(RunClient(dir + "/none.txt", "no-such-goal --scripts " + dir + "/scripts"), 2);
+  EXPECT_NE(Slurp(dir + "/none.txt").find("no script at " + dir + "/scripts/no-such-goal.txt"), std::string::npos);
+}
+
 TEST_F(ProcessBoot, ABootThatCannotReachTheLobbyStopsAfterItsLimitNamingTheLastState) {
   ::kill(server, SIGTERM);
   ::waitpid(server, nullptr, 0);

@@ -1,0 +1,239 @@
+#include "devtools/LobbyScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LoopGridView.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/BaseUI.h"
+#include "framework/ui/ButtonBinding.h"
+#include "framework/ui/UIManager.h"
+
+namespace VantrelPuzzle::DevTools {
+
+namespace {
+
+std::string Trim(std::string_view s) {
+  const auto begin = s.find_first_not_of(" \t\r");
+  if (begin == std::string_view::npos) return {};
+  const auto end = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(begin, end - begin + 1));
+}
+
+bool ParseIndex(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= 0;
+}
+
+bool Active(Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+
+// The labels of a window, in hierarchy order; inactive ones are not shown.
+std::vector<std::string> Labels(Drovane::BaseUI* window) {
+  std::vector<std::string> labels;
+  for (Engine::Text* text : window->gameObject()->GetComponentsInChildren<Engine::Text>(false))
+    if (!text->text().empty()) labels.push_back(text->text());
+  return labels;
+}
+
+}  // namespace
+
+bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std::string& error) {
+  std::istringstream in{std::string(source)};
+  std::string raw;
+  int line = 0;
+  while (std::getline(in, raw)) {
+    ++line;
+    std::string text = Trim(std::string_view(raw).substr(0, raw.find('#')));
+    if (text.empty()) continue;
+    Command command;
+    command.line = line;
+    command.text = text;
+    const auto space = text.find_first_of(" \t");
+    command.verb = text.substr(0, space);
+    command.argument = space == std::string::npos ? std::string() : Trim(std::string_view(text).substr(space));
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(line) + " " + text + ": " + why;
+      return false;
+    };
+    const std::string& verb = command.verb;
+    if (verb == "back" || verb == "windows") {
+      if (!command.argument.empty()) return fail(verb + " takes no argument");
+    } else if (verb == "press") {
+      const auto gap = command.argument.find_first_of(" \t");
+      if (gap != std::string::npos) {
+        if (!ParseIndex(Trim(std::string_view(command.argument).substr(gap)), command.index))
+          return fail("the index must be a whole number from 0");
+        command.argument = command.argument.substr(0, gap);
+      }
+      if (command.argument.empty()) return fail("press needs a handler name");
+    } else if (verb == "scroll") {
+      if (!ParseIndex(command.argument, command.index)) return fail("scroll needs an item index from 0");
+    } else if (verb == "wait" || verb == "expect") {
+      if (command.argument.empty()) return fail(verb + " needs an argument");
+    } else {
+      return fail("unknown command " + verb);
+    }
+    out.push_back(std::move(command));
+  }
+  return true;
+}
+
+LobbyScript::LobbyScript() = default;
+
+LobbyScript::~LobbyScript() {
+  if (Drovane::UIManager* manager = _manager.Get()) {
+    manager->OnUIOpen.RemoveListener(_openToken);
+    manager->OnUIClose.RemoveListener(_closeToken);
+  }
+}
+
+void LobbyScript::Add(std::vector<Command> commands) {
+  for (Command& c : commands) _queue.push_back(std::move(c));
+  if (_status == Status::Done) _status = Status::Running;
+}
+
+void LobbyScript::Heard(const std::string& line) { _heard.push_back(line); }
+
+void LobbyScript::_Hook() {
+  Drovane::UIManager* manager = Drovane::UIManager::TryInstance();
+  if (!manager || manager == _manager.Get()) return;
+  _manager = manager;
+  _open.clear();
+  for (Drovane::BaseUI* ui : manager->OpenWindows()) _open.emplace_back(ui);
+  _openToken = manager->OnUIOpen.AddListener([this](Drovane::BaseUI* ui) {
+    std::erase_if(_open, [ui](const Engine::Ref<Drovane::BaseUI>& r) { return r.Get() == ui; });
+    _open.emplace_back(ui);
+  });
+  _closeToken = manager->OnUIClose.AddListener([this](Drovane::BaseUI* ui) {
+    std::erase_if(_open, [ui](const Engine::Ref<Drovane::BaseUI>& r) { return r.Get() == ui; });
+  });
+}
+
+std::vector<Drovane::BaseUI*> LobbyScript::OpenWindows() {
+  _Hook();
+  std::vector<Drovane::BaseUI*> out;
+  for (const auto& ref : _open)
+    if (Drovane::BaseUI* ui = ref.Get(); ui && ui->gameObject()->activeInHierarchy()) out.push_back(ui);
+  return out;
+}
+
+LobbyScript::Status LobbyScript::Step(double realSeconds) {
+  if (_status == Status::Failed) return _status;
+  _Hook();
+  if (_next >= _queue.size()) {
+    if (_endsWhenEmpty && _status == Status::Running) {
+      _status = Status::Done;
+      if (out) out("script: done");
+    }
+    return _status;
+  }
+  const Command& command = _queue[_next];
+  std::string why;
+  const size_t heardBefore = _heard.size();
+  if (_Run(command, why)) {
+    if (out) out("script: ok " + std::to_string(command.line) + " " + command.text);
+    // The next command hears what this one caused, and what follows.
+    _heard.erase(_heard.begin(), _heard.begin() + static_cast<std::ptrdiff_t>(heardBefore));
+    _waited = 0.0;
+    ++_next;
+    return _status;
+  }
+  _waited += realSeconds;
+  if (why.empty() && _waited < kPatienceSeconds) return _status;
+  if (why.empty()) why = "nothing after " + std::to_string(static_cast<int>(kPatienceSeconds)) + " s";
+  _status = Status::Failed;
+  if (err) err("script: failed " + std::to_string(command.line) + " " + command.text + ": " + why);
+  return _status;
+}
+
+bool LobbyScript::_Run(const Command& command, std::string& why) {
+  const std::string& verb = command.verb;
+  if (verb == "press") return _Press(command, why);
+  if (verb == "back") {
+    Engine::Input::InjectBackKey();
+    return true;
+  }
+  if (verb == "scroll") return _Scroll(command, why);
+  if (verb == "wait") {
+    for (Drovane::BaseUI* ui : OpenWindows())
+      if (ui->ClassName() == command.argument) return true;
+    return false;
+  }
+  if (verb == "expect") return _Expect(command, why);
+  if (verb == "windows") {
+    _ListWindows();
+    return true;
+  }
+  why = "unknown command";
+  return false;
+}
+
+bool LobbyScript::_Press(const Command& command, std::string& why) {
+  const std::vector<Drovane::BaseUI*> windows = OpenWindows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    std::vector<Engine::Button*> bound = Drovane::ButtonBinding::Find((*it)->gameObject(), command.argument);
+    if (bound.empty()) continue;
+    std::erase_if(bound, [](Engine::Button* b) { return !Active(b) || !b->IsInteractable(); });
+    // The window may still be drawing its rows: wait for the asked one.
+    if (command.index >= static_cast<int>(bound.size())) return false;
+    bound[static_cast<size_t>(command.index)]->Press();
+    return true;
+  }
+  (void)why;
+  return false;
+}
+
+bool LobbyScript::_Scroll(const Command& command, std::string& why) {
+  const std::vector<Drovane::BaseUI*> windows = OpenWindows();
+  if (windows.empty()) return false;
+  Engine::LoopGridView* list = windows.back()->gameObject()->GetComponentInChildren<Engine::LoopGridView>(false);
+  if (!list) {
+    why = windows.back()->ClassName() + " has no list";
+    return false;
+  }
+  if (command.index >= list->ItemTotalCount()) return false;
+  list->MovePanelToItemIndex(command.index);
+  return true;
+}
+
+bool LobbyScript::_Expect(const Command& command, std::string& why) {
+  (void)why;
+  for (const std::string& line : _heard)
+    if (line.find(command.argument) != std::string::npos) return true;
+  for (Drovane::BaseUI* ui : OpenWindows())
+    for (const std::string& label : Labels(ui))
+      if (label.find(command.argument) != std::string::npos) return true;
+  return false;
+}
+
+bool LoadLobbyScript(const std::string& path, std::vector<LobbyScript::Command>& out, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "no script at " + path;
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!LobbyScript::Parse(text.str(), out, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+void LobbyScript::_ListWindows() {
+  if (!out) return;
+  for (Drovane::BaseUI* ui : OpenWindows()) {
+    std::string line = "script: window " + ui->ClassName();
+    for (const std::string& label : Labels(ui)) line += " | " + label;
+    out(line);
+  }
+}
+
+}  // namespace VantrelPuzzle::DevTools

@@ -1,0 +1,94 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace Drovane {
+class BaseUI;
+class UIManager;
+}  // namespace Drovane
+
+namespace VantrelPuzzle::DevTools {
+
+// A scripted road through the lobby's windows, one command per line (`#`
+// starts a comment), one step per frame:
+//   press <handler> [i]  the i-th (default 0) active, interactable button bound
+//                        to that handler in the newest open window having one
+//   back                 the back key, through the window manager
+//   scroll <i>           the newest window's list shows index i
+//   wait <Window>        until a window of that class is open
+//   expect <text>        a line heard since the previous command ran (its own
+//                        lines included), or a label of an open window,
+//                        contains the text
+//   windows              prints the open windows and their labels
+// press, wait and expect retry each frame for up to 10 s of real time.
+class LobbyScript {
+ public:
+  enum class Status { Running, Done, Failed };
+  struct Command {
+    int line = 0;
+    std::string text;  // as written, without the comment
+    std::string verb;
+    std::string argument;
+    int index = 0;
+  };
+
+  static constexpr double kPatienceSeconds = 10.0;
+
+  // False, with `error` naming the line, for an unknown command or a missing
+  // or bad argument.
+  static bool Parse(std::string_view source, std::vector<Command>& out, std::string& error);
+
+  LobbyScript();
+  ~LobbyScript();
+  LobbyScript(const LobbyScript&) = delete;
+  LobbyScript& operator=(const LobbyScript&) = delete;
+
+  // Queues commands; `ends` makes the script finish (Done) once they ran,
+  // else it waits for more (the console).
+  void Add(std::vector<Command> commands);
+  void SetEndsWhenEmpty(bool ends) { _endsWhenEmpty = ends; }
+
+  // A line the client printed (toast, box, window, packet, platform, scene).
+  void Heard(const std::string& line);
+
+  // Once per frame, with the real seconds since the previous step.
+  Status Step(double realSeconds);
+  Status status() const { return _status; }
+
+  // "script: ok ..." lines and the windows listing; failures go to `err`.
+  std::function<void(const std::string&)> out;
+  std::function<void(const std::string&)> err;
+
+  // The open windows, oldest first.
+  std::vector<Drovane::BaseUI*> OpenWindows();
+
+ private:
+  // True when the command is done; `why` is set when it cannot be.
+  bool _Run(const Command& command, std::string& why);
+  bool _Press(const Command& command, std::string& why);
+  bool _Scroll(const Command& command, std::string& why);
+  bool _Expect(const Command& command, std::string& why);
+  void _ListWindows();
+  void _Hook();
+
+  std::vector<Command> _queue;
+  size_t _next = 0;
+  std::vector<std::string> _heard;
+  std::vector<Engine::Ref<Drovane::BaseUI>> _open;
+  Engine::Ref<Drovane::UIManager> _manager;
+  int _openToken = 0;
+  int _closeToken = 0;
+  double _waited = 0.0;
+  bool _endsWhenEmpty = true;
+  Status _status = Status::Running;
+};
+
+// Reads and parses a script file; false with `error` naming the file (and
+// the line) when it cannot be read or parsed.
+bool LoadLobbyScript(const std::string& path, std::vector<LobbyScript::Command>& out, std::string& error);
+
+}  // namespace VantrelPuzzle::DevTools

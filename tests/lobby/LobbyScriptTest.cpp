@@ -1,0 +1,192 @@
+// The lobby script: parsing, and its commands over the lobby window.
+#include <gtest/gtest.h>
+
+#include "LobbyFixture.h"
+#include "data/DataTable.h"
+#include "data/HeroTable.h"
+#include "devtools/LobbyScript.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/ButtonBinding.h"
+#include "lobby/VantrelLobbyUI.h"
+#include "lobby/common/UIMessageBox.h"
+#include "network/state/DotAlarmController.h"
+#include "network/state/ServerDataContainer.h"
+
+using VantrelPuzzle::DevTools::LobbyScript;
+using VantrelPuzzle::Lobby::DotALARM_TYPE;
+using VantrelPuzzle::Lobby::VantrelLobbyUI;
+
+namespace {
+
+class LobbyScriptTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Sheet({{"SystemInfo/GoToMove_Not", "You cannot go there yet"},
+           {"SystemInfo/EventAttendance_Nothing", "No attendance event"}});
+    script.out = [this](const std::string& l) { outLines.push_back(l); };
+    script.err = [this](const std::string& l) { errLines.push_back(l); };
+    VantrelPuzzle::UIToastMessage::OnShowRequested() = [this](const std::string& t) { script.Heard("toast: " + t); };
+  }
+  void TearDown() override {
+    VantrelPuzzle::UIToastMessage::OnShowRequested() = {};
+    LobbyTest::TearDown();
+  }
+  VantrelLobbyUI* OpenLobby() {
+    UI()->Show<VantrelLobbyUI>();
+    Frame(3);
+    return Newest<VantrelLobbyUI>();
+  }
+  void Load(const std::string& text) {
+    std::vector<LobbyScript::Command> commands;
+    std::string error;
+    ASSERT_TRUE(LobbyScript::Parse(text, commands, error)) << error;
+    script.Add(std::move(commands));
+  }
+  // Steps script and world together, a frame at a time, until it stops.
+  LobbyScript::Status Run(int maxFrames = 64 * 12) {
+    for (int i = 0; i < maxFrames && script.Step(kFrame) == LobbyScript::Status::Running; ++i) Frame();
+    return script.status();
+  }
+
+  LobbyScript script;
+  std::vector<std::string> outLines;
+  std::vector<std::string> errLines;
+};
+
+TEST(LobbyScriptParse, CommandsCommentsAndErrorsNamingTheLine) {
+  std::vector<LobbyScript::Command> commands;
+  std::string error;
+  ASSERT_TRUE(
+      LobbyScript::Parse("# the ranking\n\npress OnClickShowStageRanking\n  press OnClickTab 1  # second tab\n"
+                         "scroll 20\nwait UIRankingPopUp\nexpect Stage 3\nback\nwindows\n",
+                         commands, error))
+      << error;
+  ASSERT_EQ(commands.size(), 7u);
+  EXPECT_EQ(commands[0].line, 3);
+  EXPECT_EQ(commands[0].argument, "OnClickShowStageRanking");
+  EXPECT_EQ(commands[0].index, 0);
+  EXPECT_EQ(commands[1].argument, "OnClickTab");
+  EXPECT_EQ(commands[1].index, 1);
+  EXPECT_EQ(commands[1].text, "press OnClickTab 1");
+  EXPECT_EQ(commands[2].index, 20);
+  EXPECT_EQ(commands[4].argument, "Stage 3") << "expect keeps its spaces";
+
+  struct Case {
+    const char* source;
+    const char* error;
+  };
+  const Case bad[] = {{"back\njump 3\n", "line 2 jump 3: unknown command jump"},
+                      {"press\n", "line 1 press: press needs a handler name"},
+                      {"press OnClickTab -1\n", "the index must be a whole number from 0"},
+                      {"scroll x\n", "line 1 scroll x: scroll needs an item index from 0"},
+                      {"wait\n", "wait needs an argument"},
+                      {"back now\n", "back takes no argument"}};
+  for (const Case& c : bad) {
+    SCOPED_TRACE(c.source);
+    commands.clear();
+    EXPECT_FALSE(LobbyScript::Parse(c.source, commands, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
+TEST_F(LobbyScriptTest, PressFindsTheBoundButtonAndExpectHearsItsToast) {
+  ASSERT_NE(OpenLobby(), nullptr);
+  Load("wait VantrelLobbyUI\npress OnClickNotGoto\nexpect cannot go there\n");
+  EXPECT_EQ(Run(), LobbyScript::Status::Done);
+  EXPECT_EQ(outLines, (std::vector<std::string>{"script: ok 1 wait VantrelLobbyUI", "script: ok 2 press OnClickNotGoto",
+                                                "script: ok 3 expect cannot go there", "script: done"}));
+  EXPECT_TRUE(errLines.empty());
+}
+
+TEST_F(LobbyScriptTest, OnlyActiveInteractableButtonsCountAndTheNewestWindowWins) {
+  VantrelLobbyUI* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  auto bound = Drovane::ButtonBinding::Find(lobby->gameObject(), "OnClickNotGoto");
+  ASSERT_EQ(bound.size(), 1u);
+  int pressed = 0;
+  // A second button of the same handler, first disabled, then the one asked for.
+  auto* extra = Engine::GameObject::CreateUI("extra");
+  extra->transform()->SetParent(lobby->gameObject()->transform(), false);
+  Drovane::ButtonBinding::Bind(extra->AddComponent<Engine::Button>(), "OnClickNotGoto", [&] { ++pressed; });
+  bound[0]->SetInteractable(false);
+  Load("press OnClickNotGoto 0\n");
+  EXPECT_EQ(Run(), LobbyScript::Status::Done);
+  EXPECT_EQ(pressed, 1) << "the disabled one does not count";
+}
+
+TEST_F(LobbyScriptTest, AFailureNamesItsLineAfterTenSecondsOfWaiting) {
+  ASSERT_NE(OpenLobby(), nullptr);
+  Load("windows\nwait UIRankingPopUp\npress OnClickNotGoto\n");
+  EXPECT_EQ(Run(), LobbyScript::Status::Failed);
+  ASSERT_EQ(errLines.size(), 1u);
+  EXPECT_EQ(errLines[0], "script: failed 2 wait UIRankingPopUp: nothing after 10 s");
+  ASSERT_FALSE(outLines.empty());
+  EXPECT_NE(outLines[0].find("script: window VantrelLobbyUI"), std::string::npos);
+  EXPECT_EQ(outLines.back(), "script: ok 1 windows");
+
+  LobbyScript other;
+  std::vector<std::string> err;
+  other.err = [&](const std::string& l) { err.push_back(l); };
+  std::vector<LobbyScript::Command> commands;
+  std::string error;
+  ASSERT_TRUE(LobbyScript::Parse("press OnClickNothing\n", commands, error));
+  other.Add(std::move(commands));
+  for (int i = 0; i < 64 * 11 && other.Step(kFrame) == LobbyScript::Status::Running; ++i) Frame();
+  ASSERT_EQ(err.size(), 1u);
+  EXPECT_EQ(err[0].rfind("script: failed 1 press OnClickNothing", 0), 0u);
+}
+
+TEST_F(LobbyScriptTest, TheLobbyWindowSummarisesItsRedDotsAndDrawsTheHeroLevel) {
+  auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();
+  auto* dots = VantrelPuzzle::Lobby::DotAlarmController::Instance();
+  if (!dots)
+    dots = Engine::GameObject::Create("DotAlarmController")->AddComponent<VantrelPuzzle::Lobby::DotAlarmController>();
+  dots->UpdateAlarm(static_cast<DotALARM_TYPE>(46), 1);
+  dots->UpdateAlarm(static_cast<DotALARM_TYPE>(28), 1);  // set earlier by a producer
+  auto* tables = Engine::GameObject::Create("DataTable")->AddComponent<VantrelPuzzle::Data::DataTable>();
+  tables->heroLevelTable = std::make_shared<VantrelPuzzle::Data::HeroLevelTable>();
+  tables->heroLevelTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 1, "Level": 1, "NeedExp": 100},
+      {"Id": 2, "Level": 2, "NeedExp": 0}, {"Id": 3, "Level": 10, "NeedExp": 0}]})"),
+                               "HeroLevelTable");
+  mirror->HeroLevel = 7;  // no level row: a full gauge and one error line
+  mirror->HeroExp = 50;
+  VantrelLobbyUI* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_FALSE(dots->IsAlarmActive(static_cast<DotALARM_TYPE>(28))) << "22 and 20 are clear";
+  EXPECT_FALSE(dots->IsAlarmActive(static_cast<DotALARM_TYPE>(99999)));
+  EXPECT_TRUE(dots->IsAlarmActive(static_cast<DotALARM_TYPE>(999)));
+  EXPECT_EQ(dots->GetAlarm(static_cast<DotALARM_TYPE>(999)).Count(), 1);
+  EXPECT_FLOAT_EQ(lobby->heroExpGauge->fillAmount(), 1.0f);
+  mirror->OnHeroLevelOrExpChanged.Fire();
+  EXPECT_EQ(ErrorsWith("hero level 7 has no level row"), 1u) << "logged once";
+  struct Case {
+    int32_t level;
+    int64_t exp;
+    float fill;
+  };
+  for (const Case& c : {Case{1, 50, 0.5f}, Case{1, 250, 1.0f}, Case{2, 5, 1.0f}, Case{10, 0, 1.0f}}) {
+    mirror->HeroLevel = c.level;
+    mirror->HeroExp = c.exp;
+    mirror->OnHeroLevelOrExpChanged.Fire();
+    EXPECT_FLOAT_EQ(lobby->heroExpGauge->fillAmount(), c.fill) << "level " << c.level << ", exp " << c.exp;
+  }
+  lobby->gameObject()->SetActive(false);
+  mirror->HeroLevel = 1;
+  mirror->HeroExp = 25;
+  mirror->OnHeroLevelOrExpChanged.Fire();
+  EXPECT_FLOAT_EQ(lobby->heroExpGauge->fillAmount(), 1.0f) << "disabled, it no longer listens";
+  EXPECT_FALSE(lobby->OnBackButton()) << "the back key is not the lobby's";
+  lobby->gameObject()->SetActive(true);
+  UI()->CallExitGameUI.Invoke();
+  Frame(3);
+  EXPECT_NE(Newest<VantrelPuzzle::UIMessageBox>(), nullptr) << "an unconsumed back key asks to quit";
+
+  lobby->OnClickOpenSeasonPass();
+  Frame(3);
+  EXPECT_EQ(Drovane::StandInLog::Count("UISeasonPass.Init"), 0u) << "no season pass open: nothing happens";
+}
+
+}  // namespace
