@@ -31,9 +31,10 @@ TEST_F(ServerFixture, WritesTheStandInsBodiesAsFuzzSeedsWhenAsked) {
     CG::CGGameDataAfterLoginReqPacket req;
     req.Step = step;
     link->Send(req);
-    int n = 0;
-    for (auto& p : link->Until(CGPacketId::GC_GameDataAfterLoginAnsPacketId))
-      write("step" + std::to_string(static_cast<int>(step)) + "_" + std::to_string(n++), *p);
+    // One bundle per step: its notifies, then its answer.
+    auto got = link->Until(CGPacketId::GC_RequestAnsPacketId);
+    ASSERT_FALSE(got.empty());
+    write("step" + std::to_string(static_cast<int>(step)) + "_bundle", *got.back());
   }
   auto page = [&](const std::string& name, auto request, CGPacketId answer) {
     request.Page = 1;
