@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
   if (!Engine::AssetCatalog::Load()) return 2;
 
   // Settings and the platform state: owner-only, in the config directory.
-  if (!Platform::OwnerOnlyFile::MakeDirectory(configDir)) return 2;
+  if (!Platform::OwnerOnlyFile::MakePrivateDirectory(configDir)) return 2;
   Engine::Application::SetPersistentDataPath(configDir);
   Engine::PlayerPrefs::SetStoragePath(configDir + "/settings.json");
   if (platformConfig.empty())

@@ -14,6 +14,8 @@ struct BootSettings {
   static inline int lobbyPort = 0;
   // Unscaled seconds the boot waits for the platform services.
   static inline float servicesInitTimeoutSeconds = 30.0f;
+  // Unscaled seconds a request waits for its answer (the sessions' deadline).
+  static inline float requestDeadlineSeconds = 30.0f;
   // The boot graph, relative to the assets folder.
   static inline std::string graphFile = "boot/LoginBoot.fsm.json";
   // The developer switch that skips the prologue.

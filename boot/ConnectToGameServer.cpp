@@ -14,7 +14,13 @@ namespace VantrelPuzzle::Boot {
 namespace CG = PellowShare::Packet::CGPacket;
 using Network::NetworkController;
 
+void ConnectToGameServer::OnExit() {
+  if (auto* owner = Network::NetworkController::Instance()) owner->bootOwnsConnection = false;
+}
+
 void ConnectToGameServer::OnEnter() {
+  // Its failures end in its error state's box; the sessions show none meanwhile.
+  if (auto* owner = Network::NetworkController::Instance()) owner->bootOwnsConnection = true;
   _state = FsmTaskComplete::None;
   NetworkController* controller = NetworkController::Instance();
   auto* mirror = Network::ServerDataContainer::Instance();

@@ -12,6 +12,8 @@ class ConnectToGameServer : public Engine::Fsm::FsmAction {
   Engine::Fsm::FsmEvent success{this, "success"};
   Engine::Fsm::FsmEvent fail{this, "fail"};
   void OnEnter() override;
+  // Hands the connection's failures back to the sessions' own box.
+  void OnExit() override;
   void OnUpdate() override;
 
  private:

@@ -17,7 +17,13 @@ namespace VantrelPuzzle::Boot {
 namespace CL = PellowShare::Packet::CLPacket;
 using Network::NetworkController;
 
+void ConnectToLobbyServer::OnExit() {
+  if (auto* owner = Network::NetworkController::Instance()) owner->bootOwnsConnection = false;
+}
+
 void ConnectToLobbyServer::OnEnter() {
+  // Its failures end in its error state's box; the sessions show none meanwhile.
+  if (auto* owner = Network::NetworkController::Instance()) owner->bootOwnsConnection = true;
   SetTitleDesc("SystemInfo/TitleStep_ConnectToServer");
   _state = FsmTaskComplete::None;
   _waiting = false;
@@ -35,6 +41,7 @@ void ConnectToLobbyServer::OnEnter() {
       controller->LobbyHosts[static_cast<size_t>(type)] = BootSettings::lobbyHost;
   }
   if (BootSettings::lobbyPort > 0) controller->LobbyPort = BootSettings::lobbyPort;
+  controller->RequestDeadlineSeconds = BootSettings::requestDeadlineSeconds;
   controller->Login.LoginPlatformType = login->platform;
   controller->Login.Key = login->key;
   auto entry = EntryToken();

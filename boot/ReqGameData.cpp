@@ -13,7 +13,13 @@ namespace VantrelPuzzle::Boot {
 
 namespace CG = PellowShare::Packet::CGPacket;
 
+void ReqGameData::OnExit() {
+  if (auto* owner = Network::NetworkController::Instance()) owner->bootOwnsConnection = false;
+}
+
 void ReqGameData::OnEnter() {
+  // Its failures end in its error state's box; the sessions show none meanwhile.
+  if (auto* owner = Network::NetworkController::Instance()) owner->bootOwnsConnection = true;
   _titleUI = ShownTitle();
   _task = _Run(EntryToken());
   _task.Forget();

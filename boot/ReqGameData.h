@@ -16,6 +16,8 @@ class ReqGameData : public Engine::Fsm::FsmAction {
   Engine::Fsm::FsmEvent success{this, "success"};
   Engine::Fsm::FsmEvent fail{this, "fail"};
   void OnEnter() override;
+  // Hands the connection's failures back to the sessions' own box.
+  void OnExit() override;
 
  private:
   Engine::Task<> _Run(std::weak_ptr<void> entry);

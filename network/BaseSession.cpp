@@ -231,8 +231,15 @@ void BaseSession::Update() {
   for (auto e : events) _ProcessEvent(e);
 }
 
+void BaseSession::_LoseConnection() {
+  if (_closedByOwner || _disconnectShown.load()) return;
+  _disconnected.store(1);
+  _ProcessEvent(EventSession::DISCONNECTED);
+}
+
 void BaseSession::_ProcessEvent(EventSession e) {
   if (e != EventSession::DISCONNECTED) return;
+  _disconnected.store(1);
   _StopThread();
   if (_impl->recvBuffer) {
     GSocketBufferManager::FreeBuffer(_impl->recvBuffer);

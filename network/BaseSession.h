@@ -29,6 +29,9 @@ class BaseSession {
   int _TimeOut = 60000;  // connect limit, milliseconds
   size_t MaxJoinedBytes = 1u << 20;
   size_t MaxPacketBytes = 1u << 20;
+  // Seconds of unscaled time a request waits for its answer; past it the
+  // session closes as if the connection were lost.
+  float RequestDeadlineSeconds = 30.0f;
   // The disconnection box; the owner sets it. Shown at most once per session.
   std::function<void()> OnShowDisconnectInfo;
 
@@ -76,6 +79,9 @@ class BaseSession {
   virtual void _OnDisconnected();
   // Subclass destructors call this first: the receive thread calls their decoder.
   void _Shutdown();
+  // The main thread gives up on the connection (an answer overdue): closed,
+  // then the same road as a lost connection.
+  void _LoseConnection();
 
  private:
   struct Impl;

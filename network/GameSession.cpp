@@ -50,15 +50,33 @@ void GameSession::UnRegistPacketHandler(int token) {
 
 void GameSession::SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CGPacketId recvPacketId,
                              PacketHandler handler, PacketErrorHandler errorHandler) {
-  _Enqueue(recvPacketId, std::move(handler), std::move(errorHandler), std::nullopt, false);
+  _Enqueue(recvPacketId, std::move(handler), std::move(errorHandler), std::nullopt, false, sendPacket.get());
   BaseSession::SendPacket(std::move(sendPacket));
 }
 
 void GameSession::_Enqueue(CGPacketId answerId, PacketHandler handler, PacketErrorHandler errorHandler,
-                           std::optional<std::string> lockKey, bool showDimmed) {
+                           std::optional<std::string> lockKey, bool showDimmed, const PellowBase::PacketBase* request) {
   if (lockKey && _lockCounts[*lockKey]++ == 0) Drovane::UIInputLockManager::StartLock(*lockKey, -1.0f, showDimmed);
   _pending[static_cast<int>(answerId)].push_back(
-      {_order++, std::move(handler), std::move(errorHandler), std::move(lockKey)});
+      {_order++, std::move(handler), std::move(errorHandler), std::move(lockKey), Engine::Time::unscaledTime(),
+       request ? PacketName(*request) : std::string("a registered handler")});
+}
+
+void GameSession::_CheckDeadlines() {
+  // Answers of this frame were dispatched first: one that came in time wins.
+  const Pending* oldest = nullptr;
+  int answerId = 0;
+  for (auto& [id, q] : _pending)
+    if (!q.empty() && (!oldest || q.front().order < oldest->order)) {
+      oldest = &q.front();
+      answerId = id;
+    }
+  if (!oldest) return;
+  const float waited = Engine::Time::unscaledTime() - oldest->since;
+  if (waited < RequestDeadlineSeconds) return;
+  Engine::Log::Errorf("network: {} waited {:.1f} s for answer {}, above {:.0f} s; closing game session",
+                      oldest->request, waited, answerId, RequestDeadlineSeconds);
+  _LoseConnection();
 }
 
 void GameSession::_ReleaseLock(const std::string& key) {
@@ -162,6 +180,7 @@ void GameSession::TestDisconnect() {
 
 void GameSession::Update() {
   BaseSession::Update();
+  _CheckDeadlines();
   _Heartbeat();
 }
 
@@ -170,8 +189,11 @@ void GameSession::_Heartbeat() {
   if (Engine::Time::unscaledTime() - LastPacketSendTime < _HeartBeatSeconds) return;
   // Queued once: the write on the next frame resets the interval.
   if (QueuedSendCount() > 0) return;
-  RegistPacketHandler(CGPacketId::GC_HeartBeatAnsPacketId, [](PellowBase::PacketBase&) {}, true);
-  BaseSession::SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>());
+  // Its answer has the same deadline as any other.
+  auto beat = std::make_unique<CG::CGHeartBeatReqPacket>();
+  _Enqueue(
+      CGPacketId::GC_HeartBeatAnsPacketId, [](PellowBase::PacketBase&) {}, {}, std::nullopt, false, beat.get());
+  BaseSession::SendPacket(std::move(beat));
 }
 
 size_t GameSession::PendingCount(CGPacketId answerId) const {

@@ -39,7 +39,8 @@ class GameSession : public BaseSession {
   template <class T>
   void SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CGPacketId recvPacketId,
                   std::function<void(T&)> handler, PacketErrorHandler errorHandler = {}) {
-    _Enqueue(recvPacketId, _Typed<T>(std::move(handler)), std::move(errorHandler), std::nullopt, false);
+    _Enqueue(recvPacketId, _Typed<T>(std::move(handler)), std::move(errorHandler), std::nullopt, false,
+             sendPacket.get());
     BaseSession::SendPacket(std::move(sendPacket));
   }
   // Locks input under the answer class's full name until the answer or error.
@@ -48,7 +49,7 @@ class GameSession : public BaseSession {
                            std::function<void(T&)> handler, PacketErrorHandler errorHandler = {},
                            bool showDimmed = true) {
     _Enqueue(recvPacketId, _Typed<T>(std::move(handler)), std::move(errorHandler), Engine::TypeName<T>::Full(),
-             showDimmed);
+             showDimmed, sendPacket.get());
     BaseSession::SendPacket(std::move(sendPacket));
   }
   using BaseSession::SendPacket;
@@ -90,6 +91,8 @@ class GameSession : public BaseSession {
     PacketHandler handler;
     PacketErrorHandler errorHandler;
     std::optional<std::string> lockKey;
+    float since = 0.0f;  // unscaled time it was queued
+    std::string request;
   };
   struct Subscription {
     int token;
@@ -102,7 +105,8 @@ class GameSession : public BaseSession {
     };
   }
   void _Enqueue(CGPacketId answerId, PacketHandler handler, PacketErrorHandler errorHandler,
-                std::optional<std::string> lockKey, bool showDimmed);
+                std::optional<std::string> lockKey, bool showDimmed, const PellowBase::PacketBase* request = nullptr);
+  void _CheckDeadlines();
   void _ReleaseLock(const std::string& key);
   static void _ShowCommonErrorBox(PellowBase::ContentsErrorCode code);
   void _Heartbeat();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PellowCore.h"
+#include "engine/Time.h"
 #include "engine/core/Log.h"
 #include "network/PacketDump.h"
 
@@ -21,7 +22,7 @@ std::unique_ptr<PellowBase::PacketBase> LobbySession::_Deserialize(std::span<con
 
 int LobbySession::RegistPacketHandler(CLPacketId packetId, Handler handler, bool autoRelease) {
   if (autoRelease) {
-    _pending[static_cast<int>(packetId)].push_back(std::move(handler));
+    _Enqueue(packetId, std::move(handler), nullptr);
     return 0;
   }
   const int token = _nextToken++;
@@ -35,8 +36,28 @@ void LobbySession::UnRegistPacketHandler(int token) {
 
 void LobbySession::SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CLPacketId recvPacketId,
                               Handler handler) {
-  RegistPacketHandler(recvPacketId, std::move(handler), true);
+  _Enqueue(recvPacketId, std::move(handler), sendPacket.get());
   BaseSession::SendPacket(std::move(sendPacket));
+}
+
+void LobbySession::_Enqueue(CLPacketId answerId, Handler handler, const PellowBase::PacketBase* request) {
+  _pending[static_cast<int>(answerId)].push_back(
+      {std::move(handler), Engine::Time::unscaledTime(), request ? PacketName(*request) : "a registered handler"});
+}
+
+void LobbySession::Update() {
+  BaseSession::Update();
+  // Answers of this frame were dispatched first: one that came in time wins.
+  for (auto& [id, q] : _pending) {
+    if (q.empty()) continue;
+    const float waited = Engine::Time::unscaledTime() - q.front().since;
+    if (waited < RequestDeadlineSeconds) continue;
+    Engine::Log::Errorf("network: {} waited {:.1f} s for answer {}, above {:.0f} s; closing lobby session",
+                        q.front().request, waited, id, RequestDeadlineSeconds);
+    _pending.clear();
+    _LoseConnection();
+    return;
+  }
 }
 
 size_t LobbySession::PendingCount() const {
@@ -49,7 +70,7 @@ void LobbySession::_ProcessPacket(PellowBase::PacketBase& packet) {
   const int id = packet.PacketId;
   Handler head;
   if (auto it = _pending.find(id); it != _pending.end() && !it->second.empty()) {
-    head = std::move(it->second.front());
+    head = std::move(it->second.front().handler);
     it->second.pop_front();
     if (it->second.empty()) _pending.erase(it);
   }

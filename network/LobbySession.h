@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CLPacketSerializer.h"
@@ -13,7 +14,8 @@
 namespace VantrelPuzzle::Network {
 
 // The lobby server's session: the same FIFO pairing as the game session,
-// without error handlers, locks or heartbeat.
+// without error handlers, locks or heartbeat; an answer overdue past the
+// request deadline closes it as a lost connection does.
 class LobbySession : public BaseSession {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Network, LobbySession)
@@ -28,6 +30,7 @@ class LobbySession : public BaseSession {
   void SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CLPacketId recvPacketId, Handler handler);
   using BaseSession::SendPacket;
   size_t PendingCount() const;
+  void Update() override;
 
  protected:
   void _Serialize(std::vector<std::byte>& out, const PellowBase::PacketBase& packet) override;
@@ -37,7 +40,13 @@ class LobbySession : public BaseSession {
 
  private:
   PellowShare::Packet::CLPacketSerializer _lobbySerializer;
-  std::map<int, std::deque<Handler>> _pending;
+  struct Pending {
+    Handler handler;
+    float since = 0.0f;  // unscaled time it was queued
+    std::string request;
+  };
+  void _Enqueue(CLPacketId answerId, Handler handler, const PellowBase::PacketBase* request);
+  std::map<int, std::deque<Pending>> _pending;
   std::map<int, std::vector<std::pair<int, Handler>>> _subscriptions;
   int _nextToken = 1;
 };

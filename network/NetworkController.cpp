@@ -37,33 +37,10 @@ std::shared_ptr<NetworkController::Result> Once(NetworkController::Result r) {
   });
 }
 
-constexpr std::array<const char*, 11> kVersionNames = {
-    "SUCCESS",
-    "CHECK_VERSION_PARAMETER",
-    "NOT_EXIST_VERSION_INFO",
-    "FAIL_LOAD_DB",
-    "INVALID_VERSION_FORMAT",
-    "INVALID_PLATFORM_TYPE",
-    "NOT_EXIST_VERSION_INFO_DATA",
-    "NOT_EXIST_QA_VERSION_INFO_DATA",
-    "NOT_EXIST_MATCHED_MAJOR_VERSION_NEED_UPDATE_VERSION",
-    "NOT_EXIST_MATCHED_SECOND_VERSION_NEED_UPDATE_VERSION",
-    "NOT_MATCHED_MINOR_VERSION",
-};
-
 void VersionBox(const std::string& state, const std::string& detail) {
   NetworkUi::CallShowOK("Version Check " + state + " :" + detail, nullptr, {});
 }
 }  // namespace
-
-bool ParseVersionCheckErrorMessage(const std::string& text, VersionCheckErrorMessage& out) {
-  for (size_t i = 0; i < kVersionNames.size(); ++i)
-    if (text == kVersionNames[i]) {
-      out = static_cast<VersionCheckErrorMessage>(i);
-      return true;
-    }
-  return false;
-}
 
 void NetworkController::Awake() {
   _instance = this;
@@ -100,6 +77,10 @@ void NetworkController::Disconnect() {
 }
 
 void NetworkController::ShowDisconnectInfo() {
+  if (bootOwnsConnection) {
+    Engine::Log::Warning("network: connection lost during the boot; its step reports it");
+    return;
+  }
   const std::string title = Localization::GetLocalString("SystemInfo/Error");
   NetworkUi::CallShowOK(Localization::GetLocalString("SystemInfo/Disconnected"), &title,
                         [] { NetworkUi::CallRestartGame(); });
@@ -165,47 +146,26 @@ Engine::Task<bool> NetworkController::_VersionCheck(std::shared_ptr<Result> once
     VersionBox("DataProcessingError", why);
     return false;
   };
-  const auto json = nlohmann::json::parse(res.body, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) co_return bad("not a JSON object");
-  auto msg = json.find("errorMsg");
-  if (msg == json.end() || !msg->is_string()) co_return bad("no errorMsg");
-  const std::string name = msg->get<std::string>();
-  VersionCheckErrorMessage value{};
-  if (!ParseVersionCheckErrorMessage(name, value)) {
+  const VersionCheckAnswer answer = ParseVersionCheckAnswer(res.body);
+  if (!answer.why.empty()) co_return bad(answer.why);
+  if (!answer.named) {
     Engine::Log::Errorf("network: version check named no known answer");
-    VersionBox("DataProcessingError", "errorMsg " + name);
+    VersionBox("DataProcessingError", "errorMsg " + answer.name);
     co_return false;
   }
-  switch (value) {
+  switch (answer.value) {
     case VersionCheckErrorMessage::SUCCESS:
-    case VersionCheckErrorMessage::NOT_MATCHED_MINOR_VERSION: {
-      auto ip = json.find("lobbyIP");
-      auto port = json.find("lobbyPort");
-      if (ip == json.end() || !ip->is_string()) co_return bad("bad lobbyIP");
-      if (port == json.end() || !port->is_string()) co_return bad("lobbyPort not an integer");
-      const std::string portText = port->get<std::string>();
-      long long p = 0;
-      size_t used = 0;
-      try {
-        p = std::stoll(portText, &used);
-      } catch (...) {
-        used = 0;
-      }
-      if (portText.empty() || used != portText.size()) co_return bad("lobbyPort not an integer");
-      const std::string host = ip->get<std::string>();
-      if (!EndpointCheck::IsValidHost(host)) co_return bad("bad lobbyIP");
-      if (!EndpointCheck::IsValidPort(p)) co_return bad("bad lobbyPort");
-      _lobbyHost = host;
-      _lobbyPort = static_cast<int>(p);
+    case VersionCheckErrorMessage::NOT_MATCHED_MINOR_VERSION:
+      _lobbyHost = answer.lobbyHost;
+      _lobbyPort = answer.lobbyPort;
       co_return true;
-    }
     case VersionCheckErrorMessage::NOT_EXIST_MATCHED_MAJOR_VERSION_NEED_UPDATE_VERSION:
     case VersionCheckErrorMessage::NOT_EXIST_MATCHED_SECOND_VERSION_NEED_UPDATE_VERSION:
       NetworkUi::CallOpenUrl(googlePlayStoreURL);
       // Goes on with the endpoint already held: none on a first start.
       co_return !_lobbyHost.empty();
     default:
-      NetworkUi::CallShowOK(name, nullptr, {});
+      NetworkUi::CallShowOK(answer.name, nullptr, {});
       co_return false;
   }
 }
@@ -213,6 +173,7 @@ Engine::Task<bool> NetworkController::_VersionCheck(std::shared_ptr<Result> once
 bool NetworkController::_ConnectLobby() {
   _lobbySession = std::make_unique<LobbySession>();
   _lobbySession->_TimeOut = ConnectTimeOutMs;
+  _lobbySession->RequestDeadlineSeconds = RequestDeadlineSeconds;
   _lobbySession->OnShowDisconnectInfo = [this] { ShowDisconnectInfo(); };
   if (_lobbyHost.empty()) {
     Engine::Log::Error("network: no lobby endpoint");
@@ -228,6 +189,7 @@ void NetworkController::ConnectToGameServer(const std::string& host, int port, R
     _DropGame();
     _gameSession = std::make_unique<GameSession>();
     _gameSession->_TimeOut = ConnectTimeOutMs;
+    _gameSession->RequestDeadlineSeconds = RequestDeadlineSeconds;
     _gameSession->OnShowDisconnectInfo = [this] { ShowDisconnectInfo(); };
     _gameHost = host;
     _gamePort = port;

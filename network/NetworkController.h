@@ -12,27 +12,12 @@
 #include "engine/core/TypeName.h"
 #include "network/GameSession.h"
 #include "network/LobbySession.h"
+#include "network/VersionCheckAnswer.h"
 #include "platform/HttpClient.h"
 
 namespace VantrelPuzzle::Network {
 
 enum class ServerType : int32_t { Dev = 0, QA = 1, Personal1 = 2, Personal2 = 3, Personal3 = 4, LocalHost = 5, Live = 6 };
-
-enum class VersionCheckErrorMessage : int32_t {
-  SUCCESS = 0,
-  CHECK_VERSION_PARAMETER = 1,
-  NOT_EXIST_VERSION_INFO = 2,
-  FAIL_LOAD_DB = 3,
-  INVALID_VERSION_FORMAT = 4,
-  INVALID_PLATFORM_TYPE = 5,
-  NOT_EXIST_VERSION_INFO_DATA = 6,
-  NOT_EXIST_QA_VERSION_INFO_DATA = 7,
-  NOT_EXIST_MATCHED_MAJOR_VERSION_NEED_UPDATE_VERSION = 8,
-  NOT_EXIST_MATCHED_SECOND_VERSION_NEED_UPDATE_VERSION = 9,
-  NOT_MATCHED_MINOR_VERSION = 10,
-};
-// False for a text that names no value.
-bool ParseVersionCheckErrorMessage(const std::string& text, VersionCheckErrorMessage& out);
 
 enum class ReconnectState : int32_t { Wait = 0, Success = 1, Failure = 2 };
 
@@ -70,9 +55,15 @@ class NetworkController : public Engine::Component {
   std::string CaFile;
   std::string AppVersion = "1.0.0";
   int ConnectTimeOutMs = 60000;
+  // Unscaled seconds every paired request waits for its answer (both sessions).
+  float RequestDeadlineSeconds = 30.0f;
   float ReconnectWaitSeconds = 2.0f;
   std::string CustomDeviceKey;
   std::shared_ptr<Platform::IHttpClient> Http = std::make_shared<Platform::HttpClient>();
+  // Set by the boot's connection steps while they run: a lost connection is
+  // theirs to report (their error state's box and its one restart), so the
+  // sessions' disconnection box is not shown.
+  bool bootOwnsConnection = false;
 
   LobbySession* GetLobbySession() const { return _lobbySession.get(); }
   GameSession* GetGameSession() const { return _gameSession.get(); }

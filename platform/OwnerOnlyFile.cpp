@@ -29,6 +29,18 @@ bool OwnerOnlyFile::MakeDirectory(const std::string& dir) {
   return true;
 }
 
+bool OwnerOnlyFile::MakePrivateDirectory(const std::string& dir) {
+  if (dir.empty() || !MakeDirectory(dir)) return false;
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    Engine::Log::Error("platform: " + dir + " is not a directory");
+    return false;
+  }
+  if ((st.st_mode & 0777) != 0700 && ::chmod(dir.c_str(), 0700) != 0)
+    Engine::Log::Warning("platform: cannot make " + dir + " owner-only: " + std::strerror(errno));
+  return true;
+}
+
 bool OwnerOnlyFile::Write(const std::string& path, const std::string& text) {
   const auto slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash);

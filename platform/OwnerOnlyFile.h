@@ -14,6 +14,9 @@ class OwnerOnlyFile {
   static std::optional<std::string> Read(const std::string& path);
   // Creates missing directories with mode 0700.
   static bool MakeDirectory(const std::string& dir);
+  // MakeDirectory, then the folder itself (made now or found) becomes 0700;
+  // a folder whose mode cannot be set is still used, with a warning.
+  static bool MakePrivateDirectory(const std::string& dir);
 };
 
 }  // namespace VantrelPuzzle::Platform

@@ -31,6 +31,17 @@ VantrelPuzzle::Platform::StorePurchase EarlierPurchase(VantrelPuzzle::Platform::
   return {"T-earlier", "vantrel_cash_01", store.MakeReceipt("T-earlier", "vantrel_cash_01", "earlier-token-0001")};
 }
 
+// The failure showed one box (the boot's, naming its step); its OK restarts once.
+void OneBoxOneRestart(BootTest& t) {
+  EXPECT_EQ(t.boxes.size(), 1u);
+  auto* box = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::UIMessageBox>();
+  ASSERT_NE(box, nullptr);
+  box->OnClickYes();
+  t.Until([&t] { return std::count(t.states.begin(), t.states.end(), "WaitForServicesInit") >= 2; }, 3000);
+  t.Until([] { return false; }, 300);
+  EXPECT_EQ(std::count(t.states.begin(), t.states.end(), "WaitForServicesInit"), 2);
+}
+
 std::vector<Fault> Faults() {
   return {
       {"ServicesNeverReady",
@@ -53,8 +64,9 @@ std::vector<Fault> Faults() {
          size_t queries = 0;
          {
            std::lock_guard l(t.logLock);
-           for (auto& line : t.logs) queries += line.find("[GetDownloadSize]") != std::string::npos &&
-                                                line.find("label_pre_down") != std::string::npos;
+           for (auto& line : t.logs)
+             queries += line.find("[GetDownloadSize]") != std::string::npos &&
+                        line.find("label_pre_down") != std::string::npos;
          }
          EXPECT_EQ(queries, 4u);
          // Its OK starts the check again from the first try: with the content back, the boot goes on.
@@ -81,6 +93,28 @@ std::vector<Fault> Faults() {
          ASSERT_TRUE(t.Until(BootTest::InLobby));
          EXPECT_EQ(std::count(t.states.begin(), t.states.end(), "WaitForServicesInit"), 2);
          EXPECT_EQ(t.states.back(), "EnterLobby");
+       }},
+      {"LobbyLostBeforeItsAnswer",
+       [](BootTest& t) {
+         t.server->SetAnswer(2, [](const PellowBase::PacketBase&) {
+           return std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr>{};
+         });
+         t.server->CloseAfterRequest(2);
+       },
+       "LobbyConnectError", "SystemInfo/BootError_LobbyConnect", OneBoxOneRestart},
+      {"LobbyRefused", [](BootTest& t) { t.server->Stop(); }, "LobbyConnectError", "SystemInfo/BootError_LobbyConnect",
+       OneBoxOneRestart},
+      {"SilentGameServer",
+       [](BootTest& t) {
+         t.beforeStart = [] { VantrelPuzzle::Boot::BootSettings::requestDeadlineSeconds = 30.0f; };
+         t.server->SetAnswer(static_cast<int>(CG::CGLoginReqPacket::kId), [](const PellowBase::PacketBase&) {
+           return std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr>{};
+         });
+       },
+       "GameConnectError", "SystemInfo/BootError_GameConnect",
+       [](BootTest& t) {
+         EXPECT_TRUE(t.Logged("CGLoginReqPacket(2306) waited"));
+         OneBoxOneRestart(t);
        }},
       {"BadBase64Host",
        [](BootTest& t) {
@@ -152,7 +186,8 @@ std::vector<Fault> Faults() {
          EXPECT_TRUE(t.Until([&t] { return t.platform->store->PendingPurchases().empty(); }));
          EXPECT_EQ(Count(t.Requests(), static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId)), 1u);
          bool delivered = false;
-         for (auto& c : VantrelPuzzle::Platform::PlatformCalls::All()) delivered |= c == "Store.ConfirmPendingPurchase T-earlier";
+         for (auto& c : VantrelPuzzle::Platform::PlatformCalls::All())
+           delivered |= c == "Store.ConfirmPendingPurchase T-earlier";
          EXPECT_TRUE(delivered);
        }},
   };

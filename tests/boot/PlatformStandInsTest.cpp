@@ -66,6 +66,19 @@ TEST_F(PlatformDir, WritesReplaceWholeFilesAndLeaveNoTemporary) {
   EXPECT_FALSE(OwnerOnlyFile::Read(dir + "/missing.json"));
 }
 
+TEST_F(PlatformDir, SettingsFolderBecomesOwnerOnlyWhetherMadeOrFound) {
+  const std::string made = dir + "/new/vantrel";
+  ASSERT_TRUE(OwnerOnlyFile::MakePrivateDirectory(made));
+  EXPECT_EQ(Mode(made), 0700);
+  const std::string found = dir + "/found";
+  ASSERT_EQ(::mkdir(found.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(found.c_str(), 0755), 0);
+  ASSERT_TRUE(OwnerOnlyFile::MakePrivateDirectory(found));
+  EXPECT_EQ(Mode(found), 0700);
+  std::ofstream(dir + "/file") << "x";
+  EXPECT_FALSE(OwnerOnlyFile::MakePrivateDirectory(dir + "/file"));
+}
+
 TEST(PlatformStandIns, TheOpenerTakesOnlyHttps) {
   StandInUrlOpener opener;
   EXPECT_TRUE(opener.Open("https://vantrel.invalid/privacy"));

@@ -50,10 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span body(reinterpret_cast<const std::byte*>(data), size);
   Exercise(game, body);
   Exercise(lobby, body);
-  if (size > 0) {
-    // The first byte picks a key, the rest is the message.
-    ExerciseKey(game, data[0] * 2 % PellowShare::Packet::CGPacketSerializer::KeyCount, body.subspan(1));
-    ExerciseKey(lobby, data[0] % PellowShare::Packet::CLPacketSerializer::KeyCount, body.subspan(1));
+  if (size > 1) {
+    // The first two bytes pick a key over the whole range, the rest is the message.
+    const int32_t pick = data[0] | (data[1] << 8);
+    ExerciseKey(game, pick % PellowShare::Packet::CGPacketSerializer::KeyCount, body.subspan(2));
+    ExerciseKey(lobby, pick % PellowShare::Packet::CLPacketSerializer::KeyCount, body.subspan(2));
   }
   return 0;
 }

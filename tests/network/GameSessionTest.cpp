@@ -6,7 +6,9 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
+#include "PellowLobby.h"
 #include "network/GameSession.h"
+#include "network/LobbySession.h"
 #include "network/frame/FrameCodec.h"
 
 using namespace VantrelPuzzle::Network;
@@ -370,6 +372,102 @@ TEST_F(GameSessionTest, PushAfterARequestFollowsItsAnswerAndAHalfFrameThenCloseI
   for (int i = 0; i < 3; ++i) session->Update();
   EXPECT_EQ(disconnectBoxes, 1);
   EXPECT_EQ(failures, std::vector<int>{263});
+}
+
+}  // namespace
+
+namespace {
+
+class RequestDeadline : public GameSessionTest {
+ protected:
+  void Silence(int requestId) {
+    server->SetAnswer(requestId, [](const PellowBase::PacketBase&) { return std::vector<StandInServer::PacketPtr>{}; });
+  }
+  void Wait(float seconds) {
+    Engine::World::Step(seconds);
+    session->Update();
+  }
+};
+
+TEST_F(RequestDeadline, SilentServerFailsEveryWaitingRequestInOrderThenOneBox) {
+  Silence(static_cast<int>(CG::CGStartSearchReqPacket::kId));
+  std::vector<std::string> events;
+  session->OnShowDisconnectInfo = [&] { events.push_back("box"); };
+  for (int map : {1, 2}) {
+    session->SendPacketAutoLockT<CG::GCStartSearchAnsPacket>(
+        Search(map), CGPacketId::GC_StartSearchAnsPacketId,
+        [&](CG::GCStartSearchAnsPacket&) { events.push_back("answer"); },
+        [&, map](ContentsErrorCode c) {
+          events.push_back(std::to_string(map) + ":" + std::to_string(static_cast<int>(c)));
+        });
+  }
+  ASSERT_TRUE(Pump([&] { return server->ReceivedCount(static_cast<int>(CG::CGStartSearchReqPacket::kId)) == 2; }));
+  Wait(29.0f);
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(session->IsConnected());
+  Wait(1.5f);
+  EXPECT_EQ(events, (std::vector<std::string>{"1:263", "2:263", "box"}));
+  EXPECT_EQ(session->LockCount(kSearchKey), 0);
+  EXPECT_EQ(session->PendingCount(), 0u);
+  EXPECT_FALSE(session->IsConnected());
+  EXPECT_TRUE(LogsContain("CGStartSearchReqPacket(4801) waited"));
+  for (int i = 0; i < 3; ++i) Wait(31.0f);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "box"), 1);
+}
+
+TEST_F(RequestDeadline, AnswerWaitingInTheFrameTheDeadlinePassesWinsOnce) {
+  AnswerStartSearch();
+  int answers = 0, errors = 0;
+  session->SendPacketAutoLockT<CG::GCStartSearchAnsPacket>(
+      Search(4), CGPacketId::GC_StartSearchAnsPacketId, [&](CG::GCStartSearchAnsPacket&) { ++answers; },
+      [&](ContentsErrorCode) { ++errors; });
+  session->Update();  // writes it
+  ASSERT_TRUE(
+      server->WaitFor([&] { return session->HasReceived({static_cast<int>(CGPacketId::GC_StartSearchAnsPacketId)}); }));
+  Wait(31.0f);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(disconnectBoxes, 0);
+  EXPECT_TRUE(session->IsConnected());
+}
+
+TEST_F(RequestDeadline, AnUnansweredHeartbeatClosesTheSession) {
+  Silence(static_cast<int>(CG::CGHeartBeatReqPacket::kId));
+  Wait(541.0f);  // queues the heartbeat
+  Wait(kFrame);  // writes it
+  ASSERT_TRUE(
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
+  Wait(29.0f);
+  EXPECT_EQ(disconnectBoxes, 0);
+  Wait(1.5f);
+  EXPECT_EQ(disconnectBoxes, 1);
+  EXPECT_TRUE(LogsContain("CGHeartBeatReqPacket(4728) waited"));
+}
+
+TEST_F(NetFixture, SilentLobbyClosesItsSessionAfterTheDeadline) {
+  namespace CL = PellowShare::Packet::CLPacket;
+  server->SetAnswer(static_cast<int>(CL::CLEnterLobbyReqPacket::kId),
+                    [](const PellowBase::PacketBase&) { return std::vector<StandInServer::PacketPtr>{}; });
+  LobbySession lobby;
+  int shown = 0, answered = 0;
+  lobby.OnShowDisconnectInfo = [&] { ++shown; };
+  ASSERT_TRUE(lobby.ConnectToServer("127.0.0.1", server->LobbyPort()));
+  lobby.SendPacket(std::make_unique<CL::CLEnterLobbyReqPacket>(),
+                   PellowShare::Packet::CLPacketId::LC_EnterLobbyAnsPacketId,
+                   [&](PellowBase::PacketBase&) { ++answered; });
+  lobby.Update();
+  ASSERT_TRUE(
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CL::CLEnterLobbyReqPacket::kId)) == 1; }));
+  Engine::World::Step(29.0f);
+  lobby.Update();
+  EXPECT_EQ(shown, 0);
+  Engine::World::Step(1.5f);
+  lobby.Update();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(answered, 0);
+  EXPECT_FALSE(lobby.IsConnected());
+  EXPECT_EQ(lobby.PendingCount(), 0u);
+  EXPECT_TRUE(LogsContain("CLEnterLobbyReqPacket(2) waited"));
 }
 
 }  // namespace

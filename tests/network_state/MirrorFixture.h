@@ -191,6 +191,8 @@ class MirrorTest : public DataTest {
     controller->LobbyHosts[5] = "127.0.0.1";
     controller->serverType = VantrelPuzzle::Network::ServerType::LocalHost;
     controller->LobbyPort = server->LobbyPort();
+    // The frames run far ahead of the wall clock here: an answer may take many seconds of game time.
+    controller->RequestDeadlineSeconds = 600.0f;
   }
   void ConnectGame() {
     bool done = false, ok = false;
