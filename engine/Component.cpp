@@ -10,7 +10,9 @@
 
 namespace Engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+// A copy has the original's dynamic type, so it defines the same hooks.
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
 
 Component::~Component() = default;
 

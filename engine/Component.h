@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -16,6 +18,11 @@ class CloneMap;
 namespace Detail {
 struct RoutineCount;
 }
+
+// The frame hooks the loop visits through one list each; a component is in the
+// list of a hook only when its class defines that hook.
+enum class FrameHook : uint8_t { FixedUpdate = 0, Update = 1, LateUpdate = 2 };
+constexpr int kFrameHookCount = 3;
 
 // Per-frame behaviour attached to a game object. Hook order and timing are
 // written down once, in World.h; hooks here only say what each one is for.
@@ -95,9 +102,31 @@ class Component : public Object {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
   bool dying_ = false;
+  // Bit per FrameHook: set when the class defines it. AddComponent learns it
+  // from the type; a component built another way is visited for every hook.
+  uint8_t frameHooks_ = (1u << kFrameHookCount) - 1;
   uint32_t frameIndex_ = UINT32_MAX;  // place in the world's creation-order list
+  uint32_t hookIndex_[kFrameHookCount] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};  // places in the hook lists
   uint32_t routineCount_ = 0;
 };
+
+namespace Detail {
+// True only when T's hook is Component's own empty one. A hook the lookup cannot
+// name (private or ambiguous) counts as defined, so it is never skipped wrongly.
+template <typename T>
+concept InheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+template <typename T>
+concept InheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <typename T>
+concept InheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+
+template <typename T>
+constexpr uint8_t FrameHooksOf() {
+  return static_cast<uint8_t>((InheritsFixedUpdate<T> ? 0 : 1u << static_cast<int>(FrameHook::FixedUpdate)) |
+                              (InheritsUpdate<T> ? 0 : 1u << static_cast<int>(FrameHook::Update)) |
+                              (InheritsLateUpdate<T> ? 0 : 1u << static_cast<int>(FrameHook::LateUpdate)));
+}
+}  // namespace Detail
 
 }  // namespace Engine
 

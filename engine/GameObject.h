@@ -172,7 +172,9 @@ inline void DontDestroyOnLoad(Object* object) { GameObject::DontDestroyOnLoad(ob
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-  return static_cast<T*>(AddComponentInternal(std::make_unique<T>(std::forward<Args>(args)...)));
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  static_cast<Component*>(c.get())->frameHooks_ = Detail::FrameHooksOf<T>();
+  return static_cast<T*>(AddComponentInternal(std::move(c)));
 }
 
 template <typename T>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <string>
 
 #include "engine/EventHandlers.h"
@@ -33,11 +32,50 @@ struct Pointer {
 };
 
 constexpr size_t kKeys = 512;
+// Pointers held down at once; a press beyond them is logged and ignored.
+constexpr size_t kMaxPointers = 10;
+
+// Pressed pointers in a fixed table, so a press and its release allocate nothing.
+class PointerTable {
+ public:
+  Pointer* Find(int id) {
+    for (size_t i = 0; i < kMaxPointers; ++i) {
+      if (used_[i] && ids_[i] == id) return &slots_[i];
+    }
+    return nullptr;
+  }
+  // The pointer's slot, fresh; null when every slot is held by another pointer.
+  Pointer* Press(int id) {
+    Pointer* p = Find(id);
+    for (size_t i = 0; !p && i < kMaxPointers; ++i) {
+      if (used_[i]) continue;
+      used_[i] = true;
+      ids_[i] = id;
+      p = &slots_[i];
+    }
+    if (p) *p = Pointer{};
+    return p;
+  }
+  void Release(Pointer* p) {
+    const auto i = static_cast<size_t>(p - slots_.data());
+    used_[i] = false;
+    slots_[i] = Pointer{};
+  }
+  void Clear() {
+    used_ = {};
+    slots_ = {};
+  }
+
+ private:
+  std::array<Pointer, kMaxPointers> slots_{};
+  std::array<int, kMaxPointers> ids_{};
+  std::array<bool, kMaxPointers> used_{};
+};
 
 struct State {
   std::vector<Event> queue;
   std::vector<Event> work;
-  std::map<int, Pointer> pointers;
+  PointerTable pointers;
   std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
   Vector2 mousePosition;
   std::vector<Touch> touches;
@@ -134,10 +172,14 @@ void ApplyDown(const Event& e) {
   }
   GameObject* hit = e.hasTarget ? e.target.Get() : Input::RaycastAt(e.position);
   if (e.hasTarget && !hit) return;  // the target went away before the frame
-  Pointer& p = s.pointers[e.pointerId];
-  p = Pointer{};
-  p.pressed = true;
-  PointerEventData& d = p.data;
+  Pointer* p = s.pointers.Press(e.pointerId);
+  if (!p) {
+    Log::Warning("input: more than " + std::to_string(kMaxPointers) + " pointers down; press of pointer " +
+                 std::to_string(e.pointerId) + " ignored");
+    return;
+  }
+  p->pressed = true;
+  PointerEventData& d = p->data;
   d.pointerId = e.pointerId;
   d.button = static_cast<PointerEventData::InputButton>(b >= 0 ? b : 0);
   d.position = d.pressPosition = e.position;
@@ -162,9 +204,9 @@ void ApplyMove(const Event& e) {
     t->position = e.position;
     t->phase = TouchPhase::Moved;
   }
-  auto it = s.pointers.find(e.pointerId);
-  if (it == s.pointers.end() || !it->second.pressed) return;
-  PointerEventData& d = it->second.data;
+  Pointer* p = s.pointers.Find(e.pointerId);
+  if (!p || !p->pressed) return;
+  PointerEventData& d = p->data;
   d.delta = e.position - d.position;
   d.position = e.position;
   GameObject* drag = d.pointerDrag.Get();
@@ -197,10 +239,10 @@ void ApplyUp(const Event& e) {
     t->position = e.position;
     t->phase = TouchPhase::Ended;
   }
-  auto it = s.pointers.find(e.pointerId);
-  if (it == s.pointers.end() || !it->second.pressed) return;
-  PointerEventData d = it->second.data;
-  s.pointers.erase(it);
+  Pointer* p = s.pointers.Find(e.pointerId);
+  if (!p || !p->pressed) return;
+  PointerEventData d = p->data;
+  s.pointers.Release(p);
   d.delta = e.position - d.position;
   d.position = e.position;
   GameObject* hit = e.hasTarget ? e.target.Get() : Input::RaycastAt(e.position);

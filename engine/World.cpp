@@ -29,8 +29,10 @@ struct State {
   std::vector<std::unique_ptr<GameObject>> owned;  // creation order; null holes until compaction
   std::vector<GameObject*> objects;                // same order, for Objects()
   std::vector<Component*> behaviours;              // frame-call components in creation order
+  std::vector<Component*> hooks[kFrameHookCount];  // per hook, those that define it, same order
   size_t objectHoles = 0;
   size_t behaviourHoles = 0;
+  size_t hookHoles[kFrameHookCount] = {};
   bool startNeeded = false;
   std::vector<PendingDestroy> destroys;
   std::vector<PendingDestroy> destroyWork;
@@ -99,8 +101,32 @@ void World::CompactLists() {
     s.behaviours.resize(w);
     s.behaviourHoles = 0;
   }
+  for (int h = 0; h < kFrameHookCount; ++h) {
+    if (s.hookHoles[h] == 0) continue;
+    auto& list = s.hooks[h];
+    size_t w = 0;
+    for (size_t r = 0; r < list.size(); ++r) {
+      Component* c = list[r];
+      if (!c) continue;
+      list[w] = c;
+      c->hookIndex_[h] = static_cast<uint32_t>(w);
+      ++w;
+    }
+    list.resize(w);
+    s.hookHoles[h] = 0;
+  }
 }
 
+// The list is read by index each time: a hook may add components (appended, not
+// visited in this pass) or destroy them (a hole, skipped).
+void World::RunHook(FrameHook which, void (Component::*hook)(), const char* name) {
+  auto& list = S().hooks[static_cast<int>(which)];
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c && c->enableNotified_ && c->started_) Invoke(c, hook, name);
+  }
+}
 
 void World::Invoke(Component* c, void (Component::*hook)(), const char* hookName) {
   try {
@@ -170,9 +196,7 @@ void World::RunFrame(double realDelta, double scaledBase) {
   int steps = 0;
   while (s.fixedAccumulator >= fixed && steps < kMaxFixedStepsPerFrame) {
     Time::EnterFixedStep();
-    ForEachBehaviour([](Component* c) {
-      if (c->enableNotified_ && c->started_) Invoke(c, &Component::FixedUpdate, "FixedUpdate");
-    });
+    RunHook(FrameHook::FixedUpdate, &Component::FixedUpdate, "FixedUpdate");
     Scheduler::RunFixedPass();
     Time::LeaveFixedStep();
     s.fixedAccumulator -= fixed;
@@ -190,17 +214,13 @@ void World::RunFrame(double realDelta, double scaledBase) {
       }
     });
   }
-  ForEachBehaviour([](Component* c) {
-    if (c->enableNotified_ && c->started_) Invoke(c, &Component::Update, "Update");
-  });
+  RunHook(FrameHook::Update, &Component::Update, "Update");
 
   // (4) routines.
   Scheduler::RunRoutinePass();
 
   // (5) late update.
-  ForEachBehaviour([](Component* c) {
-    if (c->enableNotified_ && c->started_) Invoke(c, &Component::LateUpdate, "LateUpdate");
-  });
+  RunHook(FrameHook::LateUpdate, &Component::LateUpdate, "LateUpdate");
 
   // (6) immediate draw.
   ++s.drawPasses;
@@ -249,6 +269,10 @@ void World::Reset() {
   s.objects.clear();
   s.behaviours.clear();
   s.objectHoles = s.behaviourHoles = 0;
+  for (int h = 0; h < kFrameHookCount; ++h) {
+    s.hooks[h].clear();
+    s.hookHoles[h] = 0;
+  }
   s.startNeeded = false;
   s.destroys.clear();
   s.drawHooks.clear();
@@ -339,6 +363,11 @@ void World::RegisterComponent(Component* c) {
   auto& s = S();
   c->frameIndex_ = static_cast<uint32_t>(s.behaviours.size());
   s.behaviours.push_back(c);
+  for (int h = 0; h < kFrameHookCount; ++h) {
+    if (!(c->frameHooks_ & (1u << h))) continue;
+    c->hookIndex_[h] = static_cast<uint32_t>(s.hooks[h].size());
+    s.hooks[h].push_back(c);
+  }
 }
 
 void World::UnregisterComponent(Component* c) {
@@ -349,7 +378,17 @@ void World::UnregisterComponent(Component* c) {
     ++s.behaviourHoles;
   }
   c->frameIndex_ = UINT32_MAX;
+  for (int h = 0; h < kFrameHookCount; ++h) {
+    const uint32_t k = c->hookIndex_[h];
+    if (k < s.hooks[h].size() && s.hooks[h][k] == c) {
+      s.hooks[h][k] = nullptr;
+      ++s.hookHoles[h];
+    }
+    c->hookIndex_[h] = UINT32_MAX;
+  }
 }
+
+size_t World::HookListSize(FrameHook hook) { return S().hooks[static_cast<int>(hook)].size(); }
 
 void World::MarkStartNeeded() { S().startNeeded = true; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@ namespace Engine {
 class Object;
 class GameObject;
 class Component;
+enum class FrameHook : uint8_t;
 
 // The frame loop. The phase order of one frame is written here and nowhere else:
 //
@@ -35,6 +37,9 @@ class Component;
 // object active in the hierarchy, or when its object first becomes active.
 // A component destroyed during a pass is skipped from then on; the others are
 // neither skipped nor repeated.
+// Each of FixedUpdate, Update and LateUpdate is called through a list of its
+// own, holding only the components whose class defines that hook (in creation
+// order); a hook a class leaves to Component would do nothing anyway.
 // Every hook, routine step and handler runs inside a boundary that catches and
 // logs exceptions with the object's name; the frame goes on.
 class World {
@@ -70,6 +75,8 @@ class World {
   // Every live game object, in creation order.
   static const std::vector<GameObject*>& Objects();
   static size_t ObjectCount();
+  // Components the loop visits for one hook (holes of this frame included).
+  static size_t HookListSize(FrameHook hook);
 
  private:
   friend class Object;
@@ -77,6 +84,7 @@ class World {
   friend class Component;
   friend class SceneManager;
   static void RunFrame(double realDelta, double scaledBase);
+  static void RunHook(FrameHook which, void (Component::*hook)(), const char* name);
   static void RegisterComponent(Component* c);
   static void UnregisterComponent(Component* c);
   static void ReleaseObject(GameObject* go);  // drops ownership record

@@ -24,6 +24,7 @@
 #include "puzzle/PuzzleBlockParam.h"
 #include "puzzle/PuzzleEnums.h"
 #include "puzzle/PuzzleEvent.h"
+#include "puzzle/PuzzleMoveGrid.h"
 #include "puzzle/PuzzleServices.h"
 #include "puzzle/RandomRatio.h"
 
@@ -161,6 +162,9 @@ class PuzzleBoard : public Engine::Component {
   void ShakeBoard();
   virtual bool IsStableBoard() const;
   virtual bool CheckMatchableBlock();
+  // Every neighbour swap tried through PuzzleMatch::CheckMatch: what the move
+  // grid behind CheckMatchableBlock must answer (the tests compare the two).
+  bool CheckMatchableBlockByMatch();
   bool CheckMatchForInit(const PuzzleBlock* block) const;
 
   // Special block effects and links.
@@ -231,6 +235,7 @@ class PuzzleBoard : public Engine::Component {
  private:
   friend class PuzzleBlock;
   friend class SpeedModePuzzleBoard;
+  PuzzleMoveGrid _moveGrid;  // CheckMatchableBlock's scratch
   Engine::Routine _PlayBlockSwap(BlockHandle origin, BlockHandle swapTarget, BlockSwapDirection swapDirection,
                                  bool isControl);
   Engine::Routine _RecheckNextFrame(BlockHandle block);

@@ -513,6 +513,11 @@ bool PuzzleBoard::IsStableBoard() const {
 }
 
 bool PuzzleBoard::CheckMatchableBlock() {
+  _moveGrid.Load(*this);
+  return _moveGrid.HasMove();
+}
+
+bool PuzzleBoard::CheckMatchableBlockByMatch() {
   PuzzleMatch* m = _SpawnMatch();
   if (!m) return false;
   const int W = horizonCount, H = verticalCount;

@@ -1,5 +1,7 @@
 #include "engine/anim/Tweens.h"
 
+#include <type_traits>
+
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
@@ -18,17 +20,20 @@ Vector4 V4(float f) { return {f, 0.0f, 0.0f, 0.0f}; }
 Vector3 ToV3(Vector4 v) { return {v.x, v.y, v.z}; }
 Color ToColor(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
 
-// A getter/setter pair on a component that does nothing once it is gone.
+// A getter/setter pair on a component that does nothing once it is gone. The
+// accessors are captureless, so each closure holds only the handle and fits
+// std::function's inline storage: starting a tween allocates nothing.
 template <typename C, typename Get, typename Set>
-Tween OnComponent(C* c, Vector4 to, float duration, Get get, Set set) {
+Tween OnComponent(C* c, Vector4 to, float duration, Get, Set) {
+  static_assert(std::is_empty_v<Get> && std::is_empty_v<Set>, "accessors capture nothing");
   Ref<C> ref(c);
   return TM::CreateValue(
-      [ref, get]() -> Vector4 {
+      [ref]() -> Vector4 {
         C* p = ref.Get();
-        return p ? get(*p) : Vector4{};
+        return p ? Get{}(*p) : Vector4{};
       },
-      [ref, set](Vector4 v) {
-        if (C* p = ref.Get()) set(*p, v);
+      [ref](Vector4 v) {
+        if (C* p = ref.Get()) Set{}(*p, v);
       },
       to, duration, c);
 }

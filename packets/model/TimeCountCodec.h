@@ -6,9 +6,8 @@ namespace Packets {
 
 // The time-count tuple: field 1 the time, field 2 the count, both always written.
 inline void WrTimeCount(WireWriter& w, const TimeCount& v) {
-  Timestamp::Write(w, 1, std::get<0>(v));
-  w.EncodeFieldHeader(2, WireType::Varint);
-  w.EncodeInt32(std::get<1>(v));
+  Timestamp::Write<1>(w, std::get<0>(v));
+  w.EncodeInt32Field<2>(std::get<1>(v));
 }
 
 // Starts from the given values; a new tuple comes back.

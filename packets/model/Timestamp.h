@@ -29,6 +29,24 @@ class Timestamp {
     writer.EncodeFieldHeader(field, WireType::LengthDelimited);
     WriteMessage(writer, value);
   }
+  // The same with the field number a constant: the whole field in one step (its
+  // content is at most 13 bytes, so the length is one byte).
+  template <uint32_t Field>
+  static void Write(WireWriter& writer, const Engine::DateTime& value) {
+    writer.Commit(Put<Field>(writer.Reserve(MaxFieldBytes), value));
+  }
+  // The whole field at `p`, which has room for MaxFieldBytes; returns its end.
+  static constexpr size_t MaxFieldBytes = 20;
+  template <uint32_t Field>
+  static std::byte* Put(std::byte* p, const Engine::DateTime& value) {
+    const Encoded e = Encode(value.Ticks());
+    p = WireWriter::PutTag<Field, WireType::LengthDelimited>(p);
+    std::byte* const length = p++;
+    if (e.value != 0) p = WireWriter::PutVarint(WireWriter::PutTag<1, WireType::Varint>(p), WireWriter::ZigZag(e.value));
+    if (e.scale != 0) p = WireWriter::PutVarint(WireWriter::PutTag<2, WireType::Varint>(p), static_cast<uint64_t>(e.scale));
+    *length = static_cast<std::byte>(p - length - 1);
+    return p;
+  }
   // Length and content, after a header the caller wrote.
   static void WriteMessage(WireWriter& writer, const Engine::DateTime& value);
   // The current field: a time sub-message, or (wire type 1) a signed tick offset from the epoch.

@@ -29,13 +29,20 @@ class WireReader {
       field_ = 0;
       return 0;
     }
-    uint64_t tag;
-    if (*pos_ < 0x80) {
-      tag = *pos_++;
-    } else {
-      tag = ReadVarintSlow();
+    // One- and two-byte tags (fields up to 2047) of a valid number and wire type
+    // are taken inline; anything else goes through the checked path.
+    uint32_t tag = pos_[0];
+    const uint8_t* next = pos_ + 1;
+    if (tag >= 0x80) {
+      if (next >= limit_ || *next >= 0x80) return SetTag(ReadVarintSlow());
+      tag = (tag & 0x7F) | (static_cast<uint32_t>(*next) << 7);
+      ++next;
     }
-    return SetTag(tag);
+    if (tag < 8 || ((kValidTypes >> (tag & 7)) & 1) == 0) return SetTag(ReadVarintSlow());
+    pos_ = next;
+    field_ = tag >> 3;
+    type_ = static_cast<WireType>(tag & 7);
+    return field_;
   }
   // Reads the next header only when it carries the given number.
   bool TryDecodeFieldHeader(uint32_t number) {
@@ -119,10 +126,17 @@ class WireReader {
 
   uint64_t ReadVarint() {
     if (pos_ < limit_ && *pos_ < 0x80) return *pos_++;
+    if (limit_ - pos_ >= 2 && pos_[1] < 0x80) {
+      const uint64_t v = (pos_[0] & 0x7Fu) | (static_cast<uint64_t>(pos_[1]) << 7);
+      pos_ += 2;
+      return v;
+    }
     return ReadVarintSlow();
   }
 
  private:
+  // Wire types 0, 1, 2, 3 and 5; a group end is only met while skipping a group.
+  static constexpr uint32_t kValidTypes = 0x2F;
   uint32_t SetTag(uint64_t tag);
   uint64_t ReadVarintSlow();
   uint64_t ReadFixed64();

@@ -10,8 +10,12 @@ void WireWriter::ThrowTooDeep() {
 
 void WireWriter::Grow(size_t n) {
   // Chunks keep the zero-filling of resize small against the bytes written.
-  const size_t chunk = pos_ / 2 > 256 ? pos_ / 2 : 256;
-  buf_.resize(pos_ + (n > chunk ? n : chunk));
+  const size_t pos = Size();
+  const size_t chunk = pos / 2 > 256 ? pos / 2 : 256;
+  buf_.resize(pos + (n > chunk ? n : chunk));
+  begin_ = buf_.data();
+  cur_ = begin_ + pos;
+  end_ = begin_ + buf_.size();
 }
 
 void WireWriter::PatchLongLength(size_t start, size_t length) {
@@ -25,9 +29,9 @@ void WireWriter::PatchLongLength(size_t start, size_t length) {
   bytes[n++] = static_cast<std::byte>(v);
   // One byte was reserved; open room for the rest and move the payload once.
   Ensure(n - 1);
-  std::memmove(buf_.data() + start + n - 1, buf_.data() + start, length);
-  std::memcpy(buf_.data() + start - 1, bytes, n);
-  pos_ += n - 1;
+  std::memmove(begin_ + start + n - 1, begin_ + start, length);
+  std::memcpy(begin_ + start - 1, bytes, n);
+  cur_ += n - 1;
 }
 
 }  // namespace Packets

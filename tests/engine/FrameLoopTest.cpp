@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,96 @@ TEST_F(FrameLoop, InvalidClockSettingsAreRefused) {
   World::Step(-1.0f);
   EXPECT_EQ(Time::time(), 0.0f);
   EXPECT_EQ(errors.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// Hooks defined at different depths of the class tree.
+class NoHooks : public Component {};
+class UpdatesTwoDown : public NoHooks {
+ public:
+  void Update() override { Note("two-down.Update"); }
+};
+class UpdatesThreeDown : public UpdatesTwoDown {
+ public:
+  ENGINE_COMPONENT(UpdatesThreeDown)
+};
+template <typename Base>
+class WithLateUpdate : public Base {
+ public:
+  void LateUpdate() override { Note("template.LateUpdate"); }
+};
+class PrivateFixed : public Component {
+  void FixedUpdate() override { Note("private.FixedUpdate"); }
+};
+
+TEST_F(FrameLoop, OnlyComponentsWhoseClassDefinesAHookAreInItsList) {
+  Time::SetFixedDeltaTime(1.0f / 64.0f);
+  GameObject* go = GameObject::Create("hooks");
+  for (int i = 0; i < 5; ++i) go->AddComponent<NoHooks>();
+  go->AddComponent<UpdatesThreeDown>();
+  go->AddComponent<WithLateUpdate<NoHooks>>();
+  go->AddComponent<PrivateFixed>();
+  EXPECT_EQ(World::HookListSize(FrameHook::Update), 1u);
+  EXPECT_EQ(World::HookListSize(FrameHook::LateUpdate), 1u);
+  EXPECT_EQ(World::HookListSize(FrameHook::FixedUpdate), 1u);
+  Frame();  // Start
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"private.FixedUpdate", "two-down.Update", "template.LateUpdate"}));
+  // A copy defines what its original defines.
+  GameObject* one = GameObject::Create("one");
+  one->AddComponent<UpdatesThreeDown>();
+  GameObject::Instantiate(one);
+  EXPECT_EQ(World::HookListSize(FrameHook::Update), 3u);
+  EXPECT_EQ(World::HookListSize(FrameHook::LateUpdate), 1u);
+  log.clear();
+  Frame(2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "two-down.Update"), 6);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "template.LateUpdate"), 2);
+}
+
+// Disables or destroys its targets from its hooks, by name of the hook.
+class Switcher : public Component {
+ public:
+  std::string tagText;
+  Ref<Component> disableInUpdate, enableInLate, destroyInLate;
+  void Update() override {
+    Note(tagText + ".Update");
+    if (Component* c = disableInUpdate.Get()) c->SetEnabled(false);
+  }
+  void LateUpdate() override {
+    Note(tagText + ".LateUpdate");
+    if (Component* c = enableInLate.Get()) c->SetEnabled(true);
+    if (Component* c = destroyInLate.Get()) DestroyImmediate(c);
+  }
+};
+
+TEST_F(FrameLoop, EnableDisableAndDestroyWithinAFrameAreSeenByTheLaterHooks) {
+  GameObject* go = GameObject::Create("switches");
+  auto add = [&](const char* t) {
+    auto* s = go->AddComponent<Switcher>();
+    s->tagText = t;
+    return s;
+  };
+  Switcher* a = add("a");
+  Switcher* b = add("b");
+  Switcher* c = add("c");
+  Frame();
+  log.clear();
+  // a disables b in Update (b's Update is skipped) and brings it back in LateUpdate
+  // (b's LateUpdate runs); then b destroys c, whose LateUpdate is skipped.
+  a->disableInUpdate = b;
+  a->enableInLate = b;
+  b->destroyInLate = c;
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate"}));
+  log.clear();
+  a->disableInUpdate = a->enableInLate = nullptr;
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 }  // namespace

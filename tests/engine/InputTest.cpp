@@ -116,3 +116,31 @@ TEST_F(Inputs, PollingStateLastsOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Inputs, PointersBeyondTenAreIgnoredWithALogLineUntilOneIsReleased) {
+  std::vector<std::string> warnings;
+  const int token = Log::AddListener([&](LogType type, std::string_view msg, std::string_view) {
+    if (type == LogType::Warning) warnings.emplace_back(msg);
+  });
+  GameObject* go = GameObject::Create("board");
+  auto* h = go->AddComponent<Handler>();
+  for (int id = 0; id < 11; ++id) Input::InjectPointerDown(go, {}, id);
+  Frame();
+  EXPECT_EQ(h->events.size(), 10u);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("pointer 10"), std::string::npos) << warnings[0];
+  // The ignored pointer's release finds no press; a released slot takes a new one.
+  Input::InjectPointerUp(go, {}, 10);
+  Input::InjectPointerUp(go, {}, 3);
+  Input::InjectPointerDown(go, {}, 11);
+  Input::InjectPointerUp(go, {}, 11);
+  Frame();
+  const std::vector<std::string> tail(h->events.begin() + 10, h->events.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"up", "click", "down", "up", "click"}));
+  EXPECT_EQ(warnings.size(), 1u);
+  Log::RemoveListener(token);
+}
+
+}  // namespace

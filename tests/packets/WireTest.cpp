@@ -79,6 +79,13 @@ TEST(WireReader, MalformedInputFailsWithItsKind) {
       {"group never closed", "0b 08 01", false, CodecErrorKind::Truncated},
       {"fixed64 cut off", "09 01 02 03", false, CodecErrorKind::Truncated},
       {"fixed32 cut off", "0d 01 02", false, CodecErrorKind::Truncated},
+      // Two-byte tags (fields 16 to 2047) obey the same rules.
+      {"field 0 in two bytes", "80 00 01", false, CodecErrorKind::BadFieldNumber},
+      {"two-byte wire type 6", "86 01 00", false, CodecErrorKind::BadWireType},
+      {"two-byte wire type 7", "ff 7f 00", false, CodecErrorKind::BadWireType},
+      {"two-byte group end without start", "84 01", false, CodecErrorKind::BadGroup},
+      {"two-byte tag cut off", "80", false, CodecErrorKind::Truncated},
+      {"two-byte varint value cut off", "80 01 ff", false, CodecErrorKind::Truncated},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -236,4 +243,113 @@ TEST(WireWriter, ReusedBufferDoesNotAllocateAfterWarmUp) {
   encode();
   EXPECT_EQ(buffer.data(), data);
   EXPECT_EQ(buffer.capacity(), capacity);
+}
+
+// The constant-number field forms write what the header-then-value calls write,
+// for one-, two- and five-byte tags and values at every varint length step.
+TEST(WireWriter, FieldFormsMatchHeaderThenValue) {
+  auto both = [](auto fieldForm, auto generic) {
+    std::vector<std::byte> a, b;
+    {
+      WireWriter w(a);
+      fieldForm(w);
+    }
+    {
+      WireWriter w(b);
+      generic(w);
+    }
+    EXPECT_EQ(Hex(a), Hex(b));
+  };
+  auto forNumber = [&]<uint32_t N>() {
+    SCOPED_TRACE(N);
+    for (int64_t v : {int64_t{0}, int64_t{1}, int64_t{127}, int64_t{128}, int64_t{16383}, int64_t{16384}, int64_t{-1},
+                      int64_t{INT64_MAX}, int64_t{INT64_MIN}}) {
+      both([&](WireWriter& w) { w.EncodeInt64Field<N>(v); },
+           [&](WireWriter& w) {
+             w.EncodeFieldHeader(N, WireType::Varint);
+             w.EncodeInt64(v);
+           });
+      const auto v32 = static_cast<int32_t>(v);
+      both([&](WireWriter& w) { w.EncodeInt32Field<N>(v32); },
+           [&](WireWriter& w) {
+             w.EncodeFieldHeader(N, WireType::Varint);
+             w.EncodeInt32(v32);
+           });
+    }
+    both([](WireWriter& w) { w.EncodeBoolField<N>(true); },
+         [](WireWriter& w) {
+           w.EncodeFieldHeader(N, WireType::Varint);
+           w.EncodeBool(true);
+         });
+    both([](WireWriter& w) { w.EncodeDoubleField<N>(-2.5); },
+         [](WireWriter& w) {
+           w.EncodeFieldHeader(N, WireType::Fixed64);
+           w.EncodeDouble(-2.5);
+         });
+    for (size_t length : {0u, 127u, 128u, 300u}) {
+      const std::string text(length, 'x');
+      both([&](WireWriter& w) { w.EncodeStringField<N>(text); },
+           [&](WireWriter& w) {
+             w.EncodeFieldHeader(N, WireType::LengthDelimited);
+             w.EncodeString(text);
+           });
+      both(
+          [&](WireWriter& w) {
+            const auto sub = w.BeginSubMessageField<N>();
+            w.EncodeStringField<1>(text);
+            w.EndSubMessage(sub);
+          },
+          [&](WireWriter& w) {
+            w.EncodeFieldHeader(N, WireType::LengthDelimited);
+            const auto sub = w.BeginSubMessage();
+            w.EncodeFieldHeader(1, WireType::LengthDelimited);
+            w.EncodeString(text);
+            w.EndSubMessage(sub);
+          });
+    }
+  };
+  forNumber.operator()<1>();
+  forNumber.operator()<15>();
+  forNumber.operator()<16>();
+  forNumber.operator()<2047>();
+  forNumber.operator()<2048>();
+  forNumber.operator()<Packets::MaxFieldNumber>();
+}
+
+// Sub-messages whose payload is 127 and 128 bytes, 64 deep: each level's length
+// grows by one byte where the payload passes 127, and the reader takes it all.
+TEST(WireWriter, DeepSubMessagesAcrossTheOneByteLengthReadBack) {
+  for (size_t inner : {125u, 126u}) {
+    std::vector<std::byte> buffer;
+    {
+      WireWriter w(buffer);
+      std::vector<WireWriter::SubMessage> open;
+      for (int i = 0; i < Packets::MaxNestingDepth; ++i) open.push_back(w.BeginSubMessageField<1>());
+      w.EncodeStringField<2>(std::string(inner, 'y'));  // 127 or 128 bytes with its header
+      while (!open.empty()) {
+        w.EndSubMessage(open.back());
+        open.pop_back();
+      }
+    }
+    WireReader r(buffer);
+    int depth = 0;
+    std::vector<WireReader::SubMessageRead> subs;
+    while (r.DecodeFieldHeader() == 1) {
+      subs.push_back(r.BeginSubMessageRead());
+      ++depth;
+    }
+    EXPECT_EQ(depth, Packets::MaxNestingDepth);
+    EXPECT_EQ(r.CurrentField(), 2u);
+    EXPECT_EQ(r.DecodeString().size(), inner);
+    while (!subs.empty()) {
+      EXPECT_EQ(r.DecodeFieldHeader(), 0u);
+      r.EndSubMessageRead(subs.back());
+      subs.pop_back();
+    }
+    // Each level adds its tag and a minimal length: one byte up to 127, two above.
+    size_t expected = 2 + inner;
+    EXPECT_EQ(expected, inner == 125 ? 127u : 128u);
+    for (int i = 0; i < Packets::MaxNestingDepth; ++i) expected += 1 + (expected < 128 ? 1 : expected < 16384 ? 2 : 3);
+    EXPECT_EQ(buffer.size(), expected);
+  }
 }

@@ -104,3 +104,49 @@ TEST_F(PuzzleTest, GradeRuleMergesCrossingRuns) {
     EXPECT_EQ(group.grade, g.merged) << ToString(g.a) << " + " << ToString(g.b);
   }
 }
+
+// The move grid behind CheckMatchableBlock answers what trying every swap with
+// CheckMatch answers: on the layouts above, then on seeded boards of several
+// sizes with some blocks swapping (they may move but no run takes them) or
+// moving (neither).
+TEST_F(PuzzleTest, MoveGridAgreesWithTryingEverySwap) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Engine::World::Reset();
+    MakeLayout(c.layout);
+    EXPECT_EQ(fx->board->CheckMatchableBlock(), fx->board->CheckMatchableBlockByMatch());
+    fx.reset();
+  }
+  struct Size {
+    int w, h;
+  };
+  int withMove = 0, without = 0;
+  for (const Size size : {Size{7, 5}, Size{9, 9}, Size{3, 3}, Size{1, 5}, Size{5, 1}}) {
+    Engine::World::Reset();
+    Make(size.w, size.h, 11);
+    fx->manager->InitPuzzle();
+    PuzzleBoard& b = *fx->board;
+    SeededRandom pick(static_cast<uint64_t>(size.w * 100 + size.h));
+    for (int trial = 0; trial < 300; ++trial) {
+      std::vector<PuzzleBlock*> flagged;
+      const int colours = 2 + trial % 4;  // few colours give many moves, more give few
+      for (int x = 0; x < size.w; ++x) {
+        for (int y = 0; y < size.h; ++y) {
+          PuzzleBlock* block = b(x, y);
+          block->SetBlockType(static_cast<PuzzleBlockType>(pick.Int(0, colours)));
+          const int roll = pick.Int(0, 20);
+          if (roll == 0) block->SetState(BlockState::Swapping);
+          if (roll == 1) block->SetState(BlockState::Moving);
+          if (roll <= 1) flagged.push_back(block);
+        }
+      }
+      const bool expected = b.CheckMatchableBlockByMatch();
+      ASSERT_EQ(b.CheckMatchableBlock(), expected) << "trial " << trial << "\n" << fx->Text();
+      (expected ? withMove : without) += 1;
+      for (PuzzleBlock* block : flagged) block->UnsetState(BlockState::ALL);
+    }
+    fx.reset();
+  }
+  EXPECT_GT(withMove, 100);
+  EXPECT_GT(without, 100);
+}
