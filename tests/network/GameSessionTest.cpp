@@ -7,6 +7,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "PellowLobby.h"
+#include "engine/Time.h"
 #include "network/GameSession.h"
 #include "network/LobbySession.h"
 #include "network/frame/FrameCodec.h"
@@ -393,6 +394,7 @@ TEST_F(RequestDeadline, SilentServerFailsEveryWaitingRequestInOrderThenOneBox) {
   Silence(static_cast<int>(CG::CGStartSearchReqPacket::kId));
   std::vector<std::string> events;
   session->OnShowDisconnectInfo = [&] { events.push_back("box"); };
+  const float sent = Engine::Time::unscaledTime();
   for (int map : {1, 2}) {
     session->SendPacketAutoLockT<CG::GCStartSearchAnsPacket>(
         Search(map), CGPacketId::GC_StartSearchAnsPacketId,
@@ -402,7 +404,9 @@ TEST_F(RequestDeadline, SilentServerFailsEveryWaitingRequestInOrderThenOneBox) {
         });
   }
   ASSERT_TRUE(Pump([&] { return server->ReceivedCount(static_cast<int>(CG::CGStartSearchReqPacket::kId)) == 2; }));
-  Wait(29.0f);
+  // The frames pumped until the server had both count towards the deadline; on
+  // a loaded machine they can add up to seconds.
+  Wait(29.0f - (Engine::Time::unscaledTime() - sent));
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(session->IsConnected());
   Wait(1.5f);
