@@ -38,8 +38,12 @@ void OneBoxOneRestart(BootTest& t) {
   ASSERT_NE(box, nullptr);
   box->OnClickYes();
   t.Until([&t] { return std::count(t.states.begin(), t.states.end(), "WaitForServicesInit") >= 2; }, 3000);
+  // The restarted boot meets the same fault and rests at its box again; ending
+  // the test before that would leave its table loads suspended mid-way.
+  EXPECT_TRUE(t.Until([&t] { return t.boxes.size() >= 2; }, 10000));
   t.Until([] { return false; }, 300);
   EXPECT_EQ(std::count(t.states.begin(), t.states.end(), "WaitForServicesInit"), 2);
+  EXPECT_EQ(t.boxes.size(), 2u);
 }
 
 std::vector<Fault> Faults() {

@@ -245,6 +245,11 @@ TEST_F(HostilePeers, ConnectionsPastTheCapAreClosedAndTheSlotComesBack) {
 }
 
 TEST_F(HostilePeers, PortAcceptsAgainAfterDescriptorsRanOut) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' type checks open a pipe of their own to read memory; with
+  // the process out of descriptors they report every virtual call as bad.
+  GTEST_SKIP() << "needs a build without sanitizers";
+#endif
   Start({});
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
