@@ -441,6 +441,27 @@ struct Cell {
   Side arena;  // empty for encode cells
 };
 
+// libprotobuf's side of a decode cell: plain messages, and messages on an arena
+// reset after every parse.
+template <class Proto>
+Side TheirDecode(std::shared_ptr<const std::string> wire) {
+  return Timed([wire] {
+    Proto m;
+    m.ParseFromString(*wire);
+    benchmark::DoNotOptimize(&m);
+  });
+}
+
+template <class Proto>
+Side TheirArenaDecode(std::shared_ptr<const std::string> wire) {
+  return Timed([wire, arena = std::make_shared<google::protobuf::Arena>()] {
+    auto* m = google::protobuf::Arena::CreateMessage<Proto>(arena.get());
+    m->ParseFromString(*wire);
+    benchmark::DoNotOptimize(m);
+    arena->Reset();
+  });
+}
+
 template <class T, class Proto>
 void AddFixtureCells(std::vector<Cell>& cells, const std::string& name, const T& value) {
   const auto bytes = Ours(value);
@@ -463,23 +484,12 @@ void AddFixtureCells(std::vector<Cell>& cells, const std::string& name, const T&
                    {}});
   const auto raw = std::make_shared<std::vector<std::byte>>(bytes);
   const int32_t key = Fixture::FixtureSerializer::GetKeyImpl<T>();
-  const auto arena = std::make_shared<google::protobuf::Arena>();
   cells.push_back({name + " decode", Timed([raw, key] {
                      Packets::WireReader r(*raw);
                      auto v = FixtureModel.Deserialize(key, {}, r);
                      benchmark::DoNotOptimize(v.Raw());
                    }),
-                   Timed([wire] {
-                     Proto m;
-                     m.ParseFromString(*wire);
-                     benchmark::DoNotOptimize(&m);
-                   }),
-                   Timed([wire, arena] {
-                     auto* m = google::protobuf::Arena::CreateMessage<Proto>(arena.get());
-                     m->ParseFromString(*wire);
-                     benchmark::DoNotOptimize(m);
-                     arena->Reset();
-                   })});
+                   TheirDecode<Proto>(wire), TheirArenaDecode<Proto>(wire)});
 }
 
 template <class Proto>
@@ -502,22 +512,11 @@ void AddGameCells(std::vector<Cell>& cells, const std::string& name, std::shared
                      benchmark::DoNotOptimize(out->data());
                    }),
                    {}});
-  const auto arena = std::make_shared<google::protobuf::Arena>();
   cells.push_back({name + " decode", Timed([bytes] {
                      auto p = Game.Deserialize(*bytes);
                      benchmark::DoNotOptimize(p.get());
                    }),
-                   Timed([wire] {
-                     Proto m;
-                     m.ParseFromString(*wire);
-                     benchmark::DoNotOptimize(&m);
-                   }),
-                   Timed([wire, arena] {
-                     auto* m = google::protobuf::Arena::CreateMessage<Proto>(arena.get());
-                     m->ParseFromString(*wire);
-                     benchmark::DoNotOptimize(m);
-                     arena->Reset();
-                   })});
+                   TheirDecode<Proto>(wire), TheirArenaDecode<Proto>(wire)});
 }
 
 template <class P>
