@@ -420,7 +420,7 @@ std::string Utils::AutoKeyGen(std::string_view sourceFilePath, std::string_view 
   return Format::CompositeInvariant(AutoKeyGenFormat, sourceFilePath, memberName, sourceLineNumber);
 }
 
-std::string Utils::AutoKeyGen(const std::source_location& where) {
+std::string Utils::AutoKeyGen(const SourceLocation& where) {
   return AutoKeyGen(where.file_name(), where.function_name(), static_cast<int>(where.line()));
 }
 

@@ -6,7 +6,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "framework/core/CompareType.h"
+#include "framework/core/SourceLocation.h"
 
 namespace Engine {
 class Animator;
@@ -205,7 +205,7 @@ class Utils {
   // ---- text ----
   // A lock key unique per call site: "file.function.line".
   static std::string AutoKeyGen(std::string_view sourceFilePath, std::string_view memberName, int sourceLineNumber);
-  static std::string AutoKeyGen(const std::source_location& where = std::source_location::current());
+  static std::string AutoKeyGen(const SourceLocation& where = SourceLocation::current());
   static bool IsNullOrEmptyOrNone(std::string_view value);
   static bool IsNullOrEmptyOrNone(const std::string* value) { return !value || IsNullOrEmptyOrNone(*value); }
   static std::string ToUpperSafe(std::string_view value);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Error.h"
@@ -70,6 +71,24 @@ TEST(UtilsFormat, TextHelpers) {
   const std::string first = Utils::AutoKeyGen();
   const std::string second = Utils::AutoKeyGen();
   EXPECT_NE(first, second);
+}
+
+// A default argument names its caller's line, with the library's call site
+// and with the builtins' one alike.
+template <typename Where>
+Where CalledFrom(Where where = Where::current()) {
+  return where;
+}
+
+TEST(UtilsFormat, CallSiteNamesTheCaller) {
+  const auto library = CalledFrom<Drovane::SourceLocation>();
+  const int libraryLine = __LINE__ - 1;
+  const auto builtin = CalledFrom<Drovane::BuiltinSourceLocation>();
+  const int builtinLine = __LINE__ - 1;
+  EXPECT_EQ(static_cast<int>(library.line()), libraryLine);
+  EXPECT_EQ(static_cast<int>(builtin.line()), builtinLine);
+  EXPECT_STREQ(builtin.file_name(), library.file_name());
+  EXPECT_NE(std::string_view(builtin.function_name()).find("TestBody"), std::string_view::npos);
 }
 
 enum class Label { PreDown, Plain };

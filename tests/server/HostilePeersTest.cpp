@@ -1,8 +1,11 @@
 // The stand-in against peers that stall, trickle, flood or exhaust it: each
 // has a limit, and the port goes on serving honest clients.
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -127,6 +130,80 @@ TEST(VersionCheckService, RefusesShortAndOversizedBodies) {
   EXPECT_EQ(service.RequestCount(), 0);
 }
 
+// The built standin-server as a child process under a descriptor limit of
+// its own, its stdout and stderr read by the test.
+class ChildServer {
+ public:
+  ChildServer(const std::vector<std::string>& args, rlim_t descriptors) {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return;
+    std::vector<char*> argv{const_cast<char*>(STANDIN_SERVER_PATH)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid = ::fork();
+    if (pid == 0) {
+      // Only async-signal-safe calls between fork and exec.
+      ::dup2(out[1], STDOUT_FILENO);
+      ::dup2(out[1], STDERR_FILENO);
+      rlimit low{};
+      ::getrlimit(RLIMIT_NOFILE, &low);
+      low.rlim_cur = descriptors;
+      ::setrlimit(RLIMIT_NOFILE, &low);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    fd = out[0];
+  }
+  ~ChildServer() {
+    Stop();
+    if (fd >= 0) ::close(fd);
+  }
+  // The first output line holding `part`, reading for at most 10 s; "" when none came.
+  std::string Until(std::string_view part) {
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      for (size_t from = 0, nl; (nl = output.find('\n', from)) != std::string::npos; from = nl + 1) {
+        if (from < seen) continue;
+        const std::string line = output.substr(from, nl - from);
+        if (line.find(part) != std::string::npos) {
+          seen = nl + 1;
+          return line;
+        }
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+      if (fd < 0 || left <= 0) return "";
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left)) <= 0) return "";
+      char chunk[4096];
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n <= 0) return "";
+      output.append(chunk, static_cast<size_t>(n));
+    }
+  }
+  // Asks the server to stop and returns its exit status (-1: killed or not started).
+  int Stop() {
+    if (pid <= 0) return -1;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    pid = -1;
+    // What it wrote last (a sanitizer's report) belongs to the output.
+    for (char chunk[4096];;) {
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n <= 0) break;
+      output.append(chunk, static_cast<size_t>(n));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string output;
+
+ private:
+  pid_t pid = -1;
+  int fd = -1;
+  size_t seen = 0;
+};
+
 class HostilePeers : public ServerFixture {
  protected:
   void Start(ServerOptions options) {
@@ -244,37 +321,50 @@ TEST_F(HostilePeers, ConnectionsPastTheCapAreClosedAndTheSlotComesBack) {
   Connect("cap");  // a login still gets through once a slot is free
 }
 
+// The stand-in runs as a process of its own with the low descriptor limit:
+// the sanitizers open a pipe of their own to check a virtual call, so the
+// test's side must keep its descriptors.
 TEST_F(HostilePeers, PortAcceptsAgainAfterDescriptorsRanOut) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The sanitizers' type checks open a pipe of their own to read memory; with
-  // the process out of descriptors they report every virtual call as bad.
-  GTEST_SKIP() << "needs a build without sanitizers";
-#endif
-  Start({});
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-  size_t open = 0;
-  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++open;
-  rlimit low = saved;
-  low.rlim_cur = open + 6;
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+  const std::string db = (std::filesystem::temp_directory_path() / ("fds-" + std::to_string(::getpid()))).string();
+  std::filesystem::remove(db);
+  {
+    PlayerStore store(db);
+    const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+    const auto guest = static_cast<int32_t>(PellowBase::LoginPlatformType::Guest);
+    store.IssueTicket("uuid-fd", store.FindOrCreate(guest, "fd", now).UserId, now);
+  }
+  ChildServer child({"--lobby-port", "0", "--game-port", "0", "--db", db}, 48);
+  const std::string ports = child.Until("game ");
+  ASSERT_NE(ports, "") << child.output;
+  const int port = std::stoi(ports.substr(ports.rfind("game ") + 5));
   std::vector<int> clients;
   sockaddr_in to{};
   to.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<uint16_t>(server->GamePort()));
+  to.sin_port = htons(static_cast<uint16_t>(port));
   to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  for (int i = 0; i < 12; ++i) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) break;
+  for (int i = 0; i < 80; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
     clients.push_back(fd);
     (void)::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
   }
-  const bool ranOut = server->WaitFor([&] { return Logged("game accept failed"); }, 3000);
+  const bool ranOut = child.Until("game accept failed") != "";
   for (int fd : clients) ::close(fd);
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
-  ASSERT_TRUE(ranOut) << "descriptors never ran out (" << clients.size() << " clients)";
-  CreateAccount("fd");
-  Connect("fd");
+  ASSERT_TRUE(ranOut) << "descriptors never ran out:\n" << child.output;
+  {
+    GameLink link(port);
+    CG::CGLoginReqPacket login;
+    login.DevelopmentVersion = 209;
+    login.Key = "fd";
+    login.Uuid = "uuid-fd";
+    login.LoginPlatformType = PellowBase::LoginPlatformType::Guest;
+    link.Send(login);
+    auto got = link.Until(CGPacketId::GC_LoginAnsPacketId);
+    ASSERT_FALSE(got.empty()) << child.output;
+    EXPECT_EQ(dynamic_cast<CG::GCLoginAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+  }
+  EXPECT_EQ(child.Stop(), 0) << child.output;
+  std::filesystem::remove(db);
 }
 
 TEST_F(HostilePeers, ReceivedLogKeepsOnlyItsRing) {
