@@ -21,9 +21,10 @@
 #include "boot/BootAutoAnswer.h"
 #include "boot/BootSettings.h"
 #include "boot/PlatformManager.h"
-#include "devtools/SearchAutoRun.h"
 #include "devtools/LobbyScript.h"
+#include "devtools/SearchAutoRun.h"
 #include "devtools/StageAutoRun.h"
+#include "devtools/TotalWarAutoRun.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
@@ -76,7 +77,7 @@ bool LineTyped(std::string& line) {
 }
 
 bool BuiltInGoal(const std::string& goal) {
-  return goal == "lobby" || goal == "stage-end" || goal == "stage-exit" || goal == "capture";
+  return goal == "lobby" || goal == "stage-end" || goal == "stage-exit" || goal == "capture" || goal == "totalwar";
 }
 
 std::string DefaultDir(const char* xdgVar, const char* fallback) {
@@ -108,8 +109,10 @@ int main(int argc, char** argv) {
   app.add_flag("--expect-title", expectTitle, "Fail unless the title window is shown by the last frame");
   app.add_flag("--auto-answer", autoAnswer, "Press what a new player would (Guest, agree to all, OK on boxes)");
   std::string exitTo;
-  app.add_option("--until", until,
-                 "Exit 0 as soon as this is reached: lobby, stage-end, stage-exit, capture, or a goal script run in the lobby");
+  app.add_option(
+      "--until", until,
+      "Exit 0 as soon as this is reached: lobby, stage-end, stage-exit, capture, totalwar, or a goal script run "
+      "in the lobby");
   std::string scriptFile;
   std::string scriptsDir = "app/scripts";
   app.add_option("--script", scriptFile, "Run this lobby script once the lobby is reached; exit with its result");
@@ -121,6 +124,9 @@ int main(int argc, char** argv) {
   int spot = 1;
   app.add_option("--map", mapId, "With --until capture: the search map (default 1)");
   app.add_option("--spot", spot, "With --until capture: the search point (default 1)")->check(CLI::Range(0, 255));
+  int difficulty = 1;
+  app.add_option("--difficulty", difficulty, "With --until totalwar: the difficulty (1 to 3, default 1)")
+      ->check(CLI::Range(1, 3));
   app.add_option("--hero", heroId, "With --until stage-end: the hero to ride (default 1)");
   app.add_option("--seed", seed, "Seed of every battle's chance (default: the clock)");
   app.add_option("--assets", assets, "The assets folder (default: $VANTREL_ASSETS, else ./assets)");
@@ -334,6 +340,28 @@ int main(int argc, char** argv) {
       presenter.Print("battle", where + ": " + run.Result() + "; back on the search page");
     } else {
       std::fprintf(stderr, "vantrel: the search battle did not finish; %s\n", run.State().c_str());
+      battleStatus = 1;
+    }
+  }
+  // The scripted total-war attempt: fight until the boss or the time runs
+  // out, the result window, back on the total-war screen; lock-step frames.
+  if (until == "totalwar" && lobbyReached && !gInterrupted) {
+    DevTools::TotalWarAutoRun::Options options;
+    options.difficult = static_cast<PellowBase::TotalWarDifficult>(difficulty);
+    options.heroId = heroId;
+    DevTools::TotalWarAutoRun run(options);
+    presenter.Print("battle", "total war " + std::to_string(difficulty) + " with hero " + std::to_string(heroId));
+    constexpr float kFrame = 1.0f / 64.0f;
+    double played = 0.0;
+    while (run.Step() == DevTools::TotalWarAutoRun::Outcome::Running && !gInterrupted && played <= 20.0 * 60.0) {
+      DevTools::StageAutoRun::StepLockStep(kFrame);
+      played += kFrame;
+      presenter.Frame();
+    }
+    if (run.outcome() == DevTools::TotalWarAutoRun::Outcome::Done) {
+      presenter.Print("battle", run.Report() + "; back on the total-war screen");
+    } else {
+      std::fprintf(stderr, "vantrel: the total war battle did not finish; %s\n", run.State().c_str());
       battleStatus = 1;
     }
   }

@@ -16,6 +16,7 @@
 #include "battle/ui/EnemyHud.h"
 #include "battle/ui/MountCaptureUI.h"
 #include "battle/ui/PuzzleUIManager.h"
+#include "battle/ui/TotalWarModeUI.h"
 #include "battle/ui/TrailMove.h"
 #include "battle/ui/UserHud.h"
 #include "character/CharacterTemplates.h"
@@ -45,9 +46,11 @@ namespace VantrelPuzzle::Battle {
 
 namespace {
 
-constexpr const char* kSceneNames[] = {"BattleScene_Area1", "BattleScene_Area2", "SearchScene_1", "SearchScene_2"};
+constexpr const char* kSceneNames[] = {"BattleScene_Area1", "BattleScene_Area2", "SearchScene_1", "SearchScene_2",
+                                       "BattleScene_TotalWar"};
 constexpr const char* kStageModeAsset = "BattleMode_Stage";
 constexpr const char* kMountCaptureModeAsset = "BattleMode_MountCapture";
+constexpr const char* kTotalWarModeAsset = "BattleMode_TotalWar";
 
 Engine::GameObject* Child(Engine::Transform* parent, const char* name, bool ui = false) {
   Engine::GameObject* go = ui ? Engine::GameObject::CreateUI(name) : Engine::GameObject::Create(name);
@@ -119,6 +122,7 @@ void BuildStageBattleScene() {
   auto* battle = battleObject->AddComponent<BattleManager>();
   battle->stageModeAsset = kStageModeAsset;
   battle->mountCaptureModeAsset = kMountCaptureModeAsset;
+  battle->totalWarModeAsset = kTotalWarModeAsset;
   battle->worldCamera = Child(root, "WorldCamera")->AddComponent<Engine::Camera>();
   battle->puzzleCamera = ui->puzzleCamera->gameObject();
   battle->riderSpawnPoint = Child(root, "RiderSpawnPoint")->transform();
@@ -167,6 +171,12 @@ void BuildStageBattleScene() {
   introTimeline->Director = director;
   selector->stageIntro = introTimeline;
   intro->SetActive(false);
+  // The total-war intro has no timeline of its own: the battle starts with the plain appearance.
+  Engine::GameObject* totalWarIntro = Child(selector->transform(), "TotalWarIntro");
+  auto* totalWarTimeline = totalWarIntro->AddComponent<StageIntroTimeline>();
+  totalWarTimeline->Director = totalWarIntro->AddComponent<Engine::PlayableDirector>();
+  selector->totalwarIntro = totalWarTimeline;
+  totalWarIntro->SetActive(false);
   scene->battleManager = battle;
   scene->introSelector = selector;
   Engine::GameObject::Create("BattleBGM")->AddComponent<BattleBGM>();
@@ -185,6 +195,7 @@ void BattleScenes::Register() {
   BattleWindows::Register();
   InGameUI::BattleRetry::RegisterTemplate();
   InGameUI::MountCaptureUI::RegisterTemplateKind();
+  InGameUI::TotalWarModeUI::RegisterTemplateKind();
   for (const char* name : kSceneNames) Engine::SceneManager::RegisterScene(name, [](Engine::Scene) { BuildStageBattleScene(); });
 }
 

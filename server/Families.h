@@ -20,6 +20,7 @@ void InstallBootFamily(StandInServer& server);         // purchases, account lin
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
 // A search battle's start, capture, retries and end; `seed` seeds the capture rolls.
 void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed);
+void InstallTotalWarFamily(StandInServer& server);  // total-war starts and ends: boss HP, points, ranking
 
 class PlayerStore;
 // What the login answer reports of the account's linking: the platforms

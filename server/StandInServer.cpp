@@ -217,6 +217,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallBootFamily(*this);
   InstallSearchRevivalFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
+  InstallTotalWarFamily(*this);
 }
 
 StandInServer::~StandInServer() { Stop(); }

@@ -29,6 +29,7 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
   void TriggerStartQuestId(int questId);
   void 트리거_시작_로비() { Trigger("시작_로비"); }
   void Trigger기차역거래완료() { Trigger("기차역_거래_완료"); }
+  void Trigger열림_총력전전투_결과창() { Trigger("열림_총력전전투_결과창"); }
   void Trigger기차역파견완료() { Trigger("기차역_파견_완료"); }
   const std::deque<std::string>& Triggers() const { return _triggers; }
   int Progress() const { return _progress; }

@@ -2,6 +2,7 @@
 
 #include "battle/modes/BattleMode_MountCapture.h"
 #include "battle/modes/BattleMode_Stage.h"
+#include "battle/modes/BattleMode_TotalWar.h"
 #include "engine/GameObject.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,7 @@ void BattleModeTemplates::RegisterKind() {
     const std::string mode = spec.params.is_object() && spec.params.contains("mode") && spec.params["mode"].is_string()
                                  ? spec.params["mode"].get<std::string>()
                                  : std::string();
-    if (mode != "Stage" && mode != "MountCapture") {
+    if (mode != "Stage" && mode != "MountCapture" && mode != "TotalWar") {
       Engine::Log::Error("battle: " + spec.address + " names battle mode '" + mode + "', which does not exist");
       return nullptr;
     }
@@ -21,6 +22,8 @@ void BattleModeTemplates::RegisterKind() {
     Engine::GameObject* go = Engine::GameObject::Create("BattleMode_" + mode);
     if (mode == "Stage")
       go->AddComponent<BattleMode_Stage>();
+    else if (mode == "TotalWar")
+      go->AddComponent<BattleMode_TotalWar>();
     else
       go->AddComponent<BattleMode_MountCapture>();
     return go;

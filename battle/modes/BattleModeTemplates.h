@@ -4,7 +4,7 @@ namespace VantrelPuzzle::Battle {
 
 // The catalog's "BattleMode" template kind: the object of one battle mode.
 //   {"type": "template", "kind": "BattleMode", "params": {"mode": "Stage"}}
-// Modes "Stage" and "MountCapture"; another name builds nothing (logged).
+// Modes "Stage", "MountCapture" and "TotalWar"; another name builds nothing (logged).
 class BattleModeTemplates {
  public:
   static constexpr const char* Kind = "BattleMode";

@@ -5,6 +5,8 @@
 //   battle_play --stage 1,2 --seed 7   stage 2 after stage 1 was cleared
 //   battle_play --search 1 --spot 1 --seed 7 [--capture success|fail|roll]: a search
 //   point's battle through its capture and result window back to the search page
+//   battle_play --totalwar 1 --seed 7: a total-war attempt through its result window
+//   back to the total-war screen
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
   app.add_option("--spot", spot, "With --search: the search point")->check(CLI::Range(0, 255));
   app.add_option("--capture", capture, "With --search: the server's capture decision")
       ->check(CLI::IsMember({"success", "fail", "roll"}));
+  int totalWar = 0;
+  app.add_option("--totalwar", totalWar, "Play a total-war attempt of this difficulty (1 to 3) instead of a stage")
+      ->check(CLI::Range(1, 3));
   std::vector<std::string> skills;
   std::vector<int32_t> enemySkills;
   app.add_option("--skills", skills, "The user's skills for this run, ID[:LEVEL] (level 1 by default)")->delimiter(',');
@@ -73,6 +78,31 @@ int main(int argc, char** argv) {
   if (!run.BootToLobby()) {
     std::fprintf(stderr, "battle_play: %s\n", run.failure.c_str());
     return 1;
+  }
+  if (totalWar > 0) {
+    VantrelPuzzle::DevTools::TotalWarAutoRun::Options road;
+    road.difficult = static_cast<PellowBase::TotalWarDifficult>(totalWar);
+    road.heroId = hero;
+    std::string report;
+    std::string result;
+    const bool done = run.PlayTotalWar(road, &report, &result);
+    if (!logFile.empty()) {
+      if (!run.log.WriteTo(logFile)) {
+        std::fprintf(stderr, "battle_play: cannot write %s\n", logFile.c_str());
+        return 1;
+      }
+    } else {
+      std::cout << run.log.Text();
+    }
+    if (!done) {
+      std::fprintf(stderr, "battle_play: %s\n", run.failure.c_str());
+      return 1;
+    }
+    // "total war D: boss HP H -> N, ..." becomes "total war D: time out, boss HP H -> N, ...".
+    const size_t colon = report.find(": ");
+    if (colon != std::string::npos && !result.empty()) report.insert(colon + 2, result + ", ");
+    std::fprintf(stderr, "battle_play: %s\n", report.c_str());
+    return 0;
   }
   if (search > 0) {
     VantrelPuzzle::DevTools::SearchAutoRun::Options road;

@@ -170,6 +170,27 @@ bool BattleRun::PlaySearch(const DevTools::SearchAutoRun::Options& search, std::
   return true;
 }
 
+bool BattleRun::PlayTotalWar(const DevTools::TotalWarAutoRun::Options& totalWar, std::string* report,
+                             std::string* result, const std::function<void()>& everyFrame) {
+  DevTools::TotalWarAutoRun run(totalWar);
+  const int limit = static_cast<int>(_options.battleLimitSeconds / kFrame);
+  log.Start();
+  int i = 0;
+  for (; i < limit; ++i) {
+    if (run.Step() != DevTools::TotalWarAutoRun::Outcome::Running) break;
+    if (everyFrame) everyFrame();
+    _Frame();
+  }
+  if (report) *report = run.Report();
+  if (result) *result = run.Result();
+  if (run.outcome() != DevTools::TotalWarAutoRun::Outcome::Done) {
+    failure = "the total war battle did not finish: " + run.State();
+    return false;
+  }
+  StepUntil([] { return false; }, 60);
+  return true;
+}
+
 bool BattleRun::ExitToLobby(int32_t stageId, bool toRanch, std::string* report) {
   DevTools::StageExitRun exit(stageId, toRanch);
   const bool done = StepUntil([&] { return exit.Step() == DevTools::StageExitRun::Outcome::Done; }, 64 * 30);

@@ -8,6 +8,7 @@
 #include "battle/testing/BattleLog.h"
 #include "devtools/SearchAutoRun.h"
 #include "devtools/StageAutoRun.h"
+#include "devtools/TotalWarAutoRun.h"
 
 namespace VantrelPuzzle::StandIn {
 class StandInServer;
@@ -60,6 +61,11 @@ class BattleRun {
   // (true only pauses the script's check for that frame).
   bool PlaySearch(const DevTools::SearchAutoRun::Options& search, std::string* result = nullptr,
                   std::string* report = nullptr, const std::function<void()>& everyFrame = nullptr);
+  // Plays a total-war attempt from the lobby through its result window until
+  // the total-war scene has started; false with `failure` naming the step at
+  // the limit. `report` gets the run's summary line.
+  bool PlayTotalWar(const DevTools::TotalWarAutoRun::Options& totalWar, std::string* report = nullptr,
+                    std::string* result = nullptr, const std::function<void()>& everyFrame = nullptr);
   // Waits for the open result window to show, presses its exit (or the ranch
   // shortcut) and steps until the lobby has started there; `report` gets what
   // the window showed and where it went.

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "PellowEnums.h"
+
+namespace VantrelPuzzle::DevTools {
+
+// A scripted total-war attempt from the lobby: picks the difficulty in the
+// mirror, asks for the start, lets the board play itself from the fight's
+// start, waits for the result window to complete (or to show the refused
+// report, or the day-change box), presses its exit and reports once the
+// total-war scene has started.
+class TotalWarAutoRun {
+ public:
+  enum class Outcome { Running, Done, Failed };
+
+  struct Options {
+    PellowBase::TotalWarDifficult difficult = PellowBase::TotalWarDifficult::Normal;
+    int32_t heroId = 1;
+  };
+
+  explicit TotalWarAutoRun(Options options) : _options(options) {}
+
+  // Once per frame; the start request goes out at the first step.
+  Outcome Step();
+  Outcome outcome() const { return _outcome; }
+  // What the run waits for, for time-out messages.
+  std::string State() const;
+  // "total war D: boss HP H -> N, +G points, rank R" once the window completed.
+  const std::string& Report() const { return _report; }
+  // "time out", "boss down" or "lost" once the battle ended.
+  const std::string& Result() const { return _result; }
+  int32_t StartBossHP() const { return _startHp; }
+  int32_t SentBossHP() const { return _sentHp; }
+
+ private:
+  Options _options;
+  bool _requested = false;
+  bool _autoPlay = false;
+  bool _pressed = false;
+  int _framesShown = 0;
+  int32_t _startHp = 0;
+  int32_t _sentHp = 0;
+  std::string _report;
+  std::string _result;
+  std::string _failure;
+  Outcome _outcome = Outcome::Running;
+};
+
+}  // namespace VantrelPuzzle::DevTools

@@ -1,0 +1,189 @@
+// The total-war battle's screens on their own: the countdown, the rank and
+// point rows of the result window, the report's conversions, the day-change
+// rule, and the window's road when the server's answer never comes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "BattleWindowsFixture.h"
+#include "battle/modes/BattleMode_TotalWar.h"
+#include "battle/ui/TimeCounter.h"
+#include "battle/ui/TotalWarModeUI.h"
+#include "battle/ui/TotalWarResultUI.h"
+#include "engine/GameObject.h"
+#include "engine/core/DateTime.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/UIInputLockManager.h"
+
+using VantrelPuzzle::Battle::BattleMode_TotalWar;
+using VantrelPuzzle::InGameUI::TimeCounter;
+using VantrelPuzzle::InGameUI::TotalWarModeUI;
+using VantrelPuzzle::InGameUI::TotalWarResultUI;
+using VantrelPuzzle::InGameUI::TotalWarResultUIPoint;
+using VantrelPuzzle::InGameUI::TotalWarResultUIRank;
+
+namespace {
+
+class TotalWarScreensTest : public BattleWindowsFixture {
+ protected:
+  void SetUp() override {
+    BattleWindowsFixture::SetUp();
+    sound = Drovane::SoundManager::CreateInstance();
+    TotalWarModeUI::RegisterTemplateKind();
+  }
+  std::vector<int> Sounds() const {
+    std::vector<int> ids;
+    for (auto& r : sound->requests) ids.push_back(r.audioEventNum);
+    return ids;
+  }
+  static std::string Text(const Engine::Ref<Engine::Text>& t) { return t ? t->text() : "<none>"; }
+  Drovane::SoundManager* sound = nullptr;
+};
+
+TEST_F(TotalWarScreensTest, CountdownShowsWholeSecondsThenTenthsThenZeroWithItsEndOnce) {
+  Engine::GameObject* go = TotalWarModeUI::Build();
+  auto* ui = go->GetComponent<TotalWarModeUI>();
+  ASSERT_NE(ui, nullptr);
+  TimeCounter* counter = ui->timeCounter.Get();
+  EXPECT_FALSE(counter->gameObject()->activeSelf());  // hidden until the battle starts
+  int ended = 0;
+  counter->Init(60.0f, [&] { ++ended; });
+  EXPECT_EQ(Text(counter->timeText), "60");
+  counter->OnTimeUpdate(59.94);
+  EXPECT_EQ(Text(counter->timeText), "59.9");
+  counter->OnTimeUpdate(10.0);
+  EXPECT_EQ(Text(counter->timeText), "10.0");
+  counter->OnTimeEnd();
+  EXPECT_EQ(Text(counter->timeText), "0");
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(TotalWarScreensTest, RankChangeShowsOnlyAnImprovementWithItsSound) {
+  struct Case {
+    int32_t rank, diff;
+    int64_t points;
+    std::string rankText, diffText, pointText;
+    bool shown;
+    std::vector<int> sounds;
+  };
+  const std::vector<Case> cases = {
+      {95, 25, 12345, "95", "25", "12,345", true, {TotalWarResultUIRank::RankUpSound}},  // 120 -> 95
+      {120, -25, 7, "120", "-25", "7", false, {}},                                       // 95 -> 120
+      {3, 0, 0, "3", "0", "0", false, {}},                                               // no earlier rank
+  };
+  for (const Case& c : cases) {
+    sound->requests.clear();
+    auto* rank = TotalWarResultUIRank::Build(Engine::GameObject::CreateUI("Window"));
+    rank->SetRankInfo(c.rank, c.diff, c.points);
+    EXPECT_EQ(Text(rank->rankText), c.rankText) << c.rank;
+    EXPECT_EQ(Text(rank->rankDiffText), c.diffText) << c.rank;
+    EXPECT_EQ(Text(rank->rankAccumPointText), c.pointText) << c.rank;
+    EXPECT_EQ(rank->rankDiffRoot->activeSelf(), c.shown) << c.rank;
+    EXPECT_EQ(Sounds(), c.sounds) << c.rank;
+  }
+}
+
+TEST_F(TotalWarScreensTest, PointsCountUpAfterHalfASecondAndASkipShowsTheTotalAtOnce) {
+  auto* point = TotalWarResultUIPoint::Build(Engine::GameObject::CreateUI("Window"));
+  EXPECT_FALSE(point->totalPointRoot->activeSelf());
+  EXPECT_FALSE(point->healthRoot->activeSelf());
+  point->UpdatePoint(500000, 400000, 1000, 83.5);
+  EXPECT_EQ(Text(point->elapseTime), "83.5");
+  Frame(16);  // a quarter second: still waiting
+  EXPECT_FALSE(point->totalPointRoot->activeSelf());
+  Frame(32);
+  EXPECT_TRUE(point->totalPointRoot->activeSelf());
+  EXPECT_EQ(Sounds(), std::vector<int>{TotalWarResultUIPoint::CountUpSound});
+  const std::string midway = Text(point->totalBonusText);
+  EXPECT_NE(midway, "1,000");
+  Frame(80);
+  EXPECT_EQ(Text(point->totalBonusText), "1,000");
+  EXPECT_FALSE(point->Counting());
+  EXPECT_FALSE(point->healthRoot->activeSelf());  // the breakdown rows stay hidden
+
+  // A skip in the wait: the total at once, and the count-up does not start later.
+  sound->requests.clear();
+  point->UpdatePoint(500000, 400000, 2500, 10.0);
+  Frame(8);
+  point->ClickSkip();
+  EXPECT_EQ(Text(point->totalBonusText), "2,500");
+  Frame(128);
+  EXPECT_EQ(Text(point->totalBonusText), "2,500");
+  EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(TotalWarScreensTest, ReportConversionsTruncateSaturateAndSendNoNegativeHP) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Hp {
+    float hp;
+    int32_t sent;
+  };
+  for (const Hp& c : std::vector<Hp>{{-5.2f, 0}, {123.9f, 123}, {nan, 0}, {3e9f, INT32_MAX}, {500000.0f, 500000}})
+    EXPECT_EQ(TotalWarResultUI::ReportedBossHP(c.hp), c.sent) << c.hp;
+  struct Ms {
+    double seconds;
+    int32_t ms;
+  };
+  for (const Ms& c :
+       std::vector<Ms>{{83.5, 83500}, {30.0, 30000}, {std::nan(""), 0}, {1e12, INT32_MAX}, {-1e12, INT32_MIN}})
+    EXPECT_EQ(TotalWarResultUI::ToMilliseconds(c.seconds), c.ms) << c.seconds;
+  EXPECT_EQ(TotalWarModeUI::ToInt(nan), 0);
+}
+
+TEST_F(TotalWarScreensTest, DayChangeComparesFullUtcDates) {
+  auto at = [](int y, int mo, int d, int h, int mi) {
+    return Engine::DateTime(y, mo, d, h, mi, 0, 0, Engine::DateTimeKind::Utc);
+  };
+  struct Case {
+    Engine::DateTime start, end;
+    bool changed;
+  };
+  const std::vector<Case> cases = {
+      {at(2025, 12, 31, 23, 59), at(2026, 1, 1, 0, 1), true},  // day 365 against day 1
+      {at(2026, 3, 7, 0, 0), at(2026, 3, 7, 23, 59), false},
+      {at(2025, 3, 7, 12, 0), at(2026, 3, 7, 12, 0), true},    // the same day a year later
+      {at(2024, 12, 31, 10, 0), at(2025, 1, 1, 10, 0), true},  // 366 in a leap year
+  };
+  for (const Case& c : cases) EXPECT_EQ(BattleMode_TotalWar::IsDayChanged(c.start, c.end), c.changed);
+}
+
+TEST_F(TotalWarScreensTest, WithoutAnAnswerTheWindowShowsNoServerValuesAndKeepsBothExits) {
+  Drovane::UIInputLockManager::StartLock(TotalWarResultUI::_TotalWarInputLockKey);
+  Engine::GameObject* go = TotalWarResultUI::Build();
+  auto* window = go->GetComponent<TotalWarResultUI>();
+  auto show = window->ShowResult(500000, 400000, 12.5);
+  Frame(4);
+  ASSERT_TRUE(show.IsCompleted());
+  EXPECT_TRUE(window->Refused());
+  EXPECT_FALSE(window->Completed());
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(TotalWarResultUI::_TotalWarInputLockKey));
+  EXPECT_EQ(Text(window->resultRank->rankText), "-");
+  EXPECT_EQ(Text(window->resultPoint->totalBonusText), "-");
+  EXPECT_EQ(Text(window->resultPoint->elapseTime), "12.5");
+  EXPECT_TRUE(window->ShownRewards().empty());
+  EXPECT_EQ(window->BattleTimeMilliSecond(), 12500);
+  window->ClickGoToRanch();
+  window->ClickExit();  // gone already: once only
+  Frame();
+  EXPECT_EQ(exits, std::vector<BattleExitType>{BattleExitType::Ranch});
+
+  auto* second = TotalWarResultUI::Build()->GetComponent<TotalWarResultUI>();
+  second->ClickExit();
+  EXPECT_EQ(exits, (std::vector<BattleExitType>{BattleExitType::Ranch, BattleExitType::None}));
+}
+
+TEST_F(TotalWarScreensTest, AResultWindowThatFailsToLoadStillEndsAndLeaves) {
+  auto* ui = TotalWarModeUI::Build()->GetComponent<TotalWarModeUI>();
+  ui->resultUIAsset = "NoSuchWindow";
+  int ended = 0;
+  ui->ShowLose(3.0, [&] { ++ended; });
+  Frame(4);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(exits, std::vector<BattleExitType>{BattleExitType::None});
+  EXPECT_EQ(ui->ResultUI(), nullptr);
+}
+
+}  // namespace
