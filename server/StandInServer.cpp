@@ -217,6 +217,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallBootFamily(*this);
   InstallSearchRevivalFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
+  InstallLobbyEventsFamily(*this, _options);
 }
 
 StandInServer::~StandInServer() { Stop(); }
