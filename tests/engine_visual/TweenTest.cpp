@@ -6,7 +6,9 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/anim/TweenAnimation.h"
 #include "engine/anim/Tweens.h"
+#include "engine/ui/Image.h"
 
 using namespace Engine;
 
@@ -234,4 +236,48 @@ TEST_F(Tweening, SteadyStateTicksAllocateNothing) {
   AllocationCounter::Arm();
   Frames(200);
   EXPECT_EQ(AllocationCounter::Disarm(), 0u);
+}
+
+TEST_F(Tweening, ATweenSetUpAsDataRestartsFromItsStartValuesAfterItsDelay) {
+  auto* root = GameObject::Create("root");
+  auto* child = GameObject::Create("child");
+  child->transform()->SetParent(root->transform(), false);
+  child->SetActive(false);
+  auto* fade = child->AddComponent<Image>();
+  (void)fade;
+  auto* anim = child->AddComponent<TweenAnimation>();
+  anim->id = "Show";
+  anim->property = TweenAnimation::Property::Fade;
+  anim->from = {0, 0, 0};
+  anim->to = {1, 0, 0};
+  anim->duration = 0.5f;
+  anim->delay = 0.25f;
+  anim->ease = Ease::Linear;
+  auto* other = root->AddComponent<TweenAnimation>();
+  other->id = "Hide";
+
+  std::vector<TweenAnimation*> found = TweenAnimation::FindById(root, "Show");
+  ASSERT_EQ(found.size(), 1u) << "inactive descendants are searched";
+  child->SetActive(true);
+  for (int round = 0; round < 2; ++round) {
+    found[0]->Restart();
+    auto* g = child->GetComponent<Graphic>();
+    EXPECT_FLOAT_EQ(g->color.a, 0.0f);
+    Frames(16);
+    EXPECT_FLOAT_EQ(g->color.a, 0.0f) << "within the delay";
+    Frames(16);
+    EXPECT_FLOAT_EQ(g->color.a, 0.5f);
+    Frames(16);
+    EXPECT_FLOAT_EQ(g->color.a, 1.0f);
+  }
+  anim->Rewind();
+  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_FLOAT_EQ(child->GetComponent<Graphic>()->color.a, 0.0f);
+
+  // A copy replays without touching the original.
+  auto* copy = GameObject::Instantiate(root);
+  TweenAnimation* copied = TweenAnimation::FindById(copy, "Show").at(0);
+  copied->Restart();
+  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_TRUE(copied->IsPlaying());
 }
