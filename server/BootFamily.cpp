@@ -104,11 +104,14 @@ PacketList ReceivePlatformReward(GameContext& c, const PellowBase::PacketBase&) 
 PacketList FirstMainQuest(GameContext& c) {
   PacketList out;
   if (c.userId == 0 || c.store.GetRow(c.userId, "mainquest", 0)) return out;
-  c.store.PutRow(c.userId, "mainquest", 0, "main=1;quest=101;value=0;last=0");
+  // Local play hands the first quest over done, so its claim can be tried at once.
+  const int64_t value = c.options.seedLocalPlay ? 1 : 0;
+  c.store.PutRow(c.userId, "mainquest", 0, "main=1;quest=101;value=" + std::to_string(value) + ";last=0");
   auto notify = std::make_unique<CG::GCNotifyMainQuestAnsPacket>();
   PellowBase::MainQuestData q;
   q.MainQuestTableId = 1;
   q.QuestTableId = 101;
+  q.Value = value;
   notify->MainQuestData = q;
   out.push_back(std::move(notify));
   return out;

@@ -206,6 +206,21 @@ std::vector<PacketPtr> FirstStepNotifies(GameContext& c) {
 
 }  // namespace
 
+void AddRankingDetail(PlayerStore& store, int64_t userId, int32_t heroId, PellowBase::RankingDetailInfoData& detail) {
+  if (auto body = store.GetRow(userId, "heroes", heroId)) {
+    PellowBase::HeroData hero;
+    if (ParseHero(heroId, *body, hero)) detail.HeroData = std::move(hero);
+  }
+  detail.EquipmentDataList = CollectionRecords<PellowBase::EquipmentData>(store, userId, "equipment");
+  detail.MountDataList = CollectionRecords<PellowBase::MountData2>(store, userId, "mounts");
+  for (auto& [type, slot] :
+       SlotRecords<PellowBase::EquipmentSlotData, PellowBase::EquipmentSlotType>(store, userId, "equipslots"))
+    if (slot) detail.EquipmentSlotDataList.push_back(*slot);
+  for (auto& [type, slot] :
+       SlotRecords<PellowBase::MountSlotData, PellowBase::CharacterElementType>(store, userId, "mountslots"))
+    if (slot) detail.MountSlotDataList.push_back(*slot);
+}
+
 void InstallCharacterFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(PellowShare::Packet::CGPacketId::CG_SendEquipmentListReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase& request) {

@@ -8,6 +8,7 @@
 namespace VantrelPuzzle::StandIn {
 
 class StandInServer;
+struct ServerOptions;
 
 // Each game family installs its built-in answers and after-login notifies;
 // one file per family, called once by the server's constructor.
@@ -18,11 +19,16 @@ void InstallStageBattleFamily(StandInServer& server);  // stage start and end; i
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
 void InstallBootFamily(StandInServer& server);         // purchases, account linking, the rest of the boot
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
+// Mail, rankings, attendance, the main quest's reward and the refusal of
+// administrator commands; seeds the ranked players for local play.
+void InstallLobbyEventsFamily(StandInServer& server, const ServerOptions& options);
 // A search battle's start, capture, retries and end; `seed` seeds the capture rolls.
 void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed);
 void InstallTotalWarFamily(StandInServer& server);  // total-war starts and ends: boss HP, points, ranking
 
 class PlayerStore;
+// Another player's hero, with the gear and mounts it wears and its slots, as a ranking shows it.
+void AddRankingDetail(PlayerStore& store, int64_t userId, int32_t heroId, PellowBase::RankingDetailInfoData& detail);
 // What the login answer reports of the account's linking: the platforms
 // linked since it was made, and whether the link reward was taken.
 void AddLinkedLogins(PlayerStore& store, int64_t userId, std::set<PellowBase::LoginPlatformType>& platforms,

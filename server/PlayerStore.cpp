@@ -164,6 +164,17 @@ std::vector<PlayerStore::RankedKey> PlayerStore::RankByHighestKey(const std::str
   return out;
 }
 
+void PlayerStore::Batch(const std::function<void()>& fn) {
+  _Exec("BEGIN");
+  try {
+    fn();
+  } catch (...) {
+    _Exec("ROLLBACK");
+    throw;
+  }
+  _Exec("COMMIT");
+}
+
 std::string PlayerStore::Sha256Hex(const std::string& text) {
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
@@ -215,6 +226,12 @@ Account PlayerStore::FindOrCreate(int32_t platform, const std::string& key, int6
   Account a = *FindById(id);
   a.Created = true;
   return a;
+}
+
+void PlayerStore::SetName(int64_t userId, const std::string& name) {
+  Stmt st(_db, "UPDATE accounts SET name = ?1 WHERE user_id = ?2");
+  st.Bind(1, name).Bind(2, userId);
+  st.Step();
 }
 
 void PlayerStore::IssueTicket(const std::string& uuid, int64_t userId, int64_t now) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +39,7 @@ class PlayerStore {
   std::optional<Account> FindByKey(int32_t platform, const std::string& key);
   void LinkKey(int64_t userId, int32_t platform, const std::string& key);
   std::optional<Account> FindById(int64_t userId);
+  void SetName(int64_t userId, const std::string& name);
   void IssueTicket(const std::string& uuid, int64_t userId, int64_t now);
   // The ticket's user when the uuid was issued, unused and under maxAge seconds; used up by this call.
   enum class TicketResult { Ok, Unknown, Expired };
@@ -62,6 +64,8 @@ class PlayerStore {
     int64_t key = 0;
   };
   std::vector<RankedKey> RankByHighestKey(const std::string& family, int64_t offset, int64_t limit);
+  // Runs `fn`'s statements as one transaction (many small writes at once).
+  void Batch(const std::function<void()>& fn);
   static std::string Sha256Hex(const std::string& text);
 
  private:

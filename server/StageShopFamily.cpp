@@ -11,7 +11,8 @@
 //   "completereward" key completion id     items=1001:5
 //   "gachapoint"     key 0                 total=N
 //   "error"          key request id        code=N   (the next answer to that request carries it, once)
-// Stage starts and ends (3873, 3875) live in StageBattleFamily.cpp.
+// Stage starts and ends (3873, 3875) live in StageBattleFamily.cpp, the main
+// quest's reward (3390) in LobbyEventsFamily.cpp.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -206,15 +207,6 @@ void InstallStageShopFamily(StandInServer& server) {
                       ans->ErrorCode = TakeError(c, CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId);
                       if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
                         ans->MerchandiseDatas = PageOf(Merchandise(c), ans->Page, c.options.pageSize, ans->End);
-                      return One(std::move(ans));
-                    });
-  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveMainQuestRewardReqPacketId),
-                    [](GameContext& c, const PellowBase::PacketBase& request) {
-                      auto ans = std::make_unique<CG::GCReceiveMainQuestRewardAnsPacket>();
-                      const auto* req = dynamic_cast<const CG::CGReceiveMainQuestRewardReqPacket*>(&request);
-                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
-                      if (req && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
-                        ans->RewardItems = Rewards(c, "reward", req->QuestTableId);
                       return One(std::move(ans));
                     });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),

@@ -218,6 +218,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallSearchRevivalFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
   InstallTotalWarFamily(*this);
+  InstallLobbyEventsFamily(*this, _options);
 }
 
 StandInServer::~StandInServer() { Stop(); }

@@ -30,6 +30,13 @@ struct ServerOptions {
   std::optional<bool> forceCapture{};
   // Seed of the capture rolls.
   uint64_t captureSeed = 7;
+  // Ranked rows per page of the ranking answers.
+  int rankingPageSize = 20;
+  // Local play: named ranked players, an attendance event for each account
+  // and a first main quest ready to collect.
+  bool seedLocalPlay = false;
+  // Administrator commands (they change any account) are refused unless set.
+  bool allowAdminCommands = false;
   // Limits against hostile or broken peers (tests use small values).
   // A frame started but not finished within this closes its connection.
   int64_t frameTimeoutMs = 30'000;

@@ -1,6 +1,5 @@
 // standin-server: the lobby and game stand-ins as a process, on 127.0.0.1.
 #include <CLI/CLI.hpp>
-
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -27,8 +26,12 @@ int main(int argc, char** argv) {
   app.add_option("--capture", capture, "capture attempts with a cage: success, fail or roll (default)")
       ->check(CLI::IsMember({"success", "fail", "roll"}));
   app.add_option("--capture-seed", options.captureSeed, "seed of the capture rolls");
+  bool bare = false;
+  app.add_flag("--bare", bare, "no ranked players, attendance event or ready first main quest for local play");
+  app.add_flag("--allow-admin-commands", options.allowAdminCommands, "answer administrator commands");
   CLI11_PARSE(app, argc, argv);
   if (capture != "roll") options.forceCapture = capture == "success";
+  options.seedLocalPlay = !bare;
 
   VantrelPuzzle::StandIn::StandInServer server(options);
   try {

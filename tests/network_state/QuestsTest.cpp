@@ -437,6 +437,8 @@ class QuestRewardsTest : public QuestsTest {
     server->Store().PutRow(user, "reward", 101, "items=1003:1");
     server->Store().PutRow(user, "reward", 102, "items=1004:2,1005:3");
     server->Store().PutRow(user, "completereward", 11, "items=1006:9");
+    // The first main quest, done and ready to collect.
+    server->Store().PutRow(user, "mainquest", 0, "main=1;quest=101;value=1;last=0");
   }
   void FailNext(PellowShare::Packet::CGPacketId request, PellowBase::ContentsErrorCode code) {
     server->Store().PutRow(user, "error", static_cast<int64_t>(request),
@@ -467,13 +469,15 @@ class QuestRewardsTest : public QuestsTest {
 
 TEST_F(QuestRewardsTest, TwoMainRewardSendsEachGetTheirOwnAnswer) {
   Outcome first, second;
-  M()->MainQuestRewardPacketSend(1, 301, OnReward(first), OnError(first));
-  M()->MainQuestRewardPacketSend(2, 302, OnReward(second), OnError(second));
+  // The second claim of the same quest is refused: the first moved it on.
+  M()->MainQuestRewardPacketSend(1, 101, OnReward(first), OnError(first));
+  M()->MainQuestRewardPacketSend(1, 101, OnReward(second), OnError(second));
   ASSERT_TRUE(Pump([&] { return first.calls + second.calls == 2; }));
   ASSERT_EQ(first.rewards.size(), 1u);
-  EXPECT_EQ(first.rewards[0].ItemTableId, 1001);
-  ASSERT_EQ(second.rewards.size(), 1u);
-  EXPECT_EQ(second.rewards[0].ItemTableId, 1002);
+  EXPECT_EQ(first.rewards[0].ItemTableId, 1003);
+  EXPECT_FALSE(first.error);
+  EXPECT_TRUE(second.rewards.empty());
+  EXPECT_EQ(second.error, PellowBase::ContentsErrorCode::FAIL_CHECK_QUEST_DATA);
   EXPECT_EQ(first.calls, 1);
   EXPECT_EQ(second.calls, 1);
 }
@@ -482,7 +486,7 @@ TEST_F(QuestRewardsTest, AnErrorReachesOnlyTheRequestItAnswers) {
   FailNext(PellowShare::Packet::CGPacketId::CG_ReceiveMainQuestRewardReqPacketId,
            PellowBase::ContentsErrorCode::NETWORK_STATE_UNSTABLE);
   Outcome main, completion;
-  M()->MainQuestRewardPacketSend(1, 301, OnReward(main), OnError(main));
+  M()->MainQuestRewardPacketSend(1, 101, OnReward(main), OnError(main));
   M()->QuestCompleteReceiveRewardPacketSend(11, OnReward(completion), OnError(completion));
   ASSERT_TRUE(Pump([&] { return main.calls + completion.calls == 2; }));
   EXPECT_EQ(main.error, PellowBase::ContentsErrorCode::NETWORK_STATE_UNSTABLE);
@@ -493,7 +497,7 @@ TEST_F(QuestRewardsTest, AnErrorReachesOnlyTheRequestItAnswers) {
 
   // The error was one-shot: the next main reward succeeds.
   Outcome again;
-  M()->MainQuestRewardPacketSend(1, 301, OnReward(again), OnError(again));
+  M()->MainQuestRewardPacketSend(1, 101, OnReward(again), OnError(again));
   ASSERT_TRUE(Pump([&] { return again.calls == 1; }));
   EXPECT_FALSE(again.error);
   EXPECT_EQ(again.rewards.size(), 1u);

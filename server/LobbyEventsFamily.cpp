@@ -1,0 +1,482 @@
+// The lobby's own requests on the stand-in game server: mail (2434), the
+// rankings (3472, 3462, 3474), attendance (5503, and the stored events in the
+// first data step's 5502), the main quest's reward (3390, which moves the quest
+// on and pushes 3341) and the refusal of administrator commands.
+//
+// Row forms (PlayerStore family, key, body):
+//   "mail"           mail id        "table=N;read=0|1;sent=T;items=1001:5,..."   the account's mail
+//   "totalwarscore"  score          ""                                          a total-war score (the best ranks)
+//   "attendance"     group id       "day=N;taken=0|1;takenAt=T;repeat=0|1;serverDay=D"
+//                                   the reached day (from 1), today's claim and the server day of the last advance
+//   "mainquest"      0              "main=1;quest=101;value=0;last=0"           (the stage family's row)
+// Stage rankings rank each account by its highest "stage" key (the best cleared stage).
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "server/Families.h"
+#include "server/RowText.h"
+#include "server/StandInServer.h"
+
+namespace VantrelPuzzle::StandIn {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowBase::RankingType;
+using PellowShare::Packet::CGPacketId;
+using PacketPtr = StandInServer::PacketPtr;
+using RowText::Fields;
+using RowText::Format;
+using RowText::Num;
+using RowText::Parse;
+
+constexpr const char* kMail = "mail";
+constexpr const char* kScore = "totalwarscore";
+constexpr const char* kAttendance = "attendance";
+constexpr const char* kMainQuest = "mainquest";
+constexpr int64_t kDaySeconds = 24 * 60 * 60;
+
+int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::vector<PacketPtr> One(PacketPtr p) {
+  std::vector<PacketPtr> out;
+  out.push_back(std::move(p));
+  return out;
+}
+
+// The design rows these answers read, once per server.
+class EventTables {
+ public:
+  struct Day {
+    int32_t itemId = 0;
+    int64_t count = 0;
+  };
+  struct Quest {
+    int32_t nextId = 0;
+    int64_t completeCount = 0;
+    int32_t rewardId = 0;
+    int64_t rewardCount = 0;
+  };
+
+  void Load(const ServerOptions& options) {
+    std::call_once(_once, [&] { _Load(options); });
+  }
+  // The group's days in table order; empty for an unknown group.
+  const std::vector<Day>& Days(int32_t group) const {
+    static const std::vector<Day> none;
+    auto it = _days.find(group);
+    return it == _days.end() ? none : it->second;
+  }
+  std::optional<Quest> QuestOf(int32_t id) const {
+    auto it = _quests.find(id);
+    if (it == _quests.end()) return std::nullopt;
+    return it->second;
+  }
+  // (next main quest, its first quest) or none after the last.
+  std::optional<std::pair<int32_t, int32_t>> NextMain(int32_t main) const {
+    auto it = _mains.find(main);
+    if (it == _mains.end() || it->second.first == 0) return std::nullopt;
+    auto next = _mains.find(it->second.first);
+    if (next == _mains.end()) return std::nullopt;
+    return std::make_pair(it->second.first, next->second.second);
+  }
+
+ private:
+  static std::optional<nlohmann::json> Read(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+      Engine::Log::Errorf("standin: table {} cannot be opened; its values are missing", path);
+      return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+      Engine::Log::Errorf("standin: table {} is not a JSON object; its values are missing", path);
+      return std::nullopt;
+    }
+    return root;
+  }
+  static int64_t Int(const nlohmann::json& row, const char* name) {
+    return row.contains(name) && row[name].is_number_integer() ? row[name].get<int64_t>() : 0;
+  }
+  template <class F>
+  static void Rows(const std::optional<nlohmann::json>& table, const char* list, F&& f) {
+    if (!table || !table->contains(list) || !(*table)[list].is_array()) return;
+    for (const auto& row : (*table)[list])
+      if (row.is_object() && row.contains("Id") && row["Id"].is_number_integer()) f(row["Id"].get<int64_t>(), row);
+  }
+  void _Load(const ServerOptions& options) {
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    Rows(Read(root + "/tables/EventAttendanceTable.json"), "datas", [this](int64_t, const nlohmann::json& row) {
+      _days[static_cast<int32_t>(Int(row, "AttendanceGroupId"))].push_back(
+          {static_cast<int32_t>(Int(row, "RewardItemId")), Int(row, "RewardItemCount")});
+    });
+    Rows(Read(root + "/tables/QuestTable.json"), "datas", [this](int64_t id, const nlohmann::json& row) {
+      _quests[static_cast<int32_t>(id)] = {static_cast<int32_t>(Int(row, "NextId")), Int(row, "CompleteCount"),
+                                           static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount")};
+    });
+    Rows(Read(root + "/tables/MainQuestTable.json"), "mainQuestDatas", [this](int64_t id, const nlohmann::json& row) {
+      _mains[static_cast<int32_t>(id)] = {static_cast<int32_t>(Int(row, "NextId")),
+                                          static_cast<int32_t>(Int(row, "QuestTableId"))};
+    });
+  }
+
+  std::once_flag _once;
+  std::map<int32_t, std::vector<Day>> _days;
+  std::map<int32_t, Quest> _quests;
+  std::map<int32_t, std::pair<int32_t, int32_t>> _mains;  // id -> (next id, first quest)
+};
+
+EventTables& Tables(GameContext& c) {
+  static EventTables tables;
+  tables.Load(c.options);
+  return tables;
+}
+
+// ---- mail ----
+
+std::vector<PellowBase::SimpleRewardItem> Items(const std::string& text) {
+  std::vector<PellowBase::SimpleRewardItem> out;
+  std::istringstream in(text);
+  std::string pair;
+  while (std::getline(in, pair, ',')) {
+    const auto colon = pair.find(':');
+    if (colon == std::string::npos) continue;
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = static_cast<int32_t>(std::strtol(pair.substr(0, colon).c_str(), nullptr, 10));
+    item.ItemAmount = std::strtoll(pair.substr(colon + 1).c_str(), nullptr, 10);
+    if (item.ItemTableId > 0 && item.ItemAmount > 0) out.push_back(item);
+  }
+  return out;
+}
+
+std::vector<PacketPtr> LoadMail(GameContext& c, const PellowBase::PacketBase&) {
+  auto ans = std::make_unique<CG::GCLoadMailAnsPacket>();
+  for (const auto& [id, body] : c.store.Rows(c.userId, kMail)) {
+    Fields f = Parse(body);
+    PellowBase::MailData mail;
+    mail.MailId = id;
+    mail.MailTableId = static_cast<int32_t>(Num(f, "table"));
+    mail.MailRead = Num(f, "read") != 0;
+    mail.SendTime = Engine::DateTime::FromUnixSeconds(Num(f, "sent"));
+    mail.NoExpire = 1;
+    mail.ReceiverPcId = c.userId;
+    mail.ItemList = Items(f["items"]);
+    ans->MailList.push_back(std::move(mail));
+  }
+  ans->TotalMailCount = static_cast<int32_t>(ans->MailList.size());
+  ans->LoadCount = static_cast<uint16_t>(std::min<size_t>(ans->MailList.size(), 0xffff));
+  return One(std::move(ans));
+}
+
+// ---- rankings ----
+
+template <class T>
+Packets::PolyValue<PellowBase::RankUserData> UserOf(const Account& account, int32_t heroId) {
+  T user;
+  user.UserId = account.UserId;
+  user.Name = account.Name;
+  user.HeroId = heroId;
+  return Packets::PolyValue<PellowBase::RankUserData>(std::move(user));
+}
+
+// The hero the player plays: the first stored hero wearing a costume, else 1.
+int32_t PlayedHero(PlayerStore& store, int64_t userId) {
+  for (const auto& [id, body] : store.Rows(userId, "heroes"))
+    if (!body.empty() && body[0] != '0') return static_cast<int32_t>(id);
+  return 1;
+}
+
+std::optional<PellowBase::RankingData> Entry(PlayerStore& store, RankingType type, int64_t userId, int64_t point,
+                                             int32_t rank) {
+  auto account = store.FindById(userId);
+  if (!account) return std::nullopt;
+  PellowBase::RankingData data;
+  data.UserId = userId;
+  data.Rank = rank;
+  data.Point = point;
+  const int32_t hero = PlayedHero(store, userId);
+  if (type == RankingType::Stage)
+    data.UserData = UserOf<PellowBase::StageRankData>(*account, hero);
+  else
+    data.UserData = UserOf<PellowBase::TotalWarRankData>(*account, hero);
+  return data;
+}
+
+const char* FamilyOf(RankingType type) { return type == RankingType::Stage ? "stage" : kScore; }
+
+std::vector<PacketPtr> RankList(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCRankListAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGRankListReqPacket*>(&request);
+  ans->End = true;
+  if (!req || (req->Type != RankingType::Stage && req->Type != RankingType::TotalWar) || req->Page < 0) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_VALUE;
+    return One(std::move(ans));
+  }
+  ans->Type = req->Type;
+  const int64_t size = std::max(c.options.rankingPageSize, 1);
+  const int64_t offset = static_cast<int64_t>(req->Page) * size;
+  // One more than a page tells whether another follows.
+  auto ranked = c.store.RankByHighestKey(FamilyOf(req->Type), offset, size + 1);
+  ans->End = static_cast<int64_t>(ranked.size()) <= size;
+  for (int64_t i = 0; i < static_cast<int64_t>(ranked.size()) && i < size; ++i)
+    if (auto e = Entry(c.store, req->Type, ranked[static_cast<size_t>(i)].userId, ranked[static_cast<size_t>(i)].key,
+                       static_cast<int32_t>(offset + i + 1)))
+      ans->RankingDataList.push_back(std::move(*e));
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> MyRank(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCMyRankAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGMyRankReqPacket*>(&request);
+  // The answer carries no error code: an unknown type has no own row.
+  ans->MyRankingData = PellowBase::RankingData{};
+  if (!req || (req->Type != RankingType::Stage && req->Type != RankingType::TotalWar)) return One(std::move(ans));
+  ans->Type = req->Type;
+  // Rankings are small on a stand-in: the own rank is found by walking them.
+  int64_t offset = 0;
+  constexpr int64_t kStep = 500;
+  for (;;) {
+    auto ranked = c.store.RankByHighestKey(FamilyOf(req->Type), offset, kStep);
+    for (size_t i = 0; i < ranked.size(); ++i)
+      if (ranked[i].userId == c.userId) {
+        ans->MyRankingData = Entry(c.store, req->Type, c.userId, ranked[i].key,
+                                   static_cast<int32_t>(offset + static_cast<int64_t>(i) + 1));
+        return One(std::move(ans));
+      }
+    if (static_cast<int64_t>(ranked.size()) < kStep) break;
+    offset += kStep;
+  }
+  // Not ranked: the empty record.
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> RankDetail(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCRankDetailInfoAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGRankDetailInfoReqPacket*>(&request);
+  auto account = req ? c.store.FindById(req->UserId) : std::nullopt;
+  if (!account) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_TARGET_NOT_EXISTS;
+    return One(std::move(ans));
+  }
+  PellowBase::RankingDetailInfoData detail;
+  AddRankingDetail(c.store, account->UserId, PlayedHero(c.store, account->UserId), detail);
+  detail.HeroLevel = account->HeroLevel;
+  ans->RankingDetailInfoData = std::move(detail);
+  return One(std::move(ans));
+}
+
+// ---- attendance ----
+
+int64_t ServerDay(int64_t seconds) { return seconds / kDaySeconds; }
+
+PellowBase::EventAttendanceData AttendanceOf(int32_t group, Fields& f) {
+  PellowBase::EventAttendanceData d;
+  d.AttendanceGroupId = group;
+  d.AttendanceDay = static_cast<int32_t>(std::max<int64_t>(Num(f, "day", 1), 1));
+  d.RewardComplete = Num(f, "taken") != 0;
+  d.RewardCompleteDate = Engine::DateTime::FromUnixSeconds(Num(f, "takenAt"));
+  d.IsRepeat = Num(f, "repeat") != 0;
+  return d;
+}
+
+// At login: a new server day moves a taken day on by one (a repeating event
+// wraps past its last day), and the events are reported.
+std::vector<PacketPtr> AttendanceAtLogin(GameContext& c) {
+  std::vector<PacketPtr> out;
+  if (c.userId == 0) return out;
+  if (c.options.seedLocalPlay && !c.store.GetRow(c.userId, "attendance_seeded", 0)) {
+    c.store.PutRow(
+        c.userId, kAttendance, 1,
+        Format(
+            {{"day", "1"}, {"taken", "0"}, {"repeat", "1"}, {"serverDay", std::to_string(ServerDay(NowSeconds()))}}));
+    c.store.PutRow(c.userId, "attendance_seeded", 0, "1");
+  }
+  const int64_t today = ServerDay(NowSeconds());
+  auto ans = std::make_unique<CG::GCEventAttendanceInfoAnsPacket>();
+  for (const auto& [group, body] : c.store.Rows(c.userId, kAttendance)) {
+    Fields f = Parse(body);
+    if (Num(f, "serverDay") < today) {
+      if (Num(f, "taken") != 0) {
+        int64_t day = Num(f, "day", 1) + 1;
+        const auto days = static_cast<int64_t>(Tables(c).Days(static_cast<int32_t>(group)).size());
+        if (Num(f, "repeat") != 0 && days > 0 && day > days) day = 1;
+        f["day"] = std::to_string(day);
+        f["taken"] = "0";
+      }
+      f["serverDay"] = std::to_string(today);
+      c.store.PutRow(c.userId, kAttendance, group, Format(f));
+    }
+    ans->AttendanceDatas.push_back(AttendanceOf(static_cast<int32_t>(group), f));
+  }
+  out.push_back(std::move(ans));
+  return out;
+}
+
+std::vector<PacketPtr> CompleteAttendance(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEventAttendanceCompleteAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGEventAttendanceCompleteReqPacket*>(&request);
+  auto row = req ? c.store.GetRow(c.userId, kAttendance, req->AttendanceGroupId) : std::nullopt;
+  if (!row) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+    return One(std::move(ans));
+  }
+  Fields f = Parse(*row);
+  if (Num(f, "taken") != 0) {
+    ans->ErrorCode = ContentsErrorCode::ALREADY_RECV_OPERATION_EVENT_REWARD;
+    return One(std::move(ans));
+  }
+  const auto& days = Tables(c).Days(req->AttendanceGroupId);
+  const int64_t day = std::max<int64_t>(Num(f, "day", 1), 1);
+  f["taken"] = "1";
+  f["takenAt"] = std::to_string(NowSeconds());
+  c.store.PutRow(c.userId, kAttendance, req->AttendanceGroupId, Format(f));
+  ans->CompleteAttendance = AttendanceOf(req->AttendanceGroupId, f);
+  // A day beyond the table's days is marked taken and gives nothing.
+  if (day <= static_cast<int64_t>(days.size())) {
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = days[static_cast<size_t>(day - 1)].itemId;
+    item.ItemAmount = days[static_cast<size_t>(day - 1)].count;
+    ans->RewardItem = item;
+  }
+  return One(std::move(ans));
+}
+
+// ---- main quest ----
+
+std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCReceiveMainQuestRewardAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGReceiveMainQuestRewardReqPacket*>(&request);
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
+  if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  auto row = c.store.GetRow(c.userId, kMainQuest, 0);
+  Fields f = row ? Parse(*row) : Fields{};
+  const auto quest = Tables(c).QuestOf(req->QuestTableId);
+  const bool current = row && Num(f, "main") == req->MainQuestTableId && Num(f, "quest") == req->QuestTableId;
+  if (!current || !quest || Num(f, "last") != 0 || Num(f, "value") < quest->completeCount) {
+    ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_QUEST_DATA;
+    return One(std::move(ans));
+  }
+  // A "reward" row (tests) names other rewards than the quest table's.
+  if (auto rewards = c.store.GetRow(c.userId, "reward", req->QuestTableId)) {
+    ans->RewardItems = Items(Parse(*rewards)["items"]);
+  } else if (quest->rewardId > 0 && quest->rewardCount > 0) {
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = quest->rewardId;
+    item.ItemAmount = quest->rewardCount;
+    ans->RewardItems.push_back(item);
+  }
+  // Next: the quest's next step, else the next main quest's first, else the last step held.
+  if (quest->nextId != 0 && Tables(c).QuestOf(quest->nextId)) {
+    f["quest"] = std::to_string(quest->nextId);
+    f["value"] = "0";
+  } else if (auto next = Tables(c).NextMain(req->MainQuestTableId)) {
+    f["main"] = std::to_string(next->first);
+    f["quest"] = std::to_string(next->second);
+    f["value"] = "0";
+  } else {
+    f["last"] = "1";
+  }
+  c.store.PutRow(c.userId, kMainQuest, 0, Format(f));
+  std::vector<PacketPtr> out = One(std::move(ans));
+  auto notify = std::make_unique<CG::GCNotifyUpdateMainQuestPacket>();
+  PellowBase::MainQuestData q;
+  q.MainQuestTableId = static_cast<int32_t>(Num(f, "main"));
+  q.QuestTableId = static_cast<int32_t>(Num(f, "quest"));
+  q.Value = Num(f, "value");
+  q.IsLastStep = Num(f, "last") != 0;
+  notify->MainQuestData = q;
+  out.push_back(std::move(notify));
+  return out;
+}
+
+// ---- seeded players ----
+
+struct SeedPlayer {
+  const char* key;
+  const char* name;
+  int32_t bestStage;
+  int64_t score;
+};
+
+// More than one page of each ranking, so that local play can scroll to page 1.
+void SeedPlayers(PlayerStore& store) {
+  static const SeedPlayer players[] = {
+      {"seed-aldric", "Aldric", 12, 48'200}, {"seed-brenna", "Brenna", 12, 61'750},
+      {"seed-cato", "Cato", 11, 12'400},     {"seed-dalia", "Dalia", 11, 33'000},
+      {"seed-emrys", "Emrys", 10, 27'900},   {"seed-fenn", "<b>Fenn</b>", 10, 8'150},
+      {"seed-gala", "Gala", 9, 19'300},      {"seed-hale", "Hale", 9, 44'010},
+      {"seed-ines", "Ines", 8, 5'600},       {"seed-jory", "Jory", 8, 23'450},
+      {"seed-kesh", "Kesh", 8, 38'800},      {"seed-lark", "Lark", 7, 16'700},
+      {"seed-mira", "Mira", 7, 29'100},      {"seed-nell", "Nell", 7, 9'990},
+      {"seed-oren", "Oren", 6, 52'300},      {"seed-pia", "Pia", 6, 14'250},
+      {"seed-quill", "Quill", 6, 7'700},     {"seed-rook", "Rook", 5, 31'400},
+      {"seed-sela", "Sela", 5, 21'050},      {"seed-tam", "Tam", 4, 11'900},
+      {"seed-ulla", "Ulla", 4, 6'300},       {"seed-vane", "Vane", 3, 25'600},
+      {"seed-wren", "Wren", 3, 4'200},       {"seed-yara", "Yara", 2, 3'150},
+  };
+  if (store.FindByKey(0, players[0].key)) return;
+  const int64_t now = NowSeconds();
+  store.Batch([&] {
+    for (const SeedPlayer& p : players) {
+      Account a = store.FindOrCreate(0, p.key, now);
+      store.SetName(a.UserId, p.name);
+      // Only the best cleared stage counts in the ranking.
+      store.PutRow(a.UserId, "stage", p.bestStage, "count=1;values=1,1,1");
+      store.PutRow(a.UserId, kScore, p.score, "");
+      store.PutRow(a.UserId, "heroes", 1 + static_cast<int>(p.score % 2), "1|1:1|1:1|");
+      store.PutRow(a.UserId, "equipment", 1, "1 0 0 0");
+      store.PutRow(a.UserId, "mounts", 1, "1 1 0 1");
+    }
+  });
+}
+
+}  // namespace
+
+void InstallLobbyEventsFamily(StandInServer& server, const ServerOptions& options) {
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_LoadMailReqPacketId), LoadMail);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_RankListReqPacketId), RankList);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_MyRankReqPacketId), MyRank);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_RankDetailInfoReqPacketId), RankDetail);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_EventAttendanceCompleteReqPacketId), CompleteAttendance);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveMainQuestRewardReqPacketId), MainQuestReward);
+  // Administrator commands change any account: refused unless the server allows them.
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_AdminCommandReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase&) {
+                      auto ans = std::make_unique<CG::GCAdminCommandAnsPacket>();
+                      if (!c.options.allowAdminCommands) {
+                        Engine::Log::Warningf("standin: administrator command of user {} refused", c.userId);
+                        ans->ErrorCode = ContentsErrorCode::ADMIN_COMMAND_NOT_AVAILABLE;
+                      }
+                      return One(std::move(ans));
+                    });
+  server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), AttendanceAtLogin);
+  if (options.seedLocalPlay) SeedPlayers(server.Store());
+}
+
+}  // namespace VantrelPuzzle::StandIn
