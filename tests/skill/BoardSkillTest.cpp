@@ -265,3 +265,25 @@ TEST_F(BoardSkillTest, GuidedMissilesLandAfterTheirFlightWhetherShownOrNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardSkillTest, AGoneSkillStrikesNoMore) {
+  Load("R B Y\nB Y R\nY R B");
+  BattleRandom::Use(&boardRandom);
+  auto* chain = Make<ChainLightning>(
+      R"({"components": [{"class": "ChainLightning", "fields": {"번개갯수": 5}}]})");
+  auto* volley = Make<GuidedMissile>(
+      R"({"components": [{"class": "GuidedMissile", "fields": {"미사일갯수": 4}}]})");
+  Run(chain);
+  Run(volley);
+  Seconds(0.35f);
+  const size_t before = hits.size();
+  EXPECT_EQ(before, 1u);  // the first strike; no missile has landed yet
+  Engine::Object::Destroy(chain->gameObject());
+  Engine::Object::Destroy(volley->gameObject());
+  Seconds(4.0f);
+  EXPECT_EQ(hits.size(), before);
+}
+
+}  // namespace
