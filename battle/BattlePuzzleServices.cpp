@@ -13,6 +13,7 @@
 #include "battle/ui/PuzzleUIManager.h"
 #include "lobby/common/ComboManager.h"
 #include "skill/SkillTriggerEventListener.h"
+#include "skill/logic/StackBlockSkills.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -88,6 +89,20 @@ void BattlePuzzleServices::TriggerEvent(Puzzle::SkillTriggerEventType eventType,
     default:
       Skill::RaiseSkillEvent(type);
   }
+}
+
+bool BattlePuzzleServices::IsMax() const { return Skill::StackBlock_Create::IsMax(); }
+
+Puzzle::IPuzzleSkills::StackBlockTemplate BattlePuzzleServices::StackTemplate() const {
+  const auto& tmpl = Skill::StackBlock_Create::Template;
+  if (!tmpl) return {};
+  return {tmpl->type, tmpl->ratio, tmpl->autoRespawn};
+}
+
+void BattlePuzzleServices::AddStackBlock(Puzzle::PuzzleBlock* block) { Skill::StackBlock_Create::AddStackBlock(block); }
+
+void BattlePuzzleServices::RemoveStackBlock(Puzzle::PuzzleBlock* block) {
+  Skill::StackBlock_Create::RemoveStackBlock(block);
 }
 
 void BattlePuzzleServices::UpdateCombo(Engine::Vector3 comboPos, int addComboCount) {

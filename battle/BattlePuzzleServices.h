@@ -32,7 +32,10 @@ class BattlePuzzleServices final : public Puzzle::IPuzzleBattle,
   // IPuzzleSkills
   void TriggerEvent(Puzzle::SkillTriggerEventType eventType, const void* eventParam) override;
   // Without a stack-block skill the stack is always full: nothing grows it.
-  bool IsMax() const override { return true; }
+  bool IsMax() const override;
+  StackBlockTemplate StackTemplate() const override;
+  void AddStackBlock(Puzzle::PuzzleBlock* block) override;
+  void RemoveStackBlock(Puzzle::PuzzleBlock* block) override;
 
   // IPuzzleCombo
   void UpdateCombo(Engine::Vector3 comboPos, int addComboCount) override;

@@ -188,7 +188,13 @@ Engine::Task<> EnemyTeam::_LoadSkillAsset(int32_t skillId) {
     Engine::Assets::ReleaseInstance(go);
     throw Engine::Error("battle: " + row.PrefabPath + " has no skill logic");
   }
-  logic->SetOwner(this);
+  try {
+    logic->SetOwner(this);
+  } catch (const std::exception& e) {
+    Engine::Log::Error("battle: monster skill " + row.PrefabPath + " cannot be used: " + e.what());
+    Engine::Assets::ReleaseInstance(go);
+    co_return;
+  }
   logic->SkillName = Localization::GetLocalString(row.Name);
   try {
     logic->SetSkillParameter(0, row.Param0);

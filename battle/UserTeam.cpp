@@ -128,7 +128,14 @@ Engine::Task<> UserTeam::LoadAssets() {
     auto skill = tables.skillTable->LoadSkill(id, level);
     ::VantrelPuzzle::Skill::SkillLogicBase* logic = co_await skill;
     if (!logic) co_return;
-    logic->SetOwner(this);
+    try {
+      logic->SetOwner(this);
+    } catch (const std::exception& e) {
+      // A template the binding refuses leaves the skill out, not the battle.
+      Engine::Log::Error("battle: skill " + std::to_string(id) + " cannot be used: " + e.what());
+      Engine::Assets::ReleaseInstance(logic->gameObject());
+      co_return;
+    }
     _skillLogics.emplace_back(logic);
   };
   if (info.testSkillLoadout.user) {

@@ -143,6 +143,22 @@ void PuzzleBlock::SetBlockType(PuzzleBlockType typeValue) {
   _UpdateBlockIconSimple();
 }
 
+void PuzzleBlock::ChangeBlockType(PuzzleBlockType typeValue) {
+  // Colour order of the block types: Red, Blue, Yellow, Purple, Green.
+  static constexpr PuzzleFxType byColour[5] = {PuzzleFxType::BlockChange_Fire, PuzzleFxType::BlockChange_Ice,
+                                               PuzzleFxType::BlockChange_Light, PuzzleFxType::BlockChange_Dark,
+                                               PuzzleFxType::BlockChange_Wind};
+  const int c = static_cast<int>(typeValue);
+  if (Board && c >= 0 && c < 5) {
+    if (auto* fx = Board->Services().fx->Spawn(byColour[c])) {
+      _AttachFx(fx, transform());
+      fx->transform()->SetLocalPosition({0, 0, -1});
+      if (auto* t = Board->Services().trace) t->FxPlaced(byColour[c], *fx);
+    }
+  }
+  SetBlockType(typeValue);
+}
+
 void PuzzleBlock::ChangeNormalToSpecial(PuzzleSpecialBlockType kind, bool useChangeFx) {
   if (useChangeFx) {
     static constexpr PuzzleFxType byColour[5] = {PuzzleFxType::SpecialBlockChange_Fire, PuzzleFxType::SpecialBlockChange_Ice,

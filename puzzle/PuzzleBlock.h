@@ -92,6 +92,8 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
 
   // Kind.
   void SetBlockType(PuzzleBlockType typeValue);
+  // A skill's recolouring: the new colour's change effect, then the colour.
+  void ChangeBlockType(PuzzleBlockType typeValue);
   void ChangeNormalToSpecial(PuzzleSpecialBlockType specialBlockType, bool useChangeFx);
   void ChangeToBomb(MatchGrade matchGrade);
   PuzzleSpecialBlockType GetSpecialBlockLinkType() const;

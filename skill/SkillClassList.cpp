@@ -3,10 +3,13 @@
 #include "skill/SkillConditions.h"
 #include "skill/SkillTargets.h"
 #include "skill/SkillTriggers.h"
+#include "skill/logic/BlockSkills.h"
 #include "skill/logic/ComboSkills.h"
 #include "skill/logic/DamageSkills.h"
 #include "skill/logic/HealSkills.h"
 #include "skill/logic/ModifierSkills.h"
+#include "skill/logic/ObstacleSkills.h"
+#include "skill/logic/StackBlockSkills.h"
 #include "skill/logic/StatBuffSkills.h"
 
 namespace VantrelPuzzle::Battle::Skill {
@@ -80,6 +83,21 @@ void RegisterSkillClasses(std::vector<SkillClass>& out) {
   AddSkillClass<DotDamage>(out, L);
   AddSkillClass<Combo_AddCount>(out, L);
   AddSkillClass<Combo_ChangeTime>(out, L);
+  AddSkillClass<BlockChange>(out, L);
+  AddSkillClass<BlockEnhance>(out, L);
+  AddSkillClass<BlockWeakeness>(out, L);
+  AddSkillClass<CreateSpecialBlock>(out, L);
+  AddSkillClass<RemoveSpecialBlock>(out, L);
+  AddSkillClass<IncreaseBlockSpawnRate>(out, L);
+  AddSkillClass<StackBlock_Create>(out, L);
+  AddSkillClass<StackBlock_LevelUp>(out, L);
+  AddSkillClass<StackBlock_LevelUpRate>(out, L);
+  AddSkillClass<StackAttackShield>(out, L);
+  AddSkillClass<ChainLightning>(out, L);
+  AddSkillClass<GuidedMissile>(out, L);
+  AddSkillClass<ObstacleBlock_Create>(out, L);
+  AddSkillClass<ObstacleBlock_Remove>(out, L);
+  AddSkillClass<CreateTimeBomb>(out, L);
 }
 
 }  // namespace VantrelPuzzle::Battle::Skill

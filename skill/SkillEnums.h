@@ -80,6 +80,8 @@ SKILL_ENUM_NAMES(StatOwnerStatType, {"Attack", StatOwnerStatType::Attack}, {"Def
                  {"DarkResistance", StatOwnerStatType::DarkResistance},
                  {"CriticalResistance", StatOwnerStatType::CriticalResistance},
                  {"DefenseBreak", StatOwnerStatType::DefenseBreak})
+SKILL_ENUM_NAMES(Puzzle::StackBlockType, {"Attack", Puzzle::StackBlockType::Attack},
+                 {"Heal", Puzzle::StackBlockType::Heal})
 SKILL_ENUM_NAMES(Puzzle::PuzzleBlockType, {"None", Puzzle::PuzzleBlockType::None},
                  {"Red", Puzzle::PuzzleBlockType::Red}, {"Blue", Puzzle::PuzzleBlockType::Blue},
                  {"Yellow", Puzzle::PuzzleBlockType::Yellow}, {"Purple", Puzzle::PuzzleBlockType::Purple},

@@ -67,6 +67,8 @@ struct SkillField {
   std::function<void(Engine::Component&, const nlohmann::json&)> fromJson;
   // Throws SkillFieldError for a bad text, SkillFieldNotImplemented when the type takes none.
   std::function<void(Engine::Component&, const std::string&)> fromText;
+  // The value of a field that takes texts, as text; empty for other types.
+  std::function<std::string(const Engine::Component&)> valueText;
 };
 
 struct SkillClass {
@@ -148,6 +150,14 @@ SkillField MakeSkillField(const char* name, M C::*member, int parameterNumber = 
     } else {
       (void)c;
       throw SkillFieldNotImplemented("Field:" + name + ", Value:" + text);
+    }
+  };
+  f.valueText = [member](const Engine::Component& c) -> std::string {
+    if constexpr (std::is_same_v<M, int32_t> || std::is_same_v<M, int64_t> || std::is_same_v<M, float>) {
+      return std::to_string(static_cast<const C&>(c).*member);
+    } else {
+      (void)c;
+      return {};
     }
   };
   return f;

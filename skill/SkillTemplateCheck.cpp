@@ -54,7 +54,33 @@ std::string LogicClass(const nlohmann::json& params) {
 bool ReadAtRun(const std::string& logic, const std::string& field) {
   static const std::set<std::string> fields{"duration", "matchDuration", "시간주기",
                                             "확률",     "콤보갯수",      "콤보유지시간"};
-  return logic == "Combo_AddCount" || logic == "Combo_ChangeTime" || fields.count(field) > 0;
+  // The board logics read their counts and caps on each run.
+  static const std::set<std::string> boardFields{"BlockChange.count",
+                                                 "BlockEnhance.blockCount",
+                                                 "CreateSpecialBlock.생성개수",
+                                                 "RemoveSpecialBlock.count",
+                                                 "IncreaseBlockSpawnRate.spawnRate",
+                                                 "StackBlock_LevelUp.레벨업갯수",
+                                                 "StackBlock_LevelUpRate.레벨업갯수",
+                                                 "StackAttackShield.피해감소율",
+                                                 "ChainLightning.번개갯수",
+                                                 "GuidedMissile.미사일갯수",
+                                                 "ObstacleBlock_Create.maxObstacle",
+                                                 "ObstacleBlock_Create.createCount",
+                                                 "ObstacleBlock_Remove.removeCount",
+                                                 "ObstacleBlock_Remove.damage",
+                                                 "CreateTimeBomb.maxTimeBombCount",
+                                                 "CreateTimeBomb.폭탄_생성_수"};
+  return logic == "Combo_AddCount" || logic == "Combo_ChangeTime" || fields.count(field) > 0 ||
+         boardFields.count(logic + "." + field) > 0;
+}
+
+// A template field's value as written, or none.
+const nlohmann::json* TemplateField(const nlohmann::json& params, const std::string& cls, const char* field) {
+  if (!params.contains("components") || !params["components"].is_array()) return nullptr;
+  for (const auto& c : params["components"])
+    if (c.value("class", "") == cls && c.contains("fields") && c["fields"].contains(field)) return &c["fields"][field];
+  return nullptr;
 }
 
 }  // namespace
@@ -91,6 +117,10 @@ SkillTemplateCheck SkillTemplateCheck::Run(const std::string& assetsDir) {
       out.warnings.push_back("warning: " + who + ": " + address + ": a heal on SkillTrigger_HP raises its own trigger");
     if (HasClass(params, "SkillCondition_MaxCombo"))
       out.warnings.push_back("warning: " + who + ": " + address + ": SkillCondition_MaxCombo has no description");
+    if (const nlohmann::json* to = TemplateField(params, "BlockChange", "변경"); to && *to == "ALL")
+      out.problems.push_back(who + ": " + address +
+                             ", class BlockChange, field 변경: BlockChange - 블럭 \"변경\" 타입에 ALL 타입은 지정할 수 "
+                             "없습니다.");
     const Battle::Skill::SkillClass* cls = Battle::Skill::SkillClassRegistry::Find(logic);
     for (const auto& row : texts) {
       Engine::GameObject* go = nullptr;
@@ -101,17 +131,25 @@ SkillTemplateCheck SkillTemplateCheck::Run(const std::string& assetsDir) {
       }
       auto* skill = go->GetComponent<SkillLogicBase>();
       for (int n = 0; n < 3 && skill; ++n) {
+        // A monster's texts come after the owner is bound: what the binding
+        // derived keeps the template's value, which matters only if they differ.
+        std::vector<std::pair<const Battle::Skill::SkillField*, std::string>> before;
+        if (monster && cls)
+          for (const auto& field : cls->fields)
+            if (field.parameterNumber == n && !ReadAtRun(logic, field.name) && field.valueText)
+              before.emplace_back(&field, field.valueText(*skill));
         try {
           skill->SetSkillParameter(n, row[static_cast<size_t>(n)]);
         } catch (const std::exception& e) {
           out.problems.push_back(who + ": " + address + ": text " + std::to_string(n) + " \"" +
                                  row[static_cast<size_t>(n)] + "\": " + e.what());
+          continue;
         }
-        if (!monster || !cls || row[static_cast<size_t>(n)].empty()) continue;
-        for (const auto& field : cls->fields)
-          if (field.parameterNumber == n && !ReadAtRun(logic, field.name))
-            out.warnings.push_back("warning: " + who + ": " + address + ": text " + std::to_string(n) + " reaches " +
-                                   logic + "." + field.name + " after the owner is bound; the template value holds");
+        for (const auto& [field, value] : before)
+          if (field->valueText(*skill) != value)
+            out.warnings.push_back("warning: " + who + ": " + address + ": text " + std::to_string(n) + " \"" +
+                                   row[static_cast<size_t>(n)] + "\" differs from " + logic + "." + field->name + " (" +
+                                   value + "), which the owner's binding takes first; the template value holds");
       }
       Engine::Object::DestroyImmediate(go);
     }

@@ -1,7 +1,17 @@
 #include "skill/logic/ModifierSkills.h"
 
+#include <algorithm>
+
 #include "battle/AttackInfo.h"
 #include "battle/BattleManager.h"
+#include "battle/EnemyTeam.h"
+#include "battle/staging/PuzzleFxManager.h"
+#include "battle/ui/EnemyHud.h"
+#include "character/CharacterTransformHolder.h"
+#include "character/MountBase.h"
+#include "data/TableEnums.h"
+#include "engine/Transform.h"
+#include "framework/core/FollowMoveObject.h"
 #include "data/localization/Localization.h"
 #include "skill/SkillText.h"
 #include "skill/logic/SkillLogicSupport.h"
@@ -82,10 +92,47 @@ std::string ChangeHitElementalDamage::GetSkillDescription(const std::string& par
 
 // ---- shield ----
 
+namespace {
+
+// The transform the enemy's shield effects hang on, or none.
+Engine::Transform* ShieldAnchor() {
+  BattleManager* battle = BattleManager::Instance();
+  GameItem::MountBase* avatar = battle && battle->enemyTeam ? battle->enemyTeam->Avatar.Get() : nullptr;
+  GameItem::CharacterTransformHolder* holder = avatar ? avatar->characterTransformHolder.Get() : nullptr;
+  Engine::Transform* chest = holder ? holder->GetTransformFirst(Data::CHARACTER_TRANSFORM_TYPE::CHEST) : nullptr;
+  return chest ? chest->parent() : nullptr;
+}
+
+}  // namespace
+
 ElementalShieldDamageModifier::ElementalShieldDamageModifier(ElementalShield* activator) : _activator(activator) {
   BattleTeamBase* team = activator->OwnerTeam();
   _currentHP = team ? activator->ShieldRate() * team->MaxHP() : 0.0f;
   if (team) team->SetShieldHp(_currentHP);
+  if (activator->shieldFxTypeDic.empty()) return;
+  Engine::Transform* anchor = ShieldAnchor();
+  if (!anchor) return;
+  _targetTr = anchor;
+  for (const auto& [element, type] : activator->shieldFxTypeDic) {
+    Drovane::MonoBehaviourPoolObject* fx = PuzzleFxManager::Spawn(type);
+    if (!fx) continue;
+    fx->transform()->SetParent(anchor, false);
+    if (auto* follow = fx->GetComponent<Drovane::FollowMoveObject>())
+      follow->Init(nullptr, {0.0f, -0.83f, 0.0f});
+    else
+      fx->transform()->SetLocalPosition({0.0f, -0.83f, 0.0f});
+    _shieldList.emplace_back(fx);
+  }
+  if (BattleManager* battle = BattleManager::Instance())
+    if (EnemyHud* hud = battle->enemyHud.Get()) hud->SetShieldImgBar(activator->shieldFxTypeDic.front().first);
+}
+
+ElementalShieldDamageModifier::~ElementalShieldDamageModifier() { _HideShield(); }
+
+void ElementalShieldDamageModifier::_HideShield() {
+  for (const auto& ref : _shieldList)
+    if (Drovane::MonoBehaviourPoolObject* fx = ref.Get(); fx && fx->IsSpawned) fx->Despawn();
+  _shieldList.clear();
 }
 
 float ElementalShieldDamageModifier::CalcDamage(float damage, const AttackInfo& attackInfo) {
@@ -105,7 +152,12 @@ float ElementalShieldDamageModifier::CalcDamage(float damage, const AttackInfo& 
   _currentHP = 0.0f;
   if (team) team->ChangeShieldHp(0.0f);
   _activator->LogShield(0.0f);
-  PlaySkillSound(6019);
+  _HideShield();
+  if (Engine::Transform* anchor = _targetTr.Get()) {
+    PlaySkillSound(6019);
+    for (const auto& [element, type] : _activator->shieldDestroyFxTypeDic)
+      if (auto* fx = PuzzleFxManager::Spawn(type)) fx->transform()->SetPosition(anchor->position());
+  }
   return damage - left;
 }
 
@@ -114,7 +166,35 @@ std::vector<SkillField> ElementalShield::Fields() {
           MakeSkillField("쉴드량", &ElementalShield::쉴드량, 0)};
 }
 
+namespace {
+
+std::pair<Puzzle::PuzzleFxType, Puzzle::PuzzleFxType> ShieldFx(CharacterElementType element) {
+  using F = Puzzle::PuzzleFxType;
+  switch (element) {
+    case CharacterElementType::Fire: return {F::Shield_Fire, F::Shield_Fire_Destroy};
+    case CharacterElementType::Ice: return {F::Shield_Ice, F::Shield_Ice_Destroy};
+    case CharacterElementType::Wind: return {F::Shield_Wind, F::Shield_Wind_Destroy};
+    case CharacterElementType::Light: return {F::Shield_Light, F::Shield_Light_Destroy};
+    case CharacterElementType::Dark: return {F::Shield_Dark, F::Shield_Dark_Destroy};
+    default: return {F::None, F::None};
+  }
+}
+
+}  // namespace
+
 void ElementalShield::SetOwner(ISkillOwner* owner) {
+  shieldFxTypeDic.clear();
+  shieldDestroyFxTypeDic.clear();
+  for (CharacterElementType element : 공격가능한속성) {
+    const auto [shield, destroy] = ShieldFx(element);
+    const bool listed = std::any_of(shieldFxTypeDic.begin(), shieldFxTypeDic.end(),
+                                    [element](const auto& e) { return e.first == element; });
+    if (shield == Puzzle::PuzzleFxType::None || listed) continue;
+    shieldFxTypeDic.emplace_back(element, shield);
+    shieldDestroyFxTypeDic.emplace_back(element, destroy);
+    PuzzleFxManager::Prepare(shield);
+    PuzzleFxManager::Prepare(destroy);
+  }
   SkillLogicBaseTarget::SetOwner(owner);
   _targets = _GetHitableTargets();
   _shieldRate = PerTenThousand::GetRate(쉴드량);

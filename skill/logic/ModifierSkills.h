@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle/CombatInterfaces.h"
+#include "engine/Ref.h"
+#include "framework/core/MonoBehaviourPoolObject.h"
 #include "skill/SkillEnums.h"
 #include "skill/SkillLogicBaseTarget.h"
 #include "skill/SkillTriggerBase.h"
@@ -60,12 +62,18 @@ class ElementalShield;
 class ElementalShieldDamageModifier final : public IHitDamageModifier {
  public:
   explicit ElementalShieldDamageModifier(ElementalShield* activator);
+  ~ElementalShieldDamageModifier() override;
   float CalcDamage(float damage, const AttackInfo& attackInfo) override;
   float CurrentHP() const { return _currentHP; }
+  size_t ShownEffects() const { return _shieldList.size(); }
 
  private:
+  void _HideShield();
   ElementalShield* _activator;
   float _currentHP = 0.0f;
+  // Where the shield hangs: on the enemy, whoever owns it.
+  Engine::Ref<Engine::Transform> _targetTr;
+  std::vector<Engine::Ref<Drovane::MonoBehaviourPoolObject>> _shieldList;
 };
 
 // A shield of its own hit points that only the listed elements (and stack
@@ -81,6 +89,9 @@ class ElementalShield : public SkillLogicBaseTarget {
   int32_t 쉴드량 = 1000;
   float ShieldRate() const { return _shieldRate; }
   bool Permits(CharacterElementType element) const;
+  // The shield and break effects of the listed elements, in list order.
+  std::vector<std::pair<CharacterElementType, Puzzle::PuzzleFxType>> shieldFxTypeDic;
+  std::vector<std::pair<CharacterElementType, Puzzle::PuzzleFxType>> shieldDestroyFxTypeDic;
   void LogShield(float hp) const;
 
  protected:

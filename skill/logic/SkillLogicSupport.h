@@ -27,9 +27,9 @@ std::string SkillLogSideOf(T* combatant) {
   return team->IsEnemySide() ? "enemy" : "user";
 }
 
-inline void PlaySkillSound(int audioEventNum) {
+inline void PlaySkillSound(int audioEventNum, Drovane::AssetCacheType cacheType = Drovane::AssetCacheType::Ingame) {
   if (auto* sound = Drovane::SoundManager::Instance.Get())
-    sound->PlaySound(audioEventNum, Drovane::AssetCacheType::Ingame, 0.0f, 1.0f, false);
+    sound->PlaySound(audioEventNum, cacheType, 0.0f, 1.0f, false);
 }
 
 // A description's number: the text when given, else the field.

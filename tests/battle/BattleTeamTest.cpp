@@ -8,6 +8,7 @@
 #include "battle/BattleRandom.h"
 #include "battle/BattleTeamBase.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/testing/TestTeam.h"
 #include "battle/ui/CharacterHud.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -26,25 +27,7 @@ using VantrelPuzzle::Battle::Skill::StatOwnerStatType;
 
 namespace {
 
-class Team final : public BattleTeamBase {
- public:
-  Team(CharacterHud* hud, bool enemy, float hp) : BattleTeamBase(hud), _enemy(enemy) {
-    for (int t = 0; t < Skill::StatOwnerStatTypeCount; ++t) Stats().emplace(static_cast<StatOwnerStatType>(t), StatData(0));
-    Stats()[StatOwnerStatType::Attack] = StatData(1000);
-    Stats()[StatOwnerStatType::Hp] = StatData(hp);
-    SetHP(hp);
-  }
-  bool IsEnemySide() const override { return _enemy; }
-  VantrelPuzzle::GameItem::CharacterBase* CharacterBase() const override { return nullptr; }
-  VantrelPuzzle::Data::TotalCharacterType CharacterType() const override {
-    return VantrelPuzzle::Data::TotalCharacterType::None;
-  }
-  void OnBattleStart() override {}
-  Engine::Animator* Animator() const override { return nullptr; }
-
- private:
-  bool _enemy;
-};
+using Team = VantrelPuzzle::Battle::Testing::TestTeam;
 
 struct Fixed final : Skill::IHitDamageModifier {
   explicit Fixed(float v) : value(v) {}
@@ -62,32 +45,12 @@ struct HealTo final : Skill::IHealModifier {
   float CalcHealAmount(float) override { return value; }
 };
 
-class BattleTeamTest : public ::testing::Test {
+class BattleTeamTest : public ::testing::Test, public VantrelPuzzle::Battle::Testing::BattleTeamFixture {
  protected:
+  BattleTeamTest() : BattleTeamFixture({1000.0f, true}) {}
   void SetUp() override {
-    Engine::Log::SetQuiet(true);
-    Engine::World::Reset();
-    BattleInfo::Instance().battleMode = VantrelPuzzle::Puzzle::BattleModeType::Stage;
-    BattleRandom::Use(&random);
-    battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
-    listener = Engine::GameObject::Create("Listener")->AddComponent<SkillTriggerEventListener>();
-    userHud = Engine::GameObject::Create("UserHud")->AddComponent<CharacterHud>();
-    enemyHud = Engine::GameObject::Create("EnemyHud")->AddComponent<CharacterHud>();
-    user = std::make_unique<Team>(userHud, false, 1000);
-    enemy = std::make_unique<Team>(enemyHud, true, 1000);
-    user->Enemy = enemy.get();
-    enemy->Enemy = user.get();
-    battle->State = BattleState::Playing;
     for (auto type : {SkillTriggerEventType::Attack, SkillTriggerEventType::TakeDamage, SkillTriggerEventType::HPChange})
       listener->RegistHandler(type, [this, type](const std::any&) { events.push_back(type); });
-    BattleTeamBase::MonsterFinalDamageRatio = 1.0f;
-  }
-  void TearDown() override {
-    user.reset();
-    enemy.reset();
-    Engine::World::Reset();
-    BattleRandom::Use(nullptr);
-    Engine::Log::SetQuiet(false);
   }
 
   // A plain 3-block hit of `attack`, from the pool as the manager makes them.
@@ -102,11 +65,6 @@ class BattleTeamTest : public ::testing::Test {
     return info;
   }
 
-  VantrelPuzzle::Puzzle::Testing::ScriptedRandom random;
-  BattleManager* battle = nullptr;
-  SkillTriggerEventListener* listener = nullptr;
-  CharacterHud *userHud = nullptr, *enemyHud = nullptr;
-  std::unique_ptr<Team> user, enemy;
   std::vector<SkillTriggerEventType> events;
 };
 

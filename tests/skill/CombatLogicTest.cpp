@@ -140,3 +140,22 @@ TEST_F(CombatLogicTest, DotTicksOnceAPeriodOnlyWhileThePlayGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CombatLogicTest, ShieldEffectsFollowTheElementListOnceEach) {
+  auto* shield = Make<ElementalShield>(
+      R"({"components": [{"class": "ElementalShield", "fields": {"공격가능한속성": ["Fire", "ALL", "Ice", "Fire"]}},
+          {"class": "SkillTrigger_GameStart"}]})");
+  using F = VantrelPuzzle::Puzzle::PuzzleFxType;
+  using E = CharacterElementType;
+  const std::vector<std::pair<E, F>> shown{{E::Fire, F::Shield_Fire}, {E::Ice, F::Shield_Ice}};
+  const std::vector<std::pair<E, F>> broken{{E::Fire, F::Shield_Fire_Destroy}, {E::Ice, F::Shield_Ice_Destroy}};
+  EXPECT_EQ(shield->shieldFxTypeDic, shown);
+  EXPECT_EQ(shield->shieldDestroyFxTypeDic, broken);
+  // No enemy model to hang it on: the shield works unseen.
+  Start();
+  EXPECT_EQ(Lines("shield 100.00"), 1u);
+}
+
+}  // namespace

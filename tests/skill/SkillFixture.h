@@ -11,6 +11,7 @@
 #include "battle/BattleRandom.h"
 #include "battle/BattleTeamBase.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/testing/TestTeam.h"
 #include "battle/ui/CharacterHud.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -27,53 +28,15 @@ namespace SkillTesting {
 using namespace VantrelPuzzle::Battle;
 using namespace VantrelPuzzle::Battle::Skill;
 
-class Team final : public BattleTeamBase, public ISkillOwner {
- public:
-  Team(CharacterHud* hud, bool enemy, float hp) : BattleTeamBase(hud), _enemy(enemy) {
-    for (int t = 0; t < StatOwnerStatTypeCount; ++t) Stats().emplace(static_cast<StatOwnerStatType>(t), StatData(0));
-    Stats()[StatOwnerStatType::Attack] = StatData(500);
-    Stats()[StatOwnerStatType::Hp] = StatData(hp);
-    SetHP(hp);
-  }
-  bool IsEnemySide() const override { return _enemy; }
-  VantrelPuzzle::GameItem::CharacterBase* CharacterBase() const override { return nullptr; }
-  VantrelPuzzle::Data::TotalCharacterType CharacterType() const override {
-    return VantrelPuzzle::Data::TotalCharacterType::None;
-  }
-  void OnBattleStart() override {}
-  Engine::Animator* Animator() const override { return nullptr; }
-  void OnSkillUse(SkillLogicBase*) override { ++uses; }
-  void OnSkillUseToBlock(float, VantrelPuzzle::Puzzle::PuzzleSquare*) override { ++blockUses; }
-  int uses = 0;
-  int blockUses = 0;
+using Team = VantrelPuzzle::Battle::Testing::TestTeam;
 
- private:
-  bool _enemy;
-};
-
-class SkillTest : public ::testing::Test {
+// The shared battle of team tests with attack 500 and no HUDs; the battle
+// log's lines are kept.
+class SkillTest : public ::testing::Test, public VantrelPuzzle::Battle::Testing::BattleTeamFixture {
  protected:
+  SkillTest() : BattleTeamFixture({500.0f, false}) {}
   void SetUp() override {
-    Engine::Log::SetQuiet(true);
-    Engine::World::Reset();
-    BattleInfo::Instance().battleMode = VantrelPuzzle::Puzzle::BattleModeType::Stage;
-    BattleRandom::Use(&random);
-    battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
-    listener = Engine::GameObject::Create("Listener")->AddComponent<SkillTriggerEventListener>();
-    user = std::make_unique<Team>(nullptr, false, 1000);
-    enemy = std::make_unique<Team>(nullptr, true, 1000);
-    user->Enemy = enemy.get();
-    enemy->Enemy = user.get();
-    battle->State = BattleState::Playing;
     battle->onObserve = [this](const std::string& line) { log.push_back(line); };
-    BattleTeamBase::MonsterFinalDamageRatio = 1.0f;
-  }
-  void TearDown() override {
-    Engine::World::Reset();
-    user.reset();
-    enemy.reset();
-    BattleRandom::Use(nullptr);
-    Engine::Log::SetQuiet(false);
   }
 
   // Builds, wakes and binds a skill of `owner` from template params.
@@ -120,10 +83,6 @@ class SkillTest : public ::testing::Test {
     return n;
   }
 
-  VantrelPuzzle::Puzzle::Testing::ScriptedRandom random;
-  BattleManager* battle = nullptr;
-  SkillTriggerEventListener* listener = nullptr;
-  std::unique_ptr<Team> user, enemy;
   std::vector<std::unique_ptr<VantrelPuzzle::Puzzle::PuzzleMatch>> matches;
   std::vector<std::string> log;
 };

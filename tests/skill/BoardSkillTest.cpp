@@ -1,0 +1,289 @@
+// The logics that act on the board: colours, enhancements, cracks, special
+// blocks, spawn weights, stack blocks, obstacles, time bombs, chain lightning
+// and guided missiles.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "SkillFixture.h"
+#include "battle/AttackInfo.h"
+#include "battle/BattlePuzzleServices.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleBlockParam.h"
+#include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleManager.h"
+#include "puzzle/PuzzleRandom.h"
+#include "puzzle/PuzzleSquare.h"
+#include "puzzle/testing/PuzzleFixture.h"
+#include "skill/logic/BlockSkills.h"
+#include "skill/logic/DamageSkills.h"
+#include "skill/logic/ObstacleSkills.h"
+#include "skill/logic/StackBlockSkills.h"
+
+using namespace SkillTesting;
+using VantrelPuzzle::Puzzle::BlockState;
+using VantrelPuzzle::Puzzle::MatchType;
+using VantrelPuzzle::Puzzle::PuzzleBlock;
+using VantrelPuzzle::Puzzle::PuzzleSpecialBlockType;
+using VantrelPuzzle::Puzzle::Testing::PuzzleFixture;
+
+namespace {
+
+// The skill fixture with a real board whose stack-block answers come from the
+// battle's services; the board draws from its own seeded source.
+class BoardSkillTest : public SkillTest {
+ protected:
+  void Load(std::string_view text) {
+    ASSERT_EQ(board, nullptr) << "one board per test";
+    auto layout = VantrelPuzzle::Puzzle::Testing::BoardLayout::Parse(text);
+    board = std::make_unique<PuzzleFixture>(layout.width, layout.height, &boardRandom);
+    services = std::make_unique<BattlePuzzleServices>(*battle);
+    auto s = board->fakes.Services(&boardRandom);
+    s.skills = services.get();
+    board->manager->SetServices(s);
+    board->Load(layout);
+    board->board->OnBlockHit.Add([this](PuzzleBlock*, MatchType t) { hits.push_back(t); });
+  }
+  void TearDown() override {
+    board.reset();
+    services.reset();
+    SkillTest::TearDown();
+  }
+  void Run(SkillLogicBase* logic) { logic->Execution(nullptr); }
+  void Seconds(float s) { PuzzleFixture::Step(static_cast<int>(s * 64.0f + 0.5f)); }
+  std::string Text() const { return board->Text(); }
+
+  VantrelPuzzle::Puzzle::SeededRandom boardRandom{3};
+  std::unique_ptr<PuzzleFixture> board;
+  std::unique_ptr<BattlePuzzleServices> services;
+  std::vector<MatchType> hits;
+};
+
+TEST_F(BoardSkillTest, BlockChangeRecoloursFewerCandidatesThanAskedAndRefusesAll) {
+  Load("R B Y\n"
+       "B Y R\n"
+       "Y+ P G");
+  auto* change = Make<BlockChange>(
+      R"({"components": [{"class": "BlockChange", "fields": {"타겟": "Fire", "변경": "Dark", "count": 3}}]})");
+  random.PushInt(1);  // of the two reds, the second first
+  random.PushInt(0);
+  Run(change);
+  EXPECT_EQ(Text(), "P B Y\nB Y P\nY+ P G\n");
+  EXPECT_EQ(Lines("blocks 2 changed Purple"), 1u);
+  EXPECT_EQ(random.RemainingInts(), 0u);
+
+  try {
+    Make<BlockChange>(R"({"components": [{"class": "BlockChange", "fields": {"변경": "ALL"}}]})");
+    FAIL() << "ALL was accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "BlockChange - 블럭 \"변경\" 타입에 ALL 타입은 지정할 수 없습니다.");
+  }
+}
+
+TEST_F(BoardSkillTest, BlockEnhancePicksOnlyFreeNormalBlocksAndSharesOneEnhancer) {
+  Load("R B R^1 G\n"
+       "B R+ Y R\n"
+       "R G B Y");
+  board->At(3, 1)->SetState(BlockState::Swapping);  // busy: never picked
+  board->At(0, 0)->SetState(BlockState::Moving);    // falling: may be picked
+  auto* enhance = Make<BlockEnhance>(
+      R"({"components": [{"class": "BlockEnhance", "fields": {"강화타입": "Power", "타겟": "Fire", "blockCount": 5,
+          "enhanceRate": 2500}}]})");
+  random.PushInt(0);
+  random.PushInt(0);
+  Run(enhance);
+  EXPECT_EQ(random.RemainingInts(), 0u);  // two candidates: (0, 0) and (0, 2)
+  EXPECT_EQ(board->At(0, 0)->Enhancer.get(), enhance->Enhancer().get());
+  EXPECT_EQ(board->At(0, 2)->Enhancer.get(), enhance->Enhancer().get());
+  EXPECT_EQ(board->At(3, 1)->Enhancer, nullptr);
+  EXPECT_FLOAT_EQ(enhance->Enhancer()->EnhanceBlockValue, 0.25f);
+  EXPECT_EQ(user->blockUses, 2);
+}
+
+TEST_F(BoardSkillTest, CracksSpecialBlocksAndRemovalsFollowTheirRules) {
+  Load("R B+ Y\n"
+       "B S3 R\n"
+       "Y GT2 G");
+  Run(Make<BlockWeakeness>(R"({"components": [{"class": "BlockWeakeness", "fields": {"타겟": "ALL"}}]})"));
+  EXPECT_EQ(Text(), "R~ B+ Y~\nB~ S3 R~\nY~ GT2 G~\n");
+
+  auto* remove = Make<RemoveSpecialBlock>(
+      R"({"components": [{"class": "RemoveSpecialBlock", "fields": {"count": 5}}]})");
+  random.PushInt(0);
+  Run(remove);
+  EXPECT_EQ(board->At(1, 2), nullptr);  // the cross bomb went; the stack block and time bomb stay
+  EXPECT_EQ(board->At(1, 1)->SpecialBlockType(), PuzzleSpecialBlockType::StackBlock);
+  EXPECT_EQ(board->At(1, 0)->SpecialBlockType(), PuzzleSpecialBlockType::TimeBomb);
+  EXPECT_EQ(random.RemainingInts(), 0u);
+}
+
+TEST_F(BoardSkillTest, CreateSpecialBlockActsOnItsChance) {
+  Load("R B\nB R");
+  struct Case {
+    float draw;
+    bool acts;
+  };
+  for (const Case& c : {Case{10000.0f, false}, Case{9999.0f, true}}) {
+    SCOPED_TRACE(c.draw);
+    auto* create = Make<CreateSpecialBlock>(
+        R"({"components": [{"class": "CreateSpecialBlock", "fields": {"specialBlockType": "BigBomb", "생성개수": 1,
+            "확률": 10000}}]})");
+    random.PushFloat(c.draw);
+    if (c.acts) random.PushInt(3);
+    Run(create);
+    EXPECT_EQ(create->_targetFx, VantrelPuzzle::Puzzle::PuzzleFxType::Match5Block_Target);
+    EXPECT_EQ(board->At(1, 1)->SpecialBlockType(),
+              c.acts ? PuzzleSpecialBlockType::BigBomb : PuzzleSpecialBlockType::None);
+  }
+}
+
+TEST_F(BoardSkillTest, StackBlocksGoToTheHighestFreeRowUpToTheirCap) {
+  Load("R B+ G\n"
+       "B Y R\n"
+       "G R B");
+  auto* create = Make<StackBlock_Create>(
+      R"({"components": [{"class": "StackBlock_Create", "fields": {"생성개수": 3, "최대개수": 2}}]})");
+  EXPECT_FALSE(services->IsMax());
+  random.PushInt(0);
+  random.PushInt(0);
+  Run(create);  // the top row has two free blocks: both become stack blocks, above the cap
+  EXPECT_EQ(Text(), "S0 B+ S0\nB Y R\nG R B\n");
+  EXPECT_TRUE(services->IsMax());
+  Run(create);  // full: nothing
+  EXPECT_EQ(Lines("stack created"), 1u);
+
+  auto* level = Make<StackBlock_LevelUp>(
+      R"({"components": [{"class": "StackBlock_LevelUp", "fields": {"레벨업갯수": 22}}]})");
+  Run(level);
+  level->레벨업갯수 = 7;
+  Run(level);
+  auto* param = board->board->GetPuzzleBlockParam<VantrelPuzzle::Puzzle::StackBlockParam>(board->At(0, 2)->BlockID);
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->level, 25);
+  EXPECT_EQ(param->grade, 5);
+
+  Engine::Object::DestroyImmediate(create->gameObject());
+  EXPECT_FALSE(StackBlock_Create::Template.has_value());
+  EXPECT_TRUE(services->IsMax());  // no stack-block skill: none is owed
+}
+
+TEST_F(BoardSkillTest, StackShieldSparesStackAttacksAndCompounds) {
+  Load("R B\nB R");
+  auto* shield = Make<StackAttackShield>(
+      R"({"components": [{"class": "StackAttackShield", "fields": {"피해감소율": 9000}}]})");
+  auto hit = [this](AttackType type) {
+    AttackInfo* info = battle->AttackInfoPool.Get();
+    info->attacker = enemy.get();
+    info->target = user.get();
+    info->attackType = type;
+    info->skillDamage = 1000;
+    user->SetHP(1000);
+    AttackResult* result = user->TakeDamage(info);
+    const float dealt = result ? result->finalDamage : -1.0f;
+    if (result) battle->AttackResultPool.Release(result);
+    return dealt;
+  };
+  Run(shield);
+  EXPECT_NEAR(hit(AttackType::Skill), 100.0f, 0.01f);
+  Run(shield);
+  EXPECT_NEAR(hit(AttackType::Skill), 10.0f, 0.01f);
+  StackShieldDamageModifier modifier;
+  modifier.SetDamageReductionRate(0.9f);
+  AttackInfo stack;
+  stack.attackType = AttackType::StackBlock;
+  EXPECT_FLOAT_EQ(modifier.CalcDamage(1000, stack), 1000);
+}
+
+TEST_F(BoardSkillTest, ObstaclesAndTimeBombsKeepTheirCaps) {
+  Load("wR wB wY\n"
+       "wG B  R\n"
+       "Y RT3 BT3");
+  auto* create = Make<ObstacleBlock_Create>(
+      R"({"components": [{"class": "ObstacleBlock_Create", "fields": {"장애물타입": "Stone", "maxObstacle": 5,
+          "createCount": 3}}]})");
+  random.PushInt(0);
+  Run(create);  // four on the board: one more
+  EXPECT_EQ(Lines("obstacle 1 Stone"), 1u);
+  EXPECT_EQ(random.RemainingInts(), 0u);
+
+  auto* remove = Make<ObstacleBlock_Remove>(
+      R"({"components": [{"class": "ObstacleBlock_Remove", "fields": {"removeCount": 2, "damage": 1}}]})");
+  random.PushInt(0);
+  random.PushInt(0);
+  random.PushInt(0);
+  random.PushInt(0);
+  Run(remove);
+  EXPECT_EQ(Lines("obstacle hit 2 by 1"), 1u);
+  EXPECT_EQ(Lines("bomb hit 2 by 1"), 1u);
+  EXPECT_EQ(random.RemainingInts(), 0u);
+}
+
+TEST_F(BoardSkillTest, TheUsersTimeBombsAreHarmless) {
+  Load("R B Y\nB Y R\nY R B");
+  auto* bombs = Make<CreateTimeBomb>(
+      R"({"components": [{"class": "CreateTimeBomb", "fields": {"maxTimeBombCount": 2, "폭탄_생성_수": 3}}]})");
+  random.PushInt(0);
+  random.PushInt(0);
+  Run(bombs);  // owned by the user: harmless bombs
+  EXPECT_EQ(Lines("bomb 2 damage 0.00 turns 4"), 1u);
+}
+
+TEST_F(BoardSkillTest, ChainLightningWrapsAndStrikesWithoutItsEffect) {
+  Load("R B\nB R");
+  BattleRandom::Use(&boardRandom);
+  auto* chain = Make<ChainLightning>(
+      R"({"components": [{"class": "ChainLightning", "fields": {"번개갯수": 6}}]})");
+  Run(chain);
+  Seconds(0.29f);
+  EXPECT_TRUE(hits.empty());  // no effect manager: the strike still takes its time
+  Seconds(0.02f);
+  EXPECT_EQ(hits.size(), 1u);
+  Seconds(0.3f * 5 + 0.1f);
+  // Six strikes over a board of four (start included): the used list emptied once.
+  EXPECT_EQ(Lines("blocks "), 7u);
+  EXPECT_GE(hits.size(), 1u);
+  for (MatchType t : hits) EXPECT_EQ(t, MatchType::Skill_ChainLightning);
+}
+
+TEST_F(BoardSkillTest, GuidedMissilesLandAfterTheirFlightWhetherShownOrNot) {
+  auto* missile = Make<GuidedMissile>(R"({"components": [{"class": "GuidedMissile"}]})");
+  EXPECT_FLOAT_EQ(missile->FlyTime(5), 1.35f);
+  EXPECT_FLOAT_EQ(missile->FlyTime(30), 2.0f);
+
+  Load("R B\nB R");
+  BattleRandom::Use(&boardRandom);
+  auto* volley = Make<GuidedMissile>(
+      R"({"components": [{"class": "GuidedMissile", "fields": {"미사일갯수": 5}}]})");
+  Run(volley);
+  Seconds(0.5f);
+  EXPECT_TRUE(hits.empty());
+  Seconds(3.0f);
+  // Three free squares besides the start: two missiles are not fired.
+  EXPECT_EQ(Lines("blocks 1 missile") + Lines("blocks 0 missile"), 3u);
+  for (MatchType t : hits) EXPECT_EQ(t, MatchType::Skill_GuidedMissile);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardSkillTest, AGoneSkillStrikesNoMore) {
+  Load("R B Y\nB Y R\nY R B");
+  BattleRandom::Use(&boardRandom);
+  auto* chain = Make<ChainLightning>(
+      R"({"components": [{"class": "ChainLightning", "fields": {"번개갯수": 5}}]})");
+  auto* volley = Make<GuidedMissile>(
+      R"({"components": [{"class": "GuidedMissile", "fields": {"미사일갯수": 4}}]})");
+  Run(chain);
+  Run(volley);
+  Seconds(0.35f);
+  const size_t before = hits.size();
+  EXPECT_EQ(before, 1u);  // the first strike; no missile has landed yet
+  Engine::Object::Destroy(chain->gameObject());
+  Engine::Object::Destroy(volley->gameObject());
+  Seconds(4.0f);
+  EXPECT_EQ(hits.size(), before);
+}
+
+}  // namespace
