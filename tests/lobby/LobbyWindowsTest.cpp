@@ -20,6 +20,8 @@
 #include "framework/ui/DisableStateButton.h"
 #include "lobby/CharacterGachaScene.h"
 #include "lobby/UIAttendance.h"
+#include "lobby/UIRankingPopUp.h"
+#include "engine/device/Screen.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/ObjectEventHandler.h"
 #include "lobby/common/UILoader.h"
@@ -392,6 +394,23 @@ TEST_F(LobbyWindows, AStationSlotShowsItsCountAndOnlyItsNewestBackground) {
   } catch (const VantrelPuzzle::Data::OutOfRangeError& e) {
     EXPECT_NE(std::string(e.what()).find("characterType"), std::string::npos);
   }
+}
+
+TEST_F(LobbyWindows, TheRankingRopeCoversTheScreenHeight) {
+  Engine::Screen::SetResolution(1080, 1920);
+  auto* go = Engine::GameObject::CreateUI("rope");
+  auto* segment = Engine::GameObject::CreateUI("ropeObj");
+  segment->transform()->SetParent(go->transform(), false);
+  go->SetActive(false);
+  auto* rope = go->AddComponent<VantrelPuzzle::Lobby::RankingPopRope>();
+  rope->ropeObj = segment;
+  go->SetActive(true);
+  Frame(2);
+  EXPECT_FALSE(segment->activeSelf()) << "the segment itself is hidden";
+  int copies = 0;
+  for (auto* child : go->GetComponentsInChildren<Engine::RectTransform>(false)) copies += child->gameObject() != go;
+  EXPECT_EQ(copies, 5) << "ceil(1920 / 393)";
+  Engine::Screen::ResetForTests();
 }
 
 TEST_F(LobbyWindows, TheGachaSceneShowsTheGachaPageAndLiftsItsLock) {
