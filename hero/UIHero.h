@@ -12,6 +12,8 @@ class UIHero : public Drovane::BaseUI {
   ENGINE_TYPE_NAME(VantrelPuzzle::Hero, UIHero)
   ENGINE_COMPONENT(UIHero)
   void Init(const PellowBase::HeroData& heroData, Lobby::HeroUIRoute enterRoute);
+  // Another player's hero from the ranking, read-only.
+  void Init(const PellowBase::RankingDetailInfoData& detail, Lobby::HeroUIRoute enterRoute);
   // The mirror changed the shown hero's records.
   void ReInitAfterHeroDataUpdate(bool isRefreshPanel);
   // Whether the worn-costume map changed; this one answers costumeEquipMapChanged.

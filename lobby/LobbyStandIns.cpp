@@ -11,11 +11,4 @@ namespace VantrelPuzzle::Lobby {
 
 using Drovane::StandInLog;
 
-void CharacterGachaScene::OnSceneStart() {
-  BaseScene::OnSceneStart();
-  StandInLog::Announce("CharacterGachaScene");
-  StandInLog::Record("CharacterGachaScene.OnSceneStart");
-}
-
-
 }  // namespace VantrelPuzzle::Lobby

@@ -4,10 +4,15 @@
 #include <utility>
 
 #include "PellowEnums.h"
+#include "PellowGameRequestsB.h"
 #include "data/DataTable.h"
+#include "data/DefsValue.h"
 #include "data/HeroTable.h"
+#include "data/QuestTable.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/ui/Button.h"
@@ -16,14 +21,25 @@
 #include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
+#include "framework/ui/DisableStateButton.h"
+#include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "hero/InventoryUI.h"
+#include "item/RewardUI.h"
+#include "item/UIMaxStack.h"
+#include "lobby/UIAttendance.h"
+#include "lobby/UIRankingPopUp.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
+#include "network/NetworkController.h"
 #include "network/state/DotAlarmController.h"
+#include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestWindows.h"
+#include "ranch/BuildingManager.h"
 #include "scene/GameSceneShotCut.h"
+#include "shop/MailUI.h"
+#include "shop/PopupStoreUI.h"
 
 namespace VantrelPuzzle::Lobby {
 
@@ -38,6 +54,17 @@ Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
   go->transform()->SetParent(parent->transform(), false);
   return go;
 }
+
+void SetActive(const Engine::Ref<Engine::GameObject>& ref, bool active) {
+  if (Engine::GameObject* go = ref.Get()) go->SetActive(active);
+}
+
+const Data::QuestTableData* QuestRow(int32_t id) {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  return tables && tables->questTable ? tables->questTable->FindTableData(id) : nullptr;
+}
+
+Drovane::UIManager* Windows() { return Drovane::UIManager::TryInstance(); }
 
 }  // namespace
 
@@ -60,28 +87,85 @@ Drovane::BaseUI* VantrelLobbyUI::Make(Engine::GameObject* go, const nlohmann::js
   bind("OnClickBattle", &VantrelLobbyUI::OnClickBattle);
   bind("OnClickInventory", &VantrelLobbyUI::OnClickInventory);
   bind("OnClickAttendance", &VantrelLobbyUI::OnClickAttendance);
-  bind("OnClickNotGoto", &VantrelLobbyUI::OnClickNotGoto);
   bind("OnClickOpenSeasonPass", &VantrelLobbyUI::OnClickOpenSeasonPass);
-  ui->popupStoreButton = Child(go, "popupStoreButton");
+  bind("OnClickNotGoto", &VantrelLobbyUI::OnClickNotGoto);
+  bind("OnClickMail", &VantrelLobbyUI::OnClickMail);
+  bind("OnClickOption", &VantrelLobbyUI::OnClickOption);
+  bind("OnClickQuestPopup", &VantrelLobbyUI::OnClickQuestPopup);
+  bind("OnClickAchievement", &VantrelLobbyUI::OnClickAchievement);
+  bind("OnClickDayWeekQuest", &VantrelLobbyUI::OnClickDayWeekQuest);
+  bind("OnClickShowStageRanking", &VantrelLobbyUI::OnClickShowStageRanking);
+  bind("OnClickQuestBook", &VantrelLobbyUI::OnClickQuestBook);
+#ifdef VANTREL_DEVELOPER_BUILD
+  // Developer buttons exist only in developer builds.
+  bind("OnClickBuildingLv1", &VantrelLobbyUI::OnClickBuildingLv1);
+  bind("TestReward", &VantrelLobbyUI::TestReward);
+#endif
+  ui->popupStoreButton = bind("OnClickPopupStoreOpen", &VantrelLobbyUI::OnClickPopupStoreOpen);
   ui->popupStoreButton->SetActive(false);
+
+  // The main-quest bar: a touch area that follows it, the bar with its texts and buttons.
+  Engine::GameObject* quest = Child(go, "mainQuest");
+  ui->mainQuestTransform = Child(quest, "mainQuestTransform")->transform();
+  ui->questBtnTransform = Child(quest, "questBtnTransform")->transform();
+  ui->touchButtonObject = bind("OnClickQuestOpen", &VantrelLobbyUI::OnClickQuestOpen);
+  ui->questOpenGO = Child(quest, "questOpenGO");
+  ui->txtGoingTitle = Child(ui->questOpenGO.Get(), "txtGoingTitle")->AddComponent<Engine::Text>();
+  ui->txtDectitle = Child(ui->questOpenGO.Get(), "txtDectitle")->AddComponent<Engine::Text>();
+  ui->questAllClear = Child(ui->questOpenGO.Get(), "questAllClear");
+  auto* goTo = Child(ui->questOpenGO.Get(), "BtnGoto")->AddComponent<Drovane::DisableStateButton>();
+  // Named by its normal press; the disabled look toasts instead.
+  Drovane::ButtonBinding::Bind(goTo, "QuestClickMainGoTo", [] {});
+  goTo->OnClickNoraml().AddPersistentListener([self] {
+    if (VantrelLobbyUI* lobby = self.Get()) lobby->QuestClickMainGoTo();
+  });
+  goTo->OnClickDisable().AddPersistentListener([self] {
+    if (VantrelLobbyUI* lobby = self.Get()) lobby->OnClickNotGoto();
+  });
+  ui->BtnGoto = goTo;
+  ui->BtnGetItem = bind("QuestClickMainGetItem", &VantrelLobbyUI::QuestClickMainGetItem);
+  ui->BtnGetItem->transform()->SetParent(ui->questOpenGO->transform(), false);
+  ui->BtnClickIcon = Child(ui->BtnGetItem.Get(), "BtnClickIcon");
+  Engine::GameObject* close = bind("OnClickQuestClose", &VantrelLobbyUI::OnClickQuestClose);
+  close->transform()->SetParent(ui->questOpenGO->transform(), false);
   return ui;
 }
 
-void VantrelLobbyUI::OnOpen() { InitPopupStore(); }
+void VantrelLobbyUI::OnOpen() {
+  InitPopupStore();
+  InitQuest();
+}
 
 void VantrelLobbyUI::OnEnable() {
   if (_subscribed) return;
   _subscribed = true;
+  Engine::Ref<VantrelLobbyUI> self(this);
+  Quest::QuestCondition::ActionQuestMainLobby();
+  Quest::QuestCondition::OnHaveCondition.Add(_haveConditionId, [self] {
+    if (VantrelLobbyUI* lobby = self.Get()) lobby->SetMainQuestText();
+  });
+  if (ServerDataContainer::IsAssigned()) {
+    ServerDataContainer* mirror = ServerDataContainer::Instance();
+    mirror->OnNotifyQuestAction(
+        _mainQuestId,
+        [self] {
+          if (VantrelLobbyUI* lobby = self.Get()) lobby->_ResetDataInit();
+        },
+        PellowBase::QuestType::Main);
+    mirror->OnMailLoaded.Clear();
+  }
+  // The answer is the session's common handling: it merges the mail and its red dot.
+  if (auto* controller = Network::NetworkController::Instance())
+    if (Network::GameSession* session = controller->GetGameSession())
+      session->SendPacket(std::make_unique<PellowShare::Packet::CGPacket::CGLoadMailReqPacket>());
   CheckBottomCategoryAlarm();
   _UpdateHeroLevel();
   if (ServerDataContainer::IsAssigned()) {
-    Engine::Ref<VantrelLobbyUI> self(this);
     ServerDataContainer::Instance()->OnHeroLevelOrExpChanged.Add(_heroLevelId, [self] {
       if (VantrelLobbyUI* lobby = self.Get()) lobby->_UpdateHeroLevel();
     });
   }
   if (auto* manager = Drovane::UIManager::TryInstance()) {
-    Engine::Ref<VantrelLobbyUI> self(this);
     _exitToken = manager->CallExitGameUI.AddListener([self] {
       if (VantrelLobbyUI* lobby = self.Get()) lobby->_ExitBackFun();
     });
@@ -92,7 +176,12 @@ void VantrelLobbyUI::OnDisable() {
   if (!_subscribed) return;
   _subscribed = false;
   // At the application's end the owners may be gone already.
-  if (ServerDataContainer::IsAssigned()) ServerDataContainer::Instance()->OnHeroLevelOrExpChanged.Remove(_heroLevelId);
+  Quest::QuestCondition::UnActionEvent();
+  Quest::QuestCondition::OnHaveCondition.Remove(_haveConditionId);
+  if (ServerDataContainer::IsAssigned()) {
+    ServerDataContainer::Instance()->OffNotifyQuestAction(_mainQuestId, PellowBase::QuestType::Main);
+    ServerDataContainer::Instance()->OnHeroLevelOrExpChanged.Remove(_heroLevelId);
+  }
   if (auto* manager = Drovane::UIManager::TryInstance()) manager->CallExitGameUI.RemoveListener(_exitToken);
 }
 
@@ -175,9 +264,201 @@ void VantrelLobbyUI::OnClickAttendance() {
     UIToastMessage::Show(Localization::GetLocalString("SystemInfo/EventAttendance_Nothing"));
     return;
   }
-  // The attendance window is not built here.
-  Drovane::StandInLog::Record("VantrelLobbyUI.OnClickAttendance");
+  if (auto* manager = Windows()) manager->Show<UIAttendance>([](UIAttendance* attendance) { attendance->Init(); });
 }
+
+void VantrelLobbyUI::OnClickMail() { Shop::MailUI::ShowMail(); }
+
+void VantrelLobbyUI::OnClickOption() {
+  // The options screen is the boot services' window; it is not built here.
+  Drovane::StandInLog::Announce("UIOption");
+  Drovane::StandInLog::Record("UIOption.Show");
+}
+
+void VantrelLobbyUI::OnClickQuestPopup() {
+  if (auto* manager = Windows()) manager->Show<Quest::UIMainQuest>();
+}
+
+void VantrelLobbyUI::OnClickAchievement() {
+  if (auto* manager = Windows()) manager->Show<Quest::UIAchievement>();
+}
+
+void VantrelLobbyUI::OnClickDayWeekQuest() {
+  if (auto* manager = Windows()) manager->Show<Quest::UIDayWeekQuest>();
+}
+
+void VantrelLobbyUI::OnClickShowStageRanking() {
+  auto* manager = Windows();
+  if (!manager) return;
+  Drovane::UIInputLockManager::StartLock(DefsValue::TotalWarUILockId, -1.0f, true);
+  manager->Show<UIRankingPopUp>([](UIRankingPopUp* ranking) {
+    Drovane::UIInputLockManager::CancelLock(DefsValue::TotalWarUILockId);
+    ranking->Init(0);
+  });
+}
+
+void VantrelLobbyUI::OnClickPopupStoreOpen() {
+  if (auto* manager = Windows())
+    manager->Show<Shop::PopupStoreUI>(
+        [](Shop::PopupStoreUI* store) { store->ShowPopupStore(Network::ClientPopupStoreData{}); });
+}
+
+void VantrelLobbyUI::OnClickQuestBook() {
+  if (_OnQuestBarOpne) {
+    OnClickQuestPopup();
+    return;
+  }
+  SetMainQuestText();
+  _MainQuestSliderMove(1.0f);
+}
+
+void VantrelLobbyUI::OnClickQuestOpen() {
+  SetMainQuestText();
+  _MainQuestSliderMove(1.0f);
+}
+
+void VantrelLobbyUI::OnClickQuestClose() { _MainQuestSliderMove(0.0f); }
+
+void VantrelLobbyUI::InitQuest() {
+  _MainQuestSliderMove(1.0f);
+  SetMainQuestText();
+}
+
+void VantrelLobbyUI::_ResetDataInit() {
+  _MainQuestSliderMove(1.0f);
+  SetMainQuestText();
+  Ranch::BuildingManager::RefreshBuidingHud(0);
+}
+
+void VantrelLobbyUI::_HideQuestBar() {
+  if (Engine::Text* t = txtGoingTitle.Get()) t->SetText("");
+  if (Engine::Text* t = txtDectitle.Get()) t->SetText("");
+  SetActive(questAllClear, false);
+  if (Drovane::DisableStateButton* goTo = BtnGoto.Get()) goTo->gameObject()->SetActive(false);
+  SetActive(BtnGetItem, false);
+  SetActive(BtnClickIcon, false);
+  _MainQuestSliderMove(0.0f);
+}
+
+void VantrelLobbyUI::SetMainQuestText() {
+  const ServerDataContainer* mirror = ServerDataContainer::IsAssigned() ? ServerDataContainer::Instance() : nullptr;
+  const PellowBase::MainQuestData* quest = mirror && mirror->MainQuestInfo ? &*mirror->MainQuestInfo : nullptr;
+  const Data::QuestTableData* row = quest ? QuestRow(quest->QuestTableId) : nullptr;
+  // Until the first main-quest notify (or for a quest without its row) there is nothing to draw.
+  if (!row) {
+    // Once per quest (0: none yet), not once per redraw.
+    const int32_t missing = quest ? quest->QuestTableId : 0;
+    if (_loggedNoMainQuest != missing) {
+      if (quest)
+        Engine::Log::Errorf("lobby: main quest {} has no QuestTable row; the bar stays closed", missing);
+      else
+        Engine::Log::Info("lobby: no main quest yet; the bar stays closed");
+    }
+    _loggedNoMainQuest = missing;
+    _HideQuestBar();
+    return;
+  }
+  _loggedNoMainQuest = -1;
+  std::string name = Localization::GetLocalString(row->QuestMissionName);
+  std::string condition = Quest::QuestCondition::QuestDecString(quest->QuestTableId, quest->Value);
+  SetActive(questAllClear, false);
+  Drovane::DisableStateButton* goTo = BtnGoto.Get();
+  if (mirror->CheckMainQuestClearID(quest->QuestTableId, Data::QuestProgressState::GETITEMREADY)) {
+    if (goTo) goTo->gameObject()->SetActive(false);
+    if (quest->IsLastStep) {
+      SetActive(BtnGetItem, false);
+      SetActive(questAllClear, true);
+    } else {
+      name = Quest::QuestCondition::MakeStringDecColor(Data::QuestProgressState::GETITEMREADY, name, false);
+      condition = Quest::QuestCondition::MakeStringDecColor(Data::QuestProgressState::GETITEMREADY, condition, false);
+      SetActive(BtnGetItem, true);
+    }
+    const Data::DataTable* tables = Data::DataTable::Instance();
+    SetActive(BtnClickIcon,
+              tables && tables->mainQuestTable && tables->mainQuestTable->CheckCompleteGuide(quest->MainQuestTableId));
+  } else {
+    if (goTo) {
+      goTo->gameObject()->SetActive(true);
+      goTo->SetDisableState(!Quest::QuestMoveToPage::CheckMoveToFunsOn(quest->QuestTableId));
+    }
+    SetActive(BtnGetItem, false);
+    Quest::QuestCondition::ActionQuestEvent(*row);
+    SetActive(BtnClickIcon, false);
+  }
+  if (Engine::Text* t = txtGoingTitle.Get()) t->SetText(name);
+  if (Engine::Text* t = txtDectitle.Get()) t->SetText(condition);
+  _MainQuestSliderMove(quest->IsLastStep ? 0.0f : 1.0f);
+  if (mirror->CheckMainQuestFinalClear()) SetActive(BtnClickIcon, false);
+}
+
+void VantrelLobbyUI::_MainQuestSliderMove(float scale) {
+  _OnQuestBarOpne = scale > 0.5f;
+  Engine::GameObject* bar = questOpenGO.Get();
+  if (!bar) return;
+  Engine::Ref<VantrelLobbyUI> self(this);
+  Engine::Tweens::ScaleX(bar->transform(), scale, QuestBarSeconds).SetTarget(bar).OnComplete([self] {
+    if (VantrelLobbyUI* lobby = self.Get()) lobby->_ChagePosTouchBtn();
+  });
+  Engine::GameObject* touch = touchButtonObject.Get();
+  Engine::Transform* anchor = (_OnQuestBarOpne ? questBtnTransform : mainQuestTransform).Get();
+  if (touch && anchor) Engine::Tweens::Move(touch->transform(), anchor->position(), QuestBarSeconds).SetTarget(touch);
+}
+
+void VantrelLobbyUI::_ChagePosTouchBtn() {
+  Engine::GameObject* touch = touchButtonObject.Get();
+  Engine::Transform* anchor = (_OnQuestBarOpne ? questBtnTransform : mainQuestTransform).Get();
+  if (touch && anchor) touch->transform()->SetPosition(anchor->position());
+}
+
+void VantrelLobbyUI::QuestClickMainGetItem() {
+  const ServerDataContainer* mirror = ServerDataContainer::IsAssigned() ? ServerDataContainer::Instance() : nullptr;
+  if (!mirror || !mirror->MainQuestInfo) return;
+  const PellowBase::MainQuestData quest = *mirror->MainQuestInfo;
+  const Data::QuestTableData* row = QuestRow(quest.QuestTableId);
+  if (!row) return;
+  Drovane::UIInputLockManager::StartLock(TouchLockMaxItem, -1.0f, true);
+  Engine::Ref<VantrelLobbyUI> self(this);
+  GameItem::UIMaxStack::CheckMaxStack(GameItem::MaxStackUIType::ForceEnter, row->RewardId, row->RewardCount, [quest] {
+    if (!ServerDataContainer::IsAssigned()) return;
+    Drovane::UIInputLockManager::StartLock(TouchLockQuestGetItem, -1.0f, true);
+    ServerDataContainer::Instance()->MainQuestRewardPacketSend(
+        quest.MainQuestTableId, quest.QuestTableId,
+        [](const std::vector<PellowBase::SimpleRewardItem>& rewards) {
+          Drovane::UIInputLockManager::CancelLock(TouchLockQuestGetItem);
+          if (rewards.empty()) return;
+          std::vector<Network::SimpleRewardItem> shown;
+          for (const auto& r : rewards) shown.push_back({r.ItemAmount, r.ItemTableId});
+          const std::string title = Localization::GetLocalString("Quest/Get_Item_Complit");
+          GameItem::RewardUI::ShowReward(shown, &title);
+        },
+        // The session's common handling shows the error; the bar keeps its state.
+        [](PellowBase::ContentsErrorCode) { Drovane::UIInputLockManager::CancelLock(TouchLockQuestGetItem); });
+  });
+  Drovane::UIInputLockManager::CancelLock(TouchLockMaxItem);
+}
+
+void VantrelLobbyUI::QuestClickMainGoTo() {
+  const ServerDataContainer* mirror = ServerDataContainer::IsAssigned() ? ServerDataContainer::Instance() : nullptr;
+  if (!mirror || !mirror->MainQuestInfo) return;
+  if (const Data::QuestTableData* row = QuestRow(mirror->MainQuestInfo->QuestTableId))
+    Quest::QuestMoveToPage::FromQuestMoveToPage(*row);
+}
+
+#ifdef VANTREL_DEVELOPER_BUILD
+void VantrelLobbyUI::OnClickBuildingLv1() {
+  if (auto* controller = Network::NetworkController::Instance())
+    if (Network::GameSession* session = controller->GetGameSession()) session->AdminCommand("resetallbuilding");
+}
+
+void VantrelLobbyUI::TestReward() {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  if (!tables || !tables->itemTable) return;
+  std::vector<Network::SimpleRewardItem> rewards;
+  int64_t amount = 1;
+  for (const auto& item : tables->itemTable->datas) rewards.push_back({amount++, item.Id});
+  GameItem::RewardUI::ShowReward(rewards, nullptr);
+}
+#endif
 void VantrelLobbyUI::OnClickNotGoto() { UIToastMessage::Show(Localization::GetLocalString("SystemInfo/GoToMove_Not")); }
 
 void VantrelLobbyUI::OnClickOpenSeasonPass() {

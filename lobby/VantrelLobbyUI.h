@@ -8,16 +8,23 @@
 #include "network/state/MirrorCallbacks.h"
 
 namespace Engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 }  // namespace Engine
+
+namespace Drovane {
+class DisableStateButton;
+}
 
 namespace VantrelPuzzle::Lobby {
 
 // The lobby's heads-up window over the ranch: the hero's level and gauge,
-// the summary red dots and a button for every screen. Its maker binds each
-// button through Drovane::ButtonBinding under the handler's name.
+// the main-quest bar with its claim and go-to, the summary red dots and a
+// button for every screen. Its maker binds each button through
+// Drovane::ButtonBinding under the handler's name.
 class VantrelLobbyUI : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Lobby, VantrelLobbyUI)
@@ -30,6 +37,22 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   Engine::Ref<Engine::Image> heroExpGauge;
   Engine::Ref<Engine::GameObject> popupStoreButton;
 
+  static constexpr const char* TouchLockMaxItem = "TouchLockMaxItem";
+  static constexpr const char* TouchLockQuestGetItem = "TouchLockQuestGetItem";
+  static constexpr float QuestBarSeconds = 0.1f;
+
+  // The main-quest bar.
+  Engine::Ref<Engine::Text> txtGoingTitle;
+  Engine::Ref<Engine::Text> txtDectitle;
+  Engine::Ref<Engine::GameObject> questOpenGO;
+  Engine::Ref<Engine::GameObject> questAllClear;
+  Engine::Ref<Drovane::DisableStateButton> BtnGoto;
+  Engine::Ref<Engine::GameObject> BtnGetItem;
+  Engine::Ref<Engine::GameObject> BtnClickIcon;
+  Engine::Ref<Engine::GameObject> touchButtonObject;
+  Engine::Ref<Engine::Transform> mainQuestTransform;
+  Engine::Ref<Engine::Transform> questBtnTransform;
+
   void OnOpen() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -39,6 +62,10 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   // The summary red dots, in their order; the last reads the one before.
   void CheckBottomCategoryAlarm();
   void InitPopupStore();
+  // Redraws the main-quest bar; without a main quest or its row the bar is closed and empty.
+  void SetMainQuestText();
+  void InitQuest();
+  bool questBarOpen() const { return _OnQuestBarOpne; }
 
   void OnClickCharacter();
   void OnClickVantrelDex();
@@ -47,13 +74,40 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   void OnClickBattle();
   void OnClickInventory();
   void OnClickAttendance();
+  void OnClickMail();
+  void OnClickOption();
+  void OnClickQuestPopup();
+  void OnClickAchievement();
+  void OnClickDayWeekQuest();
+  void OnClickShowStageRanking();
+  void OnClickPopupStoreOpen();
+  void OnClickQuestBook();
+  void OnClickQuestOpen();
+  void OnClickQuestClose();
+  void QuestClickMainGetItem();
+  void QuestClickMainGoTo();
   void OnClickNotGoto();
+  void DialogueStart() {}
+  void DialogueEnd() {}
+#ifdef VANTREL_DEVELOPER_BUILD
+  void OnClickBuildingLv1();
+  void TestReward();
+#endif
   // Only while a season pass is open.
   void OnClickOpenSeasonPass();
 
  private:
   void _UpdateHeroLevel();
   void _ExitBackFun();
+  void _ResetDataInit();
+  void _MainQuestSliderMove(float scale);
+  void _ChagePosTouchBtn();
+  void _HideQuestBar();
+
+  Network::CallbackId _mainQuestId = Network::CallbackId::Make();
+  Network::CallbackId _haveConditionId = Network::CallbackId::Make();
+  bool _OnQuestBarOpne = false;
+  int32_t _loggedNoMainQuest = -1;
 
   Network::CallbackId _heroLevelId = Network::CallbackId::Make();
   int _exitToken = 0;

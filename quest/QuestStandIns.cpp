@@ -1,3 +1,6 @@
+#include <string>
+
+#include "data/QuestTable.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
 #include "quest/QuestWindows.h"
@@ -5,6 +8,26 @@
 namespace VantrelPuzzle::Quest {
 
 using Drovane::StandInLog;
+
+void UIMainQuest::OnOpen() {
+  StandInLog::Announce("UIMainQuest");
+  StandInLog::Record("UIMainQuest.Open");
+}
+
+void UIAchievement::OnOpen() {
+  StandInLog::Announce("UIAchievement");
+  StandInLog::Record("UIAchievement.Open");
+}
+
+bool QuestMoveToPage::CheckMoveToFunsOn(int32_t) {
+  StandInLog::Announce("QuestMoveToPage");
+  return true;
+}
+
+void QuestMoveToPage::FromQuestMoveToPage(const Data::QuestTableData& row) {
+  StandInLog::Announce("QuestMoveToPage");
+  StandInLog::Record("QuestMoveToPage.FromQuestMoveToPage " + std::to_string(row.Id));
+}
 
 void UIDayWeekQuest::ResetListItems() {
   StandInLog::Announce("UIDayWeekQuest");

@@ -1,6 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
+
+namespace VantrelPuzzle::Data {
+class QuestTableData;
+}
 
 namespace VantrelPuzzle::Quest {
 
@@ -10,6 +16,30 @@ class UIDayWeekQuest : public Drovane::BaseUI {
   ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UIDayWeekQuest)
   ENGINE_COMPONENT(UIDayWeekQuest)
   void ResetListItems();
+};
+
+// Least form: the main quest window.
+class UIMainQuest : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UIMainQuest)
+  ENGINE_COMPONENT(UIMainQuest)
+  void OnOpen() override;
+};
+
+// Least form: the achievement window.
+class UIAchievement : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UIAchievement)
+  ENGINE_COMPONENT(UIAchievement)
+  void OnOpen() override;
+};
+
+// Least form of the quest's road to the place where it is done: every quest
+// has one; the move is recorded.
+class QuestMoveToPage {
+ public:
+  static bool CheckMoveToFunsOn(int32_t questId);
+  static void FromQuestMoveToPage(const Data::QuestTableData& row);
 };
 
 // Least form: the season pass window's quest pop-up; a hidden pop-up does nothing.

@@ -20,6 +20,8 @@
 #include "lobby/CharacterGachaScene.h"
 #include "lobby/LoginScene.h"
 #include "lobby/TitleUI.h"
+#include "lobby/UIAttendance.h"
+#include "lobby/UIRankingPopUp.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/CommonWindows.h"
 #include "lobby/common/NetworkUiDefaults.h"
@@ -34,6 +36,7 @@
 #include "scene/RestartScene.h"
 #include "scene/TotalWarScene.h"
 #include "scene/VantrelLobbyScene.h"
+#include "shop/MailUI.h"
 #include "shop/PopupStoreUI.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
@@ -125,6 +128,8 @@ void RegisterWindows() {
   WindowTemplates::Register("UILoading", &MakeLoading);
   WindowTemplates::Register<Lobby::TitleUI>();
   WindowTemplates::Register("VantrelLobbyUI", &Lobby::VantrelLobbyUI::Make);
+  WindowTemplates::Register("UIRankingPopUp", &Lobby::UIRankingPopUp::Make);
+  WindowTemplates::Register("UIAttendance", &Lobby::UIAttendance::Make);
   WindowTemplates::Register<Hero::UIHero>();
   WindowTemplates::Register<Hero::InventoryUI>();
   WindowTemplates::Register<Hero::UICollection>();
@@ -136,6 +141,10 @@ void RegisterWindows() {
   WindowTemplates::Register<Shop::PopupStoreUI>();
   WindowTemplates::Register<Quest::UIDayWeekQuest>();
   WindowTemplates::Register<Quest::UISeasonPass>();
+  WindowTemplates::Register<Quest::UIMainQuest>();
+  WindowTemplates::Register<Quest::UIAchievement>();
+  WindowTemplates::Register<Shop::MailUI>();
+  WindowTemplates::Register<Shop::UIGachaPage>();
   CommonWindows::Register();
   GameItem::RewardUI::Register();
   GameItem::UIMaxStack::Register();

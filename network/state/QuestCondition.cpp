@@ -39,3 +39,29 @@ std::string QuestCondition::QuestDecString(int32_t tableID, int64_t succesingCou
 }
 
 }  // namespace VantrelPuzzle::Quest
+
+namespace VantrelPuzzle::Quest {
+
+std::string QuestCondition::MakeStringDecColor(Data::QuestProgressState state, const std::string& text, bool isTitle) {
+  Drovane::StandInLog::Announce("QuestCondition");
+  Drovane::StandInLog::Record("QuestCondition.MakeStringDecColor " + std::to_string(static_cast<int>(state)) +
+                              (isTitle ? " title" : ""));
+  return text;
+}
+
+void QuestCondition::ActionQuestEvent(const Data::QuestTableData& row) {
+  Drovane::StandInLog::Announce("QuestCondition");
+  Drovane::StandInLog::Record("QuestCondition.ActionQuestEvent " + std::to_string(row.Id));
+}
+
+void QuestCondition::ActionQuestMainLobby() {
+  Drovane::StandInLog::Announce("QuestCondition");
+  Drovane::StandInLog::Record("QuestCondition.ActionQuestMainLobby");
+}
+
+void QuestCondition::UnActionEvent() {
+  Drovane::StandInLog::Announce("QuestCondition");
+  Drovane::StandInLog::Record("QuestCondition.UnActionEvent");
+}
+
+}  // namespace VantrelPuzzle::Quest

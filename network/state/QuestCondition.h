@@ -2,7 +2,12 @@
 #include <cstdint>
 #include <string>
 
+#include "data/TableEnums.h"
 #include "network/state/MirrorCallbacks.h"
+
+namespace VantrelPuzzle::Data {
+class QuestTableData;
+}
 
 namespace VantrelPuzzle::Quest {
 
@@ -19,6 +24,12 @@ class QuestCondition {
   static bool CheckSubQuestSucces(int32_t id, int64_t succesCount);
   // The quest's localised description and "(count/goal)", the count capped at the goal.
   static std::string QuestDecString(int32_t tableID, int64_t succesingCount);
+  // The text in the colour of the progress state; this form leaves it as it is and records the call.
+  static std::string MakeStringDecColor(Data::QuestProgressState state, const std::string& text, bool isTitle);
+  // Subscribing the quest's item conditions and the lobby's refresh; recorded.
+  static void ActionQuestEvent(const Data::QuestTableData& row);
+  static void ActionQuestMainLobby();
+  static void UnActionEvent();
 };
 
 }  // namespace VantrelPuzzle::Quest

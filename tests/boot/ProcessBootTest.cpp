@@ -33,8 +33,9 @@ class ProcessBoot : public ::testing::Test {
     ASSERT_GE(server, 0);
     if (server == 0) {
       std::freopen((dir + "/ports").c_str(), "w", stdout);
+      // A bare server: a new player without the local play's attendance event.
       ::execl(STANDIN_SERVER_PATH, STANDIN_SERVER_PATH, "--lobby-port", "0", "--game-port", "0", "--db",
-              (dir + "/standin.sqlite").c_str(), static_cast<char*>(nullptr));
+              (dir + "/standin.sqlite").c_str(), "--bare", static_cast<char*>(nullptr));
       std::_Exit(127);
     }
     for (int i = 0; i < 200 && lobbyPort == 0; ++i) {

@@ -1,0 +1,231 @@
+// The lobby's screens over the in-process stand-in with local play seeded:
+// the shipped goal scripts end to end, the ranking's paging, own row, errors
+// and ranked heroes, and the main-quest bar before and after its claim.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BootFixture.h"
+#include "PellowGameRequestsB.h"
+#include "data/localization/Localization.h"
+#include "devtools/LobbyScript.h"
+#include "engine/ui/LoopGridView.h"
+#include "engine/ui/Text.h"
+#include "framework/scene/StandInLog.h"
+#include "framework/ui/DisableStateButton.h"
+#include "framework/ui/UIInputLockManager.h"
+#include "hero/UIHero.h"
+#include "item/RewardUI.h"
+#include "lobby/RankingSlot.h"
+#include "lobby/UIRankingPopUp.h"
+#include "lobby/VantrelLobbyUI.h"
+#include "network/BaseSession.h"
+#include "network/PacketDump.h"
+#include "network/state/DotAlarmController.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace {
+
+using PellowBase::RankingType;
+using PellowShare::Packet::CGPacketId;
+using VantrelPuzzle::DevTools::LobbyScript;
+using VantrelPuzzle::Lobby::RankingSlot;
+using VantrelPuzzle::Lobby::UIRankingPopUp;
+using VantrelPuzzle::Network::ServerDataContainer;
+
+bool Recorded(const std::string& part) {
+  for (const auto& call : Drovane::StandInLog::Calls())
+    if (call.find(part) != std::string::npos) return true;
+  return false;
+}
+
+class LobbyScreens : public BootTest {
+ protected:
+  void SetUp() override {
+    BootTest::SetUp();
+    server->Stop();
+    VantrelPuzzle::StandIn::ServerOptions options{0, 0, dir + "/standin.sqlite"};
+    options.seedLocalPlay = true;
+    server = std::make_unique<VantrelPuzzle::StandIn::StandInServer>(options);
+    server->Start();
+  }
+  void TearDown() override {
+    VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
+    BootTest::TearDown();
+  }
+  void ToLobby() {
+    BeginRun();
+    ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
+    Until([] { return false; }, 300);
+    lobby = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Lobby::VantrelLobbyUI>();
+    ASSERT_NE(lobby, nullptr);
+  }
+  // Runs the script to its end, hearing windows and packets as the console prints them.
+  LobbyScript::Status Run(const std::string& source) {
+    LobbyScript script;
+    std::vector<LobbyScript::Command> commands;
+    std::string error;
+    EXPECT_TRUE(LobbyScript::Parse(source, commands, error)) << error;
+    script.Add(std::move(commands));
+    script.err = [this](const std::string& line) { failures.push_back(line); };
+    VantrelPuzzle::Network::BaseSession::OnPacket = [&script](const char*, bool, const PellowBase::PacketBase& p) {
+      script.Heard("packet " + VantrelPuzzle::Network::PacketName(p));
+    };
+    Drovane::UIManager::Instance()->OnUIOpen.AddListener(
+        [&script](Drovane::BaseUI* ui) { script.Heard("window open " + ui->ClassName()); });
+    Until([&] { return script.Step(kFrame) != LobbyScript::Status::Running; }, 60000);
+    VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
+    return script.status();
+  }
+  UIRankingPopUp* OpenRanking() {
+    lobby->OnClickShowStageRanking();
+    Until([] { return Drovane::UIManager::Instance()->GetUI<UIRankingPopUp>() != nullptr; });
+    UIRankingPopUp* ranking = Drovane::UIManager::Instance()->GetUI<UIRankingPopUp>();
+    Until([&] { return ranking->nextPage(RankingType::Stage) == 1; });
+    Until([] { return false; }, 100);
+    return ranking;
+  }
+  static std::vector<std::string> ShownNames(UIRankingPopUp* ranking) {
+    std::vector<std::string> out;
+    for (auto* item : ranking->listViewRanking->ShownItems())
+      if (auto* slot = item->gameObject()->GetComponent<RankingSlot>()) out.push_back(slot->userNameTxt->text());
+    return out;
+  }
+  static const std::vector<PellowBase::RankingData>& StageRows() {
+    static const std::vector<PellowBase::RankingData> none;
+    auto& list = ServerDataContainer::Instance()->StageRankingList;
+    return list ? *list : none;
+  }
+
+  VantrelPuzzle::Lobby::VantrelLobbyUI* lobby = nullptr;
+  std::vector<std::string> failures;
+};
+
+TEST_F(LobbyScreens, TheShippedGoalsRunToTheirEnd) {
+  ToLobby();
+  for (const char* goal : {"ranking", "attendance", "main-quest"}) {
+    SCOPED_TRACE(goal);
+    std::vector<LobbyScript::Command> commands;
+    std::string error;
+    ASSERT_TRUE(VantrelPuzzle::DevTools::LoadLobbyScript(std::string(LOBBY_SCRIPTS_PATH) + "/" + goal + ".txt",
+                                                         commands, error))
+        << error;
+    std::string source;
+    for (auto& c : commands) source += c.text + "\n";
+    EXPECT_EQ(Run(source), LobbyScript::Status::Done) << (failures.empty() ? "" : failures.back());
+    // Back to the lobby for the next goal.
+    for (auto* ui : Drovane::UIManager::Instance()->OpenWindows())
+      if (ui != lobby) Drovane::UIManager::Instance()->CloseUI(ui);
+    Until([] { return false; }, 200);
+  }
+  EXPECT_EQ(Run("wait UIRankingPopUp\n"), LobbyScript::Status::Failed) << "a missing window fails";
+  ASSERT_FALSE(failures.empty());
+  EXPECT_NE(failures.back().find("script: failed 1 wait UIRankingPopUp"), std::string::npos) << failures.back();
+}
+
+TEST_F(LobbyScreens, TheStageRankingPagesOnceAtItsLastRowAndStopsAtTheEnd) {
+  ToLobby();
+  UIRankingPopUp* ranking = OpenRanking();
+  EXPECT_EQ(ranking->rankingType(), RankingType::Stage) << "tab 0 is the stage ranking";
+  ASSERT_EQ(StageRows().size(), 20u);
+  EXPECT_FALSE(ranking->loadEnded(RankingType::Stage));
+  ASSERT_FALSE(ShownNames(ranking).empty());
+  EXPECT_EQ(ShownNames(ranking)[0], "Aldric");
+  auto* first = ranking->listViewRanking->ShownItems()[0]->gameObject()->GetComponent<RankingSlot>();
+  EXPECT_EQ(first->stageClearInfoTxt->text(), VantrelPuzzle::Localization::GetLocalString("Stage/Slot_12"))
+      << "a stage row names the stage whose id is Point";
+  EXPECT_NE(first->trophySprite().find("total_war_trophy_5"), std::string::npos) << "rank 1";
+
+  const size_t before = server->ReceivedCount(static_cast<int>(CGPacketId::CG_RankListReqPacketId));
+  ranking->listViewRanking->MovePanelToItemIndex(19);
+  Until([&] { return ranking->nextPage(RankingType::Stage) == 2; });
+  Until([] { return false; }, 100);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CGPacketId::CG_RankListReqPacketId)), before + 1);
+  EXPECT_EQ(StageRows().size(), 24u);
+  EXPECT_TRUE(ranking->loadEnded(RankingType::Stage));
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::DefsValue::RankingUILockId));
+  // At the end the last row asks for nothing.
+  ranking->listViewRanking->MovePanelToItemIndex(23);
+  Until([] { return false; }, 200);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CGPacketId::CG_RankListReqPacketId)), before + 1);
+
+  // Not ranked: the own row shows the stored hero, "-" and the plain trophy.
+  RankingSlot* mine = ranking->myRankingSlot.Get();
+  EXPECT_EQ(mine->userNameTxt->text(), "-");
+  EXPECT_EQ(mine->commonRankTxt->text(), "-");
+  EXPECT_NE(mine->trophySprite().find("total_war_trophy_1"), std::string::npos);
+  EXPECT_TRUE(mine->charterIcon[1]->activeSelf()) << "the start hero, 2";
+
+  // Names are plain text.
+  bool fenn = false;
+  for (auto& row : StageRows()) fenn |= row.UserData && row.UserData->Name == "<b>Fenn</b>";
+  EXPECT_TRUE(fenn);
+  EXPECT_FALSE(first->userNameTxt->richText());
+
+  // Closing the window empties both lists.
+  Drovane::UIManager::Instance()->CloseUI(ranking);
+  Until([] { return false; }, 100);
+  EXPECT_TRUE(StageRows().empty());
+}
+
+TEST_F(LobbyScreens, AnErrorAnswerReleasesTheLockAndKeepsTheRows) {
+  ToLobby();
+  UIRankingPopUp* ranking = OpenRanking();
+  ASSERT_EQ(StageRows().size(), 20u);
+  server->SetErrorCode(static_cast<int>(CGPacketId::CG_RankListReqPacketId),
+                       std::make_unique<PellowShare::Packet::CGPacket::GCRankListAnsPacket>(),
+                       PellowBase::ContentsErrorCode::COMMON_INVALID_VALUE);
+  const size_t before = server->ReceivedCount(static_cast<int>(CGPacketId::CG_RankListReqPacketId));
+  ranking->listViewRanking->MovePanelToItemIndex(19);
+  ASSERT_TRUE(
+      Until([&] { return server->ReceivedCount(static_cast<int>(CGPacketId::CG_RankListReqPacketId)) > before; }));
+  EXPECT_TRUE(Until(
+      [] { return !Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::DefsValue::RankingUILockId); }, 5000));
+  EXPECT_EQ(StageRows().size(), 20u);
+  EXPECT_EQ(ranking->nextPage(RankingType::Stage), 1) << "the failed page is asked again later";
+}
+
+TEST_F(LobbyScreens, ARowTapOpensTheRankedPlayersHeroesReadOnly) {
+  ToLobby();
+  auto* dots = VantrelPuzzle::Lobby::DotAlarmController::Instance();
+  dots->UpdateAlarm(static_cast<VantrelPuzzle::Lobby::DotALARM_TYPE>(46), 1, VantrelPuzzle::Lobby::DotALARM_COLOR::Red);
+  UIRankingPopUp* ranking = OpenRanking();
+  auto* first = ranking->listViewRanking->ShownItems()[0]->gameObject()->GetComponent<RankingSlot>();
+  first->OnClickShowRankingUserInfo();
+  ASSERT_TRUE(Until([] { return Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Hero::UIHero>() != nullptr; }));
+  Until([] { return false; }, 100);
+  EXPECT_TRUE(Recorded("UIHero.Init ranking hero"));
+  EXPECT_TRUE(Recorded("route 3"));
+  EXPECT_FALSE(dots->HasEntry(static_cast<VantrelPuzzle::Lobby::DotALARM_TYPE>(46)) &&
+               dots->GetAlarm(static_cast<VantrelPuzzle::Lobby::DotALARM_TYPE>(46)).Count() > 0);
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::DefsValue::RankingUILockId));
+}
+
+TEST_F(LobbyScreens, TheMainQuestBarShowsTheClaimThenTheNextQuest) {
+  ToLobby();
+  EXPECT_TRUE(lobby->questBarOpen());
+  EXPECT_TRUE(lobby->BtnGetItem->activeSelf()) << "the seeded first quest is done";
+  EXPECT_FALSE(lobby->BtnGoto->gameObject()->activeSelf());
+  EXPECT_TRUE(lobby->BtnClickIcon->activeInHierarchy()) << "main quest 1 has a completion guide";
+  EXPECT_TRUE(Recorded("QuestCondition.MakeStringDecColor 2"));
+  const std::string before = lobby->txtGoingTitle->text();
+
+  lobby->QuestClickMainGetItem();
+  ASSERT_TRUE(Until([] { return Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::GameItem::RewardUI>(); }));
+  Until([] { return false; }, 100);
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::VantrelLobbyUI::TouchLockQuestGetItem));
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::VantrelLobbyUI::TouchLockMaxItem));
+  ASSERT_TRUE(ServerDataContainer::Instance()->MainQuestInfo);
+  EXPECT_EQ(ServerDataContainer::Instance()->MainQuestInfo->QuestTableId, 102);
+  EXPECT_NE(lobby->txtGoingTitle->text(), before) << "the update redrew the bar";
+  EXPECT_FALSE(lobby->BtnGetItem->activeSelf()) << "quest 102 is not done";
+  EXPECT_TRUE(lobby->BtnGoto->gameObject()->activeSelf());
+
+  // A second claim of the same quest is refused; only the lock goes.
+  lobby->QuestClickMainGetItem();
+  Until([] { return false; }, 300);
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::VantrelLobbyUI::TouchLockQuestGetItem));
+}
+
+}  // namespace
