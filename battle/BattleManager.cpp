@@ -9,6 +9,7 @@
 #include "battle/UserTeam.h"
 #include "battle/modes/BaseBattleMode.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleMode_Prologue.h"
 #include "battle/modes/BattleMode_Stage.h"
 #include "battle/staging/BattleCameraController.h"
 #include "battle/staging/BattleResultPosePoint.h"
@@ -279,6 +280,10 @@ Engine::Task<> BattleManager::_InitMode() {
   if (!mode) throw Engine::Error("battle mode template " + address + " has no battle mode");
   go->transform()->SetParent(transform(), false);
   CurrentMode = mode;
+  if (auto* prologue = dynamic_cast<BattleMode_Prologue*>(mode)) {
+    auto init = prologue->InitPrologueData();
+    co_await init;
+  }
 }
 
 Engine::Task<> BattleManager::LoadResource(std::function<void(float)> onProgress, std::function<void()> onLoadEnd,

@@ -1,9 +1,16 @@
 #include "boot/BootAutoAnswer.h"
 
+#include "battle/BattleManager.h"
+#include "battle/modes/BattleMode_MountCapture.h"
+#include "battle/modes/BattleMode_Prologue.h"
+#include "battle/ui/CageSelect.h"
+#include "battle/ui/MountCaptureUI.h"
 #include "boot/UILogin.h"
 #include "boot/UIPrivacyPolicy.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/UIMessageBox.h"
+#include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleManager.h"
 
 namespace VantrelPuzzle::Boot {
 
@@ -26,6 +33,30 @@ bool BootAutoAnswer::Step() {
     press("UIPrivacyPolicy: OK");
     consent->disableStateButton->OnClickForce();
     return true;
+  }
+  // The prologue battle: auto play once the fight starts, then the first cage.
+  if (auto* battle = Battle::BattleManager::Instance();
+      battle && battle->ModeType == Puzzle::BattleModeType::Prologue) {
+    auto* puzzle = Puzzle::PuzzleManager::Instance();
+    Puzzle::PuzzleBoard* board = puzzle ? puzzle->mainPuzzleBoard.Get() : nullptr;
+    auto* prologue = dynamic_cast<Battle::BattleMode_Prologue*>(battle->CurrentMode.Get());
+    // The fight starts once the prologue's first step shows it.
+    const bool fighting = prologue && !prologue->PrologueShown() && battle->State == Battle::BattleState::Playing;
+    if (_autoPlayedBattle != battle->GetInstanceID() && board && fighting) {
+      _autoPlayedBattle = battle->GetInstanceID();
+      press("prologue: auto play");
+      if (!board->IsAutoPlaying()) board->AutoPlay();
+      return true;
+    }
+    if (board && board->IsAutoPlaying() && battle->State != Battle::BattleState::Playing) board->AutoPlay();
+    auto* mode = dynamic_cast<Battle::BattleMode_MountCapture*>(battle->CurrentMode.Get());
+    InGameUI::MountCaptureUI* capture = mode ? mode->CaptureUI.Get() : nullptr;
+    InGameUI::CageSelect* cages = capture ? capture->cageSelect.Get() : nullptr;
+    if (cages && cages->Waiting() && cages->gameObject()->activeInHierarchy()) {
+      press("prologue: first cage");
+      cages->ClickSelect();
+      return true;
+    }
   }
   if (pressBoxes)
     if (auto* box = ui->GetUI<UIMessageBox>(); box && box->NowShowing()) {

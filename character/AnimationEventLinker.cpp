@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/sound/SoundEnums.h"
 #include "framework/sound/SoundManager.h"
+#include "lobby/presentation/MountFootFxEnvironment.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -31,13 +32,18 @@ void AnimationEventLinker::HitSignal(float damageRatio) {
   const float threshold = mountFootFxHitRatio ? mountFootFxHitRatio() : 1.0f;
   if (damageRatio < threshold) return;
   CharacterTransformHolder* holder = _transformHolder.Get();
-  if (holder && holder->GetTransformFirst(CHARACTER_TRANSFORM_TYPE::HIPS_GROUND))
-    footFx.push_back({CHARACTER_TRANSFORM_TYPE::HIPS_GROUND, true});
+  Engine::Transform* hips = holder ? holder->GetTransformFirst(CHARACTER_TRANSFORM_TYPE::HIPS_GROUND) : nullptr;
+  MountFootFxEnvironment* environment = MountFootFxEnvironment::Instance();
+  if (!hips || !environment) return;
+  footFx.push_back({CHARACTER_TRANSFORM_TYPE::HIPS_GROUND, true});
+  if (Drovane::ParticleObject* fx = environment->SpawnFootFx(FX_TYPE::ATTACK))
+    fx->transform()->SetPosition(hips->position());
 }
 
 void AnimationEventLinker::LaunchMountFootFX(const std::string& type) {
   CharacterTransformHolder* holder = _transformHolder.Get();
-  if (!holder) return;
+  MountFootFxEnvironment* environment = MountFootFxEnvironment::Instance();
+  if (!holder || !environment) return;
   auto foot = Data::ParseEnumName<CHARACTER_TRANSFORM_TYPE>(type);
   if (!foot) return;
   bool sound = false;
@@ -53,10 +59,15 @@ void AnimationEventLinker::LaunchMountFootFX(const std::string& type) {
     default:
       return;
   }
-  if (holder->GetTransformFirst(*foot)) footFx.push_back({*foot, false});
+  if (Engine::Transform* at = holder->GetTransformFirst(*foot)) {
+    footFx.push_back({*foot, false});
+    if (Drovane::ParticleObject* fx = environment->SpawnFootFx(FX_TYPE::NORMAL))
+      fx->transform()->SetPosition(at->position());
+  }
   if (!sound) return;
   if (CharacterBase* model = _characterbase.Get())
-    if (CharacterSoundClip* sounds = model->characterSounds.Get()) sounds->PlayFootSound(C_MaterialType::None);
+    if (CharacterSoundClip* sounds = model->characterSounds.Get())
+      sounds->PlayFootSound(environment->groundmaterialType);
 }
 
 void AnimationEventLinker::PlayFxSoundByInt(int soundEvent) {

@@ -41,8 +41,8 @@ class AnimationEventLinker : public Engine::Component, public Engine::IAnimation
 
   void OnAnimationEvent(const Engine::AnimationEvent& event) override;
 
-  // The effects this model would spawn and the sounds it asked for; the foot
-  // effect environment is not modelled.
+  // The dust this model raised through the scene's foot effect environment
+  // (none without one), and the sounds it asked for.
   struct FootFx {
     CHARACTER_TRANSFORM_TYPE foot = CHARACTER_TRANSFORM_TYPE::NONE;
     bool attack = false;  // the hit's dust rather than a footstep's

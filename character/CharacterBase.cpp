@@ -1,11 +1,14 @@
 #include "character/CharacterBase.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/core/Utils.h"
+#include "lobby/presentation/Text3DForEditor.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -65,6 +68,7 @@ Engine::Transform* CharacterBase::GetBone(std::string_view boneName) {
 void CharacterBase::HitSignal(float ratio) {
   hitSignals.push_back(ratio);
   Engine::Log::Infof("character: {} Hit:{}", name(), ratio);
+  Text3DForEditor::ShowText(fmt::format("Hit:{}", ratio), transform()->position() + Engine::Vector3{0, 2, 0});
 }
 
 void CharacterBase::RemapReferences(const Engine::CloneMap& map) {

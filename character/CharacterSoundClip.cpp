@@ -12,7 +12,10 @@ void CharacterSoundClip::PlayAttackSound() {
     sound->PlaySound(attackSound, Drovane::AssetCacheType::Ingame, 0.0f, 1.0f, false);
 }
 
-void CharacterSoundClip::PlayFootSound(C_MaterialType) { ++footSoundCount; }
+void CharacterSoundClip::PlayFootSound(C_MaterialType groundMaterialType) {
+  ++footSoundCount;
+  lastFootMaterial = groundMaterialType;
+}
 
 void CharacterSoundClip::PlayBranchSound(int32_t) { ++branchSoundCount; }
 

@@ -28,6 +28,7 @@ class CharacterSoundClip : public Engine::Component {
 
   int attackSoundCount = 0;
   int footSoundCount = 0;
+  C_MaterialType lastFootMaterial = C_MaterialType::None;
   int branchSoundCount = 0;
 };
 

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "battle/BattleManager.h"
+#include "battle/ProloguePlayer.h"
 #include "battle/modes/BattleModeTemplates.h"
 #include "battle/staging/BattleBGM.h"
 #include "battle/staging/BattleCameraController.h"
 #include "battle/staging/BattleResultPosePoint.h"
+#include "battle/staging/CaptureScene.h"
+#include "battle/staging/MountCaptureCage.h"
+#include "battle/staging/MountCaptureTimelinePlayer.h"
 #include "battle/staging/PuzzleFxManager.h"
 #include "battle/staging/StageIntro.h"
 #include "battle/staging/WinnerPosePlayer.h"
@@ -51,6 +55,9 @@ constexpr const char* kSceneNames[] = {"BattleScene_Area1", "BattleScene_Area2",
 constexpr const char* kStageModeAsset = "BattleMode_Stage";
 constexpr const char* kMountCaptureModeAsset = "BattleMode_MountCapture";
 constexpr const char* kTotalWarModeAsset = "BattleMode_TotalWar";
+constexpr const char* kPrologueModeAsset = "BattleMode_Prologue";
+// The prologue battle's scene.
+constexpr const char* kPrologueSceneName = "Field";
 
 Engine::GameObject* Child(Engine::Transform* parent, const char* name, bool ui = false) {
   Engine::GameObject* go = ui ? Engine::GameObject::CreateUI(name) : Engine::GameObject::Create(name);
@@ -123,6 +130,7 @@ void BuildStageBattleScene() {
   battle->stageModeAsset = kStageModeAsset;
   battle->mountCaptureModeAsset = kMountCaptureModeAsset;
   battle->totalWarModeAsset = kTotalWarModeAsset;
+  battle->prologueModeAsset = kPrologueModeAsset;
   battle->worldCamera = Child(root, "WorldCamera")->AddComponent<Engine::Camera>();
   battle->puzzleCamera = ui->puzzleCamera->gameObject();
   battle->riderSpawnPoint = Child(root, "RiderSpawnPoint")->transform();
@@ -196,7 +204,13 @@ void BattleScenes::Register() {
   InGameUI::BattleRetry::RegisterTemplate();
   InGameUI::MountCaptureUI::RegisterTemplateKind();
   InGameUI::TotalWarModeUI::RegisterTemplateKind();
+  MountCaptureCage::RegisterTemplateKind();
+  MountCaptureTimelinePlayer::RegisterTemplateKind();
+  // Loaded beside a capture battle, hidden until a capture succeeds.
+  Engine::SceneManager::RegisterScene(CaptureScene::SceneName, [](Engine::Scene) { CaptureScene::BuildScene(); });
+  ProloguePlayer::RegisterTemplateKind();
   for (const char* name : kSceneNames) Engine::SceneManager::RegisterScene(name, [](Engine::Scene) { BuildStageBattleScene(); });
+  Engine::SceneManager::RegisterScene(kPrologueSceneName, [](Engine::Scene) { BuildStageBattleScene(); });
 }
 
 }  // namespace VantrelPuzzle::Battle

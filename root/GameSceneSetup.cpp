@@ -25,6 +25,7 @@
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/CommonWindows.h"
 #include "lobby/common/NetworkUiDefaults.h"
+#include "lobby/presentation/UICutsceneSkip.h"
 #include "network/state/MirrorPlayerState.h"
 #include "quest/QuestWindows.h"
 #include "root/BattleScenes.h"
@@ -108,12 +109,6 @@ void RegisterScenes() {
   Engine::SceneManager::RegisterScene("CharacterGachaScene", [](Engine::Scene) {
     SceneObject<Lobby::CharacterGachaScene>(AUDIO_EVENT_BGM::BGM_가챠상점);
   });
-  // The prologue's scene: the board only, without the prologue battle.
-  Engine::SceneManager::RegisterScene("Field", [](Engine::Scene) {
-    Engine::DeferAwake defer;
-    auto* scene = SceneObject<PuzzleBattleScene>(AUDIO_EVENT_BGM::NONE, AssetCacheType::Ingame);
-    scene->puzzleManager = Engine::GameObject::Create("PuzzleManager")->AddComponent<Puzzle::PuzzleManager>();
-  });
   Battle::BattleScenes::Register();
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene) { SceneObject<RestartScene>(); });
   Engine::SceneManager::RegisterScene("Bootstrap", [](Engine::Scene) {
@@ -127,6 +122,7 @@ void RegisterWindows() {
   WindowTemplates::RegisterKind();
   WindowTemplates::Register("UILoading", &MakeLoading);
   WindowTemplates::Register<Lobby::TitleUI>();
+  WindowTemplates::Register<UICutsceneSkip>();
   WindowTemplates::Register("VantrelLobbyUI", &Lobby::VantrelLobbyUI::Make);
   WindowTemplates::Register("UIRankingPopUp", &Lobby::UIRankingPopUp::Make);
   WindowTemplates::Register("UIAttendance", &Lobby::UIAttendance::Make);

@@ -23,6 +23,16 @@ void DialogueManager::LoadQuestDialogue(int questId) {
   StandInLog::Record("DialogueManager.LoadQuestDialogue " + std::to_string(questId));
 }
 
+void DialogueManager::LoadPrologueBattleDialogue() {
+  _dirty = true;
+  StandInLog::Record("DialogueManager.LoadPrologueBattleDialogue");
+}
+
+void DialogueManager::UnLoad() {
+  _dirty = false;
+  StandInLog::Record("DialogueManager.UnLoad");
+}
+
 void DialogueManager::ResetProgress() {
   _progress = 0;
   Engine::PlayerPrefs::SetInt(DialogueProgressKey, 0);

@@ -20,6 +20,11 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
   void ClearDialogue();
   void LoadProgress();
   void LoadQuestDialogue(int questId);
+  // Starts loading the prologue battle's conversation (recorded; marks dirty).
+  void LoadPrologueBattleDialogue();
+  // Clears the dirty flag.
+  void UnLoad();
+  bool IsDirty() const { return _dirty; }
   void Lock() { ++_lockCount; }
   void Unlock() { --_lockCount; }
   int LockCount() const { return _lockCount; }
@@ -41,6 +46,7 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
   std::deque<std::string> _triggers;
   int _lockCount = 0;
   int _progress = 0;
+  bool _dirty = false;
 };
 
 }  // namespace VantrelPuzzle::Story

@@ -1,7 +1,6 @@
 #include "battle/modes/BattleInfo.h"
 
 #include "PellowRecords.h"
-#include "battle/ProloguePlayer.h"
 #include "data/DataTable.h"
 #include "data/SearchTables.h"
 #include "engine/core/Log.h"
@@ -132,10 +131,8 @@ void BattleInfo::StartPrologueBattle(std::function<void()> endPrologueCallback) 
   battleMode = Puzzle::BattleModeType::Prologue;
   sceneName = "Field";
   endPrologue = std::move(endPrologueCallback);
-  auto* loader = Drovane::BaseSceneManager::Instance();
-  if (!loader) return;
-  loader->LoadScene(sceneName, nullptr, Drovane::SceneLoadingUIType::Loading, Drovane::AssetCacheType::Ingame,
-                    [] { ProloguePlayer::Create(); });
+  _SetHeroTotalStat(1);
+  _LoadBattleScene();
 }
 
 }  // namespace VantrelPuzzle::Battle

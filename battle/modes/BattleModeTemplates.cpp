@@ -1,6 +1,7 @@
 #include "battle/modes/BattleModeTemplates.h"
 
 #include "battle/modes/BattleMode_MountCapture.h"
+#include "battle/modes/BattleMode_Prologue.h"
 #include "battle/modes/BattleMode_Stage.h"
 #include "battle/modes/BattleMode_TotalWar.h"
 #include "engine/GameObject.h"
@@ -14,18 +15,31 @@ void BattleModeTemplates::RegisterKind() {
     const std::string mode = spec.params.is_object() && spec.params.contains("mode") && spec.params["mode"].is_string()
                                  ? spec.params["mode"].get<std::string>()
                                  : std::string();
-    if (mode != "Stage" && mode != "MountCapture" && mode != "TotalWar") {
+    if (mode != "Stage" && mode != "MountCapture" && mode != "TotalWar" && mode != "Prologue") {
       Engine::Log::Error("battle: " + spec.address + " names battle mode '" + mode + "', which does not exist");
+      return nullptr;
+    }
+    int monsterId = 1;
+    for (const auto& [key, value] : spec.params.items()) {
+      if (key == "mode") continue;
+      if (key == "monsterId" && mode == "Prologue" && value.is_number_integer()) {
+        monsterId = value.get<int>();
+        continue;
+      }
+      Engine::Log::Error("battle: " + spec.address + " has an unknown or malformed param '" + key + "'");
       return nullptr;
     }
     Engine::DeferAwake defer;
     Engine::GameObject* go = Engine::GameObject::Create("BattleMode_" + mode);
-    if (mode == "Stage")
+    if (mode == "Stage") {
       go->AddComponent<BattleMode_Stage>();
-    else if (mode == "TotalWar")
+    } else if (mode == "TotalWar") {
       go->AddComponent<BattleMode_TotalWar>();
-    else
+    } else if (mode == "Prologue") {
+      go->AddComponent<BattleMode_Prologue>()->monsterId = monsterId;
+    } else {
       go->AddComponent<BattleMode_MountCapture>();
+    }
     return go;
   });
 }

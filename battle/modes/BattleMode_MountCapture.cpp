@@ -10,6 +10,8 @@
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/staging/BattleCameraController.h"
+#include "battle/staging/CaptureSceneManager.h"
+#include "battle/staging/MountCapturePlayerHolder.h"
 #include "battle/ui/CaptureFail.h"
 #include "battle/ui/CaptureResultWindows.h"
 #include "battle/ui/MountCaptureUI.h"
@@ -122,9 +124,25 @@ Engine::Task<> BattleMode_MountCapture::Load() {
   CaptureUI = go->GetComponent<InGameUI::MountCaptureUI>();
   if (!CaptureUI) throw Engine::Error(std::string("the capture screen ") + CaptureUIAddress + " has no MountCaptureUI");
   CaptureUI->Load();
-  // The capture timelines and the capture scene are not staged here: attempts
-  // go straight to their result.
-  Engine::Log::Info("battle: no capture timelines or capture scene; attempts go straight to their result");
+  BattleManager* battle = BattleManager::Instance();
+  GameItem::CharacterBase* mount = battle && battle->enemyTeam ? battle->enemyTeam->CharacterBase() : nullptr;
+  PlayerHolder = GetComponent<MountCapturePlayerHolder>();
+  if (!PlayerHolder) PlayerHolder = gameObject()->AddComponent<MountCapturePlayerHolder>();
+  try {
+    auto timelines = PlayerHolder->Load(mount);
+    co_await timelines;
+  } catch (const std::exception& ex) {
+    // Missing timelines are shown as none: the attempt goes to its result.
+    Engine::Log::Error(std::string("battle: capture timelines: ") + ex.what());
+  }
+  if (!self) co_return;
+  CaptureScene = gameObject()->AddComponent<CaptureSceneManager>();
+  try {
+    auto scene = CaptureScene->Load();
+    co_await scene;
+  } catch (const std::exception& ex) {
+    Engine::Log::Error(std::string("battle: capture scene: ") + ex.what());
+  }
 }
 
 bool BattleMode_MountCapture::IsIntroSkipMode() const {
@@ -199,6 +217,8 @@ void BattleMode_MountCapture::OnBattleEvent(BattleEventType battleEvent, const s
       break;
     }
     case BattleEventType::ExitBattleScene:
+      if (Step != BattleStep::Exit)
+        if (CaptureSceneManager* scene = CaptureScene.Get()) scene->CaptureSceneDisable();
       _ExitBattleScene(eventParam, &EnterOwnScene);
       break;
     case BattleEventType::PrepareIntro:
@@ -414,15 +434,39 @@ void BattleMode_MountCapture::_OnRecvCaptureResult() {
   if (info.captureSuccess && !info.IsTestBattle)
     if (auto* mirror = Network::ServerDataContainer::TryInstance())
       mirror->UpdateSearchData(info.searchMapID, info.selectedSeachIndex, 1);
-  // No capture timeline plays: the attempt's end follows at once.
-  _OnCaptureResultPlayEnd();
+  MountCapturePlayerHolder* holder = PlayerHolder.Get();
+  MountCaptureTimelinePlayer* player = nullptr;
+  if (holder) player = info.captureSuccess ? holder->Success.Get() : holder->Failure.Get();
+  if (!player || !_lastSelectedCageInfo) {
+    Engine::Log::Info(std::string("battle: no capture ") + (info.captureSuccess ? "success" : "failure") +
+                      " timeline for this mount; the attempt goes to its result");
+    _OnCaptureResultPlayEnd();
+    return;
+  }
+  Engine::Ref<BattleMode_MountCapture> self(this);
+  player->gameObject()->SetActive(true);
+  player->Play(*_lastSelectedCageInfo, [self] {
+    if (self) self->_OnCaptureResultPlayEnd();
+  });
 }
 
 void BattleMode_MountCapture::_OnCaptureResultPlayEnd() {
+  if (MountCapturePlayerHolder* holder = PlayerHolder.Get()) holder->DisableAllPlayer();
   auto& info = BattleInfo::Instance();
   if (info.captureSuccess) {
-    // No capture scene stages the mount: straight to the success window.
-    _OnCaptureSuccessResult();
+    BattleManager* battle = BattleManager::Instance();
+    GameItem::CharacterBase* mount = battle && battle->enemyTeam ? battle->enemyTeam->CharacterBase() : nullptr;
+    CaptureSceneManager* scene = CaptureScene.Get();
+    Battle::CaptureScene* result = scene ? scene->CaptureResultScene.Get() : nullptr;
+    if (!result || !result->HasCelebration() || !mount) {
+      Engine::Log::Info("battle: no capture celebration for this mount; straight to the success window");
+      _OnCaptureSuccessResult();
+      return;
+    }
+    Engine::Ref<BattleMode_MountCapture> self(this);
+    scene->PlayCaptureSuccess(mount->gameObject(), [self] {
+      if (self) self->_OnCaptureSuccessResult();
+    });
     return;
   }
   if (info.captureRetryCount < SearchConfig(Data::SearchConfigKey::RetryCaptureCount, 0)) {

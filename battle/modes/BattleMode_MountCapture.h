@@ -13,6 +13,9 @@ class MountCaptureUI;
 
 namespace VantrelPuzzle::Battle {
 
+class CaptureSceneManager;
+class MountCapturePlayerHolder;
+
 // A search point's battle: the wild mount falls, the player picks a cage or
 // releases it, the server decides, failed attempts retry while it allows, and
 // the search ends with a capture, a release or an escape. A fallen rider may
@@ -28,6 +31,9 @@ class BattleMode_MountCapture : public BaseBattleMode {
   static constexpr float RunawaySeconds = 6.0f;
 
   Engine::Ref<InGameUI::MountCaptureUI> CaptureUI;
+  // The attempt's timelines, and the scene that stages a captured mount.
+  Engine::Ref<MountCapturePlayerHolder> PlayerHolder;
+  Engine::Ref<CaptureSceneManager> CaptureScene;
 
   Engine::Task<> Load() override;
   bool IsIntroSkipMode() const override;

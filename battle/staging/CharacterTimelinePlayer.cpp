@@ -1,6 +1,8 @@
 #include "battle/staging/CharacterTimelinePlayer.h"
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/HideFlags.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
 #include "framework/core/Utils.h"
@@ -25,6 +27,17 @@ void Bind(Engine::PlayableDirector& director, const Engine::TimelineTrack* track
 }
 
 }  // namespace
+
+Engine::CameraBrain* CharacterTimelinePlayer::FindCameraBrain() {
+  if (auto* brain = Engine::FindObjectOfType<Engine::CameraBrain>(true)) return brain;
+  Engine::Camera* camera = Engine::Camera::main();
+  if (!camera || camera->gameObject()->CompareTag("UICamera")) {
+    Engine::GameObject* go = Engine::GameObject::Create("TimelineCamera");
+    Engine::SetHideFlags(go, Engine::HideFlags::HideAndDontSave);
+    camera = go->AddComponent<Engine::Camera>();
+  }
+  return camera->gameObject()->AddComponent<Engine::CameraBrain>();
+}
 
 void InGamePairCharacterTimelinePlayer::Prepare(GameItem::CharacterBase* ownerCharacter,
                                                 GameItem::CharacterBase* pairCharacter) {

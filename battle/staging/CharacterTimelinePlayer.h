@@ -2,6 +2,7 @@
 #include <string>
 
 #include "character/CharacterBase.h"
+#include "engine/CameraBrain.h"
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -27,6 +28,11 @@ class CharacterTimelinePlayer : public Engine::Component {
   Engine::Ref<GameItem::CharacterBase> MainCharacter;
   // Points into Timeline; null when the timeline has no such track.
   const Engine::TimelineTrack* MainCharacterAnimationTrack = nullptr;
+
+  // The scene's first camera brain (inactive ones included); else one added
+  // to the main camera; with no main camera, or one tagged "UICamera", a new
+  // hidden, never-saved camera carries it.
+  static Engine::CameraBrain* FindCameraBrain();
 
   void RemapReferences(const Engine::CloneMap& map) override {
     map.Remap(Director);

@@ -9,6 +9,9 @@
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
 #include "battle/UserTeam.h"
+#include "battle/modes/BattleMode_MountCapture.h"
+#include "battle/staging/CaptureSceneManager.h"
+#include "battle/staging/MountCapturePlayerHolder.h"
 #include "battle/ui/CaptureFail.h"
 #include "battle/ui/StageResultUI.h"
 #include "engine/Camera.h"
@@ -96,10 +99,32 @@ void BattleLog::AfterFrame() {
     _dialogueTriggers = triggers.size();
   }
   _ObserveEndWindows();
+  _ObserveCapture();
   if (Engine::Time::timeScale() != _timeScale) {
     _timeScale = Engine::Time::timeScale();
     Add(fmt::format("timescale {:.4f}", _timeScale));
   }
+}
+
+void BattleLog::_ObserveCapture() {
+  BattleManager* battle = BattleManager::Instance();
+  auto* mode = battle ? dynamic_cast<BattleMode_MountCapture*>(battle->CurrentMode.Get()) : nullptr;
+  std::string showing;
+  auto playing = [](Engine::PlayableDirector* d) {
+    return d && d->gameObject()->activeInHierarchy() && d->state() == Engine::PlayableDirector::PlayState::Playing;
+  };
+  if (mode) {
+    if (MountCapturePlayerHolder* holder = mode->PlayerHolder.Get())
+      for (MountCaptureTimelinePlayer* player : {holder->Success.Get(), holder->Failure.Get()})
+        if (player && playing(player->Director.Get())) showing = "capture timeline " + player->name();
+    if (CaptureSceneManager* scene = mode->CaptureScene.Get())
+      if (CaptureScene* result = scene->CaptureResultScene.Get())
+        if (playing(result->Director.Get())) showing = "capture celebration " + result->Director->name();
+  }
+  if (showing == _captureShowing) return;
+  if (!_captureShowing.empty()) Add(_captureShowing + " ends");
+  _captureShowing = showing;
+  if (!showing.empty()) Add(showing + " plays");
 }
 
 void BattleLog::_ObserveEndWindows() {

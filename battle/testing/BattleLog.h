@@ -59,6 +59,7 @@ class BattleLog {
  private:
   void _Hook();
   void _ObserveEndWindows();
+  void _ObserveCapture();
 
   bool _started = false;
   int64_t _frame = 0;
@@ -78,6 +79,7 @@ class BattleLog {
   size_t _resultTriggers = 0;
   std::string _resultSlots;
   std::weak_ptr<Engine::RenderTexture> _renderTarget;
+  std::string _captureShowing;  // the capture timeline or celebration playing
 };
 
 }  // namespace VantrelPuzzle::Battle::Testing

@@ -13,6 +13,7 @@
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/core/Log.h"
 #include "lobby/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
@@ -70,8 +71,44 @@ void CageSelect::Load() {
         break;
       }
   }
+  _BuildCageModels();
   _cageIndex = 0;
   _Refresh();
+}
+
+void CageSelect::_BuildCageModels() {
+  if (cagePrefab.empty()) return;
+  for (CageInfo& info : cageInfos) {
+    if (info.isRelease || info.CageModel) continue;
+    Engine::GameObject* go = Engine::TemplateRegistry::Build(cagePrefab);
+    auto* cage = go ? go->GetComponent<Battle::MountCaptureCage>() : nullptr;
+    if (!cage) {
+      Engine::Log::Error("battle: the cage model " + cagePrefab + " did not build; cages show without one");
+      if (go) Engine::Object::Destroy(go);
+      return;
+    }
+    if (auto* variants = cage->cages.Get()) variants->Select(static_cast<int>(info.cageGrade));
+    if (auto* animator = cage->animator.Get()) animator->gameObject()->SetActive(false);
+    info.CageModel = cage;
+  }
+}
+
+void CageSelect::_PlayIn(const CageInfo* cage, bool fromRight) {
+  Battle::MountCaptureCage* model = cage ? cage->CageModel.Get() : nullptr;
+  if (!model) return;
+  if (fromRight)
+    model->PlayRightIn();
+  else
+    model->PlayLeftIn();
+}
+
+void CageSelect::_PlayOut(const CageInfo* cage, bool toRight) {
+  Battle::MountCaptureCage* model = cage ? cage->CageModel.Get() : nullptr;
+  if (!model) return;
+  if (toRight)
+    model->PlayRightOut();
+  else
+    model->PlayLeftOut();
 }
 
 const CageInfo* CageSelect::CurrentCage() const {
@@ -96,6 +133,11 @@ void CageSelect::StartCageSelect(std::function<void(const CageInfo&)> onCageSele
   _onCageSelect = std::move(onCageSelect);
   gameObject()->SetActive(true);
   _Refresh();
+  // Only the current cage's model shows.
+  for (const CageInfo& info : cageInfos)
+    if (auto* model = info.CageModel.Get())
+      if (auto* animator = model->animator.Get()) animator->gameObject()->SetActive(false);
+  _PlayIn(CurrentCage(), false);
   const int total = RetryCaptureCount();
   const int used = Battle::BattleInfo::Instance().captureRetryCount;
   SetText(captureRemainCount, fmt::format("{}/{}", total - used, total));
@@ -105,14 +147,20 @@ void CageSelect::StartCageSelect(std::function<void(const CageInfo&)> onCageSele
 
 void CageSelect::ClickNext() {
   if (cageInfos.empty()) return;
+  const CageInfo* before = CurrentCage();
   _cageIndex = (_cageIndex + 1) % static_cast<int>(cageInfos.size());
+  _PlayIn(CurrentCage(), false);
+  if (before != CurrentCage()) _PlayOut(before, false);
   _Refresh();
 }
 
 void CageSelect::ClickPrev() {
   if (cageInfos.empty()) return;
   const int n = static_cast<int>(cageInfos.size());
+  const CageInfo* before = CurrentCage();
   _cageIndex = (_cageIndex - 1 + n) % n;
+  _PlayIn(CurrentCage(), true);
+  if (before != CurrentCage()) _PlayOut(before, true);
   _Refresh();
 }
 
@@ -153,6 +201,7 @@ void CageSelect::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(cageCount);
   map.Remap(captureRemainCount);
   map.Remap(captureRateTxt);
+  for (CageInfo& info : cageInfos) map.Remap(info.CageModel);
 }
 
 }  // namespace VantrelPuzzle::InGameUI

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/staging/MountCaptureCage.h"
 #include "data/TableEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -24,6 +25,8 @@ struct CageInfo {
   Data::ItemGrade cageGrade = Data::ItemGrade::Common;
   // The first cage row of the grade; none for the release or a grade without a row.
   const Data::ItemTableData* ItemData = nullptr;
+  // The cage model shown for it (none for the release or without a template).
+  Engine::Ref<Battle::MountCaptureCage> CageModel;
   // How many the player holds; 0 without a row or a mirror.
   int64_t Count() const;
 };
@@ -40,6 +43,8 @@ class CageSelect : public Engine::Component {
   Engine::Ref<Engine::Text> captureRemainCount;
   Engine::Ref<Engine::Text> captureRateTxt;
   std::vector<CageInfo> cageInfos;
+  // The cage model template's address; empty: no models.
+  std::string cagePrefab;
 
   void Load();
   void StartCageSelect(std::function<void(const CageInfo&)> onCageSelect);
@@ -62,6 +67,9 @@ class CageSelect : public Engine::Component {
 
  private:
   void _Refresh();
+  void _BuildCageModels();
+  static void _PlayIn(const CageInfo* cage, bool fromRight);
+  static void _PlayOut(const CageInfo* cage, bool toRight);
   void _Select(const CageInfo& cage);
 
   int _cageIndex = 0;

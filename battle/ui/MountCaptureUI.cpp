@@ -19,13 +19,17 @@ Engine::Ref<Engine::Text> AddText(Engine::Transform* parent, const char* name) {
   return go->AddComponent<Engine::Text>();
 }
 
-bool ReadCages(const std::string& address, const nlohmann::json& params, std::vector<CageInfo>& out) {
+bool ReadCages(const std::string& address, const nlohmann::json& params, std::vector<CageInfo>& out,
+               std::string& cagePrefab) {
   if (!params.is_object()) return true;
-  for (auto& [key, value] : params.items())
-    if (key != "cages") {
+  for (auto& [key, value] : params.items()) {
+    if (key == "cagePrefab" && value.is_string()) {
+      cagePrefab = value.get<std::string>();
+    } else if (key != "cages") {
       Engine::Log::Error("battle: " + address + " has unknown param '" + key + "'");
       return false;
     }
+  }
   if (!params.contains("cages")) return true;
   if (!params["cages"].is_array()) {
     Engine::Log::Error("battle: " + address + " param 'cages' is not a list");
@@ -78,7 +82,8 @@ void MountCaptureUI::RegisterTemplateKind() {
   if (Engine::TemplateBuilders::Has(TemplateKind)) return;
   Engine::TemplateBuilders::Register(TemplateKind, [](const Engine::TemplateSpec& spec) -> Engine::GameObject* {
     std::vector<CageInfo> cages;
-    if (!ReadCages(spec.address, spec.params, cages)) return nullptr;
+    std::string cagePrefab;
+    if (!ReadCages(spec.address, spec.params, cages, cagePrefab)) return nullptr;
     Engine::DeferAwake defer;
     Engine::GameObject* root = Engine::GameObject::CreateUI("MountCaptureUI");
     auto* ui = root->AddComponent<MountCaptureUI>();
@@ -93,6 +98,7 @@ void MountCaptureUI::RegisterTemplateKind() {
     cageSelect->captureRemainCount = AddText(select->transform(), "CaptureRemainCount");
     cageSelect->captureRateTxt = AddText(select->transform(), "CaptureRate");
     cageSelect->cageInfos = std::move(cages);
+    cageSelect->cagePrefab = std::move(cagePrefab);
     ui->cageSelect = cageSelect;
     return root;
   });

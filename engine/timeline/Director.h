@@ -22,13 +22,23 @@ class GameObject;
 //     {"type": "animation", "name": "Hero", "muted": false,
 //      "clips": [{"start": 0.0, "duration": 1.5, "clip": "appearance"}]},
 //     {"type": "signal", "name": "Events",
-//      "markers": [{"time": 2.0, "signal": "OnRoar"}]}]}
-// Only animation and signal tracks exist. A clip plays its animator state when
-// the time enters it; a marker fires when the time passes it.
+//      "markers": [{"time": 2.0, "signal": "OnRoar"}]},
+//     {"type": "group", "name": "Front_Cam", "children": [
+//       {"type": "virtualCamera", "name": "Front",
+//        "clips": [{"start": 0.0, "duration": 3.0, "clip": "FrontCam"}]}]},
+//     {"type": "activation", "name": "Cage",
+//      "clips": [{"start": 0.5, "duration": 2.0}]}]}
+// An animation clip plays its animator state when the time enters it; a
+// marker fires when the time passes it; an activation track keeps its bound
+// object active inside its clips and inactive outside them; a virtual-camera
+// clip names an object under the director's object whose VirtualCamera becomes
+// the bound CameraBrain's live camera when the time enters the clip. Groups
+// only hold tracks: a muted group silences every track below it. Mutes are
+// read when the playback graph is built (Play, RebuildGraph).
 struct TimelineClip {
   float start = 0.0f;
   float duration = 0.0f;
-  std::string clip;
+  std::string clip;  // the state (animation) or the camera object (virtualCamera)
 };
 
 struct TimelineMarker {
@@ -37,18 +47,25 @@ struct TimelineMarker {
 };
 
 struct TimelineTrack {
-  enum class Type { Animation, Signal };
+  enum class Type { Animation, Signal, Group, Activation, VirtualCamera };
   Type type = Type::Signal;
   std::string name;
   bool muted = false;
-  std::vector<TimelineClip> clips;      // animation tracks
+  std::vector<TimelineClip> clips;      // animation, activation and virtual-camera tracks
   std::vector<TimelineMarker> markers;  // signal tracks, sorted by time
+  std::vector<TimelineTrack> children;  // group tracks
 };
 
 struct TimelineAsset {
   std::string name;
   float duration = 0.0f;
+  // The root tracks, groups among them.
   std::vector<TimelineTrack> tracks;
+
+  // Every track that plays (all but groups), depth first in authored order.
+  std::vector<const TimelineTrack*> GetOutputTracks() const;
+  // The root track of that name, or null.
+  TimelineTrack* FindRootTrack(std::string_view trackName);
 
   // Throws Engine::Error naming the field on a malformed document.
   static std::shared_ptr<const TimelineAsset> FromJson(const nlohmann::json& doc, std::string name = {});
@@ -93,6 +110,10 @@ class PlayableDirector : public Component {
 
   // From the start (or the time set before it), on the next frame's update.
   void Play();
+  // Reads the tracks' mutes again; a muted group silences its children.
+  void RebuildGraph();
+  // The tracks the current graph plays (none before Play or RebuildGraph).
+  const std::vector<const TimelineTrack*>& GraphTracks() const { return graph_; }
   void Pause() { state_ = PlayState::Paused; }
   void Resume() { if (playableAsset) state_ = PlayState::Playing; }
   // Back to 0; raises `stopped` when it was playing.
@@ -111,8 +132,11 @@ class PlayableDirector : public Component {
 
  private:
   void _Fire(float from, float to, bool includeFrom);
+  void _ApplyActivation();
 
   std::map<std::string, Ref<GameObject>> bindings_;
+  std::vector<const TimelineTrack*> graph_;
+  TimelineAssetPtr graphAsset_;  // the asset graph_ points into
   PlayState state_ = PlayState::Paused;
   float time_ = 0.0f;
   bool fresh_ = false;  // the first step also fires what sits at the start time

@@ -61,6 +61,13 @@ TEST_F(SearchCaptureRunTest, AForcedSuccessCapturesWithoutAnEndRequest) {
   EXPECT_EQ(Sent(run, CGPacketId::CG_EndSearchReqPacketId), 0u);
   EXPECT_TRUE(run.log.Has("CageItemTableId: 17002"));
   EXPECT_LT(run.log.FrameOf("sound 700"), run.log.FrameOf("window CaptureSuccess"));
+  // The horse's success timeline, then its celebration in the capture scene, then the window.
+  const int64_t timeline = run.log.FrameOf("capture timeline Capture_Horse_Success");
+  const int64_t celebration = run.log.FrameOf("capture celebration Timeline_Horse plays");
+  ASSERT_GE(timeline, 0) << run.log.Text();
+  ASSERT_GE(celebration, 0) << run.log.Text();
+  EXPECT_GE(celebration - timeline, 4 * 64 - 2) << "the 4 s success timeline plays first";
+  EXPECT_LT(celebration, run.log.FrameOf("window CaptureSuccess"));
   EXPECT_TRUE(run.log.Has("dialogue 열림_탐색_결과_승리_팝업"));
   EXPECT_NE(SearchRow(run).find("clear=1"), std::string::npos) << SearchRow(run);
   EXPECT_EQ(MirrorClear(), 1);
@@ -80,6 +87,8 @@ TEST_F(SearchCaptureRunTest, ForcedFailuresRetryUpToTheCountThenTheMountEscapes)
   ASSERT_TRUE(run.PlaySearch({}, &result, &report)) << run.failure;
   EXPECT_EQ(result, "escaped");
   EXPECT_EQ(report, "window CaptureRelease CaptureResult_Fail, rewards none, destination the search page");
+  EXPECT_TRUE(run.log.Has("capture timeline Capture_Horse_Failure")) << "each failed attempt plays its timeline";
+  EXPECT_FALSE(run.log.Has("capture celebration"));
   // RetryCaptureCount 3: four attempts, three retries.
   EXPECT_EQ(Sent(run, CGPacketId::CG_TryCaptureReqPacketId), 4u);
   EXPECT_EQ(Sent(run, CGPacketId::CG_RetryCaptureReqPacketId), 3u);

@@ -88,7 +88,9 @@ TEST_F(BootParts, TheConsentWindowKeepsItsTogglesInStepAndStoresOnlyBothAgreed) 
   EXPECT_EQ(std::count(states.begin(), states.end(), "CheckServerOnline"), 1);
   Until([] { return false; }, 10);
   EXPECT_EQ(Window<VantrelPuzzle::Boot::UIPrivacyPolicy>(), nullptr);
-  // The boot goes on to the lobby (nothing is left half loaded).
+  // The boot goes on to the lobby (nothing is left half loaded), through the
+  // prologue battle played as a new player would.
+  autoAnswer = true;
   EXPECT_TRUE(Until(InLobby));
 }
 

@@ -79,7 +79,9 @@ TEST_F(BootTest, ANewPlayerSignsInConsentsPlaysThePrologueAndReachesTheLobbyThen
   EXPECT_EQ(loads[1].rfind("Field", 0), 0u);
   EXPECT_EQ(loads[2].rfind("VantrelLobbyScene", 0), 0u);
   EXPECT_GE(Opened("UILoading"), 2u);
-  EXPECT_EQ(Drovane::StandInLog::Count("ProloguePlayer.EndPrologue"), 1u);
+  // The real prologue battle: its conversation loaded, then dropped when the mount fell.
+  EXPECT_EQ(Drovane::StandInLog::Count("DialogueManager.LoadPrologueBattleDialogue"), 1u);
+  EXPECT_EQ(Drovane::StandInLog::Count("DialogueManager.UnLoad"), 1u);
 
   // Analytics: the user id and the connect event.
   auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();

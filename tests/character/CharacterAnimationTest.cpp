@@ -128,6 +128,7 @@ TEST_F(CharacterTest, TheSampleMountAttacksInPatternOrderAndHitsOnlyWhilePlaying
 }
 
 TEST_F(CharacterTest, AHardHitRaisesTheAttackDustFromTheThreshold) {
+  auto* environment = FootFxEnvironment(VantrelPuzzle::GameItem::C_MaterialType::None);
   auto* mount = Build("monster_horse_battle")->GetComponent<MountBase>();
   auto* linker = mount->animationController->animator->GetComponent<AnimationEventLinker>();
   ASSERT_NE(linker, nullptr);
@@ -141,6 +142,12 @@ TEST_F(CharacterTest, AHardHitRaisesTheAttackDustFromTheThreshold) {
   ASSERT_EQ(linker->footFx.size(), 1u);
   EXPECT_TRUE(linker->footFx[0].attack);
   EXPECT_EQ(hits, (std::vector<float>{0.99f, 1.0f}));
+  // The hit's dust came from the environment's ATTACK pool, at the hips.
+  size_t hitDust = 0;
+  for (auto* fx : Engine::FindObjectsOfType<Drovane::ParticleObject>())
+    if (fx->name().rfind("HitDust", 0) == 0) ++hitDust;
+  EXPECT_EQ(hitDust, 1u);
+  EXPECT_EQ(environment->SpawnFootFx(VantrelPuzzle::FX_TYPE::NONE), nullptr);
 
   AnimationEventLinker::isBattlePlaying = [] { return false; };  // a death
   linker->HitSignal(1.0f);
@@ -150,6 +157,11 @@ TEST_F(CharacterTest, AHardHitRaisesTheAttackDustFromTheThreshold) {
 
 TEST_F(CharacterTest, FootstepsDustEveryFootAndSoundOneDiagonal) {
   auto* mount = Build("monster_bull_battle")->GetComponent<MountBase>();
+  auto* linkerAlone = mount->animationController->animator->GetComponent<AnimationEventLinker>();
+  linkerAlone->LaunchMountFootFX("MOUNT_FOOT_REAR_LEFT");
+  EXPECT_TRUE(linkerAlone->footFx.empty()) << "no environment, no dust and no step";
+  EXPECT_EQ(mount->characterSounds->footSoundCount, 0);
+  FootFxEnvironment(VantrelPuzzle::GameItem::C_MaterialType::Sand);
   auto* linker = mount->animationController->animator->GetComponent<AnimationEventLinker>();
   struct Case {
     const char* type;
@@ -170,6 +182,9 @@ TEST_F(CharacterTest, FootstepsDustEveryFootAndSoundOneDiagonal) {
     linker->LaunchMountFootFX(c.type);
     EXPECT_EQ(linker->footFx.size(), c.dust) << c.type;
     EXPECT_EQ(mount->characterSounds->footSoundCount, c.sounds) << c.type;
+    if (c.sounds) {
+      EXPECT_EQ(mount->characterSounds->lastFootMaterial, VantrelPuzzle::GameItem::C_MaterialType::Sand);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "lobby/presentation/MountFootFxEnvironment.h"
 
 // A clean world and asset system over the sample catalog, the character kind
 // registered, no battle hooks, error lines kept. Frames are 1/64 s.
@@ -45,6 +46,21 @@ class CharacterTest : public ::testing::Test {
   static Engine::GameObject* Build(const std::string& address) {
     Engine::AssetCatalog::Find(address);  // reads the catalog, which registers its templates
     return Engine::GameObject::Instantiate(address);
+  }
+
+  // The scene's foot effect environment, with one dust template per kind.
+  static VantrelPuzzle::MountFootFxEnvironment* FootFxEnvironment(VantrelPuzzle::GameItem::C_MaterialType ground) {
+    Engine::DeferAwake defer;
+    auto* go = Engine::GameObject::Create("MountFootFxEnvironment");
+    auto* environment = go->AddComponent<VantrelPuzzle::MountFootFxEnvironment>();
+    for (auto type : {VantrelPuzzle::FX_TYPE::NORMAL, VantrelPuzzle::FX_TYPE::ATTACK}) {
+      auto* fx = Engine::GameObject::Create(type == VantrelPuzzle::FX_TYPE::NORMAL ? "Dust" : "HitDust");
+      fx->AddComponent<Drovane::ParticleObject>()->duration = 0.5f;
+      fx->SetActive(false);
+      environment->fXs.push_back({type, fx, nullptr, 0});
+    }
+    environment->groundmaterialType = ground;
+    return environment;
   }
 
   std::vector<std::string> errors;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "VisualFixture.h"
+#include "engine/CameraBrain.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
@@ -107,6 +108,73 @@ TEST_F(DirectorTest, ASignalThatStopsTheDirectorEndsTheFrameQuietly) {
   EXPECT_TRUE(seen.empty());
 }
 
+TimelineAssetPtr Staged() {
+  return TimelineAsset::FromJson(nlohmann::json::parse(R"({
+    "duration": 1.0,
+    "tracks": [
+      {"type": "group", "name": "Lv1", "children": [
+        {"type": "signal", "name": "Events", "markers": [{"time": 0.5, "signal": "Roar"}]}]},
+      {"type": "group", "name": "Lv2", "muted": true, "children": [
+        {"type": "group", "name": "Inner", "children": [
+          {"type": "signal", "name": "Events", "markers": [{"time": 0.25, "signal": "Begin"}]}]}]},
+      {"type": "activation", "name": "Cage", "clips": [{"start": 0.25, "duration": 0.5}]},
+      {"type": "virtualCamera", "name": "Cam", "clips": [
+        {"start": 0.0, "duration": 0.5, "clip": "Front"}, {"start": 0.5, "duration": 0.5, "clip": "Side"}]}
+    ]})"),
+                                 "Staged");
+}
+
+TEST_F(DirectorTest, MutedGroupsSilenceTheirChildrenAsReadWhenTheGraphIsBuilt) {
+  auto asset = std::make_shared<TimelineAsset>(*Staged());
+  director->playableAsset = asset;
+  EXPECT_EQ(asset->GetOutputTracks().size(), 4u);
+  director->Play();
+  EXPECT_EQ(director->GraphTracks().size(), 3u) << "the muted group's signal track is out";
+  // Read at graph build only: this change waits for the next rebuild.
+  asset->FindRootTrack("Lv2")->muted = false;
+  asset->FindRootTrack("Lv1")->muted = true;
+  Frames(70);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].second, "Roar");
+  seen.clear();
+  director->Play();
+  Frames(70);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].second, "Begin");
+}
+
+TEST_F(DirectorTest, ActivationKeepsItsObjectActiveInsideItsClipsOnly) {
+  director->playableAsset = Staged();
+  auto* cage = GameObject::Create("CageModel");
+  director->SetGenericBinding("Cage", cage);
+  director->Play();
+  Frames(2);
+  EXPECT_FALSE(cage->activeSelf());
+  Frames(20);
+  EXPECT_TRUE(cage->activeSelf());
+  Frames(40);
+  EXPECT_FALSE(cage->activeSelf());
+}
+
+TEST_F(DirectorTest, VirtualCameraClipsMakeTheirCameraTheBrainsLiveOne) {
+  director->playableAsset = Staged();
+  auto* front = GameObject::Create("Front");
+  front->transform()->SetParent(director->transform(), false);
+  auto* side = GameObject::Create("Side");
+  side->transform()->SetParent(director->transform(), false);
+  auto* frontCamera = front->AddComponent<VirtualCamera>();
+  auto* sideCamera = side->AddComponent<VirtualCamera>();
+  sideCamera->priority = 50;
+  auto* brain = GameObject::Create("MainCamera")->AddComponent<CameraBrain>();
+  EXPECT_EQ(brain->ActiveVirtualCamera(), sideCamera) << "without a timeline the highest priority is live";
+  director->SetGenericBinding("Cam", brain->gameObject());
+  director->Play();
+  Frames(2);
+  EXPECT_EQ(brain->ActiveVirtualCamera(), frontCamera);
+  Frames(40);
+  EXPECT_EQ(brain->ActiveVirtualCamera(), sideCamera);
+}
+
 TEST(TimelineAsset, MalformedDocumentsNameTheProblem) {
   const char* bad[] = {
       R"([1])",
@@ -114,6 +182,8 @@ TEST(TimelineAsset, MalformedDocumentsNameTheProblem) {
       R"({"duration": 1, "tracks": [{"type": "audio", "name": "x"}]})",
       R"({"duration": 1, "tracks": [{"type": "signal"}]})",
       R"({"duration": 1, "tracks": [{"type": "signal", "name": "x", "markers": [{"time": "soon", "signal": "a"}]}]})",
+      R"({"duration": 1, "tracks": [{"type": "group", "name": "g", "children": [{"type": "group"}]}]})",
+      R"({"duration": 1, "tracks": [{"type": "virtualCamera", "name": "c", "clips": [{"start": 0, "duration": 1}]}]})",
   };
   for (const char* doc : bad) EXPECT_THROW(TimelineAsset::FromJson(nlohmann::json::parse(doc), "Bad"), Error) << doc;
   EXPECT_THROW(TimelineAsset::Load("no-such-timeline"), Error);

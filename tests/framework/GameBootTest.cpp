@@ -1,10 +1,12 @@
 #include "SceneFixture.h"
 #include "boot/PlatformManager.h"
+#include "engine/SceneManager.h"
 #include "framework/scene/GameSceneManager.h"
 #include "framework/scene/UILoading.h"
 #include "hero/UIHero.h"
 #include "lobby/LoginScene.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "puzzle/PuzzleManager.h"
 #include "scene/GameSceneShotCut.h"
 #include "scene/PuzzleBattleScene.h"
 #include "scene/TotalWarScene.h"
@@ -86,7 +88,15 @@ TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
   EXPECT_EQ(UI()->GetUI<UIHero>()->ShownHeroId, 5);
   EXPECT_EQ(Lobby()->ViewType(), LobbySceneViewType::Character);
 
-  // To the prologue's battle scene "Field" and back.
+  // To a battle scene and back: "Field", here the board alone (the scene road
+  // is what counts, not the prologue battle it holds in the game).
+  Engine::SceneManager::RegisterScene("Field", [](Engine::Scene) {
+    Engine::DeferAwake defer;
+    auto* scene = Engine::GameObject::Create("PuzzleBattleScene")->AddComponent<PuzzleBattleScene>();
+    scene->cacheType = AssetCacheType::Ingame;
+    scene->puzzleManager =
+        Engine::GameObject::Create("PuzzleManager")->AddComponent<VantrelPuzzle::Puzzle::PuzzleManager>();
+  });
   Loader()->LoadScene("Field", nullptr, SceneLoadingUIType::Loading, AssetCacheType::Ingame);
   ASSERT_TRUE(FramesUntil([] { return Loader()->IsSceneType<PuzzleBattleScene>() && Idle(); }));
   Sound()->PlayChainBGM(AUDIO_EVENT_BGM::BGM_전투_일반_시작, AUDIO_EVENT_BGM::BGM_전투_일반_루프,

@@ -1,0 +1,44 @@
+#pragma once
+#include "battle/modes/BattleMode_MountCapture.h"
+#include "engine/Ref.h"
+#include "engine/ui/Canvas.h"
+
+namespace VantrelPuzzle::Battle {
+
+class ProloguePlayer;
+
+// The scripted first battle of a new player, inside the boot: no server, a
+// board laid out from the prologue table, a rider who cannot die, and a
+// capture whose first pick hands back to the prologue animation's second step.
+class BattleMode_Prologue : public BattleMode_MountCapture {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Battle, BattleMode_Prologue)
+  ENGINE_COMPONENT(BattleMode_Prologue)
+
+  static constexpr const char* PrologueAddress = "Prologue";
+
+  int monsterId = 1;
+
+  // Awaited by the battle manager right after the mode is made. A prologue
+  // that does not load ends the boot's prologue step at once (logged).
+  Engine::Task<> InitPrologueData();
+  Engine::Routine StartBattle(Drovane::PuzzleBattleScene* puzzleBattleScene) override;
+  void OnBattleEvent(BattleEventType battleEvent, const std::any& eventParam = {}) override;
+  void _SelectCage(const InGameUI::CageInfo& cageInfo) override;
+
+  ProloguePlayer* Prologue() const { return _prologueInstance.Get(); }
+  bool PrologueShown() const { return _prologueShown; }
+
+ private:
+  void _OnProloguePause();
+  void _SetPrologueShown(bool shown);
+  static void _EndPrologue();
+
+  Engine::Ref<ProloguePlayer> _prologueInstance;
+  Engine::Ref<Engine::Canvas> _prologueCanvas;
+  // The canvas's state, kept also when there is no canvas to switch.
+  bool _prologueShown = true;
+  bool _step2Started = false;
+};
+
+}  // namespace VantrelPuzzle::Battle

@@ -1,0 +1,244 @@
+// The capture's staging: the attempt's timeline picks the cage group of the
+// cage's grade and the front camera, binds mount and cage; the cage models'
+// animations; the capture scene's celebration and lighting; the skip window.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/staging/BattleSkillGauge.h"
+#include "battle/staging/CaptureScene.h"
+#include "battle/staging/MountCaptureCage.h"
+#include "battle/staging/MountCaptureTimelinePlayer.h"
+#include "battle/ui/CageSelect.h"
+#include "battle/ui/CaptureGrade.h"
+#include "battle/ui/CaptureRateGauge.h"
+#include "character/CharacterBase.h"
+#include "engine/Camera.h"
+#include "engine/CameraBrain.h"
+#include "engine/GameObject.h"
+#include "engine/HideFlags.h"
+#include "engine/Light.h"
+#include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "lobby/presentation/UICutsceneSkip.h"
+
+using namespace VantrelPuzzle::Battle;
+using VantrelPuzzle::Data::ItemGrade;
+using VantrelPuzzle::Data::TotalCharacterType;
+using VantrelPuzzle::GameItem::CharacterBase;
+
+namespace {
+
+constexpr float Frame = 1.0f / 64;
+
+class CaptureStagingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetQuiet(true);
+    Engine::World::Reset();
+    Engine::Assets::ResetForTests();
+    MountCaptureCage::RegisterTemplateKind();
+    MountCaptureTimelinePlayer::RegisterTemplateKind();
+    Engine::AssetCatalog::Find("CaptureCage");  // reads the sample catalog
+  }
+  void TearDown() override {
+    Engine::World::Reset();
+    Engine::Assets::ResetForTests();
+    Engine::RenderSettings::ambientMode = Engine::RenderSettings::AmbientMode::Skybox;
+    Engine::RenderSettings::fog = false;
+    Engine::Log::SetQuiet(false);
+  }
+  static void Steps(int frames) {
+    for (int i = 0; i < frames; ++i) Engine::World::Step(Frame);
+  }
+  static CharacterBase* Mount() {
+    auto* root = Engine::GameObject::Create("Mount");
+    auto* character = root->AddComponent<CharacterBase>();
+    auto* model = Engine::GameObject::Create("Model");
+    model->transform()->SetParent(root->transform(), false);
+    model->AddComponent<Engine::Animator>();
+    return character;
+  }
+  static Engine::Animator* AnimatorOf(CharacterBase* c) { return c->GetComponentInChildren<Engine::Animator>(true); }
+};
+
+TEST_F(CaptureStagingTest, TheAttemptPlaysTheCageGroupOfItsGradeFromTheFrontCamera) {
+  auto* camera = Engine::GameObject::Create("MainCamera")->AddComponent<Engine::CameraBrain>();
+  Engine::GameObject* go = Engine::GameObject::Instantiate("Capture_Horse_Success");
+  ASSERT_NE(go, nullptr);
+  auto* player = go->GetComponent<MountCaptureTimelinePlayer>();
+  ASSERT_NE(player, nullptr);
+  CharacterBase* mount = Mount();
+  player->InitComponent();
+  player->BindMount(mount);
+  EXPECT_EQ(player->VirtualCameraBrain.Get(), camera) << "the scene's brain";
+  EXPECT_EQ(player->VirtualCameraTrackCount(), 3u);
+  const std::vector<std::pair<std::string, bool>> cameras = {
+      {"Front_Cam", false}, {"Right_Cam", true}, {"Left_Cam", true}};
+  EXPECT_EQ(player->CameraGroups(), cameras);
+
+  Engine::GameObject* cageObject = Engine::GameObject::Instantiate("CaptureCage");
+  ASSERT_NE(cageObject, nullptr);
+  VantrelPuzzle::InGameUI::CageInfo cage;
+  cage.cageGrade = ItemGrade::Magic;
+  cage.CageModel = cageObject->GetComponent<MountCaptureCage>();
+  int ends = 0;
+  player->Play(cage, [&] { ++ends; });
+  const std::vector<std::pair<std::string, bool>> cages = {
+      {"Lv1_Prison", true}, {"Lv2_Prison", false}, {"Lv3_Prison", true}};
+  EXPECT_EQ(player->CageGroups(), cages) << "a Magic cage is the second group";
+  Steps(2);
+  EXPECT_EQ(AnimatorOf(mount)->calls().back().name, "down");
+  ASSERT_NE(camera->ActiveVirtualCamera(), nullptr);
+  EXPECT_EQ(camera->ActiveVirtualCamera()->name(), "FrontCam");
+  Steps(30);
+  Engine::Animator* cageAnimator = cage.CageModel->animator.Get();
+  EXPECT_TRUE(cageAnimator->gameObject()->activeSelf()) << "the activation track shows the cage";
+  ASSERT_FALSE(cageAnimator->calls().empty());
+  EXPECT_EQ(cageAnimator->calls().back().name, "Cage_Lv2_Drop");
+  Steps(64 * 4);
+  EXPECT_EQ(ends, 1);
+
+  // A grade beyond the groups mutes them all.
+  cage.cageGrade = ItemGrade::Legend;
+  player->Play(cage, {});
+  for (const auto& [name, muted] : player->CageGroups()) EXPECT_TRUE(muted) << name;
+}
+
+TEST_F(CaptureStagingTest, WithoutABrainTheTimelineMakesAHiddenCameraForOne) {
+  auto* ui = Engine::GameObject::Create("UI");
+  ui->SetTag("MainCamera");
+  ui->AddComponent<Engine::Camera>();
+  ui->SetTag("UICamera");
+  Engine::CameraBrain* brain = CharacterTimelinePlayer::FindCameraBrain();
+  ASSERT_NE(brain, nullptr);
+  EXPECT_NE(brain->gameObject(), ui);
+  EXPECT_EQ(Engine::GetHideFlags(brain->gameObject()), Engine::HideFlags::HideAndDontSave);
+  EXPECT_EQ(CharacterTimelinePlayer::FindCameraBrain(), brain) << "found again, not made twice";
+}
+
+TEST_F(CaptureStagingTest, CagesActivateTheirAnimatorBeforeEachTrigger) {
+  Engine::GameObject* go = Engine::GameObject::Instantiate("CaptureCage");
+  auto* cage = go->GetComponent<MountCaptureCage>();
+  Engine::Animator* animator = cage->animator.Get();
+  EXPECT_FALSE(animator->gameObject()->activeSelf());
+  cage->PlayLeftIn();
+  EXPECT_TRUE(animator->gameObject()->activeSelf());
+  EXPECT_TRUE(animator->IsTriggerSet("Left In"));
+  cage->PlayRightOut();
+  EXPECT_TRUE(animator->IsTriggerSet("Right Out"));
+  ASSERT_NE(cage->cages.Get(), nullptr);
+  EXPECT_EQ(cage->cages->selectObjects.size(), 3u);
+}
+
+TEST_F(CaptureStagingTest, TheCelebrationBindsOnlyBullsAndHorsesAndLightsTheSceneItself) {
+  CaptureScene::BuildScene();
+  auto* scene = Engine::FindObjectOfType<CaptureScene>(true);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(scene->timelineHorse->gameObject()->activeSelf());
+  CharacterBase* mount = Mount();
+
+  scene->BindMount(TotalCharacterType::Sheep, AnimatorOf(mount));
+  EXPECT_FALSE(scene->HasCelebration());
+  EXPECT_EQ(scene->SelectedMountType(), TotalCharacterType::Sheep);
+  bool ended = false;
+  scene->PlayCaptureSuccess(mount->gameObject(), [&] { ended = true; });
+  EXPECT_TRUE(ended) << "a species without a celebration ends at once";
+
+  auto* arena = Engine::GameObject::Create("ArenaLight")->AddComponent<Engine::Light>();
+  scene->BindMount(TotalCharacterType::Horse, AnimatorOf(mount));
+  ASSERT_TRUE(scene->HasCelebration());
+  ended = false;
+  scene->PlayCaptureSuccess(mount->gameObject(), [&] { ended = true; });
+  EXPECT_EQ(mount->transform()->parent(), scene->mountPivot.Get());
+  EXPECT_TRUE(scene->timelineHorse->gameObject()->activeSelf());
+  EXPECT_FALSE(scene->timelineBull->gameObject()->activeSelf());
+  EXPECT_FALSE(arena->gameObject()->activeSelf()) << "the arena's lights go off";
+  EXPECT_TRUE(scene->lights[0]->gameObject()->activeSelf());
+  EXPECT_EQ(Engine::RenderSettings::ambientMode, Engine::RenderSettings::AmbientMode::Flat);
+  EXPECT_FALSE(Engine::RenderSettings::fog);
+  Steps(2);
+  EXPECT_EQ(AnimatorOf(mount)->calls().back().name, "victory");
+  scene->Skip();
+  EXPECT_FLOAT_EQ(scene->Director->time(), scene->Director->duration() - 0.1f);
+  Steps(8);
+  EXPECT_TRUE(ended) << "the end callback runs when the celebration stops";
+}
+
+TEST_F(CaptureStagingTest, TheSkipWindowJumpsToJustBeforeTheEndAndClosesOnStop) {
+  auto* director = Engine::GameObject::Create("Cutscene")->AddComponent<Engine::PlayableDirector>();
+  director->playableAsset = Engine::TimelineAsset::FromJson(nlohmann::json::parse(R"({"duration": 12.0})"), "cut");
+  auto* go = Engine::GameObject::Create("UICutsceneSkip");
+  auto* skip = go->AddComponent<VantrelPuzzle::UICutsceneSkip>();
+  int skips = 0;
+  int stops = 0;
+  director->stopped.AddListener([&](Engine::PlayableDirector*) { ++stops; });
+  skip->SetDirector(director, [&] { ++skips; });
+  director->Play();
+  Steps(64 * 3);
+  EXPECT_TRUE(skip->OnBackButton()) << "the back key is swallowed";
+  EXPECT_EQ(skips, 0);
+  skip->ClickSkip();
+  EXPECT_FLOAT_EQ(director->time(), 11.9f);
+  EXPECT_EQ(skips, 1);
+  Steps(10);
+  EXPECT_EQ(stops, 1) << "the owner's end still runs once";
+}
+
+TEST_F(CaptureStagingTest, TheCaptureGaugeTakesOnlyManualValuesWhileUp) {
+  auto* go = Engine::GameObject::Create("Gauge");
+  auto* sprite = Engine::GameObject::Create("Fill");
+  sprite->transform()->SetParent(go->transform(), false);
+  auto* thing = Engine::GameObject::Create("Frame");
+  BattleSkillGaugeView* view = nullptr;
+  {
+    Engine::DeferAwake defer;
+    view = go->AddComponent<BattleSkillGaugeView>();
+    view->gaugeSprite = sprite->transform();
+    view->gaugeThings.emplace_back(thing);
+    view->gaugeFactor = 0.5f;
+  }
+  EXPECT_FLOAT_EQ(view->Fill(), 0.0f);
+  EXPECT_FALSE(thing->activeSelf());
+  auto* controller = go->AddComponent<BattleSkillGaugeController>();
+  controller->rider = view;
+  controller->OnStartCapture();
+  EXPECT_TRUE(thing->activeSelf());
+  controller->SetGauge(5, 10, false);
+  EXPECT_FLOAT_EQ(view->Fill(), 0.0f) << "locked";
+  struct Case {
+    float value, max, fill;
+  };
+  for (const Case& c : {Case{5, 10, 0.25f}, Case{-1, 10, 0.0f}, Case{12, 10, 0.5f}, Case{3, 0, 0.5f}}) {
+    controller->SetGauge(c.value, c.max, true);
+    EXPECT_FLOAT_EQ(view->Fill(), c.fill) << c.value << "/" << c.max;
+  }
+  controller->OnEndCapture();
+  Steps(20);
+  EXPECT_TRUE(thing->activeSelf());
+  Steps(4);
+  EXPECT_FALSE(thing->activeSelf()) << "0.34 s after the end, the intro's fill still running";
+}
+
+TEST(CaptureViews, BadgesAndPercentagesOfACaptureChance) {
+  using VantrelPuzzle::InGameUI::CaptureGrade;
+  using VantrelPuzzle::InGameUI::CaptureRateGauge;
+  EXPECT_EQ(CaptureGrade::GradeIndex(1.0f), 0);
+  EXPECT_EQ(CaptureGrade::GradeIndex(0.8f), 1);
+  EXPECT_EQ(CaptureGrade::GradeIndex(0.29f), 3);
+  EXPECT_EQ(CaptureGrade::GradeIndex(0.3f), 2);
+  struct Case {
+    float value;
+    const char* integer;
+    const char* decimal;
+  };
+  for (const Case& c : {Case{0.532f, "53", ".20%"}, Case{0.2512f, "25", ".11%"}, Case{0.0f, "00", ".00%"}}) {
+    EXPECT_EQ(CaptureRateGauge::IntegerText(c.value), c.integer) << c.value;
+    EXPECT_EQ(CaptureRateGauge::DecimalText(c.value), c.decimal) << c.value;
+  }
+}
+
+}  // namespace
