@@ -125,7 +125,7 @@ void RegisterWindows() {
   WindowTemplates::Register("UILoading", &MakeLoading);
   WindowTemplates::Register<Lobby::TitleUI>();
   WindowTemplates::Register("VantrelLobbyUI", &Lobby::VantrelLobbyUI::Make);
-  WindowTemplates::Register<Hero::UIHero>();
+  WindowTemplates::Register("UIHero", &Hero::UIHero::Make);
   WindowTemplates::Register<Hero::InventoryUI>();
   WindowTemplates::Register<Hero::UICollection>();
   WindowTemplates::Register<Stage::UIWorldMap>();
@@ -142,7 +142,7 @@ void RegisterWindows() {
   WindowTemplates::Register<Hero::EquipItemInfoPop>();
   WindowTemplates::Register<Hero::MountInfoPop>();
   WindowTemplates::Register<Hero::MountBabyInfoPop>();
-  WindowTemplates::Register<Hero::ChangeEquipItemPop>();
+  WindowTemplates::Register("ChangeEquipItemPop", &Hero::ChangeEquipItemPop::Make);
   WindowTemplates::Register<Hero::CostumeInfoPop>();
   VantrelPuzzle::Boot::BootWindows::Register();
 }

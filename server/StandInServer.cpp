@@ -211,6 +211,7 @@ StandInServer::StandInServer(ServerOptions options)
     : _impl(std::make_unique<Impl>()), _store(std::make_unique<PlayerStore>(options.dbPath)), _options(options) {
   _impl->owner = this;
   InstallItemFamily(*this);
+  InstallHeroFamily(*this);
   InstallCharacterFamily(*this);
   InstallStageShopFamily(*this);
   InstallRanchSearchFamily(*this);
