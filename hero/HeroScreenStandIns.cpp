@@ -1,15 +1,9 @@
 #include "framework/scene/StandInLog.h"
-#include "hero/InventoryUI.h"
 #include "hero/UICollection.h"
 
 namespace VantrelPuzzle::Hero {
 
 using Drovane::StandInLog;
-
-void InventoryUI::RefreshAllShowItems() {
-  StandInLog::Announce("InventoryUI");
-  StandInLog::Record("InventoryUI.RefreshAllShowItems");
-}
 
 void UICollection::ClickEquipmentCollection() { StandInLog::Record("UICollection.ClickEquipmentCollection"); }
 void UICollection::ClickCharacterCollection() { StandInLog::Record("UICollection.ClickCharacterCollection"); }

@@ -317,14 +317,18 @@ void UIHero::_SetHeroData(int32_t heroId) {
   }
   const PellowBase::HeroData& hero = *_heroData;
   const int32_t level = _Level();
-  _heroTotalStatData = VantrelUtils::GetHeroTotalStat(hero, level);
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const Data::HeroTableData* row =
+      tables && tables->heroTable ? tables->heroTable->FindHeroData(hero.HeroTableId) : nullptr;
+  if (!row) Engine::Log::Warningf("hero: hero {} has no hero row; no stats shown", hero.HeroTableId);
+  _heroTotalStatData = row ? VantrelUtils::GetHeroTotalStat(hero, level) : nullptr;
   _heroEquipStatData = std::make_shared<HeroBattleInfo>();
-  VantrelUtils::GetHeroEquipStat(*_heroEquipStatData, hero);
+  if (row) VantrelUtils::GetHeroEquipStat(*_heroEquipStatData, hero);
   if (_heroTotalStatData) _heroTotalStatData->CalcBaseStatPercent();
   _heroEquipStatData->CalcBaseStatPercent();
   const float power = _heroTotalStatData ? VantrelUtils::GetTotalHeroPower(*_heroTotalStatData) : 0.0f;
   SetText(totalPowerTxt, Engine::Format::Number(static_cast<double>(power), "N0"));
-  CharacterRenderWindowContoller::Instance().LoadHero(heroId, VantrelUtils::GetHeroModelInfo(hero));
+  if (row) CharacterRenderWindowContoller::Instance().LoadHero(heroId, VantrelUtils::GetHeroModelInfo(hero));
 
   for (auto& [slot, view] : equipItemSlots)
     if (GameItem::EquipItemComponent* v = view.Get()) v->SetEmptySlot(slot);
@@ -348,9 +352,6 @@ void UIHero::_SetHeroData(int32_t heroId) {
     for (auto& [slot, view] : costumeItemSlots)
       if (GameItem::CostumeItemComponent* v = view.Get()) v->SetEmptySlot();
   }
-  const Data::DataTable* tables = Data::DataTable::Instance();
-  const Data::HeroTableData* row =
-      tables && tables->heroTable ? tables->heroTable->FindHeroData(hero.HeroTableId) : nullptr;
   if (row) {
     SetText(nameTxt, Localization::GetLocalString(row->Name));
     const Data::SkillTableData* skill =

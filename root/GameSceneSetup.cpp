@@ -126,7 +126,7 @@ void RegisterWindows() {
   WindowTemplates::Register<Lobby::TitleUI>();
   WindowTemplates::Register("VantrelLobbyUI", &Lobby::VantrelLobbyUI::Make);
   WindowTemplates::Register("UIHero", &Hero::UIHero::Make);
-  WindowTemplates::Register<Hero::InventoryUI>();
+  WindowTemplates::Register("InventoryUI", &Hero::InventoryUI::Make);
   WindowTemplates::Register<Hero::UICollection>();
   WindowTemplates::Register<Stage::UIWorldMap>();
   WindowTemplates::Register<Stage::UIStagePage>();

@@ -42,6 +42,7 @@ using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
 constexpr const char* kSeeded = "hero_seeded";
+constexpr const char* kExpGranted = "hero_start_exp";
 constexpr int32_t kLevelItemId = 30001;
 constexpr int64_t kStartExp = 100;
 
@@ -210,8 +211,7 @@ std::vector<PacketPtr> One(std::unique_ptr<Ans> ans, std::vector<PacketPtr> befo
   return before;
 }
 
-// A new account: a level-1 track per slot and element, the first level's
-// experience and one level-up material.
+// A new account: a level-1 track per slot and element and one level-up material.
 std::vector<PacketPtr> SeedIfNew(GameContext& c) {
   std::vector<PacketPtr> out;
   if (c.userId == 0 || c.store.GetRow(c.userId, kSeeded, 0)) return out;
@@ -219,12 +219,6 @@ std::vector<PacketPtr> SeedIfNew(GameContext& c) {
     if (!Owns(c, "equipslots", slot)) c.store.PutRow(c.userId, "equipslots", slot, "1 0");
   for (int element : {1, 2, 4, 8, 16})
     if (!Owns(c, "mountslots", element)) c.store.PutRow(c.userId, "mountslots", element, "1 0");
-  if (auto account = c.store.FindById(c.userId)) {
-    c.store.SetHeroLevel(c.userId, account->HeroLevel, account->HeroExp + kStartExp);
-    auto exp = std::make_unique<CG::GCUpdateHeroExpNotifyPacket>();
-    exp->HeroExp = account->HeroExp + kStartExp;
-    out.push_back(std::move(exp));
-  }
   const int64_t items = StoredAmount(c, "items", kLevelItemId) + 1;
   c.store.PutRow(c.userId, "items", kLevelItemId, std::to_string(items));
   auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
@@ -236,6 +230,21 @@ std::vector<PacketPtr> SeedIfNew(GameContext& c) {
   notify->IsNew = items == 1;
   out.push_back(std::move(notify));
   c.store.PutRow(c.userId, kSeeded, 0, "1");
+  return out;
+}
+
+// The first level's experience, granted with the account's first answer of
+// this family rather than at login: a login with experience skips the prologue.
+std::vector<PacketPtr> GrantStartExp(GameContext& c) {
+  std::vector<PacketPtr> out;
+  if (c.userId == 0 || c.store.GetRow(c.userId, kExpGranted, 0)) return out;
+  c.store.PutRow(c.userId, kExpGranted, 0, "1");
+  auto account = c.store.FindById(c.userId);
+  if (!account) return out;
+  c.store.SetHeroLevel(c.userId, account->HeroLevel, account->HeroExp + kStartExp);
+  auto exp = std::make_unique<CG::GCUpdateHeroExpNotifyPacket>();
+  exp->HeroExp = account->HeroExp + kStartExp;
+  out.push_back(std::move(exp));
   return out;
 }
 
@@ -490,7 +499,9 @@ void InstallHeroFamily(StandInServer& server) {
   };
   for (auto [id, handler] : answers)
     server.AddBuiltIn(static_cast<int>(id), [tables, handler](GameContext& c, const PellowBase::PacketBase& request) {
-      return handler(c, *tables, request);
+      std::vector<PacketPtr> out = GrantStartExp(c);
+      for (PacketPtr& p : handler(c, *tables, request)) out.push_back(std::move(p));
+      return out;
     });
   // Before the character family's step reads the slot rows.
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1),

@@ -212,6 +212,7 @@ StandInServer::StandInServer(ServerOptions options)
   _impl->owner = this;
   InstallItemFamily(*this);
   InstallHeroFamily(*this);
+  InstallInventoryFamily(*this, _options.captureSeed);
   InstallCharacterFamily(*this);
   InstallStageShopFamily(*this);
   InstallRanchSearchFamily(*this);

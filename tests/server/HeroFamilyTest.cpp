@@ -48,6 +48,7 @@ class HeroFamilyTest : public ServerFixture {
     link = Login("hero-player");
     auto& store = server->Store();
     store.PutRow(user, "hero_seeded", 0, "1");
+    store.PutRow(user, "hero_start_exp", 0, "1");
     store.PutRow(user, "heroes", 1, "0||1:1|");
     store.PutRow(user, "heroes", 2, "0|||");
     for (int id : {1, 7, 8}) store.PutRow(user, "equipment", id, "1 0 0 0");
@@ -127,6 +128,25 @@ TEST_F(HeroFamilyTest, EquipNeedsAnOwnedPieceOfTheHeroForItsOwnSlot) {
   EXPECT_EQ(Ask<CG::GCUnEquipEquipmentAnsPacket>(off, CGPacketId::GC_UnEquipEquipmentAnsPacketId).ErrorCode,
             ContentsErrorCode::SUCCESS);
   EXPECT_EQ(Row("heroes", 2), "0|1:0||");
+}
+
+TEST_F(HeroFamilyTest, TheFirstAnswerOfANewAccountGrantsTheFirstLevelsExperienceOnce) {
+  server->Store().DeleteRow(user, "hero_start_exp", 0);
+  server->Store().SetHeroLevel(user, 1, 0);
+  CG::CGUnEquipMountReqPacket req;
+  req.HeroId = 2;
+  req.SlotType = MountSlotType::Slot1;
+  for (size_t expected : {1u, 0u}) {
+    std::vector<PacketPtr> notifies;
+    Ask<CG::GCUnEquipMountAnsPacket>(req, CGPacketId::GC_UnEquipMountAnsPacketId, &notifies);
+    ASSERT_EQ(notifies.size(), expected);
+    if (expected) {
+      auto* exp = dynamic_cast<CG::GCUpdateHeroExpNotifyPacket*>(notifies[0].get());
+      ASSERT_NE(exp, nullptr);
+      EXPECT_EQ(exp->HeroExp, 100);
+    }
+  }
+  EXPECT_EQ(server->Store().FindById(user)->HeroExp, 100);
 }
 
 TEST_F(HeroFamilyTest, EquipAllChecksEveryPieceBeforeChangingAny) {
