@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# A lobby script goal end to end with the two executables: a stand-in server
-# on ephemeral ports over a fresh state, then `vantrel --until GOAL`; passes
-# when the client exits 0 having printed "script: done".
-#   until-goal-test.sh STANDIN_SERVER VANTREL ASSETS PLATFORM_CONFIG SCRIPTS GOAL [client args...]
+# A goal script end to end with the two executables: a stand-in server on
+# ephemeral ports over a fresh state, then `vantrel --until GOAL`; the output
+# must hold every given line.
+#   until-goal-test.sh STANDIN_SERVER VANTREL ASSETS PLATFORM_CONFIG SCRIPTS GOAL [expected line...]
 set -euo pipefail
 server="$1" client="$2" assets="$3" platform="$4" scripts="$5" goal="$6"
 shift 6
@@ -30,6 +30,11 @@ if [[ -z "$lobby_port" ]]; then
   exit 1
 fi
 ${WRAP:-} env VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
-  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --until "$goal" "$@" \
-  | tee "$scratch/out"
+  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --until "$goal" | tee "$scratch/out"
+for line in "$@"; do
+  if ! grep -qF -- "$line" "$scratch/out"; then
+    echo "until-goal-test: no line with: $line" >&2
+    exit 1
+  fi
+done
 grep -q "^script: done" "$scratch/out"

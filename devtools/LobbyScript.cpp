@@ -13,6 +13,7 @@
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
+#include "hero/UIHero.h"
 
 namespace VantrelPuzzle::DevTools {
 
@@ -72,6 +73,8 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
         command.argument = command.argument.substr(0, gap);
       }
       if (command.argument.empty()) return fail("press needs a handler name");
+    } else if (verb == "stats") {
+      if (!command.argument.empty() && command.argument != "changed") return fail("stats takes only \"changed\"");
     } else if (verb == "scroll") {
       if (!ParseIndex(command.argument, command.index)) return fail("scroll needs an item index from 0");
     } else if (verb == "wait" || verb == "expect") {
@@ -170,6 +173,7 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
     _ListWindows();
     return true;
   }
+  if (verb == "stats") return _Stats(command, why);
   why = "unknown command";
   return false;
 }
@@ -210,6 +214,22 @@ bool LobbyScript::_Expect(const Command& command, std::string& why) {
     for (const std::string& label : Labels(ui))
       if (label.find(command.argument) != std::string::npos) return true;
   return false;
+}
+
+bool LobbyScript::_Stats(const Command& command, std::string& why) {
+  Hero::UIHero* hero = nullptr;
+  for (Drovane::BaseUI* ui : OpenWindows())
+    if (auto* h = dynamic_cast<Hero::UIHero*>(ui)) hero = h;
+  if (!hero) return false;
+  const std::string line = hero->StatsLine();
+  if (command.argument == "changed" && line == _lastStats) {
+    // The answer may still be on its way: only the last try fails.
+    if (_waited + 0.5 >= kPatienceSeconds) why = "the hero line did not change: " + line;
+    return false;
+  }
+  _lastStats = line;
+  if (out) out(line);
+  return true;
 }
 
 bool LoadLobbyScript(const std::string& path, std::vector<LobbyScript::Command>& out, std::string& error) {

@@ -24,6 +24,8 @@ namespace VantrelPuzzle::DevTools {
 //                        lines included), or a label of an open window,
 //                        contains the text
 //   windows              prints the open windows and their labels
+//   stats [changed]      with the hero screen open, prints its "hero: ..."
+//                        line; "changed" waits until it differs from the last
 // press, wait and expect retry each frame for up to 10 s of real time.
 class LobbyScript {
  public:
@@ -72,6 +74,7 @@ class LobbyScript {
   bool _Press(const Command& command, std::string& why);
   bool _Scroll(const Command& command, std::string& why);
   bool _Expect(const Command& command, std::string& why);
+  bool _Stats(const Command& command, std::string& why);
   void _ListWindows();
   void _Hook();
 
@@ -83,6 +86,7 @@ class LobbyScript {
   int _openToken = 0;
   int _closeToken = 0;
   double _waited = 0.0;
+  std::string _lastStats;
   bool _endsWhenEmpty = true;
   Status _status = Status::Running;
 };

@@ -60,16 +60,6 @@ void MountBabyInfoPop::InitRewardView(const Data::MountBabyTableData& mountBabyT
   StandInLog::Record("MountBabyInfoPop.InitRewardView " + std::to_string(mountBabyTableData.Id));
 }
 
-void ChangeEquipItemPop::InitEquipPop(PellowBase::EquipmentSlotType slotType) {
-  StandInLog::Announce("ChangeEquipItemPop");
-  StandInLog::Record("ChangeEquipItemPop.InitEquipPop " + std::string(Data::EnumName(slotType)));
-}
-
-void ChangeEquipItemPop::InitMountPop(PellowBase::MountSlotType slotType) {
-  StandInLog::Announce("ChangeEquipItemPop");
-  StandInLog::Record("ChangeEquipItemPop.InitMountPop " + std::string(Data::EnumName(slotType)));
-}
-
 void CostumeInfoPop::Init(const Data::EquipCostumeTableData& costumeTableData) {
   StandInLog::Announce("CostumeInfoPop");
   ShownTableId = costumeTableData.Id;

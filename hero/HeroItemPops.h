@@ -6,6 +6,7 @@
 #include "data/MountTable.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
+#include "hero/ChangeEquipItemPop.h"
 #include "network/state/ClientEquipmentSlotData.h"
 
 namespace VantrelPuzzle::Hero {
@@ -43,14 +44,6 @@ class MountBabyInfoPop : public Drovane::BaseUI {
   void InitRewardView(const Data::MountBabyTableData& mountBabyTableData);
   int32_t ShownTableId = 0;
   bool ShowButtons = false;
-};
-
-class ChangeEquipItemPop : public Drovane::BaseUI {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Hero, ChangeEquipItemPop)
-  ENGINE_COMPONENT(ChangeEquipItemPop)
-  void InitEquipPop(PellowBase::EquipmentSlotType slotType);
-  void InitMountPop(PellowBase::MountSlotType slotType);
 };
 
 class CostumeInfoPop : public Drovane::BaseUI {

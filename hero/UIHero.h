@@ -1,25 +1,129 @@
 #pragma once
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "PellowFwd.h"
+#include "PellowRecords.h"
 #include "data/DefsValue.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
+#include "lobby/common/HeroBattleInfo.h"
+
+namespace VantrelPuzzle::GameItem {
+class EquipItemComponent;
+class MountItemComponent;
+class CostumeItemComponent;
+}  // namespace VantrelPuzzle::GameItem
 
 namespace VantrelPuzzle::Hero {
 
-// Least form: the hero window; remembers the hero and route it was given.
+class HeroLevelUp;
+class UI_SkillSlot;
+class UI_StatInfoBox;
+
+// The hero screen: the selected hero's level, power, skill, gear, costume,
+// mounts, granted skills and stat panels; equip-all and the costume show
+// state are its own requests, the slots open the change and info pop-ups.
+// Opened with another player's ranked hero it is read-only.
 class UIHero : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Hero, UIHero)
   ENGINE_COMPONENT(UIHero)
+
+  // The window with its widgets, buttons bound by handler name.
+  static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
+
   void Init(const PellowBase::HeroData& heroData, Lobby::HeroUIRoute enterRoute);
-  // Another player's hero from the ranking, read-only.
-  void Init(const PellowBase::RankingDetailInfoData& detail, Lobby::HeroUIRoute enterRoute);
-  // The mirror changed the shown hero's records.
-  void ReInitAfterHeroDataUpdate(bool isRefreshPanel);
-  // Whether the worn-costume map changed; this one answers costumeEquipMapChanged.
+  void Init(const PellowBase::RankingDetailInfoData& rankingInfoData, Lobby::HeroUIRoute enterRoute);
+  void ReInitAfterHeroDataUpdate(bool selectCharacterOn);
+  // Copies the costume slots' show state into the hero's CostumeEquipMap; true when it changed.
   bool UpdateHeroCostumeEquipMap();
-  bool costumeEquipMapChanged = false;
-  int32_t ShownHeroId = 0;
+
+  void OnClickSelectCharacter(int idx);
+  void OnClickEquipOrCostume(int idx);
+  void OnClickBottomBtn(int idx);
+  void OnClickAllEquipAtOnce();
+  // Each entry route's follow-up, then the window's own close.
+  void Close() override;
+
+  // "hero: <id> Lv. L/M power P | <five stats> | gear <Hair..Gloves> | mounts <Slot1..5>".
+  std::string StatsLine() const;
+  int32_t SelectedHeroId() const { return _selectedHeroId; }
+  int PrevBottomIdx() const { return _prevBottomIdx; }
+  bool IsEquipInfoOn() const { return _isEquipInfoOn; }
+  const PellowBase::HeroData* ShownHero() const { return _heroData ? &*_heroData : nullptr; }
+
+  std::vector<Engine::Ref<Engine::Button>> selectCharacterBtns;
+  std::vector<Engine::Ref<Engine::Button>> selectEquipCostumeBtns;
+  std::vector<Engine::Ref<Engine::Button>> bottomBtns;
+  Engine::Ref<Engine::Image> heroTypeIcon;
+  Engine::Ref<Engine::Text> levelTxt;
+  Engine::Ref<Engine::Text> nameTxt;
+  Engine::Ref<Engine::Image> expGauge;
+  Engine::Ref<Engine::Text> expPercentTxt;
+  Engine::Ref<Engine::Text> totalPowerTxt;
+  Engine::Ref<Engine::Text> skillNameTxt;
+  std::map<PellowBase::EquipmentSlotType, Engine::Ref<GameItem::EquipItemComponent>> equipItemSlots;
+  std::map<PellowBase::EquipmentSlotType, Engine::Ref<GameItem::CostumeItemComponent>> costumeItemSlots;
+  std::map<PellowBase::MountSlotType, Engine::Ref<GameItem::MountItemComponent>> mountItemSlots;
+  std::map<PellowBase::MountSlotType, Engine::Ref<GameItem::MountItemComponent>> miniMountItemSlots;
+  Engine::Ref<Engine::Button> allEquipBtn;
+  Engine::Ref<UI_SkillSlot> leaderSkillSlot;
+  std::vector<Engine::Ref<UI_SkillSlot>> equipSkillSlot;
+  std::vector<Engine::Ref<UI_SkillSlot>> mountSkillSlot;
+  Engine::Ref<UI_StatInfoBox> characterStatBox;
+  Engine::Ref<UI_StatInfoBox> elementalAttackBox;
+  Engine::Ref<UI_StatInfoBox> elementalDefenseBox;
+  Engine::Ref<UI_StatInfoBox> equipStatBox;
+  Engine::Ref<UI_StatInfoBox> costumeStatBox;
+  std::vector<Engine::Ref<Engine::GameObject>> allInfos;
+  std::vector<Engine::Ref<Engine::GameObject>> totalInfos;
+  std::vector<Engine::Ref<Engine::GameObject>> characterInfos;
+  std::vector<Engine::Ref<Engine::GameObject>> equipInfos;
+  std::vector<Engine::Ref<Engine::GameObject>> costumeInfos;
+  std::vector<Engine::Ref<Engine::GameObject>> mountInfos;
+  Engine::Ref<HeroLevelUp> heroLevelUp;
+  std::vector<Engine::Ref<Engine::GameObject>> characterAllEquipAlarms;
+  std::vector<Engine::Ref<Engine::GameObject>> characterAllEquipBtnAlarms;
+
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  bool _Ranking() const;
+  int32_t _Level() const;
+  void _SetHeroCommonInfo();
+  void _SetHeroData(int32_t heroId);
+  void _SetMountData();
+  void _SetSkillData(int32_t heroId);
+  void _ShowEquipPanel(bool isEquip);
+  void _SetCharacterStatInfoBox();
+  void _SetElementalStatInfoBox(bool isTotal);
+  void _SetCostumeInfoBox();
+  void _UpdateServerCostumeShowOnOffInfo();
+  void _HideAllInfos();
+  static std::vector<std::string> _MakeStatStrs(const HeroBattleInfo* stats);
+
+  int32_t _selectedHeroId = 0;
+  int _prevEquipOrCostumeIdx = 0;
+  int _prevBottomIdx = 0;
+  bool _isEquipInfoOn = true;
+  bool _firstInitEnd = false;
+  std::optional<PellowBase::HeroData> _heroData;
+  std::optional<PellowBase::HeroData> _rankingHeroData;
+  int32_t _rankingHeroLevel = 0;
+  std::shared_ptr<HeroBattleInfo> _heroTotalStatData;
+  std::shared_ptr<HeroBattleInfo> _heroEquipStatData;
+  bool _loggedLevelRow = false;
+  bool _loggedSkillOverflow = false;
 };
 
 }  // namespace VantrelPuzzle::Hero

@@ -88,7 +88,7 @@ Engine::Task<> EquipItemComponent::_LoadImages(Engine::Ref<EquipItemComponent> s
   const Data::EquipmentTableData* row = co_await opening;
   if (!row) co_return;
   self->_slotType = row->SlotType;
-  const auto atlas = GetGameUIAtlasPath::AtlasType::Common;
+  const auto atlas = GetGameUIAtlasPath::AtlasTypes::Common;
   const auto cache = Drovane::AssetCacheType::OutGame;
   if (self->bgImg.IsAssigned()) {
     auto bg = _SpriteInto(self, &EquipItemComponent::bgImg,

@@ -16,6 +16,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "framework/scene/WindowTemplates.h"
+#include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
 #include "hero/HeroItemPops.h"
 #include "hero/InventoryUI.h"
@@ -426,10 +427,14 @@ Drovane::BaseUI* ItemInfoUI::Build(Engine::GameObject* go, const nlohmann::json&
   bind(AddButton(selector, "Plus"), [](ItemInfoUI* w) { w->OnClickPlusUseItemCount(1); });
   Drovane::ButtonEx* use = AddButton(content, "UseButton");
   window->goUsedBtn = use->gameObject();
-  bind(use, [](ItemInfoUI* w) { w->OnClickUsedItem(); });
+  Drovane::ButtonBinding::Bind(use, "OnClickUsedItem", [self] {
+    if (ItemInfoUI* w = self.Get()) w->OnClickUsedItem();
+  });
   Drovane::ButtonEx* sell = AddButton(content, "SellButton");
   window->goSellBtn = sell->gameObject();
-  bind(sell, [](ItemInfoUI* w) { w->OnClickSellItem(); });
+  Drovane::ButtonBinding::Bind(sell, "OnClickSellItem", [self] {
+    if (ItemInfoUI* w = self.Get()) w->OnClickSellItem();
+  });
   return window;
 }
 

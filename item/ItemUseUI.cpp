@@ -54,8 +54,10 @@ Drovane::BaseUI* ItemUseUI::Build(Engine::GameObject* go, const nlohmann::json&)
   Engine::GameObject* content = Child(go, "Content");
   window->contentRoot = content;
   auto* view = Child(content, "Item")->AddComponent<Hero::InventoryItem>();
-  view->itemIcon = AddImage(view->gameObject(), "Icon");
-  view->count = AddText(view->gameObject(), "Count");
+  auto* plain = Child(view->gameObject(), "View")->AddComponent<ItemComponent>();
+  plain->itemIcon = AddImage(plain->gameObject(), "Icon");
+  plain->count = AddText(plain->gameObject(), "Count");
+  view->item = plain;
   window->item = view;
   window->itemName = AddText(content, "ItemName");
   window->itemDesc = AddText(content, "ItemDesc");

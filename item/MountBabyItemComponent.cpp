@@ -48,7 +48,7 @@ Engine::Task<> MountBabyItemComponent::_LoadImages(Engine::Ref<MountBabyItemComp
   auto opening = _IconThenRow(self, generation);
   const Data::MountBabyTableData* row = co_await opening;
   if (!row) co_return;
-  const auto atlas = GetGameUIAtlasPath::AtlasType::Common;
+  const auto atlas = GetGameUIAtlasPath::AtlasTypes::Common;
   const auto cache = Drovane::AssetCacheType::OutGame;
   auto bg = _SpriteInto(self, &MountBabyItemComponent::bgImg,
                         GetGameUIAtlasPath::GetItemRarityBgSpriteName(atlas, row->Rarity), cache, generation);

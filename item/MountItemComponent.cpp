@@ -79,7 +79,7 @@ Engine::Task<> MountItemComponent::_LoadImages(Engine::Ref<MountItemComponent> s
   auto opening = _IconThenRow(self, generation);
   const Data::MountTableData* row = co_await opening;
   if (!row) co_return;
-  const auto atlas = GetGameUIAtlasPath::AtlasType::Common;
+  const auto atlas = GetGameUIAtlasPath::AtlasTypes::Common;
   const std::string addresses[] = {GetGameUIAtlasPath::GetItemRarityBgSpriteName(atlas, row->Rarity),
                                    GetGameUIAtlasPath::GetItemRarityRankSpriteName(atlas, row->Rarity),
                                    GetGameUIAtlasPath::GetElementSpriteName(atlas, row->ElementType)};

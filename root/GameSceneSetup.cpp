@@ -124,10 +124,10 @@ void RegisterWindows() {
   WindowTemplates::Register<Lobby::TitleUI>();
   WindowTemplates::Register<UICutsceneSkip>();
   WindowTemplates::Register("VantrelLobbyUI", &Lobby::VantrelLobbyUI::Make);
+  WindowTemplates::Register("UIHero", &Hero::UIHero::Make);
+  WindowTemplates::Register("InventoryUI", &Hero::InventoryUI::Make);
   WindowTemplates::Register("UIRankingPopUp", &Lobby::UIRankingPopUp::Make);
   WindowTemplates::Register("UIAttendance", &Lobby::UIAttendance::Make);
-  WindowTemplates::Register<Hero::UIHero>();
-  WindowTemplates::Register<Hero::InventoryUI>();
   WindowTemplates::Register<Hero::UICollection>();
   WindowTemplates::Register<Stage::UIWorldMap>();
   WindowTemplates::Register<Stage::UIStagePage>();
@@ -147,7 +147,7 @@ void RegisterWindows() {
   WindowTemplates::Register<Hero::EquipItemInfoPop>();
   WindowTemplates::Register<Hero::MountInfoPop>();
   WindowTemplates::Register<Hero::MountBabyInfoPop>();
-  WindowTemplates::Register<Hero::ChangeEquipItemPop>();
+  WindowTemplates::Register("ChangeEquipItemPop", &Hero::ChangeEquipItemPop::Make);
   WindowTemplates::Register<Hero::CostumeInfoPop>();
   VantrelPuzzle::Boot::BootWindows::Register();
 }

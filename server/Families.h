@@ -13,6 +13,9 @@ struct ServerOptions;
 // Each game family installs its built-in answers and after-login notifies;
 // one file per family, called once by the server's constructor.
 void InstallItemFamily(StandInServer& server);         // items, assets, tickets
+void InstallHeroFamily(StandInServer& server);
+// Boxes used from the inventory; `seed` seeds the draws.
+void InstallInventoryFamily(StandInServer& server, uint64_t seed);  // wearing, riding, costumes, hero level
 void InstallCharacterFamily(StandInServer& server);    // equipment, mounts, heroes, costumes, collections
 void InstallStageShopFamily(StandInServer& server);    // stages, shop, quests, pass, total war, mail, attendance
 void InstallStageBattleFamily(StandInServer& server);  // stage start and end; installed by the stage shop family

@@ -276,4 +276,10 @@ void PlayerStore::SetReconnectOtp(int64_t userId, int64_t otp) {
   st.Step();
 }
 
+void PlayerStore::SetHeroLevel(int64_t userId, int32_t level, int64_t exp) {
+  Stmt st(_db, "UPDATE accounts SET hero_level = ?1, hero_exp = ?2 WHERE user_id = ?3");
+  st.Bind(1, static_cast<int64_t>(level)).Bind(2, exp).Bind(3, userId);
+  st.Step();
+}
+
 }  // namespace VantrelPuzzle::StandIn

@@ -48,6 +48,7 @@ class PlayerStore {
   size_t ExpireTickets(int64_t now, int64_t maxAge);
   size_t TicketCount();
   void SetReconnectOtp(int64_t userId, int64_t otp);
+  void SetHeroLevel(int64_t userId, int32_t level, int64_t exp);
   int CurrentSchemaVersion();
 
   // Family rows: one text body per (user, family, key), read back in key

@@ -211,6 +211,8 @@ StandInServer::StandInServer(ServerOptions options)
     : _impl(std::make_unique<Impl>()), _store(std::make_unique<PlayerStore>(options.dbPath)), _options(options) {
   _impl->owner = this;
   InstallItemFamily(*this);
+  InstallHeroFamily(*this);
+  InstallInventoryFamily(*this, _options.captureSeed);
   InstallCharacterFamily(*this);
   InstallStageShopFamily(*this);
   InstallRanchSearchFamily(*this);

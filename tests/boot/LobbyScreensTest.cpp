@@ -195,8 +195,9 @@ TEST_F(LobbyScreens, ARowTapOpensTheRankedPlayersHeroesReadOnly) {
   first->OnClickShowRankingUserInfo();
   ASSERT_TRUE(Until([] { return Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Hero::UIHero>() != nullptr; }));
   Until([] { return false; }, 100);
-  EXPECT_TRUE(Recorded("UIHero.Init ranking hero"));
-  EXPECT_TRUE(Recorded("route 3"));
+  auto* hero = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Hero::UIHero>();
+  ASSERT_NE(hero->ShownHero(), nullptr) << "the ranked player's hero is shown";
+  EXPECT_EQ(static_cast<int>(VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute), 3) << "the ranking route";
   EXPECT_FALSE(dots->HasEntry(static_cast<VantrelPuzzle::Lobby::DotALARM_TYPE>(46)) &&
                dots->GetAlarm(static_cast<VantrelPuzzle::Lobby::DotALARM_TYPE>(46)).Count() > 0);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::DefsValue::RankingUILockId));

@@ -85,7 +85,7 @@ TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
   GameSceneShotCut::EnterUICharacter();
   ASSERT_TRUE(FramesUntil([] { return IsOpen<UIHero>() && !IsOpen<UILoading>(); }));
   EXPECT_EQ(opened, (std::vector<std::string>{"UILoading", "UIHero"}));
-  EXPECT_EQ(UI()->GetUI<UIHero>()->ShownHeroId, 5);
+  EXPECT_EQ(UI()->GetUI<UIHero>()->SelectedHeroId(), 5);
   EXPECT_EQ(Lobby()->ViewType(), LobbySceneViewType::Character);
 
   // To a battle scene and back: "Field", here the board alone (the scene road

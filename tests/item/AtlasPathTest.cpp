@@ -11,6 +11,6 @@ TEST(GetGameUIAtlasPath, RanksOneToFourHaveTheirTrophyEveryOtherRankThePlainOne)
                                                {5, "FarmUI[total_war_trophy_1]"}, {0, "FarmUI[total_war_trophy_1]"},
                                                {-1, "FarmUI[total_war_trophy_1]"}};
   for (auto [rank, sprite] : cases) EXPECT_EQ(GetGameUIAtlasPath::GetRankingTrophySprite(rank), sprite) << rank;
-  EXPECT_EQ(GetGameUIAtlasPath::AtlasName(GetGameUIAtlasPath::AtlasType::Farm), "FarmUI");
-  EXPECT_EQ(GetGameUIAtlasPath::AtlasName(GetGameUIAtlasPath::AtlasType::Common), "CommonUI");
+  EXPECT_EQ(GetGameUIAtlasPath::GetAtlasTypeName(GetGameUIAtlasPath::AtlasTypes::Farm), "FarmUI");
+  EXPECT_EQ(GetGameUIAtlasPath::GetAtlasTypeName(GetGameUIAtlasPath::AtlasTypes::Common), "CommonUI");
 }

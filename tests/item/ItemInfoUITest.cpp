@@ -392,7 +392,8 @@ TEST_F(ItemInfoUITest, SaleAnswerShowsTheRewardsRefreshesTheInventoryAndCloses) 
   RewardUI* reward = UI()->GetUI<RewardUI>();
   ASSERT_NE(reward, nullptr);
   EXPECT_EQ(reward->title->text(), "Sold");
-  EXPECT_EQ(Drovane::StandInLog::Count("InventoryUI.RefreshAllShowItems"), 1u);
+  ASSERT_NE(UI()->GetUI<VantrelPuzzle::Hero::InventoryUI>(), nullptr);
+  EXPECT_EQ(UI()->GetUI<VantrelPuzzle::Hero::InventoryUI>()->RefreshCount(), 1);
   EXPECT_EQ(UI()->GetUI<ItemInfoUI>(), nullptr);
 }
 
@@ -405,7 +406,7 @@ TEST_F(ItemInfoUITest, UseWindowShowsTheRowWithoutACount) {
   EXPECT_EQ(w->itemDesc->text(), "A book");
   EXPECT_EQ(w->ShownItem(), Row(kBook));
   EXPECT_EQ(w->item->ItemData(), Row(kBook));
-  EXPECT_EQ(w->item->count->text(), "");
+  EXPECT_EQ(w->item->item->count->text(), "");
 }
 
 }  // namespace

@@ -409,11 +409,15 @@ TEST_F(ItemViewsTest, EquipmentTapsOpenTheChangeOrInfoPopup) {
   hair->SetEmptySlot(EquipmentSlotType::Hair);
   hair->OnClickEquip();
   Frame(4);
+  auto* change = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Hero::ChangeEquipItemPop>();
+  ASSERT_NE(change, nullptr);
+  EXPECT_FALSE(change->IsMountPop());
+  EXPECT_EQ(change->EquipSlot(), EquipmentSlotType::Hair);
   hair->SetEquipment(10);
   Frame(8);
   hair->OnClickEquip();
   Frame(4);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"ChangeEquipItemPop.InitEquipPop Hair", "EquipItemInfoPop.Init 10 7"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"EquipItemInfoPop.Init 10 7"}));
 }
 
 TEST_F(ItemViewsTest, MountKeepsItsSlotTypeAndOpensItsPopups) {
@@ -439,8 +443,12 @@ TEST_F(ItemViewsTest, MountKeepsItsSlotTypeAndOpensItsPopups) {
   empty->SetEmptySlot(MountSlotType::None);
   empty->OnClickEquip();
   Frame(6);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"MountInfoPop.Init 20 None 4 false", "MountInfoPop.Init 20 Slot2 4 true",
-                                               "ChangeEquipItemPop.InitMountPop None"}));
+  EXPECT_EQ(Calls(),
+            (std::vector<std::string>{"MountInfoPop.Init 20 None 4 false", "MountInfoPop.Init 20 Slot2 4 true"}));
+  auto* change = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Hero::ChangeEquipItemPop>();
+  ASSERT_NE(change, nullptr);
+  EXPECT_TRUE(change->IsMountPop());
+  EXPECT_EQ(change->MountSlot(), MountSlotType::None);
 
   view->SetRewardView();
   EXPECT_FALSE(view->levelTxt->gameObject()->activeSelf());
@@ -523,16 +531,15 @@ TEST_F(ItemViewsTest, CostumeMarksGrayLookAndTaps) {
   EXPECT_FALSE(costume->IsCostumeShowOn());
   EXPECT_TRUE(costume->showingMarkObj[1]->activeSelf());
 
-  Drovane::UIManager::Instance()->Show<VantrelPuzzle::Hero::UIHero>(
-      [](VantrelPuzzle::Hero::UIHero* hero) { hero->costumeEquipMapChanged = true; });
+  Drovane::UIManager::Instance()->Show<VantrelPuzzle::Hero::UIHero>();
   Frame(4);
   ASSERT_NE(Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Hero::UIHero>(), nullptr);
   costume->OnClickCostumeShowOnOff(true);
   EXPECT_TRUE(costume->IsCostumeShowOn());
   costume->OnClickShowCostumeInfo();
   Frame(4);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"UIHero.UpdateHeroCostumeEquipMap true",
-                                               "UIHero.ReInitAfterHeroDataUpdate true", "CostumeInfoPop.Init 40"}));
+  // The hero screen holds no hero with a costume: nothing to copy, nothing refreshed.
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"UIHero.UpdateHeroCostumeEquipMap false", "CostumeInfoPop.Init 40"}));
 
   costume->SetEmptySlot();
   EXPECT_EQ(costume->CostumeTableData(), nullptr);
@@ -544,7 +551,7 @@ TEST_F(ItemViewsTest, CostumeMarksGrayLookAndTaps) {
 
 TEST_F(ItemViewsTest, AtlasSpriteNames) {
   using PellowBase::EquipmentRarityType;
-  const auto c = Atlas::AtlasType::Common;
+  const auto c = Atlas::AtlasTypes::Common;
   struct Case {
     EquipmentRarityType rarity;
     const char* bg;

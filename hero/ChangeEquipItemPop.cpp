@@ -1,0 +1,423 @@
+#include "hero/ChangeEquipItemPop.h"
+
+#include <algorithm>
+
+#include "PellowGameRequestsB.h"
+#include "data/DataTable.h"
+#include "data/DefsValue.h"
+#include "data/EquipmentTable.h"
+#include "data/MountTable.h"
+#include "data/localization/Localization.h"
+#include "engine/CloneMap.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/ButtonBinding.h"
+#include "hero/HeroRequests.h"
+#include "hero/HeroWidgets.h"
+#include "item/EquipItemComponent.h"
+#include "item/MountItemComponent.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::Hero {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using Lobby::DefsValue;
+using Network::ServerDataContainer;
+using PellowBase::EquipmentRarityType;
+using PellowBase::EquipmentSlotType;
+using PellowBase::MountSlotType;
+
+constexpr EquipmentRarityType kRarityTabs[] = {EquipmentRarityType::All, EquipmentRarityType::Normal,
+                                               EquipmentRarityType::Rare, EquipmentRarityType::Epic,
+                                               EquipmentRarityType::Legend};
+
+const Data::EquipmentTableData* EquipRow(int32_t id) {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  return tables && tables->equipmentTable ? tables->equipmentTable->FindEquipmentData(id) : nullptr;
+}
+
+const Data::MountTableData* MountRow(int32_t id) {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  return tables && tables->mountTable ? tables->mountTable->FindMountData(id) : nullptr;
+}
+
+int32_t OwnedGrade(const Network::ClientCollectionData* owned) { return owned ? owned->Grade : 0; }
+
+void SetShown(Engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+}  // namespace
+
+// ---- EquipItemSlot ----
+
+void EquipItemSlot::InitEquipItem(int32_t equipmentTableId, int32_t slotLevel) {
+  _tableId = equipmentTableId;
+  SetShown(equipItemInfoObj.Get(), true);
+  SetShown(equipMountInfoObj.Get(), false);
+  const Data::EquipmentTableData* row = EquipRow(equipmentTableId);
+  if (GameItem::EquipItemComponent* icon = itemComponent.Get()) {
+    if (row) icon->SetEquipment(*row);
+    icon->EnableEquipButton(false);
+  }
+  if (Engine::Text* name = itemNameTxt.Get()) name->SetText(row ? row->LocalizedName() : std::string());
+  if (Engine::Text* stat = mainStatTxt.Get())
+    stat->SetText(row ? std::to_string(row->GetMainStatValue(slotLevel)) : "");
+}
+
+void EquipItemSlot::InitMountItem(int32_t mountTableId, int32_t elementalLevel) {
+  _tableId = mountTableId;
+  SetShown(equipItemInfoObj.Get(), false);
+  SetShown(equipMountInfoObj.Get(), true);
+  const Data::MountTableData* row = MountRow(mountTableId);
+  if (GameItem::MountItemComponent* icon = mountComponent.Get()) {
+    if (row) icon->SetMount(*row);
+    if (icon->equipBtn.IsAssigned()) icon->equipBtn->SetInteractable(false);
+  }
+  if (Engine::Text* name = itemNameTxt.Get()) name->SetText(row ? row->LocalizedName() : std::string());
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const Data::MountLevelGroupTable* levels = tables ? tables->mountLevelGroupTable.get() : nullptr;
+  auto stat = [&](int32_t value, bool main) {
+    const int32_t add =
+        levels && row ? levels->GetAccumulatedStatValue(row->MountLevelGroupId, elementalLevel, main) : 0;
+    // Ten-thousandths shown as a whole percentage.
+    return "+" + Engine::Format::Composite("{0:P0}", (value + add) / 10000.0);
+  };
+  if (Engine::Text* t = mountMainStatTxt.Get()) t->SetText(row ? stat(row->MainStatValue, true) : "");
+  if (Engine::Text* t = mountSubStatTxt.Get()) t->SetText(row ? stat(row->SubStatValue, false) : "");
+}
+
+void EquipItemSlot::EquipedMarkOnOff(bool onOff) { SetShown(equipedMarkObj.Get(), onOff); }
+void EquipItemSlot::SelectLineOnOff(bool onOff) { SetShown(selectedLineObj.Get(), onOff); }
+
+void EquipItemSlot::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(itemNameTxt);
+  map.Remap(equipedMarkObj);
+  map.Remap(selectedLineObj);
+  map.Remap(equipItemInfoObj);
+  map.Remap(itemComponent);
+  map.Remap(mainStatTxt);
+  map.Remap(equipMountInfoObj);
+  map.Remap(mountComponent);
+  map.Remap(mountMainStatTxt);
+  map.Remap(mountSubStatTxt);
+  map.Remap(button);
+}
+
+// ---- ChangeEquipItemPop ----
+
+Drovane::BaseUI* ChangeEquipItemPop::Make(Engine::GameObject* go, const nlohmann::json&) {
+  auto* pop = go->AddComponent<ChangeEquipItemPop>();
+  Engine::Ref<ChangeEquipItemPop> self(pop);
+  auto bind = [&](const std::string& name, const std::string& handler, std::function<void(ChangeEquipItemPop*)> run) {
+    Engine::GameObject* object = UIChild(go, name);
+    Drovane::ButtonBinding::Bind(object->AddComponent<Engine::Button>(), handler, [self, run] {
+      if (ChangeEquipItemPop* me = self.Get()) run(me);
+    });
+    return object;
+  };
+  pop->popTitleTxt = UIChild(go, "Title")->AddComponent<Engine::Text>();
+  for (EquipmentRarityType rarity : kRarityTabs)
+    pop->rarityTabs.emplace_back(
+        bind("Rarity" + std::to_string(static_cast<int>(rarity)), "OnClickRarityTab", [rarity](ChangeEquipItemPop* me) {
+          me->SetRarityFilter(rarity);
+        })->GetComponent<Engine::Button>());
+
+  Engine::GameObject* list = UIChild(go, "EquipSlotList");
+  auto* grid = list->AddComponent<Engine::LoopGridView>();
+  Engine::GameObject* cell = UIChild(list, SlotTemplate);
+  auto* slot = cell->AddComponent<EquipItemSlot>();
+  slot->itemNameTxt = UIChild(cell, "Name")->AddComponent<Engine::Text>();
+  slot->equipedMarkObj = UIChild(cell, "Equipped");
+  slot->selectedLineObj = UIChild(cell, "Selected");
+  Engine::GameObject* equipInfo = UIChild(cell, "EquipInfo");
+  slot->equipItemInfoObj = equipInfo;
+  Engine::GameObject* icon = UIChild(equipInfo, "Icon");
+  auto* equipIcon = icon->AddComponent<GameItem::EquipItemComponent>();
+  equipIcon->itemIcon = UIChild(icon, "Image")->AddComponent<Engine::Image>();
+  equipIcon->itemSlotObj = UIChild(icon, "Slot");
+  equipIcon->emptySlotObj = UIChild(icon, "Empty");
+  slot->itemComponent = equipIcon;
+  slot->mainStatTxt = UIChild(equipInfo, "MainStat")->AddComponent<Engine::Text>();
+  Engine::GameObject* mountInfo = UIChild(cell, "MountInfo");
+  slot->equipMountInfoObj = mountInfo;
+  Engine::GameObject* mountIconObject = UIChild(mountInfo, "Icon");
+  auto* mountIcon = mountIconObject->AddComponent<GameItem::MountItemComponent>();
+  mountIcon->itemIcon = UIChild(mountIconObject, "Image")->AddComponent<Engine::Image>();
+  mountIcon->mountSlotObj = UIChild(mountIconObject, "Slot");
+  mountIcon->emptySlotObj = UIChild(mountIconObject, "Empty");
+  slot->mountComponent = mountIcon;
+  slot->mountMainStatTxt = UIChild(mountInfo, "MainStat")->AddComponent<Engine::Text>();
+  slot->mountSubStatTxt = UIChild(mountInfo, "SubStat")->AddComponent<Engine::Text>();
+  // Bound per copy: a template's listener would reach the template.
+  slot->button = UIChild(cell, "Button")->AddComponent<Engine::Button>();
+  cell->SetActive(false);
+  grid->ItemPrefabList.emplace_back(cell);
+  pop->equipSlotListScroll = grid;
+
+  pop->equipBtnObj = bind("Equip", "OnClickDoEquipItem", [](ChangeEquipItemPop* me) { me->OnClickDoEquipItem(); });
+  pop->unEquipBtnObj =
+      bind("UnEquip", "OnClickDoUnEquipItem", [](ChangeEquipItemPop* me) { me->OnClickDoUnEquipItem(); });
+  bind("Close", "OnClose", [](ChangeEquipItemPop* me) { me->Close(); });
+  return pop;
+}
+
+const std::vector<int32_t>& ChangeEquipItemPop::ShownCandidates() const {
+  static const std::vector<int32_t> none;
+  if (_rarity == EquipmentRarityType::All) return _allItemList;
+  auto it = _rarityDic.find(_rarity);
+  return it == _rarityDic.end() ? none : it->second;
+}
+
+void ChangeEquipItemPop::InitEquipPop(EquipmentSlotType slotType) {
+  _isMountPop = false;
+  _selectedEquipSlotType = slotType;
+  _Init(false);
+}
+
+void ChangeEquipItemPop::InitMountPop(MountSlotType slotType) {
+  _isMountPop = true;
+  _selectedMountSlotType = slotType;
+  _Init(true);
+}
+
+void ChangeEquipItemPop::_Init(bool mount) {
+  _selectedHeroId = Engine::PlayerPrefs::GetInt(DefsValue::LastSelectHeroId, DefsValue::StartSelectHeroId);
+  _selected.reset();
+  if (Engine::Text* title = popTitleTxt.Get())
+    title->SetText(Localization::GetLocalString(mount ? "Common/UI_Mount_Change" : "Common/UI_EquipItem_Change"));
+  _rarityDic.clear();
+  _allItemList.clear();
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  const int32_t heroId = _selectedHeroId;
+  if (mirror && !mount && mirror->EquipmentDictionary) {
+    for (const auto& [id, record] : *mirror->EquipmentDictionary) {
+      const Data::EquipmentTableData* row = EquipRow(record.TableId);
+      if (!row || row->HeroId != heroId || row->SlotType != _selectedEquipSlotType) continue;
+      _rarityDic[row->Rarity].push_back(record.TableId);
+      _allItemList.push_back(record.TableId);
+    }
+    auto order = [mirror](int32_t a, int32_t b) {
+      const Data::EquipmentTableData* ra = EquipRow(a);
+      const Data::EquipmentTableData* rb = EquipRow(b);
+      const bool ea = mirror->IsEquipedItem(ra->HeroId, ra->SlotType, a);
+      const bool eb = mirror->IsEquipedItem(rb->HeroId, rb->SlotType, b);
+      if (ea != eb) return ea;
+      if (ra->Rarity != rb->Rarity) return ra->Rarity > rb->Rarity;
+      const int32_t ga = OwnedGrade(mirror->GetEquipmentData(a)), gb = OwnedGrade(mirror->GetEquipmentData(b));
+      if (ga != gb) return ga > gb;
+      if (ra->ShowOrder != rb->ShowOrder) return ra->ShowOrder < rb->ShowOrder;
+      return ra->Id < rb->Id;
+    };
+    for (auto& [rarity, ids] : _rarityDic) std::sort(ids.begin(), ids.end(), order);
+    std::sort(_allItemList.begin(), _allItemList.end(), order);
+  }
+  if (mirror && mount && mirror->MountDataDictionary) {
+    const MountSlotType slot = _selectedMountSlotType;
+    for (const auto& [id, record] : *mirror->MountDataDictionary) {
+      const Data::MountTableData* row = MountRow(record.TableId);
+      if (!row) continue;
+      // A mount the hero rides in another slot is not offered; other heroes' mounts are.
+      const MountSlotType worn = mirror->IsEquipedMount(heroId, record.TableId);
+      if (worn != MountSlotType::None && worn != slot) continue;
+      _rarityDic[row->Rarity].push_back(record.TableId);
+      _allItemList.push_back(record.TableId);
+    }
+    auto order = [mirror, heroId](int32_t a, int32_t b) {
+      const Data::MountTableData* ra = MountRow(a);
+      const Data::MountTableData* rb = MountRow(b);
+      const bool ea = mirror->IsEquipedMount(heroId, a) != MountSlotType::None;
+      const bool eb = mirror->IsEquipedMount(heroId, b) != MountSlotType::None;
+      if (ea != eb) return ea;
+      if (ra->Rarity != rb->Rarity) return ra->Rarity > rb->Rarity;
+      const int32_t ga = OwnedGrade(mirror->GetMountData(a)), gb = OwnedGrade(mirror->GetMountData(b));
+      if (ga != gb) return ga > gb;
+      if (ra->ShowOrder != rb->ShowOrder) return ra->ShowOrder < rb->ShowOrder;
+      return ra->Id < rb->Id;
+    };
+    for (auto& [rarity, ids] : _rarityDic) std::sort(ids.begin(), ids.end(), order);
+    std::sort(_allItemList.begin(), _allItemList.end(), order);
+  }
+  if (!_allItemList.empty()) _selected = _allItemList.front();
+  Engine::LoopGridView* grid = equipSlotListScroll.Get();
+  if (grid) {
+    const int count = static_cast<int>(ShownCandidates().size());
+    if (!_isInit) {
+      _isInit = true;
+      _FilterInit();
+      Engine::Ref<ChangeEquipItemPop> self(this);
+      grid->InitGridView(count, [self](Engine::LoopGridView* view, int index, int, int) -> Engine::LoopGridViewItem* {
+        ChangeEquipItemPop* me = self.Get();
+        return me ? me->_OnSetItemByIndex(view, index) : nullptr;
+      });
+    } else {
+      // A kept window shows the new number of candidates, not the last one's.
+      grid->SetListItemCount(count);
+    }
+    grid->MovePanelToItemIndex(0);
+  }
+  _CheckEquipBtns();
+}
+
+void ChangeEquipItemPop::_FilterInit() { _rarity = EquipmentRarityType::All; }
+
+void ChangeEquipItemPop::SetRarityFilter(EquipmentRarityType rarity) {
+  _rarity = rarity;
+  if (Engine::LoopGridView* grid = equipSlotListScroll.Get()) {
+    grid->SetListItemCount(static_cast<int>(ShownCandidates().size()));
+    grid->RefreshAllShownItem();
+    grid->MovePanelToItemIndex(0);
+  }
+}
+
+Engine::LoopGridViewItem* ChangeEquipItemPop::_OnSetItemByIndex(Engine::LoopGridView* view, int index) {
+  if (index < 0) return nullptr;
+  const std::vector<int32_t>& source = ShownCandidates();
+  if (source.empty()) return nullptr;
+  const int32_t tableId = source[std::min(static_cast<size_t>(index), source.size() - 1)];
+  Engine::LoopGridViewItem* item = view->NewListViewItem(SlotTemplate);
+  if (!item) return nullptr;
+  auto* slot = item->gameObject()->GetComponent<EquipItemSlot>();
+  if (!slot) return item;
+  if (!item->IsInitHandlerCalled) {
+    item->IsInitHandlerCalled = true;
+    Engine::Ref<ChangeEquipItemPop> self(this);
+    Engine::Ref<EquipItemSlot> slotRef(slot);
+    Drovane::ButtonBinding::Bind(slot->button.Get(), "OnClickEquipItem", [self, slotRef] {
+      if (ChangeEquipItemPop* me = self.Get()) me->OnClickEquipItem(slotRef.Get());
+    });
+  }
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  if (!_isMountPop) {
+    const Data::EquipmentTableData* row = EquipRow(tableId);
+    const Network::ClientEquipmentSlotData* slotData =
+        mirror && row ? mirror->GetEquipmentSlotData(row->SlotType) : nullptr;
+    // Slots start at level 1.
+    slot->InitEquipItem(tableId, slotData ? slotData->Level : 1);
+    slot->EquipedMarkOnOff(mirror && row && mirror->IsEquipedItem(row->HeroId, row->SlotType, tableId));
+  } else {
+    const Data::MountTableData* row = MountRow(tableId);
+    const Network::ClientMountSlotData* slotData = mirror && row ? mirror->GetMountSlotData(row->ElementType) : nullptr;
+    slot->InitMountItem(tableId, slotData ? slotData->Level : 1);
+    slot->EquipedMarkOnOff(mirror && mirror->IsEquipedMount(_selectedHeroId, tableId) == _selectedMountSlotType);
+  }
+  slot->SelectLineOnOff(_selected && *_selected == tableId);
+  return item;
+}
+
+void ChangeEquipItemPop::OnClickEquipItem(EquipItemSlot* selectedSlot) {
+  if (!selectedSlot) return;
+  const int32_t tapped = selectedSlot->TableId();
+  if (_selected && *_selected == tapped) {
+    selectedSlot->SelectLineOnOff(false);
+    _selected.reset();
+    _CheckEquipBtns();
+    return;
+  }
+  if (Engine::LoopGridView* grid = equipSlotListScroll.Get())
+    for (Engine::LoopGridViewItem* item : grid->ShownItems())
+      if (auto* slot = item->gameObject()->GetComponent<EquipItemSlot>()) slot->SelectLineOnOff(slot == selectedSlot);
+  selectedSlot->SelectLineOnOff(true);
+  _selected = tapped;
+  _CheckEquipBtns();
+}
+
+bool ChangeEquipItemPop::_SelectedIsOn() const {
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  if (!_selected || !mirror) return false;
+  if (_isMountPop) return mirror->IsEquipedMount(_selectedHeroId, *_selected) == _selectedMountSlotType;
+  const Data::EquipmentTableData* row = EquipRow(*_selected);
+  return row && mirror->IsEquipedItem(row->HeroId, row->SlotType, *_selected);
+}
+
+void ChangeEquipItemPop::_CheckEquipBtns() {
+  const bool on = _SelectedIsOn();
+  SetShown(equipBtnObj.Get(), _selected.has_value() && !on);
+  SetShown(unEquipBtnObj.Get(), _selected.has_value() && on);
+}
+
+void ChangeEquipItemPop::OnClickDoEquipItem() {
+  if (!_selected || _SelectedIsOn()) return;
+  Engine::Ref<ChangeEquipItemPop> self(this);
+  auto done = [self] {
+    if (ServerDataContainer* mirror = ServerDataContainer::TryInstance()) mirror->UpdateHeroUI();
+    if (ChangeEquipItemPop* me = self.Get()) me->Close();
+  };
+  if (_isMountPop) {
+    auto request = std::make_unique<CG::CGEquipMountReqPacket>();
+    request->HeroId = _selectedHeroId;
+    request->SlotType = _selectedMountSlotType;
+    request->MountTableId = *_selected;
+    SendHeroRequest<CG::GCEquipMountAnsPacket>(
+        std::move(request), PellowShare::Packet::CGPacketId::GC_EquipMountAnsPacketId,
+        std::function<void(CG::GCEquipMountAnsPacket&)>([done](CG::GCEquipMountAnsPacket& answer) {
+          if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+            mirror->UpdateEquipMountInfo(answer.HeroId, answer.SlotType, answer.MountTableId,
+                                         answer.UnequipMountTableId);
+          done();
+        }));
+    return;
+  }
+  const Data::EquipmentTableData* row = EquipRow(*_selected);
+  if (!row) return;
+  auto request = std::make_unique<CG::CGEquipEquipmentReqPacket>();
+  request->HeroId = row->HeroId;
+  request->SlotType = row->SlotType;
+  request->EquipmentTableId = *_selected;
+  SendHeroRequest<CG::GCEquipEquipmentAnsPacket>(
+      std::move(request), PellowShare::Packet::CGPacketId::GC_EquipEquipmentAnsPacketId,
+      std::function<void(CG::GCEquipEquipmentAnsPacket&)>([done](CG::GCEquipEquipmentAnsPacket& answer) {
+        if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+          mirror->UpdateEquipmentInfo(answer.HeroId, answer.SlotType, answer.EquipmentTableId,
+                                      answer.UnequipEquipmentTableId);
+        done();
+      }));
+}
+
+void ChangeEquipItemPop::OnClickDoUnEquipItem() {
+  if (!_selected || !_SelectedIsOn()) return;
+  Engine::Ref<ChangeEquipItemPop> self(this);
+  auto done = [self] {
+    if (ServerDataContainer* mirror = ServerDataContainer::TryInstance()) mirror->UpdateHeroUI();
+    if (ChangeEquipItemPop* me = self.Get()) me->Close();
+  };
+  if (_isMountPop) {
+    auto request = std::make_unique<CG::CGUnEquipMountReqPacket>();
+    request->HeroId = _selectedHeroId;
+    request->SlotType = _selectedMountSlotType;
+    SendHeroRequest<CG::GCUnEquipMountAnsPacket>(
+        std::move(request), PellowShare::Packet::CGPacketId::GC_UnEquipMountAnsPacketId,
+        std::function<void(CG::GCUnEquipMountAnsPacket&)>([done](CG::GCUnEquipMountAnsPacket& answer) {
+          if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+            mirror->UpdateUnEquipMountInfo(answer.HeroId, answer.SlotType);
+          done();
+        }));
+    return;
+  }
+  const Data::EquipmentTableData* row = EquipRow(*_selected);
+  if (!row) return;
+  auto request = std::make_unique<CG::CGUnEquipEquipmentReqPacket>();
+  request->HeroId = row->HeroId;
+  request->SlotType = row->SlotType;
+  SendHeroRequest<CG::GCUnEquipEquipmentAnsPacket>(
+      std::move(request), PellowShare::Packet::CGPacketId::GC_UnEquipEquipmentAnsPacketId,
+      std::function<void(CG::GCUnEquipEquipmentAnsPacket&)>([done](CG::GCUnEquipEquipmentAnsPacket& answer) {
+        if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+          mirror->UpdateUnEquipmentInfo(answer.HeroId, answer.SlotType);
+        done();
+      }));
+}
+
+void ChangeEquipItemPop::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(popTitleTxt);
+  for (auto& t : rarityTabs) map.Remap(t);
+  map.Remap(equipSlotListScroll);
+  map.Remap(equipBtnObj);
+  map.Remap(unEquipBtnObj);
+}
+
+}  // namespace VantrelPuzzle::Hero

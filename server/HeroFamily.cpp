@@ -1,0 +1,511 @@
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
+#include "engine/core/Log.h"
+#include "server/Families.h"
+#include "server/RowText.h"
+#include "server/StandInServer.h"
+
+// What a player wears and rides and the hero level, over the character
+// family's rows ("heroes", "equipment", "mounts", "costumes", "equipslots",
+// "mountslots") and the item family's "items"; the account row keeps the
+// hero level and experience. Every request is checked against the player's
+// rows and the shipped tables; a refusal answers its error code and changes
+// nothing.
+namespace VantrelPuzzle::StandIn {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowBase::EquipmentSlotType;
+using PellowBase::MountSlotType;
+using PellowShare::Packet::CGPacketId;
+using PacketPtr = StandInServer::PacketPtr;
+
+constexpr const char* kSeeded = "hero_seeded";
+constexpr const char* kExpGranted = "hero_start_exp";
+constexpr int32_t kLevelItemId = 30001;
+constexpr int64_t kStartExp = 100;
+
+struct EquipRow {
+  int32_t heroId = 0;
+  int32_t slot = 0;
+};
+struct LevelRow {
+  int64_t needExp = 0;
+  int32_t needItemId = 0;
+  int64_t needItemCount = 0;
+};
+struct CostumeRow {
+  int32_t heroId = 0;
+  std::vector<int32_t> slots;  // the slots the costume has a part for
+};
+
+int64_t IntOf(const nlohmann::json& row, const char* name) {
+  auto it = row.find(name);
+  return it != row.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+}
+
+// The equipment, mount, level, costume and item tables, read once per server.
+class HeroTables {
+ public:
+  void Load(const ServerOptions& options) {
+    std::call_once(_once, [&] { _Load(options); });
+  }
+  const EquipRow* Equip(int32_t id) const { return Find(_equip, id); }
+  bool IsMount(int32_t id) const { return _mounts.count(id) != 0; }
+  const LevelRow* Level(int32_t level) const { return Find(_levels, level); }
+  int32_t MaxLevel() const { return _levels.empty() ? 1 : _levels.rbegin()->first; }
+  const CostumeRow* Costume(int32_t id) const { return Find(_costumes, id); }
+  bool IsItem(int32_t id) const { return _items.count(id) != 0; }
+
+ private:
+  template <class Row>
+  static const Row* Find(const std::map<int32_t, Row>& rows, int32_t id) {
+    auto it = rows.find(id);
+    return it == rows.end() ? nullptr : &it->second;
+  }
+  static std::vector<nlohmann::json> Rows(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    auto root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!in || root.is_discarded() || !root.is_object() || !root.contains("datas") || !root["datas"].is_array()) {
+      Engine::Log::Errorf("standin: table {} cannot be read as rows under \"datas\"; its rows are missing", path);
+      return {};
+    }
+    std::vector<nlohmann::json> out;
+    for (auto& row : root["datas"])
+      if (row.is_object()) out.push_back(row);
+    return out;
+  }
+  void _Load(const ServerOptions& options) {
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    for (auto& row : Rows(root + "/tables/EquipmentTable.json"))
+      _equip[static_cast<int32_t>(IntOf(row, "Id"))] =
+          EquipRow{static_cast<int32_t>(IntOf(row, "HeroId")), static_cast<int32_t>(IntOf(row, "SlotType"))};
+    for (auto& row : Rows(root + "/tables/MountTable.json")) _mounts.insert(static_cast<int32_t>(IntOf(row, "Id")));
+    for (auto& row : Rows(root + "/tables/HeroLevelTable.json"))
+      _levels[static_cast<int32_t>(IntOf(row, "Level"))] =
+          LevelRow{IntOf(row, "NeedExp"), static_cast<int32_t>(IntOf(row, "NeedItemId")), IntOf(row, "NeedItemCount")};
+    static const char* const parts[] = {"HairParts",  "AccParts",   "BodyParts",
+                                        "PantsParts", "ShoesParts", "GlovesParts"};
+    for (auto& row : Rows(root + "/tables/EquipCostumeTable.json")) {
+      CostumeRow costume{static_cast<int32_t>(IntOf(row, "HeroId")), {}};
+      for (int i = 0; i < 6; ++i)
+        if (auto it = row.find(parts[i]); it != row.end() && it->is_string() && !it->get<std::string>().empty())
+          costume.slots.push_back(i + 1);
+      _costumes[static_cast<int32_t>(IntOf(row, "Id"))] = costume;
+    }
+    for (auto& row : Rows(root + "/tables/ItemTable.json")) _items.insert(static_cast<int32_t>(IntOf(row, "Id")));
+  }
+
+  std::once_flag _once;
+  std::map<int32_t, EquipRow> _equip;
+  std::set<int32_t> _mounts;
+  std::map<int32_t, LevelRow> _levels;
+  std::map<int32_t, CostumeRow> _costumes;
+  std::set<int32_t> _items;
+};
+
+// One "heroes" row: "costume|slot:id,...|slot:id,...|slot:byte,...".
+struct HeroRow {
+  int32_t costume = 0;
+  std::map<int32_t, int64_t> equipment, mounts, display;
+};
+
+bool ParsePairs(const std::string& text, std::map<int32_t, int64_t>& out) {
+  std::istringstream in(text);
+  std::string pair;
+  while (std::getline(in, pair, ',')) {
+    if (pair.empty()) continue;
+    long long k = 0, v = 0;
+    char tail = 0;
+    if (std::sscanf(pair.c_str(), "%lld:%lld%c", &k, &v, &tail) != 2) return false;
+    out[static_cast<int32_t>(k)] = v;
+  }
+  return true;
+}
+
+std::string Pairs(const std::map<int32_t, int64_t>& pairs) {
+  std::string out;
+  for (auto [k, v] : pairs) out += (out.empty() ? "" : ",") + std::to_string(k) + ":" + std::to_string(v);
+  return out;
+}
+
+std::optional<HeroRow> LoadHero(GameContext& c, int32_t heroId) {
+  auto body = c.store.GetRow(c.userId, "heroes", heroId);
+  if (!body) return std::nullopt;
+  std::vector<std::string> parts;
+  std::istringstream in(*body);
+  std::string part;
+  while (std::getline(in, part, '|')) parts.push_back(part);
+  parts.resize(4);
+  HeroRow hero;
+  auto [end, ec] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), hero.costume);
+  if (ec != std::errc() || !ParsePairs(parts[1], hero.equipment) || !ParsePairs(parts[2], hero.mounts) ||
+      !ParsePairs(parts[3], hero.display)) {
+    Engine::Log::Warningf("standin: hero row {} of user {} is malformed; refused", heroId, c.userId);
+    return std::nullopt;
+  }
+  return hero;
+}
+
+void StoreHero(GameContext& c, int32_t heroId, const HeroRow& hero) {
+  c.store.PutRow(c.userId, "heroes", heroId,
+                 std::to_string(hero.costume) + "|" + Pairs(hero.equipment) + "|" + Pairs(hero.mounts) + "|" +
+                     Pairs(hero.display));
+}
+
+int64_t StoredAmount(GameContext& c, const char* family, int32_t id) {
+  auto row = c.store.GetRow(c.userId, family, id);
+  if (!row) return 0;
+  int64_t amount = 0;
+  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
+  return ec == std::errc() ? amount : 0;
+}
+
+bool Owns(GameContext& c, const char* family, int32_t id) { return c.store.GetRow(c.userId, family, id).has_value(); }
+
+bool ValidEquipSlot(int32_t slot) { return slot >= 1 && slot <= 6; }
+bool ValidMountSlot(int32_t slot) { return slot >= 1 && slot <= 5; }
+
+// The typed request, or null before login (logged); the answer's code is then UNKNOWN.
+template <class Req, class Ans>
+const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
+  const auto* req = dynamic_cast<const Req*>(&request);
+  if (!req || c.userId == 0) {
+    Engine::Log::Warningf("standin: request {} before login; refused", static_cast<int>(id));
+    ans.ErrorCode = ContentsErrorCode::UNKNOWN;
+    return nullptr;
+  }
+  ans.ErrorCode = RowText::TakeError(c, id);
+  return ans.ErrorCode == ContentsErrorCode::SUCCESS ? req : nullptr;
+}
+
+template <class Ans>
+std::vector<PacketPtr> One(std::unique_ptr<Ans> ans, std::vector<PacketPtr> before = {}) {
+  before.push_back(std::move(ans));
+  return before;
+}
+
+// A new account: a level-1 track per slot and element and one level-up material.
+std::vector<PacketPtr> SeedIfNew(GameContext& c) {
+  std::vector<PacketPtr> out;
+  if (c.userId == 0 || c.store.GetRow(c.userId, kSeeded, 0)) return out;
+  for (int slot = 1; slot <= 6; ++slot)
+    if (!Owns(c, "equipslots", slot)) c.store.PutRow(c.userId, "equipslots", slot, "1 0");
+  for (int element : {1, 2, 4, 8, 16})
+    if (!Owns(c, "mountslots", element)) c.store.PutRow(c.userId, "mountslots", element, "1 0");
+  const int64_t items = StoredAmount(c, "items", kLevelItemId) + 1;
+  c.store.PutRow(c.userId, "items", kLevelItemId, std::to_string(items));
+  auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
+  PellowBase::Item item;
+  item.Id = kLevelItemId;
+  item.TableId = kLevelItemId;
+  item.Amount = items;
+  notify->Item = item;
+  notify->IsNew = items == 1;
+  out.push_back(std::move(notify));
+  c.store.PutRow(c.userId, kSeeded, 0, "1");
+  return out;
+}
+
+// The first level's experience, granted with the account's first answer of
+// this family rather than at login: a login with experience skips the prologue.
+std::vector<PacketPtr> GrantStartExp(GameContext& c) {
+  std::vector<PacketPtr> out;
+  if (c.userId == 0 || c.store.GetRow(c.userId, kExpGranted, 0)) return out;
+  c.store.PutRow(c.userId, kExpGranted, 0, "1");
+  auto account = c.store.FindById(c.userId);
+  if (!account) return out;
+  c.store.SetHeroLevel(c.userId, account->HeroLevel, account->HeroExp + kStartExp);
+  auto exp = std::make_unique<CG::GCUpdateHeroExpNotifyPacket>();
+  exp->HeroExp = account->HeroExp + kStartExp;
+  out.push_back(std::move(exp));
+  return out;
+}
+
+std::vector<PacketPtr> EquipEquipment(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEquipEquipmentAnsPacket>();
+  const auto* req = Begin<CG::CGEquipEquipmentReqPacket>(c, request, *ans, CGPacketId::CG_EquipEquipmentReqPacketId);
+  if (!req) return One(std::move(ans));
+  t.Load(c.options);
+  const EquipRow* row = t.Equip(req->EquipmentTableId);
+  auto hero = LoadHero(c, req->HeroId);
+  const int32_t slot = static_cast<int32_t>(req->SlotType);
+  if (!hero)
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
+  else if (!row || !Owns(c, "equipment", req->EquipmentTableId) || row->heroId != req->HeroId)
+    ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
+  else if (!ValidEquipSlot(slot) || row->slot != slot)
+    ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  ans->UnequipEquipmentTableId = static_cast<int32_t>(hero->equipment[slot]);
+  hero->equipment[slot] = req->EquipmentTableId;
+  StoreHero(c, req->HeroId, *hero);
+  ans->HeroId = req->HeroId;
+  ans->SlotType = req->SlotType;
+  ans->EquipmentTableId = req->EquipmentTableId;
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> UnEquipEquipment(GameContext& c, HeroTables&, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCUnEquipEquipmentAnsPacket>();
+  const auto* req =
+      Begin<CG::CGUnEquipEquipmentReqPacket>(c, request, *ans, CGPacketId::CG_UnEquipEquipmentReqPacketId);
+  if (!req) return One(std::move(ans));
+  auto hero = LoadHero(c, req->HeroId);
+  const int32_t slot = static_cast<int32_t>(req->SlotType);
+  if (!hero)
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
+  else if (!ValidEquipSlot(slot))
+    ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  hero->equipment[slot] = 0;
+  StoreHero(c, req->HeroId, *hero);
+  ans->HeroId = req->HeroId;
+  ans->SlotType = req->SlotType;
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> EquipAll(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEquipEquipmentAllAnsPacket>();
+  const auto* req =
+      Begin<CG::CGEquipEquipmentAllReqPacket>(c, request, *ans, CGPacketId::CG_EquipEquipmentAllReqPacketId);
+  if (!req) return One(std::move(ans));
+  t.Load(c.options);
+  auto hero = LoadHero(c, req->HeroId);
+  if (!hero) ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
+  if (req->EquipInfoMap.empty()) ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
+  for (const auto& [slotType, id] : req->EquipInfoMap) {
+    if (ans->ErrorCode != ContentsErrorCode::SUCCESS) break;
+    const EquipRow* row = t.Equip(id);
+    const int32_t slot = static_cast<int32_t>(slotType);
+    if (!row || !Owns(c, "equipment", id) || row->heroId != req->HeroId)
+      ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
+    else if (!ValidEquipSlot(slot) || row->slot != slot)
+      ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  for (const auto& [slotType, id] : req->EquipInfoMap) {
+    const int32_t slot = static_cast<int32_t>(slotType);
+    const int64_t before = hero->equipment[slot];
+    if (before != 0 && before != id) ans->UnEquipInfoMap[slotType] = static_cast<int32_t>(before);
+    hero->equipment[slot] = id;
+  }
+  StoreHero(c, req->HeroId, *hero);
+  ans->HeroId = req->HeroId;
+  ans->EquipInfoMap = req->EquipInfoMap;
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> EquipMount(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEquipMountAnsPacket>();
+  const auto* req = Begin<CG::CGEquipMountReqPacket>(c, request, *ans, CGPacketId::CG_EquipMountReqPacketId);
+  if (!req) return One(std::move(ans));
+  t.Load(c.options);
+  auto hero = LoadHero(c, req->HeroId);
+  const int32_t slot = static_cast<int32_t>(req->SlotType);
+  if (!hero)
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
+  else if (!t.IsMount(req->MountTableId) || !Owns(c, "mounts", req->MountTableId))
+    ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
+  else if (!ValidMountSlot(slot))
+    ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
+  // One mount rides once per hero; the other hero may carry it too.
+  if (hero && ans->ErrorCode == ContentsErrorCode::SUCCESS)
+    for (auto [other, id] : hero->mounts)
+      if (other != slot && id == req->MountTableId) ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  ans->UnequipMountTableId = static_cast<int32_t>(hero->mounts[slot]);
+  hero->mounts[slot] = req->MountTableId;
+  StoreHero(c, req->HeroId, *hero);
+  ans->HeroId = req->HeroId;
+  ans->SlotType = req->SlotType;
+  ans->MountTableId = req->MountTableId;
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> UnEquipMount(GameContext& c, HeroTables&, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCUnEquipMountAnsPacket>();
+  const auto* req = Begin<CG::CGUnEquipMountReqPacket>(c, request, *ans, CGPacketId::CG_UnEquipMountReqPacketId);
+  if (!req) return One(std::move(ans));
+  auto hero = LoadHero(c, req->HeroId);
+  const int32_t slot = static_cast<int32_t>(req->SlotType);
+  if (!hero)
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
+  else if (!ValidMountSlot(slot))
+    ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  hero->mounts[slot] = 0;
+  StoreHero(c, req->HeroId, *hero);
+  ans->HeroId = req->HeroId;
+  ans->SlotType = req->SlotType;
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> LevelUp(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCUpdateHeroLevelAnsPacket>();
+  const auto* req = Begin<CG::CGUpdateHeroLevelReqPacket>(c, request, *ans, CGPacketId::CG_UpdateHeroLevelReqPacketId);
+  if (!req) return One(std::move(ans));
+  t.Load(c.options);
+  auto account = c.store.FindById(c.userId);
+  const LevelRow* row = account ? t.Level(account->HeroLevel) : nullptr;
+  if (!account) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_USER_DATA;
+    return One(std::move(ans));
+  }
+  if (!row || account->HeroLevel >= t.MaxLevel()) {
+    ans->ErrorCode = ContentsErrorCode::ALREADY_MAX_LEVEL;
+    return One(std::move(ans));
+  }
+  const int64_t needExp = std::max<int64_t>(row->needExp, 0);
+  // A material the item table does not know costs nothing, as the client shows it.
+  const bool material = row->needItemId > 0 && row->needItemCount > 0 && t.IsItem(row->needItemId);
+  const int64_t held = material ? StoredAmount(c, "items", row->needItemId) : 0;
+  if (account->HeroExp < needExp)
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_EXP;
+  else if (material && held < row->needItemCount)
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  std::vector<PacketPtr> out;
+  if (material) {
+    const int64_t left = held - row->needItemCount;
+    if (left > 0)
+      c.store.PutRow(c.userId, "items", row->needItemId, std::to_string(left));
+    else
+      c.store.DeleteRow(c.userId, "items", row->needItemId);
+    auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
+    PellowBase::Item item;
+    item.Id = row->needItemId;
+    item.TableId = row->needItemId;
+    item.Amount = left;
+    notify->Item = item;
+    out.push_back(std::move(notify));
+  }
+  ans->HeroLevel = account->HeroLevel + 1;
+  ans->HeroExp = account->HeroExp - needExp;
+  c.store.SetHeroLevel(c.userId, ans->HeroLevel, ans->HeroExp);
+  return One(std::move(ans), std::move(out));
+}
+
+std::vector<PacketPtr> EquipCostume(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEquipCostumeAnsPacket>();
+  const auto* req = Begin<CG::CGEquipCostumeReqPacket>(c, request, *ans, CGPacketId::CG_EquipCostumeReqPacketId);
+  if (!req) return One(std::move(ans));
+  t.Load(c.options);
+  auto hero = LoadHero(c, req->HeroId);
+  const CostumeRow* row = t.Costume(req->CostumeTableId);
+  if (!hero)
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
+  else if (!row || row->heroId != req->HeroId || !Owns(c, "costumes", req->CostumeTableId))
+    ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  ans->UnequipCostumeTableId = hero->costume;
+  hero->costume = req->CostumeTableId;
+  hero->display.clear();
+  for (int32_t slot : row->slots) {
+    hero->display[slot] = 1;
+    ans->CostumeEquipInfoMap[static_cast<EquipmentSlotType>(slot)] = 1;
+  }
+  StoreHero(c, req->HeroId, *hero);
+  ans->HeroId = req->HeroId;
+  ans->CostumeTableId = req->CostumeTableId;
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> UnEquipCostume(GameContext& c, HeroTables&, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCUnEquipCostumeAnsPacket>();
+  const auto* req = Begin<CG::CGUnEquipCostumeReqPacket>(c, request, *ans, CGPacketId::CG_UnEquipCostumeReqPacketId);
+  if (!req) return One(std::move(ans));
+  auto hero = LoadHero(c, req->HeroId);
+  if (!hero) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
+    return One(std::move(ans));
+  }
+  hero->costume = 0;
+  hero->display.clear();
+  StoreHero(c, req->HeroId, *hero);
+  ans->HeroId = req->HeroId;
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> CostumeShow(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCUpdateCostumeEquipInfoAnsPacket>();
+  const auto* req =
+      Begin<CG::CGUpdateCostumeEquipInfoReqPacket>(c, request, *ans, CGPacketId::CG_UpdateCostumeEquipInfoReqPacketId);
+  if (!req) return One(std::move(ans));
+  t.Load(c.options);
+  auto hero = LoadHero(c, req->HeroId);
+  if (!hero) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
+    return One(std::move(ans));
+  }
+  if (hero->costume == 0) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
+    return One(std::move(ans));
+  }
+  for (const auto& [slotType, shown] : req->CostumeEquipInfoMap)
+    if (!ValidEquipSlot(static_cast<int32_t>(slotType)) || shown > 1) {
+      ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
+      return One(std::move(ans));
+    }
+  for (const auto& [slotType, shown] : req->CostumeEquipInfoMap) hero->display[static_cast<int32_t>(slotType)] = shown;
+  StoreHero(c, req->HeroId, *hero);
+  ans->HeroId = req->HeroId;
+  for (auto [slot, shown] : hero->display)
+    ans->CostumeEquipInfoMap[static_cast<EquipmentSlotType>(slot)] = static_cast<uint8_t>(shown);
+  return One(std::move(ans));
+}
+
+}  // namespace
+
+void InstallHeroFamily(StandInServer& server) {
+  auto tables = std::make_shared<HeroTables>();
+  using Handler = std::vector<PacketPtr> (*)(GameContext&, HeroTables&, const PellowBase::PacketBase&);
+  const std::pair<CGPacketId, Handler> answers[] = {
+      {CGPacketId::CG_EquipEquipmentReqPacketId, &EquipEquipment},
+      {CGPacketId::CG_UnEquipEquipmentReqPacketId, &UnEquipEquipment},
+      {CGPacketId::CG_EquipEquipmentAllReqPacketId, &EquipAll},
+      {CGPacketId::CG_EquipMountReqPacketId, &EquipMount},
+      {CGPacketId::CG_UnEquipMountReqPacketId, &UnEquipMount},
+      {CGPacketId::CG_UpdateHeroLevelReqPacketId, &LevelUp},
+      {CGPacketId::CG_EquipCostumeReqPacketId, &EquipCostume},
+      {CGPacketId::CG_UnEquipCostumeReqPacketId, &UnEquipCostume},
+      {CGPacketId::CG_UpdateCostumeEquipInfoReqPacketId, &CostumeShow},
+  };
+  for (auto [id, handler] : answers)
+    server.AddBuiltIn(static_cast<int>(id), [tables, handler](GameContext& c, const PellowBase::PacketBase& request) {
+      std::vector<PacketPtr> out = GrantStartExp(c);
+      for (PacketPtr& p : handler(c, *tables, request)) out.push_back(std::move(p));
+      return out;
+    });
+  // Before the character family's step reads the slot rows.
+  server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1),
+                         [](GameContext& c) { return SeedIfNew(c); });
+}
+
+}  // namespace VantrelPuzzle::StandIn

@@ -1,0 +1,246 @@
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
+#include "engine/core/Log.h"
+#include "server/Families.h"
+#include "server/RowText.h"
+#include "server/StandInServer.h"
+
+// Items used from the inventory (2113): a box is taken from "items" and its
+// reward group is paid out (every package entry of an "All" row, one entry
+// drawn by RelativeGetRate from a seeded generator for the others) into
+// "items" (told by 2136) or, for the wallet kinds, "assets" (told by 3202).
+namespace VantrelPuzzle::StandIn {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowBase::ItemType;
+using PellowShare::Packet::CGPacketId;
+using PacketPtr = StandInServer::PacketPtr;
+
+constexpr int64_t kMaxUse = 1000;
+
+int64_t IntOf(const nlohmann::json& row, const char* name) {
+  auto it = row.find(name);
+  return it != row.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+}
+
+std::vector<nlohmann::json> Rows(const std::string& path, const char* member) {
+  std::ifstream in(path);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  auto root = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!in || root.is_discarded() || !root.is_object() || !root.contains(member) || !root[member].is_array()) {
+    Engine::Log::Errorf("standin: table {} cannot be read as rows under \"{}\"; its rows are missing", path, member);
+    return {};
+  }
+  std::vector<nlohmann::json> out;
+  for (auto& row : root[member])
+    if (row.is_object()) out.push_back(row);
+  return out;
+}
+
+struct Entry {
+  int32_t itemId = 0;
+  int64_t count = 0;
+  int64_t rate = 0;
+};
+struct GroupRow {
+  bool all = true;
+  int32_t packageId = 0;
+};
+
+class BoxTables {
+ public:
+  void Load(const ServerOptions& options) {
+    std::call_once(_once, [&] { _Load(options); });
+  }
+  std::optional<std::pair<ItemType, int64_t>> Item(int32_t id) const {
+    auto it = _items.find(id);
+    if (it == _items.end()) return std::nullopt;
+    return it->second;
+  }
+  const std::vector<GroupRow>* Group(int64_t id) const {
+    auto it = _groups.find(id);
+    return it == _groups.end() ? nullptr : &it->second;
+  }
+  const std::vector<Entry>* Package(int32_t id) const {
+    auto it = _packages.find(id);
+    return it == _packages.end() ? nullptr : &it->second;
+  }
+
+ private:
+  void _Load(const ServerOptions& options) {
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    for (auto& row : Rows(root + "/tables/ItemTable.json", "datas"))
+      _items[static_cast<int32_t>(IntOf(row, "Id"))] = {static_cast<ItemType>(IntOf(row, "Type")), IntOf(row, "Value")};
+    for (auto& row : Rows(root + "/tables/RewardInfoTable.json", "data"))
+      _groups[IntOf(row, "RewardGroupID")].push_back(
+          GroupRow{IntOf(row, "GetRewardType") == 0, static_cast<int32_t>(IntOf(row, "RewardPackageID"))});
+    for (auto& row : Rows(root + "/tables/RewardPackageInfoTable.json", "datas"))
+      _packages[static_cast<int32_t>(IntOf(row, "RewardPackageID"))].push_back(
+          Entry{static_cast<int32_t>(IntOf(row, "RewardItemID")), IntOf(row, "RewardItemCount"),
+                IntOf(row, "RelativeGetRate")});
+  }
+
+  std::once_flag _once;
+  std::map<int32_t, std::pair<ItemType, int64_t>> _items;
+  std::map<int64_t, std::vector<GroupRow>> _groups;
+  std::map<int32_t, std::vector<Entry>> _packages;
+};
+
+bool IsWallet(ItemType type) {
+  return type == ItemType::Gold || type == ItemType::CashDiamond || type == ItemType::FreeDiamond ||
+         type == ItemType::Iron || type == ItemType::Food || type == ItemType::Crop;
+}
+
+int64_t Stored(GameContext& c, const char* family, int32_t id) {
+  auto row = c.store.GetRow(c.userId, family, id);
+  if (!row) return 0;
+  int64_t amount = 0;
+  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
+  return ec == std::errc() ? amount : 0;
+}
+
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  return a > std::numeric_limits<int64_t>::max() - b ? std::numeric_limits<int64_t>::max() : a + b;
+}
+
+PacketPtr ItemNotify(int32_t id, int64_t amount, bool isNew) {
+  auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
+  notify->IsNew = isNew;
+  PellowBase::Item item;
+  item.Id = id;
+  item.TableId = id;
+  item.Amount = amount;
+  notify->Item = item;
+  return notify;
+}
+
+class UseItem {
+ public:
+  explicit UseItem(uint64_t seed) : _random(seed) {}
+
+  std::vector<PacketPtr> operator()(GameContext& c, const PellowBase::PacketBase& request) {
+    std::vector<PacketPtr> out;
+    auto ans = std::make_unique<CG::GCUseItemAnsPacket>();
+    const auto* req = dynamic_cast<const CG::CGUseItemReqPacket*>(&request);
+    if (!req || c.userId == 0) {
+      Engine::Log::Warning("standin: item use before login; refused");
+      ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+      out.push_back(std::move(ans));
+      return out;
+    }
+    ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_UseItemReqPacketId);
+    _tables.Load(c.options);
+    const auto item = _tables.Item(req->ItemTableId);
+    const int64_t held = Stored(c, "items", req->ItemTableId);
+    if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
+      if (!item || item->first != ItemType::Box || !_tables.Group(item->second))
+        ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
+      else if (req->ItemAmount < 1 || req->ItemAmount > kMaxUse)
+        ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_AMOUNT;
+      else if (held < req->ItemAmount)
+        ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    }
+    if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
+      out.push_back(std::move(ans));
+      return out;
+    }
+    std::map<int32_t, int64_t> rewards;
+    std::lock_guard lock(_mutex);
+    for (int64_t n = 0; n < req->ItemAmount; ++n)
+      for (const GroupRow& g : *_tables.Group(item->second)) {
+        const std::vector<Entry>* package = _tables.Package(g.packageId);
+        if (!package) continue;
+        if (g.all) {
+          for (const Entry& e : *package)
+            if (e.rate > 0 && e.count > 0) rewards[e.itemId] = SaturatingAdd(rewards[e.itemId], e.count);
+          continue;
+        }
+        int64_t total = 0;
+        for (const Entry& e : *package) total += std::max<int64_t>(e.rate, 0);
+        if (total <= 0) continue;
+        int64_t roll = std::uniform_int_distribution<int64_t>(0, total - 1)(_random);
+        for (const Entry& e : *package) {
+          roll -= std::max<int64_t>(e.rate, 0);
+          if (roll < 0) {
+            if (e.count > 0) rewards[e.itemId] = SaturatingAdd(rewards[e.itemId], e.count);
+            break;
+          }
+        }
+      }
+    const int64_t left = held - req->ItemAmount;
+    if (left > 0)
+      c.store.PutRow(c.userId, "items", req->ItemTableId, std::to_string(left));
+    else
+      c.store.DeleteRow(c.userId, "items", req->ItemTableId);
+    out.push_back(ItemNotify(req->ItemTableId, left, false));
+    auto assets = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
+    for (const auto& [id, count] : rewards) {
+      const auto kind = _tables.Item(id);
+      if (!kind) {
+        Engine::Log::Warningf("standin: box reward {} has no item row; not paid", id);
+        continue;
+      }
+      const bool wallet = IsWallet(kind->first);
+      const char* family = wallet ? "assets" : "items";
+      const bool present = c.store.GetRow(c.userId, family, id).has_value();
+      const int64_t total = SaturatingAdd(Stored(c, family, id), count);
+      c.store.PutRow(c.userId, family, id, std::to_string(total));
+      if (wallet) {
+        PellowBase::PlayerAssetInfo info;
+        info.TableId = id;
+        info.ItemType = kind->first;
+        info.Amount = total;
+        assets->List.push_back(info);
+      } else {
+        out.push_back(ItemNotify(id, total, !present));
+      }
+      PellowBase::SimpleRewardItem reward;
+      reward.ItemTableId = id;
+      reward.ItemAmount = count;
+      ans->RewardItems.push_back(reward);
+    }
+    if (!assets->List.empty()) out.push_back(std::move(assets));
+    out.push_back(std::move(ans));
+    return out;
+  }
+
+ private:
+  BoxTables _tables;
+  std::mutex _mutex;
+  std::mt19937_64 _random;
+};
+
+}  // namespace
+
+void InstallInventoryFamily(StandInServer& server, uint64_t seed) {
+  auto use = std::make_shared<UseItem>(seed);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_UseItemReqPacketId),
+                    [use](GameContext& c, const PellowBase::PacketBase& request) { return (*use)(c, request); });
+}
+
+}  // namespace VantrelPuzzle::StandIn
