@@ -62,7 +62,8 @@ const nlohmann::json& TableMember(const nlohmann::json& root, std::string_view f
 nlohmann::json ParseTableJson(std::string_view text, std::string_view file) {
   try {
     return nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // A syntax error, or a number no double holds (out_of_range).
     throw TableLoadError(std::string(file) + ": not valid JSON (" + e.what() + ")");
   }
 }

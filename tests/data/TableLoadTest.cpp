@@ -31,6 +31,7 @@ TEST_F(DataTest, BadFilesFailWithOneMessageNamingFileRowAndColumn) {
        {{"RewardInfoTable", Rows("datas", json::array())}},
        "tables/RewardInfoTable.json: unknown member datas"},
       {"not JSON", {{"HeroTable", "{\"datas\": ["}}, "tables/HeroTable.json: not valid JSON"},
+      {"number beyond a double", {{"HeroTable", "{\"datas\": 4.6e66216}"}}, "tables/HeroTable.json: not valid JSON"},
       {"enum key of another enum",
        {{"SearchConfigTable", R"({"keyValues": {"SelectCageSecond": 5}})"}},
        "tables/SearchConfigTable.json: keyValues: unknown key SelectCageSecond"},
