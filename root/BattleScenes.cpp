@@ -18,6 +18,7 @@
 #include "battle/ui/BattleRetry.h"
 #include "battle/ui/BattleWindows.h"
 #include "battle/ui/EnemyHud.h"
+#include "battle/ui/HPIndicator.h"
 #include "battle/ui/MountCaptureUI.h"
 #include "battle/ui/PuzzleUIManager.h"
 #include "battle/ui/TotalWarModeUI.h"
@@ -88,6 +89,8 @@ T* Hud(Engine::Transform* root, const char* name) {
   hud->characterName = Child(go->transform(), "Name", true)->template AddComponent<Engine::Text>();
   hud->hpSlider = Child(go->transform(), "HpBar", true)->template AddComponent<Engine::Slider>();
   hud->shieldSlider = Child(go->transform(), "ShieldBar", true)->template AddComponent<Engine::Slider>();
+  hud->hpDamageAniRectTr =
+      static_cast<Engine::RectTransform*>(Child(go->transform(), "HpDamageAni", true)->transform());
   return hud;
 }
 
@@ -145,6 +148,19 @@ void BuildStageBattleScene() {
   auto* enemyHud = Hud<EnemyHud>(hudRoot->transform(), "EnemyHud");
   enemyHud->monsterComponent = Child(enemyHud->transform(), "MonsterPanel", true)->AddComponent<MonsterComponent>();
   battle->enemyHud = enemyHud;
+  // The HP lead indicator both HUDs share: one colour group, a mark per side.
+  Engine::GameObject* indicatorObject = Child(root, "HPIndicator");
+  auto* indicator = indicatorObject->AddComponent<InGameUI::HPIndicator>();
+  indicator->root = Child(indicatorObject->transform(), "Root");
+  auto* colors = Child(indicator->root->transform(), "Colors")->AddComponent<InGameUI::HPIndicatorColor>();
+  colors->balanced = {0.0f, 0.0f, 0.0f, 0.0f};
+  colors->enemySlightLead = {1.0f, 0.5f, 0.0f, 0.5f};
+  colors->enemySignificantLead = {1.0f, 0.0f, 0.0f, 0.8f};
+  indicator->colorSets = {colors};
+  indicator->playerLead = {Child(indicator->root->transform(), "PlayerLead")};
+  indicator->enemyLead = {Child(indicator->root->transform(), "EnemyLead")};
+  battle->userHud->hpIndicator = indicator;
+  enemyHud->hpIndicator = indicator;
   battle->battleCameraController = Child(root, "BattleCamera")->AddComponent<BattleCameraController>();
   battle->defaultCameraPosition = Child(root, "DefaultCameraPosition")->transform();
   Engine::Transform* trails = Child(root, "Trails")->transform();

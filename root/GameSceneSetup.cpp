@@ -15,6 +15,7 @@
 #include "hero/InventoryUI.h"
 #include "hero/UICollection.h"
 #include "hero/UIHero.h"
+#include "item/FullScreenAniDiamondReward.h"
 #include "item/RewardUI.h"
 #include "item/UIMaxStack.h"
 #include "lobby/CharacterGachaScene.h"
@@ -143,6 +144,7 @@ void RegisterWindows() {
   WindowTemplates::Register<Shop::UIGachaPage>();
   CommonWindows::Register();
   GameItem::RewardUI::Register();
+  GameItem::FullScreenAniDiamondReward::Register();
   GameItem::UIMaxStack::Register();
   WindowTemplates::Register<Hero::EquipItemInfoPop>();
   WindowTemplates::Register<Hero::MountInfoPop>();

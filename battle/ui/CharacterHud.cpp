@@ -5,6 +5,7 @@
 #include "PellowEnums.h"
 #include "battle/BattleTeamBase.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Mathf.h"
 
 namespace VantrelPuzzle::Battle {
@@ -40,6 +41,7 @@ void CharacterHud::OnHPValueChanged() {
   ++hpRedraws;
   _UpdateBars();
   _Record("HPIndicator.OnHpChanged");
+  if (InGameUI::HPIndicator* indicator = hpIndicator.Get()) indicator->OnHpChanged();
 }
 
 void CharacterHud::OnShieldValueChanged() {
@@ -85,6 +87,13 @@ void CharacterHud::_Shake(float loss, float reference) {
   const float f = reference > 0.0f ? Engine::Mathf::Clamp01(loss / reference) : 1.0f;
   lastShakeStrength = aniPowerValue.x + (aniPowerValue.y - aniPowerValue.x) * f;
   _Record(fmt::format("Shake {:g}", lastShakeStrength));
+  Engine::RectTransform* rect = hpDamageAniRectTr.Get();
+  if (!rect) return;
+  // A new shake starts from the rest position, not from where the last one was.
+  if (_hpAniSeq.IsActive()) _hpAniSeq.Kill();
+  rect->SetAnchoredPosition(_originalHPDamageBarPos);
+  _hpAniSeq = Engine::Tweens::ShakeAnchorPos(rect, ShakeSeconds, {0.0f, lastShakeStrength}, 20, 10.0f, true)
+                  .SetEase(Engine::Ease::InOutBack);
 }
 
 void CharacterHud::RemapReferences(const Engine::CloneMap& map) {
@@ -93,6 +102,8 @@ void CharacterHud::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(shieldSlider);
   map.Remap(shieldBarImg);
   map.Remap(hpDamageAniRectTr);
+  map.Remap(hpIndicator);
+  _hpAniSeq = {};
 }
 
 }  // namespace VantrelPuzzle::Battle

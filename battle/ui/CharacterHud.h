@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "PellowFwd.h"
+#include "battle/ui/HPIndicator.h"
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Image.h"
@@ -23,9 +25,9 @@ class BattleTeamBase;
 // the side holds a shield. The team that owns it calls SetOwner and redraws
 // it on every HP or shield change.
 //
-// The damage shake, the shared HP lead indicator, skill banners and skill
-// lines are not drawn: they record their calls (RecordedCalls) so the
-// battle's flow can be followed and tested.
+// A loss shakes hpDamageAniRectTr by the share lost; every HP change tells
+// the shared HP lead indicator. The calls are also recorded (RecordedCalls)
+// so the battle's flow can be followed and tested.
 class CharacterHud : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Battle, CharacterHud)
@@ -40,6 +42,7 @@ class CharacterHud : public Engine::Component {
   Engine::Ref<Engine::RectTransform> hpDamageAniRectTr;
   // Shake strength for the smallest and for the largest loss.
   Engine::Vector2 aniPowerValue{5.0f, 20.0f};
+  Engine::Ref<InGameUI::HPIndicator> hpIndicator;
 
   // Hides the shield bar.
   virtual void Init();
@@ -63,6 +66,8 @@ class CharacterHud : public Engine::Component {
   int shieldRedraws = 0;
   // The strength of the last damage shake, 0 before any.
   float lastShakeStrength = 0.0f;
+  static constexpr float ShakeSeconds = 0.3f;
+  Engine::Vector2 OriginalHPDamageBarPos() const { return _originalHPDamageBarPos; }
   const std::vector<std::string>& RecordedCalls() const { return _calls; }
 
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -76,6 +81,7 @@ class CharacterHud : public Engine::Component {
 
   BattleTeamBase* _owner = nullptr;
   Engine::Vector2 _originalHPDamageBarPos;
+  Engine::Tween _hpAniSeq;
   std::vector<std::string> _calls;
 };
 

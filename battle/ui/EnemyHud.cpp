@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/EnemyTeam.h"
 #include "skill/SkillLogicBase.h"
 
 namespace VantrelPuzzle::Battle {
@@ -14,6 +15,7 @@ void EnemyHud::Init() {
 void EnemyHud::SetEnemy(EnemyTeam* enemy) {
   _enemy = enemy;
   _Record("HPIndicator.Enemy");
+  if (InGameUI::HPIndicator* indicator = hpIndicator.Get()) indicator->Enemy = enemy;
 }
 
 void EnemyHud::ShowSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "PellowEnums.h"
+#include "battle/UserTeam.h"
 #include "data/SharedTableEnums.h"
 #include "engine/GameObject.h"
 #include "engine/core/Error.h"
@@ -46,6 +47,7 @@ void UserHud::Init() {
 void UserHud::SetPlayer(UserTeam* player) {
   _player = player;
   _Record("HPIndicator.Player");
+  if (InGameUI::HPIndicator* indicator = hpIndicator.Get()) indicator->Player = player;
 }
 
 void UserHud::SetCharacterIcon(Engine::SpritePtr sprite) {
@@ -71,7 +73,14 @@ void UserHud::SetMountElement(int mountSlot, PellowBase::CharacterElementType ch
   icon->gameObject()->SetActive(true);
 }
 
-void UserHud::OnSkillUse() { _Record("OnSkillUse"); }
+void UserHud::OnSkillUse() {
+  _Record("OnSkillUse");
+  Engine::ParticleSystem* fx = skillUseFx.Get();
+  if (!fx) return;
+  fx->gameObject()->SetActive(true);
+  fx->Clear();
+  fx->Play();
+}
 
 void UserHud::OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare*) {
   _Record(fmt::format("OnSkillUseToBlock {:g}", delay));

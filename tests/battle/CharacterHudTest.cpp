@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "PellowEnums.h"
+#include "battle/BattleManager.h"
 #include "battle/BattleTeamBase.h"
 #include "battle/ui/CharacterHud.h"
 #include "battle/ui/EnemyHud.h"
+#include "battle/ui/HPIndicator.h"
 #include "battle/ui/UserHud.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -208,6 +210,116 @@ TEST_F(UserHudTest, TheRecordedPartsLogTheirCalls) {
   for (const char* call :
        {"PuzzleFxManager.Prepare SkillUseLine_Enemy", "HPIndicator.Enemy", "ShowSkillUse Stampede", "ShowSkillUse "})
     EXPECT_TRUE(Recorded(*enemy, call)) << call;
+}
+
+}  // namespace
+
+namespace {
+
+void Frames(int n) { Engine::World::StepFrames(n, 1.0f / 64.0f); }
+
+TEST_F(CharacterHudTest, TheShakeStartsFromTheRestPositionAndEndsThere) {
+  hud->hpDamageAniRectTr = static_cast<Engine::RectTransform*>(Engine::GameObject::CreateUI("Shaker")->transform());
+  hud->hpDamageAniRectTr->SetAnchoredPosition({3, 4});
+  hud->SetOwner(team.get());
+  hud->SetHpBar(100, 100);
+  team->SetHP(70);
+  EXPECT_FLOAT_EQ(hud->lastShakeStrength, 9.5f);
+  Frames(4);
+  const Engine::Vector2 moving = hud->hpDamageAniRectTr->anchoredPosition();
+  EXPECT_FLOAT_EQ(moving.x, 3);  // vertical only
+  EXPECT_NE(moving.y, 4);
+  // A loss during the shake starts the next one from the rest position.
+  team->SetHP(40);
+  EXPECT_EQ(hud->hpDamageAniRectTr->anchoredPosition(), (Engine::Vector2{3, 4}));
+  Frames(32);  // past 0.3 s
+  EXPECT_EQ(hud->hpDamageAniRectTr->anchoredPosition(), (Engine::Vector2{3, 4}));
+}
+
+class HPIndicatorTest : public CharacterHudTest {
+ protected:
+  void SetUp() override {
+    CharacterHudTest::SetUp();
+    battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
+    battle->State = BattleState::Playing;
+    Engine::GameObject* go = Engine::GameObject::Create("HPIndicator");
+    Engine::DeferAwake defer;
+    indicator = go->AddComponent<VantrelPuzzle::InGameUI::HPIndicator>();
+    indicator->root = Engine::GameObject::Create("Root");
+    colors = Engine::GameObject::Create("Colors")->AddComponent<VantrelPuzzle::InGameUI::HPIndicatorColor>();
+    colors->enemySignificantLead = {1, 0, 0, 1};
+    colors->enemySlightLead = {0, 1, 0, 1};
+    colors->balanced = {0, 0, 0, 0};
+    indicator->colorSets = {colors};
+    indicator->enemyLead = {Engine::GameObject::Create("EnemyLead")};
+    indicator->playerLead = {Engine::GameObject::Create("PlayerLead")};
+    enemyHud = MakeHud<CharacterHud>();
+    enemy = std::make_unique<Team>(enemyHud, 100);
+    hud->hpIndicator = indicator;
+    enemyHud->hpIndicator = indicator;
+    indicator->Player = team.get();
+    indicator->Enemy = enemy.get();
+  }
+  void TearDown() override {
+    enemy.reset();
+    CharacterHudTest::TearDown();
+  }
+  BattleManager* battle = nullptr;
+  VantrelPuzzle::InGameUI::HPIndicator* indicator = nullptr;
+  VantrelPuzzle::InGameUI::HPIndicatorColor* colors = nullptr;
+  CharacterHud* enemyHud = nullptr;
+  std::unique_ptr<Team> enemy;
+};
+
+using State = VantrelPuzzle::InGameUI::HPIndicatorState;
+
+TEST_F(HPIndicatorTest, TheLeadRuleWarnsOnlyWhenThePlayerIsAtHalfOrLessAndBehind) {
+  struct Case {
+    float player, enemy;
+    State state;
+  };
+  const Case cases[] = {
+      {0.40f, 0.75f, State::EnemySignificantLead},  // -0.35
+      {0.40f, 0.55f, State::EnemySlightLead},       // -0.15
+      {0.60f, 1.00f, State::Balanced},              // above half: never behind
+      {0.30f, 0.10f, State::Balanced},              // the player ahead is not drawn
+      {0.00f, 0.30f, State::EnemySignificantLead},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(VantrelPuzzle::InGameUI::HPIndicator::StateOf(c.player, c.enemy), c.state) << c.player << " " << c.enemy;
+}
+
+TEST_F(HPIndicatorTest, ColoursFadeOverHalfASecondAndTheIndicatorHidesWhenBalancedAgain) {
+  EXPECT_FALSE(indicator->root->activeSelf());
+  enemy->SetHP(75);
+  team->SetHP(40);
+  EXPECT_EQ(indicator->CurrentState(), State::EnemySignificantLead);
+  EXPECT_TRUE(indicator->root->activeSelf());
+  EXPECT_TRUE(indicator->enemyLead[0]->activeSelf());
+  EXPECT_FALSE(indicator->playerLead[0]->activeSelf());
+  Frames(16);  // a quarter second: half way
+  EXPECT_NEAR(colors->CurrentColor().r, 0.5f, 0.05f);
+  EXPECT_NEAR(colors->CurrentColor().a, 0.5f, 0.05f);
+  Frames(24);
+  EXPECT_FLOAT_EQ(colors->CurrentColor().r, 1.0f);
+  EXPECT_FALSE(indicator->Fading());
+
+  // Back to balanced: fades out, then hides.
+  team->SetHP(60);
+  EXPECT_EQ(indicator->CurrentState(), State::Balanced);
+  EXPECT_TRUE(indicator->root->activeSelf());
+  EXPECT_FALSE(indicator->enemyLead[0]->activeSelf());
+  Frames(40);
+  EXPECT_FALSE(indicator->root->activeSelf());
+  EXPECT_FLOAT_EQ(colors->CurrentColor().a, 0.0f);
+
+  // Outside the fight nothing changes.
+  battle->State = BattleState::Ended;
+  team->SetHP(10);
+  EXPECT_EQ(indicator->CurrentState(), State::Balanced);
+  colors->SetState(State::EnemySlightLead);
+  colors->SetColorRatio(1.7f);
+  EXPECT_FLOAT_EQ(colors->CurrentColor().g, 1.0f);
 }
 
 }  // namespace
