@@ -24,7 +24,9 @@ namespace VantrelPuzzle::DevTools {
 //                        lines included), or a label of an open window,
 //                        contains the text
 //   windows              prints the open windows and their labels
-// press, wait and expect retry each frame for up to 10 s of real time.
+//   pause, resume        the application goes to the background, or comes back
+//   type <text>          the focused input field's text becomes the text
+// press, wait, expect and type retry each frame for up to 10 s of real time.
 class LobbyScript {
  public:
   enum class Status { Running, Done, Failed };

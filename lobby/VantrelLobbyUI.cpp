@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "PellowEnums.h"
+#include "boot/UIOption.h"
 #include "data/DataTable.h"
 #include "data/HeroTable.h"
 #include "data/localization/Localization.h"
@@ -61,6 +62,7 @@ Drovane::BaseUI* VantrelLobbyUI::Make(Engine::GameObject* go, const nlohmann::js
   bind("OnClickInventory", &VantrelLobbyUI::OnClickInventory);
   bind("OnClickAttendance", &VantrelLobbyUI::OnClickAttendance);
   bind("OnClickNotGoto", &VantrelLobbyUI::OnClickNotGoto);
+  bind("OnClickOption", &VantrelLobbyUI::OnClickOption);
   bind("OnClickOpenSeasonPass", &VantrelLobbyUI::OnClickOpenSeasonPass);
   ui->popupStoreButton = Child(go, "popupStoreButton");
   ui->popupStoreButton->SetActive(false);
@@ -177,6 +179,9 @@ void VantrelLobbyUI::OnClickAttendance() {
   }
   // The attendance window is not built here.
   Drovane::StandInLog::Record("VantrelLobbyUI.OnClickAttendance");
+}
+void VantrelLobbyUI::OnClickOption() {
+  if (auto* manager = Drovane::UIManager::TryInstance()) manager->Show<Boot::UIOption>();
 }
 void VantrelLobbyUI::OnClickNotGoto() { UIToastMessage::Show(Localization::GetLocalString("SystemInfo/GoToMove_Not")); }
 

@@ -48,6 +48,7 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   void OnClickInventory();
   void OnClickAttendance();
   void OnClickNotGoto();
+  void OnClickOption();
   // Only while a season pass is open.
   void OnClickOpenSeasonPass();
 

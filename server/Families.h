@@ -17,7 +17,9 @@ void InstallStageShopFamily(StandInServer& server);    // stages, shop, quests, 
 void InstallStageBattleFamily(StandInServer& server);  // stage start and end; installed by the stage shop family
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
 void InstallBootFamily(StandInServer& server);         // purchases, account linking, the rest of the boot
-void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
+void InstallSearchRevivalFamily(StandInServer& server);
+void InstallAccountFamily(StandInServer& server);  // the name change and the account's deletion  // revivals of a
+                                                   // fallen hero in a search battle
 // A search battle's start, capture, retries and end; `seed` seeds the capture rolls.
 void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed);
 

@@ -46,6 +46,9 @@ class PlayerStore {
   size_t ExpireTickets(int64_t now, int64_t maxAge);
   size_t TicketCount();
   void SetReconnectOtp(int64_t userId, int64_t otp);
+  void SetName(int64_t userId, const std::string& name);
+  // The account, its linked keys, its lobby tickets and every family row, in one transaction.
+  void DeleteAccount(int64_t userId);
   int CurrentSchemaVersion();
 
   // Family rows: one text body per (user, family, key), read back in key

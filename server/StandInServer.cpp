@@ -216,6 +216,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallRanchSearchFamily(*this);
   InstallBootFamily(*this);
   InstallSearchRevivalFamily(*this);
+  InstallAccountFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
 }
 

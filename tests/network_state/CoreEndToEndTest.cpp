@@ -71,13 +71,13 @@ TEST_F(EndToEndTest, LoginThenTheThreeListLoadsFillTheMirror) {
   ASSERT_TRUE(items.has_value());
   EXPECT_TRUE(*items);
 
-  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CGPacketId::CG_LoginItemListReqPacketId)), 3u);  // 9 items, 3 a page
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CGPacketId::CG_LoginItemListReqPacketId)), 4u);  // 10 items, 3 a page
   EXPECT_EQ(M()->GetItemCount(ItemType::Gold), 1000);
   EXPECT_EQ(M()->GetTotalDiamondCount(), 100);
   EXPECT_EQ(M()->GetItemCount(25001), 10);
   EXPECT_EQ(M()->GetItemCount(ItemType::Material), 10);
-  EXPECT_EQ(M()->GetAllItemCount(), 20 + 24 + 4);  // food + the bag + the search cages
-  EXPECT_EQ(M()->ItemsForTableID().size(), 15u);
+  EXPECT_EQ(M()->GetAllItemCount(), 20 + 25 + 4);  // food + the bag (a name-change ticket too) + the search cages
+  EXPECT_EQ(M()->ItemsForTableID().size(), 16u);
   EXPECT_EQ(materialEvents, 2);  // once on its page, once in the rebuild
   EXPECT_EQ(LockCount("PellowShare.Packet.CGPacket.GCSendItemListAnsPacket"), 0);
   ASSERT_TRUE(M()->EquipmentDictionary.has_value());
