@@ -1,15 +1,37 @@
 #include "boot/AdManager.h"
 
+#include "boot/AdPlatformManager.h"
 #include "framework/scene/StandInLog.h"
 
 namespace VantrelPuzzle::Boot {
 
-void AdManager::Awake() {
-  StaticInstance<AdManager>::Awake();
-  Drovane::StandInLog::Announce("AdManager");
-  Drovane::StandInLog::Record("AdManager.Create");
+std::string AdPlacementName(AdPlacementType type) {
+  switch (type) {
+    case AdPlacementType::MainShopDoubleReward:
+      return "MainShopDoubleReward";
+    case AdPlacementType::SearchTicket:
+      return "SearchTicket";
+    case AdPlacementType::BattleRetry:
+      return "BattleRetry";
+    case AdPlacementType::CharacterGacha:
+      return "CharacterGacha";
+  }
+  return std::to_string(static_cast<int32_t>(type));
 }
 
-void AdManager::InitAdmanager() { Drovane::StandInLog::Record("AdManager.InitAdmanager"); }
+void AdManager::InitAdmanager() {
+  Drovane::StandInLog::Record("AdManager.InitAdmanager");
+  if (AdPlatformManager* platform = AdPlatformManager::TryInstance()) platform->Init([] {});
+}
+
+bool AdManager::IsLoaded() const {
+  AdPlatformManager* platform = AdPlatformManager::TryInstance();
+  return platform && platform->IsLoadedRewardedAd();
+}
+
+void AdManager::ShowAd(AdPlacementType placementType, std::function<void()> onRewardReceive) {
+  if (AdPlatformManager* platform = AdPlatformManager::TryInstance())
+    (void)platform->ShowRewardedAd(AdPlacementName(placementType), std::move(onRewardReceive));
+}
 
 }  // namespace VantrelPuzzle::Boot

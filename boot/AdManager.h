@@ -1,21 +1,34 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "engine/core/TypeName.h"
 #include "framework/core/StaticInstance.h"
 
 namespace VantrelPuzzle::Boot {
 
-// Least form of the advert manager: the login application creates it under the
-// root object and starts it; no advert platform is connected, so the start
-// is only recorded.
+enum class AdPlacementType : int32_t {
+  MainShopDoubleReward = 0,
+  SearchTicket = 1,
+  BattleRetry = 2,
+  CharacterGacha = 3
+};
+
+// The placement's name as the advert service is given it.
+std::string AdPlacementName(AdPlacementType type);
+
+// The game-facing advert front, made under the root object at login. It uses
+// the advert platform manager only when that exists; the reward callback
+// grants nothing here: rewards come from the server's answers.
 class AdManager : public Drovane::StaticInstance<AdManager> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Boot, AdManager)
   ENGINE_COMPONENT(AdManager)
 
   void InitAdmanager();
-
- protected:
-  void Awake() override;
+  bool IsLoaded() const;
+  // Without a ready advert nothing happens and the callback never runs.
+  void ShowAd(AdPlacementType placementType, std::function<void()> onRewardReceive);
 };
 
 }  // namespace VantrelPuzzle::Boot

@@ -1,7 +1,11 @@
 #include "boot/BootWindows.h"
 
+#include "boot/TempAdUI.h"
 #include "boot/UIAccountConnect.h"
+#include "boot/UIChangeLanguage.h"
 #include "boot/UILogin.h"
+#include "boot/UINameChagePopup.h"
+#include "boot/UIOption.h"
 #include "boot/UIPrivacyPolicy.h"
 #include "framework/scene/WindowTemplates.h"
 #include "lobby/TitleUI.h"
@@ -18,6 +22,14 @@ void BootWindows::Register() {
   WindowTemplates::Register("UIAccountConnect",
                             [](Engine::GameObject* go, const nlohmann::json&) { return UIAccountConnect::Make(go); });
   WindowTemplates::Register<Shop::PopupStoreUI>();
+  WindowTemplates::Register("UIOption",
+                            [](Engine::GameObject* go, const nlohmann::json&) { return UIOption::Make(go); });
+  WindowTemplates::Register("UINameChagePopup",
+                            [](Engine::GameObject* go, const nlohmann::json&) { return UINameChagePopup::Make(go); });
+  WindowTemplates::Register("UIChangeLanguage",
+                            [](Engine::GameObject* go, const nlohmann::json&) { return UIChangeLanguage::Make(go); });
+  WindowTemplates::Register("TempAdUI",
+                            [](Engine::GameObject* go, const nlohmann::json&) { return TempAdUI::Make(go); });
 }
 
 }  // namespace VantrelPuzzle::Boot

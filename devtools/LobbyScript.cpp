@@ -7,7 +7,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
@@ -63,7 +65,7 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       return false;
     };
     const std::string& verb = command.verb;
-    if (verb == "back" || verb == "windows") {
+    if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume") {
       if (!command.argument.empty()) return fail(verb + " takes no argument");
     } else if (verb == "press") {
       const auto gap = command.argument.find_first_of(" \t");
@@ -77,7 +79,7 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       if (!command.argument.empty() && command.argument != "changed") return fail("stats takes only \"changed\"");
     } else if (verb == "scroll") {
       if (!ParseIndex(command.argument, command.index)) return fail("scroll needs an item index from 0");
-    } else if (verb == "wait" || verb == "expect") {
+    } else if (verb == "wait" || verb == "expect" || verb == "type") {
       if (command.argument.empty()) return fail(verb + " needs an argument");
     } else {
       return fail("unknown command " + verb);
@@ -169,6 +171,17 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
     return false;
   }
   if (verb == "expect") return _Expect(command, why);
+  if (verb == "pause" || verb == "resume") {
+    Engine::World::SetApplicationPaused(verb == "pause");
+    return true;
+  }
+  if (verb == "type") {
+    // The window may still be opening: wait for its field to take the focus.
+    Engine::InputField* field = Engine::InputField::Focused();
+    if (!field) return false;
+    field->SetText(command.argument);
+    return true;
+  }
   if (verb == "windows") {
     _ListWindows();
     return true;

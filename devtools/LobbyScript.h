@@ -26,7 +26,10 @@ namespace VantrelPuzzle::DevTools {
 //   windows              prints the open windows and their labels
 //   stats [changed]      with the hero screen open, prints its "hero: ..."
 //                        line; "changed" waits until it differs from the last
-// press, wait and expect retry each frame for up to 10 s of real time.
+//                        one printed
+//   pause, resume        the application goes to the background, or comes back
+//   type <text>          the focused input field's text becomes the text
+// press, wait, expect and type retry each frame for up to 10 s of real time.
 class LobbyScript {
  public:
   enum class Status { Running, Done, Failed };

@@ -5,6 +5,7 @@
 
 #include "PellowEnums.h"
 #include "PellowGameRequestsB.h"
+#include "boot/UIOption.h"
 #include "data/DataTable.h"
 #include "data/DefsValue.h"
 #include "data/HeroTable.h"
@@ -270,9 +271,7 @@ void VantrelLobbyUI::OnClickAttendance() {
 void VantrelLobbyUI::OnClickMail() { Shop::MailUI::ShowMail(); }
 
 void VantrelLobbyUI::OnClickOption() {
-  // The options screen is the boot services' window; it is not built here.
-  Drovane::StandInLog::Announce("UIOption");
-  Drovane::StandInLog::Record("UIOption.Show");
+  if (auto* manager = Drovane::UIManager::TryInstance()) manager->Show<Boot::UIOption>();
 }
 
 void VantrelLobbyUI::OnClickQuestPopup() {

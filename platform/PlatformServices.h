@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/DateTime.h"
 
 namespace VantrelPuzzle::Platform {
 
@@ -59,14 +62,73 @@ class IAttributionService {
   virtual void Log(const std::string& tag, const std::string& text) = 0;
 };
 
+// The events of rewarded adverts, each raised on the main thread.
+struct RewardedAdEvents {
+  std::function<void(const std::string& unitId)> loaded;
+  std::function<void(const std::string& unitId, const std::string& error)> loadFailed;
+  std::function<void(const std::string& unitId)> displayed;
+  std::function<void(const std::string& unitId, const std::string& error)> displayFailed;
+  std::function<void(const std::string& unitId)> clicked;
+  std::function<void(const std::string& unitId)> revenuePaid;
+  std::function<void(const std::string& unitId)> hidden;
+  std::function<void(const std::string& unitId)> rewardReceived;
+};
+
 class IAdvertService {
  public:
   virtual ~IAdvertService() = default;
-  virtual void Initialize(const std::string& sdkKey, const std::string& userId, std::function<void()> initialised) = 0;
-  virtual void LoadRewarded(const std::string& unitId, std::function<void(bool loaded)> done) = 0;
+  // A secret of the configuration: never logged.
+  virtual void SetSdkKey(const std::string& sdkKey) = 0;
+  virtual void SetUserId(const std::string& userId) = 0;
+  virtual void SetHasUserConsent(bool consent) = 0;
+  virtual void SetIsAgeRestrictedUser(bool restricted) = 0;
+  // `initialised` runs once the service is ready.
+  virtual void Initialize(std::function<void()> initialised) = 0;
+  // Replaces the handlers of every rewarded advert event.
+  virtual void SetRewardedEvents(RewardedAdEvents events) = 0;
+  virtual void LoadRewarded(const std::string& unitId) = 0;
   virtual bool IsRewardedReady(const std::string& unitId) const = 0;
-  // The reward arrives when the advert closes; false when none was ready.
-  virtual bool ShowRewarded(const std::string& unitId, const std::string& placement, std::function<void()> reward) = 0;
+  virtual void ShowRewarded(const std::string& unitId, const std::string& placement) = 0;
+};
+
+// The device's local notifications: one channel, a schedule kept by id.
+struct NotificationChannel {
+  std::string id;
+  std::string name;
+  std::string description;
+  int importance = 0;  // 4: high
+};
+
+struct LocalNotification {
+  int64_t id = 0;
+  std::string channelId;
+  std::string title;
+  std::string body;
+  Engine::DateTime fireTime;  // local time
+};
+
+class ILocalNotificationService {
+ public:
+  virtual ~ILocalNotificationService() = default;
+  virtual void RegisterChannel(const NotificationChannel& channel) = 0;
+  // A notification with the same id replaces the one scheduled before.
+  virtual void Schedule(const LocalNotification& notification) = 0;
+  virtual void Cancel(int64_t id) = 0;
+  virtual void CancelAllScheduled() = 0;
+  virtual void CancelAllDelivered() = 0;
+  virtual void CancelAll() = 0;
+};
+
+enum class PermissionStatus { NotRequested, Pending, Granted, Denied };
+
+// The operating system's runtime permissions, by their platform names.
+class IRuntimePermissions {
+ public:
+  virtual ~IRuntimePermissions() = default;
+  virtual bool HasPermission(const std::string& permission) const = 0;
+  // The answer comes on a later frame; Status tells it.
+  virtual void Request(const std::string& permission) = 0;
+  virtual PermissionStatus Status(const std::string& permission) const = 0;
 };
 
 class IStoreBackEnd {

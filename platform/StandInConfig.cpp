@@ -36,6 +36,10 @@ StandInConfig StandInConfig::FromJson(const nlohmann::json& j, const std::string
   Take(j, "defaultPrice", c.defaultPrice, file);
   Take(j, "defaultCurrency", c.defaultCurrency, file);
   Take(j, "advertLoad", c.advertLoad, file);
+  Take(j, "advertLoads", c.advertLoads, file);
+  Take(j, "advertShow", c.advertShow, file);
+  Take(j, "permissionResult", c.permissionResult, file);
+  Take(j, "permissionFrames", c.permissionFrames, file);
   if (auto p = j.find("products"); p != j.end() && p->is_array()) c.products = *p;
   return c;
 }

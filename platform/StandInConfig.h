@@ -1,8 +1,8 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 namespace VantrelPuzzle::Platform {
 
@@ -31,6 +31,13 @@ struct StandInConfig {
   std::string defaultCurrency = "USD";
   // Adverts: "loaded" or "failed" for every load.
   std::string advertLoad = "loaded";
+  // The first loads, in turn, before advertLoad applies.
+  std::vector<std::string> advertLoads;
+  // A shown advert: "reward" (displayed, reward, hidden), "closed" (no reward) or "displayFailed".
+  std::string advertShow = "reward";
+  // Runtime permission requests: "granted" or "denied" after permissionFrames frames.
+  std::string permissionResult = "granted";
+  int permissionFrames = 3;
 
   // Unknown members are ignored; members of the wrong type are logged and keep their default.
   static StandInConfig FromJson(const nlohmann::json& json, const std::string& fileName);

@@ -172,22 +172,25 @@ void StandInAttribution::RaiseAppOpenFailure(const std::string& e) {
 
 // ---- adverts ----
 
-void StandInAdverts::Initialize(const std::string& sdkKey, const std::string&, std::function<void()> initialised) {
+void StandInAdverts::Initialize(std::function<void()> initialised) {
   PlatformCalls::Announce("adverts");
-  PlatformCalls::Record(std::string("Adverts.Initialize") + (sdkKey.empty() ? " (no sdk key)" : ""));
+  PlatformCalls::Record(std::string("Adverts.Initialize") + (_hasSdkKey ? "" : " (no sdk key)"));
   _frames.After(1, [initialised = std::move(initialised)] {
     PlatformCalls::Record("Adverts.Initialised");
     if (initialised) initialised();
   });
 }
 
-void StandInAdverts::LoadRewarded(const std::string& unitId, std::function<void(bool)> done) {
+void StandInAdverts::LoadRewarded(const std::string& unitId) {
   PlatformCalls::Record("Adverts.LoadRewarded");
-  const bool ok = _config.advertLoad == "loaded";
-  _frames.After(1, [this, unitId, ok, done = std::move(done)] {
-    _ready[unitId] = ok;
-    PlatformCalls::Record(std::string("Adverts.Load ") + (ok ? "loaded" : "failed"));
-    if (done) done(ok);
+  ++loadCount;
+  std::string outcome = _config.advertLoad;
+  if (_scriptedLoads < _config.advertLoads.size()) outcome = _config.advertLoads[_scriptedLoads++];
+  _frames.After(1, [this, unitId, ok = outcome == "loaded"] {
+    if (ok)
+      RaiseLoaded(unitId);
+    else
+      RaiseLoadFailed(unitId);
   });
 }
 
@@ -196,16 +199,59 @@ bool StandInAdverts::IsRewardedReady(const std::string& unitId) const {
   return it != _ready.end() && it->second;
 }
 
-bool StandInAdverts::ShowRewarded(const std::string& unitId, const std::string& placement,
-                                  std::function<void()> reward) {
+void StandInAdverts::ShowRewarded(const std::string& unitId, const std::string& placement) {
   PlatformCalls::Record("Adverts.ShowRewarded " + placement);
-  if (!IsRewardedReady(unitId)) return false;
+  if (!IsRewardedReady(unitId)) {
+    _frames.After(1, [this, unitId] { RaiseDisplayFailed(unitId); });
+    return;
+  }
   _ready[unitId] = false;
-  _frames.After(1, [reward = std::move(reward)] {
-    PlatformCalls::Record("Adverts.Reward");
-    if (reward) reward();
+  if (_config.advertShow == "displayFailed") {
+    _frames.After(1, [this, unitId] { RaiseDisplayFailed(unitId); });
+    return;
+  }
+  const bool rewarded = _config.advertShow != "closed";
+  _frames.After(1, [this, unitId] { RaiseDisplayed(unitId); });
+  _frames.After(2, [this, unitId, placement, rewarded] {
+    if (rewarded) {
+      completedViews.push_back({userId, placement});
+      RaiseReward(unitId);
+    }
+    RaiseHidden(unitId);
   });
-  return true;
+}
+
+void StandInAdverts::RaiseLoaded(const std::string& unitId) {
+  _ready[unitId] = true;
+  PlatformCalls::Record("Adverts.Load loaded");
+  if (_events.loaded) _events.loaded(unitId);
+}
+
+void StandInAdverts::RaiseLoadFailed(const std::string& unitId) {
+  _ready[unitId] = false;
+  PlatformCalls::Record("Adverts.Load failed");
+  if (_events.loadFailed) _events.loadFailed(unitId, "stand-in load scripted to fail");
+}
+
+void StandInAdverts::RaiseDisplayed(const std::string& unitId) {
+  PlatformCalls::Record("Adverts.Displayed");
+  if (_events.displayed) _events.displayed(unitId);
+}
+
+void StandInAdverts::RaiseDisplayFailed(const std::string& unitId) {
+  _ready[unitId] = false;
+  PlatformCalls::Record("Adverts.DisplayFailed");
+  if (_events.displayFailed) _events.displayFailed(unitId, "no advert ready");
+}
+
+void StandInAdverts::RaiseHidden(const std::string& unitId) {
+  PlatformCalls::Record("Adverts.Hidden");
+  if (_events.hidden) _events.hidden(unitId);
+}
+
+void StandInAdverts::RaiseReward(const std::string& unitId) {
+  PlatformCalls::Record("Adverts.Reward");
+  if (_events.rewardReceived) _events.rewardReceived(unitId);
 }
 
 // ---- store ----

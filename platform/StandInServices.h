@@ -8,6 +8,7 @@
 
 #include "platform/PlatformServices.h"
 #include "platform/StandInConfig.h"
+#include "platform/StandInNotifications.h"
 
 namespace VantrelPuzzle::Platform {
 
@@ -94,18 +95,47 @@ class StandInAttribution : public IAttributionService {
   std::vector<std::pair<std::string, std::string>> logs;
 };
 
+// Loads follow `advertLoads` in turn, then `advertLoad`; a shown advert
+// plays out as `advertShow` says. Each completed view is kept with the user
+// id, so the stand-in server can check reward claims against it.
 class StandInAdverts : public IAdvertService {
  public:
   StandInAdverts(const StandInConfig& config, FrameQueue& frames) : _config(config), _frames(frames) {}
-  void Initialize(const std::string& sdkKey, const std::string& userId, std::function<void()> initialised) override;
-  void LoadRewarded(const std::string& unitId, std::function<void(bool)> done) override;
+  void SetSdkKey(const std::string& sdkKey) override { _hasSdkKey = !sdkKey.empty(); }
+  void SetUserId(const std::string& id) override { userId = id; }
+  void SetHasUserConsent(bool consent) override { hasUserConsent = consent; }
+  void SetIsAgeRestrictedUser(bool restricted) override { ageRestricted = restricted; }
+  void Initialize(std::function<void()> initialised) override;
+  void SetRewardedEvents(RewardedAdEvents events) override { _events = std::move(events); }
+  void LoadRewarded(const std::string& unitId) override;
   bool IsRewardedReady(const std::string& unitId) const override;
-  bool ShowRewarded(const std::string& unitId, const std::string& placement, std::function<void()> reward) override;
+  void ShowRewarded(const std::string& unitId, const std::string& placement) override;
+
+  // Tests raise the events themselves.
+  void RaiseLoaded(const std::string& unitId);
+  void RaiseLoadFailed(const std::string& unitId);
+  void RaiseDisplayed(const std::string& unitId);
+  void RaiseDisplayFailed(const std::string& unitId);
+  void RaiseHidden(const std::string& unitId);
+  void RaiseReward(const std::string& unitId);
+
+  struct View {
+    std::string userId;
+    std::string placement;
+  };
+  std::vector<View> completedViews;
+  std::string userId;
+  bool hasUserConsent = true;
+  bool ageRestricted = true;
+  int loadCount = 0;
 
  private:
   const StandInConfig& _config;
   FrameQueue& _frames;
+  RewardedAdEvents _events;
   std::map<std::string, bool> _ready;
+  size_t _scriptedLoads = 0;
+  bool _hasSdkKey = false;
 };
 
 class StandInStoreBackEnd : public IStoreBackEnd {
@@ -188,6 +218,8 @@ class PlatformStandIns {
   StandInAnalytics analytics;
   StandInAttribution attribution;
   StandInAdverts adverts{config, frames};
+  StandInLocalNotifications notifications;
+  StandInPermissions permissions{config, frames};
   StandInStoreBackEnd storeBackEnd{config, frames};
   std::unique_ptr<StandInStore> store;
   StandInUrlOpener urlOpener;

@@ -1,5 +1,7 @@
 // MainRoot's template kind: the root object with every long-lived manager
 // under it. Only the start-up (and tests) build it, so it lives here.
+#include "boot/AdPlatformManager.h"
+#include "boot/PushNotificationManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/AssetCatalog.h"
@@ -37,6 +39,8 @@ Engine::GameObject* Build(const Engine::TemplateSpec& spec) {
     canvas->transform()->SetParent(root->transform(), false);
   SoundManager::Build(root->transform());
   Manager<VantrelPuzzle::Story::DialogueManager>(root, "DialogueManager");
+  Manager<VantrelPuzzle::Boot::PushNotificationManager>(root, "PushNotificationManager");
+  Manager<VantrelPuzzle::Boot::AdPlatformManager>(root, "AdPlatformManager");
   return root;
 }
 

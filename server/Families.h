@@ -25,6 +25,7 @@ void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen
 // Mail, rankings, attendance, the main quest's reward and the refusal of
 // administrator commands; seeds the ranked players for local play.
 void InstallLobbyEventsFamily(StandInServer& server, const ServerOptions& options);
+void InstallAccountFamily(StandInServer& server);  // the name change and the account's deletion
 // A search battle's start, capture, retries and end; `seed` seeds the capture rolls.
 void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed);
 void InstallTotalWarFamily(StandInServer& server);  // total-war starts and ends: boss HP, points, ranking

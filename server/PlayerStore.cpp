@@ -115,6 +115,29 @@ void PlayerStore::_Migrate() {
   // Later steps go here, one `if (v < N)` block per version.
 }
 
+void PlayerStore::SetName(int64_t userId, const std::string& name) {
+  Stmt st(_db, "UPDATE accounts SET name = ?1 WHERE user_id = ?2");
+  st.Bind(1, name).Bind(2, userId);
+  st.Step();
+}
+
+void PlayerStore::DeleteAccount(int64_t userId) {
+  _Exec("BEGIN");
+  try {
+    for (const char* sql :
+         {"DELETE FROM family_rows WHERE user_id = ?1", "DELETE FROM account_links WHERE user_id = ?1",
+          "DELETE FROM lobby_tickets WHERE user_id = ?1", "DELETE FROM accounts WHERE user_id = ?1"}) {
+      Stmt st(_db, sql);
+      st.Bind(1, userId);
+      st.Step();
+    }
+  } catch (...) {
+    _Exec("ROLLBACK");
+    throw;
+  }
+  _Exec("COMMIT");
+}
+
 void PlayerStore::LinkKey(int64_t userId, int32_t platform, const std::string& key) {
   Stmt st(_db,
           "INSERT INTO account_links (platform, key_sha256, user_id) VALUES (?1, ?2, ?3) "
@@ -226,12 +249,6 @@ Account PlayerStore::FindOrCreate(int32_t platform, const std::string& key, int6
   Account a = *FindById(id);
   a.Created = true;
   return a;
-}
-
-void PlayerStore::SetName(int64_t userId, const std::string& name) {
-  Stmt st(_db, "UPDATE accounts SET name = ?1 WHERE user_id = ?2");
-  st.Bind(1, name).Bind(2, userId);
-  st.Step();
 }
 
 void PlayerStore::IssueTicket(const std::string& uuid, int64_t userId, int64_t now) {

@@ -49,6 +49,8 @@ class PlayerStore {
   size_t TicketCount();
   void SetReconnectOtp(int64_t userId, int64_t otp);
   void SetHeroLevel(int64_t userId, int32_t level, int64_t exp);
+  // The account, its linked keys, its lobby tickets and every family row, in one transaction.
+  void DeleteAccount(int64_t userId);
   int CurrentSchemaVersion();
 
   // Family rows: one text body per (user, family, key), read back in key

@@ -218,6 +218,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallRanchSearchFamily(*this);
   InstallBootFamily(*this);
   InstallSearchRevivalFamily(*this);
+  InstallAccountFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
   InstallTotalWarFamily(*this);
   InstallLobbyEventsFamily(*this, _options);

@@ -10,6 +10,7 @@ namespace {
 struct QualityState {
   std::vector<std::string> names{"Low", "Medium", "High"};
   int level = 1;
+  bool expensive = false;
 };
 
 QualityState& State() {
@@ -29,6 +30,13 @@ void QualitySettings::SetQualityLevel(int level) {
     Log::Warningf("quality: level {} out of range 0..{}; using {}", level, State().names.size() - 1, clamped);
   State().level = clamped;
 }
+
+void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
+  SetQualityLevel(level);
+  State().expensive = applyExpensiveChanges;
+}
+
+bool QualitySettings::LastAppliedExpensiveChanges() { return State().expensive; }
 
 const std::vector<std::string>& QualitySettings::Names() { return State().names; }
 

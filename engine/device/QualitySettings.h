@@ -10,6 +10,9 @@ class QualitySettings {
   static int GetQualityLevel();
   // A level outside the names is clamped into range and logged.
   static void SetQualityLevel(int level);
+  // The same; `applyExpensiveChanges` is recorded (nothing is drawn to change).
+  static void SetQualityLevel(int level, bool applyExpensiveChanges);
+  static bool LastAppliedExpensiveChanges();
 
   static const std::vector<std::string>& Names();
   // An empty list is refused; the current level is clamped to the new list.

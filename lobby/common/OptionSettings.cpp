@@ -120,6 +120,6 @@ bool OptionSettings::IsActivatedLocalPush(LocalPushType type) {
   return std::find(list.begin(), list.end(), type) != list.end();
 }
 
-void OptionSettings::ResetForTests() { Record().reset(); }
+void OptionSettings::Reload() { Record().reset(); }
 
 }  // namespace VantrelPuzzle

@@ -45,7 +45,9 @@ class OptionSettings {
   // Each bad member takes its default; `problems` names them (empty when none).
   static OptionSettingData FromJson(const std::string& text, std::string& problems);
 
-  static void ResetForTests();
+  // Drops the record in memory: the next use reads the stored settings again.
+  static void Reload();
+  static void ResetForTests() { Reload(); }
 };
 
 }  // namespace VantrelPuzzle

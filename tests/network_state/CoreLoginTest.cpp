@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "MirrorFixture.h"
+#include "boot/AdManager.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
@@ -186,7 +187,7 @@ TEST_F(LoginTest, AGoodAnswerFillsTheMirrorInStepOrder) {
   }
 
   // Platform services: the advert manager is made and started; the cohorts hear the login.
-  EXPECT_EQ(Drovane::StandInLog::Count("AdManager.Create"), 1u);
+  EXPECT_TRUE(VantrelPuzzle::Boot::AdManager::Instance.IsAssigned());
   EXPECT_EQ(Drovane::StandInLog::Count("AdManager.InitAdmanager"), 1u);
   EXPECT_EQ(cohortCalls, std::vector<std::string>{"InitLogin"});
 

@@ -1,0 +1,114 @@
+#include "boot/AdPlatformManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "boot/AdButtonState.h"
+#include "engine/GameObject.h"
+#include "engine/Wait.h"
+#include "engine/core/Log.h"
+#include "network/state/ServerDataContainer.h"
+#include "platform/StandInServices.h"
+
+namespace VantrelPuzzle::Boot {
+
+Platform::IAdvertService* AdPlatformManager::_Service() {
+  Platform::PlatformStandIns* set = Platform::PlatformStandIns::Current();
+  return set ? &set->adverts : nullptr;
+}
+
+std::string AdPlatformManager::_AdUnitId() {
+  Platform::PlatformStandIns* set = Platform::PlatformStandIns::Current();
+  return set ? set->config.advertUnitId : std::string();
+}
+
+double AdPlatformManager::RetryDelaySeconds(int attempt) {
+  return std::pow(2.0, std::min(MaxRetryExponent, std::max(0, attempt)));
+}
+
+void AdPlatformManager::NotifyAdButtons() {
+  for (AdButtonState* button : Engine::FindObjectsOfType<AdButtonState>(false)) button->OnAdEvent();
+}
+
+void AdPlatformManager::Init(std::function<void()> OnCompleteInit) {
+  Platform::IAdvertService* service = _Service();
+  if (!service) {
+    Engine::Log::Warning("adverts: no advert service; adverts stay unavailable");
+    return;
+  }
+  Platform::PlatformStandIns* set = Platform::PlatformStandIns::Current();
+  service->SetSdkKey(set->config.advertSdkKey);
+  if (Network::ServerDataContainer::IsAssigned())
+    service->SetUserId(std::to_string(Network::ServerDataContainer::Instance()->UserId));
+  service->SetHasUserConsent(false);
+  service->SetIsAgeRestrictedUser(false);
+  Engine::Ref<AdPlatformManager> self(this);
+  service->Initialize([self, OnCompleteInit = std::move(OnCompleteInit)] {
+    AdPlatformManager* manager = self.Get();
+    if (!manager) return;
+    if (OnCompleteInit) OnCompleteInit();
+    manager->_InitializeRewardedAds();
+  });
+}
+
+void AdPlatformManager::_InitializeRewardedAds() {
+  Platform::IAdvertService* service = _Service();
+  if (!service) return;
+  Engine::Ref<AdPlatformManager> self(this);
+  Platform::RewardedAdEvents events;
+  events.loaded = [self](const std::string&) {
+    if (AdPlatformManager* m = self.Get()) m->_retryAttempt = 0;
+    NotifyAdButtons();
+  };
+  events.loadFailed = [self](const std::string&, const std::string& error) {
+    AdPlatformManager* m = self.Get();
+    if (!m) return;
+    ++m->_retryAttempt;
+    const double delay = RetryDelaySeconds(m->_retryAttempt);
+    Engine::Log::Infof("adverts: load failed ({}); retry {} in {} s", error, m->_retryAttempt, delay);
+    m->StartCoroutine(m->_LoadAfter(delay));
+  };
+  events.displayFailed = [self](const std::string&, const std::string&) {
+    if (AdPlatformManager* m = self.Get()) m->_LoadRewardedAd();
+    NotifyAdButtons();
+  };
+  events.hidden = [self](const std::string&) {
+    if (AdPlatformManager* m = self.Get()) m->_LoadRewardedAd();
+    NotifyAdButtons();
+  };
+  events.rewardReceived = [self](const std::string&) {
+    AdPlatformManager* m = self.Get();
+    if (!m || !m->_OnSuccessCallback) return;
+    // Cleared before the call: the reward runs once even if it shows another advert.
+    std::function<void()> callback = std::move(m->_OnSuccessCallback);
+    m->_OnSuccessCallback = nullptr;
+    callback();
+  };
+  service->SetRewardedEvents(std::move(events));
+  _LoadRewardedAd();
+}
+
+void AdPlatformManager::_LoadRewardedAd() {
+  if (Platform::IAdvertService* service = _Service()) service->LoadRewarded(_AdUnitId());
+}
+
+Engine::Routine AdPlatformManager::_LoadAfter(double seconds) {
+  // Real time: a game paused at time scale 0 still gets its next advert.
+  co_yield Engine::WaitForSecondsRealtime(static_cast<float>(seconds));
+  _LoadRewardedAd();
+}
+
+bool AdPlatformManager::IsLoadedRewardedAd() const {
+  Platform::IAdvertService* service = _Service();
+  return service && service->IsRewardedReady(_AdUnitId());
+}
+
+bool AdPlatformManager::ShowRewardedAd(const std::string& placement, std::function<void()> success) {
+  Platform::IAdvertService* service = _Service();
+  if (!service || !service->IsRewardedReady(_AdUnitId())) return false;
+  _OnSuccessCallback = std::move(success);
+  service->ShowRewarded(_AdUnitId(), placement);
+  return true;
+}
+
+}  // namespace VantrelPuzzle::Boot

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Routine.h"
+#include "engine/core/TypeName.h"
+#include "framework/core/Singleton.h"
+
+namespace VantrelPuzzle::Platform {
+class IAdvertService;
+}
+
+namespace VantrelPuzzle::Boot {
+
+// Drives the advert mediation service: initialises it, keeps one rewarded
+// advert loaded, retries failed loads after 2, 4, ... 64 s, and hands the
+// reward of a shown advert to its caller once. The unit id and the service
+// key come from the platform configuration.
+class AdPlatformManager : public Drovane::Singleton<AdPlatformManager> {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Boot, AdPlatformManager)
+  ENGINE_COMPONENT(AdPlatformManager)
+
+  static constexpr int MaxRetryExponent = 6;
+
+  void Init(std::function<void()> OnCompleteInit);
+  bool IsLoadedRewardedAd() const;
+  // False (and nothing stored) when no advert is ready.
+  bool ShowRewardedAd(const std::string& placement, std::function<void()> success);
+
+  int RetryAttempt() const { return _retryAttempt; }
+  // Seconds before the next load after `attempt` failures in a row.
+  static double RetryDelaySeconds(int attempt);
+  // Tells the advert buttons to look again (loaded, shown, hidden).
+  static void NotifyAdButtons();
+
+ private:
+  static Platform::IAdvertService* _Service();
+  static std::string _AdUnitId();
+  void _InitializeRewardedAds();
+  void _LoadRewardedAd();
+  Engine::Routine _LoadAfter(double seconds);
+
+  int _retryAttempt = 0;
+  std::function<void()> _OnSuccessCallback;
+};
+
+}  // namespace VantrelPuzzle::Boot
