@@ -21,6 +21,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Curve.h"
 #include "puzzle/PuzzleSpriteRenderer.h"
+#include "puzzle/testing/BoardLayout.h"
 
 #include "CountingAllocator.h"
 
@@ -28,6 +29,8 @@ using namespace VantrelPuzzle::Puzzle;
 namespace {
 
 constexpr float kFrame = 1.0f / 64.0f;
+// Turns played before allocations are counted.
+constexpr long long kWarmTurns = 50;
 
 // The board scene with production services but a seeded source and a fall of
 // 8 cells/s; no art data (images are skipped when missing).
@@ -189,13 +192,83 @@ void BM_Turn(benchmark::State& state) {
     long long before = gAllocations.load();
     Drag(board(mx, my), 20, 0);
     frames += scene.StepUntilRest();
-    allocs += gAllocations.load() - before;
+    // The first turns grow the pools, frame lists and fall paths to their size.
+    if (turns >= kWarmTurns) allocs += gAllocations.load() - before;
     ++turns;
   }
-  Report(state, allocs, turns, "allocs_per_turn");
+  Report(state, allocs, turns > kWarmTurns ? turns - kWarmTurns : 0, "allocs_per_turn");
   state.counters["frames_per_turn"] = turns ? static_cast<double>(frames) / static_cast<double>(turns) : 0.0;
 }
 BENCHMARK(BM_Turn);
+
+// One scripted turn replayed on the same board every iteration: the layout and
+// its refill colours are loaded untimed, then the move is played to rest with
+// its allocations counted after the warm-up turns.
+struct ScriptedTurn {
+  const char* layout;
+  int x, y;
+  float dx, dy;  // a drag; (0, 0) taps the block
+};
+
+void PlayScripted(benchmark::State& state, int w, int h, const ScriptedTurn& turn) {
+  Scene scene(w, h);
+  scene.manager->InitPuzzle();
+  scene.manager->StartBattle();
+  scene.StepUntilRest();
+  const auto layout = VantrelPuzzle::Puzzle::Testing::BoardLayout::Parse(turn.layout);
+  PuzzleBoard& board = *scene.board;
+  int matches = 0;
+  board.OnMatch.Add([&](PuzzleMatch*) { ++matches; });
+  long long allocs = 0, turns = 0, frames = 0, matched = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (PuzzleSquare* s : board.Squares)
+      if (s->Block) s->Block->ReleaseWithoutSquare();
+    VantrelPuzzle::Puzzle::Testing::BoardLayout::Load(board, layout);
+    for (int i = 0; i < 40; ++i) Engine::World::Step(kFrame);  // specials finish their creation
+    matches = 0;
+    const long long before = gAllocations.load();
+    state.ResumeTiming();
+    PuzzleBlock* block = board(turn.x, turn.y);
+    if (turn.dx == 0 && turn.dy == 0)
+      Engine::Input::InjectClick(block->gameObject(), {100, 100});
+    else
+      Drag(block, turn.dx, turn.dy);
+    const int f = scene.StepUntilRest();
+    state.PauseTiming();
+    if (turns >= kWarmTurns) allocs += gAllocations.load() - before;
+    frames += f;
+    matched += matches;
+    ++turns;
+    state.ResumeTiming();
+  }
+  Report(state, allocs, turns > kWarmTurns ? turns - kWarmTurns : 0, "allocs_per_turn");
+  state.counters["frames_per_turn"] = turns ? static_cast<double>(frames) / static_cast<double>(turns) : 0.0;
+  state.counters["matches_per_turn"] = turns ? static_cast<double>(matched) / static_cast<double>(turns) : 0.0;
+}
+
+// A run of 3 on the bottom row; the refill colours make nothing more.
+void BM_TurnRunOf3(benchmark::State& state) {
+  PlayScripted(state, 5, 3,
+               {"G Y P G Y\n"
+                "Y P G Y P\n"
+                "R B R R G\n"
+                "next: B Y P G B Y\n",
+                0, 0, 20, 0});
+}
+BENCHMARK(BM_TurnRunOf3)->Unit(benchmark::kMicrosecond);
+
+// A tapped row bomb clears the bottom row; the refilled top row is a run of 3
+// that breaks in its turn.
+void BM_TurnBombWithCascade(benchmark::State& state) {
+  PlayScripted(state, 5, 3,
+               {"G Y P G Y\n"
+                "Y P G Y P\n"
+                "R B- P R G\n"
+                "next: B B B Y P G Y P B G Y P B G\n",
+                1, 0, 0, 0});
+}
+BENCHMARK(BM_TurnBombWithCascade)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameAtRest(benchmark::State& state) {
   Scene scene(7, 5);

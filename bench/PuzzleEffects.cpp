@@ -115,8 +115,10 @@ BENCHMARK(BM_DeadlockFrame)->Unit(benchmark::kMicrosecond);
 
 // A tapped colour bomb up to its first wait: colour choice, victims, filing.
 // Between runs (untimed) the board plays the bomb out and comes to rest, so
-// the pools are warm as in a battle.
+// the pools are warm as in a battle; the first launches, which grow them, are
+// not counted.
 void BM_ColorBombFirstStep(benchmark::State& state) {
+  constexpr long long kWarmCalls = 20;
   Plain scene;
   scene.manager->InitPuzzle();
   scene.manager->StartBattle();
@@ -138,12 +140,12 @@ void BM_ColorBombFirstStep(benchmark::State& state) {
     state.ResumeTiming();
     board.LaunchSpecialBlock(bomb, PuzzleBlockBreakType::SpecialBlockUse);
     state.PauseTiming();
-    if (calls > 0) allocs += gAllocations.load() - before;
+    if (calls >= kWarmCalls) allocs += gAllocations.load() - before;
     ++calls;
     settle();
     state.ResumeTiming();
   }
-  Report(state, allocs, calls > 1 ? calls - 1 : 0, "allocs_per_call");
+  Report(state, allocs, calls > kWarmCalls ? calls - kWarmCalls : 0, "allocs_per_call");
 }
 BENCHMARK(BM_ColorBombFirstStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 

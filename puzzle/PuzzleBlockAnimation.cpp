@@ -2,6 +2,8 @@
 // break, wobble, combine, fall and create bombs.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -280,6 +282,9 @@ Engine::Routine PuzzleBlock::_PlayFalling(bool isNewSpawn) {
   SetState(BlockState::Moving);
   Board->RegistMovingBlock(this);
   _waypoints.clear();
+  // A fall passes each square of its column at most once: room for that up
+  // front, so a longer fall than any before allocates nothing.
+  _waypoints.reserve(static_cast<size_t>(std::max(Board->verticalCount, 0)) + 1);
   if (isNewSpawn || !Square->NextSquare) _waypoints.push_back(Square->LocalPosition());
   else _waypoints.push_back(Square->NextSquare->LocalPosition());
 

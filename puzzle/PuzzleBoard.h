@@ -231,6 +231,8 @@ class PuzzleBoard : public Engine::Component {
   void _AcquireCounted(PuzzleBoardLockType lockType, PuzzleLockOwner owner, int& count);
   void _ReleaseCounted(PuzzleBoardLockType lockType, PuzzleLockOwner owner, int& count);
   ListPool<PuzzleBlock*> _blockListPool;
+  // Blocks an effect holds across its waits; pooled so a launch allocates nothing.
+  ListPool<BlockHandle> _heldListPool;
 
  private:
   friend class PuzzleBlock;

@@ -42,9 +42,8 @@ int BlastSound(PuzzleSpecialBlockType k) {
   }
 }
 
-// Blocks an effect held across waits, each with the id it had then.
-std::vector<BlockHandle> HandlesOf(const std::vector<PuzzleBlock*>& list) {
-  std::vector<BlockHandle> out;
+// Blocks an effect holds across waits, each with the id it had then.
+std::vector<BlockHandle>& HandlesOf(const std::vector<PuzzleBlock*>& list, std::vector<BlockHandle>& out) {
   out.reserve(list.size());
   for (PuzzleBlock* b : list) out.emplace_back(b);
   return out;
@@ -216,7 +215,8 @@ Engine::Routine PuzzleBoard::_PlayColorBomb(PuzzleSquare* pos, PuzzleBlockType c
               *list);
   const float t0 = Engine::Time::time();
   _PlayBoardSound(5001);
-  const std::vector<BlockHandle> held = HandlesOf(m->despawnList);
+  std::vector<BlockHandle>* heldList = _heldListPool.Get();
+  const std::vector<BlockHandle>& held = HandlesOf(m->despawnList, *heldList);
   const int n = static_cast<int>(held.size());
   auto bullet = [&](int i) {
     PuzzleBlock* b = held[static_cast<size_t>(i)].Get();
@@ -271,6 +271,7 @@ Engine::Routine PuzzleBoard::_PlayColorBomb(PuzzleSquare* pos, PuzzleBlockType c
       b->StopGlow();
     }
   }
+  _heldListPool.Release(heldList);
   _blockListPool.Release(list);
   if (--_colorBombRuns == 0) s.combo->SetForceUpdateComboCount(false);
 }
@@ -460,7 +461,8 @@ Engine::Routine PuzzleBoard::_PlayAreaLink(PuzzleSpecialBlockLinkType type, Bloc
       for (int r = y - 2; r <= y + 2; ++r)
         if (add(c, r)) list->back()->SetState(BlockState::BombLinking);
     _FileEffect(m, MatchType::Bomb_Greate, centre, *list);
-    const std::vector<BlockHandle> held = HandlesOf(*list);
+    std::vector<BlockHandle>* heldList = _heldListPool.Get();
+    const std::vector<BlockHandle>& held = HandlesOf(*list, *heldList);
     co_await Drovane::WaitForSecondHolder::WaitForSeconds(1.5f);
     if (!_PoolsAlive()) co_return;
     _PlayBoardSound(6109);
@@ -470,6 +472,7 @@ Engine::Routine PuzzleBoard::_PlayAreaLink(PuzzleSpecialBlockLinkType type, Bloc
     if (!_PoolsAlive()) co_return;
     for (const BlockHandle& h : held)
       if (PuzzleBlock* b = h.Get()) b->UnsetState(BlockState::BombLinking);
+    _heldListPool.Release(heldList);
     _blockListPool.Release(list);
     co_return;
   }

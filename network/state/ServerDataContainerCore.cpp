@@ -55,8 +55,10 @@ void ServerDataContainer::BindCoreCommonPackets() {
       this, [](ServerDataContainer& m, const auto& p) { m.UpdateAssets(&p.List); });
   CommonPacketTable::Instance().Bind<CG::GCUpdateTicketPacket>(
       this, [](ServerDataContainer& m, const auto& p) { m.UpdateTicket(p); });
-  CommonPacketTable::Instance().Bind<CG::GCSendPlayerAssetPacket>(
-      this, [](ServerDataContainer& m, const auto& p) { m.SetAssets(&p.PlayerAssetMap); });
+  CommonPacketTable::Instance().Bind<CG::GCSendPlayerAssetPacket>(this, [](ServerDataContainer& m, const auto& p) {
+    const std::map<int32_t, int64_t> assets = p.PlayerAssetMap.ToMap();
+    m.SetAssets(&assets);
+  });
 
   // The game session's request operations read the clock and total war state here.
   Engine::Ref<ServerDataContainer> ref(this);

@@ -120,6 +120,9 @@ class Field:
         self.name = name
         self.type = type_
         self.secret = "secret" in flags
+        self.flat = "flat" in flags
+        if self.flat:
+            type_.flat = True
         self.where = where
 
 
@@ -400,8 +403,12 @@ def parse_file(s, path, stack):
                 else:
                     ttext, flags = rest[0], rest[1:]
                 for fl in flags:
-                    if fl not in ("secret",):
+                    if fl not in ("secret", "flat"):
                         raise SchemaError(where, f"unknown field flag '{fl}'")
+                if "flat" in flags:
+                    ft = parse_type(ttext, where)
+                    if ft.kind != "map" or any(a.kind not in SCALARS and a.kind != "enum" for a in ft.args):
+                        raise SchemaError(where, "'flat' needs a map of numbers or enums to numbers or enums")
                 c.fields.append(Field(number, name, parse_type(ttext, where), flags, where))
             else:
                 raise SchemaError(where, f"unknown line '{head}' in {c.kind} {c.name}")
@@ -797,6 +804,8 @@ def cpp_member(t):
     if k == "set":
         return f"std::set<{cpp_elem(t.args[0])}>"
     if k == "map":
+        if getattr(t, "flat", False):
+            return f"::Packets::FlatMap<{cpp_elem(t.args[0])}, {cpp_nullable(t.args[1])}>"
         return f"std::map<{cpp_elem(t.args[0])}, {cpp_nullable(t.args[1])}>"
     if k == "pairs":
         return f"std::vector<{cpp_entry_pair(t)}>"
@@ -1190,11 +1199,17 @@ class Gen:
         if k in ("list", "array", "set"):
             add = "insert" if k == "set" else "push_back"
             nullable = k == "array" and t.args[0].kind == "record"
+            if k != "set" and t.args[0].kind not in PACKABLE:
+                # one allocation for a run of framed elements, none moved on growth
+                out += [f"{i2}if ({target}.empty()) {target}.reserve(r.CountLengthDelimitedRun({n}));"]
             out += [f"{i2}do {{"]
             out += self.read_elem_append(t.args[0], target, add, i2 + "  ", owner, nullable_record=nullable)
             out += [f"{i2}}} while (r.TryDecodeFieldHeader({n}));"]
         elif k in ("map", "pairs"):
-            if k == "map":
+            if k == "map" and getattr(t, "flat", False):
+                sink = [f"if (!{target}.AppendDecoded(k, std::move(v))) ::Packets::ThrowDuplicateKey(::Packets::KeyText(k));"]
+                out += [f"{i2}if ({target}.empty()) {target}.reserve(r.CountLengthDelimitedRun({n}));"]
+            elif k == "map":
                 # keys written by a map arrive sorted: then the end is the place
                 sink = [f"if ({target}.empty() || {target}.rbegin()->first < k) {{",
                         f"  {target}.emplace_hint({target}.end(), std::move(k), std::move(v));",
@@ -1209,6 +1224,14 @@ class Gen:
         else:
             out += self.read_value_into(t, target, i2, owner)
         out += [f"{i2}break;", f"{ind}}}"]
+        return out
+
+    def seal_flat(self, c, obj, ind):
+        """Sorts each flat map that took entries out of key order, once the record is read."""
+        out = []
+        for f in sorted(c.fields, key=lambda f: f.number):
+            if f.flat:
+                out.append(f"{ind}if (const auto* twice = {obj}.{f.name}.Seal()) ::Packets::ThrowDuplicateKey(::Packets::KeyText(*twice));")
         return out
 
     def read_switch_cases(self, c, obj, ind):
@@ -1259,14 +1282,15 @@ class Gen:
         out.append("  (void)from;\n  (void)to;\n}")
         for s_ in subs:
             S = s_.cpp
+            # Held by value everywhere but under the root, so only the root's
+            # dispatch checks for a class the schema does not know.
             out.append(f"void {self.fn('WrOwn', s_)}(::Packets::WireWriter& w, const {S}& o) {{")
-            out.append(f"  if (typeid(o) != typeid({S})) ::Packets::ThrowUnexpectedSubtype(::Packets::DemangledName(typeid(o)));")
             out += self.write_fields(s_, "o", "  ")
-            out.append("  (void)w;\n}")
+            out.append("  (void)w;\n  (void)o;\n}")
             out.append(f"void {self.fn('RdOwn', s_)}(::Packets::WireReader& r, {S}& o) {{")
             out.append("  (void)o;\n  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
             out += self.read_switch_cases(s_, "o", "      ")
-            out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }", "}"]
+            out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }"] + self.seal_flat(s_, "o", "  ") + ["}"]
             tag = s_.tags[model]
             out.append(f"void {self.fn('WrTreeAs', s_)}(::Packets::WireWriter& w, const {S}& o) {{")
             out.append(f"  const auto sub = w.BeginSubMessageField<{tag}>();\n  {self.fn('WrOwn', s_)}(w, o);\n  w.EndSubMessage(sub);")
@@ -1274,7 +1298,8 @@ class Gen:
         out.append(f"void {self.fn('WrTree', root)}(::Packets::WireWriter& w, const {R}& o) {{")
         out.append("  switch (o.ModelTypeId()) {")
         for s_ in subs:
-            out.append(f"    case {self.T(s_)}:\n      {self.fn('WrTreeAs', s_)}(w, static_cast<const {s_.cpp}&>(o));\n      return;")
+            out.append(f"    case {self.T(s_)}:\n      if (typeid(o) != typeid({s_.cpp})) ::Packets::ThrowUnexpectedSubtype(::Packets::DemangledName(typeid(o)));")
+            out.append(f"      {self.fn('WrTreeAs', s_)}(w, static_cast<const {s_.cpp}&>(o));\n      return;")
         out.append(f"    case {self.T(root)}:")
         out.append(f"      if (typeid(o) != typeid({R})) ::Packets::ThrowUnexpectedSubtype(::Packets::DemangledName(typeid(o)));")
         out.append(f"      {self.fn('WrBase', root)}(w, o);\n      return;")
@@ -1308,7 +1333,7 @@ class Gen:
             out.append(f"      default:\n        if (!{self.fn('RdBaseField', root)}(r, o, f)) r.SkipFieldValue();\n        break;\n    }}\n  }}\n}}")
             # a new element: base fields before the tag carry over as the base writer would emit them
             out.append(f"void {self.fn('RdFresh', s_)}(::Packets::WireReader& r, {S}& out) {{")
-            out.append(f"  std::optional<{R}> before;\n  bool tagged = false;")
+            out.append(f"  ::Packets::LazyValue<{R}> before;\n  bool tagged = false;")
             out.append("  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
             out.append(f"      case {s_.tags[model]}: {{")
             out.append(f"        if (!tagged) {{\n          tagged = true;\n          if (before) {self.fn('CarryOver', root)}(*before, out);\n        }}")
@@ -1330,7 +1355,7 @@ class Gen:
         out.append(f"void {self.fn('Rd', c)}(::Packets::WireReader& r, {X}& o) {{")
         out.append("  (void)o;\n  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
         out += self.read_switch_cases(c, "o", "      ")
-        out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }", "}"]
+        out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }"] + self.seal_flat(c, "o", "  ") + ["}"]
         return out
 
     # --- packets --------------------------------------------------------------
@@ -1343,7 +1368,7 @@ class Gen:
         out.append(f"void {self.fn('RdOwn', c)}(::Packets::WireReader& r, {X}& o) {{")
         out.append("  (void)o;\n  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
         out += self.read_switch_cases(c, "o", "      ")
-        out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }", "}"]
+        out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }"] + self.seal_flat(c, "o", "  ") + ["}"]
         return out
 
     def envelope(self, model):
@@ -1677,7 +1702,7 @@ class Gen:
             o += ["#include <cstdint>", "#include <map>", "#include <memory>", "#include <optional>", "#include <set>",
                   "#include <string>", "#include <tuple>", "#include <utility>", "#include <vector>", "",
                   '#include "engine/core/DateTime.h"', '#include "packets/model/ModelSupport.h"', '#include "packets/model/ModelValue.h"',
-                  '#include "packets/model/PolyValue.h"']
+                  '#include "packets/model/PolyValue.h"', '#include "packets/model/FlatMap.h"']
         o.append(f'#include "{self.U}Fwd.h"')
         for d in s.family_order:
             if d in deps:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "packets/model/FlatMap.h"
 #include "packets/model/PolyValue.h"
 
 // Runtime of the generated model code: failures with their fixed texts, deep
@@ -67,10 +69,40 @@ bool DeepEqual(const std::map<K, V>& a, const std::map<K, V>& b) {
   }
   return true;
 }
+template <class K, class V>
+bool DeepEqual(const FlatMap<K, V>& a, const FlatMap<K, V>& b) {
+  return a == b;
+}
 template <class T>
 bool DeepEqual(const T& a, const T& b) {
   return a == b;
 }
+
+// A value made only when first needed. Its room is left as it is until then:
+// a reader makes one per record and seldom needs it.
+template <class T>
+class LazyValue {
+ public:
+  LazyValue() noexcept {}
+  LazyValue(const LazyValue&) = delete;
+  LazyValue& operator=(const LazyValue&) = delete;
+  ~LazyValue() {
+    if (made_) value_.~T();
+  }
+  explicit operator bool() const { return made_; }
+  T& operator*() { return value_; }
+  T& emplace() {
+    new (&value_) T();
+    made_ = true;
+    return value_;
+  }
+
+ private:
+  union {
+    T value_;
+  };
+  bool made_ = false;
+};
 
 // --- deep copy of packet lists ---------------------------------------------
 template <class T>
@@ -121,6 +153,8 @@ void PrintValue(std::string& out, const std::set<T>& v);
 template <class K, class V>
 void PrintValue(std::string& out, const std::map<K, V>& v);
 template <class K, class V>
+void PrintValue(std::string& out, const FlatMap<K, V>& v);
+template <class K, class V>
 void PrintValue(std::string& out, const std::pair<K, V>& v);
 template <class T>
 void PrintValue(std::string& out, const PolyValue<T>& v);
@@ -156,6 +190,19 @@ void PrintValue(std::string& out, const std::set<T>& v) {
 }
 template <class K, class V>
 void PrintValue(std::string& out, const std::map<K, V>& v) {
+  out += '{';
+  bool first = true;
+  for (const auto& [k, x] : v) {
+    if (!first) out += ", ";
+    first = false;
+    PrintValue(out, k);
+    out += ": ";
+    PrintValue(out, x);
+  }
+  out += '}';
+}
+template <class K, class V>
+void PrintValue(std::string& out, const FlatMap<K, V>& v) {
   out += '{';
   bool first = true;
   for (const auto& [k, x] : v) {

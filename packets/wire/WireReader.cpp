@@ -41,6 +41,38 @@ uint64_t WireReader::ReadVarintSlow() {
   CodecError::Throw(CodecErrorKind::BadVarint, "Malformed varint: longer than ten bytes");
 }
 
+namespace {
+// A varint read without throwing; false when it runs past `end` or over ten bytes.
+bool PeekVarint(const uint8_t*& p, const uint8_t* end, uint64_t& out) {
+  uint64_t v = 0;
+  for (int i = 0; i < 10 && p < end; ++i) {
+    const uint8_t b = *p++;
+    v |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
+    if (b < 0x80) {
+      out = v;
+      return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+size_t WireReader::CountLengthDelimitedRun(uint32_t number) const {
+  if (type_ != WireType::LengthDelimited) return 1;
+  const uint64_t tag = (static_cast<uint64_t>(number) << 3) | static_cast<uint64_t>(WireType::LengthDelimited);
+  const uint8_t* p = pos_;
+  size_t count = 0;
+  for (;;) {
+    uint64_t length = 0;
+    if (!PeekVarint(p, limit_, length) || length > static_cast<uint64_t>(limit_ - p)) break;
+    p += length;
+    ++count;
+    uint64_t next = 0;
+    if (!PeekVarint(p, limit_, next) || next != tag) break;
+  }
+  return count > 0 ? count : 1;
+}
+
 uint64_t WireReader::ReadFixed64() {
   if (Remaining() < 8) ThrowTruncated();
   uint64_t v = 0;

@@ -89,11 +89,11 @@ class WireReader {
   void EndPacked(SubMessageRead token) { EndSubMessageRead(token); }
 
   int32_t DecodeInt32() {
-    if (type_ == WireType::Varint && pos_ < limit_ && *pos_ < 0x80) return *pos_++;
+    if (type_ == WireType::Varint) return NarrowInt32(static_cast<int64_t>(ReadVarint()));
     return NarrowInt32(DecodeWideSigned());
   }
   int64_t DecodeInt64() {
-    if (type_ == WireType::Varint && pos_ < limit_ && *pos_ < 0x80) return *pos_++;
+    if (type_ == WireType::Varint) return static_cast<int64_t>(ReadVarint());
     return DecodeWideSigned();
   }
   int16_t DecodeInt16();
@@ -126,13 +126,29 @@ class WireReader {
 
   uint64_t ReadVarint() {
     if (pos_ < limit_ && *pos_ < 0x80) return *pos_++;
-    if (limit_ - pos_ >= 2 && pos_[1] < 0x80) {
+    // Up to five bytes (35 bits: every int32 that is not negative) inline when
+    // they are all there; longer or cut-off ones go through the checked path.
+    if (limit_ - pos_ >= 5) {
+      const uint8_t* p = pos_;
+      uint64_t v = p[0] & 0x7Fu;
+      for (int i = 1; i < 5; ++i) {
+        v |= static_cast<uint64_t>(p[i] & 0x7Fu) << (7 * i);
+        if (p[i] < 0x80) {
+          pos_ = p + i + 1;
+          return v;
+        }
+      }
+    } else if (limit_ - pos_ >= 2 && pos_[1] < 0x80) {
       const uint64_t v = (pos_[0] & 0x7Fu) | (static_cast<uint64_t>(pos_[1]) << 7);
       pos_ += 2;
       return v;
     }
     return ReadVarintSlow();
   }
+  // How many fields of the given number follow one another as length-delimited
+  // values, counting the current one (its header just read): a capacity hint for
+  // a repeated record, never an error. It stops at anything out of the ordinary.
+  size_t CountLengthDelimitedRun(uint32_t number) const;
 
  private:
   // Wire types 0, 1, 2, 3 and 5; a group end is only met while skipping a group.

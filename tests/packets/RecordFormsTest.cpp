@@ -152,6 +152,47 @@ TEST(RecordForms, MapEntriesWriteScalarsAlwaysAndRejectRepeatedKeys) {
   EXPECT_EQ(Decode<Fixture::Maps>("32 04 08 02 10 00 32 04 08 02 10 00").Pairs.size(), 2u);
 }
 
+// ByInt is kept flat: entries out of key order are sorted once at the record's
+// end, and a repeated key fails wherever it stands.
+TEST(RecordForms, FlatMapReadsAnyOrderAndRejectsRepeatedKeys) {
+  using Map = std::map<int32_t, int64_t>;
+  struct Case {
+    const char* name;
+    std::string hex;
+    Map want;
+  };
+  const Case cases[] = {
+      {"in key order", "12 04 08 01 10 07 12 04 08 02 10 08", {{1, 7}, {2, 8}}},
+      {"reversed", "12 04 08 03 10 01 12 04 08 02 10 02 12 04 08 01 10 03", {{1, 3}, {2, 2}, {3, 1}}},
+      {"split by another field", "12 04 08 05 10 01 0a 02 08 01 12 04 08 02 10 02", {{2, 2}, {5, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto m = Decode<Fixture::Maps>(c.hex);
+    EXPECT_EQ(m.ByInt, c.want);
+    EXPECT_EQ(m.ByInt.find(2) != m.ByInt.end(), c.want.count(2) == 1);
+    EXPECT_EQ(Decode<Fixture::Maps>(Encode(m)), m);
+  }
+  for (const char* hex : {"12 02 08 05 12 02 08 05",                             // twice at the end
+                          "12 02 08 05 12 02 08 02 12 02 08 05",                 // again after a smaller key
+                          "12 02 08 05 12 02 08 02 12 02 08 01 12 02 08 02"}) {  // twice among the late ones
+    EXPECT_EQ(DecodeError<Fixture::Maps>(hex), CodecErrorKind::DuplicateKey) << hex;
+  }
+  // Many keys in falling order read as one sorted map, as std::map would hold them.
+  std::vector<std::byte> bytes;
+  Map want;
+  for (int k = 3000; k > 0; --k) {
+    const bool wide = k >= 0x80;
+    for (int b : {0x12, wide ? 5 : 4, 0x08}) bytes.push_back(static_cast<std::byte>(b));
+    if (wide) bytes.push_back(static_cast<std::byte>(0x80 | (k & 0x7f)));
+    bytes.push_back(static_cast<std::byte>(wide ? k >> 7 : k));
+    for (int b : {0x10, 0x01}) bytes.push_back(static_cast<std::byte>(b));
+    want[k] = 1;
+  }
+  const std::string hex = Hex(bytes);
+  EXPECT_EQ(Decode<Fixture::Maps>(hex).ByInt, want);
+}
+
 TEST(RecordForms, TreeMembersCarryTheirSubtypeFirst) {
   Fixture::Holder h;
   Fixture::Left left;

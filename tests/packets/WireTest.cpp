@@ -157,9 +157,15 @@ TEST(WireReader, NumbersTakeVarintFixed64AndFixed32AndMustFit) {
       {"08 80 80 02", [](WireReader& r) { return r.DecodeInt16(); }, 0, true},
       {"08 80 80 fe ff ff ff ff ff ff 01", [](WireReader& r) { return r.DecodeInt16(); }, -32768, false},
       {"08 ff ff fd ff ff ff ff ff ff 01", [](WireReader& r) { return r.DecodeInt16(); }, 0, true},  // -32769
-      {"08 c0 b8 02", [](WireReader& r) { return r.DecodeEnum16(); }, 0, true},                   // 40000
+      {"08 c0 b8 02", [](WireReader& r) { return r.DecodeEnum16(); }, 0, true},                      // 40000
       {"08 01", [](WireReader& r) { return r.DecodeBool(); }, 1, false},
       {"08 02", [](WireReader& r) { return r.DecodeBool(); }, 0, true},
+      // Varints of up to five bytes are read inline, longer ones on the checked path.
+      {"08 ff ff ff ff 0f", [](WireReader& r) { return r.DecodeInt64(); }, 4294967295LL, false},
+      {"08 ff ff ff ff 07", [](WireReader& r) { return r.DecodeInt32(); }, INT32_MAX, false},
+      {"08 ff ff ff ff 0f", [](WireReader& r) { return r.DecodeInt32(); }, 0, true},
+      {"08 80 80 80 80 80 01", [](WireReader& r) { return r.DecodeInt64(); }, 1LL << 35, false},
+      {"08 ac 82 01 00 00", [](WireReader& r) { return r.DecodeInt64(); }, 16684, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hex);
@@ -176,6 +182,30 @@ TEST(WireReader, NumbersTakeVarintFixed64AndFixed32AndMustFit) {
     } else {
       EXPECT_EQ(c.read(r), c.want);
     }
+  }
+}
+
+TEST(WireReader, LengthDelimitedRunCountsOnlyWhatIsThere) {
+  struct Case {
+    const char* hex;
+    size_t want;
+  };
+  const Case cases[] = {
+      {"0a 00 0a 01 00 0a 02 00 00", 3},
+      {"0a 00 0a 01 00 12 00 0a 00", 2},  // another number ends the run
+      {"0a 00 08 01 0a 00", 1},           // so does another wire type
+      {"0a 00 0a 05 00", 1},              // a length past the end is not counted
+      {"0a 09 00", 1},                    // the current one too long: still a hint of one
+      {"0a 00 0a", 1},                    // a header with no length after it
+      {"08 01 0a 00", 1},                 // the current field is no length-delimited one
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hex);
+    const auto bytes = Bytes(c.hex);
+    WireReader r(bytes);
+    r.DecodeFieldHeader();
+    EXPECT_EQ(r.CountLengthDelimitedRun(1), c.want);
+    EXPECT_EQ(r.Remaining(), bytes.size() - 1);  // nothing consumed
   }
 }
 
