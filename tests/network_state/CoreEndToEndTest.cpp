@@ -79,7 +79,7 @@ TEST_F(EndToEndTest, LoginThenTheThreeListLoadsFillTheMirror) {
   EXPECT_EQ(M()->GetItemCount(ItemType::Material), 10);
   // food + the bag (the hero level-up material, a name-change ticket) + the search cages
   EXPECT_EQ(M()->GetAllItemCount(), 20 + 26 + 4);
-  EXPECT_EQ(M()->ItemsForTableID().size(), 16u);
+  EXPECT_EQ(M()->ItemsForTableID().size(), 17u);
   EXPECT_EQ(materialEvents, 2);  // once on its page, once in the rebuild
   EXPECT_EQ(LockCount("PellowShare.Packet.CGPacket.GCSendItemListAnsPacket"), 0);
   ASSERT_TRUE(M()->EquipmentDictionary.has_value());
