@@ -5,29 +5,8 @@
 set -euo pipefail
 server="$1" client="$2" assets="$3" platform="$4"
 shift 4
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/vantrel-capture-XXXXXX")"
-server_pid=""
-cleanup() {
-  if [[ -n "$server_pid" ]]; then
-    kill "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-  fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkdir -p "$scratch/config"
-chmod 700 "$scratch/config"
-VANTREL_ASSETS="$assets" "$server" --lobby-port 0 --game-port 0 --db "$scratch/standin.sqlite" >"$scratch/ports" &
-server_pid=$!
-for _ in $(seq 1 100); do
-  grep -q '^game ' "$scratch/ports" 2>/dev/null && break
-  sleep 0.1
-done
-lobby_port="$(awk '$1 == "lobby" { print $2 }' "$scratch/ports")"
-if [[ -z "$lobby_port" ]]; then
-  echo "until-capture-test: the stand-in server did not start" >&2
-  exit 1
-fi
+source "$(dirname "$0")/standin-harness.sh"
+start_standin capture "$server" "$assets"
 VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
   --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --until capture "$@" | tee "$scratch/out"
 grep -Eq "battle: +search map 1 spot 1: captured; back on the search page" "$scratch/out"

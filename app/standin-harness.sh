@@ -1,0 +1,31 @@
+# Sourced by the until-*-test.sh scripts: a stand-in server on ephemeral ports
+# over a fresh state in a scratch folder that goes when the script exits.
+#   start_standin NAME SERVER ASSETS  -> sets scratch, server_pid, lobby_port
+# The client's config folder is "$scratch/config" (owner-only).
+start_standin() {
+  local name="$1" server="$2" assets="$3"
+  scratch="$(mktemp -d "${TMPDIR:-/tmp}/vantrel-$name-XXXXXX")"
+  server_pid=""
+  trap 'stop_standin' EXIT
+  mkdir -p "$scratch/config"
+  chmod 700 "$scratch/config"
+  VANTREL_ASSETS="$assets" "$server" --lobby-port 0 --game-port 0 --db "$scratch/standin.sqlite" >"$scratch/ports" &
+  server_pid=$!
+  for _ in $(seq 1 100); do
+    grep -q '^game ' "$scratch/ports" 2>/dev/null && break
+    sleep 0.1
+  done
+  lobby_port="$(awk '$1 == "lobby" { print $2 }' "$scratch/ports")"
+  if [[ -z "$lobby_port" ]]; then
+    echo "until-$name-test: the stand-in server did not start" >&2
+    exit 1
+  fi
+}
+
+stop_standin() {
+  if [[ -n "$server_pid" ]]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
