@@ -41,6 +41,7 @@ TEST_F(ProloguePlayerTest, StepOnePausesAndHandsOverThenStepTwoEndsThePrologue) 
   ASSERT_NE(go, nullptr);
   auto* player = go->GetComponent<ProloguePlayer>();
   ASSERT_NE(player, nullptr);
+  const Engine::Ref<ProloguePlayer> held(player);
   int pauses = 0;
   int ends = 0;
   player->pauseCallback = [&] { ++pauses; };
@@ -58,7 +59,7 @@ TEST_F(ProloguePlayerTest, StepOnePausesAndHandsOverThenStepTwoEndsThePrologue) 
   player->PlayStep2();
   Steps(64 * 4);
   EXPECT_EQ(ends, 1);
-  EXPECT_FALSE(Engine::Ref<ProloguePlayer>(player)) << "the prologue removes itself";
+  EXPECT_FALSE(held) << "the prologue removes itself";
 }
 
 }  // namespace
