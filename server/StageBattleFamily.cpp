@@ -26,6 +26,7 @@
 #include "PellowRecords.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -141,11 +142,6 @@ class StageTables {
 };
 
 // The kinds the item family keeps in the "assets" wallet rows.
-bool IsWallet(ItemType type) {
-  return type == ItemType::Gold || type == ItemType::CashDiamond || type == ItemType::FreeDiamond ||
-         type == ItemType::Iron || type == ItemType::Food || type == ItemType::Crop;
-}
-
 int64_t ClearCount(GameContext& c, int32_t stageId) {
   auto row = c.store.GetRow(c.userId, kStage, stageId);
   return row ? Num(Parse(*row), "count") : 0;
@@ -192,56 +188,6 @@ std::vector<PellowBase::SimpleRewardItem> Grantable(const StageTables& tables, i
     item.ItemAmount = r.amount;
     out.push_back(item);
   }
-  return out;
-}
-
-int64_t StoredAmount(GameContext& c, const char* family, int32_t id, bool& present) {
-  auto row = c.store.GetRow(c.userId, family, id);
-  present = row.has_value();
-  if (!row) return 0;
-  int64_t amount = 0;
-  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
-  if (ec != std::errc() || end != row->data() + row->size()) {
-    Engine::Log::Warningf("standin: {} row {} of user {} is malformed; counted as 0", family, id, c.userId);
-    return 0;
-  }
-  return amount;
-}
-
-// Adds the rewards to the player's rows; the notifies carry the new totals.
-std::vector<PacketPtr> Grant(GameContext& c, const StageTables& tables,
-                             const std::vector<PellowBase::SimpleRewardItem>& rewards) {
-  std::map<int32_t, int64_t> sums;
-  for (auto& r : rewards) sums[r.ItemTableId] += r.ItemAmount;
-  std::vector<PacketPtr> out;
-  auto assets = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
-  for (auto [id, add] : sums) {
-    const ItemType type = tables.TypeOf(id).value_or(ItemType::None);
-    const char* family = IsWallet(type) ? "assets" : "items";
-    bool present = false;
-    const int64_t have = StoredAmount(c, family, id, present);
-    const int64_t total =
-        have > std::numeric_limits<int64_t>::max() - add ? std::numeric_limits<int64_t>::max() : have + add;
-    c.store.PutRow(c.userId, family, id, std::to_string(total));
-    if (IsWallet(type)) {
-      PellowBase::PlayerAssetInfo info;
-      info.TableId = id;
-      info.ItemType = type;
-      info.Amount = total;
-      info.Reason = PellowBase::AssetUpdateReason::Stage_Clear;
-      assets->List.push_back(info);
-      continue;
-    }
-    auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
-    notify->IsNew = !present;
-    PellowBase::Item item;
-    item.Id = id;
-    item.TableId = id;
-    item.Amount = total;
-    notify->Item = item;
-    out.push_back(std::move(notify));
-  }
-  if (!assets->List.empty()) out.push_back(std::move(assets));
   return out;
 }
 
@@ -337,7 +283,7 @@ std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const Pello
   if (isPerfect && !wasPerfect) ans->PerfectClearRewardList = Grantable(tables, req->StageId, stage->perfect);
   std::vector<PellowBase::SimpleRewardItem> all = ans->InitClearRewardList;
   all.insert(all.end(), ans->PerfectClearRewardList.begin(), ans->PerfectClearRewardList.end());
-  std::vector<PacketPtr> out = Grant(c, tables, all);
+  std::vector<PacketPtr> out = RewardRows::Grant(c, tables, all, PellowBase::AssetUpdateReason::Stage_Clear);
   ans->StageData = std::move(data);
   out.push_back(std::move(ans));
   return out;

@@ -31,6 +31,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -223,59 +224,6 @@ struct SeasonRow {
 
 std::string PointsFamily(int32_t season) { return "totalwarpoints_" + std::to_string(season); }
 
-bool IsWallet(ItemType type) {
-  return type == ItemType::Gold || type == ItemType::CashDiamond || type == ItemType::FreeDiamond ||
-         type == ItemType::Iron || type == ItemType::Food || type == ItemType::Crop;
-}
-
-int64_t Stored(GameContext& c, const char* family, int32_t id, bool& present) {
-  auto row = c.store.GetRow(c.userId, family, id);
-  present = row.has_value();
-  if (!row) return 0;
-  int64_t amount = 0;
-  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
-  if (ec != std::errc() || end != row->data() + row->size()) {
-    Engine::Log::Warningf("standin: {} row {} of user {} is malformed; counted as 0", family, id, c.userId);
-    return 0;
-  }
-  return amount;
-}
-
-std::vector<PacketPtr> Grant(GameContext& c, const TotalWarTables& tables,
-                             const std::vector<PellowBase::SimpleRewardItem>& rewards) {
-  std::map<int32_t, int64_t> sums;
-  for (auto& r : rewards) sums[r.ItemTableId] += r.ItemAmount;
-  std::vector<PacketPtr> out;
-  auto assets = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
-  for (auto [id, add] : sums) {
-    const ItemType type = tables.TypeOf(id).value_or(ItemType::None);
-    const char* family = IsWallet(type) ? "assets" : "items";
-    bool present = false;
-    const int64_t have = Stored(c, family, id, present);
-    const int64_t total =
-        have > std::numeric_limits<int64_t>::max() - add ? std::numeric_limits<int64_t>::max() : have + add;
-    c.store.PutRow(c.userId, family, id, std::to_string(total));
-    if (IsWallet(type)) {
-      PellowBase::PlayerAssetInfo info;
-      info.TableId = id;
-      info.ItemType = type;
-      info.Amount = total;
-      assets->List.push_back(info);
-      continue;
-    }
-    auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
-    notify->IsNew = !present;
-    PellowBase::Item item;
-    item.Id = id;
-    item.TableId = id;
-    item.Amount = total;
-    notify->Item = item;
-    out.push_back(std::move(notify));
-  }
-  if (!assets->List.empty()) out.push_back(std::move(assets));
-  return out;
-}
-
 template <class Answer>
 std::vector<PacketPtr> One(std::unique_ptr<Answer> answer) {
   std::vector<PacketPtr> out;
@@ -404,7 +352,7 @@ std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const
   ans->GainPoint = ToInt32(gain);
   ans->BattleTimeMilliSecond = req->BattleElapsedTime;
   ans->RewardList = row->rewards;
-  std::vector<PacketPtr> out = Grant(c, tables, row->rewards);
+  std::vector<PacketPtr> out = RewardRows::Grant(c, tables, row->rewards);
   out.push_back(std::move(ans));
   return out;
 }
