@@ -11,8 +11,10 @@ start_standin() {
   chmod 700 "$scratch/config"
   VANTREL_ASSETS="$assets" "$server" --lobby-port 0 --game-port 0 --db "$scratch/standin.sqlite" >"$scratch/ports" &
   server_pid=$!
-  for _ in $(seq 1 100); do
+  # A sanitized server among many busy tests can take seconds to start.
+  for _ in $(seq 1 600); do
     grep -q '^game ' "$scratch/ports" 2>/dev/null && break
+    kill -0 "$server_pid" 2>/dev/null || break
     sleep 0.1
   done
   lobby_port="$(awk '$1 == "lobby" { print $2 }' "$scratch/ports")"

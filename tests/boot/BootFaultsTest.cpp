@@ -37,11 +37,11 @@ void OneBoxOneRestart(BootTest& t) {
   auto* box = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::UIMessageBox>();
   ASSERT_NE(box, nullptr);
   box->OnClickYes();
-  t.Until([&t] { return std::count(t.states.begin(), t.states.end(), "WaitForServicesInit") >= 2; }, 3000);
+  t.Until([&t] { return std::count(t.states.begin(), t.states.end(), "WaitForServicesInit") >= 2; });
   // The restarted boot meets the same fault and rests at its box again; ending
   // the test before that would leave its table loads suspended mid-way.
-  EXPECT_TRUE(t.Until([&t] { return t.boxes.size() >= 2; }, 10000));
-  t.Until([] { return false; }, 300);
+  EXPECT_TRUE(t.Until([&t] { return t.boxes.size() >= 2; }));
+  t.Settle(300);
   EXPECT_EQ(std::count(t.states.begin(), t.states.end(), "WaitForServicesInit"), 2);
   EXPECT_EQ(t.boxes.size(), 2u);
 }
@@ -214,7 +214,7 @@ TEST_P(BootFaults, TakeTheirRoad) {
   } else {
     ASSERT_TRUE(Until([&] { return LastState(end) && !boxes.empty(); }))
         << "last state " << (states.empty() ? "-" : states.back());
-    Until([] { return false; }, 100);
+    Settle(100);
     EXPECT_TRUE(LastState(end));
   }
   if (*f.box) {

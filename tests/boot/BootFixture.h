@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,14 +154,33 @@ class BootTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
-  // Frames until `done` holds; false after the wall-clock bound.
-  bool Until(const std::function<bool()>& done, int timeoutMs = 20000) {
+  // Frames until `done` holds; false after the wall-clock bound (generous: the
+  // sanitized suite runs many boots at once).
+  bool Until(const std::function<bool()>& done, int timeoutMs = 90000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       Frame();
     }
     return true;
+  }
+
+  // Frames for `ms` of wall clock and at least as much game time: what a test
+  // lets settle must not shrink to a handful of frames on a loaded machine.
+  void Settle(int ms) {
+    const int minFrames = std::max(1, static_cast<int>(ms * 0.001f / kFrame));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (int i = 0; i < minFrames || std::chrono::steady_clock::now() < deadline; ++i) Frame();
+  }
+
+  // Wall-clock seconds since the previous call, at least one frame. Console
+  // scripts count their patience in real time; the frames here outrun the
+  // clock, so a frame's seconds would give a slow server too little time.
+  double RealSecondsSinceLastStep() {
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = lastStep ? std::chrono::duration<double>(now - *lastStep).count() : 0.0;
+    lastStep = now;
+    return std::max<double>(seconds, kFrame);
   }
 
   static bool InLobby() {
@@ -198,6 +219,7 @@ class BootTest : public ::testing::Test {
   bool autoAnswer = true;
   bool uiHooked = false;
   size_t receivedBefore = 0;
+  std::optional<std::chrono::steady_clock::time_point> lastStep;
   std::vector<std::string> states, titles, windows, boxes;
   std::mutex logLock;
   std::vector<std::string> logs, errors;

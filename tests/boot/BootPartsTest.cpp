@@ -41,7 +41,7 @@ class BootParts : public BootTest {
   void BootToLobby() {
     BeginRun();
     ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
-    Until([] { return false; }, 100);
+    Settle(100);
   }
   VantrelPuzzle::Network::ServerDataContainer* Mirror() { return VantrelPuzzle::Network::ServerDataContainer::Instance(); }
 };
@@ -54,7 +54,7 @@ TEST_F(BootParts, TheConsentWindowKeepsItsTogglesInStepAndStoresOnlyBothAgreed) 
   ASSERT_TRUE(Until([] { return Window<VantrelPuzzle::Boot::UILogin>() != nullptr; }));
   Window<VantrelPuzzle::Boot::UILogin>()->guestButton->Press();
   ASSERT_TRUE(Until([] { return Window<VantrelPuzzle::Boot::UIPrivacyPolicy>() != nullptr; }));
-  Until([] { return false; }, 30);
+  Settle(30);
   auto* w = Window<VantrelPuzzle::Boot::UIPrivacyPolicy>();
   EXPECT_TRUE(w->disableStateButton->Disabled());
 
@@ -86,7 +86,7 @@ TEST_F(BootParts, TheConsentWindowKeepsItsTogglesInStepAndStoresOnlyBothAgreed) 
   w->disableStateButton->OnClickForce();  // a second press completes nothing more
   EXPECT_TRUE(VantrelPuzzle::Boot::CheckPrivacyPolicyState::GetPrivacyPolicyState());
   EXPECT_EQ(std::count(states.begin(), states.end(), "CheckServerOnline"), 1);
-  Until([] { return false; }, 10);
+  Settle(10);
   EXPECT_EQ(Window<VantrelPuzzle::Boot::UIPrivacyPolicy>(), nullptr);
   // The boot goes on to the lobby (nothing is left half loaded), through the
   // prologue battle played as a new player would.
@@ -136,7 +136,7 @@ TEST_F(BootParts, LoginWindowGuestGoogleAppleAndSignInOutcomes) {
   auto* login = Window<VantrelPuzzle::Boot::UILogin>();
   login->appleButton->Press();
   login->googleButton->Press();
-  Until([] { return false; }, 10);
+  Settle(10);
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "Error|Google Login Fault");
   EXPECT_FALSE(LastLoginInfo::GetLastLoginInfo());
@@ -144,7 +144,7 @@ TEST_F(BootParts, LoginWindowGuestGoogleAppleAndSignInOutcomes) {
 
   platform->config.signInResult = "cancelled";
   login->googleButton->Press();
-  Until([] { return false; }, 10);
+  Settle(10);
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_FALSE(LastLoginInfo::GetLastLoginInfo());
 
@@ -233,7 +233,7 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
   // The reward once: the answer marks it taken and the panel closes.
   reward->rewardButton->OnClickForce();
   ASSERT_TRUE(Until([&] { return Mirror()->ReceivePlatformReward; }));
-  Until([] { return false; }, 5);
+  Settle(5);
   EXPECT_TRUE(reward->rewardButton->Disabled());
   EXPECT_FALSE(reward->rewardRoot->activeSelf());
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGReceivePlatformRewardReqPacket::kId)), 1u);

@@ -38,7 +38,7 @@ int Mode(const std::string& path) {
 TEST_F(BootTest, ANewPlayerSignsInConsentsPlaysThePrologueAndReachesTheLobbyThenGoesStraightThrough) {
   BeginRun();
   ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
-  Until([] { return false; }, 300);  // the lobby's first frames (commands, screens)
+  Settle(300);  // the lobby's first frames (commands, screens)
 
   EXPECT_EQ(states, WithDownload());
   EXPECT_EQ(Opened("UILogin"), 1u);

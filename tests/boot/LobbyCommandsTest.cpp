@@ -17,7 +17,7 @@ class CaptureCheck : public BootTest {
     BootTest::SetUp();
     BeginRun();
     ASSERT_TRUE(Until(InLobby));
-    Until([] { return false; }, 60);
+    Settle(60);
     autoAnswer = false;
     boxes.clear();
   }
@@ -64,7 +64,7 @@ TEST_F(CaptureCheck, CancellingTheResumeDeletesOnceAndGoesOnWithoutWaiting) {
   EXPECT_TRUE(task.IsCompleted());
   EXPECT_TRUE(task.GetResult());
   ASSERT_TRUE(Until([&] { return server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)) == before + 1; }));
-  Until([] { return false; }, 20);
+  Settle(20);
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)), before + 1);
 }
 

@@ -57,7 +57,7 @@ class LobbyScreens : public BootTest {
   void ToLobby() {
     BeginRun();
     ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
-    Until([] { return false; }, 300);
+    Settle(300);
     lobby = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Lobby::VantrelLobbyUI>();
     ASSERT_NE(lobby, nullptr);
   }
@@ -74,7 +74,8 @@ class LobbyScreens : public BootTest {
     };
     Drovane::UIManager::Instance()->OnUIOpen.AddListener(
         [&script](Drovane::BaseUI* ui) { script.Heard("window open " + ui->ClassName()); });
-    Until([&] { return script.Step(kFrame) != LobbyScript::Status::Running; }, 60000);
+    lastStep.reset();
+    Until([&] { return script.Step(RealSecondsSinceLastStep()) != LobbyScript::Status::Running; }, 60000);
     VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
     return script.status();
   }
@@ -83,7 +84,7 @@ class LobbyScreens : public BootTest {
     Until([] { return Drovane::UIManager::Instance()->GetUI<UIRankingPopUp>() != nullptr; });
     UIRankingPopUp* ranking = Drovane::UIManager::Instance()->GetUI<UIRankingPopUp>();
     Until([&] { return ranking->nextPage(RankingType::Stage) == 1; });
-    Until([] { return false; }, 100);
+    Settle(100);
     return ranking;
   }
   static std::vector<std::string> ShownNames(UIRankingPopUp* ranking) {
@@ -117,7 +118,7 @@ TEST_F(LobbyScreens, TheShippedGoalsRunToTheirEnd) {
     // Back to the lobby for the next goal.
     for (auto* ui : Drovane::UIManager::Instance()->OpenWindows())
       if (ui != lobby) Drovane::UIManager::Instance()->CloseUI(ui);
-    Until([] { return false; }, 200);
+    Settle(200);
   }
   EXPECT_EQ(Run("wait UIRankingPopUp\n"), LobbyScript::Status::Failed) << "a missing window fails";
   ASSERT_FALSE(failures.empty());
@@ -140,14 +141,14 @@ TEST_F(LobbyScreens, TheStageRankingPagesOnceAtItsLastRowAndStopsAtTheEnd) {
   const size_t before = server->ReceivedCount(static_cast<int>(CGPacketId::CG_RankListReqPacketId));
   ranking->listViewRanking->MovePanelToItemIndex(19);
   Until([&] { return ranking->nextPage(RankingType::Stage) == 2; });
-  Until([] { return false; }, 100);
+  Settle(100);
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CGPacketId::CG_RankListReqPacketId)), before + 1);
   EXPECT_EQ(StageRows().size(), 24u);
   EXPECT_TRUE(ranking->loadEnded(RankingType::Stage));
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::DefsValue::RankingUILockId));
   // At the end the last row asks for nothing.
   ranking->listViewRanking->MovePanelToItemIndex(23);
-  Until([] { return false; }, 200);
+  Settle(200);
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CGPacketId::CG_RankListReqPacketId)), before + 1);
 
   // Not ranked: the own row shows the stored hero, "-" and the plain trophy.
@@ -165,7 +166,7 @@ TEST_F(LobbyScreens, TheStageRankingPagesOnceAtItsLastRowAndStopsAtTheEnd) {
 
   // Closing the window empties both lists.
   Drovane::UIManager::Instance()->CloseUI(ranking);
-  Until([] { return false; }, 100);
+  Settle(100);
   EXPECT_TRUE(StageRows().empty());
 }
 
@@ -194,7 +195,7 @@ TEST_F(LobbyScreens, ARowTapOpensTheRankedPlayersHeroesReadOnly) {
   auto* first = ranking->listViewRanking->ShownItems()[0]->gameObject()->GetComponent<RankingSlot>();
   first->OnClickShowRankingUserInfo();
   ASSERT_TRUE(Until([] { return Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Hero::UIHero>() != nullptr; }));
-  Until([] { return false; }, 100);
+  Settle(100);
   auto* hero = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Hero::UIHero>();
   ASSERT_NE(hero->ShownHero(), nullptr) << "the ranked player's hero is shown";
   EXPECT_EQ(static_cast<int>(VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute), 3) << "the ranking route";
@@ -214,7 +215,7 @@ TEST_F(LobbyScreens, TheMainQuestBarShowsTheClaimThenTheNextQuest) {
 
   lobby->QuestClickMainGetItem();
   ASSERT_TRUE(Until([] { return Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::GameItem::RewardUI>(); }));
-  Until([] { return false; }, 100);
+  Settle(100);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::VantrelLobbyUI::TouchLockQuestGetItem));
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::VantrelLobbyUI::TouchLockMaxItem));
   ASSERT_TRUE(ServerDataContainer::Instance()->MainQuestInfo);
@@ -225,7 +226,7 @@ TEST_F(LobbyScreens, TheMainQuestBarShowsTheClaimThenTheNextQuest) {
 
   // A second claim of the same quest is refused; only the lock goes.
   lobby->QuestClickMainGetItem();
-  Until([] { return false; }, 300);
+  Settle(300);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::VantrelLobbyUI::TouchLockQuestGetItem));
 }
 

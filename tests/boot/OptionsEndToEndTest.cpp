@@ -28,7 +28,9 @@ class OptionsRoadTest : public BootTest {
     VantrelPuzzle::UIToastMessage::OnShowRequested() = [&](const std::string& t) { script.Heard("toast: " + t); };
     VantrelPuzzle::Platform::PlatformCalls::SetListener([&](const std::string& c) { script.Heard("platform: " + c); });
     script.Add(std::move(commands));
-    const bool ok = Until([&] { return script.Step(kFrame) != LobbyScript::Status::Running; }, 30000) &&
+    lastStep.reset();
+    const bool ok = Until([&] { return script.Step(RealSecondsSinceLastStep()) != LobbyScript::Status::Running; },
+                          60000) &&
                     script.status() == LobbyScript::Status::Done;
     VantrelPuzzle::UIToastMessage::OnShowRequested() = nullptr;
     VantrelPuzzle::Platform::PlatformCalls::SetListener({});
@@ -41,7 +43,7 @@ class OptionsRoadTest : public BootTest {
 TEST_F(OptionsRoadTest, RenameSwitchesQualityPauseAndDeletionFromTheLobby) {
   BeginRun();
   ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
-  Until([] { return false; }, 300);
+  Settle(300);
   const int64_t firstUser = ServerDataContainer::Instance()->UserId;
   const std::string done = VantrelPuzzle::Localization::GetLocalString("SystemInfo/Name_Change_Complete");
   ASSERT_TRUE(
@@ -57,11 +59,11 @@ TEST_F(OptionsRoadTest, RenameSwitchesQualityPauseAndDeletionFromTheLobby) {
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("graphic_quality_level", -1), 0);
   // Owned amounts with separators: the new account's 1,000 gold.
   options->OnClickMyDia();
-  Until([] { return false; }, 100);
-  bool goldShown = false;
-  for (Engine::Text* t : options->myitemview->gameObject()->GetComponentsInChildren<Engine::Text>(false))
-    goldShown |= t->text() == "1,000";
-  EXPECT_TRUE(goldShown);
+  EXPECT_TRUE(Until([&] {
+    for (Engine::Text* t : options->myitemview->gameObject()->GetComponentsInChildren<Engine::Text>(false))
+      if (t->text() == "1,000") return true;
+    return false;
+  }));
 
   // A second rename without a ticket: the toast, no window.
   ASSERT_TRUE(RunScript("press OnClickNameChage\nexpect toast: SystemInfo/Name_ChageItem_No_Have\n"));

@@ -38,7 +38,14 @@ class ProcessBoot : public ::testing::Test {
               (dir + "/standin.sqlite").c_str(), "--bare", static_cast<char*>(nullptr));
       std::_Exit(127);
     }
-    for (int i = 0; i < 200 && lobbyPort == 0; ++i) {
+    // A sanitized server among many busy tests can take seconds to start;
+    // one that exits will never write its ports.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (lobbyPort == 0 && std::chrono::steady_clock::now() < deadline) {
+      if (::waitpid(server, nullptr, WNOHANG) == server) {
+        server = -1;
+        break;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       std::istringstream ports(Slurp(dir + "/ports"));
       std::string word;

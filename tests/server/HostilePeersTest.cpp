@@ -159,9 +159,10 @@ class ChildServer {
     Stop();
     if (fd >= 0) ::close(fd);
   }
-  // The first output line holding `part`, reading for at most 10 s; "" when none came.
+  // The first output line holding `part`, reading for at most 60 s (a sanitized
+  // server on a busy machine starts slowly); "" when none came.
   std::string Until(std::string_view part) {
-    const auto end = Clock::now() + std::chrono::seconds(10);
+    const auto end = Clock::now() + std::chrono::seconds(60);
     for (;;) {
       for (size_t from = 0, nl; (nl = output.find('\n', from)) != std::string::npos; from = nl + 1) {
         if (from < seen) continue;
