@@ -65,6 +65,8 @@ class GameObject final : public Object {
   // This object first, then descendants depth-first; inactive ones only when asked.
   template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `out` (cleared first), so a caller on a hot path reuses its storage.
+  template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   // This object first, then its ancestors.
   template <typename T> T* GetComponentInParent(bool includeInactive = false) const;
   template <typename T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
@@ -90,6 +92,7 @@ class GameObject final : public Object {
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
  private:
+  template <typename T> void _AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
   friend class World;
   friend class Component;
   friend class Transform;
@@ -214,18 +217,24 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  std::vector<const GameObject*> stack{this};
-  // Depth-first, children in sibling order.
-  while (!stack.empty()) {
-    const GameObject* go = stack.back();
-    stack.pop_back();
-    if (!includeInactive && !go->activeInHierarchy_) continue;
-    for (auto& c : go->components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }
-    for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(*it);
-  }
+  GetComponentsInChildren(out, includeInactive);
   return out;
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
+  _AppendComponentsInChildren(out, includeInactive);
+}
+
+template <typename T>
+void GameObject::_AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  // Depth-first, children in sibling order.
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  for (const GameObject* child : children_) child->_AppendComponentsInChildren(out, includeInactive);
 }
 
 template <typename T>

@@ -80,6 +80,9 @@ struct State {
   Vector2 mousePosition;
   std::vector<Touch> touches;
   std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
+  // Any down/up edge set since the last frame: most frames have none, and
+  // clearing the key tables every frame is most of an idle frame's input cost.
+  bool edgesSet = false;
   std::vector<KeyCode> releaseNextFrame;
   std::vector<KeyCode> releaseDue;
   std::vector<Graphic*> graphics;
@@ -165,6 +168,7 @@ void ApplyDown(const Event& e) {
   if (b >= 0) {
     s.mouseHeld[static_cast<size_t>(b)] = true;
     s.mouseDown[static_cast<size_t>(b)] = true;
+    s.edgesSet = true;
     s.mousePosition = e.position;
   } else if (e.pointerId >= 0) {
     if (Touch* t = FindTouch(e.pointerId)) *t = Touch{e.pointerId, e.position, {}, TouchPhase::Began, 1};
@@ -233,6 +237,7 @@ void ApplyUp(const Event& e) {
   if (b >= 0) {
     s.mouseHeld[static_cast<size_t>(b)] = false;
     s.mouseUp[static_cast<size_t>(b)] = true;
+    s.edgesSet = true;
     s.mousePosition = e.position;
   } else if (Touch* t = FindTouch(e.pointerId)) {
     t->deltaPosition = e.position - t->position;
@@ -263,10 +268,10 @@ void ApplyKey(const Event& e) {
   size_t k = KeyIndex(e.key);
   if (k == 0) return;
   if (e.keyDown) {
-    if (!s.keyHeld[k]) s.keyDown[k] = true;
+    if (!s.keyHeld[k]) s.keyDown[k] = s.edgesSet = true;
     s.keyHeld[k] = true;
   } else {
-    if (s.keyHeld[k]) s.keyUp[k] = true;
+    if (s.keyHeld[k]) s.keyUp[k] = s.edgesSet = true;
     s.keyHeld[k] = false;
   }
 }
@@ -341,10 +346,13 @@ void Input::UnregisterGraphic(Graphic* g) { std::erase(S().graphics, g); }
 
 void Input::ApplyQueued() {
   auto& s = S();
-  s.mouseDown.fill(false);
-  s.mouseUp.fill(false);
-  s.keyDown.fill(false);
-  s.keyUp.fill(false);
+  if (s.edgesSet) {
+    s.mouseDown.fill(false);
+    s.mouseUp.fill(false);
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
+    s.edgesSet = false;
+  }
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : s.touches) {
     t.phase = TouchPhase::Stationary;

@@ -18,7 +18,6 @@ uint64_t SplitMix64(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 uint64_t ClockSeed() {
   return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
@@ -38,22 +37,6 @@ EngineRandom& Shared() {
 }
 
 }  // namespace
-
-int32_t IRandomSource::Range(int32_t a, int32_t b) {
-  if (b <= a) return a;
-  uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(b) - a);
-  // Lemire's multiply-and-reject: unbiased with one multiply in the common case.
-  uint64_t m = uint64_t{NextUInt32()} * span;
-  uint32_t low = static_cast<uint32_t>(m);
-  if (low < span) {
-    uint32_t threshold = (0u - span) % span;
-    while (low < threshold) {
-      m = uint64_t{NextUInt32()} * span;
-      low = static_cast<uint32_t>(m);
-    }
-  }
-  return static_cast<int32_t>(static_cast<int64_t>(a) + static_cast<int64_t>(m >> 32));
-}
 
 float IRandomSource::Value() {
   uint32_t n = NextUInt32() >> 8;
@@ -88,18 +71,6 @@ void Xoshiro128::SetState(const State& state) {
     return;
   }
   state_ = state;
-}
-
-uint32_t Xoshiro128::NextUInt32() {
-  uint32_t result = Rotl(state_[1] * 5, 7) * 9;
-  uint32_t t = state_[1] << 9;
-  state_[2] ^= state_[0];
-  state_[3] ^= state_[1];
-  state_[1] ^= state_[2];
-  state_[0] ^= state_[3];
-  state_[2] ^= t;
-  state_[3] = Rotl(state_[3], 11);
-  return result;
 }
 
 int32_t Random::Range(int32_t a, int32_t b) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,36 @@ class Xoshiro128 final : public IRandomSource {
  private:
   State state_{};
 };
+
+inline uint32_t Xoshiro128::NextUInt32() {
+  uint32_t result = std::rotl(state_[1] * 5u, 7) * 9;
+  uint32_t t = state_[1] << 9;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = std::rotl(state_[3], 11);
+  return result;
+}
+
+// Inline so that a caller holding a concrete (final) source draws without
+// a virtual call; the battle's critical roll is on the hit path.
+inline int32_t IRandomSource::Range(int32_t a, int32_t b) {
+  if (b <= a) return a;
+  uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(b) - a);
+  // Lemire's multiply-and-reject: unbiased with one multiply in the common case.
+  uint64_t m = uint64_t{NextUInt32()} * span;
+  uint32_t low = static_cast<uint32_t>(m);
+  if (low < span) {
+    uint32_t threshold = (0u - span) % span;
+    while (low < threshold) {
+      m = uint64_t{NextUInt32()} * span;
+      low = static_cast<uint32_t>(m);
+    }
+  }
+  return static_cast<int32_t>(static_cast<int64_t>(a) + static_cast<int64_t>(m >> 32));
+}
 
 // The engine's generator (main thread), seeded from the clock at first use;
 // tests and replays seed it with InitState or restore a saved state.

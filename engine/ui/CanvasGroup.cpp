@@ -16,7 +16,15 @@ void CanvasGroup::SetInteractable(bool value) {
 
 void CanvasGroup::NotifySelectables() {
   if (!gameObject()) return;
-  for (Selectable* s : gameObject()->GetComponentsInChildren<Selectable>(true)) s->OnCanvasGroupChanged();
+  // Pooled widgets enable and disable their group every time they fly, so the
+  // list's storage is kept; a nested call (a selectable that toggles another
+  // group) takes an empty one instead of the one being walked.
+  thread_local std::vector<Selectable*> spare;
+  std::vector<Selectable*> found = std::move(spare);
+  gameObject()->GetComponentsInChildren(found, true);
+  for (Selectable* s : found) s->OnCanvasGroupChanged();
+  found.clear();
+  spare = std::move(found);
 }
 
 namespace {

@@ -54,9 +54,10 @@ class NetFixture : public ::testing::Test {
     }
   }
 
-  // Steps frames (running `each` after each) until cond holds; false after the bound.
+  // Steps frames (running `each` after each) until cond holds; false after the
+  // wall-clock bound (generous: the sanitized suite runs many servers at once).
   template <class Cond, class Each>
-  bool StepUntil(Cond cond, Each each, int timeoutMs = 5000) {
+  bool StepUntil(Cond cond, Each each, int timeoutMs = 30000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!cond()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
@@ -67,7 +68,7 @@ class NetFixture : public ::testing::Test {
     return true;
   }
   template <class Cond>
-  bool StepUntil(Cond cond, int timeoutMs = 5000) {
+  bool StepUntil(Cond cond, int timeoutMs = 30000) {
     return StepUntil(cond, [] {}, timeoutMs);
   }
   bool LogsContain(const std::string& needle) {

@@ -217,7 +217,7 @@ class MirrorTest : public DataTest {
 
   // Steps frames until cond holds; false after the wall-time bound (the stand-in runs on its own thread).
   template <class Cond>
-  bool Pump(Cond cond, int timeoutMs = 5000) {
+  bool Pump(Cond cond, int timeoutMs = 30000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!cond()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
@@ -228,7 +228,7 @@ class MirrorTest : public DataTest {
   }
   // Runs the task to its end; none when it did not end within the bound.
   template <class T>
-  std::optional<T> Await(Engine::Task<T> task, int timeoutMs = 5000) {
+  std::optional<T> Await(Engine::Task<T> task, int timeoutMs = 30000) {
     if (!Pump([&] { return task.IsCompleted(); }, timeoutMs)) return std::nullopt;
     return task.GetResult();
   }
