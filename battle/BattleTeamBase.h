@@ -21,7 +21,7 @@ namespace VantrelPuzzle::GameItem {
 class CharacterBase;
 }
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 class SkillLogicBase;
 }
 
@@ -70,7 +70,9 @@ class BattleTeamBase : public Skill::IStatOwner,
   void PlayWinnerPose(std::function<void()> endCallback);
   Engine::Ref<WinnerPosePlayer> WinnerPose;
   Engine::Ref<WinnerPosePlayer> WinnerPosePerfect;
-  const std::vector<Engine::Ref<::VantrelPuzzle::Skill::SkillLogicBase>>& SkillLogics() const { return _skillLogics; }
+  const std::vector<Engine::Ref<::VantrelPuzzle::Battle::Skill::SkillLogicBase>>& SkillLogics() const {
+    return _skillLogics;
+  }
 
   BattleTeamBase* Team() override { return this; }
   BattleTeamBase* Enemy = nullptr;
@@ -115,7 +117,7 @@ class BattleTeamBase : public Skill::IStatOwner,
   void _Trigger(const char* trigger) const;
   // Loads both winner poses for this side against its enemy; a missing one stays null.
   Engine::Task<> _LoadWinnerPose();
-  std::vector<Engine::Ref<::VantrelPuzzle::Skill::SkillLogicBase>> _skillLogics;
+  std::vector<Engine::Ref<::VantrelPuzzle::Battle::Skill::SkillLogicBase>> _skillLogics;
 
  private:
   float _Stat(Skill::StatOwnerStatType type) const { return Stat(type).TotalStat(); }

@@ -13,7 +13,7 @@ namespace VantrelPuzzle::Puzzle {
 class PuzzleSquare;
 }
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 class SkillLogicBase;
 }
 
@@ -73,7 +73,7 @@ class ISkillTarget {
 class ISkillOwner {
  public:
   virtual ~ISkillOwner() = default;
-  virtual void OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic) = 0;
+  virtual void OnSkillUse(::VantrelPuzzle::Battle::Skill::SkillLogicBase* skillLogic) = 0;
   virtual void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare) = 0;
 };
 

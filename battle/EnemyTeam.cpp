@@ -148,7 +148,7 @@ Engine::Task<> EnemyTeam::LoadAssets() {
     co_await skill;
   }
   for (auto& logic : _skillLogics) {
-    auto* prepare = dynamic_cast<::VantrelPuzzle::Skill::IAssetPrepare*>(logic.Get());
+    auto* prepare = dynamic_cast<::VantrelPuzzle::Battle::Skill::IAssetPrepare*>(logic.Get());
     if (!prepare) continue;
     auto load = prepare->LoadAssets();
     co_await load;
@@ -183,7 +183,7 @@ Engine::Task<> EnemyTeam::_LoadSkillAsset(int32_t skillId) {
   Engine::GameObject* go = co_await handle;
   if (!go) throw Engine::Error("battle: monster skill " + row.PrefabPath + " did not load");
   if (BattleManager* battle = BattleManager::Instance()) go->transform()->SetParent(battle->transform(), false);
-  auto* logic = go->GetComponent<::VantrelPuzzle::Skill::SkillLogicBase>();
+  auto* logic = go->GetComponent<::VantrelPuzzle::Battle::Skill::SkillLogicBase>();
   if (!logic) {
     Engine::Assets::ReleaseInstance(go);
     throw Engine::Error("battle: " + row.PrefabPath + " has no skill logic");
@@ -241,7 +241,7 @@ AttackResult* EnemyTeam::TakeDamage(AttackInfo* attackInfo) {
   return result;
 }
 
-void EnemyTeam::OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic) {
+void EnemyTeam::OnSkillUse(::VantrelPuzzle::Battle::Skill::SkillLogicBase* skillLogic) {
   if (EnemyHud* hud = _enemyHud.Get()) hud->ShowSkillUse(skillLogic);
 }
 

@@ -45,7 +45,7 @@ class EnemyTeam final : public BattleTeamBase, public Skill::ISkillOwner {
   using BattleTeamBase::DoAttack;
   AttackResult* TakeDamage(AttackInfo* attackInfo) override;
 
-  void OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic) override;
+  void OnSkillUse(::VantrelPuzzle::Battle::Skill::SkillLogicBase* skillLogic) override;
   void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare) override;
   void OnUserDeath();
   void OnUserRevive();

@@ -126,7 +126,7 @@ Engine::Task<> UserTeam::LoadAssets() {
   const Data::DataTable& tables = Tables();
   auto load = [this, &tables](int32_t id, int32_t level) -> Engine::Task<> {
     auto skill = tables.skillTable->LoadSkill(id, level);
-    ::VantrelPuzzle::Skill::SkillLogicBase* logic = co_await skill;
+    ::VantrelPuzzle::Battle::Skill::SkillLogicBase* logic = co_await skill;
     if (!logic) co_return;
     try {
       logic->SetOwner(this);
@@ -196,7 +196,7 @@ float UserTeam::_OnTakeHeal(float heal) {
   return healed;
 }
 
-void UserTeam::OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase*) {
+void UserTeam::OnSkillUse(::VantrelPuzzle::Battle::Skill::SkillLogicBase*) {
   if (UserHud* hud = _userHud.Get()) hud->OnSkillUse();
 }
 

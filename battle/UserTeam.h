@@ -45,7 +45,7 @@ class UserTeam final : public BattleTeamBase, public Skill::ISkillOwner {
   Engine::Task<> LoadEnemyRelatedAssets();
   AttackResult* TakeDamage(AttackInfo* attackInfo) override;
 
-  void OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic) override;
+  void OnSkillUse(::VantrelPuzzle::Battle::Skill::SkillLogicBase* skillLogic) override;
   void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare) override;
 
   EnemyTeam* enemyTeam = nullptr;

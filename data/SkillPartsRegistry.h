@@ -8,7 +8,7 @@ class GameObject;
 class Transform;
 }  // namespace Engine
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 class SkillLogicBase;
 }
 
@@ -38,9 +38,10 @@ struct SkillPartsRegistry {
   // The parts under a skill object, inactive ones included.
   std::function<SkillObjectParts(Engine::GameObject* skillObject)> ReadParts;
   // The SkillLogicBase on the object itself, or null.
-  std::function<Skill::SkillLogicBase*(Engine::GameObject* skillObject)> FindLogic;
-  std::function<void(Skill::SkillLogicBase& logic, const std::string& skillName)> SetSkillName;
-  std::function<void(Skill::SkillLogicBase& logic, int parameterNumber, const std::string& value)> SetSkillParameter;
+  std::function<Battle::Skill::SkillLogicBase*(Engine::GameObject* skillObject)> FindLogic;
+  std::function<void(Battle::Skill::SkillLogicBase& logic, const std::string& skillName)> SetSkillName;
+  std::function<void(Battle::Skill::SkillLogicBase& logic, int parameterNumber, const std::string& value)>
+      SetSkillParameter;
   // The running battle's transform, or null when no battle is running.
   std::function<Engine::Transform*()> BattleTransform;
 };

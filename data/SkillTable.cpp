@@ -140,7 +140,7 @@ Engine::Task<std::string> SkillTable::GetSkillDescription(int32_t skillId, int32
   co_return stored->second;
 }
 
-Engine::Task<Skill::SkillLogicBase*> SkillTable::LoadSkill(int32_t skillID, int32_t skillLevel) {
+Engine::Task<Battle::Skill::SkillLogicBase*> SkillTable::LoadSkill(int32_t skillID, int32_t skillLevel) {
   if (skillID == 0) co_return nullptr;
   const SkillTableData& row = GetSkillTableData(skillID);
   std::string address = row.GetPrefabPath();
@@ -158,7 +158,7 @@ Engine::Task<Skill::SkillLogicBase*> SkillTable::LoadSkill(int32_t skillID, int3
   Engine::Transform* battle = parts.BattleTransform ? parts.BattleTransform() : nullptr;
   if (!battle) throw fail("no battle is running (BattleManager.Instance is empty)");
   if (!parts.FindLogic) Engine::Log::Error("tables: no skill part reader registered; skill " + std::to_string(skillID));
-  Skill::SkillLogicBase* logic = parts.FindLogic ? parts.FindLogic(go) : nullptr;
+  Battle::Skill::SkillLogicBase* logic = parts.FindLogic ? parts.FindLogic(go) : nullptr;
   if (!logic) throw fail("no SkillLogicBase");
   go->transform()->SetParent(battle);
   if (parts.SetSkillName) parts.SetSkillName(*logic, row.LocalizedName());

@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "framework/core/SerializedDictionary.h"
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 class SkillLogicBase;
 }
 
@@ -64,7 +64,7 @@ class SkillTable {
   // Assembled once per skill and level from the skill object's parts.
   Engine::Task<std::string> GetSkillDescription(int32_t skillId, int32_t skillLevel);
   // A configured instance under the battle manager, or null for skill id 0.
-  Engine::Task<Skill::SkillLogicBase*> LoadSkill(int32_t skillID, int32_t skillLevel);
+  Engine::Task<Battle::Skill::SkillLogicBase*> LoadSkill(int32_t skillID, int32_t skillLevel);
 
  private:
   std::unordered_map<int32_t, uint32_t> _byId;

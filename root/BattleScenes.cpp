@@ -42,6 +42,8 @@
 #include "lobby/common/MonsterComponent.h"
 #include "lobby/common/PuzzleFlyCombo.h"
 #include "lobby/common/PuzzleFlyDamage.h"
+#include "lobby/presentation/GuidedMissileObject.h"
+#include "lobby/presentation/LineObject.h"
 #include "puzzle/PuzzleBoardTemplate.h"
 #include "puzzle/PuzzleManager.h"
 #include "scene/PuzzleBattleScene.h"
@@ -211,9 +213,11 @@ void BuildStageBattleScene() {
 void BattleScenes::Register() {
   GameItem::CharacterTemplates::RegisterKind();
   GameItem::NextAnimationBehaviour::Register();
-  ::VantrelPuzzle::Skill::SkillTemplates::RegisterKind();
+  ::VantrelPuzzle::Battle::Skill::SkillTemplates::RegisterKind();
   BattleModeTemplates::RegisterKind();
   Skill::PuzzleFxManager::RegisterTemplateKinds();
+  GuidedMissileObject::RegisterTemplateKind();
+  LineObject::RegisterTemplateKind();
   PuzzleUIManager::RegisterTemplateKinds();
   WinnerPosePlayer::RegisterTemplateKind();
   BattleWindows::Register();

@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 
 class SkillLogicBase;
 
@@ -21,9 +21,4 @@ class SkillConditionBase : public Engine::Component {
   virtual std::string GetSkillDescription() const { return {}; }
 };
 
-}  // namespace VantrelPuzzle::Skill
-
-namespace VantrelPuzzle::Battle::Skill {
-using ::VantrelPuzzle::Skill::SkillConditionBase;
-using ::VantrelPuzzle::Skill::SkillLogicBase;
 }  // namespace VantrelPuzzle::Battle::Skill

@@ -13,7 +13,7 @@
 #include "skill/SkillTargetBase.h"
 #include "skill/SkillTriggerBase.h"
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 
 using Battle::BattleManager;
 using Battle::BattleState;
@@ -30,13 +30,13 @@ void SkillLogicBase::Awake() {
   for (SkillTriggerBase* trigger : _skillTriggers) trigger->SetSkillLogic(this);
 }
 
-void SkillLogicBase::SetOwner(Battle::Skill::ISkillOwner* owner) {
+void SkillLogicBase::SetOwner(ISkillOwner* owner) {
   _owner = owner;
   for (SkillConditionBase* condition : _skillConditions) condition->Init(this);
 }
 
 Battle::BattleTeamBase* SkillLogicBase::OwnerTeam() const {
-  auto* member = dynamic_cast<Battle::Skill::ITeamMember*>(_owner);
+  auto* member = dynamic_cast<ITeamMember*>(_owner);
   return member ? member->Team() : nullptr;
 }
 
@@ -55,17 +55,17 @@ void SkillLogicBase::SetSkillParameter(int parameterNumber, const std::string& v
   if (parameterNumber >= 0 && parameterNumber < static_cast<int>(parameters_.size()))
     parameters_[static_cast<size_t>(parameterNumber)] = value;
   if (_SetSkillParameterValueCustom(parameterNumber, value)) return;
-  const Battle::Skill::SkillClass* skillClass = Battle::Skill::SkillClassRegistry::Find(SkillClassName());
+  const SkillClass* skillClass = SkillClassRegistry::Find(SkillClassName());
   if (!skillClass) return;
-  for (const Battle::Skill::SkillField& field : skillClass->fields) {
+  for (const SkillField& field : skillClass->fields) {
     if (field.parameterNumber != parameterNumber) continue;
     try {
       field.fromText(*this, value);
-    } catch (const Battle::Skill::SkillFieldNotImplemented&) {
-      throw Battle::Skill::SkillFieldNotImplemented(std::string("정의 안된 스킬 파라메터 타입 Skill:") +
-                                                    SkillClassName() + ", Field:" + field.name + ", Value:" + value);
-    } catch (const Battle::Skill::SkillFieldError& e) {
-      throw Battle::Skill::SkillFieldError(std::string(SkillClassName()) + "." + field.name + ": " + e.what());
+    } catch (const SkillFieldNotImplemented&) {
+      throw SkillFieldNotImplemented(std::string("정의 안된 스킬 파라메터 타입 Skill:") + SkillClassName() +
+                                     ", Field:" + field.name + ", Value:" + value);
+    } catch (const SkillFieldError& e) {
+      throw SkillFieldError(std::string(SkillClassName()) + "." + field.name + ": " + e.what());
     }
   }
 }
@@ -141,4 +141,4 @@ Puzzle::PuzzleSquare* SkillLogicBase::GetRandomPuzzleSquare(Puzzle::PuzzleBoard*
   return candidates[static_cast<size_t>(index)];
 }
 
-}  // namespace VantrelPuzzle::Skill
+}  // namespace VantrelPuzzle::Battle::Skill

@@ -14,13 +14,11 @@ class PuzzleSquare;
 
 namespace VantrelPuzzle::Battle {
 class BattleTeamBase;
-namespace Skill {
-class ISkillOwner;
-}
 }  // namespace VantrelPuzzle::Battle
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 
+class ISkillOwner;
 class SkillConditionBase;
 class SkillTriggerBase;
 
@@ -45,8 +43,8 @@ class SkillLogicBase : public Engine::Component {
   Drovane::ActionDispatcher<> OnPostRun;
 
   // Binds the owner and prepares the conditions; called once per skill object.
-  virtual void SetOwner(Battle::Skill::ISkillOwner* owner);
-  Battle::Skill::ISkillOwner* Owner() const { return _owner; }
+  virtual void SetOwner(ISkillOwner* owner);
+  ISkillOwner* Owner() const { return _owner; }
   // The owner's battle team, or null.
   Battle::BattleTeamBase* OwnerTeam() const;
 
@@ -82,7 +80,7 @@ class SkillLogicBase : public Engine::Component {
 
  private:
   std::array<std::string, 3> parameters_;
-  Battle::Skill::ISkillOwner* _owner = nullptr;
+  ISkillOwner* _owner = nullptr;
   std::vector<SkillConditionBase*> _skillConditions;
   std::vector<SkillTriggerBase*> _skillTriggers;
   std::vector<std::string> _pendingLines;
@@ -90,9 +88,4 @@ class SkillLogicBase : public Engine::Component {
   int _dropped = 0;
 };
 
-}  // namespace VantrelPuzzle::Skill
-
-namespace VantrelPuzzle::Battle::Skill {
-using ::VantrelPuzzle::Skill::IAssetPrepare;
-using ::VantrelPuzzle::Skill::SkillLogicBase;
 }  // namespace VantrelPuzzle::Battle::Skill

@@ -12,11 +12,15 @@ namespace VantrelPuzzle::Battle::Skill {
 
 PooledList<ISkillTarget*> SkillLogicBaseTarget::_GetSkillTargets() const {
   std::vector<ISkillTarget*>* list = PooledList<ISkillTarget*>::Pool().Get();
-  std::vector<SkillTargetBase*> parts = GetComponents<SkillTargetBase>();
-  if (parts.empty()) {
+  if (!_targetPartsFound) {
+    _targetPartsFound = true;
+    for (SkillTargetBase* part : GetComponents<SkillTargetBase>()) _targetParts.emplace_back(part);
+  }
+  if (_targetParts.empty()) {
     if (auto* self = dynamic_cast<ISkillTarget*>(Owner())) list->push_back(self);
   } else {
-    for (SkillTargetBase* part : parts) part->GetSkillTargets(Owner(), *list);
+    for (const Engine::Ref<SkillTargetBase>& part : _targetParts)
+      if (SkillTargetBase* target = part.Get()) target->GetSkillTargets(Owner(), *list);
   }
   return PooledList<ISkillTarget*>(list);
 }

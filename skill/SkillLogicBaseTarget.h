@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/Ref.h"
 #include "puzzle/ListPool.h"
 #include "skill/SkillLogicBase.h"
 
@@ -9,6 +10,7 @@ namespace VantrelPuzzle::Battle::Skill {
 class IHitable;
 class ISkillTarget;
 class IStatOwner;
+class SkillTargetBase;
 
 // A target list from the shared pool, handed back when its holder goes.
 template <typename T>
@@ -52,6 +54,12 @@ class SkillLogicBaseTarget : public SkillLogicBase {
   // Distinct, first occurrence first.
   PooledList<IStatOwner*> _GetStatOwnerTargets() const;
   PooledList<IHitable*> _GetHitableTargets() const;
+
+ private:
+  // The object's target parts, found on the first gathering (the parts are
+  // all in place by then) and kept: gathering allocates nothing after it.
+  mutable std::vector<Engine::Ref<SkillTargetBase>> _targetParts;
+  mutable bool _targetPartsFound = false;
 };
 
 }  // namespace VantrelPuzzle::Battle::Skill

@@ -13,7 +13,7 @@
 #include "skill/SkillTemplates.h"
 #include "skill/SkillTriggerBase.h"
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 
 namespace {
 
@@ -44,8 +44,8 @@ bool HasClass(const nlohmann::json& params, std::string_view prefix) {
 
 std::string LogicClass(const nlohmann::json& params) {
   for (const auto& c : params.value("components", nlohmann::json::array())) {
-    const auto* cls = Battle::Skill::SkillClassRegistry::Find(c.value("class", ""));
-    if (cls && cls->kind == Battle::Skill::SkillPartKind::Logic) return cls->name;
+    const auto* cls = SkillClassRegistry::Find(c.value("class", ""));
+    if (cls && cls->kind == SkillPartKind::Logic) return cls->name;
   }
   return {};
 }
@@ -121,7 +121,7 @@ SkillTemplateCheck SkillTemplateCheck::Run(const std::string& assetsDir) {
       out.problems.push_back(who + ": " + address +
                              ", class BlockChange, field 변경: BlockChange - 블럭 \"변경\" 타입에 ALL 타입은 지정할 수 "
                              "없습니다.");
-    const Battle::Skill::SkillClass* cls = Battle::Skill::SkillClassRegistry::Find(logic);
+    const SkillClass* cls = SkillClassRegistry::Find(logic);
     for (const auto& row : texts) {
       Engine::GameObject* go = nullptr;
       {
@@ -133,7 +133,7 @@ SkillTemplateCheck SkillTemplateCheck::Run(const std::string& assetsDir) {
       for (int n = 0; n < 3 && skill; ++n) {
         // A monster's texts come after the owner is bound: what the binding
         // derived keeps the template's value, which matters only if they differ.
-        std::vector<std::pair<const Battle::Skill::SkillField*, std::string>> before;
+        std::vector<std::pair<const SkillField*, std::string>> before;
         if (monster && cls)
           for (const auto& field : cls->fields)
             if (field.parameterNumber == n && !ReadAtRun(logic, field.name) && field.valueText)
@@ -172,4 +172,4 @@ SkillTemplateCheck SkillTemplateCheck::Run(const std::string& assetsDir) {
   return out;
 }
 
-}  // namespace VantrelPuzzle::Skill
+}  // namespace VantrelPuzzle::Battle::Skill

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 
 // The design check of the skill templates of an assets folder: every skill
 // and monster-skill row has a template that builds, and every level text
@@ -13,4 +13,4 @@ struct SkillTemplateCheck {
   static SkillTemplateCheck Run(const std::string& assetsDir);
 };
 
-}  // namespace VantrelPuzzle::Skill
+}  // namespace VantrelPuzzle::Battle::Skill

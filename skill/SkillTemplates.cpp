@@ -11,11 +11,7 @@
 #include "skill/SkillTargetBase.h"
 #include "skill/SkillTriggerBase.h"
 
-namespace VantrelPuzzle::Skill {
-
-using Battle::Skill::SkillClass;
-using Battle::Skill::SkillClassRegistry;
-using Battle::Skill::SkillPartKind;
+namespace VantrelPuzzle::Battle::Skill {
 
 namespace {
 
@@ -61,7 +57,7 @@ void Walk(const std::string& address, const nlohmann::json& params, Engine::Game
     const nlohmann::json& fields = entry["fields"];
     if (!fields.is_object()) fail(name, "", "fields must be an object");
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-      const Battle::Skill::SkillField* field = cls->FindField(it.key());
+      const SkillField* field = cls->FindField(it.key());
       if (!field) fail(name, it.key(), "unknown field");
       try {
         if (part) {
@@ -149,4 +145,4 @@ void SkillTemplates::RegisterTableParts() {
   };
 }
 
-}  // namespace VantrelPuzzle::Skill
+}  // namespace VantrelPuzzle::Battle::Skill

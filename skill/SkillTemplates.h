@@ -6,7 +6,7 @@ namespace Engine {
 class GameObject;
 }
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 
 // The catalog's "SkillLogic" template kind: a skill object built from its
 // parts, in list order, with their field values. Classes and fields come
@@ -29,4 +29,4 @@ class SkillTemplates {
   static std::string Check(const std::string& address, const nlohmann::json& params);
 };
 
-}  // namespace VantrelPuzzle::Skill
+}  // namespace VantrelPuzzle::Battle::Skill

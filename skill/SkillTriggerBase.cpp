@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "skill/SkillLogicBase.h"
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 
 void SkillTriggerBase::Awake() {
-  auto* listener = Battle::Skill::SkillTriggerEventListener::Instance();
+  auto* listener = SkillTriggerEventListener::Instance();
   _listener = listener;
   if (!listener) {
     Engine::Log::Error("skill: " + std::string(SkillClassName()) + " woke without a skill event listener");
@@ -29,4 +29,4 @@ void SkillTriggerBase::_Run() {
   if (_SkillLogic && battle && battle->State == Battle::BattleState::Playing) _SkillLogic->Execution(this);
 }
 
-}  // namespace VantrelPuzzle::Skill
+}  // namespace VantrelPuzzle::Battle::Skill

@@ -10,7 +10,7 @@ namespace VantrelPuzzle::Puzzle {
 class PuzzleSquare;
 }
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 
 class SkillLogicBase;
 
@@ -30,9 +30,7 @@ class SkillTriggerBase : public Engine::Component {
   virtual bool IsGameStartTrigger() const { return false; }
 
  protected:
-  virtual Battle::Skill::SkillTriggerEventType _GetTriggerEventType() const {
-    return Battle::Skill::SkillTriggerEventType::GameStart;
-  }
+  virtual SkillTriggerEventType _GetTriggerEventType() const { return SkillTriggerEventType::GameStart; }
   virtual void _OnTriggerInvoke(const std::any& skillParam);
   void _Run();
   void Awake() override;
@@ -41,14 +39,9 @@ class SkillTriggerBase : public Engine::Component {
   SkillLogicBase* _SkillLogic = nullptr;
 
  private:
-  Engine::Ref<Battle::Skill::SkillTriggerEventListener> _listener;
-  Battle::Skill::SkillTriggerEventListener::Token _token = 0;
+  Engine::Ref<SkillTriggerEventListener> _listener;
+  SkillTriggerEventListener::Token _token = 0;
 };
-
-}  // namespace VantrelPuzzle::Skill
-
-namespace VantrelPuzzle::Battle::Skill {
-using ::VantrelPuzzle::Skill::SkillTriggerBase;
 
 // The square where a trigger last saw its event.
 class ITriggerLocation {

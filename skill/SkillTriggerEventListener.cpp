@@ -24,7 +24,18 @@ void SkillTriggerEventListener::UnregistHandler(SkillTriggerEventType eventType,
 void SkillTriggerEventListener::TriggerEvent(SkillTriggerEventType eventType, const std::any& eventParam) {
   auto it = _eventHandler.find(eventType);
   if (it == _eventHandler.end() || it->second.empty()) return;
-  const auto snapshot = it->second;
+  if (_snapshots.size() <= _depth) _snapshots.emplace_back();
+  HandlerList& snapshot = _snapshots[_depth];
+  snapshot.assign(it->second.begin(), it->second.end());
+  // Handlers added or removed while it runs do not change this dispatch.
+  struct Depth {
+    size_t& depth;
+    HandlerList& list;
+    ~Depth() {
+      list.clear();
+      --depth;
+    }
+  } depth{++_depth, snapshot};
   for (const auto& [token, handler] : snapshot)
     if (handler) handler(eventParam);
 }

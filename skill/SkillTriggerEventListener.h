@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -112,8 +113,13 @@ class SkillTriggerEventListener : public Engine::Component {
   }
 
  private:
+  using HandlerList = std::vector<std::pair<Token, Handler>>;
   static inline SkillTriggerEventListener* _instance = nullptr;
-  std::map<SkillTriggerEventType, std::vector<std::pair<Token, Handler>>> _eventHandler;
+  std::map<SkillTriggerEventType, HandlerList> _eventHandler;
+  // One reused copy per nesting depth (a deque keeps the outer ones in place
+  // as it grows): a dispatch allocates nothing once warm.
+  std::deque<HandlerList> _snapshots;
+  size_t _depth = 0;
   Token _next = 1;
 };
 

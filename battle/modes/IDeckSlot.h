@@ -3,7 +3,7 @@
 
 #include "engine/Task.h"
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 class SkillLogicBase;
 }
 
@@ -27,20 +27,20 @@ class IDeckSlot {
   virtual void SetIsLeader(bool value) = 0;
 
   // A leader skill has no levels of its own: always level 1.
-  Engine::Task<::VantrelPuzzle::Skill::SkillLogicBase*> LoadLeaderSkill(int skillID) const {
+  Engine::Task<::VantrelPuzzle::Battle::Skill::SkillLogicBase*> LoadLeaderSkill(int skillID) const {
     return LoadSkill(skillID, 1);
   }
-  Engine::Task<::VantrelPuzzle::Skill::SkillLogicBase*> LoadNormalSkill(int skillID) const {
+  Engine::Task<::VantrelPuzzle::Battle::Skill::SkillLogicBase*> LoadNormalSkill(int skillID) const {
     return LoadSkill(skillID, RiderSkillLevel());
   }
-  Engine::Task<::VantrelPuzzle::Skill::SkillLogicBase*> LoadMountSkill(int skillID) const {
+  Engine::Task<::VantrelPuzzle::Battle::Skill::SkillLogicBase*> LoadMountSkill(int skillID) const {
     return LoadSkill(skillID, MountSkillLevel());
   }
 
   // The skill table's own load: the configured instance under the battle
   // manager, or null for skill id 0 without touching the tables. A failed
   // asset load or table look-up fails the task with nothing parented.
-  static Engine::Task<::VantrelPuzzle::Skill::SkillLogicBase*> LoadSkill(int skillID, int skillLevel);
+  static Engine::Task<::VantrelPuzzle::Battle::Skill::SkillLogicBase*> LoadSkill(int skillID, int skillLevel);
 };
 
 }  // namespace VantrelPuzzle::Battle

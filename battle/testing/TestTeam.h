@@ -25,7 +25,7 @@ class TestTeam final : public BattleTeamBase, public Skill::ISkillOwner {
   Data::TotalCharacterType CharacterType() const override;
   void OnBattleStart() override {}
   Engine::Animator* Animator() const override { return nullptr; }
-  void OnSkillUse(::VantrelPuzzle::Skill::SkillLogicBase*) override { ++uses; }
+  void OnSkillUse(::VantrelPuzzle::Battle::Skill::SkillLogicBase*) override { ++uses; }
   void OnSkillUseToBlock(float, Puzzle::PuzzleSquare*) override { ++blockUses; }
   int uses = 0;
   int blockUses = 0;

@@ -18,7 +18,7 @@ void EnemyHud::SetEnemy(EnemyTeam* enemy) {
   if (InGameUI::HPIndicator* indicator = hpIndicator.Get()) indicator->Enemy = enemy;
 }
 
-void EnemyHud::ShowSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic) {
+void EnemyHud::ShowSkillUse(::VantrelPuzzle::Battle::Skill::SkillLogicBase* skillLogic) {
   _Record("ShowSkillUse " + (skillLogic ? skillLogic->SkillName : std::string()));
 }
 

@@ -10,7 +10,7 @@ namespace VantrelPuzzle::Puzzle {
 class PuzzleSquare;
 }
 
-namespace VantrelPuzzle::Skill {
+namespace VantrelPuzzle::Battle::Skill {
 class SkillLogicBase;
 }
 
@@ -34,7 +34,7 @@ class EnemyHud final : public CharacterHud {
   void SetEnemy(EnemyTeam* enemy);
   EnemyTeam* Enemy() const { return _enemy; }
 
-  void ShowSkillUse(::VantrelPuzzle::Skill::SkillLogicBase* skillLogic);
+  void ShowSkillUse(::VantrelPuzzle::Battle::Skill::SkillLogicBase* skillLogic);
   void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare);
 
   void RemapReferences(const Engine::CloneMap& map) override;

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   }
   auto problems = VantrelPuzzle::Data::TableChecker::Check(argv[2]);
   // The skill templates: classes, fields and values, and the level texts they take.
-  auto skills = VantrelPuzzle::Skill::SkillTemplateCheck::Run(argv[2]);
+  auto skills = VantrelPuzzle::Battle::Skill::SkillTemplateCheck::Run(argv[2]);
   problems.insert(problems.end(), skills.problems.begin(), skills.problems.end());
   for (const std::string& line : skills.warnings) std::printf("%s\n", line.c_str());
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());

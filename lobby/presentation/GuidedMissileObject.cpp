@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "engine/CloneMap.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/anim/Tweens.h"
+#include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "framework/core/Waypoints.h"
@@ -19,6 +21,23 @@ void GuidedMissileObject::RemapReferences(const Engine::CloneMap& map) {
   Drovane::MonoBehaviourPoolObject::RemapReferences(map);
   map.Remap(aniTr);
   map.Remap(trailTr);
+}
+
+void GuidedMissileObject::RegisterTemplateKind() {
+  if (Engine::TemplateBuilders::Has(TemplateKind)) return;
+  Engine::TemplateBuilders::Register(TemplateKind, [](const Engine::TemplateSpec& spec) {
+    Engine::DeferAwake defer;
+    const std::string name = spec.params.is_object() ? spec.params.value("name", spec.address) : spec.address;
+    Engine::GameObject* root = Engine::GameObject::Create(name);
+    auto* missile = root->AddComponent<GuidedMissileObject>();
+    Engine::GameObject* body = Engine::GameObject::Create("Body");
+    Engine::GameObject* trail = Engine::GameObject::Create("Trail");
+    body->transform()->SetParent(root->transform(), false);
+    trail->transform()->SetParent(root->transform(), false);
+    missile->aniTr = body->transform();
+    missile->trailTr = trail->transform();
+    return root;
+  });
 }
 
 void GuidedMissileObject::OnSpawn(Drovane::BasePool* pool) {

@@ -27,6 +27,9 @@ class GuidedMissileObject : public Drovane::MonoBehaviourPoolObject {
   void RemapReferences(const Engine::CloneMap& map) override;
 
   static constexpr int Subdivisions = 10;
+  // The catalog's missile effect: {"name"}; a body and a trail under it.
+  static constexpr const char* TemplateKind = "GuidedMissileFx";
+  static void RegisterTemplateKind();
 
   Engine::Ref<Engine::Transform> aniTr;
   Engine::Ref<Engine::Transform> trailTr;

@@ -2,10 +2,39 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
+#include "engine/Transform.h"
 #include "engine/anim/Tweens.h"
+#include "engine/assets/TemplateBuilders.h"
+#include "engine/core/Log.h"
 
 namespace VantrelPuzzle {
+
+void LineObject::RegisterTemplateKind() {
+  if (Engine::TemplateBuilders::Has(TemplateKind)) return;
+  Engine::TemplateBuilders::Register(TemplateKind, [](const Engine::TemplateSpec& spec) {
+    Engine::DeferAwake defer;
+    const bool object = spec.params.is_object();
+    Engine::GameObject* root =
+        Engine::GameObject::Create(object ? spec.params.value("name", spec.address) : spec.address);
+    auto* line = root->AddComponent<LineObject>();
+    const std::string type = object ? spec.params.value("lineType", std::string("Connect")) : std::string("Connect");
+    if (type == "Move") {
+      line->lineType = LineType::Move;
+    } else if (type == "Disappear") {
+      line->lineType = LineType::Disappear;
+    } else if (type != "Connect") {
+      Engine::Log::Warning("presentation: line template " + spec.address + " names no line type " + type +
+                           "; drawn as Connect");
+    }
+    line->duration = object ? spec.params.value("duration", 0.5f) : 0.5f;
+    Engine::GameObject* renderer = Engine::GameObject::Create("Line");
+    renderer->transform()->SetParent(root->transform(), false);
+    renderer->AddComponent<Engine::LineRenderer>();
+    return root;
+  });
+}
 
 void LineObject::_FindRenderers() {
   if (_found) return;

@@ -29,6 +29,11 @@ class LineObject : public Drovane::MonoBehaviourPoolObject {
   LineType lineType = LineType::Connect;
   float duration = -1.0f;
 
+  // The catalog's line effect: {"name", "lineType": "Connect" | "Move" |
+  // "Disappear", "duration"}; one line renderer under it.
+  static constexpr const char* TemplateKind = "LineFx";
+  static void RegisterTemplateKind();
+
   void SetPosition(Engine::Vector3 start, Engine::Vector3 end, float delay);
   const std::vector<Engine::Ref<Engine::LineRenderer>>& LineRenderers() const { return _lineRenderers; }
 

@@ -108,11 +108,13 @@ Engine::Transform* ShieldAnchor() {
 ElementalShieldDamageModifier::ElementalShieldDamageModifier(ElementalShield* activator) : _activator(activator) {
   BattleTeamBase* team = activator->OwnerTeam();
   _currentHP = team ? activator->ShieldRate() * team->MaxHP() : 0.0f;
-  if (team) team->SetShieldHp(_currentHP);
+  // Without effects or a chest to hang them on the shield works unseen: no
+  // sound, no bar and no shield on the owner's display.
   if (activator->shieldFxTypeDic.empty()) return;
   Engine::Transform* anchor = ShieldAnchor();
   if (!anchor) return;
   _targetTr = anchor;
+  PlaySkillSound(6018);
   for (const auto& [element, type] : activator->shieldFxTypeDic) {
     Drovane::MonoBehaviourPoolObject* fx = PuzzleFxManager::Spawn(type);
     if (!fx) continue;
@@ -125,6 +127,8 @@ ElementalShieldDamageModifier::ElementalShieldDamageModifier(ElementalShield* ac
   }
   if (BattleManager* battle = BattleManager::Instance())
     if (EnemyHud* hud = battle->enemyHud.Get()) hud->SetShieldImgBar(activator->shieldFxTypeDic.front().first);
+  _shown = true;
+  if (team) team->SetShieldHp(_currentHP);
 }
 
 ElementalShieldDamageModifier::~ElementalShieldDamageModifier() { _HideShield(); }
@@ -144,13 +148,13 @@ float ElementalShieldDamageModifier::CalcDamage(float damage, const AttackInfo& 
   BattleTeamBase* team = _activator->OwnerTeam();
   if (damage < _currentHP) {
     _currentHP -= damage;
-    if (team) team->ChangeShieldHp(_currentHP);
+    if (team && _shown) team->ChangeShieldHp(_currentHP);
     _activator->LogShield(_currentHP);
     return 0.0f;
   }
   const float left = _currentHP;
   _currentHP = 0.0f;
-  if (team) team->ChangeShieldHp(0.0f);
+  if (team && _shown) team->ChangeShieldHp(0.0f);
   _activator->LogShield(0.0f);
   _HideShield();
   if (Engine::Transform* anchor = _targetTr.Get()) {
@@ -212,7 +216,6 @@ void ElementalShield::_Run(SkillTriggerBase*) {
   for (IHitable* target : _targets) {
     auto* team = dynamic_cast<BattleTeamBase*>(target);
     if (!team) continue;
-    if (!공격가능한속성.empty()) PlaySkillSound(6018);
     _modifiers.push_back(std::make_shared<ElementalShieldDamageModifier>(this));
     team->AddHitDamageModifier(_modifiers.back());
     LogShield(_modifiers.back()->CurrentHP());

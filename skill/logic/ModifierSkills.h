@@ -66,11 +66,14 @@ class ElementalShieldDamageModifier final : public IHitDamageModifier {
   float CalcDamage(float damage, const AttackInfo& attackInfo) override;
   float CurrentHP() const { return _currentHP; }
   size_t ShownEffects() const { return _shieldList.size(); }
+  // True when its effects hang on the enemy and the owner's display shows it.
+  bool Shown() const { return _shown; }
 
  private:
   void _HideShield();
   ElementalShield* _activator;
   float _currentHP = 0.0f;
+  bool _shown = false;
   // Where the shield hangs: on the enemy, whoever owns it.
   Engine::Ref<Engine::Transform> _targetTr;
   std::vector<Engine::Ref<Drovane::MonoBehaviourPoolObject>> _shieldList;

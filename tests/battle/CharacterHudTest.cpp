@@ -201,7 +201,7 @@ TEST_F(UserHudTest, TheRecordedPartsLogTheirCalls) {
     EXPECT_TRUE(Recorded(*user, call)) << call;
 
   auto* enemy = MakeHud<EnemyHud>();
-  auto* skill = Engine::GameObject::Create("Skill")->AddComponent<VantrelPuzzle::Skill::SkillLogicBase>();
+  auto* skill = Engine::GameObject::Create("Skill")->AddComponent<VantrelPuzzle::Battle::Skill::SkillLogicBase>();
   skill->SkillName = "Stampede";
   enemy->Init();
   enemy->SetEnemy(nullptr);

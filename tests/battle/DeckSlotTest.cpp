@@ -20,7 +20,7 @@
 
 using namespace VantrelPuzzle::Battle;
 using nlohmann::json;
-using VantrelPuzzle::Skill::SkillLogicBase;
+using VantrelPuzzle::Battle::Skill::SkillLogicBase;
 
 namespace {
 
@@ -28,7 +28,7 @@ void AddSkillObject(const std::string& prefab) {
   Engine::CatalogEntry e;
   e.address = "SkillPrefab/" + prefab + ".prefab";
   e.type = Engine::AssetType::Template;
-  e.kind = VantrelPuzzle::Skill::SkillTemplates::Kind;
+  e.kind = VantrelPuzzle::Battle::Skill::SkillTemplates::Kind;
   Engine::AssetCatalog::Register(e);
 }
 
@@ -38,7 +38,7 @@ class DeckSlotTest : public ::testing::Test {
     Engine::Log::SetQuiet(true);
     Engine::World::Reset();
     Engine::Assets::ResetForTests();
-    VantrelPuzzle::Skill::SkillTemplates::RegisterKind();
+    VantrelPuzzle::Battle::Skill::SkillTemplates::RegisterKind();
     AddSkillObject("Fire");
     // Skill 2 names an object the catalog does not have.
     tables = bench::InstallTableRoot(

@@ -14,6 +14,8 @@
 #include "engine/device/QualitySettings.h"
 #include "framework/asset/AddressablesManager.h"
 #include "framework/core/PoolManager.h"
+#include "lobby/presentation/GuidedMissileObject.h"
+#include "lobby/presentation/LineObject.h"
 
 using VantrelPuzzle::Battle::Skill::PuzzleFx;
 using VantrelPuzzle::Battle::Skill::PuzzleFxManager;
@@ -195,6 +197,9 @@ TEST_F(PuzzleFxManagerTest, ALoadArrivingAfterTheManagerIsGoneIsDropped) {
 TEST_F(PuzzleFxManagerTest, SampleCatalogManagerPreparesItsRows) {
   Engine::Assets::ResetForTests();  // back to the sample catalog only
   Engine::QualitySettings::SetQualityLevel(1);
+  // The chain lightning and the missile are a line and a missile, not particles.
+  VantrelPuzzle::LineObject::RegisterTemplateKind();
+  VantrelPuzzle::GuidedMissileObject::RegisterTemplateKind();
   Engine::GameObject* made = nullptr;
   Drovane::AddressablesManager::Instance()->LoadInstanceAsync(std::string("PuzzleFxManager"),
                                                               [&](Engine::GameObject* go) { made = go; });
@@ -204,11 +209,13 @@ TEST_F(PuzzleFxManagerTest, SampleCatalogManagerPreparesItsRows) {
   PuzzleFxManager::PrepareDefaultFx();
   PuzzleFxManager::Prepare(Type(1700));
   PuzzleFxManager::Prepare(Type(1800));
+  PuzzleFxManager::Prepare(Type(1900));
   Frame();
   EXPECT_EQ(PoolObjects(Type(1200)), 10);
   EXPECT_EQ(PoolObjects(Type(1001)), 10);
   EXPECT_EQ(PoolObjects(Type(1700)), 1);
   EXPECT_EQ(PoolObjects(Type(1800)), 10);
+  EXPECT_EQ(PoolObjects(Type(1900)), 10);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "skill/SkillTriggerBase.h"
 
 using namespace VantrelPuzzle::Data;
-using namespace VantrelPuzzle::Skill;
+using namespace VantrelPuzzle::Battle::Skill;
 using nlohmann::json;
 using VantrelPuzzle::LocalizationManager;
 

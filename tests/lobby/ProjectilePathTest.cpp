@@ -10,6 +10,7 @@
 #include "engine/LineRenderer.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
 #include "lobby/presentation/BezierMissile.h"
 #include "lobby/presentation/GuidedMissileObject.h"
@@ -190,6 +191,45 @@ TEST_F(ProjectilePathTest, ShooterFiresPairsAndShakesTheTarget) {
   EXPECT_EQ(shooter->Fired(), 12);
   EXPECT_GE(shaking, 2);
   EXPECT_EQ(shake->CallCount(), 0);  // all arrived and done
+}
+
+}  // namespace
+
+namespace {
+
+// The skills' effect templates of the catalog.
+TEST_F(ProjectilePathTest, CatalogTemplatesBuildAPooledMissileAndLine) {
+  GuidedMissileObject::RegisterTemplateKind();
+  LineObject::RegisterTemplateKind();
+  Engine::TemplateSpec missileSpec;
+  missileSpec.address = "fx_guided_missile";
+  missileSpec.params = {{"name", "FX_GuidedMissile"}};
+  Engine::GameObject* go = Engine::TemplateBuilders::Build(GuidedMissileObject::TemplateKind, missileSpec);
+  auto* missile = go ? go->GetComponent<GuidedMissileObject>() : nullptr;
+  ASSERT_NE(missile, nullptr);
+  EXPECT_EQ(go->name(), "FX_GuidedMissile");
+  ASSERT_NE(missile->aniTr.Get(), nullptr);
+  ASSERT_NE(missile->trailTr.Get(), nullptr);
+  EXPECT_EQ(missile->aniTr->parent(), go->transform());
+
+  struct Case {
+    const char* lineType;
+    LineType expected;
+  };
+  for (const Case& c :
+       {Case{"Disappear", LineType::Disappear}, Case{"Move", LineType::Move}, Case{"Sideways", LineType::Connect}}) {
+    SCOPED_TRACE(c.lineType);
+    Engine::TemplateSpec spec;
+    spec.address = "fx_line";
+    spec.params = {{"name", "FX_Line"}, {"lineType", c.lineType}, {"duration", 0.3}};
+    Engine::GameObject* lineObject = Engine::TemplateBuilders::Build(LineObject::TemplateKind, spec);
+    auto* line = lineObject ? lineObject->GetComponent<LineObject>() : nullptr;
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->lineType, c.expected);
+    EXPECT_FLOAT_EQ(line->duration, 0.3f);
+    line->SetPosition({0, 0, 0}, {1, 0, 0}, 0.0f);
+    EXPECT_EQ(line->LineRenderers().size(), 1u);
+  }
 }
 
 }  // namespace

@@ -287,3 +287,57 @@ TEST_F(BoardSkillTest, AGoneSkillStrikesNoMore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The battle scene goes while missiles fly, a damage-over-time routine runs,
+// a shield and a heal modifier are placed, a match buff counts and a timed
+// trigger waits: later frames and events run nothing of the gone skills.
+TEST_F(BoardSkillTest, TheBattleEndingMidEffectLeavesNothingRunning) {
+  Load("R B Y\nB Y R\nY R B");
+  BattleRandom::Use(&boardRandom);
+  const size_t matchHandlers = listener->HandlerCount(SkillTriggerEventType::BlockMatch);
+  const size_t hpHandlers = listener->HandlerCount(SkillTriggerEventType::HPChange);
+  const char* templates[] = {
+      R"({"components": [{"class": "GuidedMissile", "fields": {"미사일갯수": 4}}, {"class": "SkillTrigger_GameStart"}]})",
+      R"({"components": [{"class": "DotDamage", "fields": {"대미지비율": 100, "시간주기": 1}},
+          {"class": "SkillTrigger_GameStart"}, {"class": "SkillTargetEnemy"}]})",
+      R"({"components": [{"class": "ElementalShield", "fields": {"공격가능한속성": ["Fire"]}}, {"class": "SkillTrigger_GameStart"}]})",
+      R"({"components": [{"class": "ChangeHealAmount", "fields": {"회복비율": 5000}}, {"class": "SkillTrigger_GameStart"}]})",
+      R"({"components": [{"class": "ActiveStatChangeByMatch"}, {"class": "SkillTrigger_GameStart"}]})",
+      R"({"components": [{"class": "IncreaseDamage"}, {"class": "SkillTrigger_Time", "fields": {"seconds": 2}}]})",
+      R"({"components": [{"class": "IncreaseDamageByHP"}]})",
+  };
+  std::vector<SkillLogicBase*> skills;
+  for (const char* t : templates) skills.push_back(Make(t));
+  listener->TriggerEvent(SkillTriggerEventType::GameStart);
+  Seconds(0.2f);
+  ASSERT_TRUE(hits.empty());  // the missiles are still in the air
+  for (SkillLogicBase* skill : skills) Engine::Object::Destroy(skill->gameObject());
+  Seconds(1.0f / 64);
+  const size_t lines = log.size();
+  const float enemyHP = enemy->HP();
+  EXPECT_EQ(listener->HandlerCount(SkillTriggerEventType::BlockMatch), matchHandlers);
+  EXPECT_EQ(listener->HandlerCount(SkillTriggerEventType::HPChange), hpHandlers);
+
+  Seconds(4.0f);
+  RaiseMatch(Match({{VantrelPuzzle::Puzzle::MatchGrade::Match3H, VantrelPuzzle::Puzzle::PuzzleBlockType::Red}}));
+  user->SetHP(500);
+  AttackInfo* info = battle->AttackInfoPool.Get();
+  info->attacker = enemy.get();
+  info->target = user.get();
+  info->attackType = AttackType::Skill;
+  info->skillDamage = 100;
+  info->elementType = CharacterElementType::Ice;
+  if (AttackResult* result = user->TakeDamage(info)) {
+    EXPECT_FLOAT_EQ(result->finalDamage, 100);  // no shield is left to block it
+    battle->AttackResultPool.Release(result);
+  }
+  user->SetHP(100);
+  EXPECT_FLOAT_EQ(user->TakeHeal(200), 200);  // nor a heal factor
+  EXPECT_TRUE(hits.empty());
+  EXPECT_FLOAT_EQ(enemy->HP(), enemyHP);
+  EXPECT_EQ(log.size(), lines);
+}
+
+}  // namespace

@@ -3,6 +3,13 @@
 
 #include "SkillFixture.h"
 #include "battle/AttackInfo.h"
+#include "battle/EnemyTeam.h"
+#include "battle/ui/EnemyHud.h"
+#include "character/CharacterTransformHolder.h"
+#include "character/MountBase.h"
+#include "engine/ui/Slider.h"
+#include "framework/sound/SoundManager.h"
+#include "lobby/common/ComboManager.h"
 #include "skill/logic/DamageSkills.h"
 #include "skill/logic/ModifierSkills.h"
 
@@ -30,6 +37,36 @@ class CombatLogicTest : public SkillTest {
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 64); ++i) Engine::World::Step(1.0f / 64);
   }
+  // The monster's model with a chest under its body, and the enemy's HUD
+  // with a fire shield bar, hidden.
+  void GiveTheMonsterAChest() {
+    using VantrelPuzzle::GameItem::CharacterTransformHolder;
+    Engine::GameObject* model = Engine::GameObject::Create("Monster");
+    Engine::GameObject* body = Engine::GameObject::Create("Body");
+    body->transform()->SetParent(model->transform());
+    Engine::GameObject* chest = Engine::GameObject::Create("CHEST");
+    chest->transform()->SetParent(body->transform());
+    auto* holder = model->AddComponent<CharacterTransformHolder>();
+    VantrelPuzzle::GameItem::CharacterTransformData data;
+    data.type = VantrelPuzzle::Data::CHARACTER_TRANSFORM_TYPE::CHEST;
+    data.targetTransforms.emplace_back(chest->transform());
+    holder->transformData.push_back(std::move(data));
+    auto* mount = model->AddComponent<VantrelPuzzle::GameItem::MountBase>();
+    mount->characterTransformHolder = holder;
+    battle->enemyTeam = std::make_unique<EnemyTeam>(nullptr);
+    battle->enemyTeam->Avatar = mount;
+    auto* hud = Engine::GameObject::Create("EnemyHud")->AddComponent<EnemyHud>();
+    hud->shieldSlider = Engine::GameObject::Create("ShieldBar")->AddComponent<Engine::Slider>();
+    hud->shieldBarImgDic[CharacterElementType::Fire] = nullptr;
+    hud->shieldSlider->gameObject()->SetActive(false);
+    battle->enemyHud = hud;
+  }
+  int Sounds(int audioEventNum) const {
+    int n = 0;
+    for (const auto& r : sound->requests) n += r.audioEventNum == audioEventNum;
+    return n;
+  }
+  Drovane::SoundManager* sound = Drovane::SoundManager::CreateInstance();
 };
 
 TEST_F(CombatLogicTest, HealsAbsorbAndScale) {
@@ -91,6 +128,7 @@ TEST_F(CombatLogicTest, ShieldTakesOnlyItsElementsAndPassesTheOverflowOn) {
   };
   user->Stats()[StatOwnerStatType::Hp] = StatData(5000);
   user->SetHP(5000);
+  GiveTheMonsterAChest();
   Make(
       R"({"components": [{"class": "ElementalShield", "fields": {"공격가능한속성": ["Fire"], "쉴드량": 1000}}, {"class": "SkillTrigger_GameStart"}]})");
   Start();
@@ -156,6 +194,73 @@ TEST_F(CombatLogicTest, ShieldEffectsFollowTheElementListOnceEach) {
   // No enemy model to hang it on: the shield works unseen.
   Start();
   EXPECT_EQ(Lines("shield 100.00"), 1u);
+}
+
+TEST_F(CombatLogicTest, AShieldIsShownOnlyWithEffectsAndAChestToHangThemOn) {
+  struct Case {
+    const char* name;
+    const char* elements;
+    bool chest;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"no chest", R"(["Fire"])", false, false},
+      {"no effects", R"(["ALL"])", true, false},
+      {"effects on the chest", R"(["Fire"])", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    battle->enemyTeam.reset();
+    battle->enemyHud = nullptr;
+    sound->requests.clear();
+    user->SetShieldHp(0);
+    if (c.chest) GiveTheMonsterAChest();
+    auto* shield = Make<ElementalShield>(
+        std::string(R"({"components": [{"class": "ElementalShield", "fields": {"쉴드량": 1000, "공격가능한속성": )") +
+        c.elements + R"(}}, {"class": "SkillTrigger_MaxCombo"}]})");
+    listener->TriggerEvent(SkillTriggerEventType::MaxCombo, true);
+    EXPECT_EQ(Sounds(6018), c.shown ? 1 : 0);
+    EXPECT_FLOAT_EQ(user->MaxShieldHp, c.shown ? 100 : 0);
+    EXPECT_FLOAT_EQ(user->Shield(), c.shown ? 100 : 0);
+    if (EnemyHud* hud = battle->enemyHud.Get()) {
+      EXPECT_EQ(hud->shieldSlider->gameObject()->activeSelf(), c.shown);
+    }
+    // Worn or not, an unseen shield leaves the owner's display alone.
+    const CharacterElementType element = c.shown ? CharacterElementType::Fire : CharacterElementType::ALL;
+    EXPECT_FLOAT_EQ(Hit(*user, 40, element, AttackType::StackBlock), 0);
+    EXPECT_FLOAT_EQ(user->Shield(), c.shown ? 100 - 40 * battle->StackBlockToElementalShieldDamageRate : 0);
+    Engine::Object::Destroy(shield->gameObject());
+    Engine::World::Step(1.0f / 64);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CombatLogicTest, ComboSkillsAddOnTheirChanceAndTheLastWindowHolds) {
+  auto* combo = Engine::GameObject::Create("Combo")->AddComponent<VantrelPuzzle::ComboManager>();
+  combo->matchSound.assign(10, 0);
+  Make(R"({"components": [{"class": "Combo_AddCount", "fields": {"확률": 10000, "콤보갯수": 3}},
+          {"class": "SkillTrigger_GameStart"}]})");
+  Make(R"({"components": [{"class": "Combo_AddCount", "fields": {"확률": 0, "콤보갯수": 5}},
+          {"class": "SkillTrigger_GameStart"}]})");
+  // The lowest draw against a chance of 0 still fails; the highest against 10000 passes.
+  for (int i = 0; i < 2; ++i) {
+    random.PushFloat(9999.99f);
+    random.PushFloat(0.0f);
+  }
+  Start();
+  EXPECT_EQ(combo->CurrentComboCount(), 3);
+  Seconds(2.0f);  // past the 1.5 s window: the count starts again at 1, not 3
+  Start();
+  EXPECT_EQ(combo->CurrentComboCount(), 1);
+  for (float seconds : {0.5f, 0.2f})
+    Make(R"({"components": [{"class": "Combo_ChangeTime", "fields": {"콤보유지시간": )" + std::to_string(seconds) +
+         R"(}}, {"class": "SkillTrigger_MaxCombo"}]})");
+  listener->TriggerEvent(SkillTriggerEventType::MaxCombo, true);
+  EXPECT_FLOAT_EQ(combo->_NextComboTime(), 1.7f);  // the last to run, not the sum
+  EXPECT_EQ(Lines("combo 3"), 1u);
 }
 
 }  // namespace

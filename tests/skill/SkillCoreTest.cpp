@@ -4,16 +4,18 @@
 #include <limits>
 
 #include "SkillFixture.h"
+#include "battle/EnemyTeam.h"
 #include "engine/Time.h"
+#include "skill/EnemySkillLogicBase.h"
 #include "skill/SkillConditions.h"
 #include "skill/SkillFields.h"
 #include "skill/SkillTriggers.h"
 #include "skill/logic/StatBuffSkills.h"
 
 using namespace SkillTesting;
+using VantrelPuzzle::Battle::Skill::SkillTemplates;
 using VantrelPuzzle::Puzzle::MatchGrade;
 using VantrelPuzzle::Puzzle::PuzzleBlockType;
-using VantrelPuzzle::Skill::SkillTemplates;
 
 namespace {
 
@@ -152,7 +154,7 @@ TEST_F(ExecutionTest, ChanceDrawsOnTheWholeRange) {
 // A heal that raises its own HP trigger would run for ever.
 TEST_F(ExecutionTest, AFiringDuringItsOwnRunIsDroppedAndLoggedOnce) {
   struct Reenter : SkillLogicBase {
-    void _Run(VantrelPuzzle::Skill::SkillTriggerBase*) override {
+    void _Run(VantrelPuzzle::Battle::Skill::SkillTriggerBase*) override {
       ++runs;
       OwnerTeam()->SetHP(OwnerTeam()->HP() + 1);
     }
@@ -172,6 +174,17 @@ TEST_F(ExecutionTest, AFiringDuringItsOwnRunIsDroppedAndLoggedOnce) {
   EXPECT_EQ(logic->DroppedFirings(), 2);
   EXPECT_EQ(Lines("skill user  "), 4u);
   EXPECT_EQ(log[0].substr(log[0].size() - 8), " dropped");
+}
+
+TEST_F(ExecutionTest, AnEnemyLogicKeepsOnlyAnEnemyTeamAsItsEnemyOwner) {
+  struct Roar : EnemySkillLogicBase {};
+  EnemyTeam monster(nullptr);
+  auto* logic = Engine::GameObject::Create("Skill")->AddComponent<Roar>();
+  logic->SetOwner(&monster);
+  EXPECT_EQ(logic->EnemyTeamOwner, &monster);
+  EXPECT_EQ(logic->Owner(), &monster);
+  logic->SetOwner(enemy.get());  // an enemy-side combatant, but no enemy team
+  EXPECT_EQ(logic->EnemyTeamOwner, nullptr);
 }
 
 class TriggerTest : public SkillTest {};

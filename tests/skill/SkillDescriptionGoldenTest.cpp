@@ -44,7 +44,7 @@ TEST(SkillDescriptionGolden, EverySampleSkillAtLevelOneAndItsTop) {
   const fs::path assets = env && *env ? fs::path(env) : fs::path("assets");
   Engine::AssetCatalog::SetRoot(assets.string());
   Engine::AssetCatalog::Load();
-  VantrelPuzzle::Skill::SkillTemplates::RegisterKind();
+  VantrelPuzzle::Battle::Skill::SkillTemplates::RegisterKind();
   VantrelPuzzle::Localization::ImportSheet(ReadFile(assets / "localization/Localization.csv"),
                                            "localization/Localization.csv");
   VantrelPuzzle::LocalizationManager::SetCurrentLanguageCode("ko");

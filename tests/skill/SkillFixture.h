@@ -42,8 +42,8 @@ class SkillTest : public ::testing::Test, public VantrelPuzzle::Battle::Testing:
   // Builds, wakes and binds a skill of `owner` from template params.
   template <typename L = SkillLogicBase>
   L* Make(const std::string& paramsJson, Team* owner = nullptr) {
-    Engine::GameObject* go =
-        VantrelPuzzle::Skill::SkillTemplates::Build("SkillPrefab/Test.prefab", nlohmann::json::parse(paramsJson));
+    Engine::GameObject* go = VantrelPuzzle::Battle::Skill::SkillTemplates::Build("SkillPrefab/Test.prefab",
+                                                                                 nlohmann::json::parse(paramsJson));
     go->transform()->SetParent(battle->transform());
     auto* logic = go->GetComponent<L>();
     EXPECT_NE(logic, nullptr);

@@ -50,7 +50,7 @@ TEST_F(SkillTemplateCheckTest, EachFaultNamesTheRowAndTheAddress) {
   Write("tables/MonsterSkillTable.json", R"({"datas": [
     {"Id": 1, "Name": "Same", "PrefabPath": "MonsterSkill/Dot", "Param0": " 300", "Param1": "4", "Param2": ""},
     {"Id": 2, "Name": "Other", "PrefabPath": "MonsterSkill/Dot", "Param0": "400", "Param1": "", "Param2": ""}]})");
-  const auto result = VantrelPuzzle::Skill::SkillTemplateCheck::Run(dir.string());
+  const auto result = VantrelPuzzle::Battle::Skill::SkillTemplateCheck::Run(dir.string());
   const std::vector<std::string> expected = {
       "skill 1 (Good): SkillPrefab/Good.prefab: text 0 \"12x\"",
       "skill 2 (NoClass): skill template SkillPrefab/NoClass.prefab, class Fireball: unknown class",
