@@ -20,6 +20,7 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIManager.h"
+#include "hero/GetGameStringMaker.h"
 #include "hero/collection/CollectionDataPresenter.h"
 #include "hero/collection/CollectionRequests.h"
 #include "hero/collection/UICollectionDetail.h"
@@ -163,9 +164,7 @@ void CollectionIcon::RemapReferences(const Engine::CloneMap& map) {
 
 void CollectionItem_Rarity::SetData(PellowBase::EquipmentRarityType rarity) {
   selected = static_cast<int>(rarity) - 1;
-  static const char* const kKeys[] = {"Common/Rarity_Normal", "Common/Rarity_Rare", "Common/Rarity_Epic",
-                                      "Common/Rarity_Legend"};
-  SetText(rarityText, selected >= 0 && selected < 4 ? Localization::GetLocalString(kKeys[selected]) : std::string());
+  SetText(rarityText, Hero::GetGameStringMaker::GetRarityName(rarity));
 }
 
 void CollectionItem_Rarity::RemapReferences(const Engine::CloneMap& map) { map.Remap(rarityText); }

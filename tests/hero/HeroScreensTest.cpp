@@ -12,6 +12,7 @@
 #include "devtools/LobbyScript.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ButtonEx.h"
 #include "framework/ui/DisableStateButton.h"
 #include "hero/UIHero.h"
 #include "hero/collection/CollectionCells.h"
@@ -22,6 +23,7 @@
 #include "hero/collection/UICollectionDetail.h"
 #include "item/RewardUI.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "lobby/common/CommonToggleButton.h"
 #include "network/BaseSession.h"
 #include "network/PacketDump.h"
 #include "network/state/DotAlarmController.h"
@@ -302,6 +304,26 @@ TEST_F(HeroScreens, ClosingTheCollectionOverTheHeroScreenRefreshesItInstead) {
   Until([] { return false; }, 50);
   EXPECT_NE(UI()->GetUI<VantrelPuzzle::Hero::UIHero>(), nullptr) << "the hero screen stays";
   EXPECT_EQ(UI()->GetUI<UICollection>(), nullptr);
+}
+
+TEST_F(HeroScreens, TheHeroScreenOpensOnHeroTwoWithOneSelectedTabAtATime) {
+  ToLobby();
+  lobby->OnClickCharacter();
+  ASSERT_TRUE(Until([] { return UI()->GetUI<VantrelPuzzle::Hero::UIHero>() != nullptr; }));
+  Until([] { return false; }, 20);
+  VantrelPuzzle::Hero::UIHero* hero = UI()->GetUI<VantrelPuzzle::Hero::UIHero>();
+  EXPECT_EQ(hero->StatsLine().rfind("hero: 2 Lv. 1/", 0), 0u) << hero->StatsLine();
+  ASSERT_EQ(hero->bottomTabs.size(), 4u);
+  auto pressable = [&] {
+    std::string out;
+    for (auto& tab : hero->bottomTabs) out += tab->Button()->IsInteractable() ? "1" : "0";
+    return out;
+  };
+  EXPECT_EQ(pressable(), "0111") << "the total tab is selected";
+  hero->OnClickBottomBtn(3);
+  EXPECT_EQ(pressable(), "1110");
+  EXPECT_TRUE(hero->bottomTabs[3]->_selectTab->activeSelf());
+  EXPECT_FALSE(hero->bottomTabs[0]->_selectTab->activeSelf());
 }
 
 }  // namespace
