@@ -45,8 +45,6 @@ const Data::MountTableData* MountRow(int32_t id) {
   return tables && tables->mountTable ? tables->mountTable->FindMountData(id) : nullptr;
 }
 
-int32_t OwnedGrade(const Network::ClientCollectionData* owned) { return owned ? owned->Grade : 0; }
-
 void SetShown(Engine::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
 }
@@ -129,6 +127,8 @@ Drovane::BaseUI* ChangeEquipItemPop::Make(Engine::GameObject* go, const nlohmann
 
   Engine::GameObject* list = UIChild(go, "EquipSlotList");
   auto* grid = list->AddComponent<Engine::LoopGridView>();
+  // A screen's worth of rows exists at once, however many pieces are owned.
+  grid->ShownRowCount = ShownRows;
   Engine::GameObject* cell = UIChild(list, SlotTemplate);
   auto* slot = cell->AddComponent<EquipItemSlot>();
   slot->itemNameTxt = UIChild(cell, "Name")->AddComponent<Engine::Text>();
@@ -194,53 +194,50 @@ void ChangeEquipItemPop::_Init(bool mount) {
   _allItemList.clear();
   const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
   const int32_t heroId = _selectedHeroId;
+  // Keys are read once per candidate, not per comparison: worn first, then
+  // higher rarity, higher grade, show order and id. Each rarity's list keeps
+  // the same order.
+  struct Candidate {
+    int32_t id;
+    bool worn;
+    EquipmentRarityType rarity;
+    int32_t grade;
+    int32_t showOrder;
+  };
+  std::vector<Candidate> candidates;
   if (mirror && !mount && mirror->EquipmentDictionary) {
+    candidates.reserve(mirror->EquipmentDictionary->size());
     for (const auto& [id, record] : *mirror->EquipmentDictionary) {
       const Data::EquipmentTableData* row = EquipRow(record.TableId);
       if (!row || row->HeroId != heroId || row->SlotType != _selectedEquipSlotType) continue;
-      _rarityDic[row->Rarity].push_back(record.TableId);
-      _allItemList.push_back(record.TableId);
+      candidates.push_back(Candidate{record.TableId, mirror->IsEquipedItem(row->HeroId, row->SlotType, record.TableId),
+                                     row->Rarity, record.Grade, row->ShowOrder});
     }
-    auto order = [mirror](int32_t a, int32_t b) {
-      const Data::EquipmentTableData* ra = EquipRow(a);
-      const Data::EquipmentTableData* rb = EquipRow(b);
-      const bool ea = mirror->IsEquipedItem(ra->HeroId, ra->SlotType, a);
-      const bool eb = mirror->IsEquipedItem(rb->HeroId, rb->SlotType, b);
-      if (ea != eb) return ea;
-      if (ra->Rarity != rb->Rarity) return ra->Rarity > rb->Rarity;
-      const int32_t ga = OwnedGrade(mirror->GetEquipmentData(a)), gb = OwnedGrade(mirror->GetEquipmentData(b));
-      if (ga != gb) return ga > gb;
-      if (ra->ShowOrder != rb->ShowOrder) return ra->ShowOrder < rb->ShowOrder;
-      return ra->Id < rb->Id;
-    };
-    for (auto& [rarity, ids] : _rarityDic) std::sort(ids.begin(), ids.end(), order);
-    std::sort(_allItemList.begin(), _allItemList.end(), order);
   }
   if (mirror && mount && mirror->MountDataDictionary) {
     const MountSlotType slot = _selectedMountSlotType;
+    candidates.reserve(mirror->MountDataDictionary->size());
     for (const auto& [id, record] : *mirror->MountDataDictionary) {
       const Data::MountTableData* row = MountRow(record.TableId);
       if (!row) continue;
       // A mount the hero rides in another slot is not offered; other heroes' mounts are.
       const MountSlotType worn = mirror->IsEquipedMount(heroId, record.TableId);
       if (worn != MountSlotType::None && worn != slot) continue;
-      _rarityDic[row->Rarity].push_back(record.TableId);
-      _allItemList.push_back(record.TableId);
+      candidates.push_back(
+          Candidate{record.TableId, worn != MountSlotType::None, row->Rarity, record.Grade, row->ShowOrder});
     }
-    auto order = [mirror, heroId](int32_t a, int32_t b) {
-      const Data::MountTableData* ra = MountRow(a);
-      const Data::MountTableData* rb = MountRow(b);
-      const bool ea = mirror->IsEquipedMount(heroId, a) != MountSlotType::None;
-      const bool eb = mirror->IsEquipedMount(heroId, b) != MountSlotType::None;
-      if (ea != eb) return ea;
-      if (ra->Rarity != rb->Rarity) return ra->Rarity > rb->Rarity;
-      const int32_t ga = OwnedGrade(mirror->GetMountData(a)), gb = OwnedGrade(mirror->GetMountData(b));
-      if (ga != gb) return ga > gb;
-      if (ra->ShowOrder != rb->ShowOrder) return ra->ShowOrder < rb->ShowOrder;
-      return ra->Id < rb->Id;
-    };
-    for (auto& [rarity, ids] : _rarityDic) std::sort(ids.begin(), ids.end(), order);
-    std::sort(_allItemList.begin(), _allItemList.end(), order);
+  }
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.worn != b.worn) return a.worn;
+    if (a.rarity != b.rarity) return a.rarity > b.rarity;
+    if (a.grade != b.grade) return a.grade > b.grade;
+    if (a.showOrder != b.showOrder) return a.showOrder < b.showOrder;
+    return a.id < b.id;
+  });
+  _allItemList.reserve(candidates.size());
+  for (const Candidate& c : candidates) {
+    _allItemList.push_back(c.id);
+    _rarityDic[c.rarity].push_back(c.id);
   }
   if (!_allItemList.empty()) _selected = _allItemList.front();
   Engine::LoopGridView* grid = equipSlotListScroll.Get();

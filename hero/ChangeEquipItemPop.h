@@ -62,6 +62,7 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
   ENGINE_COMPONENT(ChangeEquipItemPop)
 
   static constexpr const char* SlotTemplate = "EquipItemSlot";
+  static constexpr int ShownRows = 8;
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
 
   Engine::Ref<Engine::Text> popTitleTxt;

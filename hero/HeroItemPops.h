@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "PellowFwd.h"
 #include "data/EquipmentTable.h"
@@ -40,10 +41,19 @@ class MountBabyInfoPop : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Hero, MountBabyInfoPop)
   ENGINE_COMPONENT(MountBabyInfoPop)
+  // A baby of the ranch, which the player may release.
+  void Init(const PellowBase::MountBabyData& mountBaby, bool showButtons);
+  // A design row only: nothing to release.
   void Init(const Data::MountBabyTableData& mountBabyTableData, bool showButtons);
   void InitRewardView(const Data::MountBabyTableData& mountBabyTableData);
+  // Releases the selected baby through the game server; nothing without one.
+  void OnClickRelease();
+  bool CanRelease() const { return _selectedMountBabyId.has_value(); }
   int32_t ShownTableId = 0;
   bool ShowButtons = false;
+
+ private:
+  std::optional<int64_t> _selectedMountBabyId;
 };
 
 class CostumeInfoPop : public Drovane::BaseUI {

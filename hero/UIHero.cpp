@@ -25,6 +25,7 @@
 #include "hero/HeroWidgets.h"
 #include "hero/UI_SkillSlot.h"
 #include "hero/UI_StatInfoBox.h"
+#include "lobby/common/CommonToggleButton.h"
 #include "item/CharacterGrade.h"
 #include "item/CostumeItemComponent.h"
 #include "item/EquipItemComponent.h"
@@ -160,8 +161,20 @@ Drovane::BaseUI* UIHero::Make(Engine::GameObject* go, const nlohmann::json&) {
     ui->selectEquipCostumeBtns.emplace_back(bind(go, i == 0 ? "EquipTab" : "CostumeTab", "OnClickEquipOrCostume",
                                                  [i](UIHero* h) { h->OnClickEquipOrCostume(i); }));
   static const char* const tabs[] = {"TotalTab", "CharacterTab", "EquipmentTab", "MountTab"};
-  for (int i = 0; i < 4; ++i)
-    ui->bottomBtns.emplace_back(bind(go, tabs[i], "OnClickBottomBtn", [i](UIHero* h) { h->OnClickBottomBtn(i); }));
+  for (int i = 0; i < 4; ++i) {
+    // A tab button: the selected one is not pressable, so its panel is not rebuilt twice.
+    Engine::GameObject* tab = UIChild(go, tabs[i]);
+    auto* button = tab->AddComponent<Drovane::ButtonEx>();
+    Drovane::ButtonBinding::Bind(button, "OnClickBottomBtn", [self, i] {
+      if (UIHero* hero = self.Get()) hero->OnClickBottomBtn(i);
+    });
+    auto* toggle = tab->AddComponent<CommonToggleButton>();
+    toggle->_selectTab = UIChild(tab, "select");
+    toggle->_notselectTab = UIChild(tab, "notselect");
+    toggle->Init(i);
+    ui->bottomBtns.emplace_back(button);
+    ui->bottomTabs.emplace_back(toggle);
+  }
   ui->heroTypeIcon = UIChild(go, "HeroType")->AddComponent<Engine::Image>();
   ui->levelTxt = AddText(go, "Level");
   ui->nameTxt = AddText(go, "Name");
@@ -446,6 +459,8 @@ void UIHero::_HideAllInfos() { SetShown(allInfos, false); }
 
 void UIHero::OnClickBottomBtn(int idx) {
   _prevBottomIdx = idx;
+  for (size_t i = 0; i < bottomTabs.size(); ++i)
+    if (CommonToggleButton* tab = bottomTabs[i].Get()) tab->SelectTab(static_cast<int>(i) == idx);
   const bool ranking = _Ranking();
   bool allEquip = false;
   switch (idx) {
@@ -673,6 +688,7 @@ std::string UIHero::StatsLine() const {
 }
 
 void UIHero::RemapReferences(const Engine::CloneMap& map) {
+  for (auto& tab : bottomTabs) map.Remap(tab);
   for (auto* group : {&selectCharacterBtns, &selectEquipCostumeBtns, &bottomBtns})
     for (auto& b : *group) map.Remap(b);
   map.Remap(heroTypeIcon);

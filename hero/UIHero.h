@@ -18,6 +18,9 @@
 #include "framework/ui/BaseUI.h"
 #include "lobby/common/HeroBattleInfo.h"
 
+namespace VantrelPuzzle {
+class CommonToggleButton;
+}
 namespace VantrelPuzzle::GameItem {
 class EquipItemComponent;
 class MountItemComponent;
@@ -65,6 +68,8 @@ class UIHero : public Drovane::BaseUI {
   std::vector<Engine::Ref<Engine::Button>> selectCharacterBtns;
   std::vector<Engine::Ref<Engine::Button>> selectEquipCostumeBtns;
   std::vector<Engine::Ref<Engine::Button>> bottomBtns;
+  // The same tabs' looks: selected, not selected.
+  std::vector<Engine::Ref<CommonToggleButton>> bottomTabs;
   Engine::Ref<Engine::Image> heroTypeIcon;
   Engine::Ref<Engine::Text> levelTxt;
   Engine::Ref<Engine::Text> nameTxt;

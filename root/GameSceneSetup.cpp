@@ -13,7 +13,8 @@
 #include "framework/scene/WindowTemplates.h"
 #include "hero/HeroItemPops.h"
 #include "hero/InventoryUI.h"
-#include "hero/UICollection.h"
+#include "hero/collection/UICollection.h"
+#include "hero/collection/UICollectionDetail.h"
 #include "hero/UIHero.h"
 #include "item/FullScreenAniDiamondReward.h"
 #include "item/RewardUI.h"
@@ -129,7 +130,9 @@ void RegisterWindows() {
   WindowTemplates::Register("InventoryUI", &Hero::InventoryUI::Make);
   WindowTemplates::Register("UIRankingPopUp", &Lobby::UIRankingPopUp::Make);
   WindowTemplates::Register("UIAttendance", &Lobby::UIAttendance::Make);
-  WindowTemplates::Register<Hero::UICollection>();
+  WindowTemplates::Register("UICollection", &Collection::UICollection::Make);
+  WindowTemplates::Register("UICollectionDetail_Equipment", &Collection::UICollectionDetail_Equipment::Make);
+  WindowTemplates::Register("UICollectionDetail_Mount", &Collection::UICollectionDetail_Mount::Make);
   WindowTemplates::Register<Stage::UIWorldMap>();
   WindowTemplates::Register<Stage::UIStagePage>();
   WindowTemplates::Register<Stage::UITotalWar>();

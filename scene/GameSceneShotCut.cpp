@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/scene/UILoading.h"
 #include "framework/ui/UIManager.h"
-#include "hero/UICollection.h"
+#include "hero/collection/UICollection.h"
 #include "lobby/CharacterGachaScene.h"
 #include "lobby/ContentsUnlockManager.h"
 #include "scene/TotalWarScene.h"
@@ -35,12 +35,12 @@ LobbySceneParam Page(LobbyPage page) {
   return p;
 }
 
-void ShowCollectionTab(void (VantrelPuzzle::Hero::UICollection::*tab)()) {
+void ShowCollectionTab(void (VantrelPuzzle::Collection::UICollection::*tab)()) {
   VantrelLobbyScene* lobby = Lobby();
   if (!lobby) return;
   lobby->ShowPage(Page(LobbyPage::Collection), [tab] {
     if (!UIManager::IsAssigned()) return;
-    if (auto* collection = UIManager::Instance()->GetUI<VantrelPuzzle::Hero::UICollection>()) (collection->*tab)();
+    if (auto* collection = UIManager::Instance()->GetUI<VantrelPuzzle::Collection::UICollection>()) (collection->*tab)();
   });
 }
 
@@ -111,11 +111,11 @@ void GameSceneShotCut::EnterUIVantrelDex() {
 }
 
 void GameSceneShotCut::EnterUIVantrelDexEquipItem() {
-  ShowCollectionTab(&VantrelPuzzle::Hero::UICollection::ClickEquipmentCollection);
+  ShowCollectionTab(&VantrelPuzzle::Collection::UICollection::ClickEquipmentCollection);
 }
 
 void GameSceneShotCut::EnterUIVantrelDexMount() {
-  ShowCollectionTab(&VantrelPuzzle::Hero::UICollection::ClickCharacterCollection);
+  ShowCollectionTab(&VantrelPuzzle::Collection::UICollection::ClickCharacterCollection);
 }
 
 void GameSceneShotCut::EnterMainShop(PellowBase::ItemType shopShotCut) {

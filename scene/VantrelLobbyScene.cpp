@@ -13,7 +13,7 @@
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "hero/InventoryUI.h"
-#include "hero/UICollection.h"
+#include "hero/collection/UICollection.h"
 #include "hero/UIHero.h"
 #include "lobby/LobbyCommands.h"
 #include "lobby/TitleUI.h"
@@ -242,8 +242,8 @@ void VantrelLobbyScene::ShowPage(const LobbySceneParam& lobbySceneParam, std::fu
           {}, false, ShowFailed("InventoryUI", {}, finish));
       break;
     case LobbyPage::Collection:
-      ui->Show<Hero::UICollection>(
-          [finish, view](Hero::UICollection*) {
+      ui->Show<Collection::UICollection>(
+          [finish, view](Collection::UICollection*) {
             view(LobbySceneViewType::Character);
             finish();
           },

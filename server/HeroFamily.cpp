@@ -481,6 +481,21 @@ std::vector<PacketPtr> CostumeShow(GameContext& c, HeroTables& t, const PellowBa
   return One(std::move(ans));
 }
 
+// A baby the ranch keeps in "mountbabies" (key = baby id) goes free: its row is deleted.
+std::vector<PacketPtr> ReleaseBaby(GameContext& c, HeroTables&, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCReleaseTameMountBabyAnsPacket>();
+  const auto* req =
+      Begin<CG::CGReleaseTameMountBabyReqPacket>(c, request, *ans, CGPacketId::CG_ReleaseTameMountBabyReqPacketId);
+  if (!req) return One(std::move(ans));
+  if (!c.store.GetRow(c.userId, "mountbabies", req->MountBabyId)) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
+    return One(std::move(ans));
+  }
+  c.store.DeleteRow(c.userId, "mountbabies", req->MountBabyId);
+  ans->MountBabyId = req->MountBabyId;
+  return One(std::move(ans));
+}
+
 }  // namespace
 
 void InstallHeroFamily(StandInServer& server) {
@@ -496,6 +511,7 @@ void InstallHeroFamily(StandInServer& server) {
       {CGPacketId::CG_EquipCostumeReqPacketId, &EquipCostume},
       {CGPacketId::CG_UnEquipCostumeReqPacketId, &UnEquipCostume},
       {CGPacketId::CG_UpdateCostumeEquipInfoReqPacketId, &CostumeShow},
+      {CGPacketId::CG_ReleaseTameMountBabyReqPacketId, &ReleaseBaby},
   };
   for (auto [id, handler] : answers)
     server.AddBuiltIn(static_cast<int>(id), [tables, handler](GameContext& c, const PellowBase::PacketBase& request) {

@@ -214,6 +214,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallHeroFamily(*this);
   InstallInventoryFamily(*this, _options.captureSeed);
   InstallCharacterFamily(*this);
+  InstallCollectionFamily(*this);
   InstallStageShopFamily(*this);
   InstallRanchSearchFamily(*this);
   InstallBootFamily(*this);

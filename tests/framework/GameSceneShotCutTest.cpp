@@ -2,7 +2,7 @@
 #include "SceneFixture.h"
 #include "framework/scene/UILoading.h"
 #include "hero/InventoryUI.h"
-#include "hero/UICollection.h"
+#include "hero/collection/UICollection.h"
 #include "hero/UIHero.h"
 #include "lobby/CharacterGachaScene.h"
 #include "lobby/LoginScene.h"
@@ -20,7 +20,7 @@ class ShotCut : public SceneTest {};
 
 // Every shortcut from outside the lobby (the login scene) and from inside it.
 TEST_F(ShotCut, EveryShortcutReachesItsPageSceneOrWindow) {
-  using VantrelPuzzle::Hero::UICollection;
+  using VantrelPuzzle::Collection::UICollection;
   enum class Reach { Page, Scene, Window, Nothing };
   struct Case {
     const char* name;
@@ -48,9 +48,9 @@ TEST_F(ShotCut, EveryShortcutReachesItsPageSceneOrWindow) {
       {"EnterInventory", [] { GameSceneShotCut::EnterInventory(); }, Reach::Page, LobbyPage::Inventory, "", ""},
       {"EnterUIVantrelDex", [] { GameSceneShotCut::EnterUIVantrelDex(); }, Reach::Page, LobbyPage::Collection, "", ""},
       {"EnterUIVantrelDexEquipItem", [] { GameSceneShotCut::EnterUIVantrelDexEquipItem(); }, Reach::Nothing,
-       LobbyPage::Collection, "", "UICollection.ClickEquipmentCollection"},
+       LobbyPage::Collection, "", ""},
       {"EnterUIVantrelDexMount", [] { GameSceneShotCut::EnterUIVantrelDexMount(); }, Reach::Nothing,
-       LobbyPage::Collection, "", "UICollection.ClickCharacterCollection"},
+       LobbyPage::Collection, "", ""},
       {"EnterMainShop", [] { GameSceneShotCut::EnterMainShop(PellowBase::ItemType::Gold); }, Reach::Page,
        LobbyPage::MainShop, "", "UIShop.Init 1 1"},
       {"EnterMapSelectWindow", [] { GameSceneShotCut::EnterMapSelectWindow(); }, Reach::Window, LobbyPage::Ranch,

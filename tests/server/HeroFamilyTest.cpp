@@ -248,5 +248,17 @@ TEST_F(HeroFamilyTest, ACostumeShowsEveryPartItHasAndItsShowStateNeedsACostume) 
   EXPECT_EQ(Row("heroes", 2), "0|||");
 }
 
+TEST_F(HeroFamilyTest, AReleasedBabyLeavesTheRanchOnce) {
+  server->Store().PutRow(user, "mountbabies", 41, "1");
+  CG::CGReleaseTameMountBabyReqPacket release;
+  release.MountBabyId = 41;
+  auto ans = Ask<CG::GCReleaseTameMountBabyAnsPacket>(release, CGPacketId::GC_ReleaseTameMountBabyAnsPacketId);
+  ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(ans.MountBabyId, 41);
+  EXPECT_FALSE(Row("mountbabies", 41).has_value());
+  EXPECT_EQ(Ask<CG::GCReleaseTameMountBabyAnsPacket>(release, CGPacketId::GC_ReleaseTameMountBabyAnsPacketId).ErrorCode,
+            ContentsErrorCode::INVALID_ITEM_ID);
+}
+
 }  // namespace
 }  // namespace VantrelPuzzle::StandIn::Testing

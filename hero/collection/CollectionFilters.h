@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "PellowEnums.h"
+#include "engine/Component.h"
+#include "engine/core/TypeName.h"
+
+namespace VantrelPuzzle::Collection {
+
+// The equipment bar: a tab per slot, the set view and a hero choice; the
+// owning panel rebuilds its list from these values on OnFilterChanged.
+class FilterEquipment : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Collection, FilterEquipment)
+  ENGINE_COMPONENT(FilterEquipment)
+
+  PellowBase::EquipmentSlotType EquipSlot = PellowBase::EquipmentSlotType::Hair;
+  bool IsSet = false;
+  // -1 is every hero.
+  int32_t HeroId = -1;
+  // The hero menu's entry: 0 every hero, i the hero table's row i - 1.
+  int SelectedIndex = 0;
+  std::function<void()> OnFilterChanged;
+  // Extra listeners (the growth tab's track header), called after OnFilterChanged.
+  std::function<void()> OnFilterChangedExtra;
+  bool setButtonShown = true;
+
+  void ClickHair() { _Slot(PellowBase::EquipmentSlotType::Hair); }
+  void ClickAcc() { _Slot(PellowBase::EquipmentSlotType::Acc); }
+  void ClickBody() { _Slot(PellowBase::EquipmentSlotType::Body); }
+  void ClickPants() { _Slot(PellowBase::EquipmentSlotType::Pants); }
+  void ClickShoes() { _Slot(PellowBase::EquipmentSlotType::Shoes); }
+  void ClickGloves() { _Slot(PellowBase::EquipmentSlotType::Gloves); }
+  void ClickSet();
+  // Tab i in the bar's order Hair, Acc, Body, Pants, Shoes, Gloves.
+  void PressTab(int index);
+  void ClickHeroMenu(int index);
+  // Hiding the bar puts the hero menu back on every hero, and the value with it.
+  void OnDisable() override;
+
+ private:
+  void _Slot(PellowBase::EquipmentSlotType slot);
+  void _Fire();
+};
+
+// The mount bar: a tab per element and a mount-type choice.
+class FilterMount : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Collection, FilterMount)
+  ENGINE_COMPONENT(FilterMount)
+
+  PellowBase::CharacterElementType SelectedElement = PellowBase::CharacterElementType::Fire;
+  // None is every type.
+  PellowBase::MountType SelectedMountType = PellowBase::MountType::None;
+  std::function<void()> OnFilterChanged;
+  std::function<void()> OnFilterChangedExtra;
+
+  void ClickFire() { _Element(PellowBase::CharacterElementType::Fire); }
+  void ClickIce() { _Element(PellowBase::CharacterElementType::Ice); }
+  void ClickWind() { _Element(PellowBase::CharacterElementType::Wind); }
+  void ClickLight() { _Element(PellowBase::CharacterElementType::Light); }
+  void ClickDark() { _Element(PellowBase::CharacterElementType::Dark); }
+  // Tab i in the bar's order Fire, Ice, Wind, Light, Dark.
+  void PressTab(int index);
+  // 0 every type, then Bull and Horse.
+  void ClickMountTypeMenu(int index);
+  void OnDisable() override;
+
+ private:
+  void _Element(PellowBase::CharacterElementType element);
+  void _Fire();
+};
+
+}  // namespace VantrelPuzzle::Collection

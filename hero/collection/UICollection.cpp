@@ -1,0 +1,284 @@
+#include "hero/collection/UICollection.h"
+
+#include <string>
+
+#include "engine/CloneMap.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GrayOutEffect.h"
+#include "engine/ui/LoopGridView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/ButtonBinding.h"
+#include "framework/ui/DisableStateButton.h"
+#include "framework/ui/UIManager.h"
+#include "hero/HeroWidgets.h"
+#include "hero/UIHero.h"
+#include "hero/collection/CollectionCells.h"
+#include "hero/collection/CollectionFilters.h"
+#include "hero/collection/CollectionInfo.h"
+#include "hero/collection/CollectionRedDots.h"
+#include "scene/GameSceneShotCut.h"
+#include "story/DialogueManager.h"
+
+namespace VantrelPuzzle::Collection {
+
+namespace {
+
+using Hero::UIChild;
+using Lobby::DotALARM_TYPE;
+
+template <class T, class Fn>
+void Bind(Engine::GameObject* parent, const std::string& name, const std::string& handler, T* target, Fn fn) {
+  Engine::Ref<T> self(target);
+  Drovane::ButtonBinding::Bind(UIChild(parent, name)->AddComponent<Engine::Button>(), handler, [self, fn] {
+    if (T* me = self.Get()) fn(me);
+  });
+}
+
+// A disabled-look button whose two clicks go to two handlers; scripts press it by `handler`.
+template <class T>
+Drovane::DisableStateButton* TwoStateButton(Engine::GameObject* parent, const std::string& name,
+                                            const std::string& handler, T* target, void (T::*normal)(),
+                                            void (T::*disabled)()) {
+  auto* button = UIChild(parent, name)->AddComponent<Drovane::DisableStateButton>();
+  Drovane::ButtonBinding::Bind(button, handler, [] {});
+  Engine::Ref<T> self(target);
+  button->OnClickNoraml().AddListener([self, normal] {
+    if (T* me = self.Get()) (me->*normal)();
+  });
+  button->OnClickDisable().AddListener([self, disabled] {
+    if (T* me = self.Get()) (me->*disabled)();
+  });
+  return button;
+}
+
+CollectionIcon* MakeIcon(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = UIChild(parent, name);
+  auto* icon = go->AddComponent<CollectionIcon>();
+  go->AddComponent<Engine::Button>();
+  icon->nameText = UIChild(go, "Name")->AddComponent<Engine::Text>();
+  icon->grayscaleEffects.emplace_back(go->AddComponent<Engine::GrayOutEffect>());
+  Engine::GameObject* dot = UIChild(go, "RedDot");
+  dot->SetActive(false);
+  icon->redDotObject = dot;
+  return icon;
+}
+
+GrowthMenuItem* MakeGrowthCell(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = UIChild(parent, name);
+  auto* cell = go->AddComponent<GrowthMenuItem>();
+  cell->collectionIcon = MakeIcon(go, "Icon");
+  cell->registButton = UIChild(go, "RegistButton")->AddComponent<Drovane::DisableStateButton>();
+  cell->upgradeButton = UIChild(go, "UpgradeButton")->AddComponent<Drovane::DisableStateButton>();
+  cell->textUpgradeItemCount = UIChild(cell->upgradeButton->gameObject(), "Cost")->AddComponent<Engine::Text>();
+  cell->upgradeSlider = UIChild(go, "Gauge")->AddComponent<Engine::Slider>();
+  cell->textCount = UIChild(go, "Count")->AddComponent<Engine::Text>();
+  cell->textGauge = UIChild(go, "GaugeText")->AddComponent<Engine::Text>();
+  cell->textRegistExp = UIChild(go, "Exp")->AddComponent<Engine::Text>();
+  return cell;
+}
+
+Engine::GameObject* Template(Engine::LoopGridView* grid, const std::string& name) {
+  Engine::GameObject* go = UIChild(grid->gameObject(), name);
+  go->SetActive(false);
+  grid->ItemPrefabList.emplace_back(go);
+  return go;
+}
+
+void MakeRarityTemplate(Engine::LoopGridView* grid) {
+  Engine::GameObject* go = Template(grid, "Rarity");
+  auto* view = go->AddComponent<CollectionItem_Rarity>();
+  view->rarityText = UIChild(go, "Text")->AddComponent<Engine::Text>();
+}
+
+void MakeBaseRowTemplate(Engine::LoopGridView* grid, const std::string& name) {
+  Engine::GameObject* go = Template(grid, name);
+  auto* view = go->AddComponent<CollectionItem_Base>();
+  for (int i = 0; i < 4; ++i) view->icons.emplace_back(MakeIcon(go, "Icon" + std::to_string(i)));
+}
+
+void MakeGrowthRowTemplate(Engine::LoopGridView* grid, const std::string& name) {
+  Engine::GameObject* go = Template(grid, name);
+  auto* view = go->AddComponent<CollectionItem_Growth>();
+  for (int i = 0; i < 3; ++i) view->growthMenuItems.emplace_back(MakeGrowthCell(go, "Cell" + std::to_string(i)));
+}
+
+void MakeSetTemplate(Engine::LoopGridView* grid) {
+  Engine::GameObject* go = Template(grid, "SetEquipment");
+  auto* view = go->AddComponent<CollectionItem_SetEquipment>();
+  view->textSetName = UIChild(go, "SetName")->AddComponent<Engine::Text>();
+  static const char* const kPieces[] = {"Hair", "Body", "Pants", "Gloves", "Shoes", "Acc"};
+  for (const char* piece : kPieces) view->equipmentItems.emplace_back(MakeIcon(go, piece));
+}
+
+template <class Category>
+Category* MakeCategory(Engine::GameObject* parent, const std::string& name, FilterEquipment* equipment,
+                       FilterMount* mount) {
+  Engine::GameObject* go = UIChild(parent, name);
+  auto* panel = go->AddComponent<Category>();
+  panel->equipmentFilter = equipment;
+  panel->mountFilter = mount;
+  Engine::GameObject* count = UIChild(go, "CollectionCount");
+  panel->rootCollectionCount = count;
+  panel->textCollectionCount = count->AddComponent<Engine::Text>();
+  auto* grid = UIChild(go, "List")->AddComponent<Engine::LoopGridView>();
+  panel->loopListView = grid;
+  MakeRarityTemplate(grid);
+  return panel;
+}
+
+void Trigger(const char* id) {
+  if (Story::DialogueManager* dialogue = Story::DialogueManager::TryInstance()) dialogue->Trigger(id);
+}
+
+Engine::Routine NextFrame(std::function<void()> fn) {
+  co_yield nullptr;
+  fn();
+}
+
+}  // namespace
+
+Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json&) {
+  auto* ui = go->AddComponent<UICollection>();
+  // View 0: the choice.
+  Engine::GameObject* main = UIChild(go, "Main");
+  ui->mainView = main;
+  Bind(main, "Equipment", "ClickEquipmentCollection", ui, [](UICollection* u) { u->ClickEquipmentCollection(); });
+  Bind(main, "Mount", "ClickCharacterCollection", ui, [](UICollection* u) { u->ClickCharacterCollection(); });
+  Bind(go, "Close", "OnClose", ui, [](UICollection* u) { u->Close(); });
+
+  // View 1: one collection.
+  Engine::GameObject* infoObject = UIChild(go, "CollectionInfo");
+  auto* info = infoObject->AddComponent<CollectionInfo>();
+  ui->collectionInfo = info;
+  Bind(infoObject, "Back", "ClickBackToSelect", ui, [](UICollection* u) { u->ClickBackToSelect(); });
+  Bind(infoObject, "BaseTab", "ClickBaseCategory", info, [](CollectionInfo* i) { i->ClickBaseCategory(); });
+  Bind(infoObject, "GrowthTab", "ClickGrowthCategory", info, [](CollectionInfo* i) { i->ClickGrowthCategory(); });
+  for (const char* tab : {"BaseTab", "GrowthTab"}) {
+    (void)tab;
+    auto* dot = UIChild(infoObject, "TabAlarm")->AddComponent<DotAlarmForCollection>();
+    Engine::GameObject* root = UIChild(dot->gameObject(), "Dot");
+    root->SetActive(false);
+    dot->alarmRoot = root;
+    info->tabAlarm.emplace_back(dot);
+  }
+  // Totals on the category tabs: the catalogue's first rewards, the growth tab's growth.
+  info->tabAlarm[1]->equipAlarmType = DotALARM_TYPE::도감_장비_성장;
+  info->tabAlarm[1]->mountAlarmType = DotALARM_TYPE::도감_마운트_성장;
+
+  Engine::GameObject* equipBar = UIChild(infoObject, "FilterEquipment");
+  auto* equipment = equipBar->AddComponent<FilterEquipment>();
+  info->equipmentFilterObject = equipBar;
+  static const char* const kSlots[] = {"ClickHair", "ClickAcc", "ClickBody", "ClickPants", "ClickShoes", "ClickGloves"};
+  for (int i = 0; i < 6; ++i)
+    Bind(equipBar, kSlots[i], kSlots[i], equipment, [i](FilterEquipment* f) { f->PressTab(i); });
+  Engine::GameObject* mountBar = UIChild(infoObject, "FilterMount");
+  auto* mount = mountBar->AddComponent<FilterMount>();
+  info->mountFilterObject = mountBar;
+  static const char* const kElements[] = {"ClickFire", "ClickIce", "ClickWind", "ClickLight", "ClickDark"};
+  for (int i = 0; i < 5; ++i)
+    Bind(mountBar, kElements[i], kElements[i], mount, [i](FilterMount* f) { f->PressTab(i); });
+
+  auto* base = MakeCategory<BaseCategory>(infoObject, "BaseCategory", equipment, mount);
+  info->baseCategory = base;
+  MakeBaseRowTemplate(base->loopListView.Get(), "BaseEquipment");
+  MakeBaseRowTemplate(base->loopListView.Get(), "BaseMount");
+  MakeSetTemplate(base->loopListView.Get());
+  base->getAllButton = TwoStateButton(base->gameObject(), "GetAllButton", "OnClickGetAllReward", base,
+                                      &BaseCategory::OnClickGetAllReward, &BaseCategory::OnClickGetAllDisable);
+  Engine::GameObject* set = UIChild(equipBar, "ClickSet");
+  base->setButton = set;
+  Drovane::ButtonBinding::Bind(set->AddComponent<Engine::Button>(), "ClickSet",
+                               [ref = Engine::Ref<FilterEquipment>(equipment)] {
+                                 if (FilterEquipment* f = ref.Get()) f->ClickSet();
+                               });
+
+  auto* growth = MakeCategory<GrowthCategory>(infoObject, "GrowthCategory", equipment, mount);
+  info->growthCategory = growth;
+  growth->setButton = set;
+  MakeGrowthRowTemplate(growth->loopListView.Get(), "GrowthEquipment");
+  MakeGrowthRowTemplate(growth->loopListView.Get(), "GrowthMount");
+  growth->registAllButton = TwoStateButton(growth->gameObject(), "RegistAllButton", "ClickRegistAll", growth,
+                                           &GrowthCategory::ClickRegistAll, &GrowthCategory::ClickRegistAllDisable);
+  Engine::GameObject* levelObject = UIChild(growth->gameObject(), "LevelInfo");
+  auto* level = levelObject->AddComponent<CollectionLevelInfo>();
+  level->levelDesc = UIChild(levelObject, "LevelDesc")->AddComponent<Engine::Text>();
+  level->expSlider = UIChild(levelObject, "ExpBar")->AddComponent<Engine::Slider>();
+  level->expText = UIChild(levelObject, "ExpText")->AddComponent<Engine::Text>();
+  Engine::GameObject* fx = UIChild(levelObject, "FxLevelUp");
+  fx->SetActive(false);
+  level->fxLevelUp = fx;
+  growth->collectionLevelInfo = level;
+  growth->gameObject()->SetActive(false);
+  ui->_SetMainView();
+  return ui;
+}
+
+CollectionInfo* UICollection::SelectedCollectionInfo() const { return _view == 1 ? collectionInfo.Get() : nullptr; }
+
+void UICollection::_SetMainView() {
+  _view = 0;
+  if (Engine::GameObject* main = mainView.Get()) main->SetActive(true);
+  if (CollectionInfo* info = collectionInfo.Get()) info->gameObject()->SetActive(false);
+  Trigger("열림_도감");
+}
+
+void UICollection::_ShowInfo() {
+  _view = 1;
+  if (Engine::GameObject* main = mainView.Get()) main->SetActive(false);
+  if (CollectionInfo* info = collectionInfo.Get()) info->gameObject()->SetActive(true);
+}
+
+void UICollection::ClickEquipmentCollection() {
+  _ShowInfo();
+  if (CollectionInfo* info = collectionInfo.Get()) info->SetCollectionType(CollectionType::Equipment);
+  Trigger("열림_도감_장비도감");
+}
+
+void UICollection::ClickCharacterCollection() {
+  _ShowInfo();
+  if (CollectionInfo* info = collectionInfo.Get()) info->SetCollectionType(CollectionType::Mount);
+  Trigger("열림_도감_마운트도감");
+}
+
+void UICollection::ClickEquipmentCollectionGrowthCategory(bool isEquip, int32_t itemId) {
+  _ShowInfo();
+  if (CollectionInfo* info = collectionInfo.Get())
+    info->SetCollectionType(isEquip ? CollectionType::Equipment : CollectionType::Mount);
+  Engine::Ref<CollectionInfo> info(collectionInfo.Get());
+  StartCoroutine(NextFrame([info, isEquip, itemId] {
+    if (CollectionInfo* panel = info.Get()) panel->MoveToGrowthItemPos(isEquip, itemId);
+  }));
+}
+
+void UICollection::CheckBaseCategoryGetRewardButton() {
+  if (CollectionInfo* info = SelectedCollectionInfo()) info->CheckBaseCategoryGetRewardButton();
+}
+
+bool UICollection::OnBackButton() {
+  if (_view == 0) return BaseUI::OnBackButton();
+  if (!NowShowing()) return false;
+  _SetMainView();
+  return true;
+}
+
+void UICollection::Close() {
+  if (_blockClose) return;
+  Hero::UIHero* hero =
+      Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance()->GetUI<Hero::UIHero>() : nullptr;
+  BaseUI::Close();
+  _view = 0;
+  if (hero)
+    hero->ReInitAfterHeroDataUpdate(true);
+  else
+    Drovane::GameSceneShotCut::EnterRanch(Drovane::SceneLoadingUIType::None);
+}
+
+void UICollection::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(mainView);
+  map.Remap(collectionInfo);
+}
+
+}  // namespace VantrelPuzzle::Collection

@@ -1,0 +1,165 @@
+#include "hero/collection/UICollectionDetail.h"
+
+#include <string>
+
+#include "data/DataTable.h"
+#include "data/EquipmentTable.h"
+#include "data/MountTable.h"
+#include "data/localization/Localization.h"
+#include "engine/CloneMap.h"
+#include "engine/GameObject.h"
+#include "engine/core/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/ButtonBinding.h"
+#include "framework/ui/UIManager.h"
+#include "hero/CharacterRenderWindowContoller.h"
+#include "hero/GetGameStringMaker.h"
+#include "hero/HeroWidgets.h"
+#include "hero/collection/CollectionRequests.h"
+#include "hero/collection/UICollection.h"
+#include "item/RewardUI.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::Collection {
+
+namespace {
+
+using Hero::UIChild;
+using Network::ServerDataContainer;
+
+void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
+  if (Engine::Text* t = text.Get()) t->SetText(value);
+}
+
+}  // namespace
+
+void UICollectionDetail::Build(UICollectionDetail* ui, Engine::GameObject* go) {
+  ui->itemName = UIChild(go, "Name")->AddComponent<Engine::Text>();
+  ui->levelText = UIChild(go, "Level")->AddComponent<Engine::Text>();
+  ui->gradeText = UIChild(go, "Grade")->AddComponent<Engine::Text>();
+  ui->statText = UIChild(go, "Stat")->AddComponent<Engine::Text>();
+  Engine::GameObject* reward = UIChild(go, "RewardButton");
+  ui->rewardButton = reward;
+  ui->rewardText = UIChild(reward, "Reward")->AddComponent<Engine::Text>();
+  Engine::Ref<UICollectionDetail> self(ui);
+  Drovane::ButtonBinding::Bind(reward->AddComponent<Engine::Button>(), "ClickFirstGetReward", [self] {
+    if (UICollectionDetail* me = self.Get()) me->ClickFirstGetReward();
+  });
+  Drovane::ButtonBinding::Bind(UIChild(go, "Close")->AddComponent<Engine::Button>(), "OnClose", [self] {
+    if (UICollectionDetail* me = self.Get()) me->Close();
+  });
+}
+
+Drovane::BaseUI* UICollectionDetail_Equipment::Make(Engine::GameObject* go, const nlohmann::json&) {
+  auto* ui = go->AddComponent<UICollectionDetail_Equipment>();
+  Build(ui, go);
+  return ui;
+}
+
+Drovane::BaseUI* UICollectionDetail_Mount::Make(Engine::GameObject* go, const nlohmann::json&) {
+  auto* ui = go->AddComponent<UICollectionDetail_Mount>();
+  Build(ui, go);
+  return ui;
+}
+
+void UICollectionDetail_Equipment::SetEquipmentData(int32_t equipmentTableId, bool hideReward,
+                                                    std::function<void()> onFirstReward) {
+  _Set(false, equipmentTableId, hideReward, std::move(onFirstReward));
+}
+
+void UICollectionDetail_Mount::SetMountData(int32_t mountTableId, bool hideReward,
+                                            std::function<void()> onFirstReward) {
+  Hero::CharacterRenderWindowContoller::Instance().LoadMount(mountTableId);
+  _Set(true, mountTableId, hideReward, std::move(onFirstReward));
+}
+
+void UICollectionDetail::_Set(bool mount, int32_t tableId, bool hideReward, std::function<void()> onFirstReward) {
+  _blockClose = false;
+  _mount = mount;
+  _tableId = tableId;
+  _onFirstReward = std::move(onFirstReward);
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  const Data::EquipmentTableData* equip =
+      !mount && tables && tables->equipmentTable ? tables->equipmentTable->FindEquipmentData(tableId) : nullptr;
+  const Data::MountTableData* mountRow =
+      mount && tables && tables->mountTable ? tables->mountTable->FindMountData(tableId) : nullptr;
+  if (!equip && !mountRow) {
+    Engine::Log::Errorf("collection: detail of unknown {} {}; nothing shown", mount ? "mount" : "equipment", tableId);
+    SetText(itemName, "");
+    if (Engine::GameObject* b = rewardButton.Get()) b->SetActive(false);
+    return;
+  }
+  const Network::ClientCollectionData* entry = nullptr;
+  // A slot or element without a track reads level 1, where tracks start.
+  int32_t level = 1;
+  if (mirror && equip) {
+    entry = mirror->GetEquipmentData(tableId);
+    if (const auto* track = mirror->GetEquipmentSlotData(equip->SlotType)) level = track->Level;
+  } else if (mirror && mountRow) {
+    entry = mirror->GetMountData(tableId);
+    if (const auto* track = mirror->GetMountSlotData(mountRow->ElementType)) level = track->Level;
+  }
+  SetText(itemName, equip ? equip->LocalizedName() : mountRow->LocalizedName());
+  const int32_t grade = entry ? entry->Grade : 0;
+  SetText(gradeText, entry ? std::to_string(grade) : std::string());
+  if (Engine::Text* t = levelText.Get()) {
+    t->gameObject()->SetActive(entry != nullptr);
+    t->SetText(Localization::GetLocalString("Common/UI_Level_Dot", level));
+  }
+  if (equip)
+    SetText(statText, Hero::GetGameStringMaker::GetStatValueString(equip->MainStatType,
+                                                                   static_cast<float>(equip->GetMainStatValue(level))));
+  else
+    SetText(statText, std::to_string(mountRow->MainStatValue));
+  const bool showReward = entry && entry->ReceivedReward == 0 && !hideReward;
+  if (Engine::GameObject* b = rewardButton.Get()) b->SetActive(showReward);
+  const int32_t rewardId = equip ? equip->FirstGetRewardId : mountRow->FirstGetRewardId;
+  const int32_t rewardAmount = equip ? equip->FirstGetRewardAmount : mountRow->FirstGetRewardAmount;
+  SetText(rewardText, Engine::Format::Composite("{0} x{1}", rewardId, rewardAmount));
+}
+
+void UICollectionDetail::ClickFirstGetReward() {
+  if (_tableId == 0) return;
+  _blockClose = true;
+  Engine::Ref<UICollectionDetail> self(this);
+  const bool mount = _mount;
+  const int32_t id = _tableId;
+  const bool sent = CollectionRequests::FirstReward(
+      mount, id,
+      [self, mount, id](const CollectionRequests::Rewards& rewards) {
+        const Data::DataTable* tables = Data::DataTable::Instance();
+        std::string title;
+        if (mount && tables && tables->mountTable)
+          if (const auto* row = tables->mountTable->FindMountData(id)) title = row->LocalizedName();
+        if (!mount && tables && tables->equipmentTable)
+          if (const auto* row = tables->equipmentTable->FindEquipmentData(id)) title = row->LocalizedName();
+        if (!rewards.empty()) GameItem::RewardUI::ShowReward(rewards, &title);
+        if (UICollectionDetail* me = self.Get()) me->_EndFirstReward();
+      },
+      [self](PellowBase::ContentsErrorCode) {
+        if (UICollectionDetail* me = self.Get()) me->_blockClose = false;
+      });
+  if (!sent) _blockClose = false;
+}
+
+void UICollectionDetail::_EndFirstReward() {
+  if (Engine::GameObject* b = rewardButton.Get()) b->SetActive(false);
+  if (_onFirstReward) _onFirstReward();
+  if (Drovane::UIManager::IsAssigned())
+    if (UICollection* collection = Drovane::UIManager::Instance()->GetUI<UICollection>())
+      collection->CheckBaseCategoryGetRewardButton();
+  _blockClose = false;
+}
+
+void UICollectionDetail::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(itemName);
+  map.Remap(levelText);
+  map.Remap(gradeText);
+  map.Remap(statText);
+  map.Remap(rewardButton);
+  map.Remap(rewardText);
+}
+
+}  // namespace VantrelPuzzle::Collection

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/Ref.h"
+#include "engine/core/TypeName.h"
+#include "framework/ui/BaseUI.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace Engine
+
+namespace VantrelPuzzle::Collection {
+
+// Shared by both detail windows: the item's name, grade and track level, its
+// main stat at that level, and the first-reward button, which keeps the window
+// open until the claim is answered.
+class UICollectionDetail : public Drovane::BaseUI {
+ public:
+  Engine::Ref<Engine::Text> itemName;
+  Engine::Ref<Engine::Text> levelText;
+  Engine::Ref<Engine::Text> gradeText;
+  Engine::Ref<Engine::Text> statText;
+  Engine::Ref<Engine::GameObject> rewardButton;
+  Engine::Ref<Engine::Text> rewardText;
+
+  void ClickFirstGetReward();
+  int32_t TableId() const { return _tableId; }
+  bool CloseBlocked() const { return _blockClose; }
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ protected:
+  static void Build(UICollectionDetail* ui, Engine::GameObject* go);
+  void _Set(bool mount, int32_t tableId, bool hideReward, std::function<void()> onFirstReward);
+
+  int32_t _tableId = 0;
+  bool _mount = false;
+  std::function<void()> _onFirstReward;
+
+ private:
+  void _EndFirstReward();
+};
+
+class UICollectionDetail_Equipment : public UICollectionDetail {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Collection, UICollectionDetail_Equipment)
+  ENGINE_COMPONENT(UICollectionDetail_Equipment)
+  static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
+  void SetEquipmentData(int32_t equipmentTableId, bool hideReward, std::function<void()> onFirstReward);
+};
+
+class UICollectionDetail_Mount : public UICollectionDetail {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Collection, UICollectionDetail_Mount)
+  ENGINE_COMPONENT(UICollectionDetail_Mount)
+  static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
+  void SetMountData(int32_t mountTableId, bool hideReward, std::function<void()> onFirstReward);
+};
+
+}  // namespace VantrelPuzzle::Collection

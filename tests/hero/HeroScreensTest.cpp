@@ -1,0 +1,329 @@
+// The hero, inventory and collection screens over the in-process stand-in:
+// the shipped goals end to end and a second boot that finds every change, the
+// collection's views, claim-all button, red dots and growth cells, and the
+// collection's close back to an open hero screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PellowEnums.h"
+#include "boot/BootFixture.h"
+#include "devtools/LobbyScript.h"
+#include "engine/ui/LoopGridView.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/ButtonEx.h"
+#include "framework/ui/DisableStateButton.h"
+#include "hero/UIHero.h"
+#include "hero/collection/CollectionCells.h"
+#include "hero/collection/CollectionDataPresenter.h"
+#include "hero/collection/CollectionFilters.h"
+#include "hero/collection/CollectionInfo.h"
+#include "hero/collection/UICollection.h"
+#include "hero/collection/UICollectionDetail.h"
+#include "item/RewardUI.h"
+#include "lobby/VantrelLobbyUI.h"
+#include "lobby/common/CommonToggleButton.h"
+#include "network/BaseSession.h"
+#include "network/PacketDump.h"
+#include "network/state/DotAlarmController.h"
+#include "network/state/ServerDataContainer.h"
+#include "scene/GameSceneShotCut.h"
+
+namespace {
+
+using PellowBase::EquipmentSlotType;
+using PellowBase::MountSlotType;
+using VantrelPuzzle::Collection::BaseCategory;
+using VantrelPuzzle::Collection::CollectionIcon;
+using VantrelPuzzle::Collection::CollectionInfo;
+using VantrelPuzzle::Collection::CollectionType;
+using VantrelPuzzle::Collection::GrowthCategory;
+using VantrelPuzzle::Collection::GrowthMenuItem;
+using VantrelPuzzle::Collection::UICollection;
+using VantrelPuzzle::Collection::UICollectionDetail_Equipment;
+using VantrelPuzzle::DevTools::LobbyScript;
+using VantrelPuzzle::Network::ServerDataContainer;
+
+class HeroScreens : public BootTest {
+ protected:
+  void TearDown() override {
+    VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
+    BootTest::TearDown();
+  }
+  void ToLobby() {
+    BeginRun();
+    ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
+    Until([] { return false; }, 300);
+    lobby = UI()->GetUI<VantrelPuzzle::Lobby::VantrelLobbyUI>();
+    ASSERT_NE(lobby, nullptr);
+  }
+  static Drovane::UIManager* UI() { return Drovane::UIManager::Instance(); }
+  static ServerDataContainer* Mirror() { return ServerDataContainer::Instance(); }
+
+  LobbyScript::Status RunGoal(const std::string& goal) {
+    std::vector<LobbyScript::Command> commands;
+    std::string error;
+    EXPECT_TRUE(VantrelPuzzle::DevTools::LoadLobbyScript(std::string(LOBBY_SCRIPTS_PATH) + "/" + goal + ".txt",
+                                                         commands, error))
+        << error;
+    LobbyScript script;
+    script.Add(std::move(commands));
+    script.err = [this](const std::string& line) { failures.push_back(line); };
+    VantrelPuzzle::Network::BaseSession::OnPacket = [&script](const char*, bool, const PellowBase::PacketBase& p) {
+      script.Heard("packet " + VantrelPuzzle::Network::PacketName(p));
+    };
+    const int token =
+        UI()->OnUIOpen.AddListener([&script](Drovane::BaseUI* ui) { script.Heard("window open " + ui->ClassName()); });
+    Until([&] { return script.Step(kFrame) != LobbyScript::Status::Running; }, 60000);
+    UI()->OnUIOpen.RemoveListener(token);
+    VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
+    return script.status();
+  }
+  // The next goal starts from the lobby window on the ranch page.
+  void BackToRanch() {
+    for (auto* ui : UI()->OpenWindows())
+      if (ui->ClassName() != "VantrelLobbyUI") UI()->CloseUI(ui);
+    Drovane::GameSceneShotCut::EnterRanch(Drovane::SceneLoadingUIType::None);
+    ASSERT_TRUE(Until([] { return UI()->GetUI<VantrelPuzzle::Lobby::VantrelLobbyUI>() != nullptr; }));
+    Until([] { return false; }, 100);
+    lobby = UI()->GetUI<VantrelPuzzle::Lobby::VantrelLobbyUI>();
+  }
+  UICollection* OpenEquipmentCollection() {
+    lobby->OnClickVantrelDex();
+    Until([] { return UI()->GetUI<UICollection>() != nullptr; });
+    UICollection* collection = UI()->GetUI<UICollection>();
+    if (!collection) return nullptr;
+    collection->ClickEquipmentCollection();
+    Until([] { return false; }, 20);
+    return collection;
+  }
+  static std::vector<CollectionIcon*> ShownIcons(Engine::LoopGridView* list) {
+    std::vector<CollectionIcon*> out;
+    for (auto* item : list->ShownItems())
+      for (auto* icon : item->gameObject()->GetComponentsInChildren<CollectionIcon>(false)) out.push_back(icon);
+    return out;
+  }
+  static CollectionIcon* IconOf(Engine::LoopGridView* list, int32_t id) {
+    for (CollectionIcon* icon : ShownIcons(list))
+      if (icon->TableId() == id) return icon;
+    return nullptr;
+  }
+
+  VantrelPuzzle::Lobby::VantrelLobbyUI* lobby = nullptr;
+  std::vector<std::string> failures;
+};
+
+// What the goals change, as a new account starts: hero 2 wears 7 and 8 and
+// rides 3, the hero level is 2, piece 1's first reward is taken and it stands
+// at grade 1 with its one copy registered; box 14001 was used.
+struct Kept {
+  int32_t hair = 0, acc = 0, mount = 0, level = 0, grade = 0, registered = 0, amount = 0, reward = 0;
+  int64_t upgradeItems = 0, boxes = 0;
+  int32_t hairLevel = 0;
+  int64_t hairExp = 0;
+  bool operator==(const Kept&) const = default;
+};
+
+Kept Read() {
+  Kept k;
+  ServerDataContainer* m = ServerDataContainer::Instance();
+  if (const auto* hero = m->GetHeroData(2)) {
+    auto find = [](const auto& map, auto key) {
+      auto it = map.find(key);
+      return it == map.end() ? 0 : it->second;
+    };
+    k.hair = find(hero->EquipmentMap, EquipmentSlotType::Hair);
+    k.acc = find(hero->EquipmentMap, EquipmentSlotType::Acc);
+    k.mount = find(hero->MountMap, MountSlotType::Slot1);
+  }
+  k.level = m->HeroLevel;
+  if (const auto* piece = m->GetEquipmentData(1)) {
+    k.grade = piece->Grade;
+    k.registered = piece->RegisteredCount;
+    k.amount = piece->Amount;
+    k.reward = piece->ReceivedReward;
+  }
+  k.upgradeItems = m->GetItemCount(25001);
+  k.boxes = m->GetItemCount(14001);
+  if (const auto* track = m->GetEquipmentSlotData(EquipmentSlotType::Hair)) {
+    k.hairLevel = track->Level;
+    k.hairExp = track->Exp;
+  }
+  return k;
+}
+
+TEST_F(HeroScreens, TheGoalsChangesSurviveASecondBoot) {
+  ToLobby();
+  const Kept before = Read();
+  for (const char* goal : {"hero", "inventory", "collection"}) {
+    SCOPED_TRACE(goal);
+    EXPECT_EQ(RunGoal(goal), LobbyScript::Status::Done) << (failures.empty() ? "" : failures.back());
+    BackToRanch();
+  }
+  const Kept after = Read();
+  EXPECT_EQ(after.hair, 7);
+  EXPECT_EQ(after.acc, 8);
+  EXPECT_EQ(after.mount, 3);
+  EXPECT_EQ(after.level, before.level + 1);
+  EXPECT_EQ(after.grade, 1);
+  EXPECT_EQ(after.registered, 0);
+  EXPECT_EQ(after.amount, 0);
+  EXPECT_EQ(after.reward, 1);
+  EXPECT_EQ(after.upgradeItems, before.upgradeItems - 10);
+  EXPECT_EQ(after.boxes, before.boxes - 1);
+  EXPECT_EQ(after.hairExp, before.hairExp + 10) << "piece 1's CollectionExp";
+
+  ToLobby();
+  EXPECT_TRUE(Read() == after) << "the second boot reads every change back";
+}
+
+TEST_F(HeroScreens, TheCatalogueShowsCollectedItemsInColourAndDotsTheirRewards) {
+  ToLobby();
+  UICollection* collection = OpenEquipmentCollection();
+  ASSERT_NE(collection, nullptr);
+  EXPECT_EQ(collection->ViewIndex(), 1);
+  CollectionInfo* info = collection->SelectedCollectionInfo();
+  ASSERT_NE(info, nullptr);
+  BaseCategory* base = info->baseCategory.Get();
+  Engine::LoopGridView* list = base->loopListView.Get();
+  // Hair: Epic header, piece 7; Rare header, piece 1.
+  EXPECT_EQ(list->ItemTotalCount(), 4);
+  EXPECT_EQ(base->textCollectionCount->text(), "2/2");
+  CollectionIcon* one = IconOf(list, 1);
+  CollectionIcon* seven = IconOf(list, 7);
+  ASSERT_TRUE(one && seven);
+  EXPECT_FALSE(one->Grayscale());
+  EXPECT_TRUE(one->RedDotShown()) << "piece 1's reward waits";
+  EXPECT_FALSE(seven->RedDotShown()) << "piece 7's reward was taken";
+  EXPECT_FALSE(base->getAllButton->Disabled());
+
+  // Pants: piece 4 (hero 1) and 10 (hero 2), neither collected.
+  info->baseCategory->equipmentFilter->ClickPants();
+  Until([] { return false; }, 5);
+  CollectionIcon* four = IconOf(list, 4);
+  ASSERT_NE(four, nullptr);
+  EXPECT_TRUE(four->Grayscale());
+  EXPECT_FALSE(four->RedDotShown());
+  EXPECT_EQ(base->textCollectionCount->text(), "0/2");
+  EXPECT_TRUE(base->getAllButton->Disabled());
+  // The hero filter keeps one hero's pieces.
+  info->baseCategory->equipmentFilter->ClickHeroMenu(2);
+  Until([] { return false; }, 5);
+  EXPECT_EQ(base->textCollectionCount->text(), "0/1");
+  EXPECT_EQ(IconOf(list, 4), nullptr);
+
+  // The set view: no claim-all button; a slot again brings it back.
+  info->baseCategory->equipmentFilter->ClickSet();
+  Until([] { return false; }, 5);
+  EXPECT_FALSE(base->getAllButton->gameObject()->activeSelf());
+  EXPECT_EQ(list->ItemTotalCount(), 1) << "hero 2's set only";
+  info->baseCategory->equipmentFilter->ClickHair();
+  Until([] { return false; }, 5);
+  EXPECT_TRUE(base->getAllButton->gameObject()->activeSelf());
+
+  // The back key returns to the choice, then closes the window for the ranch.
+  EXPECT_TRUE(collection->OnBackButton());
+  EXPECT_EQ(collection->ViewIndex(), 0);
+  EXPECT_EQ(collection->SelectedCollectionInfo(), nullptr);
+}
+
+TEST_F(HeroScreens, TheLastHairRewardClearsItsDotsAndTheClaimAllButton) {
+  ToLobby();
+  auto* alarms = VantrelPuzzle::Lobby::DotAlarmController::Instance();
+  ASSERT_NE(alarms, nullptr);
+  using VantrelPuzzle::Lobby::DotALARM_TYPE;
+  EXPECT_TRUE(alarms->IsAlarmActive(DotALARM_TYPE::도감_장비_획득_보상_머리));
+  UICollection* collection = OpenEquipmentCollection();
+  ASSERT_NE(collection, nullptr);
+  BaseCategory* base = collection->SelectedCollectionInfo()->baseCategory.Get();
+  base->OnClickGetAllReward();
+  ASSERT_TRUE(Until([] { return UI()->GetUI<VantrelPuzzle::GameItem::RewardUI>() != nullptr; }));
+  Until([] { return false; }, 20);
+  EXPECT_FALSE(alarms->IsAlarmActive(DotALARM_TYPE::도감_장비_획득_보상_머리));
+  EXPECT_TRUE(base->getAllButton->Disabled());
+  CollectionIcon* one = IconOf(base->loopListView.Get(), 1);
+  ASSERT_NE(one, nullptr);
+  EXPECT_FALSE(one->RedDotShown());
+  EXPECT_EQ(Mirror()->GetEquipmentData(1)->ReceivedReward, 1);
+}
+
+TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
+  ToLobby();
+  UICollection* collection = OpenEquipmentCollection();
+  ASSERT_NE(collection, nullptr);
+  CollectionInfo* info = collection->SelectedCollectionInfo();
+  info->ClickGrowthCategory();
+  Until([] { return false; }, 5);
+  GrowthCategory* growth = info->growthCategory.Get();
+  EXPECT_TRUE(growth->RegistAllEnabled()) << "piece 1 has a copy in store";
+  auto cellOf = [&](int32_t id) -> GrowthMenuItem* {
+    for (auto* item : growth->loopListView->ShownItems())
+      for (auto* cell : item->gameObject()->GetComponentsInChildren<GrowthMenuItem>(false))
+        if (cell->TableId() == id) return cell;
+    return nullptr;
+  };
+  GrowthMenuItem* one = cellOf(1);
+  GrowthMenuItem* seven = cellOf(7);
+  ASSERT_TRUE(one && seven);
+  EXPECT_EQ(one->textGauge->text(), "0/1");
+  EXPECT_FALSE(one->registButton->Disabled());
+  EXPECT_TRUE(seven->registButton->Disabled()) << "no copy in store";
+  EXPECT_EQ(seven->textGauge->text(), "0/2");
+  EXPECT_EQ(growth->collectionLevelInfo->expText->text(), "0/100");
+
+  one->ClickRegist();
+  ASSERT_TRUE(Until([&] { return Mirror()->GetEquipmentData(1)->RegisteredCount == 1; }));
+  Until([] { return false; }, 5);
+  EXPECT_EQ(Mirror()->GetEquipmentData(1)->Amount, 0);
+  EXPECT_FALSE(one->registButton->gameObject()->activeSelf()) << "the elevate state";
+  EXPECT_TRUE(one->upgradeButton->gameObject()->activeSelf());
+  EXPECT_FALSE(one->upgradeButton->Disabled()) << "the account's 10 of 25001 cover the cost";
+  EXPECT_TRUE(one->enoughSlider);
+  EXPECT_EQ(growth->collectionLevelInfo->expText->text(), "10/100");
+  EXPECT_FALSE(growth->RegistAllEnabled());
+
+  one->ClickUpgrade();
+  ASSERT_TRUE(Until([&] { return Mirror()->GetEquipmentData(1)->Grade == 1; }));
+  Until([] { return false; }, 5);
+  EXPECT_EQ(Mirror()->GetEquipmentData(1)->RegisteredCount, 0);
+  EXPECT_TRUE(one->registButton->gameObject()->activeSelf());
+  EXPECT_TRUE(one->registButton->Disabled()) << "no copy left";
+  EXPECT_EQ(one->textGauge->text(), "0/2");
+}
+
+TEST_F(HeroScreens, ClosingTheCollectionOverTheHeroScreenRefreshesItInstead) {
+  ToLobby();
+  lobby->OnClickCharacter();
+  ASSERT_TRUE(Until([] { return UI()->GetUI<VantrelPuzzle::Hero::UIHero>() != nullptr; }));
+  VantrelPuzzle::Hero::UIHero* hero = UI()->GetUI<VantrelPuzzle::Hero::UIHero>();
+  EXPECT_EQ(hero->SelectedHeroId(), 2) << "no stored choice: hero 2";
+  UI()->Show<UICollection>();
+  ASSERT_TRUE(Until([] { return UI()->GetUI<UICollection>() != nullptr; }));
+  UI()->GetUI<UICollection>()->Close();
+  Until([] { return false; }, 50);
+  EXPECT_NE(UI()->GetUI<VantrelPuzzle::Hero::UIHero>(), nullptr) << "the hero screen stays";
+  EXPECT_EQ(UI()->GetUI<UICollection>(), nullptr);
+}
+
+TEST_F(HeroScreens, TheHeroScreenOpensOnHeroTwoWithOneSelectedTabAtATime) {
+  ToLobby();
+  lobby->OnClickCharacter();
+  ASSERT_TRUE(Until([] { return UI()->GetUI<VantrelPuzzle::Hero::UIHero>() != nullptr; }));
+  Until([] { return false; }, 20);
+  VantrelPuzzle::Hero::UIHero* hero = UI()->GetUI<VantrelPuzzle::Hero::UIHero>();
+  EXPECT_EQ(hero->StatsLine().rfind("hero: 2 Lv. 1/", 0), 0u) << hero->StatsLine();
+  ASSERT_EQ(hero->bottomTabs.size(), 4u);
+  auto pressable = [&] {
+    std::string out;
+    for (auto& tab : hero->bottomTabs) out += tab->Button()->IsInteractable() ? "1" : "0";
+    return out;
+  };
+  EXPECT_EQ(pressable(), "0111") << "the total tab is selected";
+  hero->OnClickBottomBtn(3);
+  EXPECT_EQ(pressable(), "1110");
+  EXPECT_TRUE(hero->bottomTabs[3]->_selectTab->activeSelf());
+  EXPECT_FALSE(hero->bottomTabs[0]->_selectTab->activeSelf());
+}
+
+}  // namespace
