@@ -37,7 +37,7 @@
 #include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestWindows.h"
-#include "ranch/BuildingManager.h"
+#include "ranch/world/BuildingManager.h"
 #include "scene/GameSceneShotCut.h"
 #include "shop/MailUI.h"
 #include "shop/PopupStoreUI.h"
@@ -326,7 +326,7 @@ void VantrelLobbyUI::InitQuest() {
 void VantrelLobbyUI::_ResetDataInit() {
   _MainQuestSliderMove(1.0f);
   SetMainQuestText();
-  Ranch::BuildingManager::RefreshBuidingHud(0);
+  if (auto* buildings = Ranch::BuildingManager::TryInstance()) buildings->RefreshBuidingHud(0);
 }
 
 void VantrelLobbyUI::_HideQuestBar() {
