@@ -5,6 +5,9 @@
 #include "PellowEnums.h"
 #include "character/CharacterPartsHolder.h"
 #include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/Renderer.h"
+#include "engine/Terrain.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/TemplateBuilders.h"
@@ -19,6 +22,8 @@
 #include "ranch/world/BuildingModel.h"
 #include "ranch/world/RanchAgentBase.h"
 #include "ranch/world/RanchBuildingBase.h"
+#include "ranch/world/RanchLightManager.h"
+#include "ranch/world/RanchWeatherManager.h"
 #include "ranch/world/ResidentDeciders.h"
 
 namespace VantrelPuzzle::Ranch {
@@ -48,6 +53,60 @@ GameObject* SquareGround(GameObject* parent, AgentBase::AGENT_TYPE userType, flo
   return go;
 }
 
+TimeLight* Preset(GameObject* parent, Engine::Light* sun, const char* name, Engine::Color light,
+                  Engine::Color ambient) {
+  auto* preset = Child(parent, name)->AddComponent<TimeLight>();
+  preset->mainLight = sun;
+  preset->lightColor = light;
+  preset->ambientColor = ambient;
+  return preset;
+}
+
+// Light presets, two weather groups, decorations, shaded objects, both
+// terrains and the terrain cover.
+void BuildLightAndWeather(GameObject* root) {
+  GameObject* lights = Child(root, "Lights");
+  auto* sun = Child(lights, "Sun")->AddComponent<Engine::Light>();
+  auto* lightManager = lights->AddComponent<RanchLightManager>();
+  lightManager->dawn = Preset(lights, sun, "Dawn", {1.0f, 0.8f, 0.7f, 1.0f}, {0.6f, 0.5f, 0.5f, 1.0f});
+  lightManager->afternoon = Preset(lights, sun, "Afternoon", Engine::Color::white(), {0.8f, 0.8f, 0.8f, 1.0f});
+  lightManager->night = Preset(lights, sun, "Night", {0.3f, 0.3f, 0.5f, 1.0f}, {0.2f, 0.2f, 0.3f, 1.0f});
+
+  GameObject* weather = Child(root, "Weather");
+  auto* manager = weather->AddComponent<RanchWeatherManager>();
+  manager->weatherOBJs.push_back({"defalut", {}, {0, 0, 0}, {1, 0, 0.5f}, {0, 1, 0}});
+  manager->weatherOBJs.push_back({"ground", {}, {0, 0, 0}, {0.8f, 0, 0.3f}, {0, 0.7f, 0}});
+  GameObject* effect = Child(weather, "SnowEffect");
+  effect->SetActive(false);
+  manager->testSnowEff = effect;
+  auto snowWet = std::make_shared<Engine::Material>();
+  snowWet->name = "RanchSnowWet";
+  snowWet->shaderName = "Shader Graphs/SnowWet";
+  for (const char* name : {"Fence", "Well"}) {
+    GameObject* go = Child(weather, name);
+    go->AddComponent<Engine::Renderer>()->SetMaterials({snowWet});
+    go->AddComponent<WeatherObject>();
+  }
+  auto* tree = Child(weather, "Tree")->AddComponent<WeatherDecoration>();
+  tree->sunnyRef = "ranch_deco_tree_sunny";
+  tree->snowRef = "ranch_deco_tree_snow";
+  tree->wetRef = "ranch_deco_tree_wet";
+  auto* rock = Child(weather, "Rock")->AddComponent<WeatherDecoration>();
+  rock->sunnyRef = "ranch_deco_rock_sunny";
+  rock->snowRef = "ranch_deco_rock_snow";
+  auto* land = Child(weather, "Terrain")->AddComponent<WeatherTerrain>();
+  land->sunnyRef = "ranch_terrain_sunny";
+  land->snowRef = "ranch_terrain_snow";
+  manager->terrains = land;
+  GameObject* hiderObject = Child(weather, "TerrainHider");
+  auto* hider = hiderObject->AddComponent<TerrainHider>();
+  hider->terrain = Child(hiderObject, "Land")->AddComponent<Engine::Terrain>();
+  GameObject* cover = Child(hiderObject, "Cover");
+  cover->AddComponent<Engine::Renderer>()->SetMaterials({std::make_shared<Engine::Material>()});
+  cover->SetActive(false);
+  hider->hideObject = cover;
+}
+
 GameObject* BuildWorld() {
   GameObject* root = GameObject::Create("Ranch");
   root->AddComponent<BuildingManager>();
@@ -58,6 +117,7 @@ GameObject* BuildWorld() {
   grid->columns = static_cast<int>(kSpacing) * 14;
   grid->rows = 80;
   grid->blocked.push_back({-2.0f, 10.0f, 2.0f, 14.0f});
+  BuildLightAndWeather(root);
   float x = 0.0f;
   for (int id : kBuildings) {
     GameObject* go = Child(root, "Building_" + std::to_string(id), {x, 0.0f, 0.0f});
