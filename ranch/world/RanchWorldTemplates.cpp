@@ -25,6 +25,8 @@
 #include "ranch/world/RanchLightManager.h"
 #include "ranch/world/RanchWeatherManager.h"
 #include "ranch/world/ResidentDeciders.h"
+#include "ranch/world/WanderingAgent.h"
+#include "sprite/SpriteAnimator.h"
 
 namespace VantrelPuzzle::Ranch {
 
@@ -107,6 +109,25 @@ void BuildLightAndWeather(GameObject* root) {
   hider->hideObject = cover;
 }
 
+// Two 2D wanderers under a group whose parent carries their ground.
+void BuildWanderers(GameObject* root) {
+  GameObject* ground = SquareGround(root, AgentBase::AGENT_TYPE::RIDER, 6.0f);
+  ground->SetName("WandererGround");
+  GameObject* group = Child(ground, "Wanderers");
+  for (int i = 0; i < 2; ++i) {
+    GameObject* go = Child(group, "Wanderer_" + std::to_string(i), {i * 2.0f - 1.0f, 0.0f, 0.0f});
+    for (const char* name : {"Idle1", "Idle2", "Social", "Move", "Turn_Right", "Turn_Left"}) {
+      auto* animator = go->AddComponent<Sprite::SpriteAnimator>();
+      animator->m_AnimationName = name;
+      animator->m_AnimationDuration = std::string(name).rfind("Turn", 0) == 0 ? 0.25f : 1.0f;
+    }
+    Child(go, "Sprite");
+    auto* wanderer = go->AddComponent<WanderingAgent>();
+    wanderer->agentType = AgentBase::AGENT_TYPE::RIDER;
+    wanderer->speedCurve = Engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 1.0f}});
+  }
+}
+
 GameObject* BuildWorld() {
   GameObject* root = GameObject::Create("Ranch");
   root->AddComponent<BuildingManager>();
@@ -118,6 +139,7 @@ GameObject* BuildWorld() {
   grid->rows = 80;
   grid->blocked.push_back({-2.0f, 10.0f, 2.0f, 14.0f});
   BuildLightAndWeather(root);
+  BuildWanderers(root);
   float x = 0.0f;
   for (int id : kBuildings) {
     GameObject* go = Child(root, "Building_" + std::to_string(id), {x, 0.0f, 0.0f});
