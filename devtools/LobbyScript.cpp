@@ -290,14 +290,15 @@ std::string LobbyScript::_RanchPending() {
   Ranch::BuildingManager* manager = Ranch::BuildingManager::TryInstance();
   if (!manager) return "no ranch";
   std::vector<int> ids = manager->BuildingIds();
-  if (ids.empty()) return "no building registered";
+  bool shown = false;
   for (int id : ids) {
     Ranch::RanchBuildingBase* building = manager->GetBuildingBase(id);
     if (!building) continue;
+    shown = true;
     if (std::string reason = building->PendingReason(); !reason.empty())
       return "building " + std::to_string(id) + " still " + reason;
   }
-  return "";
+  return shown ? "" : "no building shown";
 }
 
 void LobbyScript::_ListBuildings() {
