@@ -23,7 +23,7 @@
 #include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestWindows.h"
-#include "ranch/BuildingManager.h"
+#include "ranch/world/BuildingManager.h"
 #include "scene/MainRoot.h"
 #include "scene/VantrelLobbyScene.h"
 #include "shop/PopupStoreUI.h"
@@ -166,8 +166,12 @@ void MirrorSubscriptions::Install() {
   M::OnPopupStoresAdded.Add(id, OnPopupStoresAdded);
 
   // Ranch and search.
-  M::OnBuildingUIsRefresh.Add(id, [] { Ranch::BuildingManager::RefreshOpenUIs(); });
-  M::OnBuildingHudRefresh.Add(id, [](int32_t buildingId) { Ranch::BuildingManager::RefreshBuidingHud(buildingId); });
+  M::OnBuildingUIsRefresh.Add(id, [] {
+    if (auto* buildings = Ranch::BuildingManager::TryInstance()) buildings->RefreshOpenUIs();
+  });
+  M::OnBuildingHudRefresh.Add(id, [](int32_t buildingId) {
+    if (auto* buildings = Ranch::BuildingManager::TryInstance()) buildings->RefreshBuidingHud(buildingId);
+  });
   M::OnSearchAreaRefresh.Add(id, [] {
     if (auto* window = OpenWindow<Stage::SearchAreaUI>()) window->UpdateTargetMountInfo(false);
   });

@@ -16,6 +16,11 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
 #include "hero/UIHero.h"
+#include "ranch/world/AgentBase.h"
+#include "ranch/world/BuildingCharacterController.h"
+#include "ranch/world/BuildingManager.h"
+#include "ranch/world/BuildingModel.h"
+#include "ranch/world/RanchBuildingBase.h"
 
 namespace VantrelPuzzle::DevTools {
 
@@ -65,7 +70,7 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       return false;
     };
     const std::string& verb = command.verb;
-    if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume") {
+    if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume" || verb == "buildings") {
       if (!command.argument.empty()) return fail(verb + " takes no argument");
     } else if (verb == "press") {
       const auto gap = command.argument.find_first_of(" \t");
@@ -150,8 +155,11 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
     return _status;
   }
   _waited += realSeconds;
-  if (why.empty() && _waited < kPatienceSeconds) return _status;
-  if (why.empty()) why = "nothing after " + std::to_string(static_cast<int>(kPatienceSeconds)) + " s";
+  const bool ranch = command.verb == "wait" && command.argument == "ranch";
+  const double patience = ranch ? kRanchPatienceSeconds : kPatienceSeconds;
+  if (why.empty() && _waited < patience) return _status;
+  if (why.empty() && ranch) why = _RanchPending() + " after " + std::to_string(static_cast<int>(patience)) + " s";
+  if (why.empty()) why = "nothing after " + std::to_string(static_cast<int>(patience)) + " s";
   _status = Status::Failed;
   if (err) err("script: failed " + std::to_string(command.line) + " " + command.text + ": " + why);
   return _status;
@@ -165,6 +173,11 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
     return true;
   }
   if (verb == "scroll") return _Scroll(command, why);
+  if (verb == "wait" && command.argument == "ranch") return _RanchPending().empty();
+  if (verb == "buildings") {
+    _ListBuildings();
+    return true;
+  }
   if (verb == "wait") {
     for (Drovane::BaseUI* ui : OpenWindows())
       if (ui->ClassName() == command.argument) return true;
@@ -266,6 +279,51 @@ void LobbyScript::_ListWindows() {
     std::string line = "script: window " + ui->ClassName();
     for (const std::string& label : Labels(ui)) line += " | " + label;
     out(line);
+  }
+}
+
+}  // namespace VantrelPuzzle::DevTools
+
+namespace VantrelPuzzle::DevTools {
+
+std::string LobbyScript::_RanchPending() {
+  Ranch::BuildingManager* manager = Ranch::BuildingManager::TryInstance();
+  if (!manager) return "no ranch";
+  std::vector<int> ids = manager->BuildingIds();
+  bool shown = false;
+  for (int id : ids) {
+    Ranch::RanchBuildingBase* building = manager->GetBuildingBase(id);
+    if (!building) continue;
+    shown = true;
+    if (std::string reason = building->PendingReason(); !reason.empty())
+      return "building " + std::to_string(id) + " still " + reason;
+  }
+  return shown ? "" : "no building shown";
+}
+
+void LobbyScript::_ListBuildings() {
+  Ranch::BuildingManager* manager = Ranch::BuildingManager::TryInstance();
+  if (!manager) return;
+  for (int id : manager->BuildingIds()) {
+    Ranch::RanchBuildingBase* building = manager->GetBuildingBase(id);
+    if (!building) continue;
+    std::string model = "-", trigger = "-";
+    if (Ranch::BuildingModelController* models = building->modelController.Get()) {
+      if (!models->nowBuildingName().empty()) model = models->nowBuildingName();
+      if (Ranch::BuildingModel* shown = models->model.Get(); shown && !shown->lastTrigger.empty())
+        trigger = shown->lastTrigger;
+    }
+    std::vector<int64_t> residents;
+    if (Ranch::BuildingCharacterController* holder = building->characterController.Get())
+      for (Ranch::AgentBase* agent : holder->Residents()) residents.push_back(agent->id);
+    std::sort(residents.begin(), residents.end());
+    std::string list;
+    for (int64_t r : residents) list += (list.empty() ? "" : " ") + std::to_string(r);
+    const std::string line = "building " + std::to_string(id) + " level " + std::to_string(building->data.nowLevel) +
+                             " model " + model + " trigger " + trigger + " residents " + (list.empty() ? "-" : list);
+    if (out) out(line);
+    // The next expect reads the listing.
+    _heard.push_back(line);
   }
 }
 

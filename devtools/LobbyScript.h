@@ -29,6 +29,10 @@ namespace VantrelPuzzle::DevTools {
 //                        one printed
 //   pause, resume        the application goes to the background, or comes back
 //   type <text>          the focused input field's text becomes the text
+//   buildings            prints one line per registered ranch building: its
+//                        level, shown model, last trigger and residents
+//   wait ranch           until every registered building has ended its set-up
+//                        with no model or resident load pending (30 s)
 // press, wait, expect and type retry each frame for up to 10 s of real time.
 class LobbyScript {
  public:
@@ -42,6 +46,7 @@ class LobbyScript {
   };
 
   static constexpr double kPatienceSeconds = 10.0;
+  static constexpr double kRanchPatienceSeconds = 30.0;
 
   // False, with `error` naming the line, for an unknown command or a missing
   // or bad argument.
@@ -79,6 +84,9 @@ class LobbyScript {
   bool _Expect(const Command& command, std::string& why);
   bool _Stats(const Command& command, std::string& why);
   void _ListWindows();
+  void _ListBuildings();
+  // Empty once the ranch is settled, else which building is still loading.
+  std::string _RanchPending();
   void _Hook();
 
   std::vector<Command> _queue;

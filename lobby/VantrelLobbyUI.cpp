@@ -37,7 +37,9 @@
 #include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestWindows.h"
-#include "ranch/BuildingManager.h"
+#include "ranch/world/BuildingManager.h"
+#include "ranch/world/RanchLightManager.h"
+#include "ranch/world/RanchWeatherManager.h"
 #include "scene/GameSceneShotCut.h"
 #include "shop/MailUI.h"
 #include "shop/PopupStoreUI.h"
@@ -101,6 +103,11 @@ Drovane::BaseUI* VantrelLobbyUI::Make(Engine::GameObject* go, const nlohmann::js
   // Developer buttons exist only in developer builds.
   bind("OnClickBuildingLv1", &VantrelLobbyUI::OnClickBuildingLv1);
   bind("TestReward", &VantrelLobbyUI::TestReward);
+  bind("OnClickAfternoon", &VantrelLobbyUI::OnClickAfternoon);
+  bind("OnClickNight", &VantrelLobbyUI::OnClickNight);
+  bind("OnClickSnow", &VantrelLobbyUI::OnClickSnow);
+  bind("OnClickWet", &VantrelLobbyUI::OnClickWet);
+  bind("OnClickSunny", &VantrelLobbyUI::OnClickSunny);
 #endif
   ui->popupStoreButton = bind("OnClickPopupStoreOpen", &VantrelLobbyUI::OnClickPopupStoreOpen);
   ui->popupStoreButton->SetActive(false);
@@ -326,7 +333,7 @@ void VantrelLobbyUI::InitQuest() {
 void VantrelLobbyUI::_ResetDataInit() {
   _MainQuestSliderMove(1.0f);
   SetMainQuestText();
-  Ranch::BuildingManager::RefreshBuidingHud(0);
+  if (auto* buildings = Ranch::BuildingManager::TryInstance()) buildings->RefreshBuidingHud(0);
 }
 
 void VantrelLobbyUI::_HideQuestBar() {
@@ -456,6 +463,32 @@ void VantrelLobbyUI::TestReward() {
   int64_t amount = 1;
   for (const auto& item : tables->itemTable->datas) rewards.push_back({amount++, item.Id});
   GameItem::RewardUI::ShowReward(rewards, nullptr);
+}
+
+// The ranch's light and weather switches; each skipped without its manager.
+void VantrelLobbyUI::OnClickAfternoon() {
+  if (auto* light = Ranch::RanchLightManager::Instance()) light->ToAfternoon();
+  if (auto* weather = Ranch::RanchWeatherManager::Instance()) weather->ToDay();
+}
+
+void VantrelLobbyUI::OnClickNight() {
+  if (auto* light = Ranch::RanchLightManager::Instance()) light->ToNignt();
+  if (auto* weather = Ranch::RanchWeatherManager::Instance()) weather->ToNignt();
+}
+
+void VantrelLobbyUI::OnClickSnow() {
+  if (auto* weather = Ranch::RanchWeatherManager::Instance()) weather->ToSnow();
+}
+
+void VantrelLobbyUI::OnClickWet() {
+  if (auto* weather = Ranch::RanchWeatherManager::Instance()) weather->ToWet();
+}
+
+void VantrelLobbyUI::OnClickSunny() {
+  if (auto* weather = Ranch::RanchWeatherManager::Instance()) {
+    weather->ToSunny();
+    weather->ToDay();
+  }
 }
 #endif
 void VantrelLobbyUI::OnClickNotGoto() { UIToastMessage::Show(Localization::GetLocalString("SystemInfo/GoToMove_Not")); }

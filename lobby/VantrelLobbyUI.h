@@ -92,6 +92,11 @@ class VantrelLobbyUI : public Drovane::BaseUI {
 #ifdef VANTREL_DEVELOPER_BUILD
   void OnClickBuildingLv1();
   void TestReward();
+  void OnClickAfternoon();
+  void OnClickNight();
+  void OnClickSnow();
+  void OnClickWet();
+  void OnClickSunny();
 #endif
   // Only while a season pass is open.
   void OnClickOpenSeasonPass();

@@ -19,12 +19,18 @@
 #include "network/GameSession.h"
 #include "network/NetworkUi.h"
 #include "network/RequestOperationMirror.h"
-#include "ranch/BuildingManager.h"
 #include "ranch/BuildingStationUI.h"
 #include "ranch/TimeReduceUI.h"
+#include "ranch/world/BuildingManager.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Ranch {
+
+namespace {
+void RefreshOpenRanchUIs() {
+  if (auto* buildings = BuildingManager::TryInstance()) buildings->RefreshOpenUIs();
+}
+}  // namespace
 
 namespace CG = PellowShare::Packet::CGPacket;
 using Network::GameSession;
@@ -91,15 +97,15 @@ void OnBuildingReduceEndTime(const CG::GCBuildingReduceEndTimeAnsPacket& ans) {
   GameTime::SetServerUtcTime(ans.ServerNowTime);
   if (auto* window = OpenWindow<TimeReduceUI>())
     window->ChangeTimeData(ans.LastUpdatedTime + (ans.Endtime - ans.OriginEndTime), ans.Endtime);
-  BuildingManager::RefreshBuidingHud(ans.BuildingTableId);
-  BuildingManager::RefreshOpenUIs();
+  if (auto* buildings = BuildingManager::TryInstance()) buildings->RefreshBuidingHud(ans.BuildingTableId);
+  RefreshOpenRanchUIs();
   NetworkUi::CallShowToast(Localization::GetLocalString("Ranch/TimeReduceCompleted"));
 }
 
 void OnRefreshMission(const CG::GCRefreshMissionAnsPacket& ans) {
   if (!Bound(Mirror().SetBuildingMissionData, "SetBuildingMissionData", "mission refresh")) return;
   Mirror().SetBuildingMissionData(ans.MissionData ? &*ans.MissionData : nullptr, true);
-  BuildingManager::RefreshOpenUIs();
+  RefreshOpenRanchUIs();
   PlayRefreshAni(ans.SlotIndex);
   ShortLock();
 }
@@ -114,7 +120,7 @@ void OnStartMission(const CG::GCStartMissionAnsPacket& ans, uint8_t slotIndex) {
   m.SetBuildingMissionData(&*ans.MissionData, true);
   m.SetStationMissionCompleteCount(ans.MissionCompleteCount);
   m.AddStationMissionDispatchCharacters(ans.CharacterSet);
-  BuildingManager::RefreshOpenUIs();
+  RefreshOpenRanchUIs();
   PlayRefreshAni(slotIndex);
   ShortLock();
   if (auto* station = OpenWindow<BuildingStationUI>()) {
@@ -142,7 +148,7 @@ void OnEndMission(const CG::GCEndMissionAnsPacket& ans) {
   const std::set<int64_t> released = current->CharacterIdSet;
   m.RemoveStationMissionDispatchCharacters(released);
   m.SetBuildingMissionData(ans.NewMissionData ? &*ans.NewMissionData : nullptr, true);
-  BuildingManager::RefreshOpenUIs();
+  RefreshOpenRanchUIs();
   std::vector<Network::SimpleRewardItem> rewards;
   rewards.reserve(ans.RewardInfoList.size());
   for (const auto& r : ans.RewardInfoList) rewards.push_back({r.ItemAmount, r.ItemTableId});
@@ -157,7 +163,7 @@ void OnEndMission(const CG::GCEndMissionAnsPacket& ans) {
       dialogue->Trigger기차역파견완료();
   } else {
     m.SetBuildingMissionCountEnd(ans.SlotIndex);
-    BuildingManager::RefreshOpenUIs();
+    RefreshOpenRanchUIs();
   }
   PlayRefreshAni(ans.SlotIndex);
   ShortLock();

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "framework/scene/FirstEmptyScene.h"
@@ -30,6 +31,8 @@
 #include "lobby/presentation/UICutsceneSkip.h"
 #include "network/state/MirrorPlayerState.h"
 #include "quest/QuestWindows.h"
+#include "ranch/world/BuildingFocus.h"
+#include "ranch/world/RanchWorldTemplates.h"
 #include "root/BattleScenes.h"
 #include "scene/BootstrapNativeScene.h"
 #include "scene/BootstrapScene.h"
@@ -95,7 +98,11 @@ void RegisterScenes() {
   Engine::SceneManager::RegisterScene("VantrelLobbyScene", [](Engine::Scene) {
     auto* lobby = SceneObject<VantrelLobbyScene>();
     lobby->ranchCameraRoot = Engine::GameObject::Create("RanchCameraRoot");
-    Engine::GameObject::Create("Ranch");
+    // The ranch behind the lobby; a catalog without it leaves an empty object.
+    Engine::GameObject* ranch =
+        Engine::AssetCatalog::Find("Ranch") ? Engine::GameObject::Instantiate("Ranch") : nullptr;
+    if (!ranch) ranch = Engine::GameObject::Create("Ranch");
+    if (auto* focus = ranch->GetComponent<Ranch::BuildingFocus>()) focus->CamRoot = lobby->ranchCameraRoot;
   });
   Engine::SceneManager::RegisterScene("CharacterScene", [](Engine::Scene) {
     Engine::DeferAwake defer;
@@ -164,6 +171,7 @@ void GameSceneSetup::RegisterAll() {
   if (!Engine::SceneManager::IsRegistered("FirstEmptyScene")) RegisterScenes();
   RegisterWindows();
   MainRoot::RegisterKind();
+  VantrelPuzzle::Ranch::RanchWorldTemplates::RegisterKinds();
   VantrelPuzzle::NetworkUiDefaults::Install();
   // The tables read the player's state from the mirror from the first frame,
   // as they did before any mirror woke.

@@ -20,7 +20,7 @@
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/UIMessageBox.h"
 #include "network/state/ServerDataContainer.h"
-#include "ranch/BuildingManager.h"
+#include "ranch/world/BuildingManager.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
 #include "story/DialogueManager.h"
@@ -174,7 +174,8 @@ void VantrelLobbyScene::ShowPage(const LobbySceneParam& lobbySceneParam, std::fu
           },
           {}, false, ShowFailed("VantrelLobbyUI", {}, finish));
       if (lobbySceneParam.ranchBuildingType != PellowBase::BuildingType::None)
-        Ranch::BuildingManager::FocusToBuilding(lobbySceneParam.ranchBuildingType);
+        if (auto* buildings = Ranch::BuildingManager::TryInstance())
+          buildings->FocusToBuilding(lobbySceneParam.ranchBuildingType);
       break;
     }
     case LobbyPage::Character: {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -9,6 +10,7 @@ namespace VantrelPuzzle::StandIn {
 
 class StandInServer;
 struct ServerOptions;
+struct GameContext;
 
 // Each game family installs its built-in answers and after-login notifies;
 // one file per family, called once by the server's constructor.
@@ -20,6 +22,8 @@ void InstallCharacterFamily(StandInServer& server);    // equipment, mounts, her
 void InstallStageShopFamily(StandInServer& server);    // stages, shop, quests, pass, total war, mail, attendance
 void InstallStageBattleFamily(StandInServer& server);  // stage start and end; installed by the stage shop family
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
+// The account's buildings (the first data step's 634); a new account gets its first two.
+std::unique_ptr<PellowBase::PacketBase> BuildingDataAll(GameContext& context);
 void InstallBootFamily(StandInServer& server);         // purchases, account linking, the rest of the boot
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
 // Mail, rankings, attendance, the main quest's reward and the refusal of

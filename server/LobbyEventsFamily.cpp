@@ -32,6 +32,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -88,6 +89,11 @@ class EventTables {
     auto it = _days.find(group);
     return it == _days.end() ? none : it->second;
   }
+  std::optional<PellowBase::ItemType> TypeOf(int32_t itemId) const {
+    auto it = _itemTypes.find(itemId);
+    if (it == _itemTypes.end()) return std::nullopt;
+    return it->second;
+  }
   std::optional<Quest> QuestOf(int32_t id) const {
     auto it = _quests.find(id);
     if (it == _quests.end()) return std::nullopt;
@@ -136,6 +142,9 @@ class EventTables {
       _days[static_cast<int32_t>(Int(row, "AttendanceGroupId"))].push_back(
           {static_cast<int32_t>(Int(row, "RewardItemId")), Int(row, "RewardItemCount")});
     });
+    Rows(Read(root + "/tables/ItemTable.json"), "datas", [this](int64_t id, const nlohmann::json& row) {
+      _itemTypes[static_cast<int32_t>(id)] = static_cast<PellowBase::ItemType>(Int(row, "Type"));
+    });
     Rows(Read(root + "/tables/QuestTable.json"), "datas", [this](int64_t id, const nlohmann::json& row) {
       _quests[static_cast<int32_t>(id)] = {static_cast<int32_t>(Int(row, "NextId")), Int(row, "CompleteCount"),
                                            static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount")};
@@ -149,6 +158,7 @@ class EventTables {
   std::once_flag _once;
   std::map<int32_t, std::vector<Day>> _days;
   std::map<int32_t, Quest> _quests;
+  std::map<int32_t, PellowBase::ItemType> _itemTypes;
   std::map<int32_t, std::pair<int32_t, int32_t>> _mains;  // id -> (next id, first quest)
 };
 
@@ -363,6 +373,15 @@ std::vector<PacketPtr> CompleteAttendance(GameContext& c, const PellowBase::Pack
     item.ItemTableId = days[static_cast<size_t>(day - 1)].itemId;
     item.ItemAmount = days[static_cast<size_t>(day - 1)].count;
     ans->RewardItem = item;
+    // The reward goes into the stored items; their notifies come before the answer.
+    if (item.ItemAmount > 0 && Tables(c).TypeOf(item.ItemTableId)) {
+      std::vector<PacketPtr> out =
+          RewardRows::Grant(c, Tables(c), {item}, PellowBase::AssetUpdateReason::Attendance_Complete);
+      out.push_back(std::move(ans));
+      return out;
+    }
+    Engine::Log::Warning("standin: attendance reward " + std::to_string(item.ItemTableId) +
+                         " is no known item; nothing is stored");
   }
   return One(std::move(ans));
 }

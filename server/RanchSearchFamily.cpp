@@ -6,6 +6,7 @@
 //   "ranch.mission"  slot index   "missionId complete received startTime endTime [characterId ...]"
 //   "ranch.station"  0            "completeCount resetTime"
 //   "ranch.craft"    craft id     "recipeId startTime endTime complete"
+//   "ranch.building" building id  "level created lastUpdated end originEnd"
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ constexpr const char* kExpose = "ranch.expose";
 constexpr const char* kMission = "ranch.mission";
 constexpr const char* kStation = "ranch.station";
 constexpr const char* kCraft = "ranch.craft";
+constexpr const char* kBuilding = "ranch.building";
+constexpr const char* kBuildingSeeded = "ranch.building_seeded";
 
 std::vector<int64_t> Numbers(const std::string& body) {
   std::vector<int64_t> out;
@@ -105,7 +108,36 @@ PacketPtr Crafts(GameContext& context) {
   return ans;
 }
 
+// A new account starts with the town hall and the grassland built at level 1.
+void SeedBuildings(GameContext& context) {
+  if (context.userId == 0 || context.store.GetRow(context.userId, kBuildingSeeded, 0)) return;
+  const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+  const std::string body = "1 " + std::to_string(now) + " " + std::to_string(now) + " 0 0";
+  for (int id :
+       {static_cast<int>(PellowBase::BuildingType::TownHall), static_cast<int>(PellowBase::BuildingType::Grassland)})
+    if (!context.store.GetRow(context.userId, kBuilding, id)) context.store.PutRow(context.userId, kBuilding, id, body);
+  context.store.PutRow(context.userId, kBuildingSeeded, 0, "1");
+}
+
 }  // namespace
+
+StandInServer::PacketPtr BuildingDataAll(GameContext& context) {
+  SeedBuildings(context);
+  auto ans = std::make_unique<CG::GCBuildingDataAllAnsPacket>();
+  for (auto& [buildingId, body] : context.store.Rows(context.userId, kBuilding)) {
+    auto v = Numbers(body);
+    if (v.size() < 5 || buildingId <= 0 || v[0] < 0 || v[0] > INT16_MAX) continue;  // a broken row is left out
+    PellowBase::BuildingData b;
+    b.TableId = static_cast<int32_t>(buildingId);
+    b.Level = static_cast<int16_t>(v[0]);
+    b.CreatedTime = At(v[1]);
+    b.LastUpdatedTime = At(v[2]);
+    b.EndTime = At(v[3]);
+    b.OriginEndTime = At(v[4]);
+    ans->BuildingData.push_back(std::move(b));
+  }
+  return ans;
+}
 
 void InstallRanchSearchFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(PellowShare::Packet::CGPacketId::CG_BuildingMarkCharacterReqPacketId),

@@ -175,7 +175,7 @@ std::vector<PacketPtr> LoginQuestNotifies(GameContext& c) {
     out.insert(out.begin() + 2, std::move(main));
   }
   // The ranch's buildings arrive with the quests; the ranch family fills its rows.
-  out.push_back(std::make_unique<CG::GCBuildingDataAllAnsPacket>());
+  out.push_back(BuildingDataAll(c));
   return out;
 }
 

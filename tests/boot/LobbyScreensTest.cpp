@@ -105,7 +105,8 @@ class LobbyScreens : public BootTest {
 
 TEST_F(LobbyScreens, TheShippedGoalsRunToTheirEnd) {
   ToLobby();
-  for (const char* goal : {"ranking", "attendance", "main-quest"}) {
+  // The ranch first: the ranking's row tap leaves the lobby on the hero view.
+  for (const char* goal : {"ranch-world", "ranking", "attendance", "main-quest"}) {
     SCOPED_TRACE(goal);
     std::vector<LobbyScript::Command> commands;
     std::string error;

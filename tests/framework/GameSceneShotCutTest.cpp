@@ -35,7 +35,7 @@ TEST_F(ShotCut, EveryShortcutReachesItsPageSceneOrWindow) {
        "", ""},
       {"EnterRanchBuilding",
        [] { GameSceneShotCut::EnterRanchBuilding(PellowBase::BuildingType::Gym, SceneLoadingUIType::None); },
-       Reach::Page, LobbyPage::Ranch, "", "BuildingManager.FocusToBuilding 2"},
+       Reach::Page, LobbyPage::Ranch, "", ""},
       {"EnterSearchMap(0)", [] { GameSceneShotCut::EnterSearchMap(0, SceneLoadingUIType::None); }, Reach::Page,
        LobbyPage::WorldMap_Search, "", "UIWorldMap.OnClickSearchTab"},
       {"EnterSearchMap(3)", [] { GameSceneShotCut::EnterSearchMap(3, SceneLoadingUIType::Loading); }, Reach::Page,
@@ -100,6 +100,12 @@ TEST_F(ShotCut, EveryShortcutReachesItsPageSceneOrWindow) {
             EXPECT_EQ(Calls(c.call), 0u);
           }
           break;
+      }
+      // The building entry moves the ranch camera rig towards the gym.
+      if (std::string(c.name) == "EnterRanchBuilding") {
+        Engine::GameObject* rig = Lobby()->ranchCameraRoot.Get();
+        ASSERT_NE(rig, nullptr);
+        EXPECT_GT(rig->transform()->position().x, 0.0f);
       }
       if (!c.call.empty() && (inside || c.reach != Reach::Nothing)) {
         EXPECT_EQ(Calls(c.call), 1u);

@@ -30,6 +30,7 @@
 #include "ranch/BuildingStationUI.h"
 #include "ranch/RanchRequests.h"
 #include "ranch/TimeReduceUI.h"
+#include "ranch/testing/RanchRefreshRecorder.h"
 #include "story/DialogueManager.h"
 
 using namespace VantrelPuzzle;
@@ -113,6 +114,7 @@ class RequestOperationsTest : public NetFixture {
     NetFixture::SetUp();
     Engine::Assets::ResetForTests();
     StandInLog::Clear();
+    Ranch::Testing::InstallRanchRecorder({4});
     Battle::BattleInfo::Instance() = Battle::BattleInfo();
     Engine::DateTime::SetClocks([this] { return now; }, [this] { return now; });
     GameTime::ResetForTests();
@@ -305,7 +307,7 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
   EXPECT_EQ(GameTime::UtcNow(), serverNow);
   EXPECT_EQ(window->Start(), (Engine::DateTime{2030, 1, 5, 9, 0, 0}));  // last + (end - origin)
   EXPECT_EQ(window->End(), end);
-  EXPECT_EQ(Calls("BuildingManager.RefreshBuidingHud 4"), 1u);
+  EXPECT_EQ(Calls("BuildingHud.UpdateHudUI 4"), 1u);
   EXPECT_EQ(Calls("BuildingManager.RefreshOpenUIs"), 1u);
   EXPECT_EQ(toasts, std::vector<std::string>{"Ranch/TimeReduceCompleted"});
 

@@ -8,6 +8,7 @@
 #include "PellowRecords.h"
 #include "framework/scene/StandInLog.h"
 #include "network/GameSession.h"
+#include "ranch/testing/RanchRefreshRecorder.h"
 
 using VantrelPuzzle::Network::BuildingDataContainer;
 using LevelUp = BuildingDataContainer::BuildingLevelUpState;
@@ -55,6 +56,7 @@ class RanchBuildingsTest : public MirrorTest {
  protected:
   void SetUp() override {
     MirrorTest::SetUp();
+    VantrelPuzzle::Ranch::Testing::InstallRanchRecorder({kTownHall});
     json ranch = json::array({
         {{"Id", 10}, {"BuildingId", kTownHall}, {"Type", 1}, {"Name", "Ranch/TownHall"}},
         {{"Id", 11}, {"BuildingId", kStation}, {"Type", 3}, {"Name", "Ranch/Station"}},
@@ -195,7 +197,7 @@ TEST_F(RanchBuildingsTest, FullAnswerSkipsBuildingsTheTableLacksAndAppliesTheRes
   EXPECT_EQ(M()->FindBuilding(kTownHall)->GetAssignAmount(), 3);  // the sixth record is ignored
   EXPECT_EQ(ErrorsMentioning("99"), 3u);
   EXPECT_EQ(changes, 3);  // one slot array and two records
-  EXPECT_EQ(Drovane::StandInLog::Count("BuildingManager.RefreshBuidingHud 0"), 1u);
+  EXPECT_EQ(Drovane::StandInLog::Count("BuildingHud.UpdateHudUI " + std::to_string(kTownHall)), 1u);
   EXPECT_EQ(Drovane::StandInLog::Count("BuildingManager.RefreshOpenUIs"), 1u);
 }
 
@@ -218,7 +220,8 @@ TEST_F(RanchBuildingsTest, TheFullAnswerRefreshesTheHudAndThenTheOpenWindowsAfte
   EXPECT_EQ(trace, InFrame(frame, {"record", "hud 0, level 2", "windows"}));
   // The ranch's own refreshes, in the same order.
   EXPECT_EQ(Drovane::StandInLog::Calls(),
-            (std::vector<std::string>{"BuildingManager.RefreshBuidingHud 0", "BuildingManager.RefreshOpenUIs"}));
+            (std::vector<std::string>{"BuildingHud.UpdateHudUI " + std::to_string(kTownHall),
+                                      "BuildingManager.RefreshOpenUIs"}));
 }
 
 TEST_F(RanchBuildingsTest, SingleListNotifyBeforeTheFullAnswerCreatesTheMap) {

@@ -15,6 +15,7 @@
 #include "framework/ui/UIManager.h"
 #include "network/GameSession.h"
 #include "network/RequestOperationMirror.h"
+#include "ranch/testing/RanchRefreshRecorder.h"
 #include "stage/SearchAreaUI.h"
 
 using json = nlohmann::json;
@@ -26,6 +27,7 @@ class RanchPacketsTest : public MirrorTest {
  protected:
   void SetUp() override {
     MirrorTest::SetUp();
+    VantrelPuzzle::Ranch::Testing::InstallRanchRecorder({1});
     RequestOperationMirror::Instance().Reset();
     json ranch =
         json::array({{{"Id", 1}, {"BuildingId", 1}, {"Type", 1}}, {{"Id", 2}, {"BuildingId", 11}, {"Type", 11}}});
@@ -73,7 +75,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
                      return M()->FindBuilding(1)->ExposeCharacterIds == std::vector<int64_t>{5} &&
                             AlarmCount(Alarm::펍_야바위_가능) == 1;
                    },
-                   "BuildingManager.RefreshBuidingHud 0"});
+                   "BuildingHud.UpdateHudUI 1"});
   cases.push_back({static_cast<int>(CG::GCUpdateCaptureMissionNotiPacket::kId),
                    [] {
                      auto p = std::make_unique<CG::GCUpdateCaptureMissionNotiPacket>();

@@ -218,7 +218,8 @@ TEST_F(StagesShopEndToEndTest, LoginLoadsAndEveryRowOfTheFamily) {
   // The item and config rows these fixtures leave out are other families' lines.
   for (auto& e : errors) {
     bool foreign = e.find("no known item") != std::string::npos || e.find("no item table knows") != std::string::npos ||
-                   e.find("common config") != std::string::npos;
+                   e.find("common config") != std::string::npos ||
+                   e.find("which the ranch table does not hold") != std::string::npos;
     if (!foreign) ADD_FAILURE() << e;
   }
 }

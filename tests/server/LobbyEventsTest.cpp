@@ -32,9 +32,11 @@ constexpr const char* kMainQuests =
 class LobbyEventsTest : public ServerFixture {
  protected:
   void Start(int pageSize = 20, bool admin = false) {
-    WriteAssets(
-        "lobby-events",
-        {{"EventAttendanceTable.json", kDays}, {"QuestTable.json", kQuests}, {"MainQuestTable.json", kMainQuests}});
+    WriteAssets("lobby-events",
+                {{"EventAttendanceTable.json", kDays},
+                 {"QuestTable.json", kQuests},
+                 {"MainQuestTable.json", kMainQuests},
+                 {"ItemTable.json", R"({"datas": [{"Id": 1001, "Type": 1}, {"Id": 3001, "Type": 6}]})"}});
     ServerOptions options{0, 0};
     options.assetsPath = assets.string();
     options.rankingPageSize = pageSize;
@@ -178,13 +180,23 @@ TEST_F(LobbyEventsTest, AttendanceGivesTheReachedDaysRewardOnceAndMovesOnAtTheNe
   EXPECT_EQ(events[0].AttendanceDay, 1);
   EXPECT_FALSE(events[0].RewardComplete);
 
+  // The reward lands in the stored amounts, whichever family its kind keeps.
+  auto stored = [&](int32_t id) {
+    int64_t sum = 0;
+    for (const char* family : {"assets", "items"})
+      if (auto row = server->Store().GetRow(user, family, id)) sum += std::stoll(*row);
+    return sum;
+  };
+  const int64_t goldBefore = stored(1001);
   auto first = Claim(*link, 1);
   EXPECT_EQ(first.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(stored(1001), goldBefore + 500);
   ASSERT_TRUE(first.RewardItem && first.CompleteAttendance);
   EXPECT_EQ(first.RewardItem->ItemTableId, 1001);
   EXPECT_EQ(first.RewardItem->ItemAmount, 500);
   EXPECT_TRUE(first.CompleteAttendance->RewardComplete);
   EXPECT_EQ(Claim(*link, 1).ErrorCode, ContentsErrorCode::ALREADY_RECV_OPERATION_EVENT_REWARD);
+  EXPECT_EQ(stored(1001), goldBefore + 500);  // a refused claim stores nothing
   EXPECT_EQ(Claim(*link, 9).ErrorCode, ContentsErrorCode::COMMON_INVALID_TABLE_ID);
 
   // The same day again: no advance. A day later: day 2, open.

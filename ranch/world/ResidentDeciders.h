@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "data/ClientMountData.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/core/TypeName.h"
+#include "network/state/MirrorCallbacks.h"
+
+namespace VantrelPuzzle::Ranch {
+
+class RanchBuildingBase;
+
+// Shows the player's best mounts on the grassland: by rarity, then by
+// registered count, at most showCountMax (negative: all).
+class GrasslandMountController : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Ranch, GrasslandMountController)
+  ENGINE_COMPONENT(GrasslandMountController)
+  int showCountMax = 20;
+  // Mount table ids of the records shown by the last update, in order.
+  std::vector<int32_t> shownMounts;
+
+  void _ChangeMountData();
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Engine::Ref<RanchBuildingBase> _RanchBuilding;
+  Network::CallbackId _callbackId = Network::CallbackId::Make();
+};
+
+// Shows the riders of the town hall's level.
+class TownHallRiderController : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Ranch, TownHallRiderController)
+  ENGINE_COMPONENT(TownHallRiderController)
+
+  void _ChangeRiderModels();
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Engine::Ref<RanchBuildingBase> _RanchBuilding;
+  Network::CallbackId _callbackId = Network::CallbackId::Make();
+};
+
+}  // namespace VantrelPuzzle::Ranch
