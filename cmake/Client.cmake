@@ -40,8 +40,11 @@ vantrel_client_layer(data FOLDERS data LINKS puzzle packets)
 vantrel_client_layer(network FOLDERS network LINKS data packets network_frame platform)
 # Screens call each other both ways: the feature folders are one library.
 vantrel_client_layer(game
-  FOLDERS character skill battle item boot lobby hero quest shop stage ranch story devtools scene
+  FOLDERS character skill battle item boot lobby hero quest shop stage ranch story devtools scene sprite
   LINKS network)
+# Baked sprite frames are PNG files.
+find_package(PNG REQUIRED)
+target_link_libraries(game PUBLIC PNG::PNG)
 vantrel_client_layer(root FOLDERS root LINKS game)
 
 # The whole client, for the executable, its drivers and tests.
