@@ -82,9 +82,16 @@ Engine::Texture2D SyntheticCapture::Capture(const CaptureView& v, int w, int h) 
   return img;
 }
 
+Engine::Color FramesCapture::ReadFirstPixel(const CaptureView& view, int w, int h) {
+  Tools::Png::Decoded mask = Tools::Png::Read(folder_ / "mask.png");
+  if (mask.image) return mask.image->GetPixel(0, 0);
+  return Capture(view, w, h).GetPixel(0, 0);
+}
+
 Engine::Texture2D FramesCapture::Capture(const CaptureView& v, int w, int h) {
   const char* prefix = v.pass == CaptureView::Pass::Shadow ? "s" : v.pass == CaptureView::Pass::Color ? "c" : "";
-  const auto file = folder_ / std::to_string(v.direction) / (prefix + std::to_string(v.frame) + ".png");
+  const auto file = folder_ / v.character / v.animationName / std::to_string(v.direction) /
+                    (prefix + std::to_string(v.frame) + ".png");
   Tools::Png::Decoded d = Tools::Png::Read(file);
   if (d.image && d.image->width() == w && d.image->height() == h) return *d.image;
   if (logged_.insert(file.string()).second) {

@@ -12,6 +12,7 @@ namespace Quill::TwoD {
 // What a capture sees of the baking scene.
 struct CaptureView {
   enum class Pass { Body, Shadow, Color };
+  std::string character;
   std::string animationName;
   int direction = 0;
   int maxDirection = 4;
@@ -32,6 +33,10 @@ class ICaptureSource {
  public:
   virtual ~ICaptureSource() = default;
   virtual Engine::Texture2D Capture(const CaptureView& view, int w, int h) = 0;
+  // The background colour: pixel (0, 0) of a capture (the calibration view).
+  virtual Engine::Color ReadFirstPixel(const CaptureView& view, int w, int h) {
+    return Capture(view, w, h).GetPixel(0, 0);
+  }
 };
 
 // A deterministic software renderer: a hard-edged ellipse torso with a limb
@@ -45,12 +50,15 @@ class SyntheticCapture : public ICaptureSource {
   Engine::Texture2D Capture(const CaptureView& view, int w, int h) override;
 };
 
-// Pre-rendered captures "<folder>/<d>/<i>.png", "s<i>.png", "c<i>.png"; a
+// Pre-rendered captures "<folder>/<character>/<animation>/<d>/<i>.png",
+// "s<i>.png", "c<i>.png" (the layout --dump-captures writes); a
 // missing or broken file gives the clear colour, logged once per file.
 class FramesCapture : public ICaptureSource {
  public:
   explicit FramesCapture(std::filesystem::path folder) : folder_(std::move(folder)) {}
   Engine::Texture2D Capture(const CaptureView& view, int w, int h) override;
+  // "<folder>/mask.png" when there is one, else the view's capture.
+  Engine::Color ReadFirstPixel(const CaptureView& view, int w, int h) override;
 
  private:
   std::filesystem::path folder_;

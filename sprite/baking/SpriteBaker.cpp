@@ -47,6 +47,16 @@ bool FreshFolder(const fs::path& assets, const std::vector<std::string>& parts, 
   return true;
 }
 
+// A render target holds 8 bits per channel: captures are kept at that
+// precision, so saved captures bake to the same sprites.
+Engine::Texture2D Quantize(Engine::Texture2D t) {
+  for (Engine::Color& c : t.pixels()) {
+    c = {Tools::Png::ToByte(c.r) / 255.0f, Tools::Png::ToByte(c.g) / 255.0f, Tools::Png::ToByte(c.b) / 255.0f,
+         Tools::Png::ToByte(c.a) / 255.0f};
+  }
+  return t;
+}
+
 }  // namespace
 
 bool BakeConfig::Load(const fs::path& file, BakeConfig& c, std::string& error) {
@@ -180,6 +190,23 @@ SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
   for (const auto& g : c.generators)
     if (g.enabled && g.type == "particle") jobs.push_back({g.name, &g});
 
+  // The background as the camera leaves it, measured once on the first model.
+  Engine::Color maskColor = c.clearColor;
+  for (const Job& job : jobs) {
+    if (job.gen->type != "character") continue;
+    CaptureView calibration;
+    calibration.character = job.character;
+    calibration.animationName = job.gen->animationName;
+    calibration.maxDirection = c.maxDirection;
+    calibration.clearColor = c.clearColor;
+    calibration.lineTop = c.lineTop * toCapture;
+    calibration.lineBot = c.lineBot * toCapture;
+    const Engine::Color first = source->ReadFirstPixel(calibration, cw, ch);
+    maskColor = {Tools::Png::ToByte(first.r) / 255.0f, Tools::Png::ToByte(first.g) / 255.0f,
+                 Tools::Png::ToByte(first.b) / 255.0f, Tools::Png::ToByte(first.a) / 255.0f};
+    break;
+  }
+
   for (const Job& job : jobs) {
     const auto& g = *job.gen;
     const bool particle = g.type == "particle";
@@ -200,6 +227,7 @@ SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
       DirectionFrames frames;
       for (int i = 0; i < quantity; ++i) {
         CaptureView view;
+        view.character = job.character;
         view.animationName = g.animationName;
         view.direction = d;
         view.maxDirection = c.maxDirection;
@@ -213,7 +241,7 @@ SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
         view.lineBot = c.lineBot * toCapture;
         auto take = [&](CaptureView::Pass pass, const char* prefix) {
           view.pass = pass;
-          Engine::Texture2D raw = source->Capture(view, cw, ch);
+          Engine::Texture2D raw = Quantize(source->Capture(view, cw, ch));
           if (!o.dumpCaptures.empty()) {
             fs::path dir = o.dumpCaptures / job.character / g.animationName / std::to_string(d);
             std::error_code ec;
@@ -231,7 +259,7 @@ SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
                                     ? std::optional<Engine::Texture2D>(take(CaptureView::Pass::Color, "c"))
                                     : std::nullopt);
       }
-      const Engine::Color mask = particle ? Engine::Color::black() : c.clearColor;
+      const Engine::Color mask = particle ? Engine::Color::black() : maskColor;
       std::optional<QuillRect> rect = FrameTrim::GetMaxBound(frames, mask, particle);
       if (!rect) {
         print(fmt::format("bake: {} / {} direction {} failed: no content in any frame", job.character, g.animationName,

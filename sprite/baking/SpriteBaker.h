@@ -18,7 +18,8 @@ namespace Quill::TwoD {
 //   "shadowType": "RealShadow" or "None"; "shadowColor": [r, g, b, a];
 //   "clearColor": [r, g, b, a]; "colors": number of colour packs (0 for none);
 //   "filterMode": "Average", "Biliner" or "Nearest";
-//   "captureSource": "synthetic" or "frames:<folder>" (relative to the config);
+//   "captureSource": "synthetic" or "frames:<folder>" (relative to the config;
+//     the layout that --dump-captures writes);
 //   "characters": [{"name", "willGenerate"}] (optional; without it one
 //     character named by "characterName");
 //   "outputTemplates": one output name per character (optional);
