@@ -125,3 +125,48 @@ TEST(DirectionTools, AnglesMapToTheNearestBearing) {
 }
 
 }  // namespace
+
+#include "engine/Camera.h"
+#include "lobby/CameraDirectionSelector.h"
+
+namespace {
+
+using VantrelPuzzle::Lobby::CameraDirectionSelector;
+
+TEST(CameraDirectionSelector, AngleToIndexTruncatesTowardsZero) {
+  struct Case {
+    float angle, start;
+    int n, expected;
+  };
+  for (Case c :
+       {Case{10, 22.5f, 8, 0}, {50, 22.5f, 8, 1}, {10, 0, 8, 0}, {89, 45, 4, 0}, {90, 45, 4, 1}, {270, 45, 4, 3}}) {
+    EXPECT_EQ(CameraDirectionSelector::DirectionIndex(c.angle, c.start, c.n), c.expected) << c.angle;
+  }
+}
+
+TEST_F(SpriteAnimatorControllerTest, SelectorTurnsTheAnimatorToTheCamera) {
+  Build();
+  auto* camGo = Engine::GameObject::Create("Camera");
+  auto* cam = camGo->AddComponent<Engine::Camera>();
+  camGo->transform()->SetPosition({0, 5, -10});
+  auto* selector = rig->go->AddComponent<CameraDirectionSelector>();
+  selector->camera = cam;
+  selector->spriteAnimator = idle;
+  idle->Play();
+  // Seen from behind its facing: angle 0, direction 0; from its +x side the
+  // signed angle about up is 90, direction 1.
+  Engine::World::Step(1.0f / 64);
+  EXPECT_EQ(idle->direction(), 0);
+  camGo->transform()->SetPosition({10, 5, 0});
+  Engine::World::Step(1.0f / 64);
+  EXPECT_EQ(idle->direction(), 1);
+  camGo->transform()->SetPosition({-10, 5, 0});
+  Engine::World::Step(1.0f / 64);
+  EXPECT_EQ(idle->direction(), 3);
+  selector->enable = false;
+  camGo->transform()->SetPosition({0, 5, -10});
+  Engine::World::Step(1.0f / 64);
+  EXPECT_EQ(idle->direction(), 3);
+}
+
+}  // namespace
