@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "sprite/BakedSpriteSet.h"
+#include "sprite/SkirmishSample.h"
 #include "sprite/SpriteAnimator.h"
 #include "sprite/baking/SpriteBaker.h"
 #include "sprite/baking/SpriteSheet.h"
@@ -119,8 +120,21 @@ int Sheet(const std::string& folder, const std::string& out, int scale) {
   return 0;
 }
 
+int Skirmish(const std::string& sprites, int seed) {
+  SkirmishSample::Outcome o = SkirmishSample::Run(sprites, seed, 64 * 120);
+  for (const std::string& line : o.hits) Print("skirmish: " + line);
+  if (o.standingTeam < 0) {
+    Print("skirmish: no team fell within 120 s (" + std::to_string(o.standing[0]) + " vs " +
+          std::to_string(o.standing[1]) + ")");
+    return 1;
+  }
+  Print("skirmish: team " + std::to_string(o.standingTeam) + " standing after " + std::to_string(o.steps) + " steps");
+  return 0;
+}
+
 }  // namespace
 
+// spritetool skirmish <sprite folder> [--seed S]
 // spritetool bake <config> --assets <dir> [--dump-captures <dir>]
 // spritetool play <sprite folder> --direction D --steps N [--duration S] <out.png>
 // spritetool sheet <sprite folder> <out.png> [--scale N]
@@ -151,7 +165,13 @@ int main(int argc, char** argv) {
   sheet->add_option("out", out)->required();
   sheet->add_option("--scale", scale)->check(CLI::Range(1, 16));
 
+  int seed = 1;
+  auto* skirmish = app.add_subcommand("skirmish", "play the sample skirmish of baked Knights headless");
+  skirmish->add_option("folder", folder, "the folder holding Knight/Idle, Move and Attack")->required();
+  skirmish->add_option("--seed", seed);
+
   CLI11_PARSE(app, argc, argv);
+  if (*skirmish) return Skirmish(folder, seed);
   if (*bake) return Bake(config, assets, dump);
   if (*play) return Play(folder, direction, steps, duration, out);
   return Sheet(folder, out, scale);
