@@ -46,6 +46,7 @@
 #include "puzzle/PuzzleManager.h"
 #include "scene/PuzzleBattleScene.h"
 #include "skill/SkillTemplates.h"
+#include "sprite/SpriteCharacterTemplate.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -216,6 +217,7 @@ void BattleScenes::Register() {
   Skill::PuzzleFxManager::RegisterTemplateKinds();
   PuzzleUIManager::RegisterTemplateKinds();
   WinnerPosePlayer::RegisterTemplateKind();
+  Quill::TwoD::SpriteCharacterTemplate::RegisterTemplate();
   BattleWindows::Register();
   InGameUI::BattleRetry::RegisterTemplate();
   InGameUI::MountCaptureUI::RegisterTemplateKind();

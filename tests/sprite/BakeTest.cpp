@@ -200,3 +200,54 @@ TEST(BakedSpriteSet, BrokenFilesAreNullEntriesWithAnError) {
 }
 
 }  // namespace
+
+#include "engine/World.h"
+#include "sprite/SpriteCharacterTemplate.h"
+
+namespace {
+
+TEST(SpriteCharacterTemplate, BakedSetAddressesFillTheAnimatorsAndStayUnderTheAssetFolder) {
+  Engine::World::Reset();
+  Engine::TemplateSpec spec;
+  spec.address = "KnightSprite";
+  spec.params = nlohmann::json::parse(R"({"name": "Knight", "animations": [
+      {"name": "Attack", "duration": 1.0, "frameEvents": [1], "bakedSet": "sprites/Knight/Attack"},
+      {"name": "Escape", "duration": 1.0, "bakedSet": "../bake"}]})");
+  Engine::GameObject* go = Quill::TwoD::SpriteCharacterTemplate::Build(spec, Assets());
+  ASSERT_NE(go, nullptr);
+  auto animators = go->GetComponents<Quill::TwoD::SpriteAnimator>();
+  ASSERT_EQ(animators.size(), 2u);
+  EXPECT_EQ(animators[0]->maxDirection(), 4);
+  EXPECT_EQ(animators[0]->spriteMax(), 3);
+  EXPECT_EQ(animators[0]->animationFrameEvents(), std::vector<int>{1});
+  EXPECT_FALSE(animators[1]->hasFrames());
+  Engine::World::Reset();
+}
+
+}  // namespace
+
+#include "sprite/baking/ImageGenerator.h"
+
+namespace {
+
+TEST(ImageGenerator, WritesEachHeightAtTheScreensAspectUnderItsFolder) {
+  const fs::path assets = fs::temp_directory_path() / "sprite-image-generator";
+  fs::remove_all(assets);
+  Quill::TwoD::ImageGenerator gen;
+  EXPECT_EQ(gen.AssetRelativeFolder(), "Assets/Textures/Gen/Image");
+  gen.m_Sizes = {{90}, {0}, {45}};
+  std::vector<std::string> lines;
+  ASSERT_TRUE(gen.Generate(Engine::Texture2D(320, 180, Engine::Color::white()), assets, 1920, 1080,
+                           [&](const std::string& l) { lines.push_back(l); }));
+  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines.back(), "Done!");
+  auto small = Png::Read(assets / "Textures" / "Gen" / "Image" / "Image_80x45.png");
+  ASSERT_TRUE(small.image) << small.error;
+  EXPECT_EQ(small.image->height(), 45);
+  gen.m_Index = 0;
+  gen.imageName = "..";
+  EXPECT_FALSE(gen.Generate(Engine::Texture2D(4, 4), assets, 4, 4, [](const std::string&) {}));
+  fs::remove_all(assets);
+}
+
+}  // namespace
