@@ -138,6 +138,10 @@ SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
     print("The top line and bot line MUST NOT be overlapping on the Game View!");
     return Result::VALIDATION_FAILED;
   }
+  if (c.characters.empty()) {
+    print("You must to assign your characters to SpriteGeneratorCharacterManager");
+    return Result::VALIDATION_FAILED;
+  }
   if (!c.outputTemplates.empty() && c.outputTemplates.size() != c.characters.size()) {
     print("outputTemplates must have one entry per character: run Quill / TwoD / Multi Characters");
     return Result::VALIDATION_FAILED;
@@ -223,7 +227,6 @@ SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
     const int directions = particle ? 1 : c.maxDirection;
     for (int d = 0; d < directions; ++d) {
       if (!particle && (c.directionMask & (1 << d)) == 0) continue;
-      print(fmt::format("Generating {} / {}: direction {}", job.character, g.animationName, d));
       DirectionFrames frames;
       for (int i = 0; i < quantity; ++i) {
         CaptureView view;
@@ -249,7 +252,7 @@ SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
             std::string dumpError;
             if (!Tools::Png::Write(dir / (prefix + std::to_string(i) + ".png"), raw, &dumpError)) print(dumpError);
           }
-          return Tools::TextureTools::ResizeTexture(raw, c.filterMode, scale);
+          return raw;
         };
         frames.body.push_back(take(CaptureView::Pass::Body, ""));
         frames.shadows.push_back(c.realShadow && !particle
@@ -258,6 +261,20 @@ SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
         frames.colors.push_back(c.colors > 0 && !particle
                                     ? std::optional<Engine::Texture2D>(take(CaptureView::Pass::Color, "c"))
                                     : std::nullopt);
+      }
+      // Resized one image at a time; the progress label is the share done.
+      const int perFrame = 1 + (frames.shadows.front() ? 1 : 0) + (frames.colors.front() ? 1 : 0);
+      const int total = perFrame * quantity;
+      int done = 0;
+      auto resize = [&](Engine::Texture2D& t) {
+        t = Tools::TextureTools::ResizeTexture(t, c.filterMode, scale);
+        ++done;
+        print(fmt::format("{:.2f}%", 100.0 * done / total));
+      };
+      for (int i = 0; i < quantity; ++i) {
+        resize(frames.body[static_cast<size_t>(i)]);
+        if (frames.shadows[static_cast<size_t>(i)]) resize(*frames.shadows[static_cast<size_t>(i)]);
+        if (frames.colors[static_cast<size_t>(i)]) resize(*frames.colors[static_cast<size_t>(i)]);
       }
       const Engine::Color mask = particle ? Engine::Color::black() : maskColor;
       std::optional<QuillRect> rect = FrameTrim::GetMaxBound(frames, mask, particle);

@@ -70,6 +70,9 @@ TEST_F(BakeTest, SampleBakeWritesTheCommittedSetAndItsClips) {
   ASSERT_EQ(Bake(sample, tmp / "out"), SpriteBaker::Result::FINISH);
   EXPECT_EQ(lines.front(), "Please wait...");
   EXPECT_TRUE(Printed("Start generating sprites"));
+  // Each direction's resize reports its share: 9 images per Knight direction.
+  EXPECT_TRUE(Printed("11.11%"));
+  EXPECT_TRUE(Printed("100.00%"));
   EXPECT_EQ(lines.back(), "Done!");
   ExpectSamePictures(tmp / "out" / "sprites", Assets() / "sprites");
   for (int d = 0; d < 4; ++d) {
@@ -101,6 +104,10 @@ TEST_F(BakeTest, OverlappingLinesFailValidationAndWriteNothing) {
   c.outputTemplates = {"Knight", "Extra"};
   EXPECT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::VALIDATION_FAILED);
   EXPECT_TRUE(Printed("outputTemplates must have one entry per character: run Quill / TwoD / Multi Characters"));
+  c = sample;
+  c.characters.clear();
+  EXPECT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::VALIDATION_FAILED);
+  EXPECT_TRUE(Printed("You must to assign your characters to SpriteGeneratorCharacterManager"));
   c = sample;
   c.clips.clear();
   EXPECT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::VALIDATION_FAILED);
