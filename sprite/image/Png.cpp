@@ -54,6 +54,19 @@ void OnError(png_structp png, png_const_charp msg) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+// libpng's errors jump back in here; the output is reached through `writer`.
+bool WritePng(png_structp png, png_infop info, Writer* writer, png_bytep* rows, png_uint_32 w, png_uint_32 h) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_write_fn(png, writer, WriteBytes, FlushNothing);
+  png_set_compression_level(png, 6);
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  return true;
+}
+
 }  // namespace
 
 uint8_t Png::ToByte(float c) {
@@ -93,21 +106,65 @@ std::vector<uint8_t> Png::Encode(const Engine::Texture2D& image) {
   std::vector<png_bytep> rows(static_cast<size_t>(h));
   for (int y = 0; y < h; ++y)
     rows[static_cast<size_t>(y)] = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    out.clear();
-    return out;
-  }
-  png_set_write_fn(png, &writer, WriteBytes, FlushNothing);
-  png_set_compression_level(png, 6);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, nullptr);
+  if (!WritePng(png, info, &writer, rows.data(), static_cast<png_uint_32>(w), static_cast<png_uint_32>(h))) out.clear();
   png_destroy_write_struct(&png, &info);
   return out;
 }
+
+namespace {
+
+// Everything the read keeps lives here, in the caller's frame and reached
+// through a pointer, so a jump out of libpng leaves no stale copy behind.
+struct ReadState {
+  Reader reader;
+  std::vector<uint8_t> rgba;
+  std::vector<png_bytep> rows;
+  png_uint_32 w = 0;
+  png_uint_32 h = 0;
+  std::string error;
+};
+
+// Returns false with state->error set; libpng's errors jump back in here.
+bool ReadPng(png_structp png, png_infop info, ReadState* state, ErrorSink* sink) {
+  if (setjmp(png_jmpbuf(png))) {
+    state->error = "broken PNG: " + sink->message;
+    return false;
+  }
+  png_set_read_fn(png, &state->reader, ReadBytes);
+  png_read_info(png, info);
+  state->w = png_get_image_width(png, info);
+  state->h = png_get_image_height(png, info);
+  if (state->w == 0 || state->h == 0 || state->w > static_cast<png_uint_32>(Png::kMaxSide) ||
+      state->h > static_cast<png_uint_32>(Png::kMaxSide)) {
+    state->error = "PNG of " + std::to_string(state->w) + " x " + std::to_string(state->h) + " is over the limit of " +
+                   std::to_string(Png::kMaxSide) + " x " + std::to_string(Png::kMaxSide);
+    return false;
+  }
+  const int colorType = png_get_color_type(png, info);
+  const int depth = png_get_bit_depth(png, info);
+  if (depth == 16) png_set_strip_16(png);
+  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  const bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  if (trns) png_set_tRNS_to_alpha(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  if (!(colorType & PNG_COLOR_MASK_ALPHA) && !trns) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(state->w) * 4) {
+    state->error = "broken PNG: unexpected row size";
+    return false;
+  }
+  state->rgba.resize(static_cast<size_t>(state->w) * static_cast<size_t>(state->h) * 4);
+  state->rows.resize(state->h);
+  for (png_uint_32 y = 0; y < state->h; ++y)
+    state->rows[y] = state->rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(state->w) * 4;
+  png_read_image(png, state->rows.data());
+  png_read_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
 
 Png::Decoded Png::Decode(const std::vector<uint8_t>& bytes) {
   Decoded result;
@@ -127,49 +184,19 @@ Png::Decoded Png::Decode(const std::vector<uint8_t>& bytes) {
     result.error = "out of memory";
     return result;
   }
-  Reader reader{bytes.data(), bytes.size(), 0};
-  // Locals the jump may skip are set up before it.
-  std::vector<uint8_t> rgba;
-  std::vector<png_bytep> rows;
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    result.image.reset();
-    result.error = "broken PNG: " + sink.message;
-    return result;
-  }
-  png_set_read_fn(png, &reader, ReadBytes);
-  png_read_info(png, info);
-  const png_uint_32 w = png_get_image_width(png, info);
-  const png_uint_32 h = png_get_image_height(png, info);
-  if (w == 0 || h == 0 || w > static_cast<png_uint_32>(kMaxSide) || h > static_cast<png_uint_32>(kMaxSide)) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    result.error = "PNG of " + std::to_string(w) + " x " + std::to_string(h) + " is over the limit of " +
-                   std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
-    return result;
-  }
-  const int colorType = png_get_color_type(png, info);
-  const int depth = png_get_bit_depth(png, info);
-  if (depth == 16) png_set_strip_16(png);
-  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-  if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
-  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-  if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
-  png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "unexpected row size");
-  rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  rows.resize(h);
-  for (png_uint_32 y = 0; y < h; ++y) rows[y] = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
-  png_read_image(png, rows.data());
-  png_read_end(png, nullptr);
+  ReadState state{{bytes.data(), bytes.size(), 0}, {}, {}, 0, 0, {}};
+  const bool ok = ReadPng(png, info, &state, &sink);
   png_destroy_read_struct(&png, &info, nullptr);
-
+  if (!ok) {
+    result.error = state.error;
+    return result;
+  }
+  const png_uint_32 w = state.w;
+  const png_uint_32 h = state.h;
   auto image = std::make_shared<Engine::Texture2D>(static_cast<int>(w), static_cast<int>(h));
   auto& px = image->pixels();
   for (png_uint_32 y = 0; y < h; ++y) {
-    const uint8_t* row = rgba.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
+    const uint8_t* row = state.rgba.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
     for (png_uint_32 x = 0; x < w; ++x) {
       px[static_cast<size_t>(x) + static_cast<size_t>(y) * w] =
           Engine::Color(row[x * 4] / 255.0f, row[x * 4 + 1] / 255.0f, row[x * 4 + 2] / 255.0f, row[x * 4 + 3] / 255.0f);
