@@ -42,9 +42,6 @@ vantrel_client_layer(network FOLDERS network LINKS data packets network_frame pl
 vantrel_client_layer(game
   FOLDERS character skill battle item boot lobby hero quest shop stage ranch story devtools scene sprite
   LINKS network)
-# Baked sprite frames are PNG files.
-find_package(PNG REQUIRED)
-target_link_libraries(game PUBLIC PNG::PNG)
 vantrel_client_layer(root FOLDERS root LINKS game)
 
 # The whole client, for the executable, its drivers and tests.

@@ -10,13 +10,17 @@
 namespace Quill::Tools {
 
 // PNG files of RGBA pictures. Writing is RGBA8, non-interlaced and
-// deterministic (fixed compression, no time or text chunks); a channel c
-// becomes nearbyint(c * 255), clamped. Reading gives v / 255 per channel and
-// converts every colour type and depth to RGBA8. PNG input is untrusted: a
-// decoding error or a picture over kMaxSide on a side is a reported failure.
+// deterministic (our own filter choice and fixed-Huffman DEFLATE, no time or
+// text chunks); a channel c becomes nearbyint(c * 255), clamped. Reading takes
+// 8-bit RGBA or RGB (alpha 255), non-interlaced, and gives v / 255 per
+// channel; other kinds are refused by name. PNG input is untrusted: a decoding
+// error, a picture over kMaxSide on a side or over kMaxPixels in all is a
+// reported failure.
 class Png {
  public:
   static constexpr int kMaxSide = 16384;
+  // A decoded pixel costs 16 bytes as a Texture2D; this keeps one under 512 MiB.
+  static constexpr int64_t kMaxPixels = int64_t{1} << 25;
 
   struct Decoded {
     std::shared_ptr<Engine::Texture2D> image;  // null on failure

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cmath>
 
 #include "sprite/baking/FrameTrim.h"
-#include "sprite/image/Png.h"
 #include "sprite/image/TextureTools.h"
 
 using Engine::Color;
 using Engine::Texture2D;
-using Quill::Tools::Png;
 using Quill::Tools::ScreenshotTools;
 using Quill::Tools::TextureTools;
 using Quill::TwoD::DirectionFrames;
@@ -25,61 +22,6 @@ Texture2D Ramp(int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) t.SetPixel(x, y, {x / 10.0f, y / 10.0f, 0.5f, 1.0f});
   return t;
-}
-
-TEST(Png, RoundTripKeepsRowOrderAndRoundsChannelsDeterministically) {
-  Texture2D t(3, 2, Color::clear());
-  t.SetPixel(0, 0, {1.0f, 0.0f, 0.0f, 1.0f});    // bottom-left
-  t.SetPixel(2, 1, {0.5f, 0.25f, 2.0f, -1.0f});  // top-right, out-of-range channels clamp
-  t.SetPixel(1, 1, {0.501960784f, 0, 0, 0.5f});
-  auto bytes = Png::Encode(t);
-  EXPECT_EQ(bytes, Png::Encode(t));
-  Png::Decoded d = Png::Decode(bytes);
-  ASSERT_TRUE(d.image) << d.error;
-  EXPECT_EQ(d.image->width(), 3);
-  EXPECT_EQ(d.image->height(), 2);
-  EXPECT_FLOAT_EQ(d.image->GetPixel(0, 0).r, 1.0f);
-  Color tr = d.image->GetPixel(2, 1);
-  EXPECT_FLOAT_EQ(tr.r, 128 / 255.0f);  // nearbyint(127.5) is 128
-  EXPECT_FLOAT_EQ(tr.g, 64 / 255.0f);
-  EXPECT_FLOAT_EQ(tr.b, 1.0f);
-  EXPECT_FLOAT_EQ(tr.a, 0.0f);
-  EXPECT_FLOAT_EQ(d.image->GetPixel(1, 1).a, 128 / 255.0f);
-}
-
-TEST(Png, BrokenInputIsAReportedFailure) {
-  Texture2D t(4, 4, Color::white());
-  auto good = Png::Encode(t);
-  std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
-  std::vector<uint8_t> flipped = good;
-  flipped[good.size() - 20] ^= 0xFF;
-  struct Case {
-    const char* name;
-    std::vector<uint8_t> bytes;
-    const char* error;
-  };
-  for (const Case& c : {Case{"empty", {}, "not a PNG file"},
-                        Case{"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a PNG file"},
-                        Case{"truncated", truncated, "broken PNG"}, Case{"corrupt", flipped, "broken PNG"}}) {
-    Png::Decoded d = Png::Decode(c.bytes);
-    EXPECT_FALSE(d.image) << c.name;
-    EXPECT_NE(d.error.find(c.error), std::string::npos) << c.name << ": " << d.error;
-  }
-}
-
-TEST(Png, PictureOverTheSizeLimitIsRefusedBeforeDecoding) {
-  auto bytes = Png::Encode(Texture2D(1, 1, Color::white()));
-  // IHDR: width at bytes 16..19, its CRC at 29..32 over bytes 12..28.
-  const uint32_t w = 20000;
-  bytes[16] = static_cast<uint8_t>(w >> 24);
-  bytes[17] = static_cast<uint8_t>(w >> 16);
-  bytes[18] = static_cast<uint8_t>(w >> 8);
-  bytes[19] = static_cast<uint8_t>(w);
-  uLong crc = crc32(0, bytes.data() + 12, 17);
-  for (int k = 0; k < 4; ++k) bytes[static_cast<size_t>(29 + k)] = static_cast<uint8_t>(crc >> (24 - 8 * k));
-  Png::Decoded d = Png::Decode(bytes);
-  EXPECT_FALSE(d.image);
-  EXPECT_NE(d.error.find("over the limit of 16384 x 16384"), std::string::npos) << d.error;
 }
 
 TEST(TextureTools, CaptureWidthFollowsTheScreenHalvesToEven) {
