@@ -48,6 +48,7 @@
 #include "puzzle/PuzzleManager.h"
 #include "scene/PuzzleBattleScene.h"
 #include "skill/SkillTemplates.h"
+#include "sprite/SpriteCharacterTemplate.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -220,6 +221,7 @@ void BattleScenes::Register() {
   LineObject::RegisterTemplateKind();
   PuzzleUIManager::RegisterTemplateKinds();
   WinnerPosePlayer::RegisterTemplateKind();
+  Quill::TwoD::SpriteCharacterTemplate::RegisterTemplate();
   BattleWindows::Register();
   InGameUI::BattleRetry::RegisterTemplate();
   InGameUI::MountCaptureUI::RegisterTemplateKind();

@@ -117,9 +117,10 @@ void BuildWanderers(GameObject* root) {
   for (int i = 0; i < 2; ++i) {
     GameObject* go = Child(group, "Wanderer_" + std::to_string(i), {i * 2.0f - 1.0f, 0.0f, 0.0f});
     for (const char* name : {"Idle1", "Idle2", "Social", "Move", "Turn_Right", "Turn_Left"}) {
-      auto* animator = go->AddComponent<Sprite::SpriteAnimator>();
+      auto* animator = go->AddComponent<Quill::TwoD::SpriteAnimator>();
       animator->m_AnimationName = name;
       animator->m_AnimationDuration = std::string(name).rfind("Turn", 0) == 0 ? 0.25f : 1.0f;
+      animator->directionSprites.resize(4);  // the four drawn directions; frames come with baked sets
     }
     Child(go, "Sprite");
     auto* wanderer = go->AddComponent<WanderingAgent>();

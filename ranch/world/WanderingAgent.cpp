@@ -16,7 +16,7 @@ using Engine::Vector3;
 
 void WanderingAgent::Awake() {
   spriteAnimators.clear();
-  for (Sprite::SpriteAnimator* animator : GetComponents<Sprite::SpriteAnimator>())
+  for (Quill::TwoD::SpriteAnimator* animator : GetComponents<Quill::TwoD::SpriteAnimator>())
     spriteAnimators[animator->m_AnimationName] = animator;
 }
 
@@ -34,9 +34,9 @@ void WanderingAgent::_InitGround(AgentGroundBase* given) {
 
 float WanderingAgent::PlayAnimation(const std::string& animationName, bool randomPosition) {
   int d = _spriteDirection;
-  if (Sprite::SpriteAnimator* last = nowSpriteAnimator.Get()) last->Stop();
+  if (Quill::TwoD::SpriteAnimator* last = nowSpriteAnimator.Get()) last->Stop();
   auto it = spriteAnimators.find(animationName);
-  Sprite::SpriteAnimator* animator = it == spriteAnimators.end() ? nullptr : it->second.Get();
+  Quill::TwoD::SpriteAnimator* animator = it == spriteAnimators.end() ? nullptr : it->second.Get();
   if (!animator) return 0.0f;
   nowSpriteAnimator = animator;
   auto mirror = [this](bool on) {

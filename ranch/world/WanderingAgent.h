@@ -7,7 +7,7 @@
 #include "engine/anim/Curve.h"
 #include "ranch/world/AgentBase.h"
 
-namespace VantrelPuzzle::Sprite {
+namespace Quill::TwoD {
 class SpriteAnimator;
 }
 
@@ -29,13 +29,13 @@ class WanderingAgent : public AgentBase {
   bool playStart = true;
   float speed = 1.0f;
   Engine::Vector3 targetPosition = Engine::Vector3::zero();
-  std::map<std::string, Engine::Ref<Sprite::SpriteAnimator>> spriteAnimators;
+  std::map<std::string, Engine::Ref<Quill::TwoD::SpriteAnimator>> spriteAnimators;
   AniData ani_idle1, ani_idle2, ani_move, ani_social;
   bool isMove = false;
   int _spriteDirection = 0;
   int _maxDir = 4;
   Engine::AnimationCurve speedCurve;
-  Engine::Ref<Sprite::SpriteAnimator> nowSpriteAnimator;
+  Engine::Ref<Quill::TwoD::SpriteAnimator> nowSpriteAnimator;
 
   float forwardAngle() const { return _forwardAngle; }
   void SetForwardAngle(float angle) { _forwardAngle = angle; }

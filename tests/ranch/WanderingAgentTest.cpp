@@ -7,7 +7,7 @@
 using namespace VantrelPuzzle::Ranch;
 using Engine::GameObject;
 using Engine::Vector3;
-using VantrelPuzzle::Sprite::SpriteAnimator;
+using Quill::TwoD::SpriteAnimator;
 
 namespace {
 
@@ -28,6 +28,7 @@ class WanderingAgentTest : public RanchTest {
       auto* a = go->AddComponent<SpriteAnimator>();
       a->m_AnimationName = name;
       a->m_AnimationDuration = 0.5f;
+      a->directionSprites.resize(4);
     }
     sprite = GameObject::Create("Sprite");
     sprite->transform()->SetParent(go->transform(), false);
@@ -55,7 +56,7 @@ TEST_F(WanderingAgentTest, TheSecondHalfOfTheDirectionsIsDrawnMirroredButTurnsNe
     SCOPED_TRACE(std::string(c.animation) + " " + std::to_string(c.direction));
     agent->_spriteDirection = c.direction;
     EXPECT_EQ(agent->PlayAnimation(c.animation, false), 0.5f);
-    EXPECT_EQ(agent->nowSpriteAnimator->Direction(), c.drawn);
+    EXPECT_EQ(agent->nowSpriteAnimator->direction(), c.drawn);
     EXPECT_EQ(sprite->transform()->localScale().x < 0.0f, c.mirrored);
   }
   EXPECT_EQ(agent->PlayAnimation("Dance", false), 0.0f);

@@ -1,0 +1,166 @@
+#include "sprite/CacheManager.h"
+
+#include <algorithm>
+
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "framework/core/Utils.h"
+#include "sprite/CacheKey.h"
+
+namespace Quill::Cache {
+
+namespace {
+using Engine::GameObject;
+using Engine::Ref;
+
+// By identity (slot and generation), so a dying object still matches itself.
+bool Erase(CacheManager::List& list, GameObject* obj) {
+  const Ref<GameObject> target(obj);
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (*it == target) {
+      list.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Holds(const CacheManager::List& list, const GameObject* obj) {
+  return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& r) { return r.Get() == obj; });
+}
+
+void Park(GameObject* obj) {
+  Drovane::Utils::SetObjectActive(obj, false);
+  obj->transform()->SetParent(nullptr, true);
+}
+}  // namespace
+
+std::map<int, CacheManager::List>& CacheManager::Cache() {
+  static std::map<int, List> m;
+  return m;
+}
+
+std::map<int, CacheManager::List>& CacheManager::Using() {
+  static std::map<int, List> m;
+  return m;
+}
+
+void CacheManager::MakeLists(int keyId) {
+  auto& c = Cache()[keyId];
+  if (c.capacity() == 0) c.reserve(MAX_CAPACITY);
+  auto& u = Using()[keyId];
+  if (u.capacity() == 0) u.reserve(MAX_CAPACITY);
+}
+
+int CacheManager::GetKeyId(const GameObject* original) {
+  if (!original) return KeyOfInstanceId(0);
+  if (auto* key = original->GetComponent<CacheKey>()) return key->m_Id;
+  return KeyOfInstanceId(original->GetInstanceID());
+}
+
+GameObject* CacheManager::Instantiate(const GameObject* original) {
+  if (!original) {
+    Engine::Log::Warning("cache: Instantiate without a template");
+    return nullptr;
+  }
+  const int key = GetKeyId(original);
+  MakeLists(key);
+  List& idleList = Cache()[key];
+  while (!idleList.empty()) {
+    Ref<GameObject> first = idleList.front();
+    idleList.erase(idleList.begin());
+    GameObject* obj = first.Get();
+    if (!obj) continue;  // destroyed behind the cache's back
+    Using()[key].push_back(first);
+    Drovane::Utils::SetObjectActive(obj, true);
+    return obj;
+  }
+  GameObject* copy = GameObject::Instantiate(original);
+  if (!copy) return nullptr;
+  if (!copy->GetComponent<CacheKey>()) copy->AddComponent<CacheKey>()->m_Id = key;
+  return copy;
+}
+
+void CacheManager::Destroy(GameObject* obj) {
+  if (!obj) return;
+  auto* key = obj->GetComponent<CacheKey>();
+  if (!key) {
+    Engine::Object::Destroy(obj);
+    return;
+  }
+  auto it = Using().find(key->m_Id);
+  if (it == Using().end() || !Holds(it->second, obj)) return;
+  // After ClearCache alone the key has no idle list any more.
+  MakeLists(key->m_Id);
+  Park(obj);
+  Erase(Using()[key->m_Id], obj);
+  Cache()[key->m_Id].emplace_back(obj);
+}
+
+void CacheManager::Add(GameObject* obj, int keyId) {
+  MakeLists(keyId);
+  Using()[keyId].emplace_back(obj);
+}
+
+void CacheManager::Remove(GameObject* obj, int keyId) {
+  auto u = Using().find(keyId);
+  if (u != Using().end() && Erase(u->second, obj)) return;
+  auto c = Cache().find(keyId);
+  if (c != Cache().end()) Erase(c->second, obj);
+}
+
+void CacheManager::MoveAllUsingToCache() {
+  for (auto& [key, list] : Using()) {
+    for (auto& ref : list) {
+      GameObject* obj = ref.Get();
+      if (!obj) continue;
+      Park(obj);
+      Cache()[key].push_back(ref);
+    }
+  }
+  Using().clear();
+}
+
+void CacheManager::ClearCache() {
+  // Destroys are deferred to the end of the frame: the keys' OnDestroy then
+  // finds the lists already gone.
+  std::map<int, List> idleCopies;
+  idleCopies.swap(Cache());
+  for (auto& [key, list] : idleCopies) {
+    for (auto& ref : list) {
+      if (GameObject* obj = ref.Get()) Engine::Object::Destroy(obj);
+    }
+  }
+  if (!Using().empty()) Engine::Log::Warning("Some of gameobjects which have been using will not be destroyed");
+}
+
+void CacheManager::ClearAll(bool unloadResources, bool gcCollect) {
+  MoveAllUsingToCache();
+  ClearCache();
+  if (unloadResources) Engine::Resources::UnloadUnusedAssets();
+  if (gcCollect) Engine::Resources::CollectGarbage();
+}
+
+const CacheManager::List* CacheManager::idle(int keyId) {
+  auto it = Cache().find(keyId);
+  return it == Cache().end() ? nullptr : &it->second;
+}
+
+const CacheManager::List* CacheManager::using_(int keyId) {
+  auto it = Using().find(keyId);
+  return it == Using().end() ? nullptr : &it->second;
+}
+
+size_t CacheManager::usingKeyCount() { return Using().size(); }
+
+void CacheManager::Reset() {
+  Cache().clear();
+  Using().clear();
+}
+
+void CacheKey::Start() { CacheManager::Add(gameObject(), m_Id); }
+
+void CacheKey::OnDestroy() { CacheManager::Remove(gameObject(), m_Id); }
+
+}  // namespace Quill::Cache

@@ -1,0 +1,88 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "sprite/image/TextureTools.h"
+
+namespace Quill::TwoD {
+
+// A bake config ("*.bake.json"), the baking scene as data:
+//   "spritePath", "animationPath": output folders under the asset folder;
+//   "screen": [w, h] screen pixels; "captureHeight": capture height in pixels;
+//   "lines": {"top": y, "bot": y} the calibration lines' screen y;
+//   "pixelHeight": pixels between the lines after scaling (default 100);
+//   "maxDirection" (default 12), "directionMask" (bit d bakes direction d);
+//   "shadowType": "RealShadow" or "None"; "shadowColor": [r, g, b, a];
+//   "clearColor": [r, g, b, a]; "colors": number of colour packs (0 for none);
+//   "filterMode": "Average", "Biliner" or "Nearest";
+//   "captureSource": "synthetic" or "frames:<folder>" (relative to the config;
+//     the layout that --dump-captures writes);
+//   "characters": [{"name", "willGenerate"}] (optional; without it one
+//     character named by "characterName");
+//   "outputTemplates": one output name per character (optional);
+//   "generators": [{"type": "character" | "particle", "animationName",
+//     "frameRate", "duration", "loop", "enabled", "name" (particles)}],
+//     in component order;
+//   "clips": {"<animationName>": seconds} the subject's clip lengths.
+struct BakeConfig {
+  struct Character {
+    std::string name;
+    bool willGenerate = true;
+  };
+  struct Generator {
+    std::string type = "character";
+    std::string animationName;
+    std::string name;  // particles: the output object's name
+    float frameRate = 12.0f;
+    float duration = 1.0f;
+    bool loop = true;
+    bool enabled = true;
+  };
+  std::string spritePath = "Sprites";
+  std::string animationPath;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  int captureHeight = 1024;
+  float lineTop = 0.0f;
+  float lineBot = 0.0f;
+  float pixelHeight = 100.0f;
+  int maxDirection = 12;
+  int directionMask = -1;
+  bool realShadow = false;
+  Engine::Color shadowColor{0, 0, 0, 0.5f};
+  Engine::Color clearColor = Engine::Color::clear();
+  int colors = 0;
+  Tools::TextureTools::ImageFilterMode filterMode = Tools::TextureTools::ImageFilterMode::Average;
+  std::string captureSource = "synthetic";
+  std::filesystem::path configFolder;
+  std::vector<Character> characters;
+  std::vector<std::string> outputTemplates;
+  std::vector<Generator> generators;
+  std::vector<std::pair<std::string, float>> clips;
+
+  // False and `error` for a file that is missing or not a valid config.
+  static bool Load(const std::filesystem::path& file, BakeConfig& out, std::string& error);
+};
+
+// Runs a bake headless: captures every enabled generator's frames per masked
+// direction, scales, crops and writes them in the baked sprite set's layout
+// under the asset folder (temporary file, then rename), with a JSON clip per
+// direction. Progress labels and log lines go to `print`.
+class SpriteBaker {
+ public:
+  struct Options {
+    std::filesystem::path assets;
+    std::filesystem::path dumpCaptures;  // empty: no dump
+  };
+  enum class Result { FINISH, VALIDATION_FAILED, FAILED };
+
+  static Result Run(const BakeConfig& config, const Options& options,
+                    const std::function<void(const std::string&)>& print);
+  // pixelHeight / (line distance in capture pixels).
+  static float TextureScale(const BakeConfig& config);
+};
+
+}  // namespace Quill::TwoD

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/World.h"
+#include "sprite/BakedSpriteSet.h"
+#include "sprite/baking/SafePath.h"
+#include "sprite/baking/SpriteBaker.h"
+#include "sprite/image/Png.h"
+
+namespace fs = std::filesystem;
+using Quill::Tools::Png;
+using Quill::Tools::SafePath;
+using Quill::TwoD::BakeConfig;
+using Quill::TwoD::BakedSpriteSet;
+using Quill::TwoD::SpriteBaker;
+
+namespace {
+
+fs::path Assets() {
+  const char* env = std::getenv("VANTREL_ASSETS");
+  return env ? fs::path(env) : fs::path("assets");
+}
+
+class BakeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::World::Reset();
+    tmp = fs::temp_directory_path() /
+          ("sprite-bake-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(tmp);
+    fs::create_directories(tmp);
+    std::string error;
+    ASSERT_TRUE(BakeConfig::Load(Assets() / "bake" / "sample.bake.json", sample, error)) << error;
+  }
+  void TearDown() override { fs::remove_all(tmp); }
+
+  SpriteBaker::Result Bake(const BakeConfig& c, const fs::path& out, const fs::path& dump = {}) {
+    lines.clear();
+    return SpriteBaker::Run(c, {out, dump}, [this](const std::string& l) { lines.push_back(l); });
+  }
+  bool Printed(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+
+  // Every PNG under `a` decodes to the same pixels as its twin under `b`, and
+  // both hold the same files.
+  static void ExpectSamePictures(const fs::path& a, const fs::path& b) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(a))
+      if (e.is_regular_file()) files.push_back(fs::relative(e.path(), a));
+    size_t count = 0;
+    for (const auto& e : fs::recursive_directory_iterator(b)) count += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files.size(), count);
+    for (const fs::path& rel : files) {
+      auto x = Png::Read(a / rel);
+      auto y = Png::Read(b / rel);
+      ASSERT_TRUE(x.image && y.image) << rel;
+      EXPECT_EQ(x.image->width(), y.image->width()) << rel;
+      EXPECT_EQ(x.image->GetPixels(), y.image->GetPixels()) << rel;
+    }
+  }
+
+  fs::path tmp;
+  BakeConfig sample;
+  std::vector<std::string> lines;
+};
+
+TEST_F(BakeTest, SampleBakeWritesTheCommittedSetAndItsClips) {
+  ASSERT_EQ(Bake(sample, tmp / "out"), SpriteBaker::Result::FINISH);
+  EXPECT_EQ(lines.front(), "Please wait...");
+  EXPECT_TRUE(Printed("Start generating sprites"));
+  // Each direction's resize reports its share: 9 images per Knight direction.
+  EXPECT_TRUE(Printed("11.11%"));
+  EXPECT_TRUE(Printed("100.00%"));
+  EXPECT_EQ(lines.back(), "Done!");
+  ExpectSamePictures(tmp / "out" / "sprites", Assets() / "sprites");
+  for (int d = 0; d < 4; ++d) {
+    EXPECT_TRUE(fs::exists(tmp / "out" / "anims" / "Knight" / "Attack" / ("Attack" + std::to_string(d) + ".anim")));
+  }
+  // Particles have no shadow or colour layer.
+  EXPECT_FALSE(fs::exists(tmp / "out" / "sprites" / "Spark" / "Spark" / "0" / "s0.png"));
+  BakedSpriteSet set = BakedSpriteSet::Load(tmp / "out" / "sprites" / "Knight" / "Attack");
+  ASSERT_EQ(set.directions.size(), 4u);
+  EXPECT_EQ(set.frameCount(), 3);
+  EXPECT_TRUE(set.errors.empty());
+}
+
+TEST_F(BakeTest, BakeFromDumpedCapturesReproducesTheSyntheticBake) {
+  ASSERT_EQ(Bake(sample, tmp / "a", tmp / "dump"), SpriteBaker::Result::FINISH);
+  BakeConfig frames = sample;
+  frames.captureSource = "frames:" + (tmp / "dump").string();
+  ASSERT_EQ(Bake(frames, tmp / "b"), SpriteBaker::Result::FINISH);
+  ExpectSamePictures(tmp / "a" / "sprites", tmp / "b" / "sprites");
+}
+
+TEST_F(BakeTest, OverlappingLinesFailValidationAndWriteNothing) {
+  BakeConfig c = sample;
+  c.lineTop = c.lineBot;
+  EXPECT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::VALIDATION_FAILED);
+  EXPECT_TRUE(Printed("The top line and bot line MUST NOT be overlapping on the Game View!"));
+  EXPECT_FALSE(fs::exists(tmp / "out"));
+  c = sample;
+  c.outputTemplates = {"Knight", "Extra"};
+  EXPECT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::VALIDATION_FAILED);
+  EXPECT_TRUE(Printed("outputTemplates must have one entry per character: run Quill / TwoD / Multi Characters"));
+  c = sample;
+  c.characters.clear();
+  EXPECT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::VALIDATION_FAILED);
+  EXPECT_TRUE(Printed("You must to assign your characters to SpriteGeneratorCharacterManager"));
+  c = sample;
+  c.clips.clear();
+  EXPECT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::VALIDATION_FAILED);
+  EXPECT_TRUE(Printed("validation: the subject has no clip \"Idle\""));
+}
+
+TEST_F(BakeTest, OnlyMaskedDirectionsAndChosenCharactersAreBaked) {
+  BakeConfig c = sample;
+  c.directionMask = 5;
+  c.characters = {{"A", false}, {"B", true}, {"C", false}};
+  c.outputTemplates.clear();
+  c.generators.resize(1);
+  ASSERT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::FINISH);
+  EXPECT_FALSE(fs::exists(tmp / "out" / "sprites" / "A"));
+  EXPECT_FALSE(fs::exists(tmp / "out" / "sprites" / "C"));
+  const fs::path idle = tmp / "out" / "sprites" / "B" / "Idle";
+  EXPECT_TRUE(fs::exists(idle / "0" / "0.png"));
+  EXPECT_FALSE(fs::exists(idle / "1"));
+  EXPECT_TRUE(fs::exists(idle / "2" / "2.png"));
+  // A gap is an empty direction when the set is read back.
+  BakedSpriteSet set = BakedSpriteSet::Load(idle);
+  ASSERT_EQ(set.directions.size(), 3u);
+  EXPECT_TRUE(set.directions[1].body.empty());
+}
+
+TEST_F(BakeTest, RebakeRemovesOldFramesAndFramesSortByNumber) {
+  BakeConfig c = sample;
+  c.generators = {sample.generators[0]};
+  c.generators[0].frameRate = 11;  // 11 frames: "10.png" sorts after "9.png"
+  ASSERT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::FINISH);
+  const fs::path dir = tmp / "out" / "sprites" / "Knight" / "Idle";
+  BakedSpriteSet eleven = BakedSpriteSet::Load(dir);
+  ASSERT_EQ(eleven.frameCount(), 11);
+  EXPECT_EQ(eleven.directions[0].body[10]->name, "10");
+  EXPECT_EQ(eleven.directions[0].body[2]->name, "2");
+  c.generators[0].frameRate = 3;
+  ASSERT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::FINISH);
+  EXPECT_FALSE(fs::exists(dir / "0" / "10.png"));
+  EXPECT_EQ(BakedSpriteSet::Load(dir).frameCount(), 3);
+}
+
+TEST_F(BakeTest, DirectionWithoutContentFailsAloneAndTheBakeGoesOn) {
+  BakeConfig c = sample;
+  c.captureSource = "frames:" + (tmp / "no-captures").string();
+  c.generators = {sample.generators[0]};
+  EXPECT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::FAILED);
+  EXPECT_TRUE(Printed("bake: Knight / Idle direction 3 failed: no content in any frame"));
+  EXPECT_EQ(lines.back(), "Done!");
+  EXPECT_FALSE(fs::exists(tmp / "out" / "sprites" / "Knight" / "Idle" / "0"));
+}
+
+TEST_F(BakeTest, PathsFromSettingsAreRefusedOutsideTheAssetFolder) {
+  fs::create_directories(tmp / "assets");
+  fs::create_directories(tmp / "victim" / "keep");
+  fs::create_symlink(tmp / "victim", tmp / "assets" / "link");
+  for (const std::string& bad :
+       {std::string("../victim"), std::string("link"), std::string("a/./b"), std::string(""), std::string("/abs")}) {
+    BakeConfig c = sample;
+    c.spritePath = bad;
+    EXPECT_EQ(Bake(c, tmp / "assets"), SpriteBaker::Result::FAILED) << bad;
+    EXPECT_TRUE(fs::exists(tmp / "victim" / "keep")) << bad;
+  }
+  BakeConfig c = sample;
+  c.characters = {{"..", true}};
+  c.outputTemplates.clear();
+  EXPECT_EQ(Bake(c, tmp / "assets"), SpriteBaker::Result::FAILED);
+  EXPECT_TRUE(fs::exists(tmp / "victim" / "keep"));
+}
+
+TEST(SafePath, JoinsOnlyPlainPartsUnderTheBase) {
+  const fs::path base = fs::temp_directory_path();
+  fs::path out;
+  std::string error;
+  EXPECT_TRUE(SafePath::Join(base, {"Textures/Gen", "Image"}, out, error)) << error;
+  EXPECT_EQ(out, fs::weakly_canonical(base) / "Textures" / "Gen" / "Image");
+  for (const std::vector<std::string>& parts :
+       std::vector<std::vector<std::string>>{{}, {""}, {"."}, {".."}, {"a/../b"}, {"a\\b"}, {"a//b"}, {"x", ".."}}) {
+    EXPECT_FALSE(SafePath::Join(base, parts, out, error)) << (parts.empty() ? "(none)" : parts[0]);
+  }
+}
+
+TEST(BakedSpriteSet, BrokenFilesAreNullEntriesWithAnError) {
+  const fs::path dir = fs::temp_directory_path() / "sprite-broken-set";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "0");
+  ASSERT_TRUE(Png::Write(dir / "0" / "0.png", Engine::Texture2D(2, 2, Engine::Color::white())));
+  std::ofstream(dir / "0" / "1.png") << "not a picture";
+  std::ofstream(dir / "0" / "notes.txt") << "ignored";
+  BakedSpriteSet set = BakedSpriteSet::Load(dir);
+  ASSERT_EQ(set.frameCount(), 2);
+  EXPECT_TRUE(set.directions[0].body[0]);
+  EXPECT_FALSE(set.directions[0].body[1]);
+  ASSERT_EQ(set.errors.size(), 1u);
+  EXPECT_NE(set.errors[0].find("not a PNG file"), std::string::npos);
+  EXPECT_TRUE(BakedSpriteSet::Load(dir / "missing").empty());
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+#include "engine/World.h"
+#include "sprite/SpriteCharacterTemplate.h"
+
+namespace {
+
+TEST(SpriteCharacterTemplate, BakedSetAddressesFillTheAnimatorsAndStayUnderTheAssetFolder) {
+  Engine::World::Reset();
+  Engine::TemplateSpec spec;
+  spec.address = "KnightSprite";
+  spec.params = nlohmann::json::parse(R"({"name": "Knight", "animations": [
+      {"name": "Attack", "duration": 1.0, "frameEvents": [1], "bakedSet": "sprites/Knight/Attack"},
+      {"name": "Escape", "duration": 1.0, "bakedSet": "../bake"}]})");
+  Engine::GameObject* go = Quill::TwoD::SpriteCharacterTemplate::Build(spec, Assets());
+  ASSERT_NE(go, nullptr);
+  auto animators = go->GetComponents<Quill::TwoD::SpriteAnimator>();
+  ASSERT_EQ(animators.size(), 2u);
+  EXPECT_EQ(animators[0]->maxDirection(), 4);
+  EXPECT_EQ(animators[0]->spriteMax(), 3);
+  EXPECT_EQ(animators[0]->animationFrameEvents(), std::vector<int>{1});
+  EXPECT_FALSE(animators[1]->hasFrames());
+  Engine::World::Reset();
+}
+
+}  // namespace
+
+#include "sprite/baking/ImageGenerator.h"
+
+namespace {
+
+TEST(ImageGenerator, WritesEachHeightAtTheScreensAspectUnderItsFolder) {
+  const fs::path assets = fs::temp_directory_path() / "sprite-image-generator";
+  fs::remove_all(assets);
+  Quill::TwoD::ImageGenerator gen;
+  EXPECT_EQ(gen.AssetRelativeFolder(), "Assets/Textures/Gen/Image");
+  gen.m_Sizes = {{90}, {0}, {45}};
+  std::vector<std::string> lines;
+  ASSERT_TRUE(gen.Generate(Engine::Texture2D(320, 180, Engine::Color::white()), assets, 1920, 1080,
+                           [&](const std::string& l) { lines.push_back(l); }));
+  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines.back(), "Done!");
+  auto small = Png::Read(assets / "Textures" / "Gen" / "Image" / "Image_80x45.png");
+  ASSERT_TRUE(small.image) << small.error;
+  EXPECT_EQ(small.image->height(), 45);
+  gen.m_Index = 0;
+  gen.imageName = "..";
+  EXPECT_FALSE(gen.Generate(Engine::Texture2D(4, 4), assets, 4, 4, [](const std::string&) {}));
+  fs::remove_all(assets);
+}
+
+}  // namespace

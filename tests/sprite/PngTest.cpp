@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sprite/image/Png.h"
+
+using Engine::Color;
+using Engine::Texture2D;
+using Quill::Tools::Png;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+// Bitwise checksums, written apart from the codec's tables so a shared mistake cannot hide.
+uint32_t Crc(const uint8_t* p, size_t n) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return ~c;
+}
+
+uint32_t Adler(const Bytes& d) {
+  uint32_t a = 1, b = 0;
+  for (uint8_t v : d) {
+    a = (a + v) % 65521;
+    b = (b + a) % 65521;
+  }
+  return (b << 16) | a;
+}
+
+void Put32(Bytes& out, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
+}
+
+void Chunk(Bytes& out, const std::string& type, const Bytes& data) {
+  Put32(out, static_cast<uint32_t>(data.size()));
+  Bytes body(type.begin(), type.end());
+  body.insert(body.end(), data.begin(), data.end());
+  out.insert(out.end(), body.begin(), body.end());
+  Put32(out, Crc(body.data(), body.size()));
+}
+
+struct Header {
+  uint32_t w = 1, h = 1;
+  uint8_t depth = 8, type = 6, interlace = 0;
+};
+
+Bytes File(const Header& hd, const Bytes& zlib) {
+  Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes ihdr;
+  Put32(ihdr, hd.w);
+  Put32(ihdr, hd.h);
+  ihdr.insert(ihdr.end(), {hd.depth, hd.type, 0, 0, hd.interlace});
+  Chunk(out, "IHDR", ihdr);
+  Chunk(out, "IDAT", zlib);
+  Chunk(out, "IEND", {});
+  return out;
+}
+
+// One stored block holding `raw`.
+Bytes Stored(const Bytes& raw) {
+  Bytes z = {0x78,
+             0x01,
+             0x01,
+             static_cast<uint8_t>(raw.size()),
+             static_cast<uint8_t>(raw.size() >> 8),
+             static_cast<uint8_t>(~raw.size()),
+             static_cast<uint8_t>(~raw.size() >> 8)};
+  z.insert(z.end(), raw.begin(), raw.end());
+  Put32(z, Adler(raw));
+  return z;
+}
+
+// The byte of channel k at (x, row) counted from the top, as the file stores it.
+int At(const Texture2D& t, int x, int rowFromTop, int k) {
+  const Color c = t.GetPixel(x, t.height() - 1 - rowFromTop);
+  const float v[] = {c.r, c.g, c.b, c.a};
+  return Png::ToByte(v[k]);
+}
+
+TEST(Png, RoundTripKeepsRowOrderAndRoundsChannelsDeterministically) {
+  Texture2D t(3, 2, Color::clear());
+  t.SetPixel(0, 0, {1.0f, 0.0f, 0.0f, 1.0f});    // bottom-left
+  t.SetPixel(2, 1, {0.5f, 0.25f, 2.0f, -1.0f});  // top-right, out-of-range channels clamp
+  t.SetPixel(1, 1, {0.501960784f, 0, 0, 0.5f});
+  auto bytes = Png::Encode(t);
+  EXPECT_EQ(bytes, Png::Encode(t));
+  Png::Decoded d = Png::Decode(bytes);
+  ASSERT_TRUE(d.image) << d.error;
+  EXPECT_EQ(d.image->width(), 3);
+  EXPECT_EQ(d.image->height(), 2);
+  EXPECT_FLOAT_EQ(d.image->GetPixel(0, 0).r, 1.0f);
+  Color tr = d.image->GetPixel(2, 1);
+  EXPECT_FLOAT_EQ(tr.r, 128 / 255.0f);  // nearbyint(127.5) is 128
+  EXPECT_FLOAT_EQ(tr.g, 64 / 255.0f);
+  EXPECT_FLOAT_EQ(tr.b, 1.0f);
+  EXPECT_FLOAT_EQ(tr.a, 0.0f);
+  EXPECT_FLOAT_EQ(d.image->GetPixel(1, 1).a, 128 / 255.0f);
+}
+
+// Smooth areas, repeats and noise, so rows take different filters and the
+// compressor both matches and falls back to literals.
+TEST(Png, RoundTripOfAssortedSizes) {
+  struct Size {
+    int w, h;
+  };
+  for (Size s : {Size{1, 1}, Size{3, 5}, Size{7, 2}, Size{300, 7}, Size{301, 300}}) {
+    Texture2D t(s.w, s.h);
+    uint32_t seed = 12345;
+    for (int y = 0; y < s.h; ++y)
+      for (int x = 0; x < s.w; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        const float noise = static_cast<float>((seed >> 16) & 0xFF) / 255.0f;
+        t.SetPixel(x, y, {x / static_cast<float>(s.w), (x / 8 % 2) ? 1.0f : 0.0f, y % 3 ? noise : 0.25f, noise});
+      }
+    auto bytes = Png::Encode(t);
+    Png::Decoded d = Png::Decode(bytes);
+    ASSERT_TRUE(d.image) << s.w << "x" << s.h << ": " << d.error;
+    ASSERT_EQ(d.image->width(), s.w);
+    ASSERT_EQ(d.image->height(), s.h);
+    int wrong = 0;
+    for (int y = 0; y < s.h; ++y)
+      for (int x = 0; x < s.w; ++x)
+        for (int k = 0; k < 4; ++k) wrong += At(t, x, y, k) != At(*d.image, x, y, k);
+    EXPECT_EQ(wrong, 0) << s.w << "x" << s.h;
+  }
+}
+
+// A 3 x 5 RGBA picture whose rows use None, Sub, Up, Average and Paeth in turn.
+TEST(Png, EveryRowFilterIsUndone) {
+  const Bytes filtered = {0,   200, 207, 214, 221, 57,  71,  85,  99,  234, 255, 20,  41,  1,   69,  76,  83,
+                          90,  177, 184, 191, 198, 113, 120, 127, 134, 2,   247, 247, 247, 247, 183, 183, 183,
+                          183, 247, 247, 247, 247, 3,   15,  19,  22,  26,  113, 117, 120, 124, 177, 181, 184,
+                          60,  4,   107, 107, 107, 107, 43,  43,  43,  241, 177, 184, 191, 107};
+  const int expected[] = {200, 207, 214, 221, 57,  71,  85,  99,  234, 255, 20,  41,  69,  76,  83,
+                          90,  246, 4,   18,  32,  103, 124, 145, 166, 60,  67,  74,  81,  173, 187,
+                          201, 215, 94,  115, 136, 157, 45,  52,  59,  66,  222, 236, 250, 8,   79,
+                          100, 121, 142, 152, 159, 166, 173, 9,   23,  37,  51,  186, 207, 228, 249};
+  Png::Decoded d = Png::Decode(File({3, 5}, Stored(filtered)));
+  ASSERT_TRUE(d.image) << d.error;
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 3; ++x)
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(At(*d.image, x, y, k), expected[(y * 3 + x) * 4 + k]) << x << "," << y;
+}
+
+// zlib level 9 output (a dynamic-Huffman block) of a 20 x 6 RGB picture with
+// Sub, Up, Average, Paeth, None and Sub rows; its Adler-32 pins every byte.
+const Bytes kDynamicRgb = {
+    0x78, 0xda, 0x35, 0x50, 0x01, 0x52, 0x84, 0x30, 0x0c, 0xcc, 0xa6, 0x45, 0x47, 0x0f, 0x38, 0x47, 0x0f, 0x7c, 0x8c,
+    0x1f, 0xa3, 0x30, 0xfa, 0x66, 0x6f, 0x6e, 0xe4, 0x18, 0xa4, 0x8d, 0xdb, 0x82, 0x4d, 0x26, 0x4d, 0x9a, 0x6d, 0x36,
+    0x09, 0x9e, 0x87, 0x6f, 0x05, 0x84, 0x87, 0xd6, 0xac, 0x5c, 0x62, 0x14, 0x1e, 0xd3, 0xc3, 0x11, 0xa5, 0x4b, 0xcf,
+    0x20, 0x3b, 0x38, 0x63, 0x0c, 0x4c, 0x4b, 0x14, 0x44, 0x93, 0x94, 0x08, 0x04, 0x85, 0x08, 0x3a, 0x96, 0x61, 0x70,
+    0xce, 0x55, 0xce, 0x3d, 0x3a, 0x3c, 0xc1, 0xd7, 0xea, 0x1b, 0x54, 0x0d, 0xfc, 0x59, 0x7d, 0xab, 0xee, 0x5c, 0xa9,
+    0x7b, 0xf8, 0x08, 0x9a, 0x32, 0x16, 0x85, 0x4a, 0xcc, 0x91, 0x05, 0xd4, 0xe4, 0x90, 0xc0, 0x77, 0x49, 0x20, 0x49,
+    0xa2, 0xb2, 0x7a, 0x12, 0xd2, 0x6c, 0xd1, 0xb6, 0x88, 0x2d, 0x8a, 0x47, 0xf9, 0xa7, 0x02, 0x2d, 0xb4, 0x90, 0x54,
+    0xba, 0xb3, 0x12, 0x73, 0x86, 0x62, 0xd8, 0x05, 0x0b, 0x94, 0x01, 0xe4, 0xe8, 0xab, 0x8c, 0x73, 0x1a, 0xae, 0xf5,
+    0x78, 0x3b, 0x85, 0x9f, 0x26, 0xcc, 0x6d, 0xb8, 0xb7, 0xc3, 0x42, 0x7d, 0x09, 0xf7, 0xd7, 0x30, 0xbf, 0x8d, 0x73,
+    0x17, 0x96, 0x4b, 0x58, 0xba, 0x71, 0xb9, 0x8c, 0x6b, 0x3f, 0xae, 0xef, 0xd3, 0xda, 0x4f, 0x5b, 0x37, 0xfd, 0x76,
+    0x9f, 0xb1, 0xff, 0x4a, 0xa8, 0xc3, 0x75, 0xaf, 0x92, 0x29, 0x2c, 0xd7, 0xcf, 0x0c, 0x9a, 0xb9, 0x19, 0xe0, 0x08,
+    0x4a, 0x7f, 0xfb, 0x12, 0xff, 0xf7, 0xc9, 0xdc, 0x1f, 0x08, 0x3a, 0x69, 0x9c};
+
+TEST(Png, DynamicHuffmanRgbDecodesWithOpaqueAlpha) {
+  Png::Decoded d = Png::Decode(File({20, 6, 8, 2, 0}, kDynamicRgb));
+  ASSERT_TRUE(d.image) << d.error;
+  ASSERT_EQ(d.image->width(), 20);
+  ASSERT_EQ(d.image->height(), 6);
+  int sum = 0, opaque = 0;
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 20; ++x) {
+      for (int k = 0; k < 3; ++k) sum += At(*d.image, x, y, k);
+      opaque += At(*d.image, x, y, 3) == 255;
+    }
+  EXPECT_EQ(sum, 45703);
+  EXPECT_EQ(opaque, 120);
+  EXPECT_EQ(At(*d.image, 1, 0, 0), 12);
+  EXPECT_EQ(At(*d.image, 19, 5, 2), 247);
+}
+
+TEST(Png, BrokenOrUnsupportedInputIsAReportedFailure) {
+  const Bytes good = Png::Encode(Texture2D(4, 4, Color::white()));
+  const Bytes onePixel = {0, 1, 2, 3, 4};
+  const Bytes stored = Stored(onePixel);
+  auto with = [](Bytes b, size_t at, uint8_t v) {
+    b[at] = v;
+    return b;
+  };
+  Bytes truncatedZlib(stored.begin(), stored.end() - 3);
+  Bytes badAdler = stored;
+  badAdler.back() ^= 1;
+  Bytes tooMuch = Stored({0, 1, 2, 3, 4, 5});
+  // A fixed block: literal 0, then a match at distance 2 when one byte exists.
+  const Bytes tooFar = {0x78, 0x01, 0x63, 0x00, 0x42, 0x00, 0, 0, 0, 0};
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"empty", {}, "not a PNG file"},
+      {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a PNG file"},
+      {"bad signature", with(good, 1, 'p'), "not a PNG file"},
+      {"bad header CRC", with(good, 30, static_cast<uint8_t>(good[30] ^ 1)), "CRC mismatch in chunk IHDR"},
+      {"bad data CRC", with(good, good.size() - 20, static_cast<uint8_t>(good[good.size() - 20] ^ 0xFF)),
+       "CRC mismatch in chunk IDAT"},
+      {"file cut in the data", Bytes(good.begin(), good.begin() + 45), "file ends early"},
+      {"no end chunk", Bytes(good.begin(), good.end() - 12), "file ends early"},
+      {"data cut short", File({}, truncatedZlib), "image data ends early"},
+      {"bad checksum", File({}, badAdler), "checksum mismatch"},
+      {"more data than pixels", File({}, tooMuch), "more image data than the picture holds"},
+      {"distance too far", File({}, tooFar), "distance too far back"},
+      {"unknown row filter", File({}, Stored({5, 1, 2, 3, 4})), "unknown row filter 5"},
+      {"oversize side", File({20000, 1}, stored), "over the limit of 16384 x 16384"},
+      {"oversize total", File({16384, 16384}, stored), "pixels"},
+      {"zero width", File({0, 1}, stored), "bad picture size"},
+      {"palette", File({1, 1, 8, 3, 0}, stored), "unsupported PNG: palette"},
+      {"grey", File({1, 1, 8, 0, 0}, stored), "unsupported PNG: grey"},
+      {"16-bit", File({1, 1, 16, 6, 0}, stored), "unsupported PNG: bit depth 16"},
+      {"interlaced", File({1, 1, 8, 6, 1}, stored), "unsupported PNG: interlaced"},
+  };
+  for (const Case& c : cases) {
+    Png::Decoded d = Png::Decode(c.bytes);
+    EXPECT_FALSE(d.image) << c.name;
+    EXPECT_NE(d.error.find(c.error), std::string::npos) << c.name << ": " << d.error;
+  }
+  EXPECT_TRUE(Png::Decode(File({}, stored)).image);  // the cases above differ from a good file in one way
+}
+
+}  // namespace
