@@ -29,6 +29,7 @@ void InstallAccountFamily(StandInServer& server);  // the name change and the ac
 // A search battle's start, capture, retries and end; `seed` seeds the capture rolls.
 void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed);
 void InstallTotalWarFamily(StandInServer& server);  // total-war starts and ends: boss HP, points, ranking
+void InstallStageAreaRewardFamily(StandInServer& server);  // the star rewards of stage areas
 
 class PlayerStore;
 // Another player's hero, with the gear and mounts it wears and its slots, as a ranking shows it.
