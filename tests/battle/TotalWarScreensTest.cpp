@@ -234,6 +234,19 @@ TEST_F(TotalWarScreensTest, TheIntroRunsOnlyOnceItsSkipWindowHoldsItAndItsSignal
   EXPECT_TRUE(openedFirst) << "the intro starts only once the window holds its director";
   EXPECT_EQ(UI()->GetUI<UICutsceneSkip>(), nullptr);
   intro->TotalWarCloseSkipUI();  // none open: nothing
+
+  // A skip window that cannot open is logged; the intro still plays to its end.
+  Engine::Assets::InjectFailure("UICutsceneSkip", "gone");
+  start = mode->StartCoroutine(mode->StartBattle(scene));
+  bool played = false;
+  for (int i = 0; i < 200 && start.IsRunning(); ++i) {
+    Frame();
+    EXPECT_EQ(UI()->GetUI<UICutsceneSkip>(), nullptr);
+    played |= introObject->activeSelf() && director->time() > 0.0f;
+  }
+  EXPECT_FALSE(start.IsRunning());
+  EXPECT_TRUE(played);
+  Engine::Assets::ClearInjections();
   BattleInfo::Instance().battleMode = VantrelPuzzle::Puzzle::BattleModeType::None;
 }
 
