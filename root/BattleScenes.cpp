@@ -11,7 +11,9 @@
 #include "battle/staging/CaptureScene.h"
 #include "battle/staging/MountCaptureCage.h"
 #include "battle/staging/MountCaptureTimelinePlayer.h"
+#include "battle/staging/ParentFollowConstraint.h"
 #include "battle/staging/PuzzleFxManager.h"
+#include "battle/staging/PveVcamTransform.h"
 #include "battle/staging/StageIntro.h"
 #include "battle/staging/WinnerPosePlayer.h"
 #include "battle/staging/WinnerPosePoint.h"
@@ -21,6 +23,7 @@
 #include "battle/ui/HPIndicator.h"
 #include "battle/ui/MountCaptureUI.h"
 #include "battle/ui/PuzzleUIManager.h"
+#include "battle/ui/SkillUseIndicator.h"
 #include "battle/ui/TotalWarModeUI.h"
 #include "battle/ui/TrailMove.h"
 #include "battle/ui/UserHud.h"
@@ -31,6 +34,7 @@
 #include "engine/RectTransform.h"
 #include "engine/SceneManager.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/anim/TweenAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/timeline/Director.h"
 #include "engine/ui/Button.h"
@@ -150,6 +154,19 @@ void BuildStageBattleScene() {
   battle->userHud = Hud<UserHud>(hudRoot->transform(), "UserHud");
   auto* enemyHud = Hud<EnemyHud>(hudRoot->transform(), "EnemyHud");
   enemyHud->monsterComponent = Child(enemyHud->transform(), "MonsterPanel", true)->AddComponent<MonsterComponent>();
+  // Skill lines start at each HUD; the enemy's skills are named on a banner
+  // that grows in over a second.
+  battle->userHud->skillLineFxRoot = Child(battle->userHud->transform(), "SkillLineFxRoot", true)->transform();
+  enemyHud->skillLineFxRoot = Child(enemyHud->transform(), "SkillLineFxRoot", true)->transform();
+  enemyHud->skillIndicatorRoot = Child(enemyHud->transform(), "SkillIndicatorRoot", true)->transform();
+  Engine::GameObject* banner = Child(enemyHud->transform(), "SkillUseIndicator", true);
+  auto* bannerIndicator = banner->AddComponent<InGameUI::SkillUseIndicator>();
+  bannerIndicator->skillName = Child(banner->transform(), "SkillName", true)->AddComponent<Engine::Text>();
+  auto* grow = banner->AddComponent<Engine::TweenAnimation>();
+  grow->from = {0.8f, 0.8f, 1.0f};
+  grow->duration = 1.0f;
+  banner->SetActive(false);
+  enemyHud->skillUseIndicator = bannerIndicator;
   battle->enemyHud = enemyHud;
   // The HP lead indicator both HUDs share: one colour group, a mark per side.
   Engine::GameObject* indicatorObject = Child(root, "HPIndicator");
@@ -165,6 +182,21 @@ void BuildStageBattleScene() {
   battle->userHud->hpIndicator = indicator;
   enemyHud->hpIndicator = indicator;
   battle->battleCameraController = Child(root, "BattleCamera")->AddComponent<BattleCameraController>();
+  // The virtual cameras' anchors: head, chest and pelvis of each side.
+  for (PveTargetType side : {PveTargetType::Rider, PveTargetType::Mount})
+    for (auto bone : {GameItem::CHARACTER_TRANSFORM_TYPE::HEAD, GameItem::CHARACTER_TRANSFORM_TYPE::CHEST,
+                      GameItem::CHARACTER_TRANSFORM_TYPE::PELVIS}) {
+      const std::string name =
+          std::string(side == PveTargetType::Rider ? "Rider_" : "Mount_") + std::string(Data::EnumName(bone));
+      Engine::GameObject* anchor = Child(battle->battleCameraController->transform(), name.c_str());
+      auto* follow = anchor->AddComponent<ParentFollowConstraint>();
+      follow->source = anchor->transform();
+      auto* vcam = anchor->AddComponent<PveVcamTransform>();
+      vcam->targetType = side;
+      vcam->transformType = bone;
+      vcam->constraint = follow;
+      battle->battleCameraController->vcamTargets.emplace_back(vcam);
+    }
   battle->defaultCameraPosition = Child(root, "DefaultCameraPosition")->transform();
   Engine::Transform* trails = Child(root, "Trails")->transform();
   for (int t = 0; t <= static_cast<int>(TrailType::SpecialBlock); ++t)

@@ -35,6 +35,7 @@ void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed);
 void InstallTotalWarFamily(StandInServer& server);  // total-war starts and ends: boss HP, points, ranking
 // First rewards, registers, elevations and their all-at-once forms of the collection.
 void InstallCollectionFamily(StandInServer& server);
+void InstallStageAreaRewardFamily(StandInServer& server);  // the star rewards of stage areas
 
 class PlayerStore;
 // Another player's hero, with the gear and mounts it wears and its slots, as a ranking shows it.

@@ -222,6 +222,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallAccountFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
   InstallTotalWarFamily(*this);
+  InstallStageAreaRewardFamily(*this);
   InstallLobbyEventsFamily(*this, _options);
 }
 

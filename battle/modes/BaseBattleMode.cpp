@@ -1,5 +1,7 @@
 #include "battle/modes/BaseBattleMode.h"
 
+#include <memory>
+
 #include "battle/BattleManager.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/staging/BattleBGM.h"
@@ -8,6 +10,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/presentation/UICutsceneSkip.h"
 #include "puzzle/PuzzleManager.h"
 #include "scene/GameSceneShotCut.h"
 #include "scene/PuzzleBattleScene.h"
@@ -34,6 +38,26 @@ void BaseBattleMode::_PlayBGM() {
   sound->PlaySound(event, Drovane::AssetCacheType::Ingame, 0.0f, 1.0f, false);
 }
 
+void BaseBattleMode::_OpenIntroSkip(Engine::PlayableDirector* director, std::shared_ptr<bool> loaded) {
+  auto* ui = Drovane::UIManager::Instance();
+  if (!ui) {
+    *loaded = true;
+    return;
+  }
+  const Engine::Ref<Engine::PlayableDirector> directorRef(director);
+  ui->Show<UICutsceneSkip>(
+      [directorRef, loaded](UICutsceneSkip* window) {
+        window->SetDirector(directorRef.Get(), {});
+        *loaded = true;
+      },
+      {}, false,
+      [loaded] {
+        // The intro still plays, only without its skip button.
+        Engine::Log::Warning("battle: the cut-scene skip window did not open; the total-war intro plays without it");
+        *loaded = true;
+      });
+}
+
 Engine::Routine BaseBattleMode::StartBattle(Drovane::PuzzleBattleScene* puzzleBattleScene) {
   Engine::Ref<BaseBattleMode> self(this);
   OnBattleEvent(BattleEventType::PrepareIntro);
@@ -50,9 +74,23 @@ Engine::Routine BaseBattleMode::StartBattle(Drovane::PuzzleBattleScene* puzzleBa
     if (auto* selector = puzzleBattleScene->introSelector.Get())
       intro = selector->GetIntro(BattleInfo::Instance().battleMode);
   if (intro && intro->IsPlayable()) {
-    // The total-war intro's skip window is not built.
-    intro->gameObject()->SetActive(true);
-    co_await StartCoroutine(intro->Play());
+    const Engine::Ref<StageIntroTimeline> introRef(intro);
+    if (BattleInfo::Instance().battleMode == Puzzle::BattleModeType::TotalWar) {
+      // The skip window holds the intro's director before the intro runs.
+      auto loaded = std::make_shared<bool>(false);
+      _OpenIntroSkip(intro->Director.Get(), loaded);
+      while (!*loaded) {
+        co_yield nullptr;
+        if (!self) co_return;
+      }
+    }
+    intro = introRef.Get();
+    if (!intro) {
+      Engine::Log::Warning("battle: the intro went away before it played");
+    } else {
+      intro->gameObject()->SetActive(true);
+      co_await StartCoroutine(intro->Play());
+    }
   } else {
     if (BattleInfo::Instance().battleMode == Puzzle::BattleModeType::TotalWar)
       OnBattleEvent(BattleEventType::TotalWarFullScreenEnd);

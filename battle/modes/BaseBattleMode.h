@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <memory>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -10,6 +11,10 @@
 
 namespace Drovane {
 class PuzzleBattleScene;
+}
+
+namespace Engine {
+class PlayableDirector;
 }
 
 namespace VantrelPuzzle::Battle {
@@ -67,6 +72,11 @@ class BaseBattleMode : public Engine::Component {
   void _ExitBattleScene(const std::any& eventParam, void (*ownScene)());
   // The shared pause: only while fighting or offering a retry.
   bool _CanPause() const { return Step == BattleStep::Play || Step == BattleStep::Retry; }
+
+ private:
+  // Opens the cut-scene skip window on `director`; `loaded` is set once the
+  // window holds it, or once it failed to open.
+  static void _OpenIntroSkip(Engine::PlayableDirector* director, std::shared_ptr<bool> loaded);
 };
 
 }  // namespace VantrelPuzzle::Battle

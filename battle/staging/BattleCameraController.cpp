@@ -4,7 +4,11 @@
 
 namespace VantrelPuzzle::Battle {
 
-void BattleCameraController::InitVcams() { Drovane::StandInLog::Record("BattleCameraController.InitVcams"); }
+void BattleCameraController::InitVcams() {
+  Drovane::StandInLog::Record("BattleCameraController.InitVcams");
+  for (const auto& anchor : vcamTargets)
+    if (PveVcamTransform* a = anchor.Get()) a->FindTarget();
+}
 
 void BattleCameraController::Shake() {
   if (Battle::Shake* shaker = cameraShaker.Get()) shaker->StartShake();

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "battle/staging/PveVcamTransform.h"
 #include "battle/staging/Shake.h"
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
@@ -17,13 +20,19 @@ class BattleCameraController : public Engine::Component {
   // The shake on the camera rig; may be none.
   Engine::Ref<Battle::Shake> cameraShaker;
 
-  // The battle scene calls it once, right before the mode's start routine.
-  // The scene has no camera anchors, so there is nothing to bind.
+  // The virtual cameras' anchors.
+  std::vector<Engine::Ref<PveVcamTransform>> vcamTargets;
+
+  // The battle scene calls it once, right before the mode's start routine:
+  // every anchor starts binding, in order.
   void InitVcams();
   // Nothing without a shaker.
   void Shake();
 
-  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(cameraShaker); }
+  void RemapReferences(const Engine::CloneMap& map) override {
+    map.Remap(cameraShaker);
+    for (auto& anchor : vcamTargets) map.Remap(anchor);
+  }
 };
 
 }  // namespace VantrelPuzzle::Battle

@@ -6,7 +6,8 @@
 #include "engine/Wait.h"
 #include "engine/core/Log.h"
 #include "framework/core/Utils.h"
-#include "framework/scene/StandInLog.h"
+#include "framework/ui/UIManager.h"
+#include "lobby/presentation/UICutsceneSkip.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -61,8 +62,7 @@ void StageIntroTimeline::TotalWarFullScreenEnd() {
 }
 
 void StageIntroTimeline::TotalWarCloseSkipUI() {
-  // The cut-scene skip window is not built; the call is recorded.
-  Drovane::StandInLog::Record("StageIntroTimeline.TotalWarCloseSkipUI");
+  if (auto* ui = Drovane::UIManager::Instance()) ui->CloseUI<UICutsceneSkip>();
 }
 
 StageIntroTimeline* StageIntroSelector::GetIntro(Puzzle::BattleModeType modeType) {

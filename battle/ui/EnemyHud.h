@@ -1,5 +1,6 @@
 #pragma once
 #include "battle/ui/CharacterHud.h"
+#include "battle/ui/SkillUseIndicator.h"
 #include "engine/Transform.h"
 
 namespace VantrelPuzzle {
@@ -26,8 +27,15 @@ class EnemyHud final : public CharacterHud {
 
   // The monster's panel; the enemy team fills it while it loads.
   Engine::Ref<MonsterComponent> monsterComponent;
+  // The skill-name banner's template; optional.
+  Engine::Ref<InGameUI::SkillUseIndicator> skillUseIndicator;
   Engine::Ref<Engine::Transform> skillIndicatorRoot;
   Engine::Ref<Engine::Transform> skillLineFxRoot;
+
+  static constexpr int BannerPool = 10;
+  static constexpr int BannerGrowth = 5;
+  static constexpr int BannerPoolAtLowestQuality = 3;
+  static constexpr int BannerGrowthAtLowestQuality = 3;
 
   void Init() override;
   // The enemy side of the shared HP lead indicator.
@@ -38,6 +46,10 @@ class EnemyHud final : public CharacterHud {
   void OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare);
 
   void RemapReferences(const Engine::CloneMap& map) override;
+
+ protected:
+  // Registers the banner pool when there is a banner template.
+  void Awake() override;
 
  private:
   EnemyTeam* _enemy = nullptr;

@@ -4,6 +4,8 @@
 
 #include "PellowEnums.h"
 #include "battle/UserTeam.h"
+#include "battle/staging/PuzzleFxManager.h"
+#include "battle/ui/SkillUseLine.h"
 #include "data/SharedTableEnums.h"
 #include "engine/GameObject.h"
 #include "engine/core/Error.h"
@@ -42,6 +44,7 @@ void UserHud::PrepareHud() {
 void UserHud::Init() {
   CharacterHud::Init();
   _Record("PuzzleFxManager.Prepare SkillUseLine_User");
+  Skill::PuzzleFxManager::Prepare(Puzzle::PuzzleFxType::SkillUseLine_User);
 }
 
 void UserHud::SetPlayer(UserTeam* player) {
@@ -82,8 +85,9 @@ void UserHud::OnSkillUse() {
   fx->Play();
 }
 
-void UserHud::OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare*) {
+void UserHud::OnSkillUseToBlock(float delay, Puzzle::PuzzleSquare* targetSquare) {
   _Record(fmt::format("OnSkillUseToBlock {:g}", delay));
+  SkillUseLine::Spawn(Puzzle::PuzzleFxType::SkillUseLine_User, skillLineFxRoot.Get(), delay, targetSquare);
 }
 
 void UserHud::RemapReferences(const Engine::CloneMap& map) {

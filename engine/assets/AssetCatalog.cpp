@@ -103,6 +103,7 @@ const char* AssetTypeName(AssetType type) {
     case AssetType::Audio: return "audio";
     case AssetType::Sprite: return "sprite";
     case AssetType::Scene: return "scene";
+    case AssetType::Material: return "material";
   }
   return "template";
 }
@@ -144,6 +145,7 @@ bool AssetCatalog::ParseEntry(const std::string& address, const Json& j, Catalog
   else if (type == "audio") e.type = AssetType::Audio;
   else if (type == "sprite") e.type = AssetType::Sprite;
   else if (type == "scene") e.type = AssetType::Scene;
+  else if (type == "material") e.type = AssetType::Material;
   else {
     error = type.empty() ? "no \"type\"" : "unknown type \"" + type + "\"";
     return false;
@@ -197,6 +199,9 @@ bool AssetCatalog::ParseEntry(const std::string& address, const Json& j, Catalog
       if (!ReadText(j, "name", e.name, error) || !ReadNumber(j, "width", e.width, error) ||
           !ReadNumber(j, "height", e.height, error))
         return false;
+      break;
+    case AssetType::Material:
+      if (!ReadText(j, "name", e.name, error) || !ReadText(j, "shader", e.shader, error)) return false;
       break;
     case AssetType::Scene:
       if (!ReadText(j, "scene", e.scene, error)) return false;

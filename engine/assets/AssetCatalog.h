@@ -8,9 +8,9 @@
 
 namespace Engine {
 
-enum class AssetType { Template, Text, Audio, Sprite, Scene };
+enum class AssetType { Template, Text, Audio, Sprite, Scene, Material };
 
-// "template", "text", "audio", "sprite", "scene": the catalog's words.
+// "template", "text", "audio", "sprite", "scene", "material": the catalog's words.
 const char* AssetTypeName(AssetType type);
 
 // One address of the catalog. Which fields count depends on the type.
@@ -22,11 +22,12 @@ struct CatalogEntry {
   nlohmann::json params;            // template: the builder's parameters
   std::string file;                 // text: path under the assets folder
   std::optional<std::string> text;  // text: given inline instead of a file
-  std::string name;                 // audio, sprite: asset name (default: the address)
+  std::string name;                 // audio, sprite, material: asset name (default: the address)
   float length = 0.0f;              // audio: seconds
   float width = 0.0f;               // sprite: pixels
   float height = 0.0f;
   std::string scene;                // scene: built-in scene name (SceneManager)
+  std::string shader;               // material: shader name
 };
 
 // Addresses (and GUID asset references) to typed assets, read from

@@ -14,6 +14,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
 
 namespace Engine {
@@ -110,6 +111,12 @@ State& S() {
                                        clip->length = e.length;
                                        return std::static_pointer_cast<void>(clip);
                                      }};
+    init.makers[AssetType::Material] = {typeid(Material), [](const CatalogEntry& e, std::string&) {
+                                          auto material = std::make_shared<Material>();
+                                          material->name = e.name;
+                                          material->shaderName = e.shader;
+                                          return std::static_pointer_cast<void>(material);
+                                        }};
     return init;
   }();
   return s;

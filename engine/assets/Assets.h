@@ -27,7 +27,7 @@ class Transform;
 // pass (World.h). Each successful load holds one reference on its asset; the
 // asset unloads when the last reference goes. What each catalog type gives:
 //   template -> TemplateAsset, text -> TextAsset, sprite -> Sprite,
-//   audio -> AudioClip, scene -> LoadSceneAsync only.
+//   audio -> AudioClip, material -> Material, scene -> LoadSceneAsync only.
 class Assets {
  public:
   // Load by address; a GUID is accepted as the key too. T = void loads any type.

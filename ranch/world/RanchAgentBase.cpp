@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "battle/MaterialLoader.h"
 #include "character/CharacterPartsHolder.h"
 #include "data/DataTable.h"
 #include "engine/Time.h"
@@ -217,10 +216,11 @@ bool RanchAgentBase::SetParts(const std::vector<std::string>& partsNames) {
       continue;
     }
     if (auto* loader = part->GetComponent<Battle::MaterialLoader>()) {
+      // The loader loads when the part is enabled below.
       if (_materialAssetName.empty()) {
-        if (materialRef.RuntimeKeyIsValid()) loader->SetMaterial(materialRef);
+        if (materialRef.RuntimeKeyIsValid()) loader->materialRef = materialRef;
       } else {
-        loader->SetMaterial(_materialAssetName);
+        loader->assetRefName = _materialAssetName;
       }
     } else {
       result = false;

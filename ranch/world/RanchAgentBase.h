@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/staging/MaterialLoader.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/anim/Sequence.h"
@@ -29,7 +30,7 @@ class RanchAgentBase : public AgentBase {
   enum class AGENT_STATE : int { NONE = 0, IDLE1 = 1, IDLE2 = 2, SOCIAL1 = 3, SOCIAL2 = 4, EVENT1 = 5, MOVE = 6 };
 
   Engine::Ref<Engine::Animator> anim;
-  Engine::AssetReference materialRef;
+  Battle::MaterialLoader::AssetReferenceMaterial materialRef;  // the parts' fallback material
   float idle1Freq = 0.2f, idle2Freq = 0.2f, social1Freq = 0.2f, social2Freq = 0.2f;
   float moveFreq = 0.2f;
   float maxSpeed = 10.0f;

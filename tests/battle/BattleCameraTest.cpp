@@ -5,8 +5,18 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/BattleManager.h"
+#include "battle/EnemyTeam.h"
+#include "battle/UserTeam.h"
 #include "battle/staging/BattleCameraController.h"
+#include "battle/staging/ParentFollowConstraint.h"
+#include "battle/staging/PveVcamTransform.h"
 #include "battle/staging/Shake.h"
+#include "battle/staging/WorldScaler.h"
+#include "battle/ui/EnemyHud.h"
+#include "battle/ui/UserHud.h"
+#include "character/MountBase.h"
+#include "character/RiderBase.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -137,6 +147,103 @@ TEST_F(BattleCameraTest, TheControllerShakesItsShakerAndNothingWithout) {
   EXPECT_EQ(controller->cameraShaker->CallCount(), 1);
   Steps(0.2f);
   EXPECT_EQ(rig->transform()->localPosition(), Vector3::zero());
+}
+
+using VantrelPuzzle::GameItem::CHARACTER_TRANSFORM_TYPE;
+
+// A model with the given bones listed in its transform holder.
+template <typename Model>
+Model* ModelWith(const char* name, std::initializer_list<std::pair<CHARACTER_TRANSFORM_TYPE, Vector3>> bones) {
+  Engine::GameObject* go = Engine::GameObject::Create(name);
+  auto* holder = go->AddComponent<VantrelPuzzle::GameItem::CharacterTransformHolder>();
+  for (const auto& [type, at] : bones) {
+    Engine::GameObject* bone = Engine::GameObject::Create(std::string(name) + "_bone");
+    bone->transform()->SetParent(go->transform(), false);
+    bone->transform()->SetLocalPosition(at);
+    holder->transformData.push_back({type, {bone->transform()}});
+  }
+  auto* model = go->AddComponent<Model>();
+  model->characterTransformHolder = holder;
+  return model;
+}
+
+PveVcamTransform* Anchor(PveTargetType side, CHARACTER_TRANSFORM_TYPE bone) {
+  Engine::GameObject* go = Engine::GameObject::Create("Anchor");
+  auto* follow = go->AddComponent<ParentFollowConstraint>();
+  follow->source = go->transform();
+  auto* anchor = go->AddComponent<PveVcamTransform>();
+  anchor->targetType = side;
+  anchor->transformType = bone;
+  return anchor;
+}
+
+TEST_F(BattleCameraTest, AnchorsBindToTheirSideBoneOnceTheModelsExist) {
+  auto* battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
+  auto* controller = Engine::GameObject::Create("Cameras")->AddComponent<BattleCameraController>();
+  PveVcamTransform* riderHead = Anchor(PveTargetType::Rider, CHARACTER_TRANSFORM_TYPE::HEAD);
+  PveVcamTransform* mountChest = Anchor(PveTargetType::Mount, CHARACTER_TRANSFORM_TYPE::CHEST);
+  controller->vcamTargets = {riderHead, mountChest};
+  EXPECT_EQ(riderHead->constraint.Get(), riderHead->GetComponent<ParentFollowConstraint>()) << "taken when created";
+
+  controller->InitVcams();
+  Steps(0.1f);
+  EXPECT_TRUE(riderHead->Binding()) << "no teams yet: keeps trying";
+  auto* userHud = Engine::GameObject::CreateUI("UserHud")->AddComponent<VantrelPuzzle::Battle::UserHud>();
+  auto* enemyHud = Engine::GameObject::CreateUI("EnemyHud")->AddComponent<VantrelPuzzle::Battle::EnemyHud>();
+  battle->userTeam = std::make_unique<UserTeam>(userHud);
+  battle->enemyTeam = std::make_unique<EnemyTeam>(enemyHud);
+  battle->userTeam->Avatar =
+      ModelWith<VantrelPuzzle::GameItem::RiderBase>("Rider", {{CHARACTER_TRANSFORM_TYPE::HEAD, {0, 2, 0}}});
+  battle->enemyTeam->Avatar =
+      ModelWith<VantrelPuzzle::GameItem::MountBase>("Mount", {{CHARACTER_TRANSFORM_TYPE::HEAD, {0, 3, 6}}});
+  Steps(0.05f);
+  EXPECT_FALSE(riderHead->Binding());
+  EXPECT_EQ(riderHead->constraint->target->position(), Vector3(0, 2, 0));
+  EXPECT_EQ(riderHead->transform()->position(), Vector3(0, 2, 0)) << "follows after animation";
+  EXPECT_TRUE(mountChest->Binding()) << "a bone the model lacks: still trying";
+  EXPECT_FALSE(mountChest->constraint->target.IsAssigned());
+
+  // In a capture battle a rider anchor films the wild mount, for good.
+  battle->ModeType = VantrelPuzzle::Puzzle::BattleModeType::MountCapture;
+  PveVcamTransform* capture = Anchor(PveTargetType::Rider, CHARACTER_TRANSFORM_TYPE::HEAD);
+  capture->FindTarget();
+  Steps(0.05f);
+  EXPECT_EQ(capture->targetType, PveTargetType::Mount);
+  EXPECT_EQ(capture->constraint->target->position(), Vector3(0, 3, 6));
+  battle->userTeam.reset();
+  battle->enemyTeam.reset();
+}
+
+TEST_F(BattleCameraTest, FollowCopiesWorldPoseAndLocalScaleInItsPhaseAndWorldScalerUndoesParents) {
+  auto* target = Engine::GameObject::Create("Target")->transform();
+  target->SetPosition({1, 2, 3});
+  target->SetEulerAngles({0, 90, 0});
+  target->SetLocalScale({2, 2, 2});
+  Engine::Transform* parent = Engine::GameObject::Create("Parent")->transform();
+  parent->SetLocalScale({4, 4, 4});
+  parent->SetPosition({9, 9, 9});
+  Engine::GameObject* go = Engine::GameObject::Create("Follower");
+  go->transform()->SetParent(parent, false);
+  auto* follow = go->AddComponent<ParentFollowConstraint>();
+  follow->source = go->transform();
+  Steps(Frame);
+  EXPECT_EQ(go->transform()->position(), Vector3(9, 9, 9)) << "no target: nothing";
+  follow->target = target;
+  follow->updateType = ParentFollowConstraint::UpdateType::Update;
+  Steps(Frame);
+  EXPECT_NEAR((go->transform()->position() - Vector3(1, 2, 3)).magnitude(), 0.0f, 1e-4f);
+  EXPECT_NEAR(go->transform()->eulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(go->transform()->localScale(), Vector3(2, 2, 2));
+
+  Engine::GameObject* scaled = Engine::GameObject::Create("Scaled");
+  scaled->SetActive(false);
+  scaled->transform()->SetParent(parent, false);
+  scaled->transform()->SetLocalPosition({1, 1, 1});
+  scaled->AddComponent<WorldScaler>()->scale = 2.0f;
+  scaled->SetActive(true);
+  EXPECT_EQ(scaled->transform()->localScale(), Vector3(0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(scaled->transform()->localPosition(), Vector3::zero());
+  EXPECT_NEAR(scaled->transform()->lossyScale().x, 2.0f, 1e-5f);
 }
 
 }  // namespace

@@ -9,6 +9,19 @@
 #include "battle/ui/BattleEnd.h"
 #include "battle/ui/TurnCounter.h"
 #include "engine/GameObject.h"
+#ifdef VANTREL_DEV_TOOLS
+#include <memory>
+
+#include "battle/BattleManager.h"
+#include "battle/EnemyTeam.h"
+#include "battle/UserTeam.h"
+#include "battle/ui/EnemyHud.h"
+#include "battle/ui/UserHud.h"
+#include "battle/ui/devtools/BattleInfoUI.h"
+#include "battle/ui/devtools/UIBattleTest.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#endif
 
 using VantrelPuzzle::Battle::SpeedModePuzzleMatchCounter;
 using VantrelPuzzle::InGameUI::BattleEnd;
@@ -77,5 +90,75 @@ TEST_F(BattleCountersTest, BattleEndShowsOneSideRetriesOnlyOutsideATestBattleAnd
   end->OnExitButton();
   EXPECT_EQ(exits, std::vector<BattleExitType>{BattleExitType::None});
 }
+
+#ifdef VANTREL_DEV_TOOLS
+TEST_F(BattleCountersTest, TheInfoPanelRewritesItsColumnsEverySecondWhileEnabled) {
+  using namespace VantrelPuzzle::Battle;
+  auto* battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
+  battle->userTeam = std::make_unique<UserTeam>(Engine::GameObject::CreateUI("UserHud")->AddComponent<UserHud>());
+  battle->enemyTeam = std::make_unique<EnemyTeam>(Engine::GameObject::CreateUI("EnemyHud")->AddComponent<EnemyHud>());
+  for (BattleTeamBase* team :
+       {static_cast<BattleTeamBase*>(battle->userTeam.get()), static_cast<BattleTeamBase*>(battle->enemyTeam.get())})
+    for (int t = 0; t < Skill::StatOwnerStatTypeCount; ++t)
+      team->Stats().insert_or_assign(static_cast<Skill::StatOwnerStatType>(t), Skill::StatData(0));
+  battle->userTeam->Stats().insert_or_assign(Skill::StatOwnerStatType::Attack, Skill::StatData(250));
+  battle->userTeam->SetHP(120.5f);
+  battle->enemyTeam->SetHP(0.0f);
+  const std::string first = VantrelPuzzle::InGameUI::BattleInfoUI::BuildInfo();
+  const std::string header = "name      ATK            DEF            CRI            CriDMG         HP             ";
+  EXPECT_EQ(first.substr(0, first.find('\n')), header);
+  EXPECT_NE(first.find("\nUser       250            0              0              1              0              \n"),
+            std::string::npos)
+      << first;
+  EXPECT_NE(first.find("\n\nuser : 120.5      VS      enemy : 0"), std::string::npos) << first;
+
+  Engine::GameObject* go = Engine::GameObject::CreateUI("BattleInfoUI");
+  go->SetActive(false);
+  auto* panel = go->AddComponent<VantrelPuzzle::InGameUI::BattleInfoUI>();
+  panel->infos = go->AddComponent<Engine::Text>();
+  go->SetActive(true);
+  Frame();
+  EXPECT_EQ(panel->infos->text(), first) << "at once";
+  battle->userTeam->SetHP(60.0f);
+  Frame(32);
+  EXPECT_EQ(panel->infos->text(), first) << "not before a second";
+  Frame(40);
+  EXPECT_NE(panel->infos->text().find("user : 60 "), std::string::npos);
+  go->SetActive(false);
+  battle->userTeam->SetHP(30.0f);
+  go->SetActive(true);
+  EXPECT_NE(panel->infos->text().find("user : 30 "), std::string::npos) << "enabling rewrites at once";
+  go->SetActive(false);
+  battle->userTeam->SetHP(15.0f);
+  Frame(70);
+  EXPECT_EQ(panel->infos->text().find("user : 15 "), std::string::npos) << "stopped while disabled";
+  battle->userTeam.reset();
+  battle->enemyTeam.reset();
+}
+
+TEST_F(BattleCountersTest, TheSwitchPanelStoresEachSwitchAndShowsThemQuietly) {
+  using VantrelPuzzle::InGameUI::UIBattleTest;
+  UIBattleTest::NoDie = UIBattleTest::StackBlockBombArea = false;
+  Engine::GameObject* go = Engine::GameObject::CreateUI("UIBattleTest");
+  go->SetActive(false);
+  auto* panel = go->AddComponent<UIBattleTest>();
+  int changes = 0;
+  for (auto* t : {&panel->toggleNoDie, &panel->stackFullCombo, &panel->stackBombArea, &panel->stackSameBlockMatch}) {
+    *t = Engine::GameObject::CreateUI("Toggle")->AddComponent<Engine::Toggle>();
+    (*t)->onValueChanged.AddListener([&](bool) { ++changes; });
+  }
+  panel->OnNoDieChange(true);
+  panel->OnBombAreaChange(true);
+  panel->OnFullComboChanged(false);
+  panel->OnSameBlockMatch(false);
+  go->SetActive(true);
+  EXPECT_TRUE(panel->toggleNoDie->isOn());
+  EXPECT_TRUE(panel->stackBombArea->isOn());
+  EXPECT_FALSE(panel->stackFullCombo->isOn());
+  EXPECT_FALSE(panel->stackSameBlockMatch->isOn());
+  EXPECT_EQ(changes, 0) << "no change events";
+  UIBattleTest::NoDie = UIBattleTest::StackBlockBombArea = false;
+}
+#endif
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "battle/ui/HPIndicator.h"
 #include "battle/ui/UserHud.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/World.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -250,6 +251,13 @@ class HPIndicatorTest : public CharacterHudTest {
     colors->enemySignificantLead = {1, 0, 0, 1};
     colors->enemySlightLead = {0, 1, 0, 1};
     colors->balanced = {0, 0, 0, 0};
+    // An inactive model below the colour group, on a material others share.
+    shared = std::make_shared<Engine::Material>();
+    Engine::GameObject* model = Engine::GameObject::Create("Model");
+    model->transform()->SetParent(colors->transform(), false);
+    model->SetActive(false);
+    modelRenderer = model->AddComponent<Engine::Renderer>();
+    modelRenderer->SetMaterials({shared});
     indicator->colorSets = {colors};
     indicator->enemyLead = {Engine::GameObject::Create("EnemyLead")};
     indicator->playerLead = {Engine::GameObject::Create("PlayerLead")};
@@ -269,6 +277,8 @@ class HPIndicatorTest : public CharacterHudTest {
   VantrelPuzzle::InGameUI::HPIndicatorColor* colors = nullptr;
   CharacterHud* enemyHud = nullptr;
   std::unique_ptr<Team> enemy;
+  Engine::MaterialPtr shared;
+  Engine::Renderer* modelRenderer = nullptr;
 };
 
 using State = VantrelPuzzle::InGameUI::HPIndicatorState;
@@ -300,6 +310,10 @@ TEST_F(HPIndicatorTest, ColoursFadeOverHalfASecondAndTheIndicatorHidesWhenBalanc
   Frames(16);  // a quarter second: half way
   EXPECT_NEAR(colors->CurrentColor().r, 0.5f, 0.05f);
   EXPECT_NEAR(colors->CurrentColor().a, 0.5f, 0.05f);
+  ASSERT_NE(modelRenderer->material(), nullptr);
+  EXPECT_NE(modelRenderer->material(), shared.get()) << "a material of its own";
+  EXPECT_EQ(modelRenderer->material()->GetColor("_Color").r, colors->CurrentColor().r) << "the renderer shows it";
+  EXPECT_FALSE(shared->HasProperty("_Color")) << "the shared material keeps its colour";
   Frames(24);
   EXPECT_FLOAT_EQ(colors->CurrentColor().r, 1.0f);
   EXPECT_FALSE(indicator->Fading());

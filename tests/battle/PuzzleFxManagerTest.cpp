@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/staging/PuzzleFxManager.h"
+#include "battle/staging/SkillEffectFx.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/QualitySettings.h"
 #include "framework/asset/AddressablesManager.h"
+#include "framework/core/ParticleObject.h"
 #include "framework/core/PoolManager.h"
 #include "lobby/presentation/GuidedMissileObject.h"
 #include "lobby/presentation/LineObject.h"
@@ -216,6 +218,62 @@ TEST_F(PuzzleFxManagerTest, SampleCatalogManagerPreparesItsRows) {
   EXPECT_EQ(PoolObjects(Type(1700)), 1);
   EXPECT_EQ(PoolObjects(Type(1800)), 10);
   EXPECT_EQ(PoolObjects(Type(1900)), 10);
+}
+
+// A particle template kept inactive as a pool's original.
+Drovane::ParticleObject* Particle(const char* name) {
+  Engine::GameObject* go = Engine::GameObject::Create(name);
+  auto* particle = go->AddComponent<Drovane::ParticleObject>();
+  particle->duration = 0.5f;
+  go->SetActive(false);
+  return particle;
+}
+
+int PoolSize(const Drovane::IPoolObject* original) {
+  const Drovane::BasePool* pool = Drovane::PoolManager::Instance()->GetRegistedPool(original);
+  return pool ? pool->objectCount() : -1;
+}
+
+TEST_F(PuzzleFxManagerTest, EffectHoldersRegisterTheirPoolsOnlyWhenPreparedWithTheirSizes) {
+  using namespace VantrelPuzzle::Battle;
+  struct Case {
+    int quality;
+    int blockChange, blockChangeAfterGrowth;
+  };
+  for (const Case& c : {Case{1, 10, 15}, Case{0, 3, 4}}) {
+    Engine::World::Reset();
+    Engine::QualitySettings::SetQualityLevel(c.quality);
+    auto* holder = Engine::GameObject::Create("BlockChange")->AddComponent<BlockChangeFx>();
+    holder->thunder = Particle("Thunder");
+    holder->hit = Particle("Hit");
+    EXPECT_EQ(holder->SpawnThunder(), nullptr) << "before Prepare";
+    holder->Prepare();
+    EXPECT_EQ(PoolSize(holder->thunder.Get()), c.blockChange) << "quality " << c.quality;
+    EXPECT_EQ(PoolSize(holder->hit.Get()), c.blockChange);
+    EXPECT_EQ(Drovane::PoolManager::Instance()->GetRegistedPool(holder->hit.Get())->Tag(), "BattlePool");
+    for (int i = 0; i <= c.blockChange; ++i) ASSERT_NE(holder->SpawnHit(), nullptr);
+    EXPECT_EQ(PoolSize(holder->hit.Get()), c.blockChangeAfterGrowth) << "one past the start grows by the step";
+  }
+
+  auto* shield = Engine::GameObject::Create("Shield")->AddComponent<ShieldFx>();
+  shield->shield = Particle("ShieldFx");
+  shield->hit = Particle("ShieldHit");
+  shield->Prepare();
+  EXPECT_EQ(PoolSize(shield->shield.Get()), 1);
+  EXPECT_EQ(PoolSize(shield->hit.Get()), 2);
+  ASSERT_NE(shield->SpawnShield(), nullptr);
+  ASSERT_NE(shield->SpawnShield(), nullptr);
+  EXPECT_EQ(PoolSize(shield->shield.Get()), 2);
+
+  auto* plain = Engine::GameObject::Create("Default")->AddComponent<DefaultSkillEffectFx>();
+  plain->fxObject = Particle("Plain");
+  plain->defaultPoolSize = 4;
+  plain->Prepare();
+  EXPECT_EQ(PoolSize(plain->fxObject.Get()), 4);
+  EXPECT_NE(plain->SpawnFx(), nullptr);
+  auto* empty = Engine::GameObject::Create("Empty")->AddComponent<DefaultSkillEffectFx>();
+  empty->Prepare();  // no template: nothing
+  EXPECT_EQ(empty->SpawnFx(), nullptr);
 }
 
 }  // namespace

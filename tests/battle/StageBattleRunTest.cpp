@@ -9,10 +9,14 @@
 
 #include "PellowRecords.h"
 #include "battle/BattleManager.h"
+#include "battle/EnemyTeam.h"
+#include "battle/UserTeam.h"
 #include "battle/modes/StageConditions.h"
+#include "battle/staging/BattleCameraController.h"
 #include "battle/testing/BattleRun.h"
 #include "battle/ui/UIBattleExit.h"
 #include "battle/ui/UIBattleExit_Stage.h"
+#include "character/CharacterBase.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/core/Log.h"
@@ -70,7 +74,31 @@ class StageBattleRunTest : public ::testing::Test {
 TEST_F(StageBattleRunTest, AWonStageShowsItsResultAndALostOneItsDefeat) {
   BattleRun run;
   ASSERT_TRUE(run.BootToLobby()) << run.failure;
-  ASSERT_EQ(run.PlayStage(1), Outcome::Won) << run.failure;
+  // In the fight the camera anchors follow the bones the sample models list:
+  // the rider has all three, the mount only its head.
+  int anchorsChecked = 0;
+  auto anchors = [&] {
+    if (anchorsChecked++) return false;
+    BattleManager* battle = BattleManager::Instance();
+    using VantrelPuzzle::Battle::PveTargetType;
+    EXPECT_EQ(battle->battleCameraController->vcamTargets.size(), 6u);
+    for (const auto& anchor : battle->battleCameraController->vcamTargets) {
+      const bool rider = anchor->targetType == PveTargetType::Rider;
+      auto* model = rider ? battle->userTeam->CharacterBase() : battle->enemyTeam->CharacterBase();
+      Engine::Transform* bone = model->characterTransformHolder->GetTransformFirst(anchor->transformType);
+      EXPECT_EQ(anchor->constraint->target.Get(), bone) << anchor->gameObject()->name();
+      EXPECT_EQ(bone != nullptr,
+                rider || anchor->transformType == VantrelPuzzle::GameItem::CHARACTER_TRANSFORM_TYPE::HEAD)
+          << anchor->gameObject()->name();
+      EXPECT_EQ(anchor->Binding(), bone == nullptr) << "a missing bone keeps it trying";
+      if (bone) {
+        EXPECT_EQ(anchor->transform()->position(), bone->position()) << anchor->gameObject()->name();
+      }
+    }
+    return false;
+  };
+  ASSERT_EQ(run.PlayStage(1, 1, anchors), Outcome::Won) << run.failure;
+  EXPECT_GT(anchorsChecked, 0);
   const BattleLog& log = run.log;
 
   // The end report leaves in the frame of the killing hit, three values, no power.

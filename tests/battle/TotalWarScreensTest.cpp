@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@
 #include "battle/ui/TotalWarResultUI.h"
 #include "engine/GameObject.h"
 #include "engine/core/DateTime.h"
+#include "engine/timeline/Director.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIInputLockManager.h"
+#include "lobby/presentation/UICutsceneSkip.h"
+#include "scene/PuzzleBattleScene.h"
 
 using VantrelPuzzle::Battle::BattleMode_TotalWar;
 using VantrelPuzzle::InGameUI::TimeCounter;
@@ -26,6 +30,15 @@ using VantrelPuzzle::InGameUI::TotalWarResultUIPoint;
 using VantrelPuzzle::InGameUI::TotalWarResultUIRank;
 
 namespace {
+
+// A mode that plays the shared start sequence and nothing else.
+class PlainMode final : public VantrelPuzzle::Battle::BaseBattleMode {
+ public:
+  ENGINE_COMPONENT(PlainMode)
+  Engine::Task<> Load() override { co_return; }
+  void OnBattleEvent(VantrelPuzzle::Battle::BattleEventType, const std::any&) override {}
+  Engine::Task<> PlayEndBattleAsync(bool) override { co_return; }
+};
 
 class TotalWarScreensTest : public BattleWindowsFixture {
  protected:
@@ -184,6 +197,57 @@ TEST_F(TotalWarScreensTest, AResultWindowThatFailsToLoadStillEndsAndLeaves) {
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(exits, std::vector<BattleExitType>{BattleExitType::None});
   EXPECT_EQ(ui->ResultUI(), nullptr);
+}
+
+TEST_F(TotalWarScreensTest, TheIntroRunsOnlyOnceItsSkipWindowHoldsItAndItsSignalClosesTheWindow) {
+  using VantrelPuzzle::UICutsceneSkip;
+  using namespace VantrelPuzzle::Battle;
+  BattleInfo::Instance().battleMode = VantrelPuzzle::Puzzle::BattleModeType::TotalWar;
+  auto* selector = Engine::GameObject::Create("IntroSelector")->AddComponent<StageIntroSelector>();
+  Engine::GameObject* introObject = Engine::GameObject::Create("TotalWarIntro");
+  auto* director = introObject->AddComponent<Engine::PlayableDirector>();
+  director->playableAsset = Engine::TimelineAsset::FromJson(
+      nlohmann::json::parse(R"({"duration": 1.0, "tracks": [{"type": "signal", "name": "Signals", "markers": [
+        {"time": 0.5, "signal": "TotalWarCloseSkipUI"}, {"time": 0.75, "signal": "OnIntroComplete"}]}]})"),
+      "TotalWarIntro");
+  auto* intro = introObject->AddComponent<StageIntroTimeline>();
+  selector->totalwarIntro = intro;
+  auto* scene = Engine::GameObject::Create("Scene")->AddComponent<Drovane::PuzzleBattleScene>();
+  scene->introSelector = selector;
+  auto* mode = Engine::GameObject::Create("Mode")->AddComponent<PlainMode>();
+  Drovane::WindowTemplates::Register<UICutsceneSkip>();
+
+  Engine::Coroutine start = mode->StartCoroutine(mode->StartBattle(scene));
+  bool openedFirst = true, sawWindow = false;
+  int frames = 0;
+  for (; frames < 200 && start.IsRunning(); ++frames) {
+    Frame();
+    UICutsceneSkip* skip = UI()->GetUI<UICutsceneSkip>();
+    if (introObject->activeSelf() && !sawWindow) openedFirst = skip && skip->Director() == director;
+    sawWindow |= skip != nullptr;
+    if (director->time() > 0.6f) {
+      EXPECT_EQ(skip, nullptr) << "the intro's signal closed it";
+    }
+  }
+  EXPECT_FALSE(start.IsRunning());
+  EXPECT_TRUE(sawWindow);
+  EXPECT_TRUE(openedFirst) << "the intro starts only once the window holds its director";
+  EXPECT_EQ(UI()->GetUI<UICutsceneSkip>(), nullptr);
+  intro->TotalWarCloseSkipUI();  // none open: nothing
+
+  // A skip window that cannot open is logged; the intro still plays to its end.
+  Engine::Assets::InjectFailure("UICutsceneSkip", "gone");
+  start = mode->StartCoroutine(mode->StartBattle(scene));
+  bool played = false;
+  for (int i = 0; i < 200 && start.IsRunning(); ++i) {
+    Frame();
+    EXPECT_EQ(UI()->GetUI<UICutsceneSkip>(), nullptr);
+    played |= introObject->activeSelf() && director->time() > 0.0f;
+  }
+  EXPECT_FALSE(start.IsRunning());
+  EXPECT_TRUE(played);
+  Engine::Assets::ClearInjections();
+  BattleInfo::Instance().battleMode = VantrelPuzzle::Puzzle::BattleModeType::None;
 }
 
 }  // namespace

@@ -28,7 +28,9 @@
 #include "item/ComplexItemComponent.h"
 #include "item/CostumeItemComponent.h"
 #include "item/ItemInfoUI.h"
+#include "item/SearchItemComponent.h"
 #include "item/StageRewardItemObject.h"
+#include "item/StageStarRewardItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 #include "root/GameSceneSetup.h"
 
@@ -568,6 +570,100 @@ TEST_F(ItemViewsTest, AtlasSpriteNames) {
   }
   EXPECT_EQ(Atlas::GetElementSpriteName(c, CharacterElementType::Wind), "CommonUI[icon_elemental_wind_medium_circle]");
   EXPECT_EQ(Atlas::GetElementSpriteName(c, CharacterElementType::ALL), "CommonUI[icon_elemental_fire_medium_circle]");
+}
+
+TEST_F(ItemViewsTest, SearchPointViewShowsItsKindsLookAndLeavesAnUnknownIdEmpty) {
+  Mirror* mirror = MakeMirror();
+  Engine::GameObject* go = Engine::GameObject::CreateUI("SearchItem");
+  auto* view = go->AddComponent<SearchItemComponent>();
+  view->itemIcon = Add<Engine::Image>(go, "Icon");
+  view->itemObj = Child(go, "Item");
+  view->countTxt = Add<Engine::Text>(view->itemObj.Get(), "Count");
+  view->mountObj = Child(go, "Mount");
+  view->mountBabyObj = Child(go, "Baby");
+  view->mountRankBgImg = Add<Engine::Image>(go, "RankBg");
+  view->mountElementalTypeMarkImg = Add<Engine::Image>(view->mountObj.Get(), "Element");
+  view->mountLevelTxt = Add<Engine::Text>(view->mountObj.Get(), "Level");
+  view->mountGrade = MakeGrade(view->mountObj.Get());
+  auto shown = [&] {
+    return std::vector<bool>{view->itemObj->activeSelf(), view->mountObj->activeSelf(),
+                             view->mountBabyObj->activeSelf(), view->mountRankBgImg->gameObject()->activeSelf()};
+  };
+
+  view->SetItem(kGold, 1500);
+  Frame(3);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(view->countTxt->text(), "1,500");
+  EXPECT_EQ(SpriteOf(view->itemIcon), "Item[gold]");
+  EXPECT_FALSE(view->IsMountItem());
+
+  view->SetItem(kMount, 1);
+  Frame(4);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, true, false, true})) << "no count for a mount";
+  EXPECT_TRUE(view->IsMountItem());
+  EXPECT_EQ(Stars(view->mountGrade.Get()), 2) << "the owned grade";
+  EXPECT_EQ(view->mountLevelTxt->text(), "Lv.4");
+  EXPECT_EQ(SpriteOf(view->mountRankBgImg), "CommonUI[item_bg_Epic]");
+  EXPECT_EQ(SpriteOf(view->mountElementalTypeMarkImg), "CommonUI[icon_elemental_dark_medium_circle]");
+
+  // Not owned and without a slot record: no stars, the level hidden.
+  mirror->MountDataDictionary->clear();
+  mirror->MountSlotDictionary->clear();
+  view->SetItem(kMount, 1);
+  EXPECT_EQ(Stars(view->mountGrade.Get()), 0);
+  EXPECT_FALSE(view->mountLevelTxt->gameObject()->activeSelf());
+
+  view->SetItem(kBaby, 1);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}));
+  EXPECT_FALSE(view->IsMountItem());
+
+  view->SetItem(987654, 3);
+  view->SetItem(987654, 3);
+  EXPECT_EQ(view->ItemData(), nullptr);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(WarningsWith("987654"), 1u) << "logged once per id";
+}
+
+TEST_F(ItemViewsTest, StarRewardShowsItsStateAndAnIdleTapOpensTheRewardInfo) {
+  Engine::GameObject* go = Engine::GameObject::CreateUI("StarReward");
+  go->SetActive(false);
+  auto* view = go->AddComponent<StageStarRewardItemComponent>();
+  view->itemIcon = Add<Engine::Image>(go, "Icon");
+  view->count = Add<Engine::Text>(go, "Count");
+  view->idleState = Child(go, "Idle");
+  view->canGetState = Child(go, "CanGet");
+  view->endGetState = Child(go, "Got");
+  view->needStarTxt = Add<Engine::Text>(go, "Need");
+  go->SetActive(true);
+  VantrelPuzzle::Data::StageStarRewardData row;
+  row.Id = 4;
+  row.AreaId = 2;
+  row.StarCountValue = 6;
+  row.StarCountRewardId = kGold;
+  row.StarCountRewardValue = 1500;
+  auto looks = [&] {
+    return std::vector<bool>{view->idleState->activeSelf(), view->canGetState->activeSelf(),
+                             view->endGetState->activeSelf()};
+  };
+  view->Init(row, 1);
+  EXPECT_EQ(looks(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(view->needStarTxt->text(), "6");
+  EXPECT_EQ(view->count->text(), "1,500");
+  view->Init(row, 7);
+  EXPECT_EQ(looks(), (std::vector<bool>{false, true, false})) << "an unknown state leaves the looks";
+  view->OnClickGetReward();  // no game session: logged, still claimable
+  EXPECT_EQ(looks(), (std::vector<bool>{false, true, false}));
+
+  view->Init(row, 2);
+  view->OnClickGetReward();
+  Frame(4);
+  EXPECT_EQ(Drovane::UIManager::Instance()->GetUI<ItemInfoUI>(), nullptr) << "collected: nothing";
+  view->Init(row, 0);
+  view->OnClickGetReward();
+  Frame(4);
+  ItemInfoUI* info = Drovane::UIManager::Instance()->GetUI<ItemInfoUI>();
+  ASSERT_NE(info, nullptr) << "idle: the reward's information";
+  EXPECT_EQ(info->itemIcon->ItemData(), view->ItemData());
 }
 
 }  // namespace
