@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/DisableStateButton.h"
 #include "lobby/common/CostIndicator.h"
+#include "lobby/common/MonsterComponent.h"
 #include "lobby/common/ShopCostInfo.h"
 #include "lobby/common/UIItemCharge.h"
 #include "network/state/ServerDataContainer.h"
@@ -36,9 +37,12 @@ class CostDisplaysTest : public LobbyTest {
     json search = json::object();
     for (auto k : VantrelPuzzle::Data::SearchConfigTable::RequiredKeys()) search[VantrelPuzzle::Data::EnumName(k)] = 1;
     search["RechargeDiamondSearchTicketConsume"] = 1200;
-    DataTest::MakeRoot(
-        {{"ItemTable", DataTest::Rows("datas", items)}, {"SearchConfigTable", json{{"keyValues", search}}.dump()}});
-    for (const char* icon : {"Item[gold]", "Item[cash]"}) {
+    json monsters = json::array({{{"Id", 501}, {"Name", "Monster/501"}, {"ElementType", 2}, {"Icon", "wolf"}},
+                                 {{"Id", 502}, {"Name", "Monster/502"}, {"ElementType", 1}, {"Icon", "bear"}}});
+    DataTest::MakeRoot({{"ItemTable", DataTest::Rows("datas", items)},
+                        {"SearchConfigTable", json{{"keyValues", search}}.dump()},
+                        {"MonsterTable", DataTest::Rows("datas", monsters)}});
+    for (const char* icon : {"Item[gold]", "Item[cash]", "CharacterIcon/wolf.png", "CharacterIcon/bear.png"}) {
       Engine::CatalogEntry e;
       e.address = icon;
       e.type = Engine::AssetType::Sprite;
@@ -211,6 +215,33 @@ TEST_F(CostDisplaysTest, SearchTicketPriceIsReadOnceAndColouredWhenShown) {
   Own({{3001, 1100}, {2001, 100}});
   go->SetActive(true);
   EXPECT_EQ(price->price->color, price->enoughColor);
+}
+
+TEST_F(CostDisplaysTest, MonsterAndRewardViewsShowOnlyTheNewestIcon) {
+  auto* monster = Engine::GameObject::CreateUI("Monster")->AddComponent<VantrelPuzzle::MonsterComponent>();
+  monster->icon = Engine::GameObject::CreateUI("Icon")->AddComponent<Engine::Image>();
+  // Two monsters before either icon arrives: the later one stays.
+  monster->SetMonsterID(501).Forget();
+  monster->SetMonsterID(502).Forget();
+  Frame(4);
+  ASSERT_TRUE(monster->icon->sprite);
+  EXPECT_EQ(monster->icon->sprite->name, "CharacterIcon/bear.png");
+  EXPECT_EQ(monster->MonsterId(), 502);
+  EXPECT_EQ(monster->Element(), PellowBase::CharacterElementType::Fire);
+  monster->SetMonsterID(999).Forget();  // unknown: logged, nothing changes
+  EXPECT_EQ(monster->MonsterId(), 502);
+  EXPECT_TRUE(Logged("999"));
+
+  auto* reward = Engine::GameObject::CreateUI("Reward")->AddComponent<VantrelPuzzle::RewardButton>();
+  reward->itemIcon = Engine::GameObject::CreateUI("Icon")->AddComponent<Engine::Image>();
+  reward->textCount = Engine::GameObject::CreateUI("Count")->AddComponent<Engine::Text>();
+  reward->SetReward(ItemType::CashDiamond, 5);
+  reward->SetReward(1001, 1234567);
+  EXPECT_EQ(reward->textCount->text(), "1,234,567");
+  EXPECT_FALSE(reward->itemIcon->gameObject()->activeSelf());
+  Frame(4);
+  ASSERT_TRUE(reward->itemIcon->gameObject()->activeSelf());
+  EXPECT_EQ(reward->itemIcon->sprite->name, "Item[gold]");
 }
 
 }  // namespace
