@@ -13,6 +13,7 @@
 #include "lobby/common/MonsterComponent.h"
 #include "lobby/common/ShopCostInfo.h"
 #include "lobby/common/UIItemCharge.h"
+#include "lobby/presentation/UICashItem.h"
 #include "network/state/ServerDataContainer.h"
 
 using json = nlohmann::json;
@@ -242,6 +243,32 @@ TEST_F(CostDisplaysTest, MonsterAndRewardViewsShowOnlyTheNewestIcon) {
   Frame(4);
   ASSERT_TRUE(reward->itemIcon->gameObject()->activeSelf());
   EXPECT_EQ(reward->itemIcon->sprite->name, "Item[gold]");
+}
+
+TEST_F(CostDisplaysTest, CurrencyCounterSumsDiamondsInPlainDigitsWhenSetOrEnabled) {
+  Own({{2001, 30}, {3001, 20}, {1001, 1234567}});
+  auto* go = Engine::GameObject::CreateUI("Counter");
+  go->SetActive(false);
+  auto* counter = go->AddComponent<VantrelPuzzle::UICashItem>();
+  counter->assetCostAmount = Engine::GameObject::CreateUI("Amount")->AddComponent<Engine::Text>();
+  counter->itemTypeImage = Engine::GameObject::CreateUI("Icon")->AddComponent<Engine::Image>();
+  go->SetActive(true);
+  EXPECT_EQ(counter->assetCostAmount->text(), "") << "no layout type: nothing until set";
+  for (ItemType kind : {ItemType::FreeDiamond, ItemType::CashDiamond}) {
+    counter->SetItem(kind);
+    EXPECT_EQ(counter->assetCostAmount->text(), "50");
+  }
+  counter->SetItem(1001);
+  EXPECT_EQ(counter->assetCostAmount->text(), "1234567");
+  Frame(4);
+  EXPECT_EQ(counter->itemTypeImage->sprite->name, "Item[gold]");
+
+  // A layout type is read again each time the counter shows.
+  counter->myItemType = ItemType::Gold;
+  go->SetActive(false);
+  Own({{1001, 7}});
+  go->SetActive(true);
+  EXPECT_EQ(counter->assetCostAmount->text(), "7");
 }
 
 }  // namespace
