@@ -8,6 +8,7 @@
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UISafetyLockMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
+#include "lobby/presentation/WorldMapCloudUI.h"
 
 namespace VantrelPuzzle {
 
@@ -18,6 +19,7 @@ void CommonWindows::Register() {
   Drovane::WindowTemplates::Register("UIAssetMessageBox", &UIAssetMessageBox::Build);
   Drovane::WindowTemplates::Register("UIToastMessage", &UIToastMessage::Build);
   Drovane::WindowTemplates::Register("UIItemCharge", &UIItemCharge::Build);
+  Drovane::WindowTemplates::Register("WorldMapCloudUI", &WorldMapCloudUI::Build);
   Drovane::WindowTemplates::Register("UIContentsUnlock", &Lobby::UIContentsUnlock::Build);
   Drovane::WindowTemplates::Register<UIComingSoonRanch>();
   Drovane::WindowTemplates::Register<UIComingSoonWorldMap>();
