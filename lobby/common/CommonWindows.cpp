@@ -2,6 +2,7 @@
 
 #include "framework/scene/WindowTemplates.h"
 #include "lobby/UIContentsUnlock.h"
+#include "lobby/UIGuidePopup.h"
 #include "lobby/common/UIAssetMessageBox.h"
 #include "lobby/common/UIItemCharge.h"
 #include "lobby/common/UILoader.h"
@@ -20,6 +21,7 @@ void CommonWindows::Register() {
   Drovane::WindowTemplates::Register("UIToastMessage", &UIToastMessage::Build);
   Drovane::WindowTemplates::Register("UIItemCharge", &UIItemCharge::Build);
   Drovane::WindowTemplates::Register("WorldMapCloudUI", &WorldMapCloudUI::Build);
+  Drovane::WindowTemplates::Register("UIGuidePopup", &Lobby::UIGuidePopup::Build);
   Drovane::WindowTemplates::Register("UIContentsUnlock", &Lobby::UIContentsUnlock::Build);
   Drovane::WindowTemplates::Register<UIComingSoonRanch>();
   Drovane::WindowTemplates::Register<UIComingSoonWorldMap>();
