@@ -60,6 +60,96 @@ void TargetMovePos::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(MoveTargerTr);
 }
 
+Engine::Transform* ViewMovePos::_Icon(int num) const {
+  if (num < 0 || num >= static_cast<int>(trIconPos.size())) return nullptr;
+  return trIconPos[static_cast<size_t>(num)].Get();
+}
+
+void ViewMovePos::_Scroll(bool on) {
+  if (Engine::ScrollRect* scroll = sr.Get()) {
+    scroll->horizontal = on;
+    scroll->vertical = on;
+  }
+}
+
+void ViewMovePos::Start() {
+  isScaleMode = false;
+  if (Engine::Transform* t = trMoveCenterTarger.Get()) v3MoveCenter = t->localPosition();
+  if (Engine::Transform* t = trViewCenterTarger.Get()) v3ViewCenter = t->localPosition();
+  InitCentorPos();
+  MapMovePos(0);
+}
+
+void ViewMovePos::InitCentorPos(std::function<void()> callback) {
+  _Scroll(true);
+  if (Engine::Transform* move = trMoveCenterTarger.Get()) {
+    Tweens::Scale(move, 1.0f, 0.1f);
+    Tweens::LocalMove(move, v3MoveCenter, 0.1f).OnComplete([callback] {
+      if (callback) callback();
+    });
+  } else if (callback) {
+    callback();
+  }
+  if (Engine::Transform* view = trViewCenterTarger.Get()) {
+    Tweens::Scale(view, 1.0f, 0.1f);
+    Tweens::LocalMove(view, v3ViewCenter, 0.1f);
+  }
+}
+
+void ViewMovePos::MapMovePos(int num) {
+  nTarget = num;
+  Engine::Transform* icon = _Icon(num);
+  Engine::Transform* view = trViewCenterTarger.Get();
+  if (!icon || !view) return;
+  Tweens::LocalMove(view, -view->InverseTransformPoint(icon->position()), fTime);
+}
+
+void ViewMovePos::ClickMoveAction(int num) {
+  nTarget = num;
+  if (!isScaleMode) {
+    if (Engine::Transform* t = trMoveCenterTarger.Get()) v3BeforeMoveCenter = t->localPosition();
+    if (Engine::Transform* t = trViewCenterTarger.Get()) v3BeforeViewCenter = t->localPosition();
+  }
+  // Marked at once, so a second zoom before this one lands keeps the first positions.
+  isScaleMode = true;
+  Engine::Ref<ViewMovePos> self(this);
+  InitCentorPos([self, num] {
+    ViewMovePos* me = self.Get();
+    if (!me) return;
+    me->isScaleMode = true;
+    me->_Scroll(false);
+    Engine::Transform* move = me->trMoveCenterTarger.Get();
+    Engine::Transform* icon = me->_Icon(num);
+    Engine::Transform* end = me->trEndPointPos.Get();
+    if (!move || !icon || !end) return;
+    const Vector3 p = move->InverseTransformPoint(icon->position());
+    const Vector3 e = move->InverseTransformPoint(end->position());
+    Tweens::LocalMove(move, -(p * me->fChageSize - e), me->fTime);
+    Tweens::Scale(move, me->fChageSize, me->fTime);
+  });
+}
+
+void ViewMovePos::BeforeMovePos() {
+  isScaleMode = false;
+  _Scroll(true);
+  if (Engine::Transform* move = trMoveCenterTarger.Get()) {
+    Tweens::Scale(move, 1.0f, fTime);
+    Tweens::LocalMove(move, v3BeforeMoveCenter, fTime);
+  }
+  if (Engine::Transform* view = trViewCenterTarger.Get()) {
+    Tweens::Scale(view, 1.0f, fTime);
+    Tweens::LocalMove(view, v3BeforeViewCenter, fTime);
+  }
+}
+
+void ViewMovePos::RemapReferences(const Engine::CloneMap& map) {
+  for (auto& icon : trIconPos) map.Remap(icon);
+  map.Remap(sr);
+  map.Remap(trMoveCenterTarger);
+  map.Remap(trViewCenterTarger);
+  map.Remap(trEndPointPos);
+}
+
 void PlayFxEffect::FxPlay() {
   for (Engine::ParticleSystem* fx : gameObject()->GetComponentsInChildren<Engine::ParticleSystem>(true))
     fx->Play(false);

@@ -4,6 +4,11 @@
 #include "engine/Transform.h"
 #include "engine/anim/Curve.h"
 #include "engine/core/TypeName.h"
+#include "engine/core/Vector3.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <functional>
+#include <vector>
 
 namespace VantrelPuzzle {
 
@@ -30,6 +35,37 @@ class TargetMovePos : public Engine::Component {
   static void MoveTargetViewPos(Engine::Transform* trMove, Engine::Transform* trTarget);
 
   void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+// Pans a scrolling map to an icon and zooms around icons. Zooming again while
+// zoomed keeps the positions from before the first zoom.
+class ViewMovePos : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle, ViewMovePos)
+  ENGINE_COMPONENT(ViewMovePos)
+
+  std::vector<Engine::Ref<Engine::Transform>> trIconPos;
+  Engine::Ref<Engine::ScrollRect> sr;
+  Engine::Ref<Engine::Transform> trMoveCenterTarger;
+  Engine::Ref<Engine::Transform> trViewCenterTarger;
+  Engine::Ref<Engine::Transform> trEndPointPos;
+  float fChageSize = 2.0f;
+  float fTime = 0.3f;
+  int nTarget = 0;
+  Engine::Vector3 v3MoveCenter, v3ViewCenter, v3BeforeMoveCenter, v3BeforeViewCenter;
+  bool isScaleMode = false;
+
+  void Start() override;
+  void InitCentorPos(std::function<void()> callback = {});
+  void MapMovePos(int num);
+  void ClickMoveAction(int num);
+  void BeforeMovePos();
+
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  Engine::Transform* _Icon(int num) const;
+  void _Scroll(bool on);
 };
 
 // Plays every particle effect of its object tree, inactive ones included.

@@ -65,4 +65,36 @@ TEST_F(MapMoversTest, CurvesPlaceTheObjectAndEffectsPlayInTheWholeTree) {
   EXPECT_EQ(fx->playCount(), 1) << "an inactive descendant plays too";
 }
 
+TEST_F(MapMoversTest, ZoomingTwiceKeepsThePositionsFromBeforeTheFirstZoom) {
+  auto* go = Engine::GameObject::Create("View");
+  go->SetActive(false);
+  auto* view = go->AddComponent<VantrelPuzzle::ViewMovePos>();
+  auto make = [](const char* name, Engine::Vector3 at) {
+    Engine::Transform* t = Engine::GameObject::Create(name)->transform();
+    t->SetLocalPosition(at);
+    return Engine::Ref<Engine::Transform>(t);
+  };
+  view->trMoveCenterTarger = make("Zoomed", {0, 0, 0});
+  view->trViewCenterTarger = make("Panned", {0, 0, 0});
+  view->trEndPointPos = make("End", {0, 0, 0});
+  view->trIconPos = {make("Icon0", {3, 0, 0}), make("Icon1", {0, 4, 0})};
+  go->SetActive(true);
+  Seconds(0.5f);
+  const Engine::Vector3 panned = view->trViewCenterTarger->localPosition();
+  EXPECT_NEAR(panned.x, -3.0f, 1e-3f) << "panned to icon 0 at start";
+
+  view->ClickMoveAction(0);
+  Seconds(0.05f);
+  view->ClickMoveAction(1);
+  Seconds(1.0f);
+  EXPECT_TRUE(view->isScaleMode);
+  EXPECT_NEAR(view->trMoveCenterTarger->localScale().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(view->v3BeforeViewCenter.x, panned.x, 1e-3f) << "the first zoom's positions";
+  view->BeforeMovePos();
+  Seconds(0.5f);
+  EXPECT_FALSE(view->isScaleMode);
+  EXPECT_NEAR(view->trViewCenterTarger->localPosition().x, panned.x, 1e-3f);
+  EXPECT_NEAR(view->trMoveCenterTarger->localScale().x, 1.0f, 1e-3f);
+}
+
 }  // namespace
