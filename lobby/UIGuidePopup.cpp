@@ -1,8 +1,14 @@
 #include "lobby/UIGuidePopup.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "engine/CloneMap.h"
 #include "engine/core/Log.h"
+#include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/common/WindowParts.h"
 
 namespace VantrelPuzzle::Lobby {
 
@@ -66,6 +72,36 @@ void UIGuidePopup::_ChagePageView(bool isNext) {
 void UIGuidePopup::RemapReferences(const Engine::CloneMap& map) {
   for (auto& [type, group] : PageGroups) map.Remap(group);
   map.Remap(nowViewDic);
+}
+
+Drovane::BaseUI* UIGuidePopup::Build(Engine::GameObject* go, const nlohmann::json& params) {
+  using namespace WindowParts;
+  auto* popup = go->AddComponent<UIGuidePopup>();
+  int pages = 3;
+  if (params.is_object() && params.contains("pages") && params["pages"].is_number_integer())
+    pages = std::clamp(params["pages"].get<int>(), 1, 20);
+  for (int topic = 0; topic <= static_cast<int>(GuidePage::훈련소길들이기팝업창); ++topic) {
+    Engine::GameObject* groupGo = Child(go, "Guide" + std::to_string(topic));
+    auto* group = groupGo->AddComponent<GuidePageGroup>();
+    for (int page = 0; page < pages; ++page) {
+      Engine::GameObject* pageGo = Child(groupGo, "Page" + std::to_string(page));
+      AddImage(pageGo, "Picture");
+      AddText(pageGo, "Text");
+      group->guidePage.emplace_back(pageGo);
+    }
+    popup->PageGroups[static_cast<GuidePage>(topic)] = group;
+  }
+  Engine::Ref<UIGuidePopup> self(popup);
+  Drovane::ButtonBinding::Bind(AddButton(go, "NextButton"), "OnClickNext", [self] {
+    if (UIGuidePopup* p = self.Get()) p->OnClickNext();
+  });
+  Drovane::ButtonBinding::Bind(AddButton(go, "PrevButton"), "OnClickPrev", [self] {
+    if (UIGuidePopup* p = self.Get()) p->OnClickPrev();
+  });
+  Drovane::ButtonBinding::Bind(AddButton(go, "CloseButton"), "Close", [self] {
+    if (UIGuidePopup* p = self.Get()) p->Close();
+  });
+  return popup;
 }
 
 }  // namespace VantrelPuzzle::Lobby

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/Component.h"
@@ -55,6 +56,9 @@ class UIGuidePopup : public Drovane::BaseUI {
   void OnClickPrev() { _ChagePageView(false); }
 
   void RemapReferences(const Engine::CloneMap& map) override;
+  // The sample layout: one group per topic with params.pages pages (default
+  // 3, at most 20), next, previous and close buttons.
+  static Drovane::BaseUI* Build(Engine::GameObject* go, const nlohmann::json& params);
 
  private:
   void _ChagePageView(bool isNext);

@@ -224,7 +224,8 @@ Engine::GameObject* BattleRetry::Build() {
     Engine::GameObject* go = Child(buttons, layout);
     selector->selectObjects.emplace_back(go);
     auto* cost = Child(go, "CostIndicator")->AddComponent<CostIndicator>();
-    cost->costText = AddText(cost->gameObject(), "Cost");
+    cost->itemIcon = AddImage(cost->gameObject(), "Icon");
+    cost->textCost = AddText(cost->gameObject(), "Cost");
     panel->costIndicator.emplace_back(cost);
   }
   panel->buttonStyleSelector = selector;

@@ -11,6 +11,11 @@ namespace VantrelPuzzle {
 using Battle::Skill::RaiseSkillEvent;
 using Battle::Skill::SkillTriggerEventType;
 
+void ComboManager::Awake() {
+  _instance = this;
+  _lastComboTime = Engine::Time::time() - baseComboTimeSecond;
+}
+
 void ComboManager::UpdateCombo(Engine::Vector3 comboPos, int addComboCount) {
   const int previous = _currentComboCount;
   const int maximum = MaxComboCount();

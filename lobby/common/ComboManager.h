@@ -60,7 +60,8 @@ class ComboManager : public Engine::Component {
   int MaxComboCount() const { return static_cast<int>(matchSound.size()); }
 
  protected:
-  void Awake() override { _instance = this; }
+  // The last update lies one window back, so the first match opens a new combo.
+  void Awake() override;
   void OnDestroy() override {
     if (_instance == this) _instance = nullptr;
   }

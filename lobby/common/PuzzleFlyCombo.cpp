@@ -14,10 +14,10 @@
 namespace VantrelPuzzle {
 
 float PuzzleFlyCombo::StartAni(float delayTime, Engine::Vector2 startPos, int comboIdx, std::function<void()> endCall) {
-  const int count = static_cast<int>(comboImages.size());
+  const int count = static_cast<int>(comboImgList.size());
   _shownIndex = std::min(comboIdx, count) - 1;
   for (int i = 0; i < count; ++i)
-    if (Engine::GameObject* image = comboImages[static_cast<size_t>(i)].Get()) image->SetActive(i == _shownIndex);
+    if (Engine::GameObject* image = comboImgList[static_cast<size_t>(i)].Get()) image->SetActive(i == _shownIndex);
   return _Begin(delayTime, _KeepInside(startPos), std::move(endCall));
 }
 
@@ -37,7 +37,7 @@ Engine::Vector2 PuzzleFlyCombo::_KeepInside(Engine::Vector2 pos) const {
 
 void PuzzleFlyCombo::RemapReferences(const Engine::CloneMap& map) {
   PuzzleFlyWidget::RemapReferences(map);
-  for (auto& image : comboImages) map.Remap(image);
+  for (auto& image : comboImgList) map.Remap(image);
 }
 
 Engine::GameObject* PuzzleFlyCombo::Build(int imageCount) {
@@ -49,7 +49,7 @@ Engine::GameObject* PuzzleFlyCombo::Build(int imageCount) {
     Engine::GameObject* go = Engine::GameObject::CreateUI("Combo_" + std::to_string(i));
     go->transform()->SetParent(root->transform(), false);
     go->AddComponent<Engine::Image>();
-    widget->comboImages.emplace_back(go);
+    widget->comboImgList.emplace_back(go);
   }
   return root;
 }

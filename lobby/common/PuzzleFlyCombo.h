@@ -22,9 +22,9 @@ class PuzzleFlyCombo : public PuzzleFlyWidget {
   static constexpr const char* TemplateKind = "PuzzleFlyCombo";
 
   PuzzleFlyCombo() = default;
-  PuzzleFlyCombo(const PuzzleFlyCombo& other) : PuzzleFlyWidget(other), comboImages(other.comboImages) {}
+  PuzzleFlyCombo(const PuzzleFlyCombo& other) : PuzzleFlyWidget(other), comboImgList(other.comboImgList) {}
 
-  std::vector<Engine::Ref<Engine::GameObject>> comboImages;
+  std::vector<Engine::Ref<Engine::GameObject>> comboImgList;
 
   // Same timing as the damage number; the start is kept inside the parent's
   // rectangle. A count below 1 shows no picture.

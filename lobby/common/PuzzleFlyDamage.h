@@ -12,15 +12,17 @@
 
 namespace Engine {
 class GameObject;
+class HorizontalLayoutGroup;
 class Image;
 class Text;
 }  // namespace Engine
 
 namespace VantrelPuzzle {
 
-// One damage, heal or time-bomb number flying up from the board. The texts
-// are its variants by number kind (hit, critical, heal, time bomb), in that
-// order; only the variant of the kind shown is active.
+// One damage, heal or time-bomb number flying up from the board. The type
+// objects and their texts are its variants by number kind (hit, critical,
+// heal, time bomb), in that order; only the variant of the kind shown is
+// active. Icon and text sit in a layout group, off while the number is placed.
 class PuzzleFlyDamage : public PuzzleFlyWidget {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle, PuzzleFlyDamage)
@@ -33,16 +35,23 @@ class PuzzleFlyDamage : public PuzzleFlyWidget {
   PuzzleFlyDamage() = default;
   PuzzleFlyDamage(const PuzzleFlyDamage& other)
       : PuzzleFlyWidget(other),
-        damageTexts(other.damageTexts),
-        iconImage(other.iconImage),
-        outlineImage(other.outlineImage) {}
+        txtTypeObjs(other.txtTypeObjs),
+        damageTxt(other.damageTxt),
+        iconObj(other.iconObj),
+        iconImg(other.iconImg),
+        outLineImg(other.outLineImg),
+        horizontalLayoutGroup(other.horizontalLayoutGroup) {}
 
-  std::vector<Engine::Ref<Engine::Text>> damageTexts;
-  Engine::Ref<Engine::Image> iconImage;
-  Engine::Ref<Engine::Image> outlineImage;
+  std::vector<Engine::Ref<Engine::GameObject>> txtTypeObjs;
+  std::vector<Engine::Ref<Engine::Text>> damageTxt;
+  Engine::Ref<Engine::GameObject> iconObj;
+  Engine::Ref<Engine::Image> iconImg;
+  Engine::Ref<Engine::Image> outLineImg;
+  Engine::Ref<Engine::HorizontalLayoutGroup> horizontalLayoutGroup;
 
   // Returns delayTime + the longest phase. A kind outside 0..3 is shown as a
-  // hit, with a log line. Icon, outline and endCall may be none.
+  // hit, with a log line; a kind past the editor lists shows no text (logged
+  // once). Icon, outline and endCall may be none.
   float StartAni(float delayTime, Engine::Vector2 startPos, int type, std::string_view damageStr,
                  Engine::SpritePtr icon, Engine::SpritePtr outline, std::function<void()> endCall);
 
@@ -55,8 +64,12 @@ class PuzzleFlyDamage : public PuzzleFlyWidget {
 
   void RemapReferences(const Engine::CloneMap& map) override;
 
+ protected:
+  void _OnMotionStarted() override;
+
  private:
   int _shownType = -1;
+  bool _loggedShortList = false;
   std::string _shownText;
 };
 

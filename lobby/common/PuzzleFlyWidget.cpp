@@ -46,6 +46,7 @@ float PuzzleFlyWidget::_Begin(float delayTime, Engine::Vector2 startPos, std::fu
   _endCall = std::move(endCall);
   _startTime = Engine::Time::time();
   _playing = true;
+  _moving = false;
   gameObject()->SetActive(true);
   _Apply(0.0f);
   return _total;
@@ -54,6 +55,11 @@ float PuzzleFlyWidget::_Begin(float delayTime, Engine::Vector2 startPos, std::fu
 void PuzzleFlyWidget::Update() {
   if (!_playing) return;
   const float elapsed = Engine::Time::time() - _startTime;
+  if (!_moving && elapsed >= _delay) {
+    _moving = true;
+    _OnMotionStarted();
+    if (!_playing) return;
+  }
   _Apply(elapsed);
   if (elapsed >= _total) Finish();
 }

@@ -69,12 +69,15 @@ class PuzzleFlyWidget : public Drovane::MonoBehaviourPoolObject {
   PuzzleFlyWidget() = default;
   // Places the number at scale 0 and alpha 1; returns delay + longest phase.
   float _Begin(float delayTime, Engine::Vector2 startPos, std::function<void()> endCall);
+  // Once the number's own delay has passed and its motion begins.
+  virtual void _OnMotionStarted() {}
   void Update() override;
 
  private:
   void _Apply(float elapsed);
 
   bool _playing = false;
+  bool _moving = false;
   float _startTime = 0.0f;
   float _delay = 0.0f;
   float _total = 0.0f;

@@ -18,8 +18,11 @@
 #include "framework/core/TimerManager.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/UICanvasTemplate.h"
+#include "framework/ui/UIManager.h"
 #include "lobby/common/UIItemCharge.h"
 #include "network/state/ServerDataContainer.h"
+#include "root/GameSceneSetup.h"
 
 using PellowBase::ItemType;
 using VantrelPuzzle::InGameUI::BattleRetry;
@@ -44,17 +47,17 @@ class BattleRetryTest : public DataTest {
                Rows("datas", nlohmann::json::array({{{"Id", 9001}, {"Type", 9}}, {{"Id", 3001}, {"Type", 3}}}))},
               {"SearchConfigTable", SearchConfig()}});
     Drovane::StandInLog::Clear();
-    VantrelPuzzle::UIItemCharge::ResetForTests();
     BattleRetry::showRewardedAd = nullptr;
     info() = {};
     sound = Drovane::SoundManager::CreateInstance();
     Drovane::TimerManager::Instance();
+    Drovane::GameSceneSetup::RegisterAll();
+    Drovane::UICanvasTemplate::Build({});
     panel = BattleRetry::Build()->GetComponent<BattleRetry>();
     Frame();
   }
   void TearDown() override {
     BattleRetry::showRewardedAd = nullptr;
-    VantrelPuzzle::UIItemCharge::ResetForTests();
     info() = {};
     DataTest::TearDown();
   }
@@ -85,7 +88,7 @@ class BattleRetryTest : public DataTest {
   }
   std::vector<std::pair<ItemType, int64_t>> Costs() const {
     std::vector<std::pair<ItemType, int64_t>> out;
-    for (auto& d : panel->costIndicator) out.emplace_back(d->ItemType(), d->Cost());
+    for (auto& d : panel->costIndicator) out.emplace_back(d->CurrentItemType, d->Cost());
     return out;
   }
   std::vector<int> Sounds() const {
@@ -171,23 +174,36 @@ TEST_F(BattleRetryTest, TheAdvertLayoutNeedsAnAllowanceLeftAndARealBattle) {
 }
 
 TEST_F(BattleRetryTest, BuyingOpensTheChargePopupAndCancellingChangesNothing) {
+  using VantrelPuzzle::UIItemCharge;
   HoldPotions(0);
   Show();
-  VantrelPuzzle::UIItemCharge::scriptedAnswer = false;
   panel->OnClickRevive();
-  ASSERT_TRUE(VantrelPuzzle::UIItemCharge::lastRequest);
-  EXPECT_EQ(VantrelPuzzle::UIItemCharge::lastRequest->chargeItem, ItemType::RevivePotion);
-  EXPECT_EQ(VantrelPuzzle::UIItemCharge::lastRequest->assetItem, ItemType::FreeDiamond);
-  EXPECT_EQ(VantrelPuzzle::UIItemCharge::lastRequest->needAssetAmount, 50);
-  EXPECT_EQ(VantrelPuzzle::UIItemCharge::lastRequest->textAlignment, Engine::TextAnchor::MiddleCenter);
+  Frame();
+  // Held by handle: a closed window is destroyed.
+  Engine::Ref<UIItemCharge> charge(Drovane::UIManager::Instance()->GetUI<UIItemCharge>());
+  ASSERT_TRUE(charge);
+  EXPECT_TRUE(charge->gameObject()->activeSelf());
+  EXPECT_EQ(charge->assetPanel->assetCostAmount->text(), "<color=#EB5932>0</color>/50");
+  EXPECT_EQ(charge->description->alignment, Engine::TextAnchor::MiddleCenter);
   EXPECT_FALSE(LoggedError("revival is not requested"));
   EXPECT_TRUE(panel->gameObject()->activeSelf());
   EXPECT_EQ(panel->infoDesc->text(), "Buy potions");
+  charge->ClickCancel();
+  Frame();
+  EXPECT_FALSE(charge && charge->gameObject()->activeSelf());
+  EXPECT_FALSE(LoggedError("revival is not requested"));
   EXPECT_TRUE(answers.empty());
 
   // A completed purchase sends the request (here no session is up, which is logged).
-  VantrelPuzzle::UIItemCharge::scriptedAnswer = true;
+  PellowBase::Item diamonds;
+  diamonds.Id = diamonds.TableId = 3001;
+  diamonds.Amount = 50;
+  ServerDataContainer::Instance()->UpdateItem(diamonds);
   panel->OnClickRevive();
+  Frame();
+  charge = Engine::Ref<UIItemCharge>(Drovane::UIManager::Instance()->GetUI<UIItemCharge>());
+  ASSERT_TRUE(charge && !charge->confirmButton->Disabled());
+  charge->confirmButton->Press();
   EXPECT_TRUE(LoggedError("revival is not requested"));
 }
 

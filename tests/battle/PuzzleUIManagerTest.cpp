@@ -193,16 +193,16 @@ TEST_F(PuzzleUIManagerTest, EachKindShowsItsVariantAndIcon) {
     EXPECT_EQ(d->ShownType(), variant);
     EXPECT_EQ(d->ShownText(), c.shown);
     for (int i = 0; i < PuzzleFlyDamage::TypeCount; ++i) {
-      const Engine::Text* text = d->damageTexts[static_cast<size_t>(i)].Get();
+      const Engine::Text* text = d->damageTxt[static_cast<size_t>(i)].Get();
       EXPECT_EQ(text->gameObject()->activeSelf(), i == variant) << variant;
       if (i == variant) {
         EXPECT_EQ(text->text(), c.shown);
       }
     }
-    EXPECT_EQ(d->iconImage->sprite, c.icon);
-    EXPECT_TRUE(d->iconImage->gameObject()->activeSelf());
+    EXPECT_EQ(d->iconImg->sprite, c.icon);
+    EXPECT_TRUE(d->iconImg->gameObject()->activeSelf());
     if (c.outline) {
-      EXPECT_EQ(d->outlineImage->sprite, c.outline);
+      EXPECT_EQ(d->outLineImg->sprite, c.outline);
     }
     Frame(70);
   }
@@ -214,7 +214,7 @@ TEST_F(PuzzleUIManagerTest, AnElementWithoutAnIconShowsNoneAndIsLoggedOnce) {
   Frame();
   const auto flying = Flying();
   ASSERT_EQ(flying.size(), 2u);
-  EXPECT_FALSE(flying[0]->iconImage->gameObject()->activeSelf());
+  EXPECT_FALSE(flying[0]->iconImg->gameObject()->activeSelf());
   EXPECT_EQ(Logged("no element icon for element 16"), 1);
 }
 

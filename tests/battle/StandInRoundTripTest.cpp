@@ -61,7 +61,6 @@ class StandInRoundTripTest : public ::testing::Test {
   void TearDown() override {
     VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
     BattleRetry::showRewardedAd = nullptr;
-    VantrelPuzzle::UIItemCharge::ResetForTests();
     BattleInfo::Instance() = {};
     Engine::Log::SetQuiet(false);
   }
@@ -179,13 +178,33 @@ TEST_F(StandInRoundTripTest, RevivalsPayWithPotionsThenAnAdvertAndStopAtTheThird
   }
   EXPECT_EQ(BattleInfo::Instance().retryCount, 2);
 
-  // The third: 150 diamonds are more than the 100 held, so the charge popup
-  // "charges" and the server still refuses.
+  // The third: 150 diamonds are more than the 100 held, so the charge
+  // pop-up's confirm is locked: a tap toasts and sends nothing.
   show();
   EXPECT_TRUE(panel->IsBuyState());
   EXPECT_EQ(panel->RetryNeedDiamond(), 150);
-  VantrelPuzzle::UIItemCharge::scriptedAnswer = true;
   panel->OnClickRevive();
+  auto* charge = Opened<VantrelPuzzle::UIItemCharge>();
+  ASSERT_NE(charge, nullptr);
+  EXPECT_TRUE(charge->confirmButton->Disabled());
+  charge->confirmButton->Press();
+  Frames(2);
+  EXPECT_TRUE(answers.empty());
+  // A client that believes it holds enough still meets the server's refusal.
+  PellowBase::Item rich;
+  rich.Id = rich.TableId = 3001;
+  rich.Amount = 200;
+  Mirror()->UpdateItem(rich);
+  panel->OnClickRevive();
+  run.StepUntil(
+      [] {
+        return UI()->GetUI<VantrelPuzzle::UIItemCharge>() &&
+               UI()->GetUI<VantrelPuzzle::UIItemCharge>()->gameObject()->activeSelf();
+      },
+      64 * 2);
+  charge = UI()->GetUI<VantrelPuzzle::UIItemCharge>();
+  ASSERT_TRUE(charge && !charge->confirmButton->Disabled());
+  charge->confirmButton->Press();
   EXPECT_EQ(AnswerTo(static_cast<int>(PellowShare::Packet::CGPacket::GCRetrySearchAnsPacket::kId)), ContentsErrorCode::NOT_ENOUGH_ITEM);
   Frames(2);
   EXPECT_EQ(revived.size(), 2u);

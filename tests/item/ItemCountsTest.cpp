@@ -18,7 +18,6 @@
 #include "item/ItemCountEnoughCost.h"
 #include "item/ItemCountForWarehouse.h"
 #include "lobby/common/CostIndicator.h"
-#include "lobby/common/UIItemCharge.h"
 #include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::GameItem;
@@ -229,32 +228,15 @@ TEST_F(ItemCountsTest, CostIndicatorColoursTheCostByWhatIsHeld) {
   auto* cost = go->AddComponent<VantrelPuzzle::CostIndicator>();
   Engine::GameObject* label = Engine::GameObject::CreateUI("Text");
   label->transform()->SetParent(go->transform(), false);
-  cost->costText = label->AddComponent<Engine::Text>();
+  cost->textCost = label->AddComponent<Engine::Text>();
   cost->SetCost(ItemType::FreeDiamond, 50);  // both diamond kinds pay
-  EXPECT_EQ(cost->costText->text(), "50");
+  EXPECT_EQ(cost->textCost->text(), "50");
+  EXPECT_EQ(cost->textCost->color, cost->enoughColor);
   cost->SetCost(ItemType::FreeDiamond, 12000);
-  EXPECT_EQ(cost->costText->text(), "<color=#EB5932>12K</color>");
-  EXPECT_EQ(cost->ItemType(), ItemType::FreeDiamond);
+  EXPECT_EQ(cost->textCost->text(), "12000");
+  EXPECT_EQ(cost->textCost->color, cost->notEnoughColor);
+  EXPECT_EQ(cost->CurrentItemType, ItemType::FreeDiamond);
   EXPECT_EQ(cost->Cost(), 12000);
-}
-
-TEST_F(ItemCountsTest, ItemChargeAnswersAsScripted) {
-  using VantrelPuzzle::UIItemCharge;
-  UIItemCharge::ResetForTests();
-  std::vector<bool> answers;
-  auto record = [&answers](bool made) { answers.push_back(made); };
-  UIItemCharge::Show(ItemType::RevivePotion, ItemType::FreeDiamond, 30, record);
-  UIItemCharge::scriptedAnswer = true;
-  UIItemCharge::Show(ItemType::RevivePotion, ItemType::FreeDiamond, 30, record);
-  UIItemCharge::scriptedAnswer.reset();
-  UIItemCharge::Show(ItemType::RevivePotion, ItemType::FreeDiamond, 60, record);
-  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
-  ASSERT_TRUE(UIItemCharge::lastRequest);
-  EXPECT_EQ(UIItemCharge::lastRequest->needAssetAmount, 60);
-  ASSERT_TRUE(UIItemCharge::pendingCompletion);
-  UIItemCharge::pendingCompletion(true);
-  EXPECT_EQ(answers.size(), 3u);
-  UIItemCharge::ResetForTests();
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "LobbyFixture.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/ButtonBinding.h"
 #include "lobby/UIGuidePopup.h"
 
 using VantrelPuzzle::Lobby::GuidePage;
@@ -60,4 +62,25 @@ TEST_F(GuidePopupTest, AMissingGroupOrAPageBeyondItShowsNothingAndLogs) {
   EXPECT_EQ(ErrorsWith("has no page 3"), 1u);
   EXPECT_TRUE(Shown(GuidePage::캐릭터_종합정보).empty());
   EXPECT_TRUE(Shown(GuidePage::총력전).empty());
+}
+
+TEST_F(GuidePopupTest, TheWindowTemplateOpensOnTheAskedPageAndItsButtonsPage) {
+  UIGuidePopup::ShowGuide(GuidePage::탐색, 2);
+  Frame();
+  UIGuidePopup* shown = Newest<UIGuidePopup>();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->PageGroups.size(), 8u) << "one group per topic";
+  auto page = [&] {
+    std::vector<int> out;
+    auto& pages = shown->PageGroups[GuidePage::탐색]->guidePage;
+    for (size_t i = 0; i < pages.size(); ++i)
+      if (pages[i]->activeSelf()) out.push_back(static_cast<int>(i));
+    return out;
+  };
+  EXPECT_EQ(page(), std::vector<int>{2});
+  auto next = Drovane::ButtonBinding::Find(shown->gameObject(), "OnClickNext");
+  ASSERT_EQ(next.size(), 1u);
+  next[0]->Press();
+  EXPECT_EQ(page(), std::vector<int>{0}) << "past the last page: the first";
+  EXPECT_FALSE(shown->PageGroups[GuidePage::도감]->gameObject()->activeSelf());
 }

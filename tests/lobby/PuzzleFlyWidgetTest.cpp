@@ -11,7 +11,9 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "lobby/common/ComboManager.h"
 #include "lobby/common/PuzzleFlyCombo.h"
 #include "lobby/common/PuzzleFlyDamage.h"
 
@@ -109,7 +111,7 @@ TEST_F(PuzzleFlyWidgetTest, KindsPickTheirVariantAndAnUnknownKindShowsAHit) {
     d->StartAni(0.0f, {0, 0}, c.type, "5", nullptr, nullptr, nullptr);
     EXPECT_EQ(d->ShownType(), c.shown) << c.type;
     EXPECT_EQ(d->ShownText(), c.text) << c.type;
-    EXPECT_FALSE(d->iconImage->gameObject()->activeSelf()) << "no icon given";
+    EXPECT_FALSE(d->iconImg->gameObject()->activeSelf()) << "no icon given";
     EXPECT_FLOAT_EQ(d->transform()->localScale().x, 0.0f) << "pops in from nothing";
     Engine::World::Reset();
   }
@@ -124,10 +126,64 @@ TEST_F(PuzzleFlyWidgetTest, ComboShowsThePictureOfItsCountCappedAtTheLast) {
     ASSERT_NE(w, nullptr);
     EXPECT_FLOAT_EQ(w->StartAni(0.0f, {1, 2}, count, nullptr), 1.0f);
     EXPECT_EQ(w->ShownIndex(), index) << count;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(w->comboImages[static_cast<size_t>(i)]->activeSelf(), i == index) << count;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w->comboImgList[static_cast<size_t>(i)]->activeSelf(), i == index) << count;
     w->Finish();
     EXPECT_FALSE(w->IsSpawned);
   }
+}
+
+TEST_F(PuzzleFlyWidgetTest, TheDamageLayoutGroupIsOffWhilePlacedAndOnOnceItMoves) {
+  PuzzleFlyDamage* d = Damage();
+  ASSERT_TRUE(d->horizontalLayoutGroup);
+  d->StartAni(0.25f, {0, 0}, 0, "12", nullptr, nullptr, nullptr);
+  EXPECT_FALSE(d->horizontalLayoutGroup->enabled());
+  Engine::World::StepFrames(8, kFrame);
+  EXPECT_FALSE(d->horizontalLayoutGroup->enabled()) << "still waiting for its delay";
+  Engine::World::StepFrames(10, kFrame);
+  EXPECT_TRUE(d->horizontalLayoutGroup->enabled());
+}
+
+TEST_F(PuzzleFlyWidgetTest, AKindPastTheEditorListsShowsNoTextAndIsLoggedOnce) {
+  PuzzleFlyDamage* d = Damage();
+  d->txtTypeObjs.resize(2);
+  d->damageTxt.resize(2);
+  int warnings = 0;
+  const int token = Engine::Log::AddListener([&](Engine::LogType, std::string_view m, std::string_view) {
+    warnings += std::string_view(m).find("has no text for kind") != std::string_view::npos;
+  });
+  d->StartAni(0.0f, {0, 0}, 3, "7", nullptr, nullptr, nullptr);
+  d->StartAni(0.0f, {0, 0}, 2, "7", nullptr, nullptr, nullptr);
+  EXPECT_EQ(warnings, 1);
+  Engine::Log::RemoveListener(token);
+}
+
+TEST_F(PuzzleFlyWidgetTest, ComboCountsWithinTheWindowAndRestartsAfterIt) {
+  auto* combo = Engine::GameObject::Create("Combo")->AddComponent<VantrelPuzzle::ComboManager>();
+  combo->matchSound = {1, 2, 3, 4, 5, 6};
+  int maxCalls = 0;
+  combo->AddComboMaxAction([&] { ++maxCalls; });
+  auto after = [](float seconds) { Engine::World::StepFrames(static_cast<int>(seconds * 64.0f + 0.5f), kFrame); };
+  // Created a window ago: a first match that adds 3 opens a new combo.
+  after(0.5f);
+  combo->UpdateCombo({}, 3);
+  EXPECT_EQ(combo->CurrentComboCount(), 1);
+  after(1.0f);
+  combo->UpdateCombo({}, 1);
+  EXPECT_EQ(combo->CurrentComboCount(), 2);
+  combo->UpdateCombo({}, 3);
+  EXPECT_EQ(combo->CurrentComboCount(), 5);
+  combo->UpdateCombo({}, 3);
+  EXPECT_EQ(combo->CurrentComboCount(), 6) << "held at the maximum";
+  combo->UpdateCombo({}, 1);
+  EXPECT_EQ(maxCalls, 2);
+  EXPECT_TRUE(combo->IsMaxCombo());
+  after(1.6f);
+  EXPECT_FALSE(combo->IsMaxCombo()) << "the window passed";
+  combo->UpdateCombo({}, 3);
+  EXPECT_EQ(combo->CurrentComboCount(), 1);
+  combo->ResetComboCount();
+  combo->UpdateCombo({}, 1);
+  EXPECT_EQ(combo->CurrentComboCount(), 1);
 }
 
 }  // namespace
