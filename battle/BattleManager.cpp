@@ -169,6 +169,11 @@ void BattleManager::Awake() {
     BattleManager* battle = Instance();
     return battle ? battle->battleConfig.mountFootFxHitRatio : 1.0f;
   };
+  GameItem::CharacterPartsHolder::hitColor = []() -> std::optional<Engine::Color> {
+    BattleManager* battle = Instance();
+    if (!battle) return std::nullopt;
+    return battle->battleConfig.hitColor;
+  };
   // Loaded skills hang under the running battle.
   Data::SkillPartsRegistry::Instance().BattleTransform = []() -> Engine::Transform* {
     BattleManager* battle = Instance();

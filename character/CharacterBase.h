@@ -9,11 +9,15 @@
 #include "character/CharacterAnimationController.h"
 #include "character/CharacterEffectController.h"
 #include "character/CharacterPartsHolder.h"
+#include "character/CharacterPlaneShadow.h"
 #include "character/CharacterSoundClip.h"
 #include "character/CharacterTransformHolder.h"
 #include "character/CharacterTypes.h"
+#include "character/IShake.h"
+#include "data/AttackAnimationTable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/core/TypeName.h"
 
@@ -32,6 +36,7 @@ class CharacterBase : public Engine::Component {
   Engine::Ref<CharacterPartsHolder> partsHolder;
   Engine::Ref<CharacterTransformHolder> characterTransformHolder;
   Engine::Ref<CharacterEffectController> gradeEffectController;
+  Engine::Ref<CharacterPlaneShadow> planeShadow;
   Engine::Ref<CharacterSoundClip> characterSounds;
 
   CharacterBase* PairCharacter() const { return _pairCharacter.Get(); }
@@ -55,6 +60,16 @@ class CharacterBase : public Engine::Component {
   // The hit-signal timeline track's handler: a display aid that deals no
   // damage (battle damage comes from the mount's animation events).
   void HitSignal(float ratio);
+  // Plays timed effects on the model's pivots (scaled time). A signal whose
+  // time has passed plays at once; the rest stop with the model.
+  void PlayFxSignal(std::vector<Data::FxSignal> fxSignals);
+  void EnablePlaneShadow(bool enable);
+
+  // Authoring: finds the holders and the animator again.
+  void AutoSet();
+  // Authoring: part names lower-cased, colour words marked with '#', on the
+  // parts and on the renderer objects under the model.
+  void FixNames();
 
   // What reached the model, for the screens and tests that need to know.
   int damageCount = 0;
@@ -68,6 +83,10 @@ class CharacterBase : public Engine::Component {
  private:
   Engine::Ref<CharacterBase> _pairCharacter;
   std::unordered_map<size_t, Engine::Ref<Engine::Transform>> _boneCache;
+  // The shake on the model's own object, or none.
+  Engine::Ref<Engine::Component> _Shaker;
+  IShake* Shaker() const;
+  Engine::Routine _PlayFxSignal(std::vector<Data::FxSignal> fxSignals);
 };
 
 }  // namespace VantrelPuzzle::GameItem

@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "engine/CloneMap.h"
+#include "engine/Renderer.h"
+#include "engine/anim/Tweens.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -60,6 +62,27 @@ void CharacterPartsHolder::ShowParts(const std::vector<std::string>& partsList) 
 void CharacterPartsHolder::Twinkle(float duration) {
   ++twinkleCount;
   lastTwinkleDuration = duration;
+  std::optional<Engine::Color> to = hitColor ? hitColor() : std::nullopt;
+  if (!to) return;
+  for (PartsPresetData& preset : partsPreset)
+    for (PartsData& part : preset.partsData)
+      for (auto& mesh : part.meshes) {
+        Engine::GameObject* go = mesh.Get();
+        if (!go || !go->activeSelf()) continue;
+        auto* renderer = go->GetComponent<Engine::Renderer>();
+        if (!renderer || renderer->materials().empty()) continue;
+        Engine::MaterialPtr material = renderer->materials().front();
+        auto get = [material] {
+          return material->HasProperty(ColorProperty) ? material->GetColor(ColorProperty) : material->color;
+        };
+        const int32_t id = renderer->GetInstanceID();
+        auto stored = _twinkleColors.try_emplace(id, get()).first->second;
+        // Tied to the renderer: a destroyed mesh ends its flash.
+        Engine::Tweens::To(
+            get, [material](Engine::Color c) { material->SetColor(ColorProperty, c); }, *to, duration)
+            .SetTarget(renderer)
+            .OnComplete([material, stored] { material->SetColor(ColorProperty, stored); });
+      }
 }
 
 void CharacterPartsHolder::RemapReferences(const Engine::CloneMap& map) {

@@ -1,12 +1,17 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "character/CharacterTypes.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/core/Color.h"
 #include "engine/core/TypeName.h"
 
 namespace VantrelPuzzle::GameItem {
@@ -44,14 +49,24 @@ class CharacterPartsHolder : public Engine::Component {
   // HideAll, then Show for each name that is not empty.
   void ShowParts(const std::vector<std::string>& partsList);
 
-  // The hit flash. The material tint is not modelled; the flash is recorded.
+  // The hit flash: each visible mesh's "_Color" tweens to the battle's hit
+  // colour and snaps back to the colour it had before its first flash.
+  // Without a battle (no hook) nothing is tinted.
   void Twinkle(float duration);
+  // The running battle's hit colour; the battle sets it while it lives.
+  static inline std::function<std::optional<Engine::Color>()> hitColor;
+  static constexpr const char* ColorProperty = "_Color";
 
   // What the model was last dressed with, and the flashes so far.
   std::vector<std::string> shownParts;
   int twinkleCount = 0;
   float lastTwinkleDuration = 0.0f;
 
+ private:
+  // Renderer instance id -> colour before the first flash.
+  std::unordered_map<int32_t, Engine::Color> _twinkleColors;
+
+ public:
   void RemapReferences(const Engine::CloneMap& map) override;
 };
 

@@ -1,5 +1,7 @@
 #include "character/CharacterTemplates.h"
 
+#include <set>
+#include <stdexcept>
 #include <string>
 
 #include "character/AnimatorControllerLoader.h"
@@ -55,6 +57,15 @@ Engine::GameObject* CharacterTemplates::Build(const Engine::TemplateSpec& spec) 
 }
 
 Engine::GameObject* CharacterTemplates::_Build(const std::string& address, const nlohmann::json& p) {
+  static const std::set<std::string, std::less<>> known = {"model",        "name",         "riderType",   "parts",
+                                                           "transforms",   "controller",   "attackSound", "footSounds",
+                                                           "branchSounds", "gradeEffects", "shadows"};
+  for (const auto& [key, value] : p.items()) {
+    if (!known.count(key)) {
+      Engine::Log::Error("character: template " + address + " has an unknown parameter \"" + key + "\"");
+      return nullptr;
+    }
+  }
   const std::string model = p.value("model", std::string("mount"));
   if (model != "rider" && model != "mount") {
     Engine::Log::Error("character: template " + address + " has model \"" + model + "\"; rider or mount");
@@ -122,14 +133,50 @@ Engine::GameObject* CharacterTemplates::_Build(const std::string& address, const
   auto* animation = root->AddComponent<CharacterAnimationController>();
   animation->animator = animator;
 
-  root->AddComponent<CharacterEffectController>();
+  auto* effects = root->AddComponent<CharacterEffectController>();
+  // {"grade": G, "sets": [{"transform": "HEAD", "fire": "<guid>", "ice": ...}]}
+  if (auto list = p.find("gradeEffects"); list != p.end() && list->is_array()) {
+    for (const auto& g : *list) {
+      GradeEffectData data;
+      data.grade = g.at("grade").get<int32_t>();
+      for (const auto& set : g.value("sets", nlohmann::json::array())) {
+        EffectSet effect;
+        const std::string type = set.at("transform").get<std::string>();
+        auto parsed = Data::ParseEnumName<CHARACTER_TRANSFORM_TYPE>(type);
+        if (!parsed) throw std::runtime_error("no transform type " + type);
+        effect.transformType = *parsed;
+        auto ref = [&](const char* key, std::optional<Engine::AssetReference>& into) {
+          if (auto it = set.find(key); it != set.end()) into.emplace(it->get<std::string>());
+        };
+        ref("fire", effect.fireEffectRef);
+        ref("ice", effect.iceEffectRef);
+        ref("wind", effect.windEffectRef);
+        ref("light", effect.lightEffectRef);
+        ref("dark", effect.darkEffectRef);
+        data.effectSetList.push_back(std::move(effect));
+      }
+      effects->gradeEffectData.push_back(std::move(data));
+    }
+  }
   auto* sounds = root->AddComponent<CharacterSoundClip>();
-  sounds->attackSound = p.value("attackSound", 0);
+  sounds->attackSound = p.value("attackSound", CharacterSoundClip::NoSound);
+  // {"material": 2, "sound": N} and {"branch": 1000, "sound": N}
+  for (const auto& f : p.value("footSounds", nlohmann::json::array()))
+    sounds->footSounds.push_back(
+        {static_cast<C_MaterialType>(f.at("material").get<int32_t>()), f.at("sound").get<int32_t>()});
+  for (const auto& b : p.value("branchSounds", nlohmann::json::array()))
+    sounds->branchSounds.push_back(
+        {static_cast<C_CharacterBranchSoundType>(b.at("branch").get<int32_t>()), b.at("sound").get<int32_t>()});
+  if (auto list = p.find("shadows"); list != p.end() && list->is_array()) {
+    auto* shadow = root->AddComponent<CharacterPlaneShadow>();
+    for (const auto& n : *list) shadow->shadows.emplace_back(Child(body, n.get<std::string>())->transform());
+    character->planeShadow = shadow;
+  }
 
   character->animationController = animation;
   character->partsHolder = parts;
   character->characterTransformHolder = transforms;
-  character->gradeEffectController = root->GetComponent<CharacterEffectController>();
+  character->gradeEffectController = effects;
   character->characterSounds = sounds;
   guard.go = nullptr;
   return root;

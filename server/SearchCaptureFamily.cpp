@@ -11,8 +11,10 @@
 //                             resumed after an interruption, so an attempt cut off may be made again
 //   "mountready"      n       "mount=TableId;created=T"   mounts waiting in the taming slots
 //   "search_seeded"   0       "1"                          the new account's search was handed out
+//   "capturemission"  map id  "<mount>=<count>;..."        mounts captured on that map (the 4823 notify)
 // Revivals are the revival family's; cages are the item family's "items" rows.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -52,6 +54,7 @@ constexpr const char* kSearch = "search";
 constexpr const char* kProgress = "searchprogress";
 constexpr const char* kMountReady = "mountready";
 constexpr const char* kSeeded = "search_seeded";
+constexpr const char* kCaptureMission = "capturemission";
 constexpr int32_t kCageType = 17;
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
@@ -243,6 +246,33 @@ std::vector<PellowBase::BuildingMountReadySlotData> ReadySlots(PlayerStore& stor
   return out;
 }
 
+// Counts the captured mount on the map's mission and tells the client the
+// map's counts so far; the stand-in's missions never level up.
+PacketPtr CaptureMissionNotify(PlayerStore& store, int64_t userId, int32_t mapId, int32_t level, int32_t mountId) {
+  PellowBase::SearchCaptureMissionData data;
+  data.SearchMapId = mapId;
+  data.SearchLevel = level;
+  if (auto body = store.GetRow(userId, kCaptureMission, mapId)) {
+    for (const auto& [key, value] : Parse(*body)) {
+      const long long mount = std::strtoll(key.c_str(), nullptr, 10);
+      const long long count = std::strtoll(value.c_str(), nullptr, 10);
+      // A broken row entry is dropped rather than trusted.
+      if (mount > 0 && mount <= INT32_MAX && count > 0 && count <= INT32_MAX)
+        data.CaptureMountMap[static_cast<int32_t>(mount)] = static_cast<int32_t>(count);
+    }
+  }
+  if (mountId > 0) {
+    int32_t& count = data.CaptureMountMap[mountId];
+    if (count < INT32_MAX) ++count;
+  }
+  RowText::Fields fields;
+  for (const auto& [mount, count] : data.CaptureMountMap) fields[std::to_string(mount)] = std::to_string(count);
+  store.PutRow(userId, kCaptureMission, mapId, RowText::Format(fields));
+  auto notify = std::make_unique<CG::GCUpdateCaptureMissionNotiPacket>();
+  notify->SearchCaptureMissionData = std::move(data);
+  return notify;
+}
+
 PacketPtr ReadySlotNotify(PlayerStore& store, int64_t userId) {
   auto notify = std::make_unique<CG::GCBuildingMountReadySlotNotifyPacket>();
   notify->MountReadySlot = ReadySlots(store, userId);
@@ -409,6 +439,7 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
   c.store.PutRow(c.userId, kMountReady, slotId,
                  RowText::Format({{"mount", std::to_string(mountId)}, {"created", std::to_string(Now())}}));
   out.push_back(ReadySlotNotify(c.store, c.userId));
+  out.push_back(CaptureMissionNotify(c.store, c.userId, req->SearchMapId, static_cast<int32_t>(row->level), mountId));
   // The capture ends the search here: no end request follows it.
   row->clear[at] = 1;
   row->Write(c.store, c.userId, req->SearchMapId);

@@ -4,9 +4,12 @@
 #include "engine/GameObject.h"
 #include "engine/HideFlags.h"
 #include "engine/Transform.h"
+#include "engine/anim/RigConstraints.h"
 #include "engine/core/Log.h"
 #include "framework/core/Utils.h"
 #include "framework/ui/FadeOutUI.h"
+#include "lobby/presentation/SpecialSkillLinkerBase.h"
+#include "story/timeline/FullBodyBipedIKTrack.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -27,6 +30,27 @@ void Bind(Engine::PlayableDirector& director, const Engine::TimelineTrack* track
 }
 
 }  // namespace
+
+Engine::Transform* CharacterTimelinePlayer::GetAttachTarget(GameItem::C_CharacterType characterType,
+                                                            GameItem::CHARACTER_TRANSFORM_TYPE transformType) {
+  GameItem::CharacterBase* main = MainCharacter.Get();
+  if (!main || main->CharacterType() != characterType) return nullptr;
+  GameItem::CharacterTransformHolder* holder = main->characterTransformHolder.Get();
+  return holder ? holder->GetTransformFirst(transformType) : nullptr;
+}
+
+Engine::Transform* InGamePairCharacterTimelinePlayer::GetAttachTarget(
+    GameItem::C_CharacterType characterType, GameItem::CHARACTER_TRANSFORM_TYPE transformType) {
+  GameItem::CharacterBase* main = MainCharacter.Get();
+  if (!main) return nullptr;
+  GameItem::CharacterBase* used = main;
+  if (main->CharacterType() != characterType) {
+    used = main->PairCharacter();
+    if (!used || used->CharacterType() != characterType) return nullptr;
+  }
+  GameItem::CharacterTransformHolder* holder = used->characterTransformHolder.Get();
+  return holder ? holder->GetTransformFirst(transformType) : nullptr;
+}
 
 Engine::CameraBrain* CharacterTimelinePlayer::FindCameraBrain() {
   if (auto* brain = Engine::FindObjectOfType<Engine::CameraBrain>(true)) return brain;
@@ -83,8 +107,30 @@ void InGamePairCharacterTimelinePlayer::InitComponent() {
 void InGamePairCharacterTimelinePlayer::SetOwnerCharacter(GameItem::CharacterBase* characterBase,
                                                           GameItem::CharacterBase* pairCharacter) {
   MainCharacter = characterBase;
+  if (!pairCharacter && characterBase) pairCharacter = characterBase->PairCharacter();
   MainCharacterAnimator = AnimatorOf(characterBase);
   PairCharacterAnimator = AnimatorOf(pairCharacter);
+  _ApplyLinkers();
+  for (Engine::Animator* animator : {MainCharacterAnimator.Get(), PairCharacterAnimator.Get()})
+    if (animator)
+      if (auto* fixer = animator->GetComponent<HumanoidRetargetPositionFixer>())
+        _humanoidRetargetPositionFixers.emplace_back(fixer);
+}
+
+void InGamePairCharacterTimelinePlayer::_ApplyLinkers() {
+  for (SpecialSkillLinkerBase* linker : GetComponentsInChildren<SpecialSkillLinkerBase>(true)) linker->Apply();
+}
+
+void InGamePairCharacterTimelinePlayer::_ApplyHumonoidFixer() {
+  if (!ignoreHumanoidRetargetPositionFixer) return;
+  for (auto& fixer : _humanoidRetargetPositionFixers)
+    if (HumanoidRetargetPositionFixer* f = fixer.Get()) f->Pause(true);
+}
+
+void InGamePairCharacterTimelinePlayer::_RevertHumonoidFixer() {
+  if (!ignoreHumanoidRetargetPositionFixer) return;
+  for (auto& fixer : _humanoidRetargetPositionFixers)
+    if (HumanoidRetargetPositionFixer* f = fixer.Get()) f->Pause(false);
 }
 
 void InGamePairCharacterTimelinePlayer::LoadDefaultTracks() {
@@ -92,17 +138,39 @@ void InGamePairCharacterTimelinePlayer::LoadDefaultTracks() {
   Timeline = director ? director->playableAsset : nullptr;
   MainCharacterAnimationTrack = nullptr;
   PairCharacterAnimationTrack = nullptr;
+  VirtualCameraTrack = nullptr;
+  IkTracks.reset();
   if (Timeline) {
     // A later track of the same name replaces an earlier one.
-    for (const Engine::TimelineTrack& track : Timeline->tracks) {
-      if (track.type != Engine::TimelineTrack::Type::Animation) continue;
-      if (track.name == MainCharacterAnimationTrackName)
-        MainCharacterAnimationTrack = &track;
-      else if (track.name == PairCharacterAnimationTrackName)
-        PairCharacterAnimationTrack = &track;
+    for (const Engine::TimelineTrack* track : Timeline->GetOutputTracks()) {
+      if (track->type == Engine::TimelineTrack::Type::Animation) {
+        if (track->name == MainCharacterAnimationTrackName)
+          MainCharacterAnimationTrack = track;
+        else if (track->name == PairCharacterAnimationTrackName)
+          PairCharacterAnimationTrack = track;
+      } else if (track->type == Engine::TimelineTrack::Type::VirtualCamera) {
+        if (track->name == VirtualCameraTrackName) VirtualCameraTrack = track;
+      } else if (track->type == Engine::TimelineTrack::Type::Custom && track->kind == FullBodyBipedIKTrack::Kind) {
+        if (!IkTracks) IkTracks.emplace();
+        IkTracks->push_back(track);
+      }
     }
   }
   BindDefaultTracks();
+  BindIkTracks();
+}
+
+void InGamePairCharacterTimelinePlayer::BindIkTracks() {
+  Engine::PlayableDirector* director = Director.Get();
+  if (!IkTracks || !director) return;
+  GameItem::CharacterBase* main = MainCharacter.Get();
+  if (!main) return;
+  GameItem::CharacterBase* rider =
+      main->CharacterType() == GameItem::C_CharacterType::Rider ? main : main->PairCharacter();
+  if (!rider || rider->CharacterType() != GameItem::C_CharacterType::Rider) return;
+  auto* solver = rider->gameObject()->GetComponentInChildren<Engine::BodyIkSolver>(true);
+  if (!solver) return;
+  for (const Engine::TimelineTrack* track : *IkTracks) director->SetGenericBinding(track->name, solver->gameObject());
 }
 
 void InGamePairCharacterTimelinePlayer::BindDefaultTracks() {
@@ -110,6 +178,10 @@ void InGamePairCharacterTimelinePlayer::BindDefaultTracks() {
   if (!director) return;
   Bind(*director, MainCharacterAnimationTrack, MainCharacterAnimator.Get());
   Bind(*director, PairCharacterAnimationTrack, PairCharacterAnimator.Get());
+  if (!VirtualCameraBrain.IsAssigned()) VirtualCameraBrain = FindCameraBrain();
+  if (VirtualCameraTrack)
+    if (Engine::CameraBrain* brain = VirtualCameraBrain.Get())
+      director->SetGenericBinding(VirtualCameraTrack->name, brain->gameObject());
 }
 
 void InGamePairCharacterTimelinePlayer::Stop() {

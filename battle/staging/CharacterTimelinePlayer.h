@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "character/CharacterBase.h"
 #include "engine/CameraBrain.h"
@@ -9,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeName.h"
 #include "engine/timeline/Director.h"
+#include "lobby/presentation/HumanoidRetargetPositionFixer.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -21,10 +24,12 @@ class CharacterTimelinePlayer : public Engine::Component {
 
   static constexpr const char* MainCharacterAnimationTrackName = "Main Animation Track";
   static constexpr const char* PairCharacterAnimationTrackName = "Pair Animation Track";
+  static constexpr const char* VirtualCameraTrackName = "Camera Track";
 
   Engine::Ref<Engine::PlayableDirector> Director;
   // Keeps the tracks below alive.
   Engine::TimelineAssetPtr Timeline;
+  Engine::Ref<Engine::CameraBrain> VirtualCameraBrain;
   Engine::Ref<GameItem::CharacterBase> MainCharacter;
   // Points into Timeline; null when the timeline has no such track.
   const Engine::TimelineTrack* MainCharacterAnimationTrack = nullptr;
@@ -34,8 +39,14 @@ class CharacterTimelinePlayer : public Engine::Component {
   // hidden, never-saved camera carries it.
   static Engine::CameraBrain* FindCameraBrain();
 
+  // The first transform of that type of the main character, when it is of
+  // that character type; else none. Attached control clips ask it.
+  virtual Engine::Transform* GetAttachTarget(GameItem::C_CharacterType characterType,
+                                             GameItem::CHARACTER_TRANSFORM_TYPE transformType);
+
   void RemapReferences(const Engine::CloneMap& map) override {
     map.Remap(Director);
+    map.Remap(VirtualCameraBrain);
     map.Remap(MainCharacter);
   }
 
@@ -51,7 +62,12 @@ class InGamePairCharacterTimelinePlayer : public CharacterTimelinePlayer {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Battle, InGamePairCharacterTimelinePlayer)
 
+  // Pause the characters' hip-position fixers while the timeline plays.
+  bool ignoreHumanoidRetargetPositionFixer = false;
   const Engine::TimelineTrack* PairCharacterAnimationTrack = nullptr;
+  const Engine::TimelineTrack* VirtualCameraTrack = nullptr;
+  // Every full-body IK track, whatever its name; none until the first is found.
+  std::optional<std::vector<const Engine::TimelineTrack*>> IkTracks;
   Engine::Ref<Engine::Animator> MainCharacterAnimator;
   Engine::Ref<Engine::Animator> PairCharacterAnimator;
   bool IsPlaying = false;
@@ -66,7 +82,16 @@ class InGamePairCharacterTimelinePlayer : public CharacterTimelinePlayer {
   void LoadDefaultTracks();
   // A track that was not found, or whose animator is none, gets no binding.
   void BindDefaultTracks();
+  // To the first full-body solver under the rider (the main character or
+  // its pair); no rider or no solver, no binding.
+  void BindIkTracks();
   void Stop();
+  // The main character when of that type, else its pair when of that type.
+  Engine::Transform* GetAttachTarget(GameItem::C_CharacterType characterType,
+                                     GameItem::CHARACTER_TRANSFORM_TYPE transformType) override;
+  const std::vector<Engine::Ref<HumanoidRetargetPositionFixer>>& HumanoidFixers() const {
+    return _humanoidRetargetPositionFixers;
+  }
 
   virtual void _OnPlayEnd() {}
   virtual void Fadeout();
@@ -77,22 +102,36 @@ class InGamePairCharacterTimelinePlayer : public CharacterTimelinePlayer {
     CharacterTimelinePlayer::RemapReferences(map);
     map.Remap(MainCharacterAnimator);
     map.Remap(PairCharacterAnimator);
+    for (auto& fixer : _humanoidRetargetPositionFixers) map.Remap(fixer);
   }
 
  protected:
+  // Pause (resume) the collected hip fixers when the timeline asks for it.
+  void _ApplyHumonoidFixer();
+  void _RevertHumonoidFixer();
+
   InGamePairCharacterTimelinePlayer() = default;
   // A copy listens to no director until it is prepared itself.
   InGamePairCharacterTimelinePlayer(const InGamePairCharacterTimelinePlayer& other)
       : CharacterTimelinePlayer(other),
+        ignoreHumanoidRetargetPositionFixer(other.ignoreHumanoidRetargetPositionFixer),
         PairCharacterAnimationTrack(other.PairCharacterAnimationTrack),
+        VirtualCameraTrack(other.VirtualCameraTrack),
+        IkTracks(other.IkTracks),
         MainCharacterAnimator(other.MainCharacterAnimator),
-        PairCharacterAnimator(other.PairCharacterAnimator) {}
+        PairCharacterAnimator(other.PairCharacterAnimator),
+        _humanoidRetargetPositionFixers(other._humanoidRetargetPositionFixers) {}
 
   // The screen fade cover, or null (none in a bare scene).
   static void _Fade(bool out, float duration);
 
  private:
   void _OnDirectorStopped();
+  // Apply() on every special-skill linker below this object, inactive ones
+  // included, in hierarchy order.
+  void _ApplyLinkers();
+
+  std::vector<Engine::Ref<HumanoidRetargetPositionFixer>> _humanoidRetargetPositionFixers;
 
   Engine::Ref<Engine::PlayableDirector> _listenedDirector;
   int _stoppedToken = -1;

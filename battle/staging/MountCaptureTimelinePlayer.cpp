@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/staging/StagingTrackKinds.h"
 #include "battle/ui/CageSelect.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
@@ -70,6 +71,7 @@ Engine::GameObject* BuildCaptureTimeline(const Engine::TemplateSpec& spec) {
 }  // namespace
 
 void MountCaptureTimelinePlayer::RegisterTemplateKind() {
+  RegisterStagingTrackKinds();
   if (!Engine::TemplateBuilders::Has(TemplateKind))
     Engine::TemplateBuilders::Register(TemplateKind, &BuildCaptureTimeline);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "character/IShake.h"
 #include "engine/Component.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector3.h"
@@ -9,7 +10,7 @@ namespace VantrelPuzzle::Battle {
 // each later one shakes about wherever the earlier ones have moved the
 // object, and the object returns to where it stood before the first only
 // when the last one ends.
-class Shake : public Engine::Component {
+class Shake : public Engine::Component, public GameItem::IShake {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Battle, Shake)
   Shake() = default;
@@ -24,7 +25,7 @@ class Shake : public Engine::Component {
   // Direction changes per second of duration.
   int vibrato = 30;
 
-  void StartShake();
+  void StartShake() override;
 
   int CallCount() const { return _callCount; }
   Engine::Vector3 Origin() const { return _origin; }

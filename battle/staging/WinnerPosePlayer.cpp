@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/staging/StagingTrackKinds.h"
 #include "data/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/assets/TemplateBuilders.h"
@@ -42,6 +43,7 @@ Engine::GameObject* BuildPose(const Engine::TemplateSpec& spec) {
 }  // namespace
 
 void WinnerPosePlayer::RegisterTemplateKind() {
+  RegisterStagingTrackKinds();
   if (!Engine::TemplateBuilders::Has(TemplateKind)) Engine::TemplateBuilders::Register(TemplateKind, &BuildPose);
 }
 
@@ -63,6 +65,7 @@ void WinnerPosePlayer::Play(std::function<void()> onPlayEnd) {
     return;
   }
   if (director->state() == Engine::PlayableDirector::PlayState::Playing) Stop();
+  _ApplyHumonoidFixer();
   gameObject()->SetActive(true);
   _onPlayEnd = std::move(onPlayEnd);
   director->Play();
@@ -71,6 +74,7 @@ void WinnerPosePlayer::Play(std::function<void()> onPlayEnd) {
 void WinnerPosePlayer::Fadeout() { _Fade(true, 1.3f); }
 
 void WinnerPosePlayer::_OnPlayEnd() {
+  _RevertHumonoidFixer();
   // Taken out first: the callback may play the pose again.
   auto onPlayEnd = std::exchange(_onPlayEnd, {});
   if (onPlayEnd) onPlayEnd();

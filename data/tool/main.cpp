@@ -4,6 +4,7 @@
 
 #include "data/TableChecker.h"
 #include "engine/core/Log.h"
+#include "root/StagingAssetCheck.h"
 #include "skill/SkillTemplateCheck.h"
 
 // tabletool check <assets dir>: one line per problem, exit 1 when any.
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
   // The skill templates: classes, fields and values, and the level texts they take.
   auto skills = VantrelPuzzle::Battle::Skill::SkillTemplateCheck::Run(argv[2]);
   problems.insert(problems.end(), skills.problems.begin(), skills.problems.end());
+  // The models and staged timelines: controllers, timelines and their templates.
+  auto staging = VantrelPuzzle::StagingAssetCheck::Run(argv[2]);
+  problems.insert(problems.end(), staging.begin(), staging.end());
   for (const std::string& line : skills.warnings) std::printf("%s\n", line.c_str());
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
   if (problems.empty()) std::printf("tabletool: %s checked, no problems\n", argv[2]);

@@ -370,6 +370,35 @@ void Animator::Advance(float deltaTime) {
   const AnimatorControllerPtr keep = controller_;  // event handlers may swap the controller
   const Ref<Animator> self(this);
   for (int l = 0; l < layerCount() && self; ++l) AdvanceLayer(l, deltaTime * speed);
+  if (self && controller_ && !layers_.empty()) ApplyRootMotion(deltaTime * speed);
+}
+
+void Animator::ApplyRootMotion(float deltaTime) {
+  const LayerState& ls = layers_.front();
+  if (ls.state < 0) return;
+  const AnimatorState& s = controller_->layers.front().states[static_cast<size_t>(ls.state)];
+  if (!s.HasRootMotion()) return;
+  const float dt = deltaTime * s.speed;
+  Transform* t = transform();
+  deltaPosition_ = t->rotation() * (s.rootVelocity * dt);
+  deltaRotation_ = Quaternion::Euler(s.rootAngularVelocity * dt);
+  rootRotation_ = t->rotation() * deltaRotation_;
+  bool taken = false;
+  // By index: a receiver may add components.
+  const auto& comps = gameObject()->components();
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if (c->IsDestroyRequested() || !c->enabled()) continue;
+    if (auto* receiver = dynamic_cast<IAnimatorMoveReceiver*>(c)) {
+      taken = true;
+      try {
+        receiver->OnAnimatorMove(*this);
+      } catch (const std::exception& ex) {
+        Log::Exception(std::string("animator: root motion receiver threw: ") + ex.what(), gameObject()->name());
+      }
+    }
+  }
+  if (!taken) t->SetPositionAndRotation(t->position() + deltaPosition_, rootRotation_);
 }
 
 void Animator::AdvanceLayer(int layer, float deltaTime) {

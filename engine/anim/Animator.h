@@ -34,6 +34,18 @@ class IAnimationEventReceiver {
   virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
 };
 
+class Animator;
+
+// Components on the animator's object that implement this take over its root
+// motion: each advance in which the base layer's state moves the root, they
+// are handed the motion and the object itself is not moved. Without one the
+// animator moves its own object.
+class IAnimatorMoveReceiver {
+ public:
+  virtual ~IAnimatorMoveReceiver() = default;
+  virtual void OnAnimatorMove(Animator& animator) = 0;
+};
+
 // An animation state machine as data. Each layer plays one state of the
 // controller; time advances by scaled delta x speed x the state's speed in
 // the update phase (or by Update(dt) by hand). Events fire in the frame their
@@ -130,6 +142,12 @@ class Animator : public Component {
   bool isHuman() const { return human_; }
   Transform* GetBoneTransform(HumanBodyBones bone) const;
 
+  // The root motion of the last advance (world space); rootRotation is the
+  // object's rotation with deltaRotation applied.
+  Vector3 deltaPosition() const { return deltaPosition_; }
+  Quaternion deltaRotation() const { return deltaRotation_; }
+  Quaternion rootRotation() const { return rootRotation_; }
+
   Signal<const AnimationEvent&> onEvent;
   const std::vector<Call>& calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
@@ -161,6 +179,11 @@ class Animator : public Component {
   void Deliver(const AnimationEvent& e);
 
   void EnterBehaviours(int layer, unsigned entry);
+  void ApplyRootMotion(float deltaTime);
+
+  Vector3 deltaPosition_ = Vector3::zero();
+  Quaternion deltaRotation_ = Quaternion::identity();
+  Quaternion rootRotation_ = Quaternion::identity();
 
   AnimatorControllerPtr controller_;
   AnimatorController* ownController_ = nullptr;  // the same object as controller_

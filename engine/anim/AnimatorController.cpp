@@ -57,6 +57,28 @@ std::vector<AnimationEvent> Events(const nlohmann::json& owner, const std::strin
   }
   return out;
 }
+Vector3 Triple(const nlohmann::json& j, const char* key, const std::string& where) {
+  auto it = j.find(key);
+  if (it == j.end()) return Vector3::zero();
+  if (!it->is_array() || it->size() != 3)
+    throw Error("animator controller: " + where + ": " + key + " is not [x, y, z]");
+  float v[3];
+  for (size_t i = 0; i < 3; ++i) {
+    if (!(*it)[i].is_number()) throw Error("animator controller: " + where + ": " + key + " is not [x, y, z]");
+    v[i] = (*it)[i].get<float>();
+    if (!std::isfinite(v[i])) throw Error("animator controller: " + where + ": " + key + " is not finite");
+  }
+  return {v[0], v[1], v[2]};
+}
+
+void RootMotion(const nlohmann::json& owner, const std::string& where, Vector3& velocity, Vector3& angular) {
+  auto it = owner.find("rootMotion");
+  if (it == owner.end()) return;
+  if (!it->is_object()) throw Error("animator controller: " + where + ": rootMotion is not an object");
+  velocity = Triple(*it, "velocity", where);
+  angular = Triple(*it, "angularVelocity", where);
+}
+
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& doc) {
@@ -67,13 +89,16 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     float length = 1.0f;
     bool loop = false;
     std::vector<AnimationEvent> events;
+    Vector3 velocity, angularVelocity;
   };
   std::map<std::string, SharedClip> clips;
   for (const auto& jc : doc.value("clips", nlohmann::json::array())) {
     if (!jc.is_object()) throw Error("animator controller: a clip is not an object");
     const std::string name = Field<std::string>(jc, "name", "", "clip");
     if (name.empty()) throw Error("animator controller: a clip has no name");
-    SharedClip clip{Field<float>(jc, "length", 1.0f, name), Field<bool>(jc, "loop", false, name), Events(jc, name)};
+    SharedClip clip{
+        Field<float>(jc, "length", 1.0f, name), Field<bool>(jc, "loop", false, name), Events(jc, name), {}, {}};
+    RootMotion(jc, name, clip.velocity, clip.angularVelocity);
     if (!(clip.length >= 0.0f)) throw Error("animator controller: negative length in clip " + name);
     c->clips.push_back({name, clip.length});
     clips[name] = std::move(clip);
@@ -96,6 +121,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
       s.speed = Field<float>(js, "speed", 1.0f, s.name);
       s.next = Field<std::string>(js, "next", "", s.name);
       s.events = Events(js, s.name);
+      RootMotion(js, s.name, s.rootVelocity, s.rootAngularVelocity);
       for (const auto& jb : js.value("behaviours", nlohmann::json::array())) {
         if (!jb.is_string()) throw Error("animator controller: a behaviour of " + s.name + " is not a name");
         s.behaviours.push_back(jb.get<std::string>());
@@ -105,6 +131,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
         if (!js.contains("length")) s.length = clip->second.length;
         if (!js.contains("loop")) s.loop = clip->second.loop;
         if (!js.contains("events")) s.events = clip->second.events;
+        if (!js.contains("rootMotion")) {
+          s.rootVelocity = clip->second.velocity;
+          s.rootAngularVelocity = clip->second.angularVelocity;
+        }
       }
       layer.states.push_back(std::move(s));
     }

@@ -1,10 +1,11 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/Vector3.h"
 
 namespace Engine {
 
@@ -28,6 +29,11 @@ struct AnimatorState {
   std::string next;
   // Behaviour names (see StateMachineBehaviour) run when the state is entered.
   std::vector<std::string> behaviours;
+  // Root motion per second of the clip: units along the object's own axes
+  // and degrees about them. Zero: the state moves nothing.
+  Vector3 rootVelocity = Vector3::zero();
+  Vector3 rootAngularVelocity = Vector3::zero();
+  bool HasRootMotion() const { return rootVelocity != Vector3::zero() || rootAngularVelocity != Vector3::zero(); }
 };
 
 // A trigger moves the layer to `to` from `from` (empty or "*": from any
@@ -64,6 +70,8 @@ struct AnimationClipInfo {
 //                "transitions": [{"from": "*", "to": "attack", "trigger": "attack"},
 //                                {"from": "attack", "to": "idle", "exitTime": 1.0}]}]}
 // An event's "value" fills the float and int parameters (a number) or the string one.
+// A clip or state may carry "rootMotion": {"velocity": [x, y, z],
+// "angularVelocity": [x, y, z]} per second (see Animator's root motion).
 //   {"name": "Gauge", "layers": [{"name": "Base Layer", "default": "idle",
 //     "states": [{"name": "start", "length": 0.5, "loop": false, "next": "idle",
 //                 "events": [{"time": 0.25, "function": "OnHalf", "string": "", "float": 0, "int": 0}]}],

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/timeline/TrackKinds.h"
 
 namespace Engine {
 
@@ -47,7 +48,12 @@ TimelineTrack ReadTrack(const nlohmann::json& t, const std::string& at, int dept
     track.type = TimelineTrack::Type::Activation;
   else if (type == "virtualCamera")
     track.type = TimelineTrack::Type::VirtualCamera;
-  else
+  else if (type == "control")
+    track.type = TimelineTrack::Type::Control;
+  else if (TimelineTrackKinds::Find(type)) {
+    track.type = TimelineTrack::Type::Custom;
+    track.kind = type;
+  } else
     throw Error(at + ": unknown track type " + type);
   track.name = Text(t, "name", at);
   if (auto m = t.find("muted"); m != t.end()) {
@@ -67,7 +73,16 @@ TimelineTrack ReadTrack(const nlohmann::json& t, const std::string& at, int dept
     case TimelineTrack::Type::Signal:
       for (const auto& m : t.value("markers", nlohmann::json::array())) {
         if (!m.is_object()) throw Error(at + ": a marker is not an object");
-        track.markers.push_back({Number(m, "time", at), Text(m, "signal", at)});
+        TimelineMarker marker{Number(m, "time", at), Text(m, "signal", at), {}};
+        if (auto param = m.find("param"); param != m.end()) {
+          if (param->is_number())
+            marker.param = param->get<double>();
+          else if (param->is_string())
+            marker.param = param->get<std::string>();
+          else
+            throw Error(at + ": a marker's param must be a number or a text");
+        }
+        track.markers.push_back(std::move(marker));
       }
       // Stable insertion sort: a few markers, and no temporary buffer.
       for (size_t k = 1; k < track.markers.size(); ++k)
@@ -77,10 +92,31 @@ TimelineTrack ReadTrack(const nlohmann::json& t, const std::string& at, int dept
     default:
       for (const auto& c : t.value("clips", nlohmann::json::array())) {
         if (!c.is_object()) throw Error(at + ": a clip is not an object");
-        // Activation clips need no name.
-        std::string clip =
-            track.type == TimelineTrack::Type::Activation ? c.value("clip", std::string()) : Text(c, "clip", at);
-        track.clips.push_back({Number(c, "start", at), Number(c, "duration", at), std::move(clip)});
+        // Activation, control and registered clips need no name.
+        const bool named =
+            track.type == TimelineTrack::Type::Animation || track.type == TimelineTrack::Type::VirtualCamera;
+        TimelineClip clip{Number(c, "start", at),
+                          Number(c, "duration", at),
+                          named ? Text(c, "clip", at) : c.value("clip", std::string()),
+                          {},
+                          {},
+                          {}};
+        if (track.type == TimelineTrack::Type::Control || track.type == TimelineTrack::Type::Custom)
+          clip.source = c.value("source", std::string());
+        if (track.type == TimelineTrack::Type::Custom) {
+          for (const auto& [key, value] : c.items()) {
+            if (key == "start" || key == "duration" || key == "clip" || key == "source") continue;
+            if (value.is_boolean())
+              clip.numbers[key] = value.get<bool>() ? 1.0 : 0.0;
+            else if (value.is_number())
+              clip.numbers[key] = value.get<double>();
+            else if (value.is_string())
+              clip.texts[key] = value.get<std::string>();
+            else
+              throw Error(at + ": clip field " + key + " must be a number, true or false, or a text");
+          }
+        }
+        track.clips.push_back(std::move(clip));
       }
       break;
   }
@@ -176,13 +212,57 @@ void PlayableDirector::Play() {
 void PlayableDirector::RebuildGraph() {
   graph_.clear();
   graphAsset_ = playableAsset;
-  if (playableAsset) CollectOutputs(playableAsset->tracks, graph_, true);
+  graphBuilt_ = playableAsset != nullptr;
+  rootSpeed_ = 1.0;
+  if (!playableAsset) return;
+  CollectOutputs(playableAsset->tracks, graph_, true);
+  TimelineAssetPtr building = playableAsset;
+  for (const TimelineTrack* track : graph_) {
+    if (track->type != TimelineTrack::Type::Custom) continue;
+    const TimelineTrackKind* kind = TimelineTrackKinds::Find(track->kind);
+    if (!kind || !kind->createPlayable) continue;
+    for (const TimelineClip& clip : track->clips) {
+      kind->createPlayable(*this, *track, clip);
+      if (playableAsset != building) return;  // swapped while building: the next step rebuilds
+    }
+  }
+}
+
+void PlayableDirector::SetReferenceValue(const std::string& id, GameObject* value) { exposed_[id] = value; }
+
+GameObject* PlayableDirector::GetReferenceValue(const std::string& id) const {
+  auto it = exposed_.find(id);
+  return it == exposed_.end() ? nullptr : it->second.Get();
+}
+
+void PlayableDirector::AddMarker(const std::string& trackName, TimelineMarker marker) {
+  auto copy = playableAsset ? std::make_shared<TimelineAsset>(*playableAsset) : std::make_shared<TimelineAsset>();
+  TimelineTrack* track = copy->FindRootTrack(trackName);
+  if (!track || track->type != TimelineTrack::Type::Signal) {
+    TimelineTrack made;
+    made.type = TimelineTrack::Type::Signal;
+    made.name = trackName;
+    copy->tracks.push_back(std::move(made));
+    track = &copy->tracks.back();
+  }
+  auto at = std::upper_bound(track->markers.begin(), track->markers.end(), marker.time,
+                             [](float t, const TimelineMarker& m) { return t < m.time; });
+  track->markers.insert(at, std::move(marker));
+  const bool hadGraph = graphBuilt_;
+  const double speed = rootSpeed_;
+  playableAsset = std::move(copy);
+  if (hadGraph) {
+    RebuildGraph();
+    rootSpeed_ = speed;
+  }
 }
 
 void PlayableDirector::Stop() {
   const bool wasPlaying = state_ == PlayState::Playing;
   state_ = PlayState::Paused;
   time_ = 0.0f;
+  graph_.clear();
+  graphBuilt_ = false;
   if (wasPlaying) stopped.Invoke(this);
 }
 
@@ -194,7 +274,7 @@ void PlayableDirector::Evaluate(float deltaTime) {
   if (state_ != PlayState::Playing || !playableAsset) return;
   const float from = time_;
   const float end = playableAsset->duration;
-  float to = from + deltaTime * speed;
+  float to = from + static_cast<float>(deltaTime * speed * rootSpeed_);
   if (to > end) to = end;
   const bool includeFrom = fresh_;
   fresh_ = false;
@@ -205,7 +285,10 @@ void PlayableDirector::Evaluate(float deltaTime) {
   _Fire(from, to, includeFrom);
   if (state_ == PlayState::Playing && playableAsset == playing) _ApplyActivation();
   if (state_ == PlayState::Playing && playableAsset == playing && time_ >= end) {
+    // The end stops the director as Stop does, its graph with it.
     state_ = PlayState::Paused;
+    graph_.clear();
+    graphBuilt_ = false;
     stopped.Invoke(this);
   }
 }
@@ -218,7 +301,13 @@ void PlayableDirector::_Fire(float from, float to, bool includeFrom) {
   for (const TimelineTrack* trackPtr : graph) {
     const TimelineTrack& track = *trackPtr;
     GameObject* bound = GetGenericBinding(track.name);
-    if (track.type == TimelineTrack::Type::Activation) continue;
+    if (track.type == TimelineTrack::Type::Activation || track.type == TimelineTrack::Type::Control) continue;
+    if (track.type == TimelineTrack::Type::Custom) {
+      const TimelineTrackKind* kind = TimelineTrackKinds::Find(track.kind);
+      if (kind && kind->evaluate) kind->evaluate(*this, track, bound, from, to);
+      if (state_ != PlayState::Playing || playableAsset != asset) return;
+      continue;
+    }
     if (track.type == TimelineTrack::Type::VirtualCamera) {
       CameraBrain* brain = bound ? bound->GetComponent<CameraBrain>() : nullptr;
       if (!brain) continue;
@@ -248,6 +337,12 @@ void PlayableDirector::_Fire(float from, float to, bool includeFrom) {
       GameObject* target = bound ? bound : gameObject();
       bool received = false;
       for (SignalReceiver* receiver : target->GetComponents<SignalReceiver>()) received |= receiver->Receive(marker.signal);
+      for (Component* c : target->GetComponents<Component>()) {
+        if (auto* notified = dynamic_cast<INotificationReceiver*>(c)) {
+          notified->OnNotify(this, marker);
+          received = true;
+        }
+      }
       if (!received) Log::Warning("director " + name() + ": no receiver answers " + marker.signal);
     }
   }
@@ -255,6 +350,25 @@ void PlayableDirector::_Fire(float from, float to, bool includeFrom) {
 
 void PlayableDirector::_ApplyActivation() {
   for (const TimelineTrack* track : graph_) {
+    const bool control = track->type == TimelineTrack::Type::Control ||
+                         (track->type == TimelineTrack::Type::Custom && TimelineTrackKinds::Find(track->kind) &&
+                          TimelineTrackKinds::Find(track->kind)->control);
+    if (control) {
+      // A source may sit in several clips: active when any holds the time.
+      const auto& clips = track->clips;
+      for (size_t i = 0; i < clips.size(); ++i) {
+        bool seen = false;
+        for (size_t j = 0; j < i && !seen; ++j) seen = clips[j].source == clips[i].source;
+        GameObject* source = seen ? nullptr : GetReferenceValue(clips[i].source);
+        if (!source) continue;
+        bool active = false;
+        for (size_t j = i; j < clips.size(); ++j)
+          if (clips[j].source == clips[i].source)
+            active |= time_ >= clips[j].start && time_ < clips[j].start + clips[j].duration;
+        if (source->activeSelf() != active) source->SetActive(active);
+      }
+      continue;
+    }
     if (track->type != TimelineTrack::Type::Activation) continue;
     GameObject* bound = GetGenericBinding(track->name);
     if (!bound) continue;

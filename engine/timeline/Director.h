@@ -1,12 +1,12 @@
 #pragma once
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -16,6 +16,7 @@
 namespace Engine {
 
 class GameObject;
+class PlayableDirector;
 
 // A timeline as our own asset data (assets/timeline/<name>.timeline.json):
 //   {"duration": 3.0, "tracks": [
@@ -35,21 +36,48 @@ class GameObject;
 // the bound CameraBrain's live camera when the time enters the clip. Groups
 // only hold tracks: a muted group silences every track below it. Mutes are
 // read when the playback graph is built (Play, RebuildGraph).
+//   {"type": "control", "name": "Fx",
+//    "clips": [{"start": 0.0, "duration": 1.0, "source": "FxRef"}]}
+// A control clip's `source` names an entry of the director's exposed-reference
+// table; that object is active inside the clip and inactive outside it.
+// A "type" naming a registered kind (TrackKinds.h) keeps the clips' other
+// numbers (booleans as 0 and 1) and texts for that kind. A marker's "param"
+// (a number or a text) is kept as double or std::string; markers added by code
+// carry any type.
 struct TimelineClip {
   float start = 0.0f;
   float duration = 0.0f;
-  std::string clip;  // the state (animation) or the camera object (virtualCamera)
+  std::string clip;                                    // the state (animation) or the camera object (virtualCamera)
+  std::string source;                                  // control clips: the exposed reference of the controlled object
+  std::map<std::string, double, std::less<>> numbers;  // registered kinds
+  std::map<std::string, std::string, std::less<>> texts;  // registered kinds
+  double Number(std::string_view key, double fallback = 0.0) const {
+    auto it = numbers.find(key);
+    return it == numbers.end() ? fallback : it->second;
+  }
 };
 
 struct TimelineMarker {
   float time = 0.0f;
   std::string signal;
+  std::any param;
+};
+
+// Components on a marker's target that take every marker with its parameter,
+// beside the SignalReceivers that answer by name.
+class INotificationReceiver {
+ public:
+  virtual void OnNotify(PlayableDirector* origin, const TimelineMarker& marker) = 0;
+
+ protected:
+  ~INotificationReceiver() = default;
 };
 
 struct TimelineTrack {
-  enum class Type { Animation, Signal, Group, Activation, VirtualCamera };
+  enum class Type { Animation, Signal, Group, Activation, VirtualCamera, Control, Custom };
   Type type = Type::Signal;
   std::string name;
+  std::string kind;  // Custom: the registered kind's name
   bool muted = false;
   std::vector<TimelineClip> clips;      // animation, activation and virtual-camera tracks
   std::vector<TimelineMarker> markers;  // signal tracks, sorted by time
@@ -114,9 +142,25 @@ class PlayableDirector : public Component {
   void RebuildGraph();
   // The tracks the current graph plays (none before Play or RebuildGraph).
   const std::vector<const TimelineTrack*>& GraphTracks() const { return graph_; }
+  // The playback graph lives from Play or RebuildGraph until Stop; its one
+  // root node's speed multiplies the director's speed.
+  bool HasGraph() const { return graphBuilt_; }
+  int GetRootCount() const { return graphBuilt_ ? 1 : 0; }
+  // -1 without a graph.
+  double GetRootSpeed() const { return graphBuilt_ ? rootSpeed_ : -1.0; }
+  void SetRootSpeed(double speed) {
+    if (graphBuilt_) rootSpeed_ = speed;
+  }
+  // The exposed-reference table control clips resolve their sources through.
+  void SetReferenceValue(const std::string& id, GameObject* value);
+  GameObject* GetReferenceValue(const std::string& id) const;
+  void ClearReferenceValue(const std::string& id) { exposed_.erase(id); }
+  // Adds a marker to the root signal track of that name (made when missing);
+  // the asset is copied first, as it may be shared. The graph is rebuilt.
+  void AddMarker(const std::string& trackName, TimelineMarker marker);
   void Pause() { state_ = PlayState::Paused; }
   void Resume() { if (playableAsset) state_ = PlayState::Playing; }
-  // Back to 0; raises `stopped` when it was playing.
+  // Back to 0; raises `stopped` when it was playing. The graph goes.
   void Stop();
   // Moves the time without firing what lies between.
   void SetTime(float time);
@@ -135,6 +179,9 @@ class PlayableDirector : public Component {
   void _ApplyActivation();
 
   std::map<std::string, Ref<GameObject>> bindings_;
+  std::map<std::string, Ref<GameObject>> exposed_;
+  bool graphBuilt_ = false;
+  double rootSpeed_ = 1.0;
   std::vector<const TimelineTrack*> graph_;
   TimelineAssetPtr graphAsset_;  // the asset graph_ points into
   PlayState state_ = PlayState::Paused;

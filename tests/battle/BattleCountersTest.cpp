@@ -17,8 +17,8 @@
 #include "battle/UserTeam.h"
 #include "battle/ui/EnemyHud.h"
 #include "battle/ui/UserHud.h"
-#include "battle/ui/devtools/BattleInfoUI.h"
-#include "battle/ui/devtools/UIBattleTest.h"
+#include "battle/devtools/BattleInfoUI.h"
+#include "battle/devtools/UIBattleTest.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #endif

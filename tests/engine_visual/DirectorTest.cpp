@@ -2,7 +2,9 @@
 // state, the stopped event comes at the end and on Stop.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "VisualFixture.h"
 #include "engine/CameraBrain.h"
@@ -173,6 +175,46 @@ TEST_F(DirectorTest, VirtualCameraClipsMakeTheirCameraTheBrainsLiveOne) {
   EXPECT_EQ(brain->ActiveVirtualCamera(), frontCamera);
   Frames(40);
   EXPECT_EQ(brain->ActiveVirtualCamera(), sideCamera);
+}
+
+// Takes every marker with its parameter.
+class MarkerSink : public Component, public INotificationReceiver {
+ public:
+  ENGINE_TYPE_NAME(Engine, MarkerSink)
+  ENGINE_COMPONENT(MarkerSink)
+  void OnNotify(PlayableDirector*, const TimelineMarker& marker) override { params.push_back(marker.param); }
+  std::vector<std::any> params;
+};
+
+TEST_F(DirectorTest, ControlSourcesMarkerParamsAndTheGraphsRootSpeed) {
+  auto shared = TimelineAsset::FromJson(nlohmann::json::parse(R"({"duration": 1.0, "tracks": [
+    {"type": "control", "name": "Fx", "clips": [{"start": 0.25, "duration": 0.25, "source": "FxRef"},
+                                                {"start": 0.75, "duration": 0.25, "source": "FxRef"}]},
+    {"type": "signal", "name": "Events", "markers": [{"time": 0.1, "signal": "Hit", "param": 0.5},
+                                                      {"time": 0.2, "signal": "Say", "param": "hello"}]}]})"),
+                                        "Control");
+  director->playableAsset = shared;
+  auto* sink = receiverObject->AddComponent<MarkerSink>();
+  auto* fx = GameObject::Create("Fx");
+  director->SetReferenceValue("FxRef", fx);
+  EXPECT_EQ(director->GetRootSpeed(), -1.0) << "no graph before Play";
+  director->Play();
+  director->SetRootSpeed(0.5);
+  // Added at run time on a copy: the shared asset keeps its two markers.
+  director->AddMarker("Events", {0.3f, "Late", 7});
+  EXPECT_EQ(director->GetRootSpeed(), 0.5) << "adding a marker keeps the graph's speed";
+  Frames(40);  // 0.3125 s of timeline at half speed
+  EXPECT_TRUE(fx->activeSelf());
+  ASSERT_EQ(sink->params.size(), 3u);
+  EXPECT_EQ(std::any_cast<double>(sink->params[0]), 0.5);
+  EXPECT_EQ(std::any_cast<std::string>(sink->params[1]), "hello");
+  EXPECT_EQ(std::any_cast<int>(sink->params[2]), 7);
+  EXPECT_EQ(shared->tracks[1].markers.size(), 2u);
+  Frames(40);
+  EXPECT_FALSE(fx->activeSelf()) << "between the two clips";
+  director->Stop();
+  EXPECT_FALSE(director->HasGraph());
+  EXPECT_EQ(director->GetRootSpeed(), -1.0);
 }
 
 TEST(TimelineAsset, MalformedDocumentsNameTheProblem) {

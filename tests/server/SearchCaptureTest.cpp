@@ -157,10 +157,16 @@ TEST_F(SearchCaptureTest, StepsOutOfOrderAreRefusedAndACaptureEndsTheSearch) {
   EXPECT_TRUE(ans.Success);
   EXPECT_EQ(ans.RewardMountId, 2);
   EXPECT_EQ(ans.RetryCount, 1);
-  ASSERT_EQ(hit.notifies.size(), 2u);
+  ASSERT_EQ(hit.notifies.size(), 3u);
   auto& slots = dynamic_cast<CG::GCBuildingMountReadySlotNotifyPacket&>(*hit.notifies[1]);
   ASSERT_EQ(slots.MountReadySlot.size(), 1u);
   EXPECT_EQ(slots.MountReadySlot[0].MountTableId, 2);
+  // The capture counts on the map's mission (4823).
+  auto& mission = dynamic_cast<CG::GCUpdateCaptureMissionNotiPacket&>(*hit.notifies[2]);
+  ASSERT_TRUE(mission.SearchCaptureMissionData.has_value());
+  EXPECT_EQ(mission.SearchCaptureMissionData->SearchMapId, 1);
+  EXPECT_EQ(mission.SearchCaptureMissionData->CaptureMountMap, (std::map<int32_t, int32_t>{{2, 1}}));
+  EXPECT_FALSE(mission.IsLevelUp);
   EXPECT_NE(SearchRow().find("clear=1"), std::string::npos) << SearchRow();
   EXPECT_FALSE(HasProgress());
   EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::INVALID_SEARCH_STATE);

@@ -1,4 +1,4 @@
-#include "battle/ui/devtools/UIBattleTest.h"
+#include "battle/devtools/UIBattleTest.h"
 
 namespace VantrelPuzzle::InGameUI {
 

@@ -1,4 +1,4 @@
-#include "battle/ui/devtools/BattleInfoUI.h"
+#include "battle/devtools/BattleInfoUI.h"
 
 #include <exception>
 #include <string>

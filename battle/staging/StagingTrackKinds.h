@@ -1,0 +1,10 @@
+#pragma once
+
+namespace VantrelPuzzle::Battle {
+
+// Registers the timeline track kinds staged timelines use ("hitSignal",
+// "fullBodyIk", "attachedControl") with the timeline loader. Idempotent;
+// every staged-timeline template kind calls it before loading.
+void RegisterStagingTrackKinds();
+
+}  // namespace VantrelPuzzle::Battle

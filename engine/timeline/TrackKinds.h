@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class GameObject;
+class PlayableDirector;
+struct TimelineClip;
+struct TimelineTrack;
+
+// A track kind that a higher library brings: the loader reads a track whose
+// "type" names a registered kind, keeping the clips' other numbers and texts
+// for it. Register before loading timelines of the kind.
+struct TimelineTrackKind {
+  // Plays as a control track: each clip's source object is active inside it.
+  bool control = false;
+  // Once per clip when a director builds its graph (Play, RebuildGraph).
+  std::function<void(PlayableDirector& director, const TimelineTrack& track, const TimelineClip& clip)> createPlayable;
+  // Each evaluation of a playing director, with the time before and after it
+  // (both 0 on the first evaluation of a play from the start).
+  std::function<void(PlayableDirector& director, const TimelineTrack& track, GameObject* bound, double previous,
+                     double time)>
+      evaluate;
+};
+
+class TimelineTrackKinds {
+ public:
+  // A later registration of the same name replaces the earlier one.
+  static void Register(std::string name, TimelineTrackKind kind);
+  static const TimelineTrackKind* Find(std::string_view name);
+};
+
+}  // namespace Engine
