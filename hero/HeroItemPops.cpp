@@ -14,7 +14,7 @@
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
-#include "ranch/BuildingManager.h"
+#include "ranch/world/BuildingManager.h"
 
 namespace VantrelPuzzle::Hero {
 
@@ -88,7 +88,7 @@ void MountBabyInfoPop::OnClickRelease() {
       [self](Answer& answer) {
         if (Network::ServerDataContainer* mirror = Network::ServerDataContainer::TryInstance())
           mirror->OnCompleteMountBabyTame(answer.MountBabyId);
-        Ranch::BuildingManager::RefreshOpenUIs();
+        if (auto* buildings = Ranch::BuildingManager::TryInstance()) buildings->RefreshOpenUIs();
         std::vector<Network::SimpleRewardItem> rewards;
         for (const auto& r : answer.RewardList) rewards.push_back(Network::SimpleRewardItem{r.ItemAmount, r.ItemTableId});
         if (!rewards.empty()) GameItem::RewardUI::ShowReward(rewards);

@@ -192,7 +192,7 @@ TEST_F(SkillUseHudTest, EnemyBannersNameTheSkillAndGoBackAfterTheirLongestAnimat
     EXPECT_EQ(pool->Tag(), "BattlePool");
     EXPECT_EQ(pool->objectCount(), c.made) << "quality " << c.quality;
 
-    auto* skill = Engine::GameObject::Create("Skill")->AddComponent<VantrelPuzzle::Skill::SkillLogicBase>();
+    auto* skill = Engine::GameObject::Create("Skill")->AddComponent<VantrelPuzzle::Battle::Skill::SkillLogicBase>();
     skill->SkillName = "Stampede";
     hud->ShowSkillUse(skill);
     ASSERT_EQ(hud->skillIndicatorRoot->childCount(), 1);
