@@ -194,7 +194,7 @@ class Lexer {
         else if (esc == 'n')
           out += '\n';
         else
-          return Fail(e, static_cast<int>(_p) - 1, std::string("unknown escape '\\") + esc + "'");
+          return Fail(e, static_cast<int>(_p), std::string("unknown escape '\\") + esc + "'");
       } else {
         out += ch;
       }
