@@ -42,6 +42,7 @@
 #include "shop/PopupStoreUI.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
+#include "story/dialogue/DialogueTemplates.h"
 
 namespace Drovane {
 namespace {
@@ -160,6 +161,7 @@ void GameSceneSetup::RegisterAll() {
   // The first registration gives FirstEmptyScene build index 0.
   if (!Engine::SceneManager::IsRegistered("FirstEmptyScene")) RegisterScenes();
   RegisterWindows();
+  VantrelPuzzle::Dialogue::DialogueTemplates::RegisterKinds();
   MainRoot::RegisterKind();
   VantrelPuzzle::NetworkUiDefaults::Install();
   // The tables read the player's state from the mirror from the first frame,

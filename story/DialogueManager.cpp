@@ -131,6 +131,14 @@ void DialogueManager::OnEnable() {
   if (f->transform()->parent() != transform()) f->transform()->SetParent(transform(), true);
   f->onConversationStarted = [this] { OnStartConversation(); };
   f->onConversationEnded = [this] { OnEndConversation(); };
+  f->onLineShown = [](const Facility::Subtitle& line) {
+    // The stage's actors show their localised names.
+    std::string speaker = line.actorName;
+    if (line.speaker)
+      if (auto* portrait = line.speaker->gameObject()->GetComponent<PortraitDialogueActor>())
+        if (!portrait->localName.empty()) speaker = portrait->localName;
+    Present(speaker + ": " + line.text);
+  };
 }
 
 // ---- keys ----

@@ -10,11 +10,6 @@
 
 namespace VantrelPuzzle::Dialogue::Facility {
 
-std::function<void(const std::string&, const std::string&)>& DialogueSystemController::OnLineShown() {
-  static std::function<void(const std::string&, const std::string&)> hook;
-  return hook;
-}
-
 std::string DialogueSystemController::_Where(int entryId) const { return _title + " entry " + std::to_string(entryId); }
 
 bool DialogueSystemController::_Holds(const DialogueExpression& e, int entryId) const {
@@ -95,7 +90,7 @@ void DialogueSystemController::_Enter(const DialogueEntry* entry) {
           if (SubtitlePanel* panel = ui->panels[static_cast<size_t>(entry->panel)].Get())
             panel->ShowSubtitle(_subtitle);
       }
-      if (OnLineShown()) OnLineShown()(_subtitle.actorName, text);
+      if (onLineShown) onLineShown(_subtitle);
       _sequence = _sequencer.Play(entry->sequence, _Where(entry->id));
       return;
     }

@@ -85,8 +85,8 @@ class DialogueSystemController : public Engine::Component {
   // Heard once per start and once per end.
   std::function<void()> onConversationStarted;
   std::function<void()> onConversationEnded;
-  // Every shown line (speaker name, text) for the console.
-  static std::function<void(const std::string& speaker, const std::string& text)>& OnLineShown();
+  // Every line shown, before its sequence starts.
+  std::function<void(const Subtitle&)> onLineShown;
 
   void Update() override;
   void RemapReferences(const Engine::CloneMap& map) override;

@@ -57,12 +57,9 @@ class Fixture : public ::testing::Test {
     system = go->AddComponent<DialogueSystemController>();
     system->onConversationStarted = [this] { ++started; };
     system->onConversationEnded = [this] { ++ended; };
-    DialogueSystemController::OnLineShown() = [this](const std::string& who, const std::string& text) {
-      lines.push_back(who + ": " + text);
-    };
+    system->onLineShown = [this](const Subtitle& s) { lines.push_back(s.actorName + ": " + s.text); };
   }
   void TearDown() override {
-    DialogueSystemController::OnLineShown() = nullptr;
     Engine::Log::RemoveListener(token_);
     Engine::World::Reset();
   }
