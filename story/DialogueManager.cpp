@@ -22,6 +22,7 @@
 #include "framework/ui/RectScaler.h"
 #include "lobby/common/UIMessageBox.h"
 #include "network/state/ServerDataContainer.h"
+#include "story/dialogue/DialogueTypewriterEffect.h"
 #include "story/dialogue/PortraitDialogueActor.h"
 #include "story/dialogue/commands/StoryCommands.h"
 #include "story/facility/ConversationDatabase.h"
@@ -473,6 +474,15 @@ void DialogueManager::ContinueConversation() {
     ui->Continue();
   else
     f->ContinueLine();
+}
+
+bool DialogueManager::AutoContinue() {
+  DialogueSystemController* f = _Facility();
+  if (!f || !f->IsConversationActive() || !f->LineShown() || f->LineMode() != Facility::AdvanceMode::Button)
+    return false;
+  if (f->LineSeconds() < DialogueTypewriterEffect::SecondsToShow(f->CurrentSubtitle().text)) return false;
+  ContinueConversation();
+  return true;
 }
 
 void DialogueManager::SetVariable(const std::string& name, int32_t value) {

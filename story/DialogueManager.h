@@ -122,6 +122,9 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
   void SetProgress(int32_t progress10000);
   void SkipConversation();
   void ContinueConversation();
+  // As a new player would: continues a "button" line once its text is fully
+  // typed, never skipping. True when it continued.
+  bool AutoContinue();
   void SetVariable(const std::string& name, int32_t value);
   void SetVariable(const std::string& name, bool value);
   void RefreshBuidingData();

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
+#include "story/dialogue/DialogueTypewriterEffect.h"
 #include "story/dialogue/ExpressionActorObject.h"
 #include "story/dialogue/PortraitSubtitlePanel.h"
 
@@ -15,10 +16,10 @@ namespace VantrelPuzzle::Dialogue {
 namespace {
 
 Engine::GameObject* BuildInterface(const Engine::TemplateSpec& spec) {
-  const int panels = spec.params.is_object() && spec.params.contains("panels") &&
-                             spec.params["panels"].is_number_integer()
-                         ? std::clamp(spec.params["panels"].get<int>(), 0, 8)
-                         : 2;
+  const int panels =
+      spec.params.is_object() && spec.params.contains("panels") && spec.params["panels"].is_number_integer()
+          ? std::clamp(spec.params["panels"].get<int>(), 0, 8)
+          : 2;
   Engine::DeferAwake defer;
   Engine::GameObject* root = Engine::GameObject::CreateUI(spec.address);
   auto* ui = root->AddComponent<Facility::DialogueInterface>();
@@ -26,6 +27,7 @@ Engine::GameObject* BuildInterface(const Engine::TemplateSpec& spec) {
     Engine::GameObject* p = Engine::GameObject::CreateUI("Panel" + std::to_string(i));
     p->transform()->SetParent(root->transform(), false);
     ui->panels.emplace_back(p->AddComponent<PortraitSubtitlePanel>());
+    p->AddComponent<DialogueTypewriterEffect>();
   }
   for (const char* control : {"ContinueButton", "SkipButton"})
     Engine::GameObject::CreateUI(control)->transform()->SetParent(root->transform(), false);
@@ -49,7 +51,7 @@ Engine::GameObject* BuildPortrait(const Engine::TemplateSpec& spec) {
       face->transform()->SetParent(root->transform(), false);
       face->SetActive(false);
       const int sound = f.contains("sound") && f["sound"].is_number_integer() ? f["sound"].get<int>()
-                                                                               : ExpressionActorObject::VoiceNone;
+                                                                              : ExpressionActorObject::VoiceNone;
       faces->objects.push_back({*type, face, sound});
     }
   }

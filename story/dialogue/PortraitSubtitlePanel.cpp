@@ -3,6 +3,7 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "story/dialogue/DialogueTypewriterEffect.h"
 #include "story/dialogue/PortraitDialogueActor.h"
 
 namespace VantrelPuzzle::Dialogue {
@@ -15,6 +16,7 @@ void PortraitSubtitlePanel::OpenOnStartConversation(const std::string& portraitN
 
 void PortraitSubtitlePanel::ShowSubtitle(const Facility::Subtitle& subtitle) {
   SubtitlePanel::ShowSubtitle(subtitle);
+  if (auto* typewriter = GetComponent<DialogueTypewriterEffect>()) typewriter->StartTyping(subtitle.text);
   ShowPortraitActor(subtitle.speaker, true);
 }
 

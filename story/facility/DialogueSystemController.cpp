@@ -73,6 +73,7 @@ void DialogueSystemController::_Enter(const DialogueEntry* entry) {
       _entry = entry;
       _advancePending = false;
       _lineFrame = Engine::Time::frameCount();
+      _lineSeconds = 0;
       const DialogueActorInfo* a = _playing->Actor(entry->actor);
       _subtitle =
           Subtitle{a ? ActorTransform(a->name) : nullptr, a ? a->name : "", text, entry->sequence, _title, entry->id};
@@ -172,6 +173,7 @@ std::vector<Engine::Transform*> DialogueSystemController::ActorTransforms() cons
 void DialogueSystemController::Update() {
   _sequencer.Update(Engine::Time::unscaledDeltaTime());
   if (!_active || !_entry) return;
+  _lineSeconds += Engine::Time::unscaledDeltaTime();
   // "when" lines: a change that made the condition hold counts even if a later
   // change undid it before this frame.
   if (_entry->advance == AdvanceMode::When) {

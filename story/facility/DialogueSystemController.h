@@ -65,6 +65,9 @@ class DialogueSystemController : public Engine::Component {
   // The shown line's advance mode, when a line is shown.
   bool LineShown() const { return _entry != nullptr; }
   AdvanceMode LineMode() const;
+  const Subtitle& CurrentSubtitle() const { return _subtitle; }
+  // Real seconds the shown line has been on screen.
+  float LineSeconds() const { return _lineSeconds; }
 
   // ---- variables ----
   void SetVariable(const std::string& name, int64_t value) { _vars.Set(name, DialogueValue::Int(value)); }
@@ -116,6 +119,7 @@ class DialogueSystemController : public Engine::Component {
   Sequencer _sequencer;
   Sequencer::Id _sequence = 0;
   int _lineFrame = -1;
+  float _lineSeconds = 0;
   bool _active = false;
   bool _advancePending = false;
   bool _entering = false;
