@@ -118,6 +118,7 @@ Engine::GameObject* DialogueManager::Build(Engine::Transform* parent) {
   defaultCanvas->SetActive(false);
   controller->defaultCanvas = defaultCanvas;
   manager->dialogueSystem = controller;
+  manager->_BindFacility();
   return go;
 }
 
@@ -126,7 +127,9 @@ void DialogueManager::Awake() {
   Commands::RegisterStoryCommands();
 }
 
-void DialogueManager::OnEnable() {
+void DialogueManager::OnEnable() { _BindFacility(); }
+
+void DialogueManager::_BindFacility() {
   DialogueSystemController* f = _Facility();
   if (!f) return;
   if (f->transform()->parent() != transform()) f->transform()->SetParent(transform(), true);

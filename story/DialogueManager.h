@@ -173,6 +173,7 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
   void Update() override;
 
  private:
+  void _BindFacility();
   void _TriggerQuestDialogue(const std::string& triggerId, int32_t progress);
   void _ClearDialogue();
   void _StopEndRoutine();

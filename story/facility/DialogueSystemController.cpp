@@ -30,6 +30,10 @@ const DialogueEntry* DialogueSystemController::_FirstHoldingLink(const DialogueE
   return nullptr;
 }
 
+DialogueInterface* DialogueSystemController::CurrentInterface() const { return _interface.Get(); }
+
+void DialogueSystemController::SetCurrentInterface(DialogueInterface* ui) { _interface = ui; }
+
 AdvanceMode DialogueSystemController::LineMode() const { return _entry ? _entry->advance : AdvanceMode::Button; }
 
 bool DialogueSystemController::StartConversation(const std::string& title) {

@@ -78,8 +78,8 @@ class DialogueSystemController : public Engine::Component {
   DialogueValue GetVariable(const std::string& name) const { return _vars.Get(name); }
 
   // ---- interface and actors ----
-  DialogueInterface* CurrentInterface() const { return _interface.Get(); }
-  void SetCurrentInterface(DialogueInterface* ui) { _interface = ui; }
+  DialogueInterface* CurrentInterface() const;
+  void SetCurrentInterface(DialogueInterface* ui);
   void RegisterActor(const std::string& name, Engine::Transform* t);
   void UnregisterActor(const std::string& name, Engine::Transform* t);
   Engine::Transform* ActorTransform(const std::string& name) const;
