@@ -5,6 +5,7 @@
 #include "data/TableChecker.h"
 #include "engine/core/Log.h"
 #include "skill/SkillTemplateCheck.h"
+#include "story/DialogueCheck.h"
 
 // tabletool check <assets dir>: one line per problem, exit 1 when any.
 // tabletool bake <assets dir>: rewrites the import-time results in place.
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
   auto skills = VantrelPuzzle::Skill::SkillTemplateCheck::Run(argv[2]);
   problems.insert(problems.end(), skills.problems.begin(), skills.problems.end());
   for (const std::string& line : skills.warnings) std::printf("%s\n", line.c_str());
+  // The story: conversation databases, dialogue data and the quests' dialogue names.
+  auto dialogue = VantrelPuzzle::Dialogue::DialogueCheck::Run(argv[2]);
+  problems.insert(problems.end(), dialogue.begin(), dialogue.end());
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
   if (problems.empty()) std::printf("tabletool: %s checked, no problems\n", argv[2]);
   return problems.empty() ? 0 : 1;
