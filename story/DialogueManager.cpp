@@ -88,7 +88,9 @@ Engine::GameObject* DialogueManager::Build(Engine::Transform* parent) {
     return c;
   };
   GameObject* bgParent = child("BGParent", nullptr);
-  bgParent->AddComponent<Engine::Animator>();
+  // The stage animates on real time: a battle slowed to a near stop must not
+  // freeze the story's pictures.
+  bgParent->AddComponent<Engine::Animator>()->updateMode = Engine::Animator::UpdateMode::UnscaledTime;
   manager->BGParent = bgParent->transform();
   GameObject* bg = child("BG", bgParent->transform());
   manager->BG = bg->AddComponent<Engine::Image>();
@@ -105,6 +107,7 @@ Engine::GameObject* DialogueManager::Build(Engine::Transform* parent) {
     GameObject* slot = child(kSlotNames[i], nullptr);
     auto* actor = slot->AddComponent<Facility::DialogueActor>();
     actor->actor = kSlotNames[i];
+    slot->AddComponent<Engine::Animator>()->updateMode = Engine::Animator::UpdateMode::UnscaledTime;
     auto* portrait = slot->AddComponent<PortraitDialogueActor>();
     GameObject* holder = child("portraitParent", slot->transform());
     holder->SetActive(false);
