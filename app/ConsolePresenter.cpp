@@ -11,6 +11,7 @@
 #include "network/BaseSession.h"
 #include "network/PacketDump.h"
 #include "platform/PlatformCalls.h"
+#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::App {
 
@@ -36,6 +37,7 @@ void ConsolePresenter::Attach() {
     Print("box", (title.empty() ? "" : "[" + title + "] ") + oneLine);
   };
   UIToastMessage::OnShowRequested() = [this](const std::string& text) { Print("toast", text); };
+  Dialogue::DialogueManager::OnPresent() = [this](const std::string& line) { Print("dialogue", line); };
   Platform::PlatformCalls::SetListener([this](const std::string& call) { Print("platform", call); });
   // Names and ids only: no member of a packet reaches the console.
   Network::BaseSession::OnPacket = [this](const char* session, bool outgoing, const PellowBase::PacketBase& packet) {
@@ -48,6 +50,7 @@ void ConsolePresenter::Detach() {
   Lobby::TitleUI::OnDescChanged = nullptr;
   UIMessageBox::OnShowRequested() = nullptr;
   UIToastMessage::OnShowRequested() = nullptr;
+  Dialogue::DialogueManager::OnPresent() = nullptr;
   Platform::PlatformCalls::SetListener(nullptr);
   Network::BaseSession::OnPacket = nullptr;
 }

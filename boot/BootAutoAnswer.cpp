@@ -11,6 +11,7 @@
 #include "lobby/common/UIMessageBox.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
+#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Boot {
 
@@ -21,6 +22,8 @@ bool BootAutoAnswer::Step() {
     if (onPress) onPress(what);
     return true;
   };
+  if (auto* dialogue = Dialogue::DialogueManager::TryInstance(); dialogue && dialogue->AutoContinue())
+    return press("dialogue: continue");
   if (auto* login = ui->GetUI<UILogin>(); login && login->NowShowing() && login->guestButton) {
     press("UILogin: Guest");
     login->guestButton->Press();

@@ -21,6 +21,7 @@
 #include "ranch/world/BuildingManager.h"
 #include "ranch/world/BuildingModel.h"
 #include "ranch/world/RanchBuildingBase.h"
+#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::DevTools {
 
@@ -70,7 +71,8 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       return false;
     };
     const std::string& verb = command.verb;
-    if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume" || verb == "buildings") {
+    if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume" || verb == "buildings" ||
+        verb == "continue" || verb == "skip" || verb == "wait-dialogue") {
       if (!command.argument.empty()) return fail(verb + " takes no argument");
     } else if (verb == "press") {
       const auto gap = command.argument.find_first_of(" \t");
@@ -133,8 +135,42 @@ std::vector<Drovane::BaseUI*> LobbyScript::OpenWindows() {
   return out;
 }
 
+bool LobbyScript::_Dialogue(const Command& command, std::string& why) {
+  auto* dialogue = Dialogue::DialogueManager::TryInstance();
+  if (!dialogue) {
+    why = "no dialogue manager";
+    return false;
+  }
+  if (command.verb == "continue") {
+    dialogue->ContinueConversation();
+    return true;
+  }
+  if (command.verb == "skip") {
+    // The box asks; its OK (auto-answer, or a later press) confirms.
+    dialogue->SkipConversation();
+    return true;
+  }
+  // A conversation ended since the previous wait (or the script's start) and
+  // its end handlers ran.
+  if (dialogue->EndedCount() <= _dialogueEnds) return false;
+  _dialogueEnds = dialogue->EndedCount();
+  return true;
+}
+
+std::string LobbyScript::_DialogueState(double patience) const {
+  auto* dialogue = Dialogue::DialogueManager::TryInstance();
+  if (!dialogue) return "no dialogue manager";
+  std::string keys;
+  for (const auto& k : dialogue->QueuedTriggers()) keys += (keys.empty() ? "" : ", ") + k;
+  return "no conversation ended after " + std::to_string(static_cast<int>(patience)) + " s; dialogue " +
+         Dialogue::DialogueManager::StateName(dialogue->CurrentState()) + ", lock count " +
+         std::to_string(dialogue->LockCount()) + ", queued keys: " + (keys.empty() ? "none" : keys);
+}
+
 LobbyScript::Status LobbyScript::Step(double realSeconds) {
   if (_status == Status::Failed) return _status;
+  if (_dialogueEnds < 0)
+    if (auto* dialogue = Dialogue::DialogueManager::TryInstance()) _dialogueEnds = dialogue->EndedCount();
   _Hook();
   if (_next >= _queue.size()) {
     if (_endsWhenEmpty && _status == Status::Running) {
@@ -145,10 +181,15 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   }
   const Command& command = _queue[_next];
   std::string why;
-  const size_t heardBefore = _heard.size();
+  size_t heardBefore = _heard.size();
+  _consumed = SIZE_MAX;
   if (_Run(command, why)) {
     if (out) out("script: ok " + std::to_string(command.line) + " " + command.text);
-    // The next command hears what this one caused, and what follows.
+    // The next command hears what this one caused, and what follows. An
+    // expect takes the lines up to its match, so several can check what one
+    // step printed; the lines a story printed while waited for stay heard.
+    if (_consumed != SIZE_MAX) heardBefore = std::min(heardBefore, _consumed);
+    if (command.verb == "wait-dialogue") heardBefore = 0;
     _heard.erase(_heard.begin(), _heard.begin() + static_cast<std::ptrdiff_t>(heardBefore));
     _waited = 0.0;
     ++_next;
@@ -156,9 +197,11 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   }
   _waited += realSeconds;
   const bool ranch = command.verb == "wait" && command.argument == "ranch";
-  const double patience = ranch ? kRanchPatienceSeconds : kPatienceSeconds;
+  const bool dialogue = command.verb == "wait-dialogue";
+  const double patience = ranch ? kRanchPatienceSeconds : dialogue ? kDialoguePatienceSeconds : kPatienceSeconds;
   if (why.empty() && _waited < patience) return _status;
   if (why.empty() && ranch) why = _RanchPending() + " after " + std::to_string(static_cast<int>(patience)) + " s";
+  if (why.empty() && dialogue) why = _DialogueState(patience);
   if (why.empty()) why = "nothing after " + std::to_string(static_cast<int>(patience)) + " s";
   _status = Status::Failed;
   if (err) err("script: failed " + std::to_string(command.line) + " " + command.text + ": " + why);
@@ -200,6 +243,7 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
     return true;
   }
   if (verb == "stats") return _Stats(command, why);
+  if (verb == "continue" || verb == "skip" || verb == "wait-dialogue") return _Dialogue(command, why);
   why = "unknown command";
   return false;
 }
@@ -234,8 +278,11 @@ bool LobbyScript::_Scroll(const Command& command, std::string& why) {
 
 bool LobbyScript::_Expect(const Command& command, std::string& why) {
   (void)why;
-  for (const std::string& line : _heard)
-    if (line.find(command.argument) != std::string::npos) return true;
+  for (size_t i = 0; i < _heard.size(); ++i)
+    if (_heard[i].find(command.argument) != std::string::npos) {
+      _consumed = i + 1;
+      return true;
+    }
   for (Drovane::BaseUI* ui : OpenWindows())
     for (const std::string& label : Labels(ui))
       if (label.find(command.argument) != std::string::npos) return true;

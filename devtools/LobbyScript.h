@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ namespace VantrelPuzzle::DevTools {
 //   wait <Window>        until a window of that class is open
 //   expect <text>        a line heard since the previous command ran (its own
 //                        lines included), or a label of an open window,
-//                        contains the text
+//                        contains the text; it takes the heard lines up to
+//                        the one it matched
 //   windows              prints the open windows and their labels
 //   stats [changed]      with the hero screen open, prints its "hero: ..."
 //                        line; "changed" waits until it differs from the last
@@ -33,6 +35,10 @@ namespace VantrelPuzzle::DevTools {
 //                        level, shown model, last trigger and residents
 //   wait ranch           until every registered building has ended its set-up
 //                        with no model or resident load pending (30 s)
+//   continue, skip       the story's continue button; its skip (the box's
+//                        OK confirms it)
+//   wait-dialogue        until a conversation has ended and its end handlers
+//                        ran, up to 60 s of real time
 // press, wait, expect and type retry each frame for up to 10 s of real time.
 class LobbyScript {
  public:
@@ -47,6 +53,7 @@ class LobbyScript {
 
   static constexpr double kPatienceSeconds = 10.0;
   static constexpr double kRanchPatienceSeconds = 30.0;
+  static constexpr double kDialoguePatienceSeconds = 60.0;
 
   // False, with `error` naming the line, for an unknown command or a missing
   // or bad argument.
@@ -83,6 +90,8 @@ class LobbyScript {
   bool _Scroll(const Command& command, std::string& why);
   bool _Expect(const Command& command, std::string& why);
   bool _Stats(const Command& command, std::string& why);
+  bool _Dialogue(const Command& command, std::string& why);
+  std::string _DialogueState(double patience) const;
   void _ListWindows();
   void _ListBuildings();
   // Empty once the ranch is settled, else which building is still loading.
@@ -99,6 +108,8 @@ class LobbyScript {
   double _waited = 0.0;
   std::string _lastStats;
   bool _endsWhenEmpty = true;
+  int _dialogueEnds = -1;
+  size_t _consumed = SIZE_MAX;
   Status _status = Status::Running;
 };
 

@@ -20,7 +20,7 @@
 namespace VantrelPuzzle::Data {
 class IItem;
 }
-namespace VantrelPuzzle::Story {
+namespace VantrelPuzzle::Dialogue {
 class DialogueManager;
 }
 
@@ -97,7 +97,7 @@ class RewardUI : public Drovane::BaseUI {
   void _Play(const char* state);
 
   bool _longMode = false;
-  Engine::Ref<Story::DialogueManager> _lockedDialogue;
+  Engine::Ref<Dialogue::DialogueManager> _lockedDialogue;
 };
 
 }  // namespace VantrelPuzzle::GameItem

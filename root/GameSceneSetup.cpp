@@ -46,6 +46,7 @@
 #include "shop/PopupStoreUI.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
+#include "story/dialogue/DialogueTemplates.h"
 
 namespace Drovane {
 namespace {
@@ -170,6 +171,7 @@ void GameSceneSetup::RegisterAll() {
   // The first registration gives FirstEmptyScene build index 0.
   if (!Engine::SceneManager::IsRegistered("FirstEmptyScene")) RegisterScenes();
   RegisterWindows();
+  VantrelPuzzle::Dialogue::DialogueTemplates::RegisterKinds();
   MainRoot::RegisterKind();
   VantrelPuzzle::Ranch::RanchWorldTemplates::RegisterKinds();
   VantrelPuzzle::NetworkUiDefaults::Install();

@@ -38,7 +38,7 @@ Engine::GameObject* Build(const Engine::TemplateSpec& spec) {
   if (Engine::GameObject* canvas = UICanvasTemplate::Build(spec))
     canvas->transform()->SetParent(root->transform(), false);
   SoundManager::Build(root->transform());
-  Manager<VantrelPuzzle::Story::DialogueManager>(root, "DialogueManager");
+  VantrelPuzzle::Dialogue::DialogueManager::Build(root->transform());
   Manager<VantrelPuzzle::Boot::PushNotificationManager>(root, "PushNotificationManager");
   Manager<VantrelPuzzle::Boot::AdPlatformManager>(root, "AdPlatformManager");
   return root;

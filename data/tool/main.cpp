@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "root/StagingAssetCheck.h"
 #include "skill/SkillTemplateCheck.h"
+#include "story/DialogueCheck.h"
 
 // tabletool check <assets dir>: one line per problem, exit 1 when any.
 // tabletool bake <assets dir>: rewrites the import-time results in place.
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   auto staging = VantrelPuzzle::StagingAssetCheck::Run(argv[2]);
   problems.insert(problems.end(), staging.begin(), staging.end());
   for (const std::string& line : skills.warnings) std::printf("%s\n", line.c_str());
+  // The story: conversation databases, dialogue data and the quests' dialogue names.
+  auto dialogue = VantrelPuzzle::Dialogue::DialogueCheck::Run(argv[2]);
+  problems.insert(problems.end(), dialogue.begin(), dialogue.end());
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
   if (problems.empty()) std::printf("tabletool: %s checked, no problems\n", argv[2]);
   return problems.empty() ? 0 : 1;

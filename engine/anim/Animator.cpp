@@ -57,6 +57,7 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviour::Create(std::string
 Animator::Animator(const Animator& other)
     : Component(other),
       speed(other.speed),
+      updateMode(other.updateMode),
       keepAnimatorStateOnDisable(other.keepAnimatorStateOnDisable),
       onEvent(other.onEvent),
       human_(other.human_),
@@ -354,8 +355,8 @@ Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
 }
 
 void Animator::Tick(Component* c, float scaledDelta, float unscaledDelta) {
-  (void)unscaledDelta;
-  static_cast<Animator*>(c)->Advance(scaledDelta);
+  auto* animator = static_cast<Animator*>(c);
+  animator->Advance(animator->updateMode == UpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
 }
 
 void Animator::Update(float deltaTime) { Advance(deltaTime); }

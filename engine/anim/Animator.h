@@ -94,6 +94,10 @@ class Animator : public Component {
   // name when it names no clip); false when no state plays it.
   bool RewriteClipEvents(std::string_view clipName, const std::function<void(std::vector<AnimationEvent>&)>& edit);
   float speed = 1.0f;
+  // Normal advances on scaled time; UnscaledTime on real time (the story's
+  // portraits and panels keep moving while a battle is slowed down).
+  enum class UpdateMode { Normal, UnscaledTime };
+  UpdateMode updateMode = UpdateMode::Normal;
   bool keepAnimatorStateOnDisable = false;
 
   // normalizedTime 0 plays from the start. Layer -1: the first layer that has

@@ -304,7 +304,7 @@ TEST_F(LoginTest, ANewAccountResetsTheDialogueAndSavesThePrologueFlagAtOnce) {
   answer.IsCreate = true;
   ASSERT_TRUE(M()->ApplyLoginPacket(answer));
   EXPECT_TRUE(M()->IsCreate);
-  EXPECT_EQ(dialogue->Progress(), 0);
+  EXPECT_EQ(dialogue->PendingProgress(), -1);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt(VantrelPuzzle::Story::DialogueManager::DialogueProgressKey), 0);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("PlayPrologueBattle"), 1);
   // Saved, not only set: a fresh read of the settings file holds it.

@@ -319,7 +319,7 @@ TEST_F(QuestsTest, ANewMainQuestStartsItsDialogueAndReEvaluatesUnlocks) {
   next.MainQuestData = Main(2, 302, 0);
   CommonPacketTable::Instance().Apply(next);
   EXPECT_EQ(Drovane::StandInLog::Count("DialogueManager.LoadQuestDialogue 302"), 1u);
-  EXPECT_EQ(dialogue->Triggers().back(), "퀘스트_시작_302");
+  EXPECT_EQ(dialogue->Triggers().back(), "시작_퀘스트_302");
   EXPECT_EQ(Drovane::StandInLog::Count("ContentsUnlockManager.UpdateUnlockCondition 0"), 1u);
 
   // The same quest again: no new dialogue, the unlocks still follow.

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Task.h"
+#include "engine/core/TypeName.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace VantrelPuzzle::Dialogue {
+
+class PortraitSubtitlePanel;
+
+// An actor slot of the dialogue stage: a holder into which the actor's
+// portrait is loaded, shown, hidden, focused and unfocused by its triggers.
+class PortraitDialogueActor : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Dialogue, PortraitDialogueActor)
+  ENGINE_COMPONENT(PortraitDialogueActor)
+
+  Engine::Ref<PortraitSubtitlePanel> myPanel;
+  Engine::Ref<Engine::GameObject> portraitParent;
+  Engine::Ref<Engine::GameObject> portraitObject;
+  bool enableBG = true;
+  std::string showTrigger = "Show";
+  std::string hideTrigger = "Hide";
+  std::string focusTrigger = "Focus";
+  std::string unfocusTrigger = "Unfocus";
+  std::string localName;
+  bool wasInactive = false;
+  // The last trigger fired, for the console and tests.
+  std::string lastTrigger;
+
+  virtual void Show();
+  virtual void Hide();
+  virtual void Focus();
+  virtual void Unfocus();
+  // Replaces the portrait by an instance of the catalog address; null (the
+  // portrait kept) when the address is empty. Faults when it cannot load.
+  Engine::Task<Engine::GameObject*> LoadPortraitGO(std::string assetRef);
+  void ErasePortraitObject();
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  void _Fire(const std::string& trigger);
+  void _OnHidden();
+};
+
+}  // namespace VantrelPuzzle::Dialogue

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PellowEnums.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "framework/asset/AddressablesManager.h"
+#include "story/DialogueManager.h"
+#include "story/facility/DialogueSystemController.h"
+#include "story/facility/Sequencer.h"
+#include "story/trigger/TriggerEventId.h"
+#include "story/trigger/TriggerFns.h"
+#include "story/trigger/TriggerManager.h"
+
+using VantrelPuzzle::Dialogue::DialogueManager;
+namespace Trigger = VantrelPuzzle::Trigger;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 64.0f;
+
+// The manager built as the root object builds it, over the sample catalog.
+class DialogueManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Log::SetQuiet(true);
+    Engine::World::Reset();
+    Engine::Assets::ResetForTests();
+    Engine::PlayerPrefs::ResetForTests();
+    Drovane::AddressablesManager::Instance();
+    DialogueManager::Build(nullptr);
+    manager = DialogueManager::Instance();
+    DialogueManager::OnPresent() = [this](const std::string& l) { lines.push_back(l); };
+  }
+  void TearDown() override {
+    DialogueManager::OnPresent() = nullptr;
+    Engine::World::Reset();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Engine::World::Step(kFrame);
+  }
+  void LoadMain() {
+    manager->LoadConversation("QuestDialogue_Main", "MainQuest_2", {}, {}).Forget();
+    for (int i = 0; i < 200 && manager->IsLoading(); ++i) Frames(1);
+    ASSERT_FALSE(manager->IsLoading());
+  }
+  VantrelPuzzle::Dialogue::Facility::DialogueSystemController* System() { return manager->dialogueSystem.Get(); }
+  bool Said(const std::string& part) const {
+    for (const auto& l : lines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  DialogueManager* manager = nullptr;
+  std::vector<std::string> lines;
+};
+
+}  // namespace
+
+TEST_F(DialogueManagerTest, KeysWaitForTheLoadAndTheFirstOfAFrameStartsTheStory) {
+  manager->ResetProgress();
+  manager->LoadConversation("QuestDialogue_Main", "MainQuest_2", {}, {}).Forget();
+  manager->TriggerStartQuestId(102);
+  manager->트리거_시작_로비();
+  EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Loading);
+  for (int i = 0; i < 200 && manager->IsLoading(); ++i) Frames(1);
+  Frames(1);
+  EXPECT_TRUE(manager->QueuedTriggers().empty());
+  ASSERT_TRUE(Said("start MainQuest_2"));
+  EXPECT_TRUE(Said("첫 임무를 마쳤구나"));
+  EXPECT_EQ(System()->GetVariable("TriggerId"), VantrelPuzzle::Dialogue::Facility::DialogueValue::String("시작_로비"));
+  EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Running);
+  // Played through: the progress is stored one frame after the last line.
+  for (int i = 0; i < 3; ++i) {
+    manager->ContinueConversation();
+    Frames(2);
+  }
+  EXPECT_TRUE(Said("end MainQuest_2"));
+  EXPECT_TRUE(Said("progress 1"));
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 1);
+  EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ending);
+  Frames(66);
+  EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ready);
+  EXPECT_EQ(manager->EndedCount(), 1);
+}
+
+TEST_F(DialogueManagerTest, AStoredProgressWaitsForTheNextKey) {
+  LoadMain();
+  Engine::PlayerPrefs::SetInt(DialogueManager::DialogueProgressKey, 1);
+  manager->LoadProgress();
+  Frames(5);  // no key yet: the value stays pending
+  EXPECT_EQ(manager->PendingProgress(), 1);
+  manager->트리거_시작_로비();
+  Frames(1);
+  EXPECT_TRUE(Said("다시 왔구나"));
+  EXPECT_EQ(manager->PendingProgress(), -1);
+
+  manager->LoadProgress();
+  manager->Trigger("x");
+  manager->ResetProgress();  // clears the pending value and the queue
+  EXPECT_EQ(manager->PendingProgress(), -1);
+  EXPECT_TRUE(manager->QueuedTriggers().empty());
+}
+
+TEST_F(DialogueManagerTest, LockedKeysWaitAndLockedLoadsDoNothing) {
+  LoadMain();
+  manager->Lock();
+  manager->Lock();
+  manager->Unlock();
+  EXPECT_FALSE(manager->IsEnableDialogue());
+  manager->TriggerStartQuestId(102);
+  Frames(3);
+  EXPECT_EQ(manager->QueuedTriggers().size(), 1u);
+  manager->LoadConversation("QuestDialogue_Chloe", "Prologue_0", {}, {}).Forget();
+  EXPECT_EQ(manager->questDialogueData.conversationId, "MainQuest_2");
+  manager->Unlock();
+  Frames(1);
+  EXPECT_TRUE(Said("start MainQuest_2"));
+  EXPECT_EQ(manager->LockCount(), 0);
+}
+
+TEST_F(DialogueManagerTest, AConfirmedSkipEndsOnRealTimeEvenInASlowedBattle) {
+  LoadMain();
+  int ended = 0;
+  manager->StartConversation("", {}, [&] { ++ended; });
+  System()->SetVariable("TriggerId", std::string("시작_퀘스트_102"));
+  manager->StartConversation("", {}, {});
+  ASSERT_TRUE(System()->IsConversationActive());
+  manager->ShowDeco("Dialogue_Deco_Gym");
+  Frames(2);
+  Engine::Time::SetTimeScale(0.0001f);
+  // The box's OK: the callback the box was given.
+  manager->SetProgress(10000);
+  System()->StopConversation();
+  EXPECT_EQ(System()->GetVariableAsInt("Progress"), 10000);
+  EXPECT_FALSE(manager->decoParent->gameObject()->activeSelf());
+  Frames(1);  // destroyed at the frame's end
+  EXPECT_EQ(manager->decoParent->childCount(), 0);
+  Frames(59);
+  EXPECT_EQ(ended, 0);
+  Frames(8);
+  EXPECT_EQ(ended, 1);
+  Engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(DialogueManagerTest, SaveProgressStoresNumbersOnly) {
+  LoadMain();
+  System()->SetVariable("Progress", static_cast<int64_t>(7));
+  manager->SaveProgress("");
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 7);
+  manager->SaveProgress("12");
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 12);
+  manager->SaveProgress("x");
+  manager->SaveProgress("3x");
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 12);
+}
+
+TEST_F(DialogueManagerTest, TheBackgroundKeepsTheScenesColour) {
+  LoadMain();
+  manager->ShowBG(false);
+  EXPECT_EQ(manager->BG->color.a, 0.0f);
+  LoadMain();  // a load after a hidden background
+  manager->ShowBG(true);
+  EXPECT_EQ(manager->BG->color.r, 1.0f);
+  EXPECT_EQ(manager->BG->color.a, 1.0f);
+}
+
+TEST_F(DialogueManagerTest, KeysAndTriggerIdsAreSpelledExactly) {
+  manager->TriggerStageEnterUI(-3);
+  manager->TriggerStartQuestId(111);
+  manager->TriggerCraftComplete(12);
+  EXPECT_EQ(manager->Triggers(),
+            (std::vector<std::string>{"열림_스토리_팝업_-3", "시작_퀘스트_111", "제작_제작완료_12"}));
+  EXPECT_EQ(Trigger::TriggerEventIds().size(), 156u);
+  EXPECT_EQ(Trigger::ParseTriggerEventId("터치_빌딩_hud_배치", true), Trigger::TriggerEventId{201});
+  EXPECT_EQ(Trigger::ParseTriggerEventId("터치_빌딩_hud_배치", false), std::nullopt);
+  EXPECT_EQ(Trigger::TriggerFns::GetBuildingType(Trigger::TriggerEventId{40001}), PellowBase::BuildingType::Gym);
+}
+
+TEST_F(DialogueManagerTest, TriggerAndUntriggerActWhenTheirLineIsLeft) {
+  using VantrelPuzzle::Dialogue::Facility::Sequencer;
+  auto* tm = Trigger::TriggerManager::Instance();
+  Sequencer s;
+  auto run = [&](const std::string& text) {
+    auto id = s.Play(text, "test");
+    s.Update(kFrame);
+    s.Stop(id);
+    s.Update(kFrame);
+  };
+  run("Trigger(연출_빌딩_훈련소_HUD)");
+  EXPECT_TRUE(tm->IsAtivateTrigger(Trigger::TriggerEventId{30000}));
+  run("Trigger(포커스_빌딩_훈련소)");  // a focus, never registered
+  EXPECT_FALSE(tm->IsAtivateTrigger(Trigger::TriggerEventId{40001}));
+  run("Untrigger(연출_빌딩_훈련소_HUD)");  // lower-cased, still found
+  EXPECT_FALSE(tm->IsAtivateTrigger(Trigger::TriggerEventId{30000}));
+  run("ShowBG(0)");
+  EXPECT_EQ(manager->BG->color.a, 1.0f);
+  run("ShowBG(False)");
+  EXPECT_EQ(manager->BG->color.a, 0.0f);
+  run("SaveProgress(\"\") ; SaveProgress(5)");
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 5);
+}
