@@ -12,7 +12,7 @@
 #include "lobby/common/UIToastMessage.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
-#include "ranch/BuildingManager.h"
+#include "ranch/world/BuildingManager.h"
 #include "story/DialogueManager.h"
 #include "story/dialogue/ExpressionActorObject.h"
 #include "story/dialogue/PortraitDialogueActor.h"
@@ -72,7 +72,9 @@ Puzzle::PuzzleBoard* MainBoard() {
 }
 
 void Focus(Trigger::TriggerEventId id) {
-  Ranch::BuildingManager::FocusToBuilding(Trigger::TriggerFns::GetBuildingType(id));
+  // Outside the ranch there is no building to look at.
+  if (auto* buildings = Ranch::BuildingManager::TryInstance())
+    buildings->FocusToBuilding(Trigger::TriggerFns::GetBuildingType(id));
 }
 
 class SequencerCommandActorBlack : public SequencerCommand {
