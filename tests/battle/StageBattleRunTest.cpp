@@ -75,7 +75,7 @@ TEST_F(StageBattleRunTest, AWonStageShowsItsResultAndALostOneItsDefeat) {
   BattleRun run;
   ASSERT_TRUE(run.BootToLobby()) << run.failure;
   // In the fight the camera anchors follow the bones the sample models list:
-  // the rider has all three, the mount only its head.
+  // the rider has all three, the monster its head and chest (shields hang there).
   int anchorsChecked = 0;
   auto anchors = [&] {
     if (anchorsChecked++) return false;
@@ -87,8 +87,9 @@ TEST_F(StageBattleRunTest, AWonStageShowsItsResultAndALostOneItsDefeat) {
       auto* model = rider ? battle->userTeam->CharacterBase() : battle->enemyTeam->CharacterBase();
       Engine::Transform* bone = model->characterTransformHolder->GetTransformFirst(anchor->transformType);
       EXPECT_EQ(anchor->constraint->target.Get(), bone) << anchor->gameObject()->name();
-      EXPECT_EQ(bone != nullptr,
-                rider || anchor->transformType == VantrelPuzzle::GameItem::CHARACTER_TRANSFORM_TYPE::HEAD)
+      using VantrelPuzzle::GameItem::CHARACTER_TRANSFORM_TYPE;
+      EXPECT_EQ(bone != nullptr, rider || anchor->transformType == CHARACTER_TRANSFORM_TYPE::HEAD ||
+                                     anchor->transformType == CHARACTER_TRANSFORM_TYPE::CHEST)
           << anchor->gameObject()->name();
       EXPECT_EQ(anchor->Binding(), bone == nullptr) << "a missing bone keeps it trying";
       if (bone) {

@@ -250,6 +250,9 @@ TEST_F(CombatLogicTest, ComboSkillsAddOnTheirChanceAndTheLastWindowHolds) {
     random.PushFloat(9999.99f);
     random.PushFloat(0.0f);
   }
+  // A new counter opens a fresh combo on its first step; the battle's reset
+  // starts the window now, so the game-start skill adds to it.
+  combo->ResetComboCount();
   Start();
   EXPECT_EQ(combo->CurrentComboCount(), 3);
   Seconds(2.0f);  // past the 1.5 s window: the count starts again at 1, not 3
