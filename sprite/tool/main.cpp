@@ -171,8 +171,11 @@ int main(int argc, char** argv) {
   skirmish->add_option("--seed", seed);
 
   CLI11_PARSE(app, argc, argv);
-  if (*skirmish) return Skirmish(folder, seed);
-  if (*bake) return Bake(config, assets, dump);
-  if (*play) return Play(folder, direction, steps, duration, out);
-  return Sheet(folder, out, scale);
+  const int rc = *skirmish ? Skirmish(folder, seed)
+                 : *bake   ? Bake(config, assets, dump)
+                 : *play   ? Play(folder, direction, steps, duration, out)
+                           : Sheet(folder, out, scale);
+  // Scene objects go before the process's statics they are registered in.
+  Engine::World::Reset();
+  return rc;
 }

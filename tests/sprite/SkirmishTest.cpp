@@ -147,8 +147,14 @@ TEST_F(SkirmishTest, ProjectileWhoseTargetDiesExplodesAtTheLastAimPointWithoutDa
   victim->onDamaged.AddListener([&](Character*, int, int) { ++hits; });
   Engine::World::Step(1.0f / 64);
   Engine::Object::Destroy(victim->gameObject());
-  for (int k = 0; k < 64 * 4 && shot->state() == TargetSkill::State::FLYING; ++k) Engine::World::Step(1.0f / 64);
-  EXPECT_EQ(shot->state(), TargetSkill::State::IMPACTED);
+  // The shot removes itself once it has impacted: it is watched through a handle.
+  const Engine::Ref<TargetSkill> watched(shot);
+  bool impacted = false;
+  for (int k = 0; k < 64 * 4 && !impacted; ++k) {
+    Engine::World::Step(1.0f / 64);
+    impacted = !watched || watched->state() == TargetSkill::State::IMPACTED;
+  }
+  EXPECT_TRUE(impacted);
   EXPECT_EQ(hits, 0);
   GameObject* boom = GameObject::Find("Boom(Clone)");
   ASSERT_NE(boom, nullptr);
