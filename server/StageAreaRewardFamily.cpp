@@ -29,6 +29,7 @@
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -55,25 +56,6 @@ int32_t IntOf(const nlohmann::json& row, const char* name) {
   if (it == row.end() || !it->is_number_integer()) return 0;
   const int64_t v = it->get<int64_t>();
   return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
-}
-
-std::vector<nlohmann::json> TableRows(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    Engine::Log::Errorf("standin: table {} cannot be opened; its rows are missing", path);
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto root = nlohmann::json::parse(text.str(), nullptr, false);
-  if (root.is_discarded() || !root.is_object() || !root.contains("datas") || !root["datas"].is_array()) {
-    Engine::Log::Errorf("standin: table {} is not a list of rows under \"datas\"; its rows are missing", path);
-    return {};
-  }
-  std::vector<nlohmann::json> out;
-  for (auto& row : root["datas"])
-    if (row.is_object()) out.push_back(row);
-  return out;
 }
 
 // The area reward, stage and item tables, read once per server.

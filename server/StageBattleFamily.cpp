@@ -29,6 +29,7 @@
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -74,26 +75,6 @@ std::vector<int32_t> IntsOf(const nlohmann::json& row, const char* name) {
   auto it = row.find(name);
   if (it == row.end() || !it->is_array()) return out;
   for (auto& v : *it) out.push_back(v.is_number_integer() ? static_cast<int32_t>(v.get<int64_t>()) : 0);
-  return out;
-}
-
-// The "datas" rows of one table file; empty, with a log line, when it cannot be read.
-std::vector<nlohmann::json> TableRows(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    Engine::Log::Errorf("standin: table {} cannot be opened; its rows are missing", path);
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto root = nlohmann::json::parse(text.str(), nullptr, false);
-  if (root.is_discarded() || !root.is_object() || !root.contains("datas") || !root["datas"].is_array()) {
-    Engine::Log::Errorf("standin: table {} is not a list of rows under \"datas\"; its rows are missing", path);
-    return {};
-  }
-  std::vector<nlohmann::json> out;
-  for (auto& row : root["datas"])
-    if (row.is_object()) out.push_back(row);
   return out;
 }
 
