@@ -25,6 +25,9 @@
 #include "devtools/SearchAutoRun.h"
 #include "devtools/StageAutoRun.h"
 #include "devtools/TotalWarAutoRun.h"
+#ifdef VANTREL_DEV_TOOLS
+#include "devtools/dev/DevTools.h"
+#endif
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
@@ -211,6 +214,10 @@ int main(int argc, char** argv) {
   App::ConsolePresenter presenter;
   presenter.onLine = [&script](const std::string& line) { script.Heard(line); };
   presenter.Attach();
+#ifdef VANTREL_DEV_TOOLS
+  DevTools::InstallDevTools(
+      [&presenter](const std::string& kind, const std::string& text) { presenter.Print(kind, text); });
+#endif
   if (!clientLog.Path().empty()) presenter.Print("log", "info lines in " + clientLog.Path());
   Boot::BootAutoAnswer answer;
   answer.onPress = [&presenter](const std::string& what) { presenter.Print("press", what); };

@@ -1,6 +1,7 @@
 # Sourced by the until-*-test.sh scripts: a stand-in server on ephemeral ports
 # over a fresh state in a scratch folder that goes when the script exits.
 #   start_standin NAME SERVER ASSETS  -> sets scratch, server_pid, lobby_port
+# $STANDIN_ARGS (words) go to the server too (--admin-commands).
 # The client's config folder is "$scratch/config" (owner-only).
 start_standin() {
   local name="$1" server="$2" assets="$3"
@@ -9,7 +10,9 @@ start_standin() {
   trap 'stop_standin' EXIT
   mkdir -p "$scratch/config"
   chmod 700 "$scratch/config"
-  VANTREL_ASSETS="$assets" "$server" --lobby-port 0 --game-port 0 --db "$scratch/standin.sqlite" >"$scratch/ports" &
+  # shellcheck disable=SC2086
+  VANTREL_ASSETS="$assets" "$server" --lobby-port 0 --game-port 0 --db "$scratch/standin.sqlite" ${STANDIN_ARGS:-} \
+    >"$scratch/ports" &
   server_pid=$!
   # A sanitized server among many busy tests can take seconds to start.
   for _ in $(seq 1 600); do

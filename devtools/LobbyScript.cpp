@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/GameObject.h"
@@ -40,6 +41,15 @@ bool ParseIndex(const std::string& text, int& out) {
   return ec == std::errc() && ptr == end && out >= 0;
 }
 
+std::map<std::string, LobbyScript::VerbHandler>& ExtensionVerbs() {
+  static std::map<std::string, LobbyScript::VerbHandler> verbs;
+  return verbs;
+}
+
+// Verbs of the developer tools: they parse in every build, so a script that
+// uses them fails at run time naming the build, not at load.
+bool IsExtensionVerb(const std::string& verb) { return verb == "cheat" || ExtensionVerbs().count(verb) != 0; }
+
 bool Active(Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
 // The labels of a window, in hierarchy order; inactive ones are not shown.
@@ -51,6 +61,12 @@ std::vector<std::string> Labels(Drovane::BaseUI* window) {
 }
 
 }  // namespace
+
+void LobbyScript::RegisterVerb(const std::string& verb, VerbHandler handler) {
+  ExtensionVerbs()[verb] = std::move(handler);
+}
+
+void LobbyScript::UnregisterVerb(const std::string& verb) { ExtensionVerbs().erase(verb); }
 
 bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std::string& error) {
   std::istringstream in{std::string(source)};
@@ -86,7 +102,7 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       if (!command.argument.empty() && command.argument != "changed") return fail("stats takes only \"changed\"");
     } else if (verb == "scroll") {
       if (!ParseIndex(command.argument, command.index)) return fail("scroll needs an item index from 0");
-    } else if (verb == "wait" || verb == "expect" || verb == "type") {
+    } else if (verb == "wait" || verb == "expect" || verb == "type" || IsExtensionVerb(verb)) {
       if (command.argument.empty()) return fail(verb + " needs an argument");
     } else {
       return fail("unknown command " + verb);
@@ -192,6 +208,7 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
     if (command.verb == "wait-dialogue") heardBefore = 0;
     _heard.erase(_heard.begin(), _heard.begin() + static_cast<std::ptrdiff_t>(heardBefore));
     _waited = 0.0;
+    _attempt = 0;
     ++_next;
     return _status;
   }
@@ -244,6 +261,12 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
   }
   if (verb == "stats") return _Stats(command, why);
   if (verb == "continue" || verb == "skip" || verb == "wait-dialogue") return _Dialogue(command, why);
+  if (auto it = ExtensionVerbs().find(verb); it != ExtensionVerbs().end())
+    return it->second(command, _attempt++, _waited, why);
+  if (IsExtensionVerb(verb)) {
+    why = "the " + verb + " console is not in this build";
+    return false;
+  }
   why = "unknown command";
   return false;
 }

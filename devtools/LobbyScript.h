@@ -39,6 +39,8 @@ namespace VantrelPuzzle::DevTools {
 //                        OK confirms it)
 //   wait-dialogue        until a conversation has ended and its end handlers
 //                        ran, up to 60 s of real time
+//   cheat <what>         the developer console's commands, registered by the
+//                        developer tools; other builds refuse them
 // press, wait, expect and type retry each frame for up to 10 s of real time.
 class LobbyScript {
  public:
@@ -54,6 +56,13 @@ class LobbyScript {
   static constexpr double kPatienceSeconds = 10.0;
   static constexpr double kRanchPatienceSeconds = 30.0;
   static constexpr double kDialoguePatienceSeconds = 60.0;
+
+  // A verb of a library above this one. Called each frame until it returns
+  // true (done) or sets `why` (failed); `attempt` counts the calls of this
+  // command from 0, `waited` its real seconds. Past 10 s it fails.
+  using VerbHandler = std::function<bool(const Command& command, int attempt, double waited, std::string& why)>;
+  static void RegisterVerb(const std::string& verb, VerbHandler handler);
+  static void UnregisterVerb(const std::string& verb);
 
   // False, with `error` naming the line, for an unknown command or a missing
   // or bad argument.
@@ -106,6 +115,7 @@ class LobbyScript {
   int _openToken = 0;
   int _closeToken = 0;
   double _waited = 0.0;
+  int _attempt = 0;
   std::string _lastStats;
   bool _endsWhenEmpty = true;
   int _dialogueEnds = -1;

@@ -192,8 +192,15 @@ void BaseSession::_PostEvent(EventSession e) {
   _eventQueue.push_back(e);
 }
 
+bool BaseSession::RefusesToSend(const PellowBase::PacketBase& packet) const {
+  if (!RefuseDevOnlyPackets || !Packets::Pellow::IsDevOnly(packet.ModelTypeId())) return false;
+  Engine::Log::Errorf("network: {} is a developer-only packet, not sent by this build ({} session)", PacketName(packet),
+                      _SessionName());
+  return true;
+}
+
 void BaseSession::SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
-  if (!packet) return;
+  if (!packet || RefusesToSend(*packet)) return;
   if (onSend) onSend(*packet);
   _sendPacketQueue.push_back(std::move(packet));
 }

@@ -48,6 +48,16 @@ class BaseSession {
   void Disconnect();
   // Queued; written by a later Update, one packet per frame.
   void SendPacket(std::unique_ptr<PellowBase::PacketBase> packet);
+  // Developer-only packet classes (administrator commands, the developer
+  // login, test purchases) are refused, logged and never written, unless this
+  // is a developer build; a developer-build test may turn the refusal on.
+#ifdef VANTREL_DEV_TOOLS
+  bool RefuseDevOnlyPackets = false;
+#else
+  bool RefuseDevOnlyPackets = true;
+#endif
+  // True (with the log line) when the packet is one the session refuses to send.
+  bool RefusesToSend(const PellowBase::PacketBase& packet) const;
   virtual void Update();
 
   float LastPacketSendTime = 0.0f;

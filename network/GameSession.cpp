@@ -50,6 +50,7 @@ void GameSession::UnRegistPacketHandler(int token) {
 
 void GameSession::SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CGPacketId recvPacketId,
                              PacketHandler handler, PacketErrorHandler errorHandler) {
+  if (!sendPacket || RefusesToSend(*sendPacket)) return;
   _Enqueue(recvPacketId, std::move(handler), std::move(errorHandler), std::nullopt, false, sendPacket.get());
   BaseSession::SendPacket(std::move(sendPacket));
 }
@@ -171,6 +172,29 @@ void GameSession::FailPendingRequests() {
 void GameSession::Disconnect() {
   FailPendingRequests();
   BaseSession::Disconnect();
+}
+
+void GameSession::AdminCommand(const std::string& command,
+                               std::function<void(PellowBase::ContentsErrorCode)> onAnswer) {
+#ifdef VANTREL_DEV_TOOLS
+  namespace CG = PellowShare::Packet::CGPacket;
+  auto packet = std::make_unique<CG::CGAdminCommandReqPacket>();
+  packet->Command = command;
+  auto done = std::make_shared<std::function<void(ContentsErrorCode)>>(std::move(onAnswer));
+  SendPacket<CG::GCAdminCommandAnsPacket>(
+      std::move(packet), CGPacketId::GC_AdminCommandAnsPacketId,
+      [done](CG::GCAdminCommandAnsPacket&) {
+        if (*done) (*done)(ContentsErrorCode::SUCCESS);
+      },
+      [done](ContentsErrorCode code) {
+        Engine::Log::Warningf("network: administrator command refused: {} ({})", PellowBase::ToString(code),
+                              static_cast<int>(code));
+        if (*done) (*done)(code);
+      });
+#else
+  (void)command;
+  (void)onAnswer;
+#endif
 }
 
 void GameSession::TestDisconnect() {

@@ -39,6 +39,7 @@ class GameSession : public BaseSession {
   template <class T>
   void SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CGPacketId recvPacketId,
                   std::function<void(T&)> handler, PacketErrorHandler errorHandler = {}) {
+    if (!sendPacket || RefusesToSend(*sendPacket)) return;
     _Enqueue(recvPacketId, _Typed<T>(std::move(handler)), std::move(errorHandler), std::nullopt, false,
              sendPacket.get());
     BaseSession::SendPacket(std::move(sendPacket));
@@ -48,6 +49,7 @@ class GameSession : public BaseSession {
   void SendPacketAutoLockT(std::unique_ptr<PellowBase::PacketBase> sendPacket, CGPacketId recvPacketId,
                            std::function<void(T&)> handler, PacketErrorHandler errorHandler = {},
                            bool showDimmed = true) {
+    if (!sendPacket || RefusesToSend(*sendPacket)) return;
     _Enqueue(recvPacketId, _Typed<T>(std::move(handler)), std::move(errorHandler), Engine::TypeName<T>::Full(),
              showDimmed, sendPacket.get());
     BaseSession::SendPacket(std::move(sendPacket));
@@ -59,7 +61,10 @@ class GameSession : public BaseSession {
   void FailPendingRequests();
   // The session is being replaced: pending requests fail, then it closes.
   void Disconnect();
-  void AdminCommand(const std::string&) {}
+  // Developer builds send the command text (130, answer 131, no lock; a
+  // refusal is logged with its code); other builds send nothing.
+  // `onAnswer` (optional) hears the answer's code, SUCCESS included.
+  void AdminCommand(const std::string& command, std::function<void(PellowBase::ContentsErrorCode)> onAnswer = {});
   void TestDisconnect();
 
   // The station mission time reduction (GameSessionRequests.cpp): locks input,

@@ -26,8 +26,8 @@ void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activ
 std::unique_ptr<PellowBase::PacketBase> BuildingDataAll(GameContext& context);
 void InstallBootFamily(StandInServer& server);         // purchases, account linking, the rest of the boot
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
-// Mail, rankings, attendance, the main quest's reward and the refusal of
-// administrator commands; seeds the ranked players for local play.
+// Mail, rankings, attendance and the main quest's reward; seeds the ranked
+// players for local play.
 void InstallLobbyEventsFamily(StandInServer& server, const ServerOptions& options);
 void InstallAccountFamily(StandInServer& server);  // the name change and the account's deletion
 // A search battle's start, capture, retries and end; `seed` seeds the capture rolls.
@@ -36,8 +36,14 @@ void InstallTotalWarFamily(StandInServer& server);  // total-war starts and ends
 // First rewards, registers, elevations and their all-at-once forms of the collection.
 void InstallCollectionFamily(StandInServer& server);
 void InstallStageAreaRewardFamily(StandInServer& server);  // the star rewards of stage areas
+// Administrator commands (130), honoured only with ServerOptions::adminCommands and for GM accounts.
+void InstallAdminCommandFamily(StandInServer& server);
 
 class PlayerStore;
+// The role the account is stored with (no row: USER).
+PellowBase::AdminLevel AdminLevelOf(PlayerStore& store, int64_t userId);
+// A new account: with administrator commands on, it is stored as GM.
+void OnAccountCreated(PlayerStore& store, int64_t userId, const ServerOptions& options);
 // Another player's hero, with the gear and mounts it wears and its slots, as a ranking shows it.
 void AddRankingDetail(PlayerStore& store, int64_t userId, int32_t heroId, PellowBase::RankingDetailInfoData& detail);
 // What the login answer reports of the account's linking: the platforms

@@ -1,7 +1,7 @@
 // The lobby's own requests on the stand-in game server: mail (2434), the
 // rankings (3472, 3462, 3474), attendance (5503, and the stored events in the
 // first data step's 5502), the main quest's reward (3390, which moves the quest
-// on and pushes 3341) and the refusal of administrator commands.
+// on and pushes 3341).
 //
 // Row forms (PlayerStore family, key, body):
 //   "mail"           mail id        "table=N;read=0|1;sent=T;items=1001:5,..."   the account's mail
@@ -484,16 +484,6 @@ void InstallLobbyEventsFamily(StandInServer& server, const ServerOptions& option
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_RankDetailInfoReqPacketId), RankDetail);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_EventAttendanceCompleteReqPacketId), CompleteAttendance);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveMainQuestRewardReqPacketId), MainQuestReward);
-  // Administrator commands change any account: refused unless the server allows them.
-  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_AdminCommandReqPacketId),
-                    [](GameContext& c, const PellowBase::PacketBase&) {
-                      auto ans = std::make_unique<CG::GCAdminCommandAnsPacket>();
-                      if (!c.options.allowAdminCommands) {
-                        Engine::Log::Warningf("standin: administrator command of user {} refused", c.userId);
-                        ans->ErrorCode = ContentsErrorCode::ADMIN_COMMAND_NOT_AVAILABLE;
-                      }
-                      return One(std::move(ans));
-                    });
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), AttendanceAtLogin);
   if (options.seedLocalPlay) SeedPlayers(server.Store());
 }

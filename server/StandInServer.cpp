@@ -224,6 +224,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallTotalWarFamily(*this);
   InstallStageAreaRewardFamily(*this);
   InstallLobbyEventsFamily(*this, _options);
+  InstallAdminCommandFamily(*this);
 }
 
 StandInServer::~StandInServer() { Stop(); }
@@ -393,6 +394,7 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
   if (c.lobby) {
     if (auto* req = dynamic_cast<const CL::CLEnterLobbyReqPacket*>(&request)) {
       auto account = store.FindOrCreate(static_cast<int32_t>(req->LoginPlatformType), req->Key.value_or(""), now);
+      if (account.Created) OnAccountCreated(store, account.UserId, owner->_options);
       auto ans = std::make_unique<CL::LCEnterLobbyAnsPacket>();
       ans->ErrorCode = ContentsErrorCode::SUCCESS;
       ans->GameServerIp = "MTI3LjAuMC4x";  // "127.0.0.1"

@@ -35,8 +35,9 @@ struct ServerOptions {
   // Local play: named ranked players, an attendance event for each account
   // and a first main quest ready to collect.
   bool seedLocalPlay = false;
-  // Administrator commands (they change any account) are refused unless set.
-  bool allowAdminCommands = false;
+  // Administrator commands (they change any account) are refused unless set;
+  // with it set, new accounts are stored as administrators (GM).
+  bool adminCommands = false;
   // Limits against hostile or broken peers (tests use small values).
   // A frame started but not finished within this closes its connection.
   int64_t frameTimeoutMs = 30'000;

@@ -236,6 +236,7 @@ void DialogueManager::LoadPrologueBattleDialogue() {
   LoadConversation("QuestDialogue_Chloe", "Prologue_0", {}, {}).Forget();
 }
 
+#ifdef VANTREL_DEVELOPER_BUILD
 void DialogueManager::TEST_LoadConversation(int32_t num) {
   if (num == 2)
     TEST_LoadConversation("DialogueData02", "test_conversation2");
@@ -246,6 +247,7 @@ void DialogueManager::TEST_LoadConversation(int32_t num) {
 void DialogueManager::TEST_LoadConversation(const std::string& assetName, const std::string& id) {
   LoadConversation(assetName, id, {}, {}).Forget();
 }
+#endif
 
 void DialogueManager::ClearDialogue() {
   StandInLog::Record("DialogueManager.ClearDialogue");

@@ -82,7 +82,9 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
 
   // ---- keys ----
   void Trigger(const std::string& triggerId);
+#ifdef VANTREL_DEVELOPER_BUILD
   void TEST_Trigger(const std::string& triggerId) { Trigger(triggerId); }
+#endif
   void 트리거_시작_로비() { Trigger("시작_로비"); }
   void TriggerStageEnterUI(int32_t stageId) { Trigger("열림_스토리_팝업_" + std::to_string(stageId)); }
   void TriggerStartQuestId(int32_t questId) { Trigger("시작_퀘스트_" + std::to_string(questId)); }
@@ -109,8 +111,11 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
                                   DialogueEventHandler onEnd);
   void LoadQuestDialogue(int32_t questId);
   void LoadPrologueBattleDialogue();
+#ifdef VANTREL_DEVELOPER_BUILD
+  // Developer entries: the two test conversations, or any pair; not awaited.
   void TEST_LoadConversation(int32_t num);
   void TEST_LoadConversation(const std::string& assetName, const std::string& id);
+#endif
   void ClearDialogue();
   void UnLoad();
   bool IsDirty() const { return _dirty; }

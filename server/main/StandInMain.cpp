@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   app.add_option("--capture-seed", options.captureSeed, "seed of the capture rolls");
   bool bare = false;
   app.add_flag("--bare", bare, "no ranked players, attendance event or ready first main quest for local play");
-  app.add_flag("--allow-admin-commands", options.allowAdminCommands, "answer administrator commands");
+  app.add_flag("--admin-commands,--allow-admin-commands", options.adminCommands,
+               "answer administrator commands; new accounts are made administrators");
   CLI11_PARSE(app, argc, argv);
   if (capture != "roll") options.forceCapture = capture == "success";
   options.seedLocalPlay = !bare;

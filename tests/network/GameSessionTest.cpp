@@ -475,3 +475,64 @@ TEST_F(NetFixture, SilentLobbyClosesItsSessionAfterTheDeadline) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a build without the developer tools does: developer-only classes are
+// refused before anything is queued or awaited, other packets still go.
+TEST_F(GameSessionTest, ReleaseSessionRefusesDeveloperOnlyPackets) {
+  session->RefuseDevOnlyPackets = true;
+  int refusals = 0;
+  const int token = Engine::Log::AddListener([&](Engine::LogType, std::string_view msg, std::string_view) {
+    if (msg.find("developer-only packet") != std::string_view::npos) ++refusals;
+  });
+  session->SendPacket(std::make_unique<CG::CGAdminCommandReqPacket>());
+  session->SendPacket(std::make_unique<CG::CGAdminCommandNoTraceableReqPacket>());
+  session->SendPacket(std::make_unique<CG::CGDevLoginReqPacket>());
+  session->SendPacket<CG::GCShopMainTestPurchaseCashAnsPacket>(
+      std::make_unique<CG::CGShopMainTestPurchaseCashReqPacket>(), CGPacketId::GC_ShopMainTestPurchaseCashAnsPacketId,
+      [](CG::GCShopMainTestPurchaseCashAnsPacket&) {});
+  session->SendPacketAutoLockT<CG::GCAdminCommandAnsPacket>(std::make_unique<CG::CGAdminCommandReqPacket>(),
+                                                            CGPacketId::GC_AdminCommandAnsPacketId,
+                                                            [](CG::GCAdminCommandAnsPacket&) {});
+  session->AdminCommand("item 7001 10");
+  Engine::Log::RemoveListener(token);
+  EXPECT_EQ(session->QueuedSendCount(), 0u);
+  EXPECT_EQ(session->PendingCount(), 0u) << "nothing waits for an answer that cannot come";
+  EXPECT_EQ(session->LockCount("PellowShare.Packet.CGPacket.GCAdminCommandAnsPacket"), 0);
+#ifdef VANTREL_DEV_TOOLS
+  EXPECT_EQ(refusals, 6);
+#else
+  EXPECT_EQ(refusals, 5) << "without the developer tools the administrator command sends nothing at all";
+#endif
+  session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>());
+  EXPECT_EQ(session->QueuedSendCount(), 1u);
+  Engine::World::Step(kFrame);
+  session->Update();
+  ASSERT_TRUE(
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
+  for (int id : {130, 132, 2307, 5412}) EXPECT_EQ(server->ReceivedCount(id), 0) << id;
+}
+
+#ifdef VANTREL_DEV_TOOLS
+TEST_F(GameSessionTest, DeveloperBuildSendsAdministratorCommandsAndHearsTheirCodes) {
+  server->SetAnswer(static_cast<int>(CG::CGAdminCommandReqPacket::kId), [](const PellowBase::PacketBase& req) {
+    std::vector<StandInServer::PacketPtr> out;
+    auto ans = std::make_unique<CG::GCAdminCommandAnsPacket>();
+    const auto& command = static_cast<const CG::CGAdminCommandReqPacket&>(req).Command;
+    ans->ErrorCode = command.value_or("") == "item 7001 10" ? ContentsErrorCode::SUCCESS
+                                                            : ContentsErrorCode::ADMIN_COMMAND_PARAMETER_NOT_MATCH;
+    out.push_back(std::move(ans));
+    return out;
+  });
+  std::vector<ContentsErrorCode> codes;
+  session->AdminCommand("item 7001 10", [&](ContentsErrorCode code) { codes.push_back(code); });
+  session->AdminCommand("item 7001", [&](ContentsErrorCode code) { codes.push_back(code); });
+  EXPECT_EQ(session->LockCount("PellowShare.Packet.CGPacket.GCAdminCommandAnsPacket"), 0) << "no lock";
+  ASSERT_TRUE(Pump([&] { return codes.size() == 2; }));
+  EXPECT_EQ(codes, (std::vector<ContentsErrorCode>{ContentsErrorCode::SUCCESS,
+                                                   ContentsErrorCode::ADMIN_COMMAND_PARAMETER_NOT_MATCH}));
+}
+#endif
+
+}  // namespace

@@ -40,7 +40,7 @@ class LobbyEventsTest : public ServerFixture {
     ServerOptions options{0, 0};
     options.assetsPath = assets.string();
     options.rankingPageSize = pageSize;
-    options.allowAdminCommands = admin;
+    options.adminCommands = admin;
     server = std::make_unique<StandInServer>(options);
     server->Start();
   }

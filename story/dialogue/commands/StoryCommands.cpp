@@ -215,7 +215,7 @@ class SequencerCommandHideDeco : public SequencerCommand {
 class SequencerCommandShowToastImpl : public SequencerCommand {
  public:
   void OnRemoved() override {
-    if (auto a = Required(*this, 0)) SequencerCommandShowToast::Test(*a);
+    if (auto a = Required(*this, 0)) SequencerCommandShowToast::Show(*a);
   }
 };
 
@@ -261,7 +261,7 @@ void Add(const char* name) {
 
 }  // namespace
 
-void SequencerCommandShowToast::Test(const std::string& str) {
+void SequencerCommandShowToast::Show(const std::string& str) {
   std::string key = str;
   key.erase(std::remove(key.begin(), key.end(), '"'), key.end());
   UIToastMessage::Show(Localization::GetLocalString(key));

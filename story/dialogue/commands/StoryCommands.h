@@ -9,9 +9,13 @@ namespace VantrelPuzzle::Dialogue::Commands {
 // (idempotent). Each class is `SequencerCommand<Name>`.
 void RegisterStoryCommands();
 
-// Shows the toast for a localisation key at once (developer entry).
+// The ShowToast command's toast: the key's double quotes removed, its
+// localised text shown at once. `Test` is the developer entry to it.
 struct SequencerCommandShowToast {
-  static void Test(const std::string& str);
+  static void Show(const std::string& str);
+#ifdef VANTREL_DEVELOPER_BUILD
+  static void Test(const std::string& str) { Show(str); }
+#endif
 };
 
 }  // namespace VantrelPuzzle::Dialogue::Commands
