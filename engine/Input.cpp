@@ -7,6 +7,7 @@
 #include "engine/EventHandlers.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/InputText.h"
 #include "engine/Transform.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,8 @@ struct State {
   std::vector<KeyCode> releaseDue;
   std::vector<Graphic*> graphics;
   float dragThreshold = 10.0f;
+  std::string typedQueue;
+  std::string typed;
 };
 
 State& S() {
@@ -311,6 +314,8 @@ void Input::InjectClick(GameObject* target, Vector2 position, int pointerId) {
   InjectPointerUp(target, position, pointerId);
 }
 void Input::InjectKeyDown(KeyCode key) { Enqueue({EventType::Key, 0, {}, false, {}, key, true}); }
+const std::string& InputText::inputString() { return S().typed; }
+void InputText::Inject(std::string text) { S().typedQueue += text; }
 void Input::InjectKeyUp(KeyCode key) { Enqueue({EventType::Key, 0, {}, false, {}, key, false}); }
 void Input::InjectBackKey() {
   InjectKeyDown(KeyCode::Escape);
@@ -346,6 +351,8 @@ void Input::UnregisterGraphic(Graphic* g) { std::erase(S().graphics, g); }
 
 void Input::ApplyQueued() {
   auto& s = S();
+  s.typed.swap(s.typedQueue);
+  s.typedQueue.clear();
   if (s.edgesSet) {
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);

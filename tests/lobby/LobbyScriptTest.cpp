@@ -190,3 +190,35 @@ TEST_F(LobbyScriptTest, TheLobbyWindowSummarisesItsRedDotsAndDrawsTheHeroLevel) 
 }
 
 }  // namespace
+
+namespace {
+
+// The developer console's verb parses everywhere; without the developer
+// tools it fails at once naming the build, and a registered verb runs until done.
+TEST_F(LobbyScriptTest, ExtensionVerbsFailWithoutTheirToolsAndRunWhenRegistered) {
+  Load("cheat open\n");
+  EXPECT_EQ(Run(), LobbyScript::Status::Failed);
+  ASSERT_EQ(errLines.size(), 1u);
+  EXPECT_EQ(errLines[0], "script: failed 1 cheat open: the cheat console is not in this build");
+  std::vector<LobbyScript::Command> commands;
+  std::string error;
+  EXPECT_FALSE(LobbyScript::Parse("cheat\n", commands, error)) << "the verb needs an argument";
+
+  std::vector<int> attempts;
+  LobbyScript::RegisterVerb("cheat", [&](const LobbyScript::Command& c, int attempt, double, std::string& why) {
+    attempts.push_back(attempt);
+    if (c.argument == "bad") why = "refused";
+    return attempt == 2;
+  });
+  LobbyScript again;
+  std::vector<std::string> err;
+  again.err = [&](const std::string& l) { err.push_back(l); };
+  ASSERT_TRUE(LobbyScript::Parse("cheat open\ncheat bad\n", commands, error)) << error;
+  again.Add(std::move(commands));
+  for (int i = 0; i < 64 && again.Step(kFrame) == LobbyScript::Status::Running; ++i) Frame();
+  LobbyScript::UnregisterVerb("cheat");
+  EXPECT_EQ(attempts, (std::vector<int>{0, 1, 2, 0}));
+  EXPECT_EQ(err, std::vector<std::string>{"script: failed 2 cheat bad: refused"});
+}
+
+}  // namespace
