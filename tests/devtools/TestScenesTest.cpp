@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "devtools/dev/testscene/InputLockTestCode.h"
+#include "devtools/dev/testscene/MouseSwipeEvent_Test.h"
 #include "devtools/dev/testscene/Sample2dInputController.h"
 #include "devtools/dev/testscene/TestCard.h"
+#include "devtools/dev/testscene/TestCodeBtn.h"
 #include "devtools/dev/testscene/TestMouseMoveDelta.h"
 #include "devtools/dev/testscene/TestRandomMove.h"
 #include "devtools/dev/testscene/TestSceneController.h"
@@ -31,6 +33,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
+#include "framework/core/MouseSwipeEvent.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "sprite/BakedSpriteSet.h"
@@ -206,6 +209,33 @@ TEST_F(TestScenesTest, SpinnerTimeScaleAndSliderText) {
   EXPECT_EQ(text->text(), "0.50");
   slider->ChageText(12.345f);
   EXPECT_EQ(text->text(), "12.35");
+}
+
+TEST_F(TestScenesTest, CodeButtonPathsAndSwipeListeners) {
+  Engine::GameObject* root = Engine::GameObject::Create("Root");
+  auto* camera = Engine::GameObject::Create("Cam")->AddComponent<Engine::Camera>();
+  camera->transform()->SetParent(root->transform(), false);
+  EXPECT_EQ(TestCodeBtn::GetFullPath(camera->transform()), "/Root/Cam");
+  EXPECT_EQ(TestCodeBtn::GetFullPath(root->transform()), "/Root");
+  Engine::GameObject::Create("Buttons")->AddComponent<TestCodeBtn>();
+  Frames(1);
+  auto drawn = Engine::GUI::DrawnWithLabel("인벤토리 체크");
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].rect.x, 100.0f);
+  EXPECT_EQ(drawn[0].rect.y, 210.0f);
+  EXPECT_EQ(drawn[0].rect.width, 300.0f);
+  EXPECT_EQ(drawn[0].rect.height, 100.0f);
+
+  Engine::GameObject* swiper = Engine::GameObject::Create("Swiper");
+  swiper->AddComponent<MouseSwipeEvent_Test>();
+  Frames(1);
+  auto* swipes = Drovane::MouseSwipeEvent::Instance();
+  ASSERT_NE(swipes, nullptr);
+  EXPECT_EQ(swipes->OnSwipeLeft.ListenerCount(), 1);
+  EXPECT_EQ(swipes->OnSwipeDown.ListenerCount(), 1);
+  swipes->OnSwipeLeft.Invoke();  // the on-screen log shows nothing; it must not throw
+  Engine::Object::DestroyImmediate(swiper);
+  EXPECT_EQ(swipes->OnSwipeLeft.ListenerCount(), 0) << "the listeners go with the sample";
 }
 
 TEST_F(TestScenesTest, MouseDragMovesAwayFromTheMouseUntilTheBorder) {
