@@ -78,14 +78,21 @@ TEST_F(DialogueManagerTest, KeysWaitForTheLoadAndTheFirstOfAFrameStartsTheStory)
   EXPECT_TRUE(Said("첫 임무를 마쳤구나"));
   EXPECT_EQ(System()->GetVariable("TriggerId"), VantrelPuzzle::Dialogue::Facility::DialogueValue::String("시작_로비"));
   EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Running);
-  // Played through: the progress is stored one frame after the last line.
+  // Played through: the last step waits for the Character button's key.
+  Trigger::TriggerManager::Instance();
   for (int i = 0; i < 3; ++i) {
     manager->ContinueConversation();
     Frames(2);
   }
-  EXPECT_TRUE(Said("end MainQuest_2"));
   EXPECT_TRUE(Said("progress 1"));
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 1);
+  EXPECT_FALSE(Said("end MainQuest_2"));
+  EXPECT_TRUE(Trigger::TriggerManager::Instance()->IsAtivateTrigger(Trigger::TriggerEventId::터치_하단바_캐릭터));
+  manager->Trigger("터치_하단바_캐릭터");
+  Frames(2);
+  manager->ContinueConversation();
+  Frames(2);
+  EXPECT_TRUE(Said("end MainQuest_2"));
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 2);
   EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ending);
   Frames(66);
   EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ready);
