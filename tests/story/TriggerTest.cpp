@@ -17,6 +17,10 @@
 #include "engine/timeline/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "puzzle/PuzzleBlock.h"
+#include "puzzle/PuzzleEnums.h"
+#include "puzzle/PuzzleRandom.h"
+#include "puzzle/testing/PuzzleFixture.h"
 #include "story/DialogueManager.h"
 #include "story/trigger/TriggerBinder.h"
 #include "story/trigger/TriggerEventId.h"
@@ -367,4 +371,35 @@ TEST(TriggerStagingSwap, SplitsIntoFourTrimmedNumbers) {
     EXPECT_EQ(swap->toX, c.toX) << c.text;
     EXPECT_EQ(swap->toY, c.toY) << c.text;
   }
+}
+
+TEST(TriggerStagingSwap, SwapsOnlyTwoBlocksOfTheMainBoard) {
+  Engine::Log::SetQuiet(true);
+  Engine::World::Reset();
+  // Outside a battle there is no board: nothing happens.
+  Trigger::TriggerStaging::SwapBlock("1,1,1,2");
+  Trigger::TriggerStaging::StopBattle();
+  Trigger::TriggerStaging::ResumeBattle();
+  {
+    VantrelPuzzle::Puzzle::SeededRandom random{3};
+    VantrelPuzzle::Puzzle::Testing::PuzzleFixture fixture(4, 3, &random);
+    fixture.Load("R B Y G\nB Y R P\nY P G B");
+    auto swapping = [&] {
+      int n = 0;
+      for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y)
+          if (auto* b = fixture.At(x, y); b && b->IsSettedState(VantrelPuzzle::Puzzle::BlockState::Swapping)) ++n;
+      return n;
+    };
+    for (const char* nothing : {"9,9,1,2", "1,1,1,1", "1,2,3", "-1,0,0,0", "0,0,4,0"}) {
+      Trigger::TriggerStaging::SwapBlock(nothing);
+      EXPECT_EQ(swapping(), 0) << nothing;
+    }
+    Trigger::TriggerStaging::SwapBlock(" 1 , 1 ,1,2");
+    EXPECT_EQ(swapping(), 2);
+    EXPECT_TRUE(fixture.At(1, 1)->IsSettedState(VantrelPuzzle::Puzzle::BlockState::Swapping));
+    EXPECT_TRUE(fixture.At(1, 2)->IsSettedState(VantrelPuzzle::Puzzle::BlockState::Swapping));
+    EXPECT_TRUE(fixture.StepUntilRest());
+  }
+  Engine::World::Reset();
 }
