@@ -10,13 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/DontDestroyOnLoad.h"
 #include "framework/ui/ButtonBinding.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/UIMessageBox.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 #include "story/trigger/TriggerManager.h"
-#include "framework/core/DontDestroyOnLoad.h"
 
 using VantrelPuzzle::DevTools::LobbyScript;
 using VantrelPuzzle::Lobby::DotALARM_TYPE;
@@ -221,7 +221,7 @@ TEST_F(LobbyScriptTest, TheTutorialTouchOnTheCharacterButtonEndsItsTriggerAndPas
   Load("wait-trigger 터치_하단바_상점\n");
   EXPECT_EQ(Run(64 * 32), LobbyScript::Status::Failed);
   ASSERT_EQ(errLines.size(), 1u);
-  EXPECT_EQ(errLines[0],
-            "script: failed 1 wait-trigger 터치_하단바_상점: registered: 터치_하단바_상점; " +
-                std::to_string(triggers->EnabledObjects().size()) + " enabled objects, started: none after 30 s");
+  EXPECT_EQ(errLines[0], "script: failed 1 wait-trigger 터치_하단바_상점: registered: 터치_하단바_상점; " +
+                             std::to_string(triggers->EnabledObjects().size()) +
+                             " enabled objects, started: none after 30 s");
 }
