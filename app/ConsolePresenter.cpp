@@ -12,6 +12,7 @@
 #include "network/PacketDump.h"
 #include "platform/PlatformCalls.h"
 #include "story/DialogueManager.h"
+#include "story/trigger/TriggerManager.h"
 
 namespace VantrelPuzzle::App {
 
@@ -38,6 +39,9 @@ void ConsolePresenter::Attach() {
   };
   UIToastMessage::OnShowRequested() = [this](const std::string& text) { Print("toast", text); };
   Dialogue::DialogueManager::OnPresent() = [this](const std::string& line) { Print("dialogue", line); };
+  Trigger::TriggerManager::OnTriggerChanged() = [this](Trigger::TriggerEventId id, bool registered) {
+    Print("trigger", std::string(registered ? "start " : "end ") + Trigger::TriggerEventIdText(id));
+  };
   Platform::PlatformCalls::SetListener([this](const std::string& call) { Print("platform", call); });
   // Names and ids only: no member of a packet reaches the console.
   Network::BaseSession::OnPacket = [this](const char* session, bool outgoing, const PellowBase::PacketBase& packet) {
@@ -51,6 +55,7 @@ void ConsolePresenter::Detach() {
   UIMessageBox::OnShowRequested() = nullptr;
   UIToastMessage::OnShowRequested() = nullptr;
   Dialogue::DialogueManager::OnPresent() = nullptr;
+  Trigger::TriggerManager::OnTriggerChanged() = nullptr;
   Platform::PlatformCalls::SetListener(nullptr);
   Network::BaseSession::OnPacket = nullptr;
 }

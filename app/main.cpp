@@ -220,6 +220,8 @@ int main(int argc, char** argv) {
 #endif
   if (!clientLog.Path().empty()) presenter.Print("log", "info lines in " + clientLog.Path());
   Boot::BootAutoAnswer answer;
+  // A goal script drives its own touches.
+  answer.touchTriggers = !scripted;
   answer.onPress = [&presenter](const std::string& what) { presenter.Print("press", what); };
 
   std::signal(SIGINT, OnSignal);

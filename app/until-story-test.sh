@@ -20,7 +20,8 @@ expect_line() {
 }
 run_goal story
 for line in "dialogue: start MainQuest_2" "dialogue: 클로이: 첫 임무를 마쳤구나." "dialogue: 브램: 다음은 훈련소야." \
-  "dialogue: progress 1" "dialogue: end MainQuest_2" "script: done"; do
+  "dialogue: progress 1" "trigger:  start 터치_하단바_캐릭터" "trigger:  end 터치_하단바_캐릭터" "dialogue: progress 2" \
+  "dialogue: end MainQuest_2" "script: done"; do
   expect_line story "$line"
 done
 run_goal story-again

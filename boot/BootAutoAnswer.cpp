@@ -7,13 +7,53 @@
 #include "battle/ui/MountCaptureUI.h"
 #include "boot/UILogin.h"
 #include "boot/UIPrivacyPolicy.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/common/UIMessageBox.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "story/DialogueManager.h"
+#include "story/trigger/TriggerManager.h"
+#include "story/trigger/TriggerTouchButton.h"
 
 namespace VantrelPuzzle::Boot {
+
+bool BootAutoAnswer::_TouchTrigger() {
+  auto* manager = Trigger::TriggerManager::TryInstance();
+  Trigger::TriggerTouchButton* shown = nullptr;
+  Engine::GameObject* focus = nullptr;
+  for (Trigger::TriggerObjectBase* o :
+       manager ? manager->EnabledObjects() : std::vector<Trigger::TriggerObjectBase*>{}) {
+    auto* touch = dynamic_cast<Trigger::TriggerTouchButton*>(o);
+    Engine::GameObject* f = touch ? touch->focusObject.Get() : nullptr;
+    if (touch && touch->enableTrigger() && f && f->activeInHierarchy() && f->rectTransform()) {
+      shown = touch;
+      focus = f;
+      break;
+    }
+  }
+  const float now = Engine::Time::realtimeSinceStartup();
+  if (!shown) {
+    _touchSeen.Reset();
+    return false;
+  }
+  if (_touchSeen.Get() != shown) {
+    _touchSeen = shown;
+    _touchSeenAt = now;
+    return false;
+  }
+  if (now - _touchSeenAt < TouchDelaySeconds) return false;
+  // A new user taps the highlight: down and up at its centre, hit-tested.
+  Engine::Vector2 centre{0.0f, 0.0f};
+  for (const auto& c : focus->rectTransform()->GetWorldCorners()) centre += Engine::Vector2{c.x / 4.0f, c.y / 4.0f};
+  Engine::Input::InjectPointerDown(centre);
+  Engine::Input::InjectPointerUp(centre);
+  // Touched once: a focus still shown next time waits its delay again.
+  _touchSeenAt = now;
+  return true;
+}
 
 bool BootAutoAnswer::Step() {
   if (!Drovane::UIManager::IsAssigned()) return false;
@@ -24,6 +64,8 @@ bool BootAutoAnswer::Step() {
   };
   if (auto* dialogue = Dialogue::DialogueManager::TryInstance(); dialogue && dialogue->AutoContinue())
     return press("dialogue: continue");
+  if (touchTriggers && _TouchTrigger())
+    return press("trigger: touch " + (_touchSeen ? _touchSeen.Get()->name() : std::string()));
   if (auto* login = ui->GetUI<UILogin>(); login && login->NowShowing() && login->guestButton) {
     press("UILogin: Guest");
     login->guestButton->Press();

@@ -23,6 +23,8 @@
 #include "ranch/world/BuildingModel.h"
 #include "ranch/world/RanchBuildingBase.h"
 #include "story/DialogueManager.h"
+#include "story/trigger/TriggerManager.h"
+#include "story/trigger/TriggerObjectBase.h"
 
 namespace VantrelPuzzle::DevTools {
 
@@ -88,7 +90,7 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
     };
     const std::string& verb = command.verb;
     if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume" || verb == "buildings" ||
-        verb == "continue" || verb == "skip" || verb == "wait-dialogue") {
+        verb == "continue" || verb == "skip" || verb == "wait-dialogue" || verb == "triggers") {
       if (!command.argument.empty()) return fail(verb + " takes no argument");
     } else if (verb == "press") {
       const auto gap = command.argument.find_first_of(" \t");
@@ -102,7 +104,8 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       if (!command.argument.empty() && command.argument != "changed") return fail("stats takes only \"changed\"");
     } else if (verb == "scroll") {
       if (!ParseIndex(command.argument, command.index)) return fail("scroll needs an item index from 0");
-    } else if (verb == "wait" || verb == "expect" || verb == "type" || IsExtensionVerb(verb)) {
+    } else if (verb == "wait" || verb == "expect" || verb == "type" || verb == "touch" || verb == "wait-trigger" ||
+               IsExtensionVerb(verb)) {
       if (command.argument.empty()) return fail(verb + " needs an argument");
     } else {
       return fail("unknown command " + verb);
@@ -205,7 +208,7 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
     // expect takes the lines up to its match, so several can check what one
     // step printed; the lines a story printed while waited for stay heard.
     if (_consumed != SIZE_MAX) heardBefore = std::min(heardBefore, _consumed);
-    if (command.verb == "wait-dialogue") heardBefore = 0;
+    if (command.verb == "wait-dialogue" || command.verb == "wait-trigger") heardBefore = 0;
     _heard.erase(_heard.begin(), _heard.begin() + static_cast<std::ptrdiff_t>(heardBefore));
     _waited = 0.0;
     _attempt = 0;
@@ -215,8 +218,13 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   _waited += realSeconds;
   const bool ranch = command.verb == "wait" && command.argument == "ranch";
   const bool dialogue = command.verb == "wait-dialogue";
-  const double patience = ranch ? kRanchPatienceSeconds : dialogue ? kDialoguePatienceSeconds : kPatienceSeconds;
+  const bool trigger = command.verb == "wait-trigger";
+  const double patience = ranch      ? kRanchPatienceSeconds
+                          : dialogue ? kDialoguePatienceSeconds
+                          : trigger  ? kTriggerPatienceSeconds
+                                     : kPatienceSeconds;
   if (why.empty() && _waited < patience) return _status;
+  if (why.empty() && trigger) why = _TriggerState() + " after " + std::to_string(static_cast<int>(patience)) + " s";
   if (why.empty() && ranch) why = _RanchPending() + " after " + std::to_string(static_cast<int>(patience)) + " s";
   if (why.empty() && dialogue) why = _DialogueState(patience);
   if (why.empty()) why = "nothing after " + std::to_string(static_cast<int>(patience)) + " s";
@@ -266,6 +274,12 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
   if (IsExtensionVerb(verb)) {
     why = "the " + verb + " console is not in this build";
     return false;
+  }
+  if (verb == "touch") return _Touch(command, why);
+  if (verb == "wait-trigger") return _WaitTrigger(command, why);
+  if (verb == "triggers") {
+    _ListTriggers();
+    return true;
   }
   why = "unknown command";
   return false;
@@ -395,6 +409,69 @@ void LobbyScript::_ListBuildings() {
     // The next expect reads the listing.
     _heard.push_back(line);
   }
+}
+
+}  // namespace VantrelPuzzle::DevTools
+
+namespace VantrelPuzzle::DevTools {
+
+namespace {
+
+// The newest active object of that name (a reloaded screen makes new ones).
+Engine::GameObject* FindActive(const std::string& name) {
+  const auto& objects = Engine::World::Objects();
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    if ((*it)->name() == name && (*it)->activeInHierarchy() && (*it)->rectTransform()) return *it;
+  return nullptr;
+}
+
+}  // namespace
+
+bool LobbyScript::_Touch(const Command& command, std::string& why) {
+  (void)why;
+  Engine::GameObject* go = FindActive(command.argument);
+  // The screen may still be loading: wait for the object.
+  if (!go) return false;
+  const auto corners = go->rectTransform()->GetWorldCorners();
+  Engine::Vector2 centre{0.0f, 0.0f};
+  for (const auto& c : corners) centre = centre + Engine::Vector2{c.x / 4.0f, c.y / 4.0f};
+  Engine::Input::InjectPointerDown(centre);
+  Engine::Input::InjectPointerUp(centre);
+  return true;
+}
+
+bool LobbyScript::_WaitTrigger(const Command& command, std::string& why) {
+  const auto id = Trigger::ParseTriggerEventId(command.argument, true);
+  if (!id) {
+    why = "no trigger id " + command.argument;
+    return false;
+  }
+  auto* manager = Trigger::TriggerManager::TryInstance();
+  if (!manager || !manager->IsAtivateTrigger(*id)) return false;
+  for (Trigger::TriggerObjectBase* o : manager->EnabledObjects())
+    if (o->triggerEventId == *id && o->enableTrigger()) return true;
+  return false;
+}
+
+std::string LobbyScript::_TriggerState() const {
+  auto* manager = Trigger::TriggerManager::TryInstance();
+  if (!manager) return "no trigger manager";
+  std::string ids, started;
+  for (Trigger::TriggerEventId id : manager->RegisteredTriggers())
+    ids += (ids.empty() ? "" : ", ") + Trigger::TriggerEventIdText(id);
+  size_t enabled = 0;
+  for (Trigger::TriggerObjectBase* o : manager->EnabledObjects()) {
+    ++enabled;
+    if (o->enableTrigger()) started += (started.empty() ? "" : ", ") + o->name();
+  }
+  return "registered: " + (ids.empty() ? std::string("none") : ids) + "; " + std::to_string(enabled) +
+         " enabled objects, started: " + (started.empty() ? std::string("none") : started);
+}
+
+void LobbyScript::_ListTriggers() {
+  const std::string line = "script: triggers " + _TriggerState();
+  if (out) out(line);
+  _heard.push_back(line);
 }
 
 }  // namespace VantrelPuzzle::DevTools

@@ -41,6 +41,11 @@ namespace VantrelPuzzle::DevTools {
 //                        ran, up to 60 s of real time
 //   cheat <what>         the developer console's commands, registered by the
 //                        developer tools; other builds refuse them
+//   touch <object>       a finger's down and up at the centre of that active
+//                        object's screen rectangle (hit testing as for a finger)
+//   wait-trigger <name>  until that trigger id is registered and an object
+//                        with it has started, up to 30 s of real time
+//   triggers             prints the registered trigger ids and started objects
 // press, wait, expect and type retry each frame for up to 10 s of real time.
 class LobbyScript {
  public:
@@ -56,6 +61,7 @@ class LobbyScript {
   static constexpr double kPatienceSeconds = 10.0;
   static constexpr double kRanchPatienceSeconds = 30.0;
   static constexpr double kDialoguePatienceSeconds = 60.0;
+  static constexpr double kTriggerPatienceSeconds = 30.0;
 
   // A verb of a library above this one. Called each frame until it returns
   // true (done) or sets `why` (failed); `attempt` counts the calls of this
@@ -100,6 +106,10 @@ class LobbyScript {
   bool _Expect(const Command& command, std::string& why);
   bool _Stats(const Command& command, std::string& why);
   bool _Dialogue(const Command& command, std::string& why);
+  bool _Touch(const Command& command, std::string& why);
+  bool _WaitTrigger(const Command& command, std::string& why);
+  std::string _TriggerState() const;
+  void _ListTriggers();
   std::string _DialogueState(double patience) const;
   void _ListWindows();
   void _ListBuildings();

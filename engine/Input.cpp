@@ -340,6 +340,16 @@ GameObject* Input::RaycastAt(Vector2 pos) {
   return best;
 }
 
+bool Input::SendPointerClick(GameObject* target, PointerEventData& data) {
+  return Execute<IPointerClickHandler>(target, [&](IPointerClickHandler* h) { h->OnPointerClick(data); });
+}
+bool Input::SendPointerDown(GameObject* target, PointerEventData& data) {
+  return Execute<IPointerDownHandler>(target, [&](IPointerDownHandler* h) { h->OnPointerDown(data); });
+}
+bool Input::SendPointerUp(GameObject* target, PointerEventData& data) {
+  return Execute<IPointerUpHandler>(target, [&](IPointerUpHandler* h) { h->OnPointerUp(data); });
+}
+
 float Input::dragThreshold() { return S().dragThreshold; }
 void Input::SetDragThreshold(float pixels) { S().dragThreshold = pixels < 0.0f ? 0.0f : pixels; }
 

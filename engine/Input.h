@@ -54,6 +54,12 @@ class Input {
   // Back key: Escape down now, up in the frame after.
   static void InjectBackKey();
 
+  // Delivery at once to that object alone (its parents are not searched for
+  // a handler); false when it has no active handler.
+  static bool SendPointerClick(GameObject* target, PointerEventData& data);
+  static bool SendPointerDown(GameObject* target, PointerEventData& data);
+  static bool SendPointerUp(GameObject* target, PointerEventData& data);
+
   // Topmost raycast-target graphic's object under the position, or null.
   static GameObject* RaycastAt(Vector2 screenPosition);
   // Movement below this many pixels from the press is no drag.

@@ -43,6 +43,7 @@
 #include "scene/GameSceneShotCut.h"
 #include "shop/MailUI.h"
 #include "shop/PopupStoreUI.h"
+#include "story/trigger/TriggerTouchButton.h"
 
 namespace VantrelPuzzle::Lobby {
 
@@ -71,7 +72,7 @@ Drovane::UIManager* Windows() { return Drovane::UIManager::TryInstance(); }
 
 }  // namespace
 
-Drovane::BaseUI* VantrelLobbyUI::Make(Engine::GameObject* go, const nlohmann::json&) {
+Drovane::BaseUI* VantrelLobbyUI::Make(Engine::GameObject* go, const nlohmann::json& params) {
   auto* ui = go->AddComponent<VantrelLobbyUI>();
   ui->heroLevel = Child(go, "heroLevel")->AddComponent<Engine::Text>();
   ui->heroExpGauge = Child(go, "heroExpGauge")->AddComponent<Engine::Image>();
@@ -83,7 +84,11 @@ Drovane::BaseUI* VantrelLobbyUI::Make(Engine::GameObject* go, const nlohmann::js
     });
     return buttonObject;
   };
-  bind("OnClickCharacter", &VantrelLobbyUI::OnClickCharacter);
+  Engine::GameObject* character = bind("OnClickCharacter", &VantrelLobbyUI::OnClickCharacter);
+  // The Character button sits in the bottom bar and is its own raycast
+  // target, so a tutorial touch can pass on to it.
+  character->rectTransform()->SetAnchoredPosition({-240.0f, -420.0f});
+  character->AddComponent<Engine::Image>();
   bind("OnClickVantrelDex", &VantrelLobbyUI::OnClickVantrelDex);
   bind("OnClickGacha", &VantrelLobbyUI::OnClickGacha);
   bind("OnClickMainShop", &VantrelLobbyUI::OnClickMainShop);
@@ -136,6 +141,9 @@ Drovane::BaseUI* VantrelLobbyUI::Make(Engine::GameObject* go, const nlohmann::js
   ui->BtnClickIcon = Child(ui->BtnGetItem.Get(), "BtnClickIcon");
   Engine::GameObject* close = bind("OnClickQuestClose", &VantrelLobbyUI::OnClickQuestClose);
   close->transform()->SetParent(ui->questOpenGO->transform(), false);
+  // Made last, so it lies over everything else of the lobby.
+  if (!params.is_object() || params.value("tutorialTouch", true))
+    ui->tutorialCharacterTouch = _MakeCharacterTouch(go, character);
   return ui;
 }
 
@@ -245,6 +253,26 @@ void VantrelLobbyUI::_UpdateHeroLevel() {
   }
   if (Engine::Text* text = heroLevel.Get()) text->SetText(Localization::GetLocalString("Common/UI_Level_Dot", level));
   if (Engine::Image* gauge = heroExpGauge.Get()) gauge->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
+}
+
+Engine::GameObject* VantrelLobbyUI::_MakeCharacterTouch(Engine::GameObject* go, Engine::GameObject* character) {
+  // Over the Character button, drawn after it: the touch area lies inside
+  // the focus, so once a touch hid the focus it passes on to the button.
+  Engine::GameObject* touchObject = Child(go, "TutorialCharacterTouch");
+  touchObject->rectTransform()->SetSizeDelta(character->rectTransform()->sizeDelta());
+  touchObject->rectTransform()->SetAnchoredPosition(character->rectTransform()->anchoredPosition());
+  Engine::GameObject* focus = Child(touchObject, "Focus");
+  Engine::GameObject* area = Child(focus, "TouchArea");
+  area->AddComponent<Engine::Image>();
+  auto* touch = touchObject->AddComponent<Trigger::TriggerTouchButton>();
+  touch->triggerEventId = Trigger::TriggerEventId::터치_하단바_캐릭터;
+  touch->focusObject = focus;
+  Engine::Ref<Trigger::TriggerTouchButton> button(touch);
+  area->AddComponent<Engine::Button>()->onClick.AddListener([button] {
+    if (Trigger::TriggerTouchButton* t = button.Get()) t->OnClick();
+  });
+  focus->SetActive(false);
+  return touchObject;
 }
 
 void VantrelLobbyUI::_ExitBackFun() {

@@ -50,6 +50,9 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   Engine::Ref<Engine::GameObject> BtnGetItem;
   Engine::Ref<Engine::GameObject> BtnClickIcon;
   Engine::Ref<Engine::GameObject> touchButtonObject;
+  // The tutorial's touch over the Character button (id 10001), unless the
+  // layout's "tutorialTouch" is false.
+  Engine::Ref<Engine::GameObject> tutorialCharacterTouch;
   Engine::Ref<Engine::Transform> mainQuestTransform;
   Engine::Ref<Engine::Transform> questBtnTransform;
 
@@ -102,6 +105,7 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   void OnClickOpenSeasonPass();
 
  private:
+  static Engine::GameObject* _MakeCharacterTouch(Engine::GameObject* go, Engine::GameObject* character);
   void _UpdateHeroLevel();
   void _ExitBackFun();
   void _ResetDataInit();

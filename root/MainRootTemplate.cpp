@@ -15,6 +15,7 @@
 #include "framework/ui/UICanvasTemplate.h"
 #include "scene/MainRoot.h"
 #include "story/DialogueManager.h"
+#include "story/trigger/TriggerManager.h"
 
 namespace Drovane {
 namespace {
@@ -39,6 +40,7 @@ Engine::GameObject* Build(const Engine::TemplateSpec& spec) {
     canvas->transform()->SetParent(root->transform(), false);
   SoundManager::Build(root->transform());
   VantrelPuzzle::Dialogue::DialogueManager::Build(root->transform());
+  Manager<VantrelPuzzle::Trigger::TriggerManager>(root, "TriggerManager");
   Manager<VantrelPuzzle::Boot::PushNotificationManager>(root, "PushNotificationManager");
   Manager<VantrelPuzzle::Boot::AdPlatformManager>(root, "AdPlatformManager");
   return root;

@@ -1,8 +1,11 @@
 #include "battle/staging/StagingTrackKinds.h"
 
 #include "battle/staging/AttachedControlTrack.h"
+#include "story/timeline/AnimatorTrack.h"
 #include "story/timeline/FullBodyBipedIKTrack.h"
 #include "story/timeline/HitSignalMixerBehaviour.h"
+#include "story/timeline/SoundSignalReceiver.h"
+#include "story/timeline/UltimateSkillSignalEmitter.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -10,6 +13,10 @@ void RegisterStagingTrackKinds() {
   HitSignalMixerBehaviour::Register();
   FullBodyBipedIKTrack::Register();
   AttachedControlTrack::Register();
+  AnimatorTrack::Register();
+  AnimatorStateTrack::Register();
+  SoundSignalData::Register();
+  UltimateSkillParameter::Register();
 }
 
 }  // namespace VantrelPuzzle::Battle

@@ -3,7 +3,8 @@
 namespace VantrelPuzzle::Battle {
 
 // Registers the timeline track kinds staged timelines use ("hitSignal",
-// "fullBodyIk", "attachedControl") with the timeline loader. Idempotent;
+// "fullBodyIk", "attachedControl", "animator", "animatorState") with the
+// timeline loader. Idempotent;
 // every staged-timeline template kind calls it before loading.
 void RegisterStagingTrackKinds();
 

@@ -66,6 +66,10 @@ class BodyIkSolver : public Component {
   struct EffectorState {
     Ref<Transform> target;
     float positionWeight = 0.0f;
+    // Reached for when there is no target.
+    Vector3 position;
+    Quaternion rotation = Quaternion::identity();
+    float rotationWeight = 0.0f;
   };
   EffectorState effectors[EffectorCount];
   float IKPositionWeight = 1.0f;

@@ -79,8 +79,13 @@ TimelineTrack ReadTrack(const nlohmann::json& t, const std::string& at, int dept
             marker.param = param->get<double>();
           else if (param->is_string())
             marker.param = param->get<std::string>();
-          else
-            throw Error(at + ": a marker's param must be a number or a text");
+          else if (param->is_object()) {
+            const std::string type = Text(*param, "type", at + ": a marker's param");
+            const TimelineMarkerParams::Reader* reader = TimelineMarkerParams::Find(type);
+            if (!reader || !*reader) throw Error(at + ": unknown marker param type " + type);
+            marker.param = (*reader)(*param);
+          } else
+            throw Error(at + ": a marker's param must be a number, a text or a typed object");
         }
         track.markers.push_back(std::move(marker));
       }
@@ -158,6 +163,36 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::FromJson(const nlohmann::jso
   return asset;
 }
 
+void TimelineTrack::InputWeights(double time, std::vector<float>& out) const {
+  out.assign(clips.size(), 0.0f);
+  for (size_t i = 0; i < clips.size(); ++i) {
+    const TimelineClip& c = clips[i];
+    const double s = c.start, e = static_cast<double>(c.start) + c.duration;
+    if (time < s || time > e) continue;
+    double w = 1.0;
+    const double easeIn = c.Number("easeIn"), easeOut = c.Number("easeOut");
+    if (easeIn > 0.0 && time < s + easeIn) w = std::min(w, (time - s) / easeIn);
+    if (easeOut > 0.0 && time > e - easeOut) w = std::min(w, (e - time) / easeOut);
+    out[i] = static_cast<float>(std::clamp(w, 0.0, 1.0));
+  }
+  // Overlaps: the later clip (by start) fades in across the shared span.
+  for (size_t i = 0; i < clips.size(); ++i) {
+    for (size_t j = 0; j < clips.size(); ++j) {
+      if (i == j) continue;
+      const TimelineClip& early = clips[i];
+      const TimelineClip& late = clips[j];
+      if (late.start < early.start || (late.start == early.start && j < i)) continue;
+      const double from = late.start;
+      const double to =
+          std::min(static_cast<double>(early.start) + early.duration, static_cast<double>(late.start) + late.duration);
+      if (to <= from || time < from || time > to) continue;
+      const double f = (time - from) / (to - from);
+      out[j] = static_cast<float>(out[j] * f);
+      out[i] = static_cast<float>(out[i] * (1.0 - f));
+    }
+  }
+}
+
 std::vector<const TimelineTrack*> TimelineAsset::GetOutputTracks() const {
   std::vector<const TimelineTrack*> out;
   CollectOutputs(tracks, out, false);
@@ -186,6 +221,14 @@ bool SignalReceiver::Receive(std::string_view signal) {
   if (it == reactions_.end() || !it->second) return false;
   auto reaction = it->second;  // a reaction may replace itself
   reaction();
+  return true;
+}
+
+bool SignalReceiver::Receive(std::string_view signal, const std::any& param) {
+  auto it = paramReactions_.find(signal);
+  if (it == paramReactions_.end() || !it->second) return Receive(signal);
+  auto reaction = it->second;
+  reaction(param);
   return true;
 }
 
@@ -336,7 +379,8 @@ void PlayableDirector::_Fire(float from, float to, bool includeFrom) {
       if (state_ != PlayState::Playing || playableAsset != asset) return;
       GameObject* target = bound ? bound : gameObject();
       bool received = false;
-      for (SignalReceiver* receiver : target->GetComponents<SignalReceiver>()) received |= receiver->Receive(marker.signal);
+      for (SignalReceiver* receiver : target->GetComponents<SignalReceiver>())
+        received |= receiver->Receive(marker.signal, marker.param);
       for (Component* c : target->GetComponents<Component>()) {
         if (auto* notified = dynamic_cast<INotificationReceiver*>(c)) {
           notified->OnNotify(this, marker);

@@ -42,8 +42,12 @@ class PlayableDirector;
 // table; that object is active inside the clip and inactive outside it.
 // A "type" naming a registered kind (TrackKinds.h) keeps the clips' other
 // numbers (booleans as 0 and 1) and texts for that kind. A marker's "param"
-// (a number or a text) is kept as double or std::string; markers added by code
-// carry any type.
+// (a number or a text) is kept as double or std::string, a typed object
+// {"type": name, ...} as its registered reader makes it (TrackKinds.h);
+// markers added by code carry any type.
+// Registered kinds see each evaluation with the time before and after it;
+// TimelineTrack::InputWeights gives their clips' input weights (1 inside, 0
+// outside, linear ease-in and ease-out, overlaps cross-fading).
 struct TimelineClip {
   float start = 0.0f;
   float duration = 0.0f;
@@ -82,6 +86,13 @@ struct TimelineTrack {
   std::vector<TimelineClip> clips;      // animation, activation and virtual-camera tracks
   std::vector<TimelineMarker> markers;  // signal tracks, sorted by time
   std::vector<TimelineTrack> children;  // group tracks
+
+  // The input weight of each clip at `time` (a mixer's view of its inputs):
+  // 1 inside a clip, 0 outside; a clip's "easeIn" and "easeOut" seconds ramp
+  // it linearly from and to 0 at its ends; where two clips overlap, the later
+  // rises linearly from 0 to 1 across the overlap while the earlier falls.
+  // `out` is resized to the clip count (no allocation once large enough).
+  void InputWeights(double time, std::vector<float>& out) const;
 };
 
 struct TimelineAsset {
@@ -111,11 +122,17 @@ class SignalReceiver : public Component {
 
   // One reaction per signal name; a later one replaces it.
   void On(const std::string& signal, std::function<void()> reaction) { reactions_[signal] = std::move(reaction); }
+  // A reaction that takes the marker's param (a text or a number as loaded).
+  void OnParam(const std::string& signal, std::function<void(const std::any& param)> reaction) {
+    paramReactions_[signal] = std::move(reaction);
+  }
   // False when this receiver has no reaction of that name.
   bool Receive(std::string_view signal);
+  bool Receive(std::string_view signal, const std::any& param);
 
  private:
   std::map<std::string, std::function<void()>, std::less<>> reactions_;
+  std::map<std::string, std::function<void(const std::any&)>, std::less<>> paramReactions_;
 };
 
 // Plays a timeline on scaled (or unscaled) time, with tracks bound to objects

@@ -22,4 +22,20 @@ const TimelineTrackKind* TimelineTrackKinds::Find(std::string_view name) {
   return it == Kinds().end() ? nullptr : &it->second;
 }
 
+namespace {
+
+std::map<std::string, TimelineMarkerParams::Reader, std::less<>>& Readers() {
+  static std::map<std::string, TimelineMarkerParams::Reader, std::less<>> readers;
+  return readers;
+}
+
+}  // namespace
+
+void TimelineMarkerParams::Register(std::string type, Reader reader) { Readers()[std::move(type)] = std::move(reader); }
+
+const TimelineMarkerParams::Reader* TimelineMarkerParams::Find(std::string_view type) {
+  auto it = Readers().find(type);
+  return it == Readers().end() ? nullptr : &it->second;
+}
+
 }  // namespace Engine

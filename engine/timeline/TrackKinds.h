@@ -1,5 +1,7 @@
 #pragma once
+#include <any>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,18 @@ class TimelineTrackKinds {
   // A later registration of the same name replaces the earlier one.
   static void Register(std::string name, TimelineTrackKind kind);
   static const TimelineTrackKind* Find(std::string_view name);
+};
+
+// Typed marker params a higher library brings: a marker's "param" object
+// {"type": "<name>", ...fields} is read by the reader registered under that
+// name (which may throw Engine::Error naming a bad field); the marker keeps
+// what it returns. Register before loading timelines that use the type.
+class TimelineMarkerParams {
+ public:
+  using Reader = std::function<std::any(const nlohmann::json& param)>;
+  // A later registration of the same name replaces the earlier one.
+  static void Register(std::string type, Reader reader);
+  static const Reader* Find(std::string_view type);
 };
 
 }  // namespace Engine

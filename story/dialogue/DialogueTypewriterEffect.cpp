@@ -26,7 +26,18 @@ std::vector<std::string> CodePoints(const std::string& text) {
 }  // namespace
 
 void DialogueTypewriterEffect::Awake() {
-  if (auto* sound = Drovane::SoundManager::Instance.Get()) audioSource = sound->audioSource_SFX_Effect;
+  auto* sound = Drovane::SoundManager::Instance.Get();
+  if (!sound) return;
+  audioSource = sound->audioSource_SFX_Effect;
+  if (audioClip || !alternateAudioClips.empty()) return;
+  // Unvoiced by the scene: the dialogue's text sound event.
+  Engine::Ref<DialogueTypewriterEffect> self(this);
+  sound->LoadClip(
+      static_cast<int>(Drovane::AUDIO_EVENT_SFX_Effect::다이얼로그_텍스트),
+      [self](Engine::AudioClipPtr clip) {
+        if (DialogueTypewriterEffect* t = self.Get(); t && !t->audioClip) t->audioClip = std::move(clip);
+      },
+      Drovane::AssetCacheType::Overall);
 }
 
 void DialogueTypewriterEffect::StartTyping(const std::string& text) {

@@ -16,6 +16,8 @@ namespace VantrelPuzzle::Dialogue {
 // The dialogue's letter-by-letter reveal: `charactersPerSecond` code points
 // per real second, each non-blank one voiced by `audioClip` or, when there
 // are some, one of `alternateAudioClips` chosen by the engine's random.
+// Without either it loads the clip of the sound event 4100 (the dialogue's
+// text sound) on creation.
 class DialogueTypewriterEffect : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Dialogue, DialogueTypewriterEffect)

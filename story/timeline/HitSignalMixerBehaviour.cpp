@@ -4,13 +4,15 @@
 #include "engine/GameObject.h"
 #include "engine/timeline/Director.h"
 #include "engine/timeline/TrackKinds.h"
+#include "story/timeline/BaseCommandTrack.h"
 
 namespace VantrelPuzzle {
 
 bool HitSignalMixerBehaviour::CheckCommandExecutable(double start, double end, bool must, double previous,
                                                      double time) {
-  const bool before = previous < start || (previous == 0.0 && start == 0.0);
-  return before && time > start && (must || time <= end);
+  Engine::TimelineClip clip;
+  clip.start = static_cast<float>(start);
+  return BaseCommandMixerBehaviour::_CheckCommandExecutable(BaseClipData{must, &clip, end - start}, time, previous);
 }
 
 void HitSignalMixerBehaviour::Register() {
@@ -21,8 +23,10 @@ void HitSignalMixerBehaviour::Register() {
     if (!character) return;
     Engine::Ref<GameItem::CharacterBase> alive(character);
     for (const Engine::TimelineClip& clip : track.clips) {
-      const bool must = clip.Number("must", 1.0) != 0.0;
-      if (!CheckCommandExecutable(clip.start, clip.start + clip.duration, must, previous, time)) continue;
+      // A clip authored without a duration lasts 0.1 s.
+      BaseClipData data = BaseCommandTrack::ClipData(clip);
+      if (clip.duration <= 0.0f) data.duration = 0.1;
+      if (!BaseCommandMixerBehaviour::_CheckCommandExecutable(data, time, previous)) continue;
       if (!alive) return;
       character->HitSignal(static_cast<float>(clip.Number("hitRatio", 0.5)));
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/timeline/Director.h"
+#include "story/timeline/ParamSignalReceiver.h"
 
 namespace VantrelPuzzle {
 
@@ -9,15 +9,20 @@ namespace VantrelPuzzle {
 struct UltimateSkillParameter {
   float HitDamageRatio = 0.0f;
   bool LaunchSkillAbility = false;
+
+  std::string GetLogMessage() const;
+  void PrintDebugLog() const {}
+  // Marker params of the type "UltimateSkillParameter" (Idempotent).
+  static void Register();
 };
 
-// A special-skill signal marker: a timeline marker whose param is an
-// UltimateSkillParameter.
-class UltimateSkillSignalEmitter {
+// A special-skill signal marker: its signal asset is "UltimateSkillSignal",
+// its param an UltimateSkillParameter.
+class UltimateSkillSignalEmitter : public ParamSignalEmitter<UltimateSkillParameter> {
  public:
   static constexpr const char* Signal = "UltimateSkillSignal";
   static Engine::TimelineMarker Make(float time, UltimateSkillParameter parameter = {}) {
-    return Engine::TimelineMarker{time, Signal, parameter};
+    return ParamSignalEmitter<UltimateSkillParameter>::Make(time, Signal, parameter);
   }
 };
 

@@ -1,8 +1,7 @@
 #pragma once
-#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
-#include "engine/timeline/Director.h"
+#include "story/timeline/ParamSignalReceiver.h"
 #include "story/timeline/UltimateSkillSignalEmitter.h"
 
 namespace VantrelPuzzle::Battle {
@@ -13,15 +12,19 @@ namespace VantrelPuzzle {
 
 // Takes the special-skill markers of a timeline on its object and hands
 // their parameter to the cut-in player; other markers pass by.
-class UltimateSkillSignalReceiver : public Engine::Component, public Engine::INotificationReceiver {
+class UltimateSkillSignalReceiver : public ParamSignalReceiver<UltimateSkillParameter> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle, UltimateSkillSignalReceiver)
   ENGINE_COMPONENT(UltimateSkillSignalReceiver)
 
+  UltimateSkillSignalReceiver() { signalAssets = {UltimateSkillSignalEmitter::Signal}; }
+
   Engine::Ref<Battle::SpecialSkillPlayer> specialSkillPlayer;
 
-  void OnNotify(Engine::PlayableDirector* origin, const Engine::TimelineMarker& marker) override;
   void RemapReferences(const Engine::CloneMap& map) override;
+
+ protected:
+  void OnSignal(const UltimateSkillParameter& param) override;
 };
 
 }  // namespace VantrelPuzzle

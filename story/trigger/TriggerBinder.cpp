@@ -2,7 +2,6 @@
 
 #include "framework/core/Utils.h"
 #include "story/trigger/TriggerFns.h"
-#include "story/trigger/TriggerTouchButton.h"
 
 namespace VantrelPuzzle::Trigger {
 
@@ -33,12 +32,6 @@ void TriggerBinder::DisableTriggerObject() {
   _dirty = true;
   Drovane::Utils::SetObjectActive(gameObject(), false);
   _enableTrigger = false;
-}
-
-void TriggerTouchButton::OnClick() {
-  _OnEndTrigger();
-  Drovane::Utils::SetObjectActive(focusObject, false);
-  if (customClickHandler) customClickHandler();
 }
 
 }  // namespace VantrelPuzzle::Trigger

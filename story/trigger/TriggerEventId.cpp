@@ -191,3 +191,12 @@ std::optional<TriggerEventId> ParseTriggerEventId(std::string_view name, bool ig
 }
 
 }  // namespace VantrelPuzzle::Trigger
+
+namespace VantrelPuzzle::Trigger {
+
+std::string TriggerEventIdText(TriggerEventId id) {
+  const std::string_view name = TriggerEventIdToName(id);
+  return name.empty() ? std::to_string(static_cast<int32_t>(id)) : std::string(name);
+}
+
+}  // namespace VantrelPuzzle::Trigger

@@ -8,7 +8,10 @@
 namespace VantrelPuzzle::Trigger {
 
 // A control's tutorial touch target: its focus highlight shows while started;
-// a touch ends it and then runs the screen's own handler.
+// a touch ends it, runs the screen's own handler and passes the touch on to
+// the top-most control beneath. The touch area calling OnClick lies inside
+// the focus object, so once the focus is hidden the ray cast finds the
+// control beneath, not the touch area again.
 class TriggerTouchButton : public TriggerObjectBase {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Trigger, TriggerTouchButton)
@@ -20,6 +23,15 @@ class TriggerTouchButton : public TriggerObjectBase {
   std::function<void()> customClickHandler;
 
   void OnClick();
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ protected:
+  void OnEnable() override;
+  void _OnStartTrigger() override;
+  void _OnEndTrigger() override;
+
+ private:
+  void _SendClickEvent();
 };
 
 }  // namespace VantrelPuzzle::Trigger

@@ -72,10 +72,13 @@ class LobbyScreens : public BootTest {
     VantrelPuzzle::Network::BaseSession::OnPacket = [&script](const char*, bool, const PellowBase::PacketBase& p) {
       script.Heard("packet " + VantrelPuzzle::Network::PacketName(p));
     };
-    Drovane::UIManager::Instance()->OnUIOpen.AddListener(
+    Engine::Ref<Drovane::UIManager> windows(Drovane::UIManager::Instance());
+    const int token = windows->OnUIOpen.AddListener(
         [&script](Drovane::BaseUI* ui) { script.Heard("window open " + ui->ClassName()); });
     lastStep.reset();
     Until([&] { return script.Step(RealSecondsSinceLastStep()) != LobbyScript::Status::Running; }, 60000);
+    // The script goes with this call: windows opened later must not reach it.
+    if (Drovane::UIManager* manager = windows.Get()) manager->OnUIOpen.RemoveListener(token);
     VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
     return script.status();
   }

@@ -1,6 +1,8 @@
 // The lobby script: parsing, and its commands over the lobby window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LobbyFixture.h"
 #include "data/DataTable.h"
 #include "data/HeroTable.h"
@@ -8,11 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/DontDestroyOnLoad.h"
 #include "framework/ui/ButtonBinding.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/UIMessageBox.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
+#include "story/trigger/TriggerManager.h"
 
 using VantrelPuzzle::DevTools::LobbyScript;
 using VantrelPuzzle::Lobby::DotALARM_TYPE;
@@ -222,3 +226,33 @@ TEST_F(LobbyScriptTest, ExtensionVerbsFailWithoutTheirToolsAndRunWhenRegistered)
 }
 
 }  // namespace
+TEST_F(LobbyScriptTest, TheTutorialTouchOnTheCharacterButtonEndsItsTriggerAndPassesTheTouchOn) {
+  using VantrelPuzzle::Trigger::TriggerManager;
+  // As under the root object: made before the lobby, kept over scene loads.
+  TriggerManager::CreateInstance();
+  TriggerManager* triggers = TriggerManager::Instance();
+  triggers->gameObject()->AddComponent<Drovane::DontDestroyOnLoad>();
+  VantrelLobbyUI* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  int characterClicks = 0;
+  for (Engine::Button* b : Drovane::ButtonBinding::Find(lobby->gameObject(), "OnClickCharacter"))
+    b->onClick.AddListener([&] { ++characterClicks; });
+  triggers->RegistTrigger(VantrelPuzzle::Trigger::TriggerEventId::터치_하단바_캐릭터);
+  Load("wait-trigger 터치_하단바_캐릭터\ntouch TutorialCharacterTouch\ntriggers\n");
+  EXPECT_EQ(Run(), LobbyScript::Status::Done);
+  EXPECT_EQ(characterClicks, 1);
+  EXPECT_NE(std::find_if(outLines.begin(), outLines.end(),
+                         [](const std::string& l) { return l.rfind("script: triggers registered: none;", 0) == 0; }),
+            outLines.end());
+
+  // An id no object carries: the wait fails after 30 s, naming what it saw.
+  ASSERT_EQ(TriggerManager::TryInstance(), triggers);
+  EXPECT_FALSE(triggers->IsAtivateTrigger(VantrelPuzzle::Trigger::TriggerEventId::터치_하단바_캐릭터));
+  triggers->RegistTrigger(VantrelPuzzle::Trigger::TriggerEventId::터치_하단바_상점);
+  Load("wait-trigger 터치_하단바_상점\n");
+  EXPECT_EQ(Run(64 * 32), LobbyScript::Status::Failed);
+  ASSERT_EQ(errLines.size(), 1u);
+  EXPECT_EQ(errLines[0], "script: failed 1 wait-trigger 터치_하단바_상점: registered: 터치_하단바_상점; " +
+                             std::to_string(triggers->EnabledObjects().size()) +
+                             " enabled objects, started: none after 30 s");
+}

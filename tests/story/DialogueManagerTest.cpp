@@ -5,12 +5,15 @@
 
 #include "PellowEnums.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/asset/AddressablesManager.h"
 #include "story/DialogueManager.h"
@@ -19,6 +22,7 @@
 #include "story/trigger/TriggerEventId.h"
 #include "story/trigger/TriggerFns.h"
 #include "story/trigger/TriggerManager.h"
+#include "story/trigger/TriggerTouchButton.h"
 
 using VantrelPuzzle::Dialogue::DialogueManager;
 namespace Trigger = VantrelPuzzle::Trigger;
@@ -78,14 +82,21 @@ TEST_F(DialogueManagerTest, KeysWaitForTheLoadAndTheFirstOfAFrameStartsTheStory)
   EXPECT_TRUE(Said("첫 임무를 마쳤구나"));
   EXPECT_EQ(System()->GetVariable("TriggerId"), VantrelPuzzle::Dialogue::Facility::DialogueValue::String("시작_로비"));
   EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Running);
-  // Played through: the progress is stored one frame after the last line.
+  // Played through: the last step waits for the Character button's key.
+  Trigger::TriggerManager::Instance();
   for (int i = 0; i < 3; ++i) {
     manager->ContinueConversation();
     Frames(2);
   }
-  EXPECT_TRUE(Said("end MainQuest_2"));
   EXPECT_TRUE(Said("progress 1"));
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 1);
+  EXPECT_FALSE(Said("end MainQuest_2"));
+  EXPECT_TRUE(Trigger::TriggerManager::Instance()->IsAtivateTrigger(Trigger::TriggerEventId::터치_하단바_캐릭터));
+  manager->Trigger("터치_하단바_캐릭터");
+  Frames(2);
+  manager->ContinueConversation();
+  Frames(2);
+  EXPECT_TRUE(Said("end MainQuest_2"));
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 2);
   EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ending);
   Frames(66);
   EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ready);
@@ -207,4 +218,57 @@ TEST_F(DialogueManagerTest, TriggerAndUntriggerActWhenTheirLineIsLeft) {
   EXPECT_EQ(manager->BG->color.a, 0.0f);
   run("SaveProgress(\"\") ; SaveProgress(5)");
   EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 5);
+}
+
+// From the story's Trigger command to the key back in the conversation, with
+// the lobby's arrangement: a touch area inside the focus, over a control.
+TEST_F(DialogueManagerTest, TheStorysTriggerShowsTheFocusAndTheTouchLetsTheStoryGoOn) {
+  Trigger::TriggerManager::CreateInstance();
+  // Away from the dialogue's own canvas.
+  const Engine::Vector2 at{5000.0f, 5000.0f};
+  auto* control = Engine::GameObject::CreateUI("CharacterButton");
+  control->rectTransform()->SetAnchoredPosition(at);
+  control->AddComponent<Engine::Image>();
+  int controlClicks = 0;
+  control->AddComponent<Engine::Button>()->onClick.AddListener([&] { ++controlClicks; });
+  auto* holder = Engine::GameObject::CreateUI("TutorialCharacterTouch");
+  holder->rectTransform()->SetAnchoredPosition(at);
+  holder->SetActive(false);
+  auto* focus = Engine::GameObject::CreateUI("Focus");
+  focus->transform()->SetParent(holder->transform(), false);
+  auto* area = Engine::GameObject::CreateUI("TouchArea");
+  area->transform()->SetParent(focus->transform(), false);
+  area->AddComponent<Engine::Image>();
+  auto* touch = holder->AddComponent<Trigger::TriggerTouchButton>();
+  touch->triggerEventId = Trigger::TriggerEventId::터치_하단바_캐릭터;
+  touch->focusObject = focus;
+  int areaClicks = 0;
+  area->AddComponent<Engine::Button>()->onClick.AddListener([&] {
+    ++areaClicks;
+    touch->OnClick();
+  });
+  holder->SetActive(true);
+  EXPECT_FALSE(focus->activeSelf());
+
+  manager->ResetProgress();
+  manager->LoadConversation("QuestDialogue_Main", "MainQuest_2", {}, {}).Forget();
+  manager->TriggerStartQuestId(102);
+  for (int i = 0; i < 200 && manager->IsLoading(); ++i) Frames(1);
+  Frames(1);
+  for (int i = 0; i < 3; ++i) {
+    manager->ContinueConversation();
+    Frames(2);
+  }
+  ASSERT_TRUE(focus->activeSelf());
+  ASSERT_TRUE(Said("아래의 캐릭터 버튼을 눌러 봐."));
+  Engine::Input::InjectPointerDown(at);
+  Engine::Input::InjectPointerUp(at);
+  Frames(3);
+  EXPECT_FALSE(focus->activeSelf());
+  EXPECT_EQ(areaClicks, 1);
+  EXPECT_EQ(controlClicks, 1);
+  EXPECT_TRUE(Said("잘했어!"));
+  manager->ContinueConversation();  // its progress is stored as the last line is left
+  Frames(2);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 2);
 }

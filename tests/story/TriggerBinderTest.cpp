@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "story/trigger/TriggerBinder.h"
 #include "story/trigger/TriggerFns.h"
+#include "story/trigger/TriggerManager.h"
 #include "story/trigger/TriggerTouchButton.h"
 
 namespace Trigger = VantrelPuzzle::Trigger;
@@ -42,6 +43,7 @@ TEST_F(TriggerBinderTest, ATouchEndsTheTriggerHidesTheFocusAndRunsTheScreensHand
   auto* focus = Engine::GameObject::Create("Focus");
   auto* touch = go->AddComponent<Trigger::TriggerTouchButton>();
   touch->focusObject = focus;
+  Trigger::TriggerManager::CreateInstance();
   touch->Trigger();
   EXPECT_TRUE(touch->enableTrigger());
   int clicks = 0;
