@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,8 +29,8 @@ class BakeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::World::Reset();
-    tmp = fs::temp_directory_path() /
-          ("sprite-bake-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    tmp = fs::temp_directory_path() / ("sprite-bake-" + std::to_string(::getpid()) + "-" +
+                                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(tmp);
     fs::create_directories(tmp);
     std::string error;
