@@ -5,12 +5,14 @@
 #include <string>
 
 #include "character/AnimatorControllerLoader.h"
+#include "character/CharacterDecalController.h"
 #include "character/MountBase.h"
 #include "character/NextAnimationBehaviour.h"
 #include "character/RiderBase.h"
 #include "data/EnumNames.h"
 #include "data/RiderModelRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 
@@ -59,7 +61,7 @@ Engine::GameObject* CharacterTemplates::Build(const Engine::TemplateSpec& spec) 
 Engine::GameObject* CharacterTemplates::_Build(const std::string& address, const nlohmann::json& p) {
   static const std::set<std::string, std::less<>> known = {"model",        "name",         "riderType",   "parts",
                                                            "transforms",   "controller",   "attackSound", "footSounds",
-                                                           "branchSounds", "gradeEffects", "shadows"};
+                                                           "branchSounds", "gradeEffects", "shadows",     "decals"};
   for (const auto& [key, value] : p.items()) {
     if (!known.count(key)) {
       Engine::Log::Error("character: template " + address + " has an unknown parameter \"" + key + "\"");
@@ -178,6 +180,32 @@ Engine::GameObject* CharacterTemplates::_Build(const std::string& address, const
   character->characterTransformHolder = transforms;
   character->gradeEffectController = effects;
   character->characterSounds = sounds;
+  // [{"name": "decal_stripes", "material": "Decal_Stripes"}, ...]: decals worn on
+  // the mesh of the MOUNT_DECAL socket; the first is shown. Material names are
+  // data, never paths.
+  if (auto list = p.find("decals"); list != p.end() && list->is_array() && !list->empty()) {
+    Engine::Transform* socket = transforms->GetTransformFirst(CHARACTER_TRANSFORM_TYPE::MOUNT_DECAL);
+    if (!socket) throw std::runtime_error("decals need a MOUNT_DECAL transform");
+    auto* mesh = socket->gameObject()->AddComponent<Engine::Renderer>();
+    auto base = std::make_shared<Engine::Material>();
+    base->name = socket->gameObject()->name();
+    mesh->SetMaterials({base});
+    // Two levels under the model, where the controller looks for its owner.
+    Engine::GameObject* holder = Child(body, "Decals");
+    holder->AddComponent<CharacterDecalController>();
+    std::vector<Engine::GameObject*> shown;
+    for (const auto& d : *list) {
+      Engine::GameObject* go = Engine::GameObject::Create(d.at("name").get<std::string>());
+      go->SetActive(false);
+      go->transform()->SetParent(holder->transform(), false);
+      auto* decal = go->AddComponent<CharacterDeacal>();
+      decal->decalMaterial = std::make_shared<Engine::Material>();
+      decal->decalMaterial->name = d.at("material").get<std::string>();
+      shown.push_back(go);
+    }
+    // Each registers as it is first shown; the first, shown last, wins.
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->SetActive(true);
+  }
   guard.go = nullptr;
   return root;
 }

@@ -74,6 +74,12 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
   return {w > 0 ? (s.x - ox) / w : 0.0f, h > 0 ? (s.y - oy) / h : 0.0f, s.z};
 }
 
+Texture2D Camera::Render(int width, int height) const {
+  if (width < 1 || height < 1) return {};
+  if (renderer) return renderer->Render(*this, width, height);
+  return Texture2D(width, height, backgroundColor);
+}
+
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 

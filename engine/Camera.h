@@ -1,6 +1,9 @@
 #pragma once
+#include <memory>
 #include <vector>
+
 #include "engine/Component.h"
+#include "engine/ICameraRenderer.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
@@ -27,6 +30,11 @@ class Camera : public Component {
   int cullingMask = -1;
   // Viewport rectangle in 0..1 of the screen.
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+
+  // Draws the view for Render; none leaves it to the background colour.
+  std::shared_ptr<ICameraRenderer> renderer;
+  // The camera's view as a picture (sizes below 1 give an empty picture).
+  Texture2D Render(int width, int height) const;
 
   static Camera* main();
   static const std::vector<Camera*>& allCameras();

@@ -11,7 +11,9 @@
 //                             resumed after an interruption, so an attempt cut off may be made again
 //   "mountready"      n       "mount=TableId;created=T"   mounts waiting in the taming slots
 //   "search_seeded"   0       "1"                          the new account's search was handed out
-//   "capturemission"  map id  "<mount>=<count>;..."        mounts captured on that map (the 4823 notify)
+//   "capturemission"  map id x 100 + level  "<mount>=<count>;..."
+//                             the mission's mounts captured on that map at that search level (the 4823 notify)
+//   "capturereward"   map id  "level=L;next=T"            the highest level whose capture mission is complete
 // Revivals are the revival family's; cages are the item family's "items" rows.
 #include <algorithm>
 #include <climits>
@@ -37,6 +39,7 @@
 #include "server/Families.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -55,6 +58,7 @@ constexpr const char* kProgress = "searchprogress";
 constexpr const char* kMountReady = "mountready";
 constexpr const char* kSeeded = "search_seeded";
 constexpr const char* kCaptureMission = "capturemission";
+constexpr const char* kCaptureReward = "capturereward";
 constexpr int32_t kCageType = 17;
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
@@ -85,6 +89,19 @@ class CaptureTables {
     if (it == _groups.end()) return std::nullopt;
     return it->second;
   }
+  // The capture mission of a map's search level: its mounts and the count of each.
+  struct Mission {
+    std::vector<int32_t> mounts;
+    std::vector<int32_t> counts;
+  };
+  std::optional<Mission> MissionOf(int32_t mapId, int64_t level) const {
+    auto it = _levelMissions.find({mapId, level});
+    if (it == _levelMissions.end()) return std::nullopt;
+    auto m = _missions.find(it->second);
+    if (m == _missions.end()) return std::nullopt;
+    return m->second;
+  }
+  bool HasLevel(int32_t mapId, int64_t level) const { return _levelMissions.count({mapId, level}) > 0; }
   int64_t CapturePoint(int64_t monsterId) const {
     auto it = _capturePoints.find(monsterId);
     return it == _capturePoints.end() ? 0 : it->second;
@@ -136,6 +153,24 @@ class CaptureTables {
     });
     Rows(Read(root + "/tables/MonsterTable.json"),
          [this](int64_t id, const nlohmann::json& row) { _capturePoints[id] = Int(row, "CapturePoint"); });
+    // Search levels have no id column: a (map, level) pair names the row.
+    for (const auto& row : TableRows(root + "/tables/SearchLevelTable.json"))
+      _levelMissions[{static_cast<int32_t>(Int(row, "MapId")), Int(row, "SearchLevel")}] = Int(row, "CaptureMission");
+    Rows(Read(root + "/tables/SearchCaptureMissionTable.json"), [this](int64_t id, const nlohmann::json& row) {
+      Mission m;
+      const auto& mounts = row.value("MountId_array", nlohmann::json::array());
+      const auto& counts = row.value("Count_array", nlohmann::json::array());
+      if (!mounts.is_array() || !counts.is_array()) return;
+      if (mounts.size() != counts.size())
+        Engine::Log::Warningf("standin: capture mission {} lists {} mounts and {} counts; the shorter list holds", id,
+                              mounts.size(), counts.size());
+      for (size_t i = 0; i < std::min(mounts.size(), counts.size()); ++i) {
+        if (!mounts[i].is_number_integer() || !counts[i].is_number_integer()) continue;
+        m.mounts.push_back(static_cast<int32_t>(std::clamp<int64_t>(mounts[i].get<int64_t>(), 0, INT32_MAX)));
+        m.counts.push_back(static_cast<int32_t>(std::clamp<int64_t>(counts[i].get<int64_t>(), 0, INT32_MAX)));
+      }
+      _missions[id] = std::move(m);
+    });
   }
 
   std::once_flag _once;
@@ -144,6 +179,8 @@ class CaptureTables {
   std::map<int64_t, Item> _items;
   std::map<int64_t, Group> _groups;
   std::map<int64_t, int64_t> _capturePoints;
+  std::map<std::pair<int32_t, int64_t>, int64_t> _levelMissions;
+  std::map<int64_t, Mission> _missions;
 };
 
 struct Shared {
@@ -246,30 +283,92 @@ std::vector<PellowBase::BuildingMountReadySlotData> ReadySlots(PlayerStore& stor
   return out;
 }
 
-// Counts the captured mount on the map's mission and tells the client the
-// map's counts so far; the stand-in's missions never level up.
-PacketPtr CaptureMissionNotify(PlayerStore& store, int64_t userId, int32_t mapId, int32_t level, int32_t mountId) {
-  PellowBase::SearchCaptureMissionData data;
-  data.SearchMapId = mapId;
-  data.SearchLevel = level;
-  if (auto body = store.GetRow(userId, kCaptureMission, mapId)) {
+int64_t MissionKey(int32_t mapId, int64_t level) { return static_cast<int64_t>(mapId) * 100 + level; }
+
+// The counts of one mission row; broken entries are dropped rather than trusted.
+std::map<int32_t, int32_t> MissionCounts(PlayerStore& store, int64_t userId, int32_t mapId, int64_t level) {
+  std::map<int32_t, int32_t> counts;
+  if (auto body = store.GetRow(userId, kCaptureMission, MissionKey(mapId, level))) {
     for (const auto& [key, value] : Parse(*body)) {
       const long long mount = std::strtoll(key.c_str(), nullptr, 10);
       const long long count = std::strtoll(value.c_str(), nullptr, 10);
-      // A broken row entry is dropped rather than trusted.
       if (mount > 0 && mount <= INT32_MAX && count > 0 && count <= INT32_MAX)
-        data.CaptureMountMap[static_cast<int32_t>(mount)] = static_cast<int32_t>(count);
+        counts[static_cast<int32_t>(mount)] = static_cast<int32_t>(count);
     }
   }
-  if (mountId > 0) {
+  return counts;
+}
+
+std::optional<PellowBase::SearchCaptureMissionRewardTimeData> RewardRecord(PlayerStore& store, int64_t userId,
+                                                                           int32_t mapId) {
+  auto body = store.GetRow(userId, kCaptureReward, mapId);
+  if (!body) return std::nullopt;
+  const auto f = Parse(*body);
+  const int64_t level = Num(f, "level");
+  if (level < 1 || level > INT32_MAX) return std::nullopt;
+  PellowBase::SearchCaptureMissionRewardTimeData data;
+  data.SearchMapId = mapId;
+  data.RewardSearchLevel = static_cast<int32_t>(level);
+  data.NextRewardTime = Engine::DateTime::FromUnixSeconds(Num(f, "next"));
+  return data;
+}
+
+// Counts a captured mount on the mission of the map's search level (mounts
+// the mission does not list are not counted) and tells the client. The
+// capture that completes the mission makes that level the map's reward level;
+// when the map has a next level the notify says it levelled up.
+PacketPtr CaptureMissionNotify(PlayerStore& store, const CaptureTables& tables, int64_t userId, int32_t mapId,
+                               int64_t level, int32_t mountId) {
+  PellowBase::SearchCaptureMissionData data;
+  data.SearchMapId = mapId;
+  data.SearchLevel = static_cast<int32_t>(std::clamp<int64_t>(level, 1, INT32_MAX));
+  data.CaptureMountMap = MissionCounts(store, userId, mapId, level);
+  const auto mission = tables.MissionOf(mapId, level);
+  const bool listed =
+      mission && std::find(mission->mounts.begin(), mission->mounts.end(), mountId) != mission->mounts.end();
+  if (mountId > 0 && listed) {
     int32_t& count = data.CaptureMountMap[mountId];
     if (count < INT32_MAX) ++count;
   }
   RowText::Fields fields;
   for (const auto& [mount, count] : data.CaptureMountMap) fields[std::to_string(mount)] = std::to_string(count);
-  store.PutRow(userId, kCaptureMission, mapId, RowText::Format(fields));
+  store.PutRow(userId, kCaptureMission, MissionKey(mapId, level), RowText::Format(fields));
+
   auto notify = std::make_unique<CG::GCUpdateCaptureMissionNotiPacket>();
+  const auto reward = RewardRecord(store, userId, mapId);
+  const bool done = reward && reward->RewardSearchLevel >= level;
+  bool complete = mission && !mission->mounts.empty() && !done;
+  for (size_t i = 0; complete && i < mission->mounts.size(); ++i) {
+    auto it = data.CaptureMountMap.find(mission->mounts[i]);
+    complete = it != data.CaptureMountMap.end() && it->second >= mission->counts[i];
+  }
+  if (complete) {
+    store.PutRow(userId, kCaptureReward, mapId,
+                 RowText::Format({{"level", std::to_string(level)}, {"next", std::to_string(Now())}}));
+    notify->SearchCaptureMissionRewardTimeData = RewardRecord(store, userId, mapId);
+    notify->IsLevelUp = tables.HasLevel(mapId, level + 1);
+  }
   notify->SearchCaptureMissionData = std::move(data);
+  return notify;
+}
+
+// Every stored mission and reward level, as the login's mission notify.
+PacketPtr CaptureMissionsNotify(PlayerStore& store, int64_t userId) {
+  auto notify = std::make_unique<CG::GCSendSearchCaptureMissionDataNotifyPacket>();
+  for (auto& [key, body] : store.Rows(userId, kCaptureMission)) {
+    if (key < 100 || key / 100 > INT32_MAX) continue;  // rows from before levels were counted
+    const auto mapId = static_cast<int32_t>(key / 100);
+    PellowBase::SearchCaptureMissionData data;
+    data.SearchMapId = mapId;
+    data.SearchLevel = static_cast<int32_t>(key % 100);
+    data.CaptureMountMap = MissionCounts(store, userId, mapId, key % 100);
+    notify->SearchCaptureMissionDataList.push_back(std::move(data));
+  }
+  for (auto& [mapId, body] : store.Rows(userId, kCaptureReward)) {
+    if (mapId < 1 || mapId > INT32_MAX) continue;
+    if (auto record = RewardRecord(store, userId, static_cast<int32_t>(mapId)))
+      notify->SearchCaptureMissionRewardTimeDataList.push_back(*record);
+  }
   return notify;
 }
 
@@ -439,7 +538,7 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
   c.store.PutRow(c.userId, kMountReady, slotId,
                  RowText::Format({{"mount", std::to_string(mountId)}, {"created", std::to_string(Now())}}));
   out.push_back(ReadySlotNotify(c.store, c.userId));
-  out.push_back(CaptureMissionNotify(c.store, c.userId, req->SearchMapId, static_cast<int32_t>(row->level), mountId));
+  out.push_back(CaptureMissionNotify(c.store, shared.tables, c.userId, req->SearchMapId, row->level, mountId));
   // The capture ends the search here: no end request follows it.
   row->clear[at] = 1;
   row->Write(c.store, c.userId, req->SearchMapId);
@@ -557,10 +656,13 @@ void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_RetryCaptureReqPacketId),
                     [shared](GameContext& c, const PellowBase::PacketBase& r) { return RetryCapture(c, *shared, r); });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_EndSearchReqPacketId), EndSearch);
-  // The taming slots go out with the first after-login step.
+  // The taming slots and the capture missions go out with the first after-login step.
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     std::vector<PacketPtr> out;
-    if (c.userId != 0) out.push_back(ReadySlotNotify(c.store, c.userId));
+    if (c.userId != 0) {
+      out.push_back(ReadySlotNotify(c.store, c.userId));
+      out.push_back(CaptureMissionsNotify(c.store, c.userId));
+    }
     return out;
   });
 }

@@ -1,6 +1,9 @@
 #include "sprite/baking/CaptureSource.h"
 
+#include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "sprite/image/Png.h"
@@ -24,6 +27,8 @@ Engine::Texture2D SyntheticCapture::Capture(const CaptureView& v, int w, int h) 
   const float unit = std::fabs(v.lineTop - v.lineBot);  // the model's height
   if (v.particle) {
     Engine::Texture2D img(w, h, Engine::Color::black());
+    // Sparks cast no shadow, and the effect shows only while it exists.
+    if (v.pass == CaptureView::Pass::Shadow || !v.particleInstance) return img;
     const float cy = (v.lineTop + v.lineBot) * 0.5f;
     const float radius = unit * (0.08f + 0.35f * v.age / std::fmax(v.duration, 1e-6f));
     const float thick = std::fmax(1.5f, unit * 0.05f);
@@ -82,16 +87,21 @@ Engine::Texture2D SyntheticCapture::Capture(const CaptureView& v, int w, int h) 
   return img;
 }
 
-Engine::Color FramesCapture::ReadFirstPixel(const CaptureView& view, int w, int h) {
-  Tools::Png::Decoded mask = Tools::Png::Read(folder_ / "mask.png");
-  if (mask.image) return mask.image->GetPixel(0, 0);
-  return Capture(view, w, h).GetPixel(0, 0);
-}
-
 Engine::Texture2D FramesCapture::Capture(const CaptureView& v, int w, int h) {
   const char* prefix = v.pass == CaptureView::Pass::Shadow ? "s" : v.pass == CaptureView::Pass::Color ? "c" : "";
-  const auto file = folder_ / v.character / v.animationName / std::to_string(v.direction) /
-                    (prefix + std::to_string(v.frame) + ".png");
+  std::filesystem::path file = folder_ / v.character / v.animationName / std::to_string(v.direction) /
+                               (prefix + std::to_string(v.frame) + ".png");
+  if (v.pass == CaptureView::Pass::None) {
+    file = folder_ / "mask.png";
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+      std::vector<std::filesystem::path> animations;
+      for (const auto& e : std::filesystem::directory_iterator(folder_ / v.character, ec))
+        if (e.is_directory()) animations.push_back(e.path());
+      std::sort(animations.begin(), animations.end());
+      if (!animations.empty()) file = animations.front() / "0" / "0.png";
+    }
+  }
   Tools::Png::Decoded d = Tools::Png::Read(file);
   if (d.image && d.image->width() == w && d.image->height() == h) return *d.image;
   if (logged_.insert(file.string()).second) {

@@ -9,9 +9,11 @@
 
 namespace Quill::TwoD {
 
-// What a capture sees of the baking scene.
+// What a capture sees of the baking scene: the running generator's direction,
+// frame and pass (None for the calibration shot), the subject's state and
+// the scene's switches as the capture found them.
 struct CaptureView {
-  enum class Pass { Body, Shadow, Color };
+  enum class Pass { None, Body, Shadow, Color };
   std::string character;
   std::string animationName;
   int direction = 0;
@@ -23,6 +25,13 @@ struct CaptureView {
   float age = 0.0f;       // seconds into the clip (frame / frame rate)
   float duration = 1.0f;  // clip length
   Engine::Color clearColor = Engine::Color::clear();
+  float rootYaw = 0.0f;     // the root's turning, degrees
+  std::string state;        // the subject's animation state
+  float stateTime = 0.0f;   // and its time
+  bool shadowOnly = false;  // the subject's renderers cast shadows only
+  bool floorShown = false;
+  int colorTexture = 1;  // texture the colour packs show (1 or 2)
+  bool particleInstance = false;
   // Screen y of the calibration lines, in capture pixels.
   float lineTop = 0.0f;
   float lineBot = 0.0f;
@@ -33,10 +42,6 @@ class ICaptureSource {
  public:
   virtual ~ICaptureSource() = default;
   virtual Engine::Texture2D Capture(const CaptureView& view, int w, int h) = 0;
-  // The background colour: pixel (0, 0) of a capture (the calibration view).
-  virtual Engine::Color ReadFirstPixel(const CaptureView& view, int w, int h) {
-    return Capture(view, w, h).GetPixel(0, 0);
-  }
 };
 
 // A deterministic software renderer: a hard-edged ellipse torso with a limb
@@ -51,14 +56,14 @@ class SyntheticCapture : public ICaptureSource {
 };
 
 // Pre-rendered captures "<folder>/<character>/<animation>/<d>/<i>.png",
-// "s<i>.png", "c<i>.png" (the layout --dump-captures writes); a
-// missing or broken file gives the clear colour, logged once per file.
+// "s<i>.png", "c<i>.png" (the layout --dump-captures writes); the calibration
+// shot is "<folder>/mask.png", else body frame 0 of direction 0 of the
+// character's first animation. A missing or broken file gives the clear
+// colour, logged once per file.
 class FramesCapture : public ICaptureSource {
  public:
   explicit FramesCapture(std::filesystem::path folder) : folder_(std::move(folder)) {}
   Engine::Texture2D Capture(const CaptureView& view, int w, int h) override;
-  // "<folder>/mask.png" when there is one, else the view's capture.
-  Engine::Color ReadFirstPixel(const CaptureView& view, int w, int h) override;
 
  private:
   std::filesystem::path folder_;

@@ -9,9 +9,17 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/device/Screen.h"
 #include "sprite/baking/CaptureSource.h"
-#include "sprite/baking/FrameTrim.h"
-#include "sprite/baking/SafePath.h"
+#include "sprite/baking/SceneCapture.h"
+#include "sprite/baking/SpriteGeneratorCharacterManager.h"
+#include "sprite/baking/SpriteParticleGenerator.h"
 #include "sprite/image/Png.h"
 
 namespace Quill::TwoD {
@@ -24,37 +32,6 @@ namespace {
 Engine::Color ColorOf(const json& j, Engine::Color fallback) {
   if (!j.is_array() || j.size() != 4) return fallback;
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
-}
-
-bool WriteText(const fs::path& path, const std::string& text, std::string& error) {
-  return Tools::Png::WriteFileAtomic(path, std::vector<uint8_t>(text.begin(), text.end()), &error);
-}
-
-// Deletes and recreates one output folder, after the path check.
-bool FreshFolder(const fs::path& assets, const std::vector<std::string>& parts, fs::path& out, std::string& error) {
-  if (!Tools::SafePath::Join(assets, parts, out, error)) return false;
-  std::error_code ec;
-  fs::remove_all(out, ec);
-  if (ec) {
-    error = "cannot remove " + out.string() + ": " + ec.message();
-    return false;
-  }
-  fs::create_directories(out, ec);
-  if (ec) {
-    error = "cannot create " + out.string() + ": " + ec.message();
-    return false;
-  }
-  return true;
-}
-
-// A render target holds 8 bits per channel: captures are kept at that
-// precision, so saved captures bake to the same sprites.
-Engine::Texture2D Quantize(Engine::Texture2D t) {
-  for (Engine::Color& c : t.pixels()) {
-    c = {Tools::Png::ToByte(c.r) / 255.0f, Tools::Png::ToByte(c.g) / 255.0f, Tools::Png::ToByte(c.b) / 255.0f,
-         Tools::Png::ToByte(c.a) / 255.0f};
-  }
-  return t;
 }
 
 }  // namespace
@@ -91,7 +68,8 @@ bool BakeConfig::Load(const fs::path& file, BakeConfig& c, std::string& error) {
     using F = Tools::TextureTools::ImageFilterMode;
     c.filterMode = filter == "Nearest" ? F::Nearest : filter == "Biliner" ? F::Biliner : F::Average;
     c.captureSource = j.value("captureSource", c.captureSource);
-    if (j.contains("characters")) {
+    c.characterManager = j.contains("characters");
+    if (c.characterManager) {
       for (const json& ch : j["characters"])
         c.characters.push_back({ch.at("name").get<std::string>(), ch.value("willGenerate", true)});
     } else {
@@ -130,38 +108,7 @@ float SpriteBaker::TextureScale(const BakeConfig& c) {
   return distance > 0.0f ? c.pixelHeight / distance : 0.0f;
 }
 
-SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
-                                     const std::function<void(const std::string&)>& print) {
-  print("Please wait...");
-  // Validation: nothing is written before all of it passes.
-  if (std::fabs(c.lineTop - c.lineBot) < 1.0f || c.lineTop < c.lineBot) {
-    print("The top line and bot line MUST NOT be overlapping on the Game View!");
-    return Result::VALIDATION_FAILED;
-  }
-  if (c.characters.empty()) {
-    print("You must to assign your characters to SpriteGeneratorCharacterManager");
-    return Result::VALIDATION_FAILED;
-  }
-  if (!c.outputTemplates.empty() && c.outputTemplates.size() != c.characters.size()) {
-    print("outputTemplates must have one entry per character: run Quill / TwoD / Multi Characters");
-    return Result::VALIDATION_FAILED;
-  }
-  for (const auto& g : c.generators) {
-    if (!g.enabled) continue;
-    const int quantity = static_cast<int>(std::nearbyint(g.frameRate * g.duration));
-    if (quantity <= 0) {
-      print(fmt::format("validation: generator \"{}\" has no frames", g.animationName));
-      return Result::VALIDATION_FAILED;
-    }
-    if (g.type == "character") {
-      bool found = false;
-      for (const auto& [name, len] : c.clips) found = found || (name == g.animationName && len > 0.0f);
-      if (!found) {
-        print(fmt::format("validation: the subject has no clip \"{}\"", g.animationName));
-        return Result::VALIDATION_FAILED;
-      }
-    }
-  }
+Engine::Ref<SpriteGeneratorManager> SpriteBaker::BuildScene(const BakeConfig& c, const Options& o, std::string& error) {
   std::unique_ptr<ICaptureSource> source;
   if (c.captureSource == "synthetic") {
     source = std::make_unique<SyntheticCapture>();
@@ -169,164 +116,179 @@ SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
     fs::path folder = c.captureSource.substr(7);
     source = std::make_unique<FramesCapture>(folder.is_absolute() ? folder : c.configFolder / folder);
   } else {
-    print(fmt::format("validation: unknown capture source \"{}\"", c.captureSource));
-    return Result::VALIDATION_FAILED;
+    error = fmt::format("validation: unknown capture source \"{}\"", c.captureSource);
+    return nullptr;
   }
-  print("Start generating sprites");
+  Engine::Screen::SetResolution(c.screenWidth, c.screenHeight);
+  const float h = static_cast<float>(c.screenHeight);
 
-  const int ch = c.captureHeight;
-  const int cw = Tools::ScreenshotTools::MaxWidthFor(ch, c.screenWidth, c.screenHeight);
-  const float toCapture = static_cast<float>(ch) / static_cast<float>(c.screenHeight);
-  const float scale = TextureScale(c);
-  bool failed = false;
+  // An orthographic camera one world unit per screen pixel, centred on the
+  // screen, so a line's world y is its screen y.
+  Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition({0, h * 0.5f, -10});
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = h * 0.5f;
+  camera->backgroundColor = c.clearColor;
 
-  struct Job {
-    std::string character;
-    const BakeConfig::Generator* gen;
-  };
-  std::vector<Job> jobs;
-  for (size_t k = 0; k < c.characters.size(); ++k) {
-    if (!c.characters[k].willGenerate) continue;
-    const std::string name = k < c.outputTemplates.size() ? c.outputTemplates[k] : c.characters[k].name;
-    for (const auto& g : c.generators)
-      if (g.enabled && g.type == "character") jobs.push_back({name, &g});
-  }
-  for (const auto& g : c.generators)
-    if (g.enabled && g.type == "particle") jobs.push_back({g.name, &g});
-
-  // The background as the camera leaves it, measured once on the first model.
-  Engine::Color maskColor = c.clearColor;
-  for (const Job& job : jobs) {
-    if (job.gen->type != "character") continue;
-    CaptureView calibration;
-    calibration.character = job.character;
-    calibration.animationName = job.gen->animationName;
-    calibration.maxDirection = c.maxDirection;
-    calibration.clearColor = c.clearColor;
-    calibration.lineTop = c.lineTop * toCapture;
-    calibration.lineBot = c.lineBot * toCapture;
-    const Engine::Color first = source->ReadFirstPixel(calibration, cw, ch);
-    maskColor = {Tools::Png::ToByte(first.r) / 255.0f, Tools::Png::ToByte(first.g) / 255.0f,
-                 Tools::Png::ToByte(first.b) / 255.0f, Tools::Png::ToByte(first.a) / 255.0f};
-    break;
+  Engine::GameObject* top = Engine::GameObject::Create("Line Top");
+  top->transform()->SetPosition({0, c.lineTop, 0});
+  Engine::GameObject* bot = Engine::GameObject::Create("Line Bot");
+  bot->transform()->SetPosition({0, c.lineBot, 0});
+  Engine::GameObject* root = Engine::GameObject::Create("Root");
+  Engine::GameObject* floor = nullptr;
+  if (c.realShadow) {
+    floor = Engine::GameObject::Create("Floor");
+    floor->SetActive(false);
   }
 
-  for (const Job& job : jobs) {
-    const auto& g = *job.gen;
-    const bool particle = g.type == "particle";
-    const int quantity = static_cast<int>(std::nearbyint(g.frameRate * g.duration));
-    std::string error;
-    fs::path spriteFolder, clipFolder;
-    if (!FreshFolder(o.assets, {c.spritePath, job.character, g.animationName}, spriteFolder, error) ||
-        (!c.animationPath.empty() &&
-         !FreshFolder(o.assets, {c.animationPath, job.character, g.animationName}, clipFolder, error))) {
-      print(fmt::format("bake: {}/{} failed: {}", job.character, g.animationName, error));
-      failed = true;
-      continue;
+  std::vector<SpriteGeneratorManager::MatTexPack> packs;
+  for (int k = 0; k < c.colors; ++k) {
+    SpriteGeneratorManager::MatTexPack pack;
+    pack.material = std::make_shared<Engine::Material>();
+    pack.material->name = "Pack " + std::to_string(k);
+    pack.texture1 = std::make_shared<Engine::Texture2D>(1, 1, Engine::Color::white());
+    pack.texture2 = std::make_shared<Engine::Texture2D>(1, 1, Engine::Color::red());
+    pack.material->SetMainTexture(pack.texture1);
+    packs.push_back(pack);
+  }
+  std::vector<Engine::MaterialPtr> materials;
+  for (const auto& p : packs) materials.push_back(p.material);
+  if (materials.empty()) materials.push_back(std::make_shared<Engine::Material>());
+
+  // The models, one per character, each with its clips and the neutral state.
+  std::vector<Engine::Animation*> animations;
+  for (const BakeConfig::Character& ch : c.characters) {
+    Engine::GameObject* model = Engine::GameObject::Create(ch.name);
+    model->transform()->SetParent(root->transform(), false);
+    auto* animation = model->AddComponent<Engine::Animation>();
+    bool dummy = false;
+    for (const auto& [name, length] : c.clips) {
+      animation->states.push_back({name, length});
+      dummy = dummy || name == "_Dummy";
     }
-    const int directions = particle ? 1 : c.maxDirection;
-    for (int d = 0; d < directions; ++d) {
-      if (!particle && (c.directionMask & (1 << d)) == 0) continue;
-      DirectionFrames frames;
-      for (int i = 0; i < quantity; ++i) {
-        CaptureView view;
-        view.character = job.character;
-        view.animationName = g.animationName;
-        view.direction = d;
-        view.maxDirection = c.maxDirection;
-        view.frame = i;
-        view.frames = quantity;
-        view.particle = particle;
-        view.age = static_cast<float>(i) / g.frameRate;
-        view.duration = g.duration;
-        view.clearColor = c.clearColor;
-        view.lineTop = c.lineTop * toCapture;
-        view.lineBot = c.lineBot * toCapture;
-        auto take = [&](CaptureView::Pass pass, const char* prefix) {
-          view.pass = pass;
-          Engine::Texture2D raw = Quantize(source->Capture(view, cw, ch));
-          if (!o.dumpCaptures.empty()) {
-            fs::path dir = o.dumpCaptures / job.character / g.animationName / std::to_string(d);
-            std::error_code ec;
-            fs::create_directories(dir, ec);
-            std::string dumpError;
-            if (!Tools::Png::Write(dir / (prefix + std::to_string(i) + ".png"), raw, &dumpError)) print(dumpError);
-          }
-          return raw;
-        };
-        frames.body.push_back(take(CaptureView::Pass::Body, ""));
-        frames.shadows.push_back(c.realShadow && !particle
-                                     ? std::optional<Engine::Texture2D>(take(CaptureView::Pass::Shadow, "s"))
-                                     : std::nullopt);
-        frames.colors.push_back(c.colors > 0 && !particle
-                                    ? std::optional<Engine::Texture2D>(take(CaptureView::Pass::Color, "c"))
-                                    : std::nullopt);
+    if (!dummy) animation->states.push_back({"_Dummy", 0.0f});
+    model->AddComponent<Engine::Renderer>()->SetMaterials(materials);
+    animations.push_back(animation);
+  }
+
+  Engine::GameObject* bakeObject = Engine::GameObject::Create("Sprite Generator");
+  bakeObject->SetActive(false);  // awake once every setting is in place
+  auto* m = bakeObject->AddComponent<SpriteGeneratorManager>();
+  m->assetFolder = o.assets;
+  m->rootObject = root->transform();
+  m->maxDirection = c.maxDirection;
+  m->shadowType =
+      c.realShadow ? SpriteGeneratorManager::ShadowType::RealShadow : SpriteGeneratorManager::ShadowType::NoShadow;
+  m->spritePath = c.spritePath;
+  m->animationPath = c.animationPath;
+  m->bodyRendererPath = "Body";
+  m->shadowRendererPath = "Shadow";
+  m->colorRendererPath = "Color";
+  m->floor = floor;
+  m->shadowColor = c.shadowColor;
+  m->pixelHeight = static_cast<int>(c.pixelHeight);
+  m->colors = packs;
+  // A bake may ask any capture height; the named qualities are the usual ones.
+  m->renderQuality = static_cast<Tools::ScreenshotTools::RenderQuality>(c.captureHeight);
+  m->lineHorizontalTop = top->transform();
+  m->lineHorizontalBottom = bot->transform();
+  m->filterMode = c.filterMode;
+
+  if (c.characterManager) {
+    Engine::GameObject* charObject = Engine::GameObject::Create("Character Manager");
+    auto* man = charObject->AddComponent<SpriteGeneratorCharacterManager>();
+    // The output objects, one per name the config lists (else one per
+    // character, named as it is).
+    const std::vector<std::string> outputs = [&] {
+      if (!c.outputTemplates.empty()) return c.outputTemplates;
+      std::vector<std::string> names;
+      for (const auto& ch : c.characters) names.push_back(ch.name);
+      return names;
+    }();
+    for (size_t k = 0; k < animations.size(); ++k) {
+      man->characters.push_back(animations[k]);
+      man->willGenerate.push_back(c.characters[k].willGenerate);
+    }
+    for (const std::string& name : outputs) man->outputTemplates.push_back(Engine::GameObject::Create(name));
+  } else if (!animations.empty()) {
+    m->characterName = c.characters.front().name;
+    m->animator = animations.front();
+    m->spriteTemplates = {Engine::GameObject::Create(c.characters.front().name)};
+  }
+
+  for (const BakeConfig::Generator& g : c.generators) {
+    SpriteGenerator* gen = nullptr;
+    if (g.type == "particle") {
+      auto* p = bakeObject->AddComponent<SpriteParticleGenerator>();
+      Engine::GameObject* effect = Engine::GameObject::Create(g.name + " Effect");
+      effect->AddComponent<Engine::Renderer>();
+      effect->SetActive(false);
+      p->particleSystemTemplate = effect;
+      p->outputName = g.name;
+      p->SetOriginalAnimationDuration(g.duration);
+      gen = p;
+    } else {
+      gen = bakeObject->AddComponent<SpriteGenerator>();
+    }
+    gen->m_AnimationName = g.animationName;
+    gen->m_AnimationFrameRate = g.frameRate;
+    gen->m_AnimationDuration = g.duration;
+    gen->m_AnimationLoop = g.loop;
+    gen->m_AnimationDirections = g.type == "particle" ? 1 : c.directionMask;
+    gen->SetEnabled(g.enabled);
+  }
+  camera->renderer =
+      std::make_shared<SceneCapture>(std::move(source), Engine::Ref<SpriteGeneratorManager>(m), o.dumpCaptures);
+  bakeObject->SetActive(true);
+  return m;
+}
+
+SpriteBaker::Result SpriteBaker::Run(const BakeConfig& c, const Options& o,
+                                     const std::function<void(const std::string&)>& print) {
+  const int screenWidth = Engine::Screen::Width(), screenHeight = Engine::Screen::Height();
+  const float fixedStep = Engine::Time::fixedDeltaTime();
+  const auto quality = Tools::ScreenshotTools::renderQuality();
+  Engine::World::Reset();
+  Engine::Time::SetFixedDeltaTime(kStep);
+  const int token = Engine::Log::AddListener(
+      [&print](Engine::LogType, std::string_view message, std::string_view) { print(std::string(message)); });
+  Result result = Result::FAILED;
+  std::string error;
+  Engine::Ref<SpriteGeneratorManager> manager = BuildScene(c, o, error);
+  if (!manager) {
+    print(error);
+    result = Result::VALIDATION_FAILED;
+  } else {
+    std::string shown;
+    for (int frame = 0; frame < kFrameLimit; ++frame) {
+      Engine::World::Step(kStep);
+      SpriteGeneratorManager* m = manager.Get();
+      if (!m) break;
+      const std::string label = m->label();
+      if (label != shown && !label.empty()) print(label);
+      shown = label;
+      if (m->state() == SpriteGeneratorManager::State::FINISH) {
+        result = m->failures() > 0 ? Result::FAILED : Result::FINISH;
+        break;
       }
-      // Resized one image at a time; the progress label is the share done.
-      const int perFrame = 1 + (frames.shadows.front() ? 1 : 0) + (frames.colors.front() ? 1 : 0);
-      const int total = perFrame * quantity;
-      int done = 0;
-      auto resize = [&](Engine::Texture2D& t) {
-        t = Tools::TextureTools::ResizeTexture(t, c.filterMode, scale);
-        ++done;
-        print(fmt::format("{:.2f}%", 100.0 * done / total));
-      };
-      for (int i = 0; i < quantity; ++i) {
-        resize(frames.body[static_cast<size_t>(i)]);
-        if (frames.shadows[static_cast<size_t>(i)]) resize(*frames.shadows[static_cast<size_t>(i)]);
-        if (frames.colors[static_cast<size_t>(i)]) resize(*frames.colors[static_cast<size_t>(i)]);
+      if (m->state() == SpriteGeneratorManager::State::VALIDATION_FAILED) {
+        result = Result::VALIDATION_FAILED;
+        break;
       }
-      const Engine::Color mask = particle ? Engine::Color::black() : maskColor;
-      std::optional<QuillRect> rect = FrameTrim::GetMaxBound(frames, mask, particle);
-      if (!rect) {
-        print(fmt::format("bake: {} / {} direction {} failed: no content in any frame", job.character, g.animationName,
-                          d));
-        failed = true;
-        continue;
-      }
-      FrameTrim::Trim(frames, *rect, mask, c.shadowColor, c.colors > 0 && !particle);
-      fs::path dirFolder = spriteFolder / std::to_string(d);
-      std::error_code ec;
-      fs::create_directories(dirFolder, ec);
-      json layers = json::array();
-      bool ok = !ec;
-      for (int i = 0; i < quantity && ok; ++i) {
-        const std::string n = std::to_string(i);
-        const std::string rel =
-            "Assets/" + c.spritePath + "/" + job.character + "/" + g.animationName + "/" + std::to_string(d) + "/";
-        json entry = {{"body", rel + n + ".png"}, {"shadow", nullptr}, {"color", nullptr}};
-        ok = Tools::Png::Write(dirFolder / (n + ".png"), frames.body[static_cast<size_t>(i)], &error);
-        if (ok && frames.shadows[static_cast<size_t>(i)]) {
-          ok = Tools::Png::Write(dirFolder / ("s" + n + ".png"), *frames.shadows[static_cast<size_t>(i)], &error);
-          entry["shadow"] = rel + "s" + n + ".png";
-        }
-        if (ok && frames.colors[static_cast<size_t>(i)]) {
-          ok = Tools::Png::Write(dirFolder / ("c" + n + ".png"), *frames.colors[static_cast<size_t>(i)], &error);
-          entry["color"] = rel + "c" + n + ".png";
-        }
-        layers.push_back(entry);
-      }
-      if (ok && !clipFolder.empty()) {
-        json clip = {{"animation", g.animationName},
-                     {"direction", d},
-                     {"frameRate", g.frameRate},
-                     {"duration", g.duration},
-                     {"loop", g.loop},
-                     {"spritePackingTag", job.character},
-                     {"renderers", {{"body", "Body"}, {"shadow", "Shadow"}, {"color", "Color"}}},
-                     {"rect", {rect->x, rect->y, rect->width, rect->height}},
-                     {"frames", layers}};
-        ok = WriteText(clipFolder / (g.animationName + std::to_string(d) + ".anim"), clip.dump(2) + "\n", error);
-      }
-      if (!ok) {
-        print(fmt::format("bake: {} / {} direction {} failed: {}", job.character, g.animationName, d,
-                          error.empty() ? ec.message() : error));
-        failed = true;
-      }
+      if (frame + 1 == kFrameLimit)
+        print(fmt::format("bake: still {} after {} frames", static_cast<int>(m->state()), kFrameLimit));
     }
   }
-  print("Done!");
-  return failed ? Result::FAILED : Result::FINISH;
+  Engine::Log::RemoveListener(token);
+  // Nothing of the baking scene outlives the run.
+  Engine::World::Reset();
+  Engine::Time::SetTimeScale(1.0f);
+  Engine::Time::SetFixedDeltaTime(fixedStep);
+  Engine::Screen::SetResolution(screenWidth, screenHeight);
+  Tools::ScreenshotTools::SetRenderQuality(quality);
+  return result;
 }
 
 }  // namespace Quill::TwoD

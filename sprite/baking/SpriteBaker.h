@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/core/Color.h"
+#include "sprite/baking/SpriteGeneratorManager.h"
 #include "sprite/image/TextureTools.h"
 
 namespace Quill::TwoD {
@@ -59,6 +61,7 @@ struct BakeConfig {
   std::string captureSource = "synthetic";
   std::filesystem::path configFolder;
   std::vector<Character> characters;
+  bool characterManager = false;  // "characters" given: a character manager picks them
   std::vector<std::string> outputTemplates;
   std::vector<Generator> generators;
   std::vector<std::pair<std::string, float>> clips;
@@ -67,10 +70,12 @@ struct BakeConfig {
   static bool Load(const std::filesystem::path& file, BakeConfig& out, std::string& error);
 };
 
-// Runs a bake headless: captures every enabled generator's frames per masked
-// direction, scales, crops and writes them in the baked sprite set's layout
-// under the asset folder (temporary file, then rename), with a JSON clip per
-// direction. Progress labels and log lines go to `print`.
+// Runs a bake headless: builds the config's baking scene (camera, calibration
+// lines, floor, models, manager and generators, the capture source on the
+// camera) and steps the engine at 1/64 s until the manager finishes or fails
+// validation. The generators write the baked sprite set's layout under the
+// asset folder (temporary file, then rename), with a JSON clip per direction.
+// Each change of the progress label and each log line goes to `print`.
 class SpriteBaker {
  public:
   struct Options {
@@ -79,8 +84,16 @@ class SpriteBaker {
   };
   enum class Result { FINISH, VALIDATION_FAILED, FAILED };
 
+  static constexpr float kStep = 1.0f / 64;
+  // Two hours of game time: a generator that never reports ends the run.
+  static constexpr int kFrameLimit = 64 * 60 * 120;
+
   static Result Run(const BakeConfig& config, const Options& options,
                     const std::function<void(const std::string&)>& print);
+  // The baking scene in the current world; null and `error` for a config it
+  // cannot build. The manager starts with the next frame.
+  static Engine::Ref<SpriteGeneratorManager> BuildScene(const BakeConfig& config, const Options& options,
+                                                        std::string& error);
   // pixelHeight / (line distance in capture pixels).
   static float TextureScale(const BakeConfig& config);
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Camera.h"
 #include "engine/device/Screen.h"
+#include "sprite/image/Png.h"
 
 namespace Quill::Tools {
 
@@ -89,5 +91,19 @@ int ScreenshotTools::MaxWidthFor(int maxHeight, int screenWidth, int screenHeigh
 }
 
 int ScreenshotTools::maxWidth() { return MaxWidthFor(maxHeight(), Engine::Screen::Width(), Engine::Screen::Height()); }
+
+}  // namespace Quill::Tools
+
+namespace Quill::Tools {
+
+Engine::Texture2D ScreenshotTools::ScreenShot() {
+  Engine::Camera* camera = Engine::Camera::main();
+  if (!camera) return {};
+  Engine::Texture2D shot = camera->Render(maxWidth(), maxHeight());
+  for (Engine::Color& c : shot.pixels()) {
+    c = {Png::ToByte(c.r) / 255.0f, Png::ToByte(c.g) / 255.0f, Png::ToByte(c.b) / 255.0f, Png::ToByte(c.a) / 255.0f};
+  }
+  return shot;
+}
 
 }  // namespace Quill::Tools

@@ -26,6 +26,9 @@ class ScreenshotTools {
   // maxHeight * screen width / screen height, halves to even.
   static int maxWidth();
   static int MaxWidthFor(int maxHeight, int screenWidth, int screenHeight);
+  // The main camera's view at maxWidth x maxHeight, at the 8 bits per channel
+  // a render target holds; empty without a main camera.
+  static Engine::Texture2D ScreenShot();
 
  private:
   static inline RenderQuality quality_ = RenderQuality::Medium;

@@ -32,13 +32,8 @@ int Bake(const std::string& config, const std::string& assets, const std::string
     Print("bake: " + error);
     return 1;
   }
-  // Log lines of the run are printed with the progress labels.
-  int token = Engine::Log::AddListener(
-      [](Engine::LogType, std::string_view message, std::string_view) { Print(std::string(message)); });
-  Engine::World::Reset();
-  Engine::Time::SetFixedDeltaTime(1.0f / 64);
+  // The run prints its log lines with the progress labels.
   SpriteBaker::Result r = SpriteBaker::Run(c, {assets, dump}, Print);
-  Engine::Log::RemoveListener(token);
   switch (r) {
     case SpriteBaker::Result::FINISH:
       Print("bake: FINISH");

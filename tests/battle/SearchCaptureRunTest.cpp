@@ -76,8 +76,8 @@ TEST_F(SearchCaptureRunTest, AForcedSuccessCapturesWithoutAnEndRequest) {
   ASSERT_EQ(mirror->MountReadySlotDatas.size(), 1u);  // told by 5011
   EXPECT_EQ(mirror->MountReadySlotDatas[0].MountTableId, 2);
   EXPECT_EQ(mirror->GetItemCount(17002), 2);
-  // The capture counts on the map's mission (told by 4823).
-  EXPECT_EQ(run.server().Store().GetRow(User(), "capturemission", 1).value_or(""), "2=1");
+  // The capture counts on the mission of the map's search level 1 (told by 4823).
+  EXPECT_EQ(run.server().Store().GetRow(User(), "capturemission", 101).value_or(""), "2=1");
 }
 
 TEST_F(SearchCaptureRunTest, ForcedFailuresRetryUpToTheCountThenTheMountEscapes) {

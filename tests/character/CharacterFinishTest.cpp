@@ -360,3 +360,63 @@ TEST_F(CharacterFinishTest, OffsetAndAimConstraintsActOnlyWhileOn) {
   Frame(1);
   EXPECT_NEAR(bone->transform()->forward().x, 1.0f, 1e-3f);
 }
+
+#include <algorithm>
+
+#include "character/CharacterDecalController.h"
+
+// The sample monsters wear their finish: grade effects for grades 1 to 5 in
+// every element, the battle sounds, a plane shadow starting hidden and decals
+// on the decal socket's mesh, the first shown.
+TEST_F(CharacterFinishTest, SampleMonstersWearGradeEffectsSoundsShadowsAndDecals) {
+  using E = PellowBase::CharacterElementType;
+  for (const char* address : {"monster_bull_battle", "monster_horse_battle"}) {
+    SCOPED_TRACE(address);
+    Engine::GameObject* go = Build(address);
+    ASSERT_NE(go, nullptr);
+    auto* mount = go->GetComponent<MountBase>();
+    ASSERT_NE(mount, nullptr);
+    CharacterEffectController* effects = mount->gradeEffectController.Get();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_EQ(effects->gradeEffectData.size(), 5u);
+    effects->Show(5, E::Ice);
+    Frame(3);
+    ASSERT_EQ(effects->CreatedEffects().size(), 2u) << "head and chest";
+    EXPECT_EQ(effects->CreatedEffects()[0]->name().find("FX_Grade5_Ice"), 0u);
+    effects->Show(1, E::Dark);
+    Frame(3);
+    ASSERT_EQ(effects->CreatedEffects().size(), 1u);
+    EXPECT_EQ(effects->CreatedEffects()[0]->name().find("FX_Grade1_Dark"), 0u);
+
+    CharacterSoundClip* sounds = mount->characterSounds.Get();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_NE(sounds->attackSound, CharacterSoundClip::NoSound);
+    EXPECT_EQ(sounds->footSounds.size(), 5u);
+    EXPECT_EQ(sounds->branchSounds.size(), 2u);
+
+    CharacterPlaneShadow* shadow = mount->planeShadow.Get();
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_EQ(shadow->shadows.size(), 1u);
+    EXPECT_FALSE(shadow->shadows[0]->gameObject()->activeSelf());
+
+    auto* decals = go->GetComponentInChildren<CharacterDecalController>(true);
+    ASSERT_NE(decals, nullptr);
+    ASSERT_NE(decals->DecalRenderer(), nullptr);
+    ASSERT_EQ(decals->decals.size(), 3u);
+    std::vector<Engine::GameObject*> decalObjects;
+    for (auto& d : decals->decals) decalObjects.push_back(d->gameObject());
+    std::sort(decalObjects.begin(), decalObjects.end(),
+              [](auto* a, auto* b) { return a->transform()->GetSiblingIndex() < b->transform()->GetSiblingIndex(); });
+    EXPECT_TRUE(decalObjects[0]->activeSelf());
+    EXPECT_FALSE(decalObjects[1]->activeSelf());
+    EXPECT_FALSE(decalObjects[2]->activeSelf());
+    EXPECT_EQ(decals->DecalRenderer()->material()->name.find("Decal_"), 0u);
+    EXPECT_NE(decals->DecalRenderer()->material()->name.find("_Plain"), std::string::npos);
+    decalObjects[2]->SetActive(true);
+    EXPECT_FALSE(decalObjects[0]->activeSelf());
+    EXPECT_NE(decals->DecalRenderer()->material()->name.find("_Spots"), std::string::npos);
+    Engine::Object::Destroy(go);
+    Frame();
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}

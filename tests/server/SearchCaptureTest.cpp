@@ -9,6 +9,7 @@
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
 
@@ -22,6 +23,11 @@ constexpr const char* kItemTable =
     R"({"datas": [{"Id": 17002, "Type": 17, "Value": 10000}, {"Id": 17003, "Type": 17, "Value": 0}, {"Id": 9001, "Type": 9}]})";
 constexpr const char* kGroups = R"({"datas": [{"Id": 1, "EnemyId": 11, "RewardMountId": 2}]})";
 constexpr const char* kMonsters = R"({"datas": [{"Id": 11, "CapturePoint": 10000}]})";
+// Map 1 has two search levels; level 1's mission wants mounts 2 and 5.
+constexpr const char* kLevels =
+    R"({"datas": [{"MapId": 1, "SearchLevel": 1, "CaptureMission": 1}, {"MapId": 1, "SearchLevel": 2, "CaptureMission": 2}]})";
+constexpr const char* kMissions =
+    R"({"datas": [{"Id": 1, "MountId_array": [2, 5], "Count_array": [1, 1]}, {"Id": 2, "MountId_array": [5], "Count_array": [3]}]})";
 
 struct Reply {
   std::vector<PacketPtr> notifies;
@@ -35,12 +41,14 @@ struct Reply {
 
 class SearchCaptureTest : public ServerFixture {
  protected:
-  void Start(std::optional<bool> force = {}) {
+  void Start(std::optional<bool> force = {}, const char* levels = kLevels, const char* missions = kMissions) {
     WriteAssets("search-capture", {{"SearchConfigTable.json", kSearchConfig},
                                    {"BuildingConfigTable.json", kBuildingConfig},
                                    {"ItemTable.json", kItemTable},
                                    {"SearchGroupTable.json", kGroups},
-                                   {"MonsterTable.json", kMonsters}});
+                                   {"MonsterTable.json", kMonsters},
+                                   {"SearchLevelTable.json", levels},
+                                   {"SearchCaptureMissionTable.json", missions}});
     StartServer(assets.string(), force);
   }
   std::unique_ptr<GameLink> Login(const std::string& key) {
@@ -171,6 +179,84 @@ TEST_F(SearchCaptureTest, StepsOutOfOrderAreRefusedAndACaptureEndsTheSearch) {
   EXPECT_FALSE(HasProgress());
   EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::INVALID_SEARCH_STATE);
   EXPECT_EQ(End(*link).As<CG::GCEndSearchAnsPacket>().Clear, 1);  // a capture stays a capture
+}
+
+// A capture counts only on the mission of the map's search level; the one
+// that completes it sets the map's reward level, and says the map levelled up
+// when a next level exists.
+TEST_F(SearchCaptureTest, ACaptureThatCompletesTheMissionLevelsTheMapUp) {
+  struct Case {
+    const char* name;
+    const char* levels;
+    const char* missions;
+    std::map<int32_t, int32_t> counts;
+    bool complete;
+    bool levelUp;
+  };
+  const Case cases[] = {
+      {"mount 2 completes level 1, level 2 exists",
+       kLevels,
+       R"({"datas": [{"Id": 1, "MountId_array": [2], "Count_array": [1]}]})",
+       {{2, 1}},
+       true,
+       true},
+      {"completes the last level",
+       R"({"datas": [{"MapId": 1, "SearchLevel": 1, "CaptureMission": 1}]})",
+       R"({"datas": [{"Id": 1, "MountId_array": [2, 7], "Count_array": [1]}]})",
+       {{2, 1}},
+       true,
+       false},
+      {"one of two mounts", kLevels, kMissions, {{2, 1}}, false, false},
+      {"a mount the mission does not list",
+       kLevels,
+       R"({"datas": [{"Id": 1, "MountId_array": [5], "Count_array": [1]}]})",
+       {},
+       false,
+       false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start(true, k.levels, k.missions);
+    auto link = Login(std::string("mission ") + k.name);
+    ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+    ASSERT_EQ(StartCapture(*link).code, ContentsErrorCode::SUCCESS);
+    auto hit = Try(*link, 17002);
+    ASSERT_EQ(hit.code, ContentsErrorCode::SUCCESS);
+    ASSERT_EQ(hit.notifies.size(), 3u);
+    auto& mission = dynamic_cast<CG::GCUpdateCaptureMissionNotiPacket&>(*hit.notifies[2]);
+    ASSERT_TRUE(mission.SearchCaptureMissionData.has_value());
+    EXPECT_EQ(mission.SearchCaptureMissionData->SearchLevel, 1);
+    EXPECT_EQ(mission.SearchCaptureMissionData->CaptureMountMap, k.counts);
+    EXPECT_EQ(mission.SearchCaptureMissionRewardTimeData.has_value(), k.complete);
+    if (k.complete) {
+      EXPECT_EQ(mission.SearchCaptureMissionRewardTimeData->SearchMapId, 1);
+      EXPECT_EQ(mission.SearchCaptureMissionRewardTimeData->RewardSearchLevel, 1);
+      EXPECT_EQ(server->Store().GetRow(user, "capturereward", 1).value_or("").find("level=1"), 0u);
+    }
+    EXPECT_EQ(mission.IsLevelUp, k.levelUp);
+
+    // The first data step reports the stored mission and reward level.
+    CG::CGGameDataAfterLoginReqPacket step;
+    step.Step = PellowBase::DataRequestStep::Step1;
+    link->Send(step);
+    auto got = link->Until(CGPacketId::GC_RequestAnsPacketId);
+    ASSERT_FALSE(got.empty());
+    const CG::GCSendSearchCaptureMissionDataNotifyPacket* missions = nullptr;
+    auto find = [&](const PacketPtr& p) {
+      if (auto* n = dynamic_cast<CG::GCSendSearchCaptureMissionDataNotifyPacket*>(p.get())) missions = n;
+    };
+    for (auto& p : got) find(p);
+    for (auto& p : dynamic_cast<CG::GCRequestAnsPacket&>(*got.back()).ResultList) find(p);
+    ASSERT_NE(missions, nullptr);
+    ASSERT_EQ(missions->SearchCaptureMissionDataList.size(), 1u);
+    EXPECT_EQ(missions->SearchCaptureMissionDataList[0].SearchLevel, 1);
+    EXPECT_EQ(missions->SearchCaptureMissionDataList[0].CaptureMountMap, k.counts);
+    EXPECT_EQ(missions->SearchCaptureMissionRewardTimeDataList.size(), k.complete ? 1u : 0u);
+    link.reset();
+    server->Stop();
+    server.reset();
+    std::filesystem::remove_all(assets);
+  }
 }
 
 TEST_F(SearchCaptureTest, RetriesAreCappedAndAnEscapeEndsWithClearTwo) {

@@ -259,3 +259,203 @@ TEST(ImageGenerator, WritesEachHeightAtTheScreensAspectUnderItsFolder) {
 }
 
 }  // namespace
+
+#include "engine/Camera.h"
+#include "engine/Time.h"
+#include "sprite/baking/CaptureSource.h"
+#include "sprite/baking/SceneCapture.h"
+#include "sprite/baking/SpriteGenerator.h"
+#include "sprite/baking/SpriteGeneratorCharacterManager.h"
+#include "sprite/baking/SpriteGeneratorManager.h"
+#include "sprite/baking/SpriteParticleGenerator.h"
+
+namespace {
+
+using Quill::TwoD::CaptureView;
+using Quill::TwoD::SpriteGeneratorManager;
+
+// Draws as the synthetic renderer does and keeps every view it was asked for,
+// with the game clock's scale at that moment.
+class RecordingCapture : public Quill::TwoD::ICaptureSource {
+ public:
+  struct Shot {
+    CaptureView view;
+    float timeScale;
+    float animatorSpeed;
+  };
+  std::vector<Shot>* shots;
+  Engine::Ref<SpriteGeneratorManager> manager;
+  explicit RecordingCapture(std::vector<Shot>* s) : shots(s) {}
+  Engine::Texture2D Capture(const CaptureView& v, int w, int h) override {
+    float speed = -1.0f;
+    if (SpriteGeneratorManager* m = manager.Get())
+      if (m->animator) speed = m->animator->speed;
+    shots->push_back({v, Engine::Time::timeScale(), speed});
+    return synthetic.Capture(v, w, h);
+  }
+  Quill::TwoD::SyntheticCapture synthetic;
+};
+
+// Runs the manager of a built scene frame by frame, keeping its states and labels.
+class ManagerTest : public BakeTest {
+ protected:
+  Engine::Ref<SpriteGeneratorManager> Build(const BakeConfig& c) {
+    Engine::World::Reset();
+    Engine::Time::SetFixedDeltaTime(1.0f / 64);
+    std::string error;
+    Engine::Ref<SpriteGeneratorManager> m = SpriteBaker::BuildScene(c, {tmp / "out", {}}, error);
+    EXPECT_TRUE(m) << error;
+    if (!m) return m;
+    auto source = std::make_unique<RecordingCapture>(&shots);
+    source->manager = m;
+    Engine::Camera::main()->renderer = std::make_shared<Quill::TwoD::SceneCapture>(std::move(source), m, fs::path());
+    return m;
+  }
+  void RunToEnd(Engine::Ref<SpriteGeneratorManager> m, int limit = 64 * 600) {
+    for (int k = 0; k < limit && m; ++k) {
+      Engine::World::Step(1.0f / 64);
+      if (states.empty() || states.back() != m->state()) states.push_back(m->state());
+      std::string label = m->label();
+      if (labels.empty() || labels.back() != label) labels.push_back(label);
+      if (m->state() == SpriteGeneratorManager::State::FINISH ||
+          m->state() == SpriteGeneratorManager::State::VALIDATION_FAILED)
+        return;
+    }
+    ADD_FAILURE() << "the bake did not end";
+  }
+  void TearDown() override {
+    Engine::World::Reset();
+    Engine::Time::SetTimeScale(1.0f);
+    BakeTest::TearDown();
+  }
+  std::vector<RecordingCapture::Shot> shots;
+  std::vector<SpriteGeneratorManager::State> states;
+  std::vector<std::string> labels;
+};
+
+TEST_F(ManagerTest, StatesAndLabelGoFromWaitThroughSetupToFinish) {
+  BakeConfig c = sample;
+  c.generators = {sample.generators[0]};
+  c.directionMask = 1;
+  auto m = Build(c);
+  ASSERT_TRUE(m);
+  RunToEnd(m);
+  using S = SpriteGeneratorManager::State;
+  EXPECT_EQ(states, (std::vector<S>{S::WAIT, S::SETUP, S::READY, S::GENERATING, S::FINISH}));
+  ASSERT_GE(labels.size(), 5u);
+  EXPECT_EQ(labels[0], "Please wait...");
+  EXPECT_EQ(labels[1], "");  // nothing while setting up
+  EXPECT_EQ(labels[2], "Start generating sprites");
+  EXPECT_EQ(labels[4], "11.11%");
+  EXPECT_EQ(labels.back(), "Done!");
+  // The calibration shot comes first, without a pass; then three frames of
+  // shadow, body and colour, each with the game clock stopped.
+  ASSERT_EQ(shots.size(), 1u + 9u);
+  EXPECT_EQ(shots[0].view.pass, CaptureView::Pass::None);
+  const CaptureView::Pass order[] = {CaptureView::Pass::Shadow, CaptureView::Pass::Body, CaptureView::Pass::Color};
+  for (size_t k = 1; k < shots.size(); ++k) {
+    EXPECT_EQ(shots[k].view.pass, order[(k - 1) % 3]) << k;
+    EXPECT_EQ(shots[k].view.frame, static_cast<int>((k - 1) / 3)) << k;
+    EXPECT_EQ(shots[k].view.state, "Idle");
+    EXPECT_FLOAT_EQ(shots[k].animatorSpeed, 1.0f);
+  }
+  // Frames fall a third of the clip apart on the game clock (to a frame or two).
+  EXPECT_NEAR(shots[4].view.stateTime - shots[1].view.stateTime, 1.0f / 3, 2.0f / 64);
+  EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(ManagerTest, CalibrationGivesTextureScaleAndShotSpeed) {
+  BakeConfig c = sample;
+  c.screenWidth = 1920;
+  c.screenHeight = 1080;
+  c.captureHeight = 1024;
+  c.lineBot = 270;
+  c.lineTop = 810;
+  c.pixelHeight = 100;
+  c.generators.clear();
+  auto m = Build(c);
+  ASSERT_TRUE(m);
+  RunToEnd(m);
+  EXPECT_EQ(m->state(), SpriteGeneratorManager::State::FINISH);
+  EXPECT_FLOAT_EQ(m->textureScale(), 0.1953125f);
+  // Two frames of 1/64 s pass between the noted time and the measurement.
+  EXPECT_FLOAT_EQ(m->shotSpeed(), 1.0f / (2.0f / 64 + 0.125f));
+  // The background as a render target holds it.
+  EXPECT_NEAR(m->maskColorMeasured().r, shots[0].view.clearColor.r, 1.0f / 255);
+  EXPECT_EQ(m->maskColorMeasured().a, 0.0f);
+}
+
+TEST_F(ManagerTest, MaskedDirectionsTurnTheRootAndRestoreIt) {
+  BakeConfig c = sample;
+  c.generators = {sample.generators[0]};
+  c.generators[0].frameRate = 1;  // one frame: the pose is frozen
+  c.maxDirection = 8;
+  c.directionMask = 5;
+  c.realShadow = false;
+  c.colors = 0;
+  auto m = Build(c);
+  ASSERT_TRUE(m);
+  RunToEnd(m);
+  ASSERT_EQ(shots.size(), 3u);
+  EXPECT_EQ(shots[1].view.direction, 0);
+  EXPECT_NEAR(shots[1].view.rootYaw, 0.0f, 0.01f);
+  EXPECT_FLOAT_EQ(shots[1].animatorSpeed, 0.0f);
+  EXPECT_EQ(shots[2].view.direction, 2);
+  EXPECT_NEAR(shots[2].view.rootYaw, 90.0f, 0.01f);
+  EXPECT_NEAR(m->rootObject->localEulerAngles().y, 0.0f, 0.01f);
+  EXPECT_TRUE(fs::exists(tmp / "out" / "sprites" / "Knight" / "Idle" / "2" / "0.png"));
+  EXPECT_FALSE(fs::exists(tmp / "out" / "sprites" / "Knight" / "Idle" / "1"));
+}
+
+TEST_F(ManagerTest, ParticleFramesAndTheirLimits) {
+  struct Case {
+    float duration;
+    int frames;  // -1: refused at set-up
+  };
+  for (Case k : {Case{0.3125f, 2}, Case{0.4375f, 4}, Case{0.125f, -1}}) {
+    shots.clear();
+    states.clear();
+    BakeConfig c = sample;
+    c.generators = {sample.generators[3]};
+    c.generators[0].duration = k.duration;
+    auto m = Build(c);
+    ASSERT_TRUE(m);
+    lines.clear();
+    int token = Engine::Log::AddListener(
+        [this](Engine::LogType, std::string_view message, std::string_view) { lines.emplace_back(message); });
+    RunToEnd(m);
+    Engine::Log::RemoveListener(token);
+    if (k.frames < 0) {
+      EXPECT_EQ(m->state(), SpriteGeneratorManager::State::VALIDATION_FAILED) << k.duration;
+      EXPECT_TRUE(
+          Printed("validation: particle generator \"Spark\" has 1 frames, fewer than its 2 textures per frame"));
+      continue;
+    }
+    EXPECT_EQ(m->state(), SpriteGeneratorManager::State::FINISH) << k.duration;
+    // Shadow and body per frame; the effect exists while it is captured.
+    ASSERT_EQ(shots.size(), 1u + 2u * static_cast<size_t>(k.frames)) << k.duration;
+    EXPECT_TRUE(shots.back().view.particleInstance);
+    EXPECT_EQ(shots.back().view.frame, k.frames - 1);
+    EXPECT_EQ(BakedSpriteSet::Load(tmp / "out" / "sprites" / "Spark" / "Spark").frameCount(), k.frames);
+  }
+}
+
+TEST_F(ManagerTest, FirstCharacterIsShownWhileCalibratingAndOnlyChosenOnesBake) {
+  BakeConfig c = sample;
+  c.characters = {{"A", false}, {"B", true}, {"C", false}};
+  c.outputTemplates.clear();
+  c.generators = {sample.generators[0]};
+  c.directionMask = 1;
+  auto m = Build(c);
+  ASSERT_TRUE(m);
+  Engine::World::Step(1.0f / 64);
+  auto* man = Engine::FindObjectOfType<Quill::TwoD::SpriteGeneratorCharacterManager>();
+  ASSERT_NE(man, nullptr);
+  EXPECT_TRUE(man->characters[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(man->characters[1]->gameObject()->activeSelf());
+  RunToEnd(m);
+  EXPECT_EQ(m->characterIndex(), 1);
+  for (size_t k = 1; k < shots.size(); ++k) EXPECT_EQ(shots[k].view.character, "B");
+}
+
+}  // namespace
