@@ -218,12 +218,14 @@ StandInServer::StandInServer(ServerOptions options)
   InstallStageShopFamily(*this);
   InstallRanchSearchFamily(*this);
   InstallBootFamily(*this);
+  InstallShopFamily(*this);
   InstallSearchRevivalFamily(*this);
   InstallAccountFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
   InstallTotalWarFamily(*this);
   InstallStageAreaRewardFamily(*this);
   InstallLobbyEventsFamily(*this, _options);
+  InstallMailFamily(*this);
 }
 
 StandInServer::~StandInServer() { Stop(); }
