@@ -1,6 +1,7 @@
 #include "ConsolePresenter.h"
 
 #include "PellowCore.h"
+#include "battle/ProloguePlayer.h"
 #include "boot/LoginBootGraph.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
@@ -38,6 +39,7 @@ void ConsolePresenter::Attach() {
   };
   UIToastMessage::OnShowRequested() = [this](const std::string& text) { Print("toast", text); };
   Dialogue::DialogueManager::OnPresent() = [this](const std::string& line) { Print("dialogue", line); };
+  Battle::ProloguePlayer::OnPresent() = [this](const std::string& line) { Print("battle", line); };
   Platform::PlatformCalls::SetListener([this](const std::string& call) { Print("platform", call); });
   // Names and ids only: no member of a packet reaches the console.
   Network::BaseSession::OnPacket = [this](const char* session, bool outgoing, const PellowBase::PacketBase& packet) {
@@ -51,6 +53,7 @@ void ConsolePresenter::Detach() {
   UIMessageBox::OnShowRequested() = nullptr;
   UIToastMessage::OnShowRequested() = nullptr;
   Dialogue::DialogueManager::OnPresent() = nullptr;
+  Battle::ProloguePlayer::OnPresent() = nullptr;
   Platform::PlatformCalls::SetListener(nullptr);
   Network::BaseSession::OnPacket = nullptr;
 }
