@@ -1,6 +1,7 @@
 #include "ConsolePresenter.h"
 
 #include "PellowCore.h"
+#include "battle/ProloguePlayer.h"
 #include "boot/LoginBootGraph.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
@@ -42,6 +43,7 @@ void ConsolePresenter::Attach() {
   Trigger::TriggerManager::OnTriggerChanged() = [this](Trigger::TriggerEventId id, bool registered) {
     Print("trigger", std::string(registered ? "start " : "end ") + Trigger::TriggerEventIdText(id));
   };
+  Battle::ProloguePlayer::OnPresent() = [this](const std::string& line) { Print("battle", line); };
   Platform::PlatformCalls::SetListener([this](const std::string& call) { Print("platform", call); });
   // Names and ids only: no member of a packet reaches the console.
   Network::BaseSession::OnPacket = [this](const char* session, bool outgoing, const PellowBase::PacketBase& packet) {
@@ -56,6 +58,7 @@ void ConsolePresenter::Detach() {
   UIToastMessage::OnShowRequested() = nullptr;
   Dialogue::DialogueManager::OnPresent() = nullptr;
   Trigger::TriggerManager::OnTriggerChanged() = nullptr;
+  Battle::ProloguePlayer::OnPresent() = nullptr;
   Platform::PlatformCalls::SetListener(nullptr);
   Network::BaseSession::OnPacket = nullptr;
 }

@@ -73,8 +73,25 @@ void ProloguePlayer::_PlayStep(int sound, const char* trigger) {
   if (Engine::Animator* anim = animator.Get()) anim->SetTrigger(trigger);
 }
 
-void ProloguePlayer::PlayStep1() { _PlayStep(Step1Sound, "start_step1"); }
-void ProloguePlayer::PlayStep2() { _PlayStep(Step2Sound, "start_step2"); }
+std::function<void(const std::string&)>& ProloguePlayer::OnPresent() {
+  static std::function<void(const std::string&)> present;
+  return present;
+}
+
+namespace {
+void Present(const std::string& line) {
+  if (auto& present = ProloguePlayer::OnPresent()) present(line);
+}
+}  // namespace
+
+void ProloguePlayer::PlayStep1() {
+  Present("prologue step 1");
+  _PlayStep(Step1Sound, "start_step1");
+}
+void ProloguePlayer::PlayStep2() {
+  Present("prologue step 2");
+  _PlayStep(Step2Sound, "start_step2");
+}
 
 void ProloguePlayer::EnableSkipButton() {
   if (Engine::GameObject* button = skipButton.Get()) button->SetActive(true);
@@ -84,11 +101,13 @@ void ProloguePlayer::EndStep1() {
   if (Engine::GameObject* button = skipButton.Get()) button->SetActive(false);
   if (auto* manager = Drovane::SoundManager::Instance.Get()) manager->StopEffectSounds(true);
   if (Engine::Animator* anim = animator.Get()) anim->SetTrigger("pause");
+  Present("prologue pause");
   if (auto callback = pauseCallback) callback();
 }
 
 void ProloguePlayer::EndStep2() {
   Engine::Log::Info("battle: the prologue has ended");
+  Present("prologue end");
   auto end = std::exchange(BattleInfo::Instance().endPrologue, {});
   if (end) end();
   if (BattleManager* battle = BattleManager::Instance())

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -36,6 +37,10 @@ class ProloguePlayer : public Engine::Component, public Engine::IAnimationEventR
   void EnableSkipButton();
   void EndStep1();
   void EndStep2();
+
+  // Each step's start and end, as "prologue step 1", "prologue pause",
+  // "prologue step 2" and "prologue end" (the console prints them).
+  static std::function<void(const std::string&)>& OnPresent();
 
   void OnAnimationEvent(const Engine::AnimationEvent& event) override;
   void RemapReferences(const Engine::CloneMap& map) override;

@@ -34,4 +34,12 @@ void AdManager::ShowAd(AdPlacementType placementType, std::function<void()> onRe
     (void)platform->ShowRewardedAd(AdPlacementName(placementType), std::move(onRewardReceive));
 }
 
+void AdManager::ShowAd(AdPlacementType placementType, std::function<void()> onRewardReceive,
+                       std::function<void(bool rewarded)> onFinished) {
+  AdPlatformManager* platform = AdPlatformManager::TryInstance();
+  if (platform && platform->ShowRewardedAd(AdPlacementName(placementType), std::move(onRewardReceive), onFinished))
+    return;
+  if (onFinished) onFinished(false);
+}
+
 }  // namespace VantrelPuzzle::Boot

@@ -29,6 +29,10 @@ class AdManager : public Drovane::StaticInstance<AdManager> {
   bool IsLoaded() const;
   // Without a ready advert nothing happens and the callback never runs.
   void ShowAd(AdPlacementType placementType, std::function<void()> onRewardReceive);
+  // As above, and `onFinished` runs exactly once: false at once with no ready
+  // advert, false when it is hidden or fails unrewarded, true after the reward.
+  void ShowAd(AdPlacementType placementType, std::function<void()> onRewardReceive,
+              std::function<void(bool rewarded)> onFinished);
 };
 
 }  // namespace VantrelPuzzle::Boot

@@ -69,11 +69,17 @@ void AdPlatformManager::_InitializeRewardedAds() {
     m->StartCoroutine(m->_LoadAfter(delay));
   };
   events.displayFailed = [self](const std::string&, const std::string&) {
-    if (AdPlatformManager* m = self.Get()) m->_LoadRewardedAd();
+    if (AdPlatformManager* m = self.Get()) {
+      m->_Finish(false);
+      m->_LoadRewardedAd();
+    }
     NotifyAdButtons();
   };
   events.hidden = [self](const std::string&) {
-    if (AdPlatformManager* m = self.Get()) m->_LoadRewardedAd();
+    if (AdPlatformManager* m = self.Get()) {
+      m->_Finish(false);
+      m->_LoadRewardedAd();
+    }
     NotifyAdButtons();
   };
   events.rewardReceived = [self](const std::string&) {
@@ -82,7 +88,9 @@ void AdPlatformManager::_InitializeRewardedAds() {
     // Cleared before the call: the reward runs once even if it shows another advert.
     std::function<void()> callback = std::move(m->_OnSuccessCallback);
     m->_OnSuccessCallback = nullptr;
+    Engine::Ref<AdPlatformManager> alive(m);
     callback();
+    if (AdPlatformManager* still = alive.Get()) still->_Finish(true);
   };
   service->SetRewardedEvents(std::move(events));
   _LoadRewardedAd();
@@ -104,11 +112,27 @@ bool AdPlatformManager::IsLoadedRewardedAd() const {
 }
 
 bool AdPlatformManager::ShowRewardedAd(const std::string& placement, std::function<void()> success) {
+  return ShowRewardedAd(placement, std::move(success), {});
+}
+
+bool AdPlatformManager::ShowRewardedAd(const std::string& placement, std::function<void()> success,
+                                       std::function<void(bool)> finished) {
   Platform::IAdvertService* service = _Service();
   if (!service || !service->IsRewardedReady(_AdUnitId())) return false;
+  // An advert that never reported ends unrewarded before the next starts.
+  _Finish(false);
   _OnSuccessCallback = std::move(success);
+  _OnFinishedCallback = std::move(finished);
   service->ShowRewarded(_AdUnitId(), placement);
   return true;
+}
+
+void AdPlatformManager::_Finish(bool rewarded) {
+  if (!_OnFinishedCallback) return;
+  std::function<void(bool)> finished = std::move(_OnFinishedCallback);
+  _OnFinishedCallback = nullptr;
+  if (!rewarded) _OnSuccessCallback = nullptr;
+  finished(rewarded);
 }
 
 }  // namespace VantrelPuzzle::Boot

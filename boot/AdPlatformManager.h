@@ -27,6 +27,10 @@ class AdPlatformManager : public Drovane::Singleton<AdPlatformManager> {
   bool IsLoadedRewardedAd() const;
   // False (and nothing stored) when no advert is ready.
   bool ShowRewardedAd(const std::string& placement, std::function<void()> success);
+  // As above; `finished` runs once when the advert ends: true after `success`,
+  // false when it was hidden or failed without a reward.
+  bool ShowRewardedAd(const std::string& placement, std::function<void()> success,
+                      std::function<void(bool)> finished);
 
   int RetryAttempt() const { return _retryAttempt; }
   // Seconds before the next load after `attempt` failures in a row.
@@ -43,6 +47,8 @@ class AdPlatformManager : public Drovane::Singleton<AdPlatformManager> {
 
   int _retryAttempt = 0;
   std::function<void()> _OnSuccessCallback;
+  std::function<void(bool)> _OnFinishedCallback;
+  void _Finish(bool rewarded);
 };
 
 }  // namespace VantrelPuzzle::Boot

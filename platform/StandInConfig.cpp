@@ -33,6 +33,7 @@ StandInConfig StandInConfig::FromJson(const nlohmann::json& j, const std::string
   Take(j, "storeInit", c.storeInit, file);
   Take(j, "purchase", c.purchase, file);
   Take(j, "packageName", c.packageName, file);
+  Take(j, "receiptKey", c.receiptKey, file);
   Take(j, "defaultPrice", c.defaultPrice, file);
   Take(j, "defaultCurrency", c.defaultCurrency, file);
   Take(j, "advertLoad", c.advertLoad, file);

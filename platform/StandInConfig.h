@@ -25,6 +25,9 @@ struct StandInConfig {
   // Purchases: "receipt", "failed", or "unreadable" (a receipt that is no JSON).
   std::string purchase = "receipt";
   std::string packageName = "com.vantrel.puzzle";
+  // The key the store signs its purchase tokens with; the game stand-in checks
+  // them with the same key. Never logged.
+  std::string receiptKey = "vantrel-standin-receipt-key";
   // Products the store knows: [{"id", "price", "currency"}]; unknown ids get the default price.
   nlohmann::json products = nlohmann::json::array();
   double defaultPrice = 1.99;

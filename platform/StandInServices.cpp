@@ -5,6 +5,8 @@
 #include <random>
 
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include "engine/core/Log.h"
 #include "platform/OwnerOnlyFile.h"
@@ -323,6 +325,22 @@ std::string StandInStore::MakeReceipt(const std::string& tx, const std::string& 
   return receipt.dump();
 }
 
+std::string StandInStore::MakeToken(const std::string& productId) const {
+  const std::string nonce = RandomHex(16);
+  const std::string message = nonce + "\n" + productId + "\n" + _config.packageName;
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  HMAC(EVP_sha256(), _config.receiptKey.data(), static_cast<int>(_config.receiptKey.size()),
+       reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &size);
+  static const char* hex = "0123456789abcdef";
+  std::string out = nonce + ".";
+  for (unsigned int i = 0; i < size; ++i) {
+    out.push_back(hex[mac[i] >> 4]);
+    out.push_back(hex[mac[i] & 15]);
+  }
+  return out;
+}
+
 void StandInStore::InitiatePurchase(const std::string& productId) {
   PlatformCalls::Record("Store.InitiatePurchase " + productId);
   _frames.After(1, [this, productId] {
@@ -335,7 +353,8 @@ void StandInStore::InitiatePurchase(const std::string& productId) {
     StorePurchase p;
     p.transactionId = "T" + std::to_string(++_serial) + "-" + RandomHex(4);
     p.productId = productId;
-    p.receipt = _config.purchase == "unreadable" ? std::string("not a receipt") : MakeReceipt(p.transactionId, productId, RandomHex(16));
+    p.receipt = _config.purchase == "unreadable" ? std::string("not a receipt")
+                                                 : MakeReceipt(p.transactionId, productId, MakeToken(productId));
     auto list = PendingPurchases();
     list.push_back(p);
     _SavePending(list);

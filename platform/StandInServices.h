@@ -166,6 +166,9 @@ class StandInStore : public IStoreService {
   // A receipt in the store's published form (nested JSON texts).
   std::string MakeReceipt(const std::string& transactionId, const std::string& productId,
                           const std::string& token) const;
+  // A purchase token the game server can check: a random 128-bit nonce and
+  // the HMAC-SHA256 of nonce, product id and package name under `receiptKey`.
+  std::string MakeToken(const std::string& productId) const;
 
  private:
   void _SavePending(const std::vector<StorePurchase>& list) const;

@@ -44,7 +44,9 @@
 #include "scene/VantrelLobbyScene.h"
 #include "shop/MailUI.h"
 #include "shop/PopupStoreUI.h"
+#include "shop/ShopPurchaseServices.h"
 #include "shop/UIShop.h"
+#include "shop/UIShopProductInfo.h"
 #include "stage/StageWindows.h"
 #include "story/dialogue/DialogueTemplates.h"
 
@@ -145,13 +147,14 @@ void RegisterWindows() {
   WindowTemplates::Register<Stage::UIStagePage>();
   WindowTemplates::Register<Stage::UITotalWar>();
   WindowTemplates::Register<Stage::UIWorldMapSelect>();
-  WindowTemplates::Register<Shop::UIShop>();
+  WindowTemplates::Register("UIShop", &Shop::UIShop::Make);
+  WindowTemplates::Register("UIShopProductInfo", &Shop::UIShopProductInfo::Make);
   WindowTemplates::Register<Shop::PopupStoreUI>();
   WindowTemplates::Register<Quest::UIDayWeekQuest>();
   WindowTemplates::Register<Quest::UISeasonPass>();
   WindowTemplates::Register<Quest::UIMainQuest>();
   WindowTemplates::Register<Quest::UIAchievement>();
-  WindowTemplates::Register<Shop::MailUI>();
+  WindowTemplates::Register("MailUI", &Mail::MailUI::Make);
   WindowTemplates::Register<Shop::UIGachaPage>();
   CommonWindows::Register();
   GameItem::RewardUI::Register();
@@ -171,6 +174,7 @@ void GameSceneSetup::RegisterAll() {
   // The first registration gives FirstEmptyScene build index 0.
   if (!Engine::SceneManager::IsRegistered("FirstEmptyScene")) RegisterScenes();
   RegisterWindows();
+  VantrelPuzzle::Shop::ShopPurchaseServices::Install();
   VantrelPuzzle::Dialogue::DialogueTemplates::RegisterKinds();
   MainRoot::RegisterKind();
   VantrelPuzzle::Ranch::RanchWorldTemplates::RegisterKinds();

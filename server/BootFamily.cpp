@@ -20,45 +20,10 @@ using PacketList = std::vector<StandInServer::PacketPtr>;
 
 namespace {
 
-constexpr const char* kPurchases = "boot_purchase";  // one row per granted token (key: token digest prefix)
 constexpr const char* kLinks = "boot_link";          // one row per linked platform (key: platform)
 constexpr const char* kLinkReward = "boot_link_reward";
-constexpr int32_t kPurchaseRewardItem = 2001;        // cash diamonds
-constexpr int64_t kPurchaseRewardAmount = 100;
 constexpr int32_t kLinkRewardItem = 3001;            // free diamonds
 constexpr int64_t kLinkRewardAmount = 100;           // the AccountLinkRewardDia config value
-
-// A stable 63-bit row key of a secret, from its SHA-256 (the secret itself is never stored).
-int64_t DigestKey(const std::string& digestHex) {
-  return static_cast<int64_t>(std::stoull(digestHex.substr(0, 15), nullptr, 16));
-}
-
-PacketList PurchaseCash(GameContext& c, const PellowBase::PacketBase& request) {
-  const auto& req = static_cast<const CG::CGShopMainPurchaseCashReqPacket&>(request);
-  auto ans = std::make_unique<CG::GCShopMainPurchaseCashAnsPacket>();
-  ans->PackageName = req.PackageName;
-  ans->ProductId = req.ProductId;
-  ans->PurchaseToken = req.PurchaseToken;
-  const std::string token = req.PurchaseToken.value_or("");
-  if (c.userId == 0 || token.empty() || req.ProductId.value_or("").empty()) {
-    ans->ErrorCode = ContentsErrorCode::INVALID_REWARD_AMOUNT;
-  } else {
-    const std::string digest = PlayerStore::Sha256Hex(token);
-    const int64_t key = DigestKey(digest);
-    auto seen = c.store.GetRow(c.userId, kPurchases, key);
-    // A token grants its goods once; a repeat succeeds without goods.
-    if (!seen) {
-      c.store.PutRow(c.userId, kPurchases, key, digest + " " + req.ProductId.value_or(""));
-      PellowBase::SimpleRewardItem item;
-      item.ItemTableId = kPurchaseRewardItem;
-      item.ItemAmount = kPurchaseRewardAmount;
-      ans->RewardItems.push_back(item);
-    }
-  }
-  PacketList out;
-  out.push_back(std::move(ans));
-  return out;
-}
 
 PacketList AddLoginPlatform(GameContext& c, const PellowBase::PacketBase& request) {
   const auto& req = static_cast<const CG::CGAddNewLoginPlatformTypeReqPacket&>(request);
@@ -121,7 +86,6 @@ PacketList FirstMainQuest(GameContext& c) {
 
 void InstallBootFamily(StandInServer& server) {
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), FirstMainQuest);
-  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainPurchaseCashReqPacketId), PurchaseCash);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_AddNewLoginPlatformTypeReqPacketId), AddLoginPlatform);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceivePlatformRewardReqPacketId), ReceivePlatformReward);
 }

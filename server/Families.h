@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "PellowTypes.h"
 
 namespace VantrelPuzzle::StandIn {
 
 class StandInServer;
+class PlayerStore;
 struct ServerOptions;
 struct GameContext;
 
@@ -24,7 +26,17 @@ void InstallStageBattleFamily(StandInServer& server);  // stage start and end; i
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
 // The account's buildings (the first data step's 634); a new account gets its first two.
 std::unique_ptr<PellowBase::PacketBase> BuildingDataAll(GameContext& context);
-void InstallBootFamily(StandInServer& server);         // purchases, account linking, the rest of the boot
+void InstallBootFamily(StandInServer& server);  // account linking, the rest of the boot
+// The main shop: catalogue, buy counts, purchases of goods and receipt-checked cash goods.
+void InstallShopFamily(StandInServer& server);
+// Mail batches, collecting and deleting, a new account's first mails.
+void InstallMailFamily(StandInServer& server);
+// Delivers a mail to the account (ids rise); no expiry when expireSeconds is 0. Returns its id.
+int64_t DeliverMail(PlayerStore& store, int64_t userId, int32_t tableId,
+                    const std::vector<PellowBase::SimpleRewardItem>& items, int64_t expireSeconds);
+// The first data step's gacha line-up (5402) and shop state (5409).
+std::unique_ptr<PellowBase::PacketBase> ShopMainInfo(GameContext& context);
+std::unique_ptr<PellowBase::PacketBase> ShopMainUserState(GameContext& context);
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
 // Mail, rankings, attendance and the main quest's reward; seeds the ranked
 // players for local play.

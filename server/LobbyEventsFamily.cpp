@@ -1,10 +1,9 @@
-// The lobby's own requests on the stand-in game server: mail (2434), the
-// rankings (3472, 3462, 3474), attendance (5503, and the stored events in the
+// The lobby's own requests on the stand-in game server (mail lives in
+// MailFamily.cpp): the rankings (3472, 3462, 3474), attendance (5503, and the stored events in the
 // first data step's 5502), the main quest's reward (3390, which moves the quest
 // on and pushes 3341).
 //
 // Row forms (PlayerStore family, key, body):
-//   "mail"           mail id        "table=N;read=0|1;sent=T;items=1001:5,..."   the account's mail
 //   "totalwarscore"  score          ""                                          a total-war score (the best ranks)
 //   "attendance"     group id       "day=N;taken=0|1;takenAt=T;repeat=0|1;serverDay=D"
 //                                   the reached day (from 1), today's claim and the server day of the last advance
@@ -50,7 +49,6 @@ using RowText::Format;
 using RowText::Num;
 using RowText::Parse;
 
-constexpr const char* kMail = "mail";
 constexpr const char* kScore = "totalwarscore";
 constexpr const char* kAttendance = "attendance";
 constexpr const char* kMainQuest = "mainquest";
@@ -183,25 +181,6 @@ std::vector<PellowBase::SimpleRewardItem> Items(const std::string& text) {
     if (item.ItemTableId > 0 && item.ItemAmount > 0) out.push_back(item);
   }
   return out;
-}
-
-std::vector<PacketPtr> LoadMail(GameContext& c, const PellowBase::PacketBase&) {
-  auto ans = std::make_unique<CG::GCLoadMailAnsPacket>();
-  for (const auto& [id, body] : c.store.Rows(c.userId, kMail)) {
-    Fields f = Parse(body);
-    PellowBase::MailData mail;
-    mail.MailId = id;
-    mail.MailTableId = static_cast<int32_t>(Num(f, "table"));
-    mail.MailRead = Num(f, "read") != 0;
-    mail.SendTime = Engine::DateTime::FromUnixSeconds(Num(f, "sent"));
-    mail.NoExpire = 1;
-    mail.ReceiverPcId = c.userId;
-    mail.ItemList = Items(f["items"]);
-    ans->MailList.push_back(std::move(mail));
-  }
-  ans->TotalMailCount = static_cast<int32_t>(ans->MailList.size());
-  ans->LoadCount = static_cast<uint16_t>(std::min<size_t>(ans->MailList.size(), 0xffff));
-  return One(std::move(ans));
 }
 
 // ---- rankings ----
@@ -478,7 +457,6 @@ void SeedPlayers(PlayerStore& store) {
 }  // namespace
 
 void InstallLobbyEventsFamily(StandInServer& server, const ServerOptions& options) {
-  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_LoadMailReqPacketId), LoadMail);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_RankListReqPacketId), RankList);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_MyRankReqPacketId), MyRank);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_RankDetailInfoReqPacketId), RankDetail);

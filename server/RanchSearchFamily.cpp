@@ -146,11 +146,10 @@ void InstallRanchSearchFamily(StandInServer& server) {
     std::vector<PacketPtr> out;
     out.push_back(Missions(context));
     out.push_back(Crafts(context));
-    // A stand-in player has no gacha line-up, purchases or pass; attendance is the lobby events family's.
-    out.push_back(std::make_unique<CG::GCShopMainInfoAnsPacket>());
-    auto state = std::make_unique<CG::GCShopMainUserStateAnsPacket>();
-    state->UserState.emplace();
-    out.push_back(std::move(state));
+    // The shop family's gacha line-up and buy counts; a stand-in player has no
+    // pass; attendance is the lobby events family's.
+    out.push_back(ShopMainInfo(context));
+    out.push_back(ShopMainUserState(context));
     out.push_back(std::make_unique<CG::GCPassEventNotifyPacket>());
     out.push_back(std::make_unique<CG::GCPassEventQuestListNotifyPacket>());
     out.push_back(std::make_unique<CG::GCPassEventLevelRewardListNotifyPacket>());

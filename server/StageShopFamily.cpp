@@ -2,7 +2,8 @@
 // (PlayerStore family, key, body) hold "name=value;name=value" bodies:
 //   "stage"          key stage id          count=N;values=1,0,1
 //   "shop"           key merchandise id    type=1;cost=1;costValue=0;reset=3;limit=1;user=1;reward=1001;
-//                                          rewardCount=5;questCondition=0;questValue=0
+//                                          rewardCount=5;questCondition=0;questValue=0[;start=S;end=S;pid=P]
+//                                          (read by ShopFamily.cpp: an account's rows replace the catalogue)
 //   "quest"          key quest id          type=2;value=3;taken=0
 //   "achievement"    key achievement id    quest=501;value=2;last=0
 //   "mainquest"      key 0                 main=1;quest=301;value=0;last=0
@@ -100,30 +101,6 @@ std::vector<PellowBase::StageData> Stages(GameContext& c) {
   return out;
 }
 
-std::vector<PellowBase::ShopMerchandiseData> Merchandise(GameContext& c) {
-  std::vector<PellowBase::ShopMerchandiseData> out;
-  for (auto& [key, body] : c.store.Rows(c.userId, "shop")) {
-    Fields f = Parse(body);
-    PellowBase::ShopMerchandiseData d;
-    d.MerchandiseId = static_cast<int32_t>(key);
-    d.MerchandiseType = static_cast<PellowBase::ShopMerchandiseType>(Num(f, "type", 1));
-    d.CostType = static_cast<PellowBase::ShopCostType>(Num(f, "cost"));
-    d.CostValue = Num(f, "costValue");
-    d.BuyLimitResetType = static_cast<PellowBase::ShopResetType>(Num(f, "reset"));
-    d.BuyLimitCount = static_cast<int32_t>(Num(f, "limit"));
-    d.LimitUserType = static_cast<PellowBase::ShopLimitUserType>(Num(f, "user", 1));
-    d.LimitQuestCondition = static_cast<PellowBase::ShopLimitQuestType>(Num(f, "questCondition"));
-    d.LimitQuestConditionValue = static_cast<int32_t>(Num(f, "questValue"));
-    d.RewardId = static_cast<int32_t>(Num(f, "reward"));
-    d.RewardCount = Num(f, "rewardCount");
-    // 1900-01-01 is the shop's "no sale period".
-    d.SaleStartDate = Engine::DateTime(1900, 1, 1);
-    d.SaleEndDate = Engine::DateTime(1900, 1, 1);
-    out.push_back(std::move(d));
-  }
-  return out;
-}
-
 std::vector<PacketPtr> QuestLists(GameContext& c) {
   std::vector<PacketPtr> out;
   auto quests = std::make_unique<CG::GCNotifyQuestListAnsPacket>();
@@ -197,16 +174,6 @@ void InstallStageShopFamily(StandInServer& server) {
                       ans->ErrorCode = TakeError(c, CGPacketId::CG_StageDataReqPacketId);
                       if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
                         ans->StageDataList = PageOf(Stages(c), ans->Page, c.options.pageSize, ans->End);
-                      return One(std::move(ans));
-                    });
-  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId),
-                    [](GameContext& c, const PellowBase::PacketBase& request) {
-                      auto ans = std::make_unique<CG::GCShopMainMerchandiseInfoAnsPacket>();
-                      const auto* req = dynamic_cast<const CG::CGShopMainMerchandiseInfoReqPacket*>(&request);
-                      ans->Page = req ? req->Page : 0;
-                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId);
-                      if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
-                        ans->MerchandiseDatas = PageOf(Merchandise(c), ans->Page, c.options.pageSize, ans->End);
                       return One(std::move(ans));
                     });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),

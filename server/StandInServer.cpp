@@ -218,6 +218,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallStageShopFamily(*this);
   InstallRanchSearchFamily(*this);
   InstallBootFamily(*this);
+  InstallShopFamily(*this);
   InstallSearchRevivalFamily(*this);
   InstallAccountFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
@@ -225,6 +226,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallStageAreaRewardFamily(*this);
   InstallLobbyEventsFamily(*this, _options);
   InstallAdminCommandFamily(*this);
+  InstallMailFamily(*this);
 }
 
 StandInServer::~StandInServer() { Stop(); }

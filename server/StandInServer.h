@@ -49,6 +49,12 @@ struct ServerOptions {
   size_t maxFragmentBytes = 64u << 20;
   // Entries the received log keeps (the newest); 0 keeps none.
   size_t receivedLogSize = 4096;
+  // The store's key of purchase tokens (`receiptKey` of platform/standin-config.json)
+  // and the game's package name; cash goods need a token signed with it. Never logged.
+  std::string receiptKey = "vantrel-standin-receipt-key";
+  std::string packageName = "com.vantrel.puzzle";
+  // Mails per load answer.
+  int mailBatchSize = 20;
 };
 
 class StandInServer;

@@ -1,10 +1,14 @@
 #include "shop/ShopPurchaseServices.h"
 
+#include <memory>
+
+#include "PellowGameRequestsB.h"
 #include "boot/IAPManager.h"
 #include "engine/core/Log.h"
 #include "item/RewardUI.h"
 #include "item/UIMaxStack.h"
 #include "lobby/common/UIMessageBox.h"
+#include "network/NetworkController.h"
 #include "shop/UIShopProductInfo.h"
 
 namespace VantrelPuzzle::Shop {
@@ -14,9 +18,43 @@ void ShopPurchaseServices::SendShopMainPurchase(const Data::ShopMainPurchaseRequ
                                                 std::function<void(const Data::ShopMainPurchaseAnswer&)> onAnswer,
                                                 std::function<void()> onError) {
   if (sendPurchase) return sendPurchase(request, answerPacketId, showDimmed, std::move(onAnswer), std::move(onError));
+  auto* controller = Network::NetworkController::Instance();
+  if (Network::GameSession* session = controller ? controller->GetGameSession() : nullptr) {
+    namespace CG = PellowShare::Packet::CGPacket;
+    auto packet = std::make_unique<CG::CGShopMainPurchaseReqPacket>();
+    packet->MerchandiseId = request.MerchandiseId;
+    packet->GachaId = request.GachaId;
+    session->SendPacketAutoLockT<CG::GCShopMainPurchaseAnsPacket>(
+        std::move(packet), static_cast<PellowShare::Packet::CGPacketId>(answerPacketId),
+        std::function<void(CG::GCShopMainPurchaseAnsPacket&)>(
+            [onAnswer = std::move(onAnswer)](CG::GCShopMainPurchaseAnsPacket& ans) {
+              Data::ShopMainPurchaseAnswer answer;
+              if (ans.UserState) {
+                Network::ShopUserStateData state;
+                state.BuyLImitDay = ans.UserState->BuyLImitDay;
+                state.BuyLImitWeek = ans.UserState->BuyLImitWeek;
+                state.BuyLImitMonth = ans.UserState->BuyLImitMonth;
+                state.BuyLImitInfinite = ans.UserState->BuyLImitInfinite;
+                state.GachaLimitedWishPoint = ans.UserState->GachaLimitedWishPoint;
+                answer.UserState = std::move(state);
+              }
+              for (const auto& item : ans.RewardItems)
+                answer.RewardItems.push_back(Network::SimpleRewardItem{item.ItemAmount, item.ItemTableId});
+              if (onAnswer) onAnswer(answer);
+            }),
+        [onError = std::move(onError)](PellowBase::ContentsErrorCode) {
+          if (onError) onError();
+        },
+        showDimmed);
+    return;
+  }
   Engine::Log::Error("shop: no game session; purchase of merchandise " + std::to_string(request.MerchandiseId) +
                      " not sent");
   if (onError) onError();
+}
+
+void ShopPurchaseServices::Install() {
+  Data::IShopPurchaseServices::Register(std::make_shared<ShopPurchaseServices>());
 }
 
 void ShopPurchaseServices::CheckMaxStack(GameItem::MaxStackUIType uiType, int32_t itemId, int64_t itemAmount,

@@ -6,13 +6,16 @@
 namespace VantrelPuzzle::Shop {
 
 // The purchase services the screens register: the window calls go to the
-// window classes; the send goes to `sendPurchase`, which the network
-// controller sets (without it a purchase request fails at once).
+// window classes; the send goes to `sendPurchase` when set, else to the
+// current game session (without one a purchase request fails at once).
 class ShopPurchaseServices final : public Data::IShopPurchaseServices {
  public:
   using SendFn = std::function<void(const Data::ShopMainPurchaseRequest&, int32_t, bool,
                                     std::function<void(const Data::ShopMainPurchaseAnswer&)>, std::function<void()>)>;
   SendFn sendPurchase;
+
+  // Registers a fresh set as the current purchase services.
+  static void Install();
 
   void SendShopMainPurchase(const Data::ShopMainPurchaseRequest& request, int32_t answerPacketId, bool showDimmed,
                             std::function<void(const Data::ShopMainPurchaseAnswer&)> onAnswer,

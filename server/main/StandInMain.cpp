@@ -3,6 +3,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 
@@ -30,7 +32,20 @@ int main(int argc, char** argv) {
   app.add_flag("--bare", bare, "no ranked players, attendance event or ready first main quest for local play");
   app.add_flag("--admin-commands,--allow-admin-commands", options.adminCommands,
                "answer administrator commands; new accounts are made administrators");
+  std::string platformConfig;
+  app.add_option("--platform-config", platformConfig,
+                 "the platform stand-ins' JSON settings, whose receiptKey and packageName check cash receipts");
   CLI11_PARSE(app, argc, argv);
+  if (!platformConfig.empty()) {
+    std::ifstream in(platformConfig);
+    auto json = nlohmann::json::parse(in, nullptr, false);
+    if (!in || json.is_discarded() || !json.is_object()) {
+      std::fprintf(stderr, "standin: %s is no JSON object; cannot check receipts\n", platformConfig.c_str());
+      return 1;
+    }
+    if (json.contains("receiptKey") && json["receiptKey"].is_string()) options.receiptKey = json["receiptKey"];
+    if (json.contains("packageName") && json["packageName"].is_string()) options.packageName = json["packageName"];
+  }
   if (capture != "roll") options.forceCapture = capture == "success";
   options.seedLocalPlay = !bare;
 

@@ -2,6 +2,9 @@
 // step 2's end ends the boot's prologue step and removes the prologue.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/ProloguePlayer.h"
 #include "battle/modes/BattleInfo.h"
 #include "engine/GameObject.h"
@@ -44,6 +47,8 @@ TEST_F(ProloguePlayerTest, StepOnePausesAndHandsOverThenStepTwoEndsThePrologue) 
   const Engine::Ref<ProloguePlayer> held(player);
   int pauses = 0;
   int ends = 0;
+  std::vector<std::string> presented;
+  ProloguePlayer::OnPresent() = [&](const std::string& line) { presented.push_back(line); };
   player->pauseCallback = [&] { ++pauses; };
   BattleInfo::Instance().endPrologue = [&] { ++ends; };
   player->EnableSkipButton();
@@ -60,6 +65,8 @@ TEST_F(ProloguePlayerTest, StepOnePausesAndHandsOverThenStepTwoEndsThePrologue) 
   Steps(64 * 4);
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(held) << "the prologue removes itself";
+  EXPECT_EQ(presented, (std::vector<std::string>{"prologue step 1", "prologue pause", "prologue step 2", "prologue end"}));
+  ProloguePlayer::OnPresent() = nullptr;
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ struct Fault {
 size_t Count(const std::vector<int>& ids, int id) { return static_cast<size_t>(std::count(ids.begin(), ids.end(), id)); }
 
 VantrelPuzzle::Platform::StorePurchase EarlierPurchase(VantrelPuzzle::Platform::StandInStore& store) {
-  return {"T-earlier", "vantrel_cash_01", store.MakeReceipt("T-earlier", "vantrel_cash_01", "earlier-token-0001")};
+  // A product the shop sells for cash, with a token the store signed.
+  const std::string product = "com.vantrel.puzzle.dia120";
+  return {"T-earlier", product, store.MakeReceipt("T-earlier", product, store.MakeToken(product))};
 }
 
 // The failure showed one box (the boot's, naming its step); its OK restarts once.

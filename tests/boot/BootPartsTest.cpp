@@ -258,9 +258,19 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   products.at(1).ProductID = "vantrel_cash_01";
   products.at(2).ProductID = "";
   mirror->ShopProducts = products;
-  // Two undelivered purchases of an earlier run.
-  platform->store->AddPendingForTests({"T-a", "vantrel_cash_01", platform->store->MakeReceipt("T-a", "vantrel_cash_01", "tok-a")});
-  platform->store->AddPendingForTests({"T-b", "vantrel_cash_01", platform->store->MakeReceipt("T-b", "vantrel_cash_01", "tok-b")});
+  // The server sells the store product as cash goods.
+  const auto account =
+      server->Store().FindByKey(static_cast<int32_t>(LoginPlatformType::Guest), LastLoginInfo::GetLastLoginInfo()->key);
+  ASSERT_TRUE(account);
+  server->Store().PutRow(account->UserId, "shop", 1,
+                         "type=1;cost=4;costValue=199;reward=2001;rewardCount=100;pid=vantrel_cash_01");
+  // Two undelivered purchases of an earlier run, with tokens the store signed.
+  const std::string tokenA = platform->store->MakeToken("vantrel_cash_01");
+  platform->store->AddPendingForTests(
+      {"T-a", "vantrel_cash_01", platform->store->MakeReceipt("T-a", "vantrel_cash_01", tokenA)});
+  platform->store->AddPendingForTests(
+      {"T-b", "vantrel_cash_01",
+       platform->store->MakeReceipt("T-b", "vantrel_cash_01", platform->store->MakeToken("vantrel_cash_01"))});
   Engine::Object::DestroyImmediate(VantrelPuzzle::Boot::IAPManager::Instance->gameObject());
   auto* iap = VantrelPuzzle::Boot::IAPManager::Create();
   EXPECT_EQ(iap->RegisteredProducts(), std::vector<std::string>{"vantrel_cash_01"});
@@ -309,7 +319,8 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
 
   // A token the server already granted: success without goods, and still confirmed.
   platform->config.purchase = "receipt";
-  platform->store->AddPendingForTests({"T-again", "vantrel_cash_01", platform->store->MakeReceipt("T-again", "vantrel_cash_01", "tok-a")});
+  platform->store->AddPendingForTests(
+      {"T-again", "vantrel_cash_01", platform->store->MakeReceipt("T-again", "vantrel_cash_01", tokenA)});
   const std::string plain = "UIToastMessage.Show " + Localization::GetLocalString("Shop/PurchaseSuccess");
   const size_t plainToasts = Drovane::StandInLog::Count(plain);
   Engine::Object::DestroyImmediate(VantrelPuzzle::Boot::IAPManager::Instance->gameObject());

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "LobbyFixture.h"
 #include "PlatformPump.h"
 #include "boot/AdButtonState.h"
@@ -122,6 +125,42 @@ TEST_F(AdvertTest, OneRewardPerShownAdvertAndNoneWhenNoneIsReady) {
   ads->ShowAd(AdPlacementType::SearchTicket, [&] { rewards += 10; });
   Frame(5);
   EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertTest, TheFinishCallbackRunsOnceForEveryEnd) {
+  StandInConfig config;
+  config.advertLoad = "failed";
+  Start(config);
+  Frame(3);
+  std::vector<std::string> seen;
+  auto show = [&] {
+    ads->ShowAd(
+        AdPlacementType::CharacterGacha, [&] { seen.push_back("reward"); },
+        [&](bool rewarded) { seen.push_back(rewarded ? "true" : "false"); });
+  };
+  // None ready: false at once.
+  show();
+  EXPECT_EQ(seen, std::vector<std::string>{"false"});
+  struct Case {
+    const char* show;
+    std::vector<std::string> expected;
+  };
+  platform->config.advertLoad = "loaded";
+  platform->adverts.RaiseLoaded("00000000000000ab");
+  for (const Case& c : {Case{"reward", {"reward", "true"}}, Case{"closed", {"false"}},
+                        Case{"displayFailed", {"false"}}}) {
+    platform->config.advertShow = c.show;
+    Frame(3);
+    ASSERT_TRUE(ads->IsLoaded()) << c.show;
+    seen.clear();
+    show();
+    Frame(5);
+    EXPECT_EQ(seen, c.expected) << c.show;
+  }
+  // A stray reward event after the end changes nothing.
+  seen.clear();
+  platform->adverts.RaiseReward("00000000000000ab");
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(AdvertTest, ButtonsAreOnWithoutTheManagerAndOffWhileNoAdvertIsReady) {

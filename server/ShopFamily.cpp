@@ -1,0 +1,521 @@
+// The main shop of the stand-in game server: the catalogue and gacha line-up
+// from the shop tables, the player's buy counts, purchases of goods and the
+// receipt check of cash goods. Per-user rows:
+//   "shop"          key merchandise id   an account's own catalogue, replacing the table's (rows as in
+//   StageShopFamily.cpp) "shopbuy"       key merchandise id   day=N;dayAt=S;week=N;weekAt=S;month=N;monthAt=S;total=N
+//                                        (the period counts hold for the period starting at unix second S)
+//   "shop_receipt"  key token digest     one row per granted receipt token
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "server/Families.h"
+#include "server/RewardRows.h"
+#include "server/RowText.h"
+#include "server/StandInServer.h"
+#include "server/TableRows.h"
+
+namespace VantrelPuzzle::StandIn {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowBase::ItemType;
+using PellowBase::ShopCostType;
+using PellowBase::ShopResetType;
+using PellowShare::Packet::CGPacketId;
+using PacketList = std::vector<StandInServer::PacketPtr>;
+using RowText::Fields;
+using RowText::Num;
+
+namespace {
+
+constexpr const char* kBuys = "shopbuy";
+constexpr const char* kReceipts = "shop_receipt";
+
+int32_t IntOf(const nlohmann::json& row, const char* name) {
+  return row.contains(name) && row[name].is_number_integer() ? row[name].get<int32_t>() : 0;
+}
+int64_t LongOf(const nlohmann::json& row, const char* name) {
+  return row.contains(name) && row[name].is_number_integer() ? row[name].get<int64_t>() : 0;
+}
+std::string TextOf(const nlohmann::json& row, const char* name) {
+  return row.contains(name) && row[name].is_string() ? row[name].get<std::string>() : std::string();
+}
+// The shop's "no sale period" when empty or unreadable.
+Engine::DateTime DateOf(const nlohmann::json& row, const char* name) {
+  if (auto parsed = Engine::DateTime::TryParse(TextOf(row, name))) return *parsed;
+  return Engine::DateTime(1900, 1, 1);
+}
+
+// The shop, gacha and item tables, read once per server.
+class ShopTables {
+ public:
+  struct Product {
+    PellowBase::ShopMerchandiseData data;
+    std::string productId;  // the store's id of a cash product
+  };
+
+  void Load(const ServerOptions& options) {
+    std::call_once(_once, [&] { _Load(options); });
+  }
+  const std::map<int32_t, Product>& Products() const { return _products; }
+  const std::vector<PellowBase::ShopGachaData>& Gachas() const { return _gachas; }
+  std::optional<ItemType> TypeOf(int32_t itemId) const {
+    auto it = _itemTypes.find(itemId);
+    if (it == _itemTypes.end()) return std::nullopt;
+    return it->second;
+  }
+  // The first item of a wallet kind (gold, the two diamonds); 0 without one.
+  int32_t WalletId(ItemType type) const {
+    auto it = _walletIds.find(type);
+    return it == _walletIds.end() ? 0 : it->second;
+  }
+
+ private:
+  void _Load(const ServerOptions& options) {
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    for (auto& row : TableRows(root + "/tables/ShopTable.json")) {
+      Product p;
+      auto& d = p.data;
+      d.MerchandiseId = IntOf(row, "MerchandiseId");
+      if (d.MerchandiseId == 0) continue;
+      d.MerchandiseType = static_cast<PellowBase::ShopMerchandiseType>(IntOf(row, "MerchandiseType"));
+      d.SaleStartDate = DateOf(row, "SaleStartDate");
+      d.SaleEndDate = DateOf(row, "SaleEndDate");
+      d.BuyLimitResetType = static_cast<ShopResetType>(IntOf(row, "BuyLimitResetType"));
+      d.BuyLimitCount = IntOf(row, "BuyLimitCount");
+      d.LimitUserType = static_cast<PellowBase::ShopLimitUserType>(IntOf(row, "LimitUserType"));
+      d.LimitQuestCondition = static_cast<PellowBase::ShopLimitQuestType>(IntOf(row, "LimitQuestCondition"));
+      d.LimitQuestConditionValue = IntOf(row, "LimitQuestConditionValue");
+      d.CostType = static_cast<ShopCostType>(IntOf(row, "CostType"));
+      d.CostValue = LongOf(row, "CostValue");
+      d.RewardId = IntOf(row, "RewardId");
+      d.RewardCount = LongOf(row, "RewardCount");
+      p.productId = TextOf(row, "Pid_AOS");
+      _products[d.MerchandiseId] = std::move(p);
+    }
+    for (auto& row : TableRows(root + "/tables/ShopGachaTable.json")) {
+      PellowBase::ShopGachaData g;
+      g.GachaId = IntOf(row, "GachaId");
+      g.Gacha1MerchandiseId = IntOf(row, "Gacha1MerchandiseId");
+      g.Gacha1FreeMerchandiseId = IntOf(row, "Gacha1FreeMerchandiseId");
+      g.Gacha10MerchandiseId = IntOf(row, "Gacha10MerchandiseId");
+      g.Gacha1LimitedWishPoint = IntOf(row, "Gacha1LimitedWishPoint");
+      g.LimitedWishPointMax = IntOf(row, "LimitedWishPointMax");
+      g.GachaTicketId = IntOf(row, "GachaTicketId");
+      g.SaleStartDate = DateOf(row, "SaleStartDate");
+      g.SaleEndDate = DateOf(row, "SaleEndDate");
+      if (g.GachaId != 0) _gachas.push_back(g);
+    }
+    for (auto& row : TableRows(root + "/tables/ItemTable.json")) {
+      const auto type = static_cast<ItemType>(IntOf(row, "Type"));
+      _itemTypes[IntOf(row, "Id")] = type;
+      _walletIds.try_emplace(type, IntOf(row, "Id"));
+    }
+  }
+
+  std::once_flag _once;
+  std::map<int32_t, Product> _products;
+  std::vector<PellowBase::ShopGachaData> _gachas;
+  std::map<int32_t, ItemType> _itemTypes;
+  std::map<ItemType, int32_t> _walletIds;
+};
+
+// One set per assets folder, so servers over different folders keep their own.
+ShopTables& Tables(GameContext& c) {
+  static std::mutex lock;
+  static std::map<std::string, std::unique_ptr<ShopTables>> sets;
+  ShopTables* tables = nullptr;
+  {
+    std::lock_guard l(lock);
+    auto& slot = sets[c.options.assetsPath];
+    if (!slot) slot = std::make_unique<ShopTables>();
+    tables = slot.get();
+  }
+  tables->Load(c.options);
+  return *tables;
+}
+
+// The catalogue: the table's products, or the account's own rows when it has any (tests).
+std::map<int32_t, ShopTables::Product> Catalogue(GameContext& c) {
+  const auto own = c.store.Rows(c.userId, "shop");
+  if (own.empty()) return Tables(c).Products();
+  std::map<int32_t, ShopTables::Product> out;
+  for (auto& [key, body] : own) {
+    Fields f = RowText::Parse(body);
+    ShopTables::Product p;
+    auto& d = p.data;
+    d.MerchandiseId = static_cast<int32_t>(key);
+    d.MerchandiseType = static_cast<PellowBase::ShopMerchandiseType>(Num(f, "type", 1));
+    d.CostType = static_cast<ShopCostType>(Num(f, "cost"));
+    d.CostValue = Num(f, "costValue");
+    d.BuyLimitResetType = static_cast<ShopResetType>(Num(f, "reset"));
+    d.BuyLimitCount = static_cast<int32_t>(Num(f, "limit"));
+    d.LimitUserType = static_cast<PellowBase::ShopLimitUserType>(Num(f, "user", 1));
+    d.LimitQuestCondition = static_cast<PellowBase::ShopLimitQuestType>(Num(f, "questCondition"));
+    d.LimitQuestConditionValue = static_cast<int32_t>(Num(f, "questValue"));
+    d.RewardId = static_cast<int32_t>(Num(f, "reward"));
+    d.RewardCount = Num(f, "rewardCount");
+    d.SaleStartDate = Engine::DateTime(1900, 1, 1);
+    d.SaleEndDate = Engine::DateTime(1900, 1, 1);
+    if (int64_t start = Num(f, "start"); start != 0) {
+      d.SaleStartDate = Engine::DateTime::FromUnixSeconds(start);
+      d.SaleEndDate = Engine::DateTime::FromUnixSeconds(Num(f, "end"));
+    }
+    if (auto it = f.find("pid"); it != f.end()) p.productId = it->second;
+    out[d.MerchandiseId] = std::move(p);
+  }
+  return out;
+}
+
+// The server's reset times: UTC midnight, Monday's midnight, the month's first midnight.
+int64_t PeriodStart(ShopResetType type, Engine::DateTime now) {
+  const Engine::DateTime day = now.Date();
+  switch (type) {
+    case ShopResetType::Day:
+      return day.ToUnixSeconds();
+    case ShopResetType::Week: {
+      const int back = (static_cast<int>(day.GetDayOfWeek()) + 6) % 7;
+      return day.AddDays(-back).ToUnixSeconds();
+    }
+    case ShopResetType::Month:
+      return Engine::DateTime(day.Year(), day.Month(), 1).ToUnixSeconds();
+    default:
+      return 0;
+  }
+}
+
+const char* PeriodName(ShopResetType type) {
+  switch (type) {
+    case ShopResetType::Day:
+      return "day";
+    case ShopResetType::Week:
+      return "week";
+    case ShopResetType::Month:
+      return "month";
+    default:
+      return "total";
+  }
+}
+
+// Buys of the merchandise in the current period of the reset type (lifetime for None).
+int32_t BuyCount(GameContext& c, int32_t merchandiseId, ShopResetType type, Engine::DateTime now) {
+  auto row = c.store.GetRow(c.userId, kBuys, merchandiseId);
+  if (!row) return 0;
+  Fields f = RowText::Parse(*row);
+  const std::string name = PeriodName(type);
+  if (name != "total" && Num(f, name + "At") != PeriodStart(type, now)) return 0;
+  return static_cast<int32_t>(Num(f, name));
+}
+
+void CountBuy(GameContext& c, int32_t merchandiseId, Engine::DateTime now) {
+  Fields f;
+  if (auto row = c.store.GetRow(c.userId, kBuys, merchandiseId)) f = RowText::Parse(*row);
+  for (auto type : {ShopResetType::Day, ShopResetType::Week, ShopResetType::Month}) {
+    const std::string name = PeriodName(type);
+    const int64_t start = PeriodStart(type, now);
+    const int64_t had = Num(f, name + "At") == start ? Num(f, name) : 0;
+    f[name] = std::to_string(had + 1);
+    f[name + "At"] = std::to_string(start);
+  }
+  f["total"] = std::to_string(Num(f, "total") + 1);
+  c.store.PutRow(c.userId, kBuys, merchandiseId, RowText::Format(f));
+}
+
+PellowBase::ShopUserStateData UserState(GameContext& c) {
+  PellowBase::ShopUserStateData state;
+  const auto now = Engine::DateTime::UtcNow();
+  std::map<int32_t, int32_t> day, week, month, total;
+  for (auto& [key, body] : c.store.Rows(c.userId, kBuys)) {
+    (void)body;
+    const auto id = static_cast<int32_t>(key);
+    if (int32_t n = BuyCount(c, id, ShopResetType::Day, now)) day[id] = n;
+    if (int32_t n = BuyCount(c, id, ShopResetType::Week, now)) week[id] = n;
+    if (int32_t n = BuyCount(c, id, ShopResetType::Month, now)) month[id] = n;
+    if (int32_t n = BuyCount(c, id, ShopResetType::None, now)) total[id] = n;
+  }
+  state.BuyLImitDay = std::move(day);
+  state.BuyLImitWeek = std::move(week);
+  state.BuyLImitMonth = std::move(month);
+  state.BuyLImitInfinite = std::move(total);
+  for (auto& [key, body] : c.store.Rows(c.userId, "gachawish"))
+    state.GachaLimitedWishPoint[static_cast<int32_t>(key)] =
+        static_cast<int32_t>(std::strtol(body.c_str(), nullptr, 10));
+  return state;
+}
+
+bool OnSale(const PellowBase::ShopMerchandiseData& d, Engine::DateTime now, ContentsErrorCode& code) {
+  if (d.SaleStartDate.Year() <= 1900) return true;
+  if (now < d.SaleStartDate) {
+    code = ContentsErrorCode::NOT_YET_SHOP_SALE_START_DATE;
+    return false;
+  }
+  if (d.SaleEndDate != d.SaleStartDate && now >= d.SaleEndDate) {
+    code = ContentsErrorCode::ALREADY_SHOP_SALE_END_DATE;
+    return false;
+  }
+  return true;
+}
+
+// The current main quest of the account; a main quest below it is cleared.
+bool MainQuestCleared(GameContext& c, int32_t mainQuestId) {
+  auto row = c.store.GetRow(c.userId, "mainquest", 0);
+  return row && Num(RowText::Parse(*row), "main") > mainQuestId;
+}
+
+// The refusal of a purchase of goods, or SUCCESS: sale, quest, user, period limit, gacha, cost.
+ContentsErrorCode CheckPurchase(GameContext& c, const PellowBase::ShopMerchandiseData& d, int32_t gachaId,
+                                Engine::DateTime now) {
+  ContentsErrorCode code = ContentsErrorCode::SUCCESS;
+  if (!OnSale(d, now, code)) return code;
+  using PellowBase::ShopLimitQuestType;
+  const bool cleared =
+      d.LimitQuestCondition != ShopLimitQuestType::None && MainQuestCleared(c, d.LimitQuestConditionValue);
+  if (d.LimitQuestCondition == ShopLimitQuestType::QuestBefore && cleared)
+    return ContentsErrorCode::ALREADY_SHOP_LIMIT_QUEST_COMPLETE;
+  if (d.LimitQuestCondition == ShopLimitQuestType::QuestAfter && !cleared)
+    return ContentsErrorCode::NOT_YET_SHOP_LIMIT_QUEST_COMPLETE;
+  if (d.LimitUserType != PellowBase::ShopLimitUserType::All) return ContentsErrorCode::INVALID_SHOP_TABLE_DATA;
+  if (d.BuyLimitCount > 0 && BuyCount(c, d.MerchandiseId, d.BuyLimitResetType, now) >= d.BuyLimitCount)
+    return ContentsErrorCode::ALREADY_SHOP_BUY_LIMIT_COUNT;
+  if (gachaId == 0) {
+    if (d.MerchandiseType == PellowBase::ShopMerchandiseType::Gacha) return ContentsErrorCode::INVALID_GACHA_SHOP_ID;
+  } else {
+    const auto& gachas = Tables(c).Gachas();
+    auto it = std::find_if(gachas.begin(), gachas.end(), [&](auto& g) { return g.GachaId == gachaId; });
+    if (it == gachas.end() ||
+        (it->Gacha1MerchandiseId != d.MerchandiseId && it->Gacha1FreeMerchandiseId != d.MerchandiseId &&
+         it->Gacha10MerchandiseId != d.MerchandiseId))
+      return ContentsErrorCode::INVALID_GACHA_SHOP_ID;
+  }
+  if (d.CostType == ShopCostType::CostCash) return ContentsErrorCode::INVALID_SHOP_COST_TYPE;
+  if (d.CostType != ShopCostType::CostFree && d.CostType != ShopCostType::CostGold &&
+      d.CostType != ShopCostType::CostDia)
+    return ContentsErrorCode::INVALID_SHOP_COST_TYPE;
+  return code;
+}
+
+int64_t Held(GameContext& c, int32_t itemId) {
+  bool present = false;
+  return itemId == 0 ? 0 : RewardRows::StoredAmount(c, "assets", itemId, present);
+}
+
+// Takes the cost (free diamonds before cash ones); false when too little is held.
+// The asset notify carries the new totals.
+bool Pay(GameContext& c, const PellowBase::ShopMerchandiseData& d, PacketList& out) {
+  if (d.CostType == ShopCostType::CostFree || d.CostValue <= 0) return true;
+  const ShopTables& tables = Tables(c);
+  std::vector<std::pair<int32_t, ItemType>> wallets;
+  if (d.CostType == ShopCostType::CostGold) wallets = {{tables.WalletId(ItemType::Gold), ItemType::Gold}};
+  if (d.CostType == ShopCostType::CostDia)
+    wallets = {{tables.WalletId(ItemType::FreeDiamond), ItemType::FreeDiamond},
+               {tables.WalletId(ItemType::CashDiamond), ItemType::CashDiamond}};
+  int64_t held = 0;
+  for (auto& [id, type] : wallets) held += Held(c, id);
+  if (held < d.CostValue) return false;
+  auto notify = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
+  int64_t left = d.CostValue;
+  for (auto& [id, type] : wallets) {
+    if (id == 0 || left == 0) continue;
+    const int64_t have = Held(c, id);
+    const int64_t take = std::min(have, left);
+    if (take == 0) continue;
+    left -= take;
+    c.store.PutRow(c.userId, "assets", id, std::to_string(have - take));
+    PellowBase::PlayerAssetInfo info;
+    info.TableId = id;
+    info.ItemType = type;
+    info.Amount = have - take;
+    notify->List.push_back(info);
+  }
+  out.push_back(std::move(notify));
+  return true;
+}
+
+template <class Answer>
+void SetUserState(GameContext& c, Answer& ans) {
+  ans.UserState = UserState(c);
+}
+
+PacketList Purchase(GameContext& c, const PellowBase::PacketBase& request) {
+  const auto& req = static_cast<const CG::CGShopMainPurchaseReqPacket&>(request);
+  auto ans = std::make_unique<CG::GCShopMainPurchaseAnsPacket>();
+  ans->GachaId = req.GachaId;
+  ans->MerchandiseId = req.MerchandiseId;
+  PacketList out;
+  const auto now = Engine::DateTime::UtcNow();
+  const auto catalogue = Catalogue(c);
+  auto it = catalogue.find(req.MerchandiseId);
+  if (c.userId == 0 || it == catalogue.end()) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_SHOP_TABLE_DATA;
+  } else if (ContentsErrorCode code = CheckPurchase(c, it->second.data, req.GachaId, now);
+             code != ContentsErrorCode::SUCCESS) {
+    ans->ErrorCode = code;
+  } else {
+    const auto& d = it->second.data;
+    // The payment, the goods and the count stand or fall together.
+    c.store.Batch([&] {
+      if (!Pay(c, d, out)) {
+        ans->ErrorCode = d.CostType == ShopCostType::CostDia ? ContentsErrorCode::NOT_ENOUGH_SHOP_COST_DIAMOND
+                                                             : ContentsErrorCode::NOT_ENOUGH_SHOP_COST;
+        return;
+      }
+      PellowBase::SimpleRewardItem item;
+      item.ItemTableId = d.RewardId;
+      item.ItemAmount = d.RewardCount;
+      for (auto& p : RewardRows::Grant(c, Tables(c), {item}, PellowBase::AssetUpdateReason::ShopMain_Purchase))
+        out.push_back(std::move(p));
+      CountBuy(c, d.MerchandiseId, now);
+      ans->RewardItems.push_back(item);
+    });
+    if (ans->ErrorCode != ContentsErrorCode::SUCCESS) out.clear();
+  }
+  if (ans->ErrorCode == ContentsErrorCode::SUCCESS) SetUserState(c, *ans);
+  out.push_back(std::move(ans));
+  return out;
+}
+
+std::string Hex(const unsigned char* bytes, size_t size) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < size; ++i) {
+    out += digits[bytes[i] >> 4];
+    out += digits[bytes[i] & 15];
+  }
+  return out;
+}
+
+// A token is "<nonce hex>.<HMAC-SHA256 hex of nonce, product id and package name>"
+// under the store's receipt key.
+bool TokenVerifies(const std::string& token, const std::string& productId, const std::string& packageName,
+                   const std::string& key) {
+  const auto dot = token.find('.');
+  if (dot != 32 || token.size() != 32 + 1 + 64) return false;
+  const std::string message = token.substr(0, dot) + "\n" + productId + "\n" + packageName;
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+            reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &size))
+    return false;
+  const std::string expected = Hex(mac, size);
+  const std::string given = token.substr(dot + 1);
+  return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+// A stable 63-bit row key of a secret, from its SHA-256 (the secret itself is never stored).
+int64_t DigestKey(const std::string& digestHex) {
+  return static_cast<int64_t>(std::stoull(digestHex.substr(0, 15), nullptr, 16));
+}
+
+PacketList PurchaseCash(GameContext& c, const PellowBase::PacketBase& request) {
+  const auto& req = static_cast<const CG::CGShopMainPurchaseCashReqPacket&>(request);
+  auto ans = std::make_unique<CG::GCShopMainPurchaseCashAnsPacket>();
+  ans->PackageName = req.PackageName;
+  ans->ProductId = req.ProductId;
+  ans->PurchaseToken = req.PurchaseToken;
+  const std::string token = req.PurchaseToken.value_or("");
+  const std::string productId = req.ProductId.value_or("");
+  const std::string package = req.PackageName.value_or("");
+  PacketList out;
+  const auto now = Engine::DateTime::UtcNow();
+  const auto catalogue = Catalogue(c);
+  auto product = std::find_if(catalogue.begin(), catalogue.end(), [&](auto& entry) {
+    return !productId.empty() && entry.second.productId == productId &&
+           entry.second.data.CostType == ShopCostType::CostCash;
+  });
+  ContentsErrorCode saleCode = ContentsErrorCode::SUCCESS;
+  if (c.userId == 0 || !TokenVerifies(token, productId, package, c.options.receiptKey)) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_SHOP_MAIN_INFO;
+  } else if (package != c.options.packageName) {
+    ans->ErrorCode = ContentsErrorCode::FAIL_INVALID_PACKAGE_NAME;
+  } else if (product == catalogue.end() || !OnSale(product->second.data, now, saleCode)) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_SHOP_TABLE_DATA;
+  } else {
+    const std::string digest = PlayerStore::Sha256Hex(token);
+    const int64_t key = DigestKey(digest);
+    const auto& d = product->second.data;
+    // A token grants its goods once, and its mark shares the grant's transaction;
+    // a repeat succeeds without goods.
+    c.store.Batch([&] {
+      if (c.store.GetRow(c.userId, kReceipts, key)) return;
+      c.store.PutRow(c.userId, kReceipts, key, digest + " " + productId);
+      PellowBase::SimpleRewardItem item;
+      item.ItemTableId = d.RewardId;
+      item.ItemAmount = d.RewardCount;
+      for (auto& p : RewardRows::Grant(c, Tables(c), {item}, PellowBase::AssetUpdateReason::ShopMain_Purchase))
+        out.push_back(std::move(p));
+      CountBuy(c, d.MerchandiseId, now);
+      ans->RewardItems.push_back(item);
+    });
+    SetUserState(c, *ans);
+  }
+  out.push_back(std::move(ans));
+  return out;
+}
+
+PacketList MerchandiseInfo(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCShopMainMerchandiseInfoAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGShopMainMerchandiseInfoReqPacket*>(&request);
+  ans->Page = req ? req->Page : 0;
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId);
+  if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
+    std::vector<PellowBase::ShopMerchandiseData> all;
+    for (auto& [id, p] : Catalogue(c)) all.push_back(p.data);
+    const size_t size = static_cast<size_t>(std::max(c.options.pageSize, 1));
+    const size_t first = ans->Page < 1 ? all.size() : static_cast<size_t>(ans->Page - 1) * size;
+    for (size_t i = first; i < all.size() && ans->MerchandiseDatas.size() < size; ++i)
+      ans->MerchandiseDatas.push_back(all[i]);
+    ans->End = first + size >= all.size();
+  }
+  PacketList out;
+  out.push_back(std::move(ans));
+  return out;
+}
+
+}  // namespace
+
+StandInServer::PacketPtr ShopMainInfo(GameContext& context) {
+  auto ans = std::make_unique<CG::GCShopMainInfoAnsPacket>();
+  ans->ShopGachaDatas = Tables(context).Gachas();
+  return ans;
+}
+
+StandInServer::PacketPtr ShopMainUserState(GameContext& context) {
+  auto ans = std::make_unique<CG::GCShopMainUserStateAnsPacket>();
+  ans->UserState = UserState(context);
+  return ans;
+}
+
+void InstallShopFamily(StandInServer& server) {
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId), MerchandiseInfo);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainPurchaseReqPacketId), Purchase);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainPurchaseCashReqPacketId), PurchaseCash);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainUserStateReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase&) {
+                      PacketList out;
+                      out.push_back(ShopMainUserState(c));
+                      return out;
+                    });
+}
+
+}  // namespace VantrelPuzzle::StandIn

@@ -1,0 +1,190 @@
+#include "shop/ShopProductInfo.h"
+
+#include "data/localization/Localization.h"
+#include "engine/CloneMap.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/ButtonBinding.h"
+#include "framework/ui/DisableStateButton.h"
+#include "network/state/ServerDataContainer.h"
+#include "shop/UIShopProductInfo.h"
+
+namespace VantrelPuzzle::Shop {
+
+using PellowBase::ShopCostType;
+using PellowBase::ShopResetType;
+
+namespace {
+
+Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = Engine::GameObject::CreateUI(name);
+  go->transform()->SetParent(parent->transform(), false);
+  return go;
+}
+
+template <class T>
+T* ViewUnder(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = Child(parent, name);
+  return go->AddComponent<T>();
+}
+
+const char* BandKey(Data::BandType band) {
+  switch (band) {
+    case Data::BandType::Special:
+      return "Shop/Band_Special";
+    case Data::BandType::Hot:
+      return "Shop/Band_Hot";
+    case Data::BandType::New:
+      return "Shop/Band_New";
+    case Data::BandType::Event:
+      return "Shop/Band_Event";
+    case Data::BandType::Limit:
+      return "Shop/Band_Limit";
+    case Data::BandType::Bonus:
+      return "Shop/Band_Bonus";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+ShopProductInfo::ShopProductInfo(const ShopProductInfo& other)
+    : Engine::Component(other),
+      productName(other.productName),
+      bonusDescription(other.bonusDescription),
+      description(other.description),
+      limitCount(other.limitCount),
+      bandName(other.bandName),
+      price(other.price),
+      purchaseButton(other.purchaseButton),
+      diamondWarning(other.diamondWarning),
+      redDot(other.redDot) {}
+
+ShopProductInfo* ShopProductInfo::Build(Engine::GameObject* go, bool tappable) {
+  auto* card = go->AddComponent<ShopProductInfo>();
+  if (tappable) go->AddComponent<Engine::Button>();
+  card->productName = ViewUnder<Engine::Text>(go, "productName");
+  card->bonusDescription = ViewUnder<Engine::Text>(go, "bonusDescription");
+  card->description = ViewUnder<Engine::Text>(go, "description");
+  card->limitCount = ViewUnder<Engine::Text>(go, "limitCount");
+  card->bandName = ViewUnder<Engine::Text>(go, "bandName");
+  card->diamondWarning = Child(go, "diamondWarning");
+  card->redDot = Child(go, "redDot");
+  Engine::GameObject* priceRoot = Child(go, "price");
+  auto* price = priceRoot->AddComponent<ShopPrice>();
+  price->costViews[static_cast<size_t>(ShopCostType::CostFree)] = ViewUnder<ShopCostFree>(priceRoot, "costFree");
+  auto* gold = ViewUnder<ShopCostGameItem>(priceRoot, "costGold");
+  gold->priceText = ViewUnder<Engine::Text>(gold->gameObject(), "priceText");
+  price->costViews[static_cast<size_t>(ShopCostType::CostGold)] = gold;
+  auto* dia = ViewUnder<ShopCostGameItem>(priceRoot, "costDia");
+  dia->priceText = ViewUnder<Engine::Text>(dia->gameObject(), "priceText");
+  price->costViews[static_cast<size_t>(ShopCostType::CostDia)] = dia;
+  auto* cash = ViewUnder<ShopCostCash>(priceRoot, "costCash");
+  cash->priceText = ViewUnder<Engine::Text>(cash->gameObject(), "priceText");
+  cash->priceCurrency = ViewUnder<Engine::Text>(cash->gameObject(), "priceCurrency");
+  price->costViews[static_cast<size_t>(ShopCostType::CostCash)] = cash;
+  card->price = price;
+  card->purchaseButton = ViewUnder<Drovane::DisableStateButton>(go, "purchaseButton");
+  return card;
+}
+
+void ShopProductInfo::BindButton() {
+  if (_bound) return;
+  _bound = true;
+  Engine::Ref<ShopProductInfo> self(this);
+  if (auto* button = gameObject()->GetComponent<Engine::Button>())
+    Drovane::ButtonBinding::Bind(button, "ClickProduct", [self] {
+      if (ShopProductInfo* card = self.Get()) card->ClickProduct();
+    });
+}
+
+void ShopProductInfo::SetData(const Data::CertifiedShopProductData& productData) {
+  _productData = productData;
+  Show(true);
+  if (Engine::Text* t = productName.Get()) t->SetText(productData.LocalizedName);
+  if (Engine::Text* t = bonusDescription.Get()) t->SetText(productData.LocalizedExplainSimple);
+  if (Engine::Text* t = description.Get()) t->SetText(productData.LocalizedDescription);
+  if (ShopPrice* p = price.Get()) p->SetCost(productData);
+  if (Engine::Text* t = bandName.Get()) {
+    const char* key = BandKey(productData.BandType);
+    t->gameObject()->SetActive(key != nullptr);
+    t->SetText(key ? Localization::GetLocalString(key) : std::string());
+  }
+  if (Engine::GameObject* w = diamondWarning.Get()) w->SetActive(productData.CostType == ShopCostType::CostDia);
+  _UpdatePurchaseState();
+}
+
+void ShopProductInfo::Show(bool show) { gameObject()->SetActive(show); }
+
+void ShopProductInfo::ClickProduct() {
+  if (_productData) UIShopProductInfo::Show(*_productData);
+}
+
+void ShopProductInfo::_UpdatePurchaseState() {
+  if (!_productData) return;
+  const auto& d = *_productData;
+  if (Engine::Text* t = limitCount.Get()) {
+    const bool limited = d.BuyLimitCount != 0;
+    t->gameObject()->SetActive(limited);
+    if (limited) {
+      auto* mirror = Network::ServerDataContainer::TryInstance();
+      const int bought = mirror ? mirror->GetShopBuyCount(d.MerchandiseId, d.BuyLimitResetType) : 0;
+      // Bought past the limit still reads 0 left.
+      t->SetText(PrintLimitCount(d.BuyLimitResetType, std::max(d.BuyLimitCount - bought, 0), d.BuyLimitCount));
+    }
+  }
+  if (Engine::GameObject* dot = redDot.Get(); dot && d.CostType != ShopCostType::CostFree) dot->SetActive(false);
+  ShopPrice* p = price.Get();
+  _purchaseState = p ? p->PurchaseState() : ShopProductPurchaseState::Available;
+  const bool noPrice = p && !p->HasCostView();
+  if (Engine::GameObject* dot = redDot.Get(); dot && d.CostType == ShopCostType::CostFree)
+    dot->SetActive(_purchaseState == ShopProductPurchaseState::Available);
+  if (Drovane::DisableStateButton* b = purchaseButton.Get())
+    b->SetDisableState(noPrice || _purchaseState != ShopProductPurchaseState::Available);
+}
+
+std::string ShopProductInfo::PrintLimitCount(ShopResetType resetType, int remainCount, int limitCount) {
+  const char* key = "Shop/Limit_Count";
+  if (resetType == ShopResetType::Month) key = "Shop/Limit_Count_Month";
+  if (resetType == ShopResetType::Week) key = "Shop/Limit_Count_Week";
+  if (resetType == ShopResetType::Day) key = "Shop/Limit_Count_Day";
+  std::string out = Localization::GetLocalString(key);
+  if (remainCount == 0)
+    out += " <color=#EB5932>0</color>/" + std::to_string(limitCount);
+  else
+    out += " " + std::to_string(remainCount) + "/" + std::to_string(limitCount);
+  return out;
+}
+
+void ShopProductInfo::OnEnable() {
+  auto* mirror = Network::ServerDataContainer::TryInstance();
+  if (!mirror || _watching) return;
+  Engine::Ref<ShopProductInfo> self(this);
+  mirror->OnShopStateChanged.Add(_callbackId, [self] {
+    if (ShopProductInfo* card = self.Get()) card->_UpdatePurchaseState();
+  });
+  _watching = true;
+}
+
+void ShopProductInfo::OnDisable() {
+  if (!_watching) return;
+  _watching = false;
+  if (auto* mirror = Network::ServerDataContainer::TryInstance()) mirror->OnShopStateChanged.Remove(_callbackId);
+}
+
+void ShopProductInfo::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(productName);
+  map.Remap(bonusDescription);
+  map.Remap(description);
+  map.Remap(limitCount);
+  map.Remap(bandName);
+  map.Remap(price);
+  map.Remap(purchaseButton);
+  map.Remap(diamondWarning);
+  map.Remap(redDot);
+}
+
+}  // namespace VantrelPuzzle::Shop

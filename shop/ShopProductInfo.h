@@ -1,0 +1,72 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "PellowEnums.h"
+#include "data/ShopTable.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/core/TypeName.h"
+#include "network/state/MirrorCallbacks.h"
+#include "shop/ShopPrice.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+}  // namespace Engine
+
+namespace Drovane {
+class DisableStateButton;
+}
+
+namespace VantrelPuzzle::Shop {
+
+// One product card (the shop's rows and the purchase popup): names, price,
+// limit and state. Parts a layout leaves out are skipped.
+class ShopProductInfo : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Shop, ShopProductInfo)
+  ENGINE_COMPONENT(ShopProductInfo)
+  ShopProductInfo() = default;
+  // A copy shows nothing and watches nothing until it is filled.
+  ShopProductInfo(const ShopProductInfo& other);
+
+  // The card's parts under `go`; its tap is bound as "ClickProduct" when `tappable`.
+  static ShopProductInfo* Build(Engine::GameObject* go, bool tappable);
+
+  Engine::Ref<Engine::Text> productName;
+  Engine::Ref<Engine::Text> bonusDescription;
+  Engine::Ref<Engine::Text> description;
+  Engine::Ref<Engine::Text> limitCount;
+  Engine::Ref<Engine::Text> bandName;
+  Engine::Ref<ShopPrice> price;
+  Engine::Ref<Drovane::DisableStateButton> purchaseButton;
+  Engine::Ref<Engine::GameObject> diamondWarning;
+  Engine::Ref<Engine::GameObject> redDot;
+
+  void SetData(const Data::CertifiedShopProductData& productData);
+  void Show(bool show);
+  // Opens the purchase popup for the card's product.
+  void ClickProduct();
+  // Binds the card's tap to this card (each copy binds its own).
+  void BindButton();
+  ShopProductPurchaseState PurchaseState() const { return _purchaseState; }
+  const std::optional<Data::CertifiedShopProductData>& productData() const { return _productData; }
+
+  static std::string PrintLimitCount(PellowBase::ShopResetType resetType, int remainCount, int limitCount);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  void _UpdatePurchaseState();
+
+  std::optional<Data::CertifiedShopProductData> _productData;
+  ShopProductPurchaseState _purchaseState = ShopProductPurchaseState::Available;
+  Network::CallbackId _callbackId = Network::CallbackId::Make();
+  bool _watching = false;
+  bool _bound = false;
+};
+
+}  // namespace VantrelPuzzle::Shop
