@@ -39,7 +39,14 @@ namespace VantrelPuzzle::DevTools {
 //                        OK confirms it)
 //   wait-dialogue        until a conversation has ended and its end handlers
 //                        ran, up to 60 s of real time
-// press, wait, expect and type retry each frame for up to 10 s of real time.
+//   wait "<text>"        until a line heard contains the text (30 s)
+//   tap <buildingId>     the building's tap target is selected, as a finger would
+//   hud <buildingId>     prints "hud: <id> level <badge> state <level-up state
+//                        or Locked> produce <bubble> buttons <shown> indicator
+//                        <last harvest text or ->"
+//   hud <id> <button>    presses that HUD button; a hidden one fails, naming it
+// press, wait, expect and type retry each frame for up to 10 s of real time;
+// tap and hud wait up to 10 s for the input locks to end and the HUD to exist.
 class LobbyScript {
  public:
   enum class Status { Running, Done, Failed };
@@ -54,6 +61,7 @@ class LobbyScript {
   static constexpr double kPatienceSeconds = 10.0;
   static constexpr double kRanchPatienceSeconds = 30.0;
   static constexpr double kDialoguePatienceSeconds = 60.0;
+  static constexpr double kAnswerPatienceSeconds = 30.0;
 
   // False, with `error` naming the line, for an unknown command or a missing
   // or bad argument.
@@ -91,6 +99,8 @@ class LobbyScript {
   bool _Expect(const Command& command, std::string& why);
   bool _Stats(const Command& command, std::string& why);
   bool _Dialogue(const Command& command, std::string& why);
+  bool _Hud(const Command& command, std::string& why);
+  bool _WaitHeard(const Command& command);
   std::string _DialogueState(double patience) const;
   void _ListWindows();
   void _ListBuildings();

@@ -3,7 +3,9 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
+#include "PellowRecords.h"
 #include "PellowTypes.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -24,6 +26,15 @@ void InstallStageBattleFamily(StandInServer& server);  // stage start and end; i
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
 // The account's buildings (the first data step's 634); a new account gets its first two.
 std::unique_ptr<PellowBase::PacketBase> BuildingDataAll(GameContext& context);
+// Creation, level-up, completion and time reduction of buildings, their
+// production records and harvests.
+void InstallRanchBuildingFamily(StandInServer& server);
+// Production of a building accrues from `start` (Unix seconds) unless it already has a record.
+void SeedRanchProduction(GameContext& context, int32_t buildingId, int64_t start);
+// The account's stored buildings; a broken row is logged and left out.
+std::vector<PellowBase::BuildingData> StoredBuildings(GameContext& context);
+// The stored level of a building; -1 when it is not built.
+int32_t StoredBuildingLevel(GameContext& context, int32_t buildingId);
 void InstallBootFamily(StandInServer& server);         // purchases, account linking, the rest of the boot
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
 // Mail, rankings, attendance, the main quest's reward and the refusal of

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/CloneMap.h"
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "engine/anim/ParticleSystem.h"
@@ -53,5 +54,7 @@ float ProduceAmountIndicator::Duration() const {
     if (tween->gameObject() == gameObject()) longest = std::max(longest, tween->delay + tween->duration);
   return std::max(1.0f, std::ceil(longest));
 }
+
+void ProduceAmountIndicator::RemapReferences(const Engine::CloneMap& map) { map.Remap(amount); }
 
 }  // namespace VantrelPuzzle::Ranch::Building::UI

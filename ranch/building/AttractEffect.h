@@ -55,6 +55,7 @@ class ProduceAmountIndicator : public Engine::Component {
   void Show(const std::string& text);
   // Whole seconds of the longest tween component on this object (at least 1).
   float Duration() const;
+  void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 }  // namespace VantrelPuzzle::Ranch::Building::UI

@@ -10,6 +10,7 @@
 #include "data/IItem.h"
 #include "data/ItemTable.h"
 #include "data/localization/Localization.h"
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -62,30 +63,42 @@ int32_t ImmediatelyCompleteConstant() {
 
 TimeReduceListItem* TimeReduceListItem::Build(Engine::GameObject* go) {
   auto* row = go->AddComponent<TimeReduceListItem>();
-  Engine::Ref<TimeReduceListItem> self(row);
   row->ItemComponent = Child(go, "ItemComponent")->AddComponent<GameItem::ComplexItemComponent>();
   row->itemName = Child(go, "itemName")->AddComponent<Engine::Text>();
   row->itemExplain = Child(go, "itemExplain")->AddComponent<Engine::Text>();
-  auto button = [&](const char* name, const char* normal, const char* disabled, void (TimeReduceListItem::*onNormal)(),
-                    void (TimeReduceListItem::*onDisabled)()) {
-    auto* b = Child(go, name)->AddComponent<Drovane::DisableStateButton>();
-    // The press goes through the button's own click: normal or disabled.
-    Drovane::ButtonBinding::Bind(b, normal, [] {});
-    b->OnClickNoraml().AddPersistentListener([self, onNormal] {
-      if (TimeReduceListItem* r = self.Get()) (r->*onNormal)();
-    });
-    b->OnClickDisable().AddPersistentListener([self, onDisabled] {
-      if (TimeReduceListItem* r = self.Get()) (r->*onDisabled)();
-    });
-    (void)disabled;
-    return b;
-  };
-  row->btnUseDiamond = button("btnUseDiamond", "OnClickUseDia", "OnClickUseDiaDisabled",
-                              &TimeReduceListItem::OnClickUseDia, &TimeReduceListItem::OnClickUseDiaDisabled);
-  row->btnUseItem = button("btnUseItem", "OnClickUseItem", "OnClickUseItemDisabled",
-                           &TimeReduceListItem::OnClickUseItem, &TimeReduceListItem::OnClickUseItemDisabled);
+  // The press goes through the button's own click: normal or disabled.
+  row->btnUseDiamond = Child(go, "btnUseDiamond")->AddComponent<Drovane::DisableStateButton>();
+  Drovane::ButtonBinding::Bind(row->btnUseDiamond.Get(), "OnClickUseDia", [] {});
+  row->btnUseItem = Child(go, "btnUseItem")->AddComponent<Drovane::DisableStateButton>();
+  Drovane::ButtonBinding::Bind(row->btnUseItem.Get(), "OnClickUseItem", [] {});
   row->diamondCount = Child(row->btnUseDiamond->gameObject(), "diamondCount")->AddComponent<Engine::Text>();
   return row;
+}
+
+void TimeReduceListItem::BindButtons() {
+  // Each row made from the template binds its own handlers on first use.
+  Engine::Ref<TimeReduceListItem> self(this);
+  auto bind = [&](Drovane::DisableStateButton* b, void (TimeReduceListItem::*onNormal)(),
+                  void (TimeReduceListItem::*onDisabled)()) {
+    if (!b) return;
+    b->OnClickNoraml().AddListener([self, onNormal] {
+      if (TimeReduceListItem* r = self.Get()) (r->*onNormal)();
+    });
+    b->OnClickDisable().AddListener([self, onDisabled] {
+      if (TimeReduceListItem* r = self.Get()) (r->*onDisabled)();
+    });
+  };
+  bind(btnUseDiamond.Get(), &TimeReduceListItem::OnClickUseDia, &TimeReduceListItem::OnClickUseDiaDisabled);
+  bind(btnUseItem.Get(), &TimeReduceListItem::OnClickUseItem, &TimeReduceListItem::OnClickUseItemDisabled);
+}
+
+void TimeReduceListItem::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(ItemComponent);
+  map.Remap(itemName);
+  map.Remap(itemExplain);
+  map.Remap(btnUseDiamond);
+  map.Remap(btnUseItem);
+  map.Remap(diamondCount);
 }
 
 int64_t TimeReduceListItem::DiamondCost(double remainSeconds, int32_t constant) {
@@ -230,8 +243,13 @@ Engine::LoopGridViewItem* TimeReduceUI::_OnGetItemByIndex(Engine::LoopGridView* 
   if (!row) return nullptr;
   Engine::LoopGridViewItem* item = list->NewListViewItem(RowTemplate);
   if (!item) return nullptr;
-  if (auto* view = item->gameObject()->GetComponent<TimeReduceListItem>())
+  if (auto* view = item->gameObject()->GetComponent<TimeReduceListItem>()) {
+    if (!item->IsInitHandlerCalled) {
+      view->BindButtons();
+      item->IsInitHandlerCalled = true;
+    }
     view->SetData(_onUsedItem, row, timeCounterAutoFill.Get());
+  }
   return item;
 }
 

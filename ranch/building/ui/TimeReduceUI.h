@@ -49,6 +49,8 @@ class TimeReduceListItem : public VantrelBehaviour {
   Engine::Ref<Engine::Text> diamondCount;
 
   static TimeReduceListItem* Build(Engine::GameObject* go);
+  void BindButtons();
+  void RemapReferences(const Engine::CloneMap& map) override;
   void SetData(OnUse onItemUsed, const Data::BuildingTimeReduceTableData* data, UITimeCounterComponent* timeCounter);
   // Every begun 10 minutes costs the common config's ImmediatelyCompleteConstant.
   static int64_t DiamondCost(double remainSeconds, int32_t constant);
