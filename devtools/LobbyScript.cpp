@@ -13,10 +13,15 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchSelectable.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/ButtonBinding.h"
+#include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "hero/UIHero.h"
+#include "ranch/building/BuildingHud.h"
+#include "ranch/building/BuildingUIDefine.h"
+#include "ranch/building/ui/RanchBuildingUIController.h"
 #include "ranch/world/AgentBase.h"
 #include "ranch/world/BuildingCharacterController.h"
 #include "ranch/world/BuildingManager.h"
@@ -104,6 +109,17 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       if (!command.argument.empty() && command.argument != "changed") return fail("stats takes only \"changed\"");
     } else if (verb == "scroll") {
       if (!ParseIndex(command.argument, command.index)) return fail("scroll needs an item index from 0");
+    } else if (verb == "tap" || verb == "hud") {
+      const auto gap = command.argument.find_first_of(" \t");
+      const std::string id = command.argument.substr(0, gap);
+      if (!ParseIndex(id, command.index) || command.index < 1) return fail(verb + " needs a building id from 1");
+      std::string button =
+          gap == std::string::npos ? std::string() : Trim(std::string_view(command.argument).substr(gap));
+      Ranch::Building::UI::BuildingUIDefine::EBuildingHudButton parsed{};
+      if (verb == "tap" && !button.empty()) return fail("tap takes only a building id");
+      if (!button.empty() && !Ranch::Building::UI::BuildingUIDefine::TryParseHudButton(button, parsed))
+        return fail("unknown HUD button " + button);
+      command.argument = button;
     } else if (verb == "wait" || verb == "expect" || verb == "type" || verb == "touch" || verb == "wait-trigger" ||
                IsExtensionVerb(verb)) {
       if (command.argument.empty()) return fail(verb + " needs an argument");
@@ -219,9 +235,11 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   const bool ranch = command.verb == "wait" && command.argument == "ranch";
   const bool dialogue = command.verb == "wait-dialogue";
   const bool trigger = command.verb == "wait-trigger";
+  const bool answer = command.verb == "wait" && command.argument.size() >= 2 && command.argument.front() == '"';
   const double patience = ranch      ? kRanchPatienceSeconds
                           : dialogue ? kDialoguePatienceSeconds
                           : trigger  ? kTriggerPatienceSeconds
+                          : answer   ? kAnswerPatienceSeconds
                                      : kPatienceSeconds;
   if (why.empty() && _waited < patience) return _status;
   if (why.empty() && trigger) why = _TriggerState() + " after " + std::to_string(static_cast<int>(patience)) + " s";
@@ -246,6 +264,8 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
     _ListBuildings();
     return true;
   }
+  if (verb == "tap" || verb == "hud") return _Hud(command, why);
+  if (verb == "wait" && command.argument.size() >= 2 && command.argument.front() == '"') return _WaitHeard(command);
   if (verb == "wait") {
     for (Drovane::BaseUI* ui : OpenWindows())
       if (ui->ClassName() == command.argument) return true;
@@ -409,6 +429,53 @@ void LobbyScript::_ListBuildings() {
     // The next expect reads the listing.
     _heard.push_back(line);
   }
+}
+
+bool LobbyScript::_WaitHeard(const Command& command) {
+  std::string text = command.argument.substr(1);
+  if (!text.empty() && text.back() == '"') text.pop_back();
+  for (size_t i = 0; i < _heard.size(); ++i)
+    if (_heard[i].find(text) != std::string::npos) {
+      _consumed = i + 1;
+      return true;
+    }
+  return false;
+}
+
+bool LobbyScript::_Hud(const Command& command, std::string& why) {
+  using Ranch::Building::UI::BuildingHud;
+  using Ranch::Building::UI::BuildingUIDefine;
+  // A pending answer or an opening window holds a lock: act once it ends.
+  if (Drovane::UIInputLockManager::IsLock()) return false;
+  Ranch::BuildingManager* manager = Ranch::BuildingManager::TryInstance();
+  Ranch::RanchBuildingBase* building = manager ? manager->GetBuildingBase(command.index) : nullptr;
+  auto* controller = building ? building->uiController.Get() : nullptr;
+  BuildingHud* hud = controller ? controller->GetBuildingHud() : nullptr;
+  if (!hud) return false;
+  if (command.verb == "tap") {
+    Engine::TouchSelectable* target = hud->selectableTarget.Get();
+    if (!target) {
+      why = "building " + std::to_string(command.index) + " has no tap target";
+      return false;
+    }
+    target->Select();
+    return true;
+  }
+  if (command.argument.empty()) {
+    const std::string line = hud->DescribeForConsole();
+    if (out) out(line);
+    _heard.push_back(line);
+    return true;
+  }
+  BuildingUIDefine::EBuildingHudButton button{};
+  BuildingUIDefine::TryParseHudButton(command.argument, button);
+  if (!hud->IsButtonShown(button)) {
+    // The answer that shows it may still be on its way: only the last try fails.
+    if (_waited + 0.5 >= kPatienceSeconds) why = command.argument + " is hidden: " + hud->DescribeForConsole();
+    return false;
+  }
+  hud->UIButtonExes[static_cast<size_t>(button)]->Press();
+  return true;
 }
 
 }  // namespace VantrelPuzzle::DevTools

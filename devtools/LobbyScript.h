@@ -46,7 +46,14 @@ namespace VantrelPuzzle::DevTools {
 //   wait-trigger <name>  until that trigger id is registered and an object
 //                        with it has started, up to 30 s of real time
 //   triggers             prints the registered trigger ids and started objects
-// press, wait, expect and type retry each frame for up to 10 s of real time.
+//   wait "<text>"        until a line heard contains the text (30 s)
+//   tap <buildingId>     the building's tap target is selected, as a finger would
+//   hud <buildingId>     prints "hud: <id> level <badge> state <level-up state
+//                        or Locked> produce <bubble> buttons <shown> indicator
+//                        <last harvest text or ->"
+//   hud <id> <button>    presses that HUD button; a hidden one fails, naming it
+// press, wait, expect and type retry each frame for up to 10 s of real time;
+// tap and hud wait up to 10 s for the input locks to end and the HUD to exist.
 class LobbyScript {
  public:
   enum class Status { Running, Done, Failed };
@@ -69,6 +76,7 @@ class LobbyScript {
   using VerbHandler = std::function<bool(const Command& command, int attempt, double waited, std::string& why)>;
   static void RegisterVerb(const std::string& verb, VerbHandler handler);
   static void UnregisterVerb(const std::string& verb);
+  static constexpr double kAnswerPatienceSeconds = 30.0;
 
   // False, with `error` naming the line, for an unknown command or a missing
   // or bad argument.
@@ -110,6 +118,8 @@ class LobbyScript {
   bool _WaitTrigger(const Command& command, std::string& why);
   std::string _TriggerState() const;
   void _ListTriggers();
+  bool _Hud(const Command& command, std::string& why);
+  bool _WaitHeard(const Command& command);
   std::string _DialogueState(double patience) const;
   void _ListWindows();
   void _ListBuildings();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
 
@@ -10,6 +12,7 @@ class BuildingStationUI : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Ranch, BuildingStationUI)
   ENGINE_COMPONENT(BuildingStationUI)
+  static inline const std::string InputLockKey = "VantrelPuzzle.Ranch.BuildingStationUI.InputLockKey";
 
   void PlayRefreshAni(int slotIndex);
   void PlayCompleteModal_Dispatch();

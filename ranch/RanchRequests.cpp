@@ -20,7 +20,7 @@
 #include "network/NetworkUi.h"
 #include "network/RequestOperationMirror.h"
 #include "ranch/BuildingStationUI.h"
-#include "ranch/TimeReduceUI.h"
+#include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/world/BuildingManager.h"
 #include "story/DialogueManager.h"
 
@@ -95,7 +95,7 @@ void OnBuildingReduceEndTime(const CG::GCBuildingReduceEndTimeAnsPacket& ans) {
   building->EndTime = ans.Endtime;
   building->OriginEndTime = ans.OriginEndTime;
   GameTime::SetServerUtcTime(ans.ServerNowTime);
-  if (auto* window = OpenWindow<TimeReduceUI>())
+  if (auto* window = OpenWindow<Building::UI::TimeReduceUI>())
     window->ChangeTimeData(ans.LastUpdatedTime + (ans.Endtime - ans.OriginEndTime), ans.Endtime);
   if (auto* buildings = BuildingManager::TryInstance()) buildings->RefreshBuidingHud(ans.BuildingTableId);
   RefreshOpenRanchUIs();

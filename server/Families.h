@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "PellowRecords.h"
 #include "PellowTypes.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -37,6 +38,15 @@ int64_t DeliverMail(PlayerStore& store, int64_t userId, int32_t tableId,
 // The first data step's gacha line-up (5402) and shop state (5409).
 std::unique_ptr<PellowBase::PacketBase> ShopMainInfo(GameContext& context);
 std::unique_ptr<PellowBase::PacketBase> ShopMainUserState(GameContext& context);
+// Creation, level-up, completion and time reduction of buildings, their
+// production records and harvests.
+void InstallRanchBuildingFamily(StandInServer& server);
+// Production of a building accrues from `start` (Unix seconds) unless it already has a record.
+void SeedRanchProduction(GameContext& context, int32_t buildingId, int64_t start);
+// The account's stored buildings; a broken row is logged and left out.
+std::vector<PellowBase::BuildingData> StoredBuildings(GameContext& context);
+// The stored level of a building; -1 when it is not built.
+int32_t StoredBuildingLevel(GameContext& context, int32_t buildingId);
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
 // Mail, rankings, attendance and the main quest's reward; seeds the ranked
 // players for local play.

@@ -6,7 +6,7 @@
 //   "ranch.mission"  slot index   "missionId complete received startTime endTime [characterId ...]"
 //   "ranch.station"  0            "completeCount resetTime"
 //   "ranch.craft"    craft id     "recipeId startTime endTime complete"
-//   "ranch.building" building id  "level created lastUpdated end originEnd"
+//   "ranch.building" building id  "level created lastUpdated end originEnd" (RanchBuildingFamily.cpp)
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,14 +108,19 @@ PacketPtr Crafts(GameContext& context) {
   return ans;
 }
 
-// A new account starts with the town hall and the grassland built at level 1.
+// A new account starts with the town hall, the grassland and the screens'
+// buildings (gym, station, bank, pub, fountain, forge) at level 1; the town
+// hall has produced for ten minutes.
 void SeedBuildings(GameContext& context) {
   if (context.userId == 0 || context.store.GetRow(context.userId, kBuildingSeeded, 0)) return;
-  const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+  const int64_t now = Engine::DateTime::UtcNow().ToUnixMilliseconds();
   const std::string body = "1 " + std::to_string(now) + " " + std::to_string(now) + " 0 0";
-  for (int id :
-       {static_cast<int>(PellowBase::BuildingType::TownHall), static_cast<int>(PellowBase::BuildingType::Grassland)})
+  using T = PellowBase::BuildingType;
+  for (T type : {T::TownHall, T::Grassland, T::Gym, T::Station, T::Bank, T::Pub, T::Fountain, T::Forge}) {
+    const int id = static_cast<int>(type);
     if (!context.store.GetRow(context.userId, kBuilding, id)) context.store.PutRow(context.userId, kBuilding, id, body);
+  }
+  SeedRanchProduction(context, static_cast<int>(T::TownHall), now - 600'000);
   context.store.PutRow(context.userId, kBuildingSeeded, 0, "1");
 }
 
@@ -124,18 +129,7 @@ void SeedBuildings(GameContext& context) {
 StandInServer::PacketPtr BuildingDataAll(GameContext& context) {
   SeedBuildings(context);
   auto ans = std::make_unique<CG::GCBuildingDataAllAnsPacket>();
-  for (auto& [buildingId, body] : context.store.Rows(context.userId, kBuilding)) {
-    auto v = Numbers(body);
-    if (v.size() < 5 || buildingId <= 0 || v[0] < 0 || v[0] > INT16_MAX) continue;  // a broken row is left out
-    PellowBase::BuildingData b;
-    b.TableId = static_cast<int32_t>(buildingId);
-    b.Level = static_cast<int16_t>(v[0]);
-    b.CreatedTime = At(v[1]);
-    b.LastUpdatedTime = At(v[2]);
-    b.EndTime = At(v[3]);
-    b.OriginEndTime = At(v[4]);
-    ans->BuildingData.push_back(std::move(b));
-  }
+  ans->BuildingData = StoredBuildings(context);
   return ans;
 }
 

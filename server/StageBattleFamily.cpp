@@ -48,8 +48,6 @@ using RowText::Parse;
 constexpr const char* kStage = "stage";
 constexpr const char* kStarted = "stagestart";
 constexpr size_t kClearValueCount = 3;
-// The stand-in keeps no buildings, so the town hall reads as not built.
-constexpr int32_t kTownHallLevel = -1;
 
 struct Reward {
   int32_t id = 0;
@@ -131,7 +129,7 @@ int64_t ClearCount(GameContext& c, int32_t stageId) {
 bool Holds(GameContext& c, StageUnlockConditionType type, int32_t value) {
   switch (type) {
     case StageUnlockConditionType::TownHallLv:
-      return kTownHallLevel >= value;
+      return StoredBuildingLevel(c, static_cast<int32_t>(PellowBase::BuildingType::TownHall)) >= value;
     case StageUnlockConditionType::StageClear:
       return value < 1 || ClearCount(c, value) >= 1;
     case StageUnlockConditionType::QuestClear: {

@@ -217,6 +217,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallCollectionFamily(*this);
   InstallStageShopFamily(*this);
   InstallRanchSearchFamily(*this);
+  InstallRanchBuildingFamily(*this);
   InstallBootFamily(*this);
   InstallShopFamily(*this);
   InstallSearchRevivalFamily(*this);

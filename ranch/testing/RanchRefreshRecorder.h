@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "framework/scene/StandInLog.h"
-#include "ranch/building/ui/BuildingHud.h"
+#include "ranch/building/BuildingHud.h"
 #include "ranch/building/ui/IRanchUI.h"
 #include "ranch/building/ui/RanchBuildingUIController.h"
 #include "ranch/world/BuildingManager.h"

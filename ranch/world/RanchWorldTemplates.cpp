@@ -15,6 +15,7 @@
 #include "engine/navigation/NavGrid.h"
 #include "engine/navigation/PathSeeker.h"
 #include "framework/core/Waypoints.h"
+#include "ranch/building/RanchBuildingTemplates.h"
 #include "ranch/world/AgentGroundBase.h"
 #include "ranch/world/BuildingCharacterController.h"
 #include "ranch/world/BuildingFocus.h"
@@ -210,6 +211,7 @@ void RanchWorldTemplates::RegisterKinds() {
   Engine::TemplateBuilders::Register("RanchWorld", [](const Engine::TemplateSpec&) { return BuildWorld(); });
   Engine::TemplateBuilders::Register("RanchBuildingModel", &BuildModel);
   Engine::TemplateBuilders::Register("RanchAgent", &BuildAgent);
+  Building::UI::RanchBuildingTemplates::RegisterKinds();
 }
 
 }  // namespace VantrelPuzzle::Ranch

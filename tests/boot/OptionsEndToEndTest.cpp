@@ -68,10 +68,10 @@ TEST_F(OptionsRoadTest, RenameSwitchesQualityPauseAndDeletionFromTheLobby) {
   // A second rename without a ticket: the toast, no window.
   ASSERT_TRUE(RunScript("press OnClickNameChage\nexpect toast: SystemInfo/Name_ChageItem_No_Have\n"));
 
-  // The background and back: ten reminders, then none.
+  // The background and back: ten reminders and the town hall's full storage, then none.
   options->tglStationMission->SetIsOn(true);
   Engine::World::SetApplicationPaused(true);
-  EXPECT_EQ(platform->notifications.scheduled.size(), 10u);
+  EXPECT_EQ(platform->notifications.scheduled.size(), 11u);
   Engine::World::SetApplicationPaused(false);
   EXPECT_TRUE(platform->notifications.scheduled.empty());
 

@@ -87,7 +87,10 @@ TEST(LobbyScriptParse, CommandsCommentsAndErrorsNamingTheLine) {
                       {"press OnClickTab -1\n", "the index must be a whole number from 0"},
                       {"scroll x\n", "line 1 scroll x: scroll needs an item index from 0"},
                       {"wait\n", "wait needs an argument"},
-                      {"back now\n", "back takes no argument"}};
+                      {"back now\n", "back takes no argument"},
+                      {"tap 0\n", "tap needs a building id from 1"},
+                      {"tap 9 Btn_LevelUp\n", "tap takes only a building id"},
+                      {"hud 9 Btn_Fly\n", "unknown HUD button Btn_Fly"}};
   for (const Case& c : bad) {
     SCOPED_TRACE(c.source);
     commands.clear();

@@ -29,7 +29,7 @@
 #include "network/RequestOperationMirror.h"
 #include "ranch/BuildingStationUI.h"
 #include "ranch/RanchRequests.h"
-#include "ranch/TimeReduceUI.h"
+#include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/testing/RanchRefreshRecorder.h"
 #include "story/DialogueManager.h"
 
@@ -96,7 +96,7 @@ Engine::GameObject* BuildWindow(const Engine::TemplateSpec& spec) {
   Engine::GameObject* go = Engine::GameObject::CreateUI(spec.address);
   const std::string cls = spec.params.value("class", "");
   if (cls == "BuildingStationUI") go->AddComponent<Ranch::BuildingStationUI>();
-  if (cls == "TimeReduceUI") go->AddComponent<Ranch::TimeReduceUI>();
+  if (cls == "TimeReduceUI") go->AddComponent<Ranch::Building::UI::TimeReduceUI>();
   return go;
 }
 
@@ -275,7 +275,7 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
   farm.TableId = 4;
   farm.Level = 2;
   mirror.buildings[4] = farm;
-  auto* window = OpenWindow<Ranch::TimeReduceUI>();
+  auto* window = OpenWindow<Ranch::Building::UI::TimeReduceUI>();
   ASSERT_NE(window, nullptr);
   const Engine::DateTime last{2030, 1, 5, 10, 0, 0};
   const Engine::DateTime origin{2030, 1, 5, 14, 0, 0};

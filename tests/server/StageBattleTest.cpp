@@ -147,6 +147,11 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
        ContentsErrorCode::SUCCESS},
       {"main quest beyond it", {{"mainquest", 0, "main=1;quest=302;value=0;last=0"}}, 3, ContentsErrorCode::SUCCESS},
       {"no town hall", {}, 4, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
+      {"town hall below the level",
+       {{"ranch.building", 1, "0 0 0 0 0"}},
+       4,
+       ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
+      {"town hall at the level", {{"ranch.building", 1, "1 0 0 0 0"}}, 4, ContentsErrorCode::SUCCESS},
       {"stage clear of id 0 and a None condition hold for everyone", {}, 5, ContentsErrorCode::SUCCESS},
   };
   int n = 0;

@@ -1,0 +1,123 @@
+#include "ranch/building/BuildingUIDefine.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/BuildingTables.h"
+#include "data/DataTable.h"
+#include "engine/core/Log.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::Ranch::Building::UI {
+
+namespace {
+
+constexpr std::array<std::string_view, BuildingUIDefine::HudButtonCount> kHudButtonNames = {
+    "Btn_Produce",     "Btn_Tame",      "Btn_Dispatch",    "Btn_Deposit",
+    "Btn_Withdraw",    "Btn_LevelUp",   "Btn_TimeReduce",  "Btn_AssignCharacter",
+    "Btn_AssignMount", "Btn_AssignAll", "Btn_Information", "Btn_Roulette",
+    "Btn_Craft",       "Btn_야바위",    "Btn_ShowHud",     "Btn_HideHud"};
+
+// The building's level row from the mirror's container, else from the level table.
+const Data::BuildingLevelData* LevelRow(int32_t buildingId, int32_t level) {
+  if (auto* mirror = Network::ServerDataContainer::TryInstance())
+    if (const Network::BuildingDataContainer* building = mirror->FindBuilding(buildingId))
+      if (const Data::BuildingLevelData* row = building->GetLevelData(level)) return row;
+  if (const Data::DataTable* tables = Data::DataTable::Instance(); tables && tables->buildingLevelTable)
+    if (const auto* rows = tables->buildingLevelTable->GetDatas(buildingId))
+      for (const Data::BuildingLevelData* row : *rows)
+        if (row && row->Level == level) return row;
+  Engine::Log::Warningf("ranch: building {} has no level row {}", buildingId, level);
+  return nullptr;
+}
+
+std::unique_ptr<Lobby::RanchUIConditionList> NullIfEmpty(std::unique_ptr<Lobby::RanchUIConditionList> list) {
+  if (list->empty()) return nullptr;
+  return list;
+}
+
+}  // namespace
+
+std::string_view BuildingUIDefine::HudButtonName(EBuildingHudButton button) {
+  const auto i = static_cast<size_t>(button);
+  return i < kHudButtonNames.size() ? kHudButtonNames[i] : std::string_view("?");
+}
+
+bool BuildingUIDefine::TryParseHudButton(std::string_view name, EBuildingHudButton& out) {
+  for (size_t i = 0; i < kHudButtonNames.size(); ++i)
+    if (kHudButtonNames[i] == name) {
+      out = static_cast<EBuildingHudButton>(i);
+      return true;
+    }
+  return false;
+}
+
+std::unique_ptr<Lobby::RanchUIConditionList> BuildingUIDefine::GetBuildingLevelUpRequireCosts(int32_t buildingId,
+                                                                                              int32_t level) {
+  const Data::BuildingLevelData* row = LevelRow(buildingId, level);
+  if (!row) return nullptr;
+  auto list = std::make_unique<Lobby::RanchUIConditionList>();
+  const size_t n = std::min(row->RequireCostItemId_array.size(), row->RequireCostItemCount_array.size());
+  if (n != row->RequireCostItemId_array.size() || n != row->RequireCostItemCount_array.size())
+    Engine::Log::Warningf("ranch: building {} level {} has {} cost ids and {} counts; {} pairs read", buildingId, level,
+                          row->RequireCostItemId_array.size(), row->RequireCostItemCount_array.size(), n);
+  for (size_t i = 0; i < n; ++i) {
+    const int32_t itemId = row->RequireCostItemId_array[i];
+    const int64_t count = row->RequireCostItemCount_array[i];
+    if (itemId == 0 || count == 0) continue;
+    list->push_back(std::make_shared<Lobby::BuildingCostCondition>(itemId, count, Drovane::CompareType::이상));
+  }
+  return NullIfEmpty(std::move(list));
+}
+
+std::unique_ptr<Lobby::RanchUIConditionList> BuildingUIDefine::GetBuildingLevelUpConditions(int32_t buildingId,
+                                                                                            int32_t level) {
+  const Data::BuildingLevelData* row = LevelRow(buildingId, level);
+  if (!row) return nullptr;
+  auto list = std::make_unique<Lobby::RanchUIConditionList>();
+  const size_t n = std::min(row->RequireBuildingType_array.size(), row->RequireBuildingLevel_array.size());
+  if (n != row->RequireBuildingType_array.size() || n != row->RequireBuildingLevel_array.size())
+    Engine::Log::Warningf("ranch: building {} level {} has {} required types and {} levels; {} pairs read", buildingId,
+                          level, row->RequireBuildingType_array.size(), row->RequireBuildingLevel_array.size(), n);
+  for (size_t i = 0; i < n; ++i) {
+    const PellowBase::BuildingType type = row->RequireBuildingType_array[i];
+    if (type == PellowBase::BuildingType::None) continue;
+    list->push_back(std::make_shared<Lobby::BuildingLevelCondition>(type, row->RequireBuildingLevel_array[i],
+                                                                    Drovane::CompareType::이상));
+  }
+  for (int32_t quest : row->RequireQuest_array)
+    if (quest != 0) list->push_back(std::make_shared<Lobby::QuestCompleteCondition>(quest));
+  return NullIfEmpty(std::move(list));
+}
+
+bool BuildingUIDefine::TryGetAssignEffectData(int32_t buildingId, std::vector<BuildingAssignEffectDataBySlot>& out) {
+  out.clear();
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const auto* rows =
+      tables && tables->buildingAssignEffectTable ? tables->buildingAssignEffectTable->GetData(buildingId) : nullptr;
+  if (!rows) return false;
+  std::array<bool, 5> used{};
+  for (const Data::BuildingAssignEffectData* row : *rows) {
+    if (!row) continue;
+    const std::array<const std::vector<int32_t>*, 5> slots = {
+        &row->AssignEffectValue1_array, &row->AssignEffectValue2_array, &row->AssignEffectValue3_array,
+        &row->AssignEffectValue4_array, &row->AssignEffectValue5_array};
+    for (int slot = 0; slot < 5; ++slot)
+      if (slots[static_cast<size_t>(slot)]->size() >= 5) {
+        used[static_cast<size_t>(slot)] = true;
+        out.push_back({slot + 1, row});
+      }
+  }
+  for (int slot = 0; slot < 5; ++slot)
+    if (!used[static_cast<size_t>(slot)]) out.push_back({slot + 1, nullptr});
+  auto effect = [](const BuildingAssignEffectDataBySlot& e) {
+    return e.assignEffectData ? static_cast<int>(e.assignEffectData->BuildingEffectType) : 0;
+  };
+  std::stable_sort(out.begin(), out.end(), [&](const auto& a, const auto& b) {
+    if (a.slotIndex1to5 != b.slotIndex1to5) return a.slotIndex1to5 < b.slotIndex1to5;
+    return effect(a) < effect(b);
+  });
+  return true;
+}
+
+}  // namespace VantrelPuzzle::Ranch::Building::UI

@@ -1,0 +1,560 @@
+// The ranch's buildings and their production: creation (515), level-up
+// (517), completion (523), time reduction (525), the production records
+// (5030, and 5035 with the first data step), the warehouse list (5032) and
+// the harvest (5014). Each request is checked against the design tables and
+// the player's rows; a refusal answers its code and changes nothing.
+//
+// Row forms (PlayerStore family, key, body; times in Unix milliseconds, a
+// value below 10^11 read as seconds, as rows were first written):
+//   "ranch.building" building id  "level created lastUpdated end originEnd"
+//   "ranch.produce"  building id  "start"        production accrues from start
+//   "ranch.adharvest" 0           "day count"    advert harvests of a UTC day
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "server/Families.h"
+#include "server/RewardRows.h"
+#include "server/RowText.h"
+#include "server/StandInServer.h"
+#include "server/TableRows.h"
+
+namespace VantrelPuzzle::StandIn {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowBase::ItemType;
+using PellowShare::Packet::CGPacketId;
+using PacketPtr = StandInServer::PacketPtr;
+
+constexpr const char* kBuilding = "ranch.building";
+constexpr const char* kProduce = "ranch.produce";
+constexpr const char* kAdHarvest = "ranch.adharvest";
+// Advert harvests a player may claim per UTC day.
+constexpr int64_t kAdHarvestsPerDay = 5;
+
+int32_t IntOf(const nlohmann::json& row, const char* name) {
+  auto it = row.find(name);
+  if (it == row.end() || !it->is_number_integer()) return 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(it->get<int64_t>(), INT32_MIN, INT32_MAX));
+}
+
+std::vector<int64_t> IntsOf(const nlohmann::json& row, const char* name) {
+  std::vector<int64_t> out;
+  auto it = row.find(name);
+  if (it == row.end() || !it->is_array()) return out;
+  for (auto& v : *it)
+    if (v.is_number_integer()) out.push_back(v.get<int64_t>());
+  return out;
+}
+
+struct LevelRow {
+  std::vector<std::pair<int32_t, int32_t>> buildings;  // type, level at least
+  std::vector<int32_t> quests;
+  std::vector<std::pair<int32_t, int64_t>> costs;  // item id, count
+  int64_t requireTime = 0;
+};
+
+struct ProduceRow {
+  int32_t itemId = 0;
+  int64_t unitTime = 0;
+  int64_t amount = 0;
+  int64_t storage = 0;
+};
+
+class BuildingTables {
+ public:
+  void Load(const ServerOptions& options) {
+    std::call_once(_once, [&] { _Load(options); });
+  }
+  // Levels 0 (what creating needs) to the maximum; null for an unknown building.
+  const std::map<int32_t, LevelRow>* Levels(int32_t buildingId) const {
+    auto it = _levels.find(buildingId);
+    return it == _levels.end() ? nullptr : &it->second;
+  }
+  const ProduceRow* Produce(int32_t buildingId) const {
+    auto it = _produce.find(buildingId);
+    return it == _produce.end() ? nullptr : &it->second;
+  }
+  std::optional<ItemType> TypeOf(int32_t itemId) const {
+    auto it = _itemTypes.find(itemId);
+    if (it == _itemTypes.end()) return std::nullopt;
+    return it->second;
+  }
+  int32_t ItemValue(int32_t itemId) const {
+    auto it = _itemValues.find(itemId);
+    return it == _itemValues.end() ? 0 : it->second;
+  }
+  bool IsTimeReduceItem(int32_t itemId) const { return _timeReduce.contains(itemId); }
+  int32_t Config(const std::string& key, int32_t fallback) const {
+    auto it = _config.find(key);
+    return it == _config.end() ? fallback : it->second;
+  }
+
+ private:
+  void _Load(const ServerOptions& options) {
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    for (auto& row : TableRows(root + "/tables/BuildingLevelTable.json")) {
+      LevelRow level;
+      const auto types = IntsOf(row, "RequireBuildingType_array");
+      const auto levels = IntsOf(row, "RequireBuildingLevel_array");
+      // Parallel arrays pair to the shorter, as the client reads them.
+      for (size_t i = 0; i < std::min(types.size(), levels.size()); ++i)
+        if (types[i] != 0)
+          level.buildings.emplace_back(static_cast<int32_t>(types[i]), static_cast<int32_t>(levels[i]));
+      for (int64_t q : IntsOf(row, "RequireQuest_array"))
+        if (q != 0) level.quests.push_back(static_cast<int32_t>(q));
+      const auto ids = IntsOf(row, "RequireCostItemId_array");
+      const auto counts = IntsOf(row, "RequireCostItemCount_array");
+      for (size_t i = 0; i < std::min(ids.size(), counts.size()); ++i)
+        if (ids[i] != 0 && counts[i] > 0) level.costs.emplace_back(static_cast<int32_t>(ids[i]), counts[i]);
+      level.requireTime = std::max(0, IntOf(row, "RequireTime"));
+      _levels[IntOf(row, "BuildingID")][IntOf(row, "Level")] = std::move(level);
+    }
+    for (auto& row : TableRows(root + "/tables/BuildingProduceTable.json"))
+      _produce[IntOf(row, "BuildingID")] = {IntOf(row, "ProduceItemID"), IntOf(row, "BaseProduceUnitTime"),
+                                            IntOf(row, "BaseProduceAmount"), IntOf(row, "BaseProduceStorage")};
+    for (auto& row : TableRows(root + "/tables/ItemTable.json")) {
+      _itemTypes[IntOf(row, "Id")] = static_cast<ItemType>(IntOf(row, "Type"));
+      _itemValues[IntOf(row, "Id")] = IntOf(row, "Value");
+    }
+    for (auto& row : TableRows(root + "/tables/BuildingTimeReduceTable.json")) _timeReduce.insert(IntOf(row, "ItemId"));
+    std::ifstream in(root + "/tables/CommonConfigTable.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!doc.is_discarded() && doc.is_object() && doc.contains("keyValues") && doc["keyValues"].is_object())
+      for (auto& [key, value] : doc["keyValues"].items())
+        if (value.is_number_integer()) _config[key] = value.get<int32_t>();
+  }
+
+  std::once_flag _once;
+  std::map<int32_t, std::map<int32_t, LevelRow>> _levels;
+  std::map<int32_t, ProduceRow> _produce;
+  std::map<int32_t, ItemType> _itemTypes;
+  std::map<int32_t, int32_t> _itemValues;
+  std::set<int32_t> _timeReduce;
+  std::map<std::string, int32_t> _config;
+};
+
+BuildingTables& Tables() {
+  static BuildingTables tables;
+  return tables;
+}
+
+// Milliseconds: a level-up reduced within the second it began still ends after it began.
+int64_t Now() { return Engine::DateTime::UtcNow().ToUnixMilliseconds(); }
+Engine::DateTime At(int64_t unixMs) { return Engine::DateTime::FromUnixMilliseconds(unixMs); }
+int64_t AsMs(int64_t stored) { return stored != 0 && stored < 100'000'000'000 ? stored * 1000 : stored; }
+constexpr int64_t kSecond = 1000;
+
+struct Stored {
+  int64_t level = 0, created = 0, last = 0, end = 0, originEnd = 0;
+  std::string Body() const {
+    return std::to_string(level) + " " + std::to_string(created) + " " + std::to_string(last) + " " +
+           std::to_string(end) + " " + std::to_string(originEnd);
+  }
+  PellowBase::BuildingData Record(int32_t id) const {
+    PellowBase::BuildingData b;
+    b.TableId = id;
+    b.Level = static_cast<int16_t>(level);
+    b.CreatedTime = At(created);
+    b.LastUpdatedTime = At(last);
+    b.EndTime = At(end);
+    b.OriginEndTime = At(originEnd);
+    return b;
+  }
+};
+
+std::optional<Stored> Load(GameContext& c, int32_t id) {
+  auto row = c.store.GetRow(c.userId, kBuilding, id);
+  if (!row) return std::nullopt;
+  std::istringstream in(*row);
+  Stored s;
+  if (!(in >> s.level >> s.created >> s.last >> s.end >> s.originEnd) || s.level < 0 || s.level > INT16_MAX) {
+    Engine::Log::Warningf("standin: building row {} of user {} is malformed; counted as not built", id, c.userId);
+    return std::nullopt;
+  }
+  for (int64_t* t : {&s.created, &s.last, &s.end, &s.originEnd}) *t = AsMs(*t);
+  return s;
+}
+
+int64_t Held(GameContext& c, int32_t itemId) {
+  const auto type = Tables().TypeOf(itemId).value_or(ItemType::None);
+  bool present = false;
+  return RewardRows::StoredAmount(c, RewardRows::IsWallet(type) ? "assets" : "items", itemId, present);
+}
+
+// Takes the amounts (already checked) and returns the notifies of the new totals.
+std::vector<PacketPtr> Take(GameContext& c, const std::vector<std::pair<int32_t, int64_t>>& costs) {
+  std::vector<PellowBase::SimpleRewardItem> touched;
+  for (auto [id, count] : costs) {
+    const auto type = Tables().TypeOf(id).value_or(ItemType::None);
+    c.store.PutRow(c.userId, RewardRows::IsWallet(type) ? "assets" : "items", id, std::to_string(Held(c, id) - count));
+    PellowBase::SimpleRewardItem r;
+    r.ItemTableId = id;
+    touched.push_back(r);
+  }
+  // Granting nothing reports the totals just written.
+  return RewardRows::Grant(c, Tables(), touched);
+}
+
+bool Affordable(GameContext& c, const std::vector<std::pair<int32_t, int64_t>>& costs) {
+  for (auto [id, count] : costs)
+    if (Held(c, id) < count) return false;
+  return true;
+}
+
+// Every other building built and at its level; quests are the quest family's,
+// met when the stored main quest has passed them.
+bool ConditionsHold(GameContext& c, const LevelRow& row) {
+  for (auto [type, level] : row.buildings) {
+    auto other = Load(c, type);
+    if (!other || other->level < level) return false;
+  }
+  for (int32_t quest : row.quests) {
+    auto main = c.store.GetRow(c.userId, "mainquest", 0);
+    if (!main || RowText::Num(RowText::Parse(*main), "main") <= quest) return false;
+  }
+  return true;
+}
+
+template <class Req, class Ans>
+const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
+  const auto* req = dynamic_cast<const Req*>(&request);
+  if (!req || c.userId == 0) {
+    Engine::Log::Warningf("standin: request {} before login; refused", static_cast<int>(id));
+    ans.ErrorCode = ContentsErrorCode::UNKNOWN;
+    return nullptr;
+  }
+  ans.ErrorCode = RowText::TakeError(c, id);
+  if (ans.ErrorCode != ContentsErrorCode::SUCCESS) return nullptr;
+  Tables().Load(c.options);
+  return req;
+}
+
+template <class Ans>
+std::vector<PacketPtr> Reply(std::unique_ptr<Ans> ans, std::vector<PacketPtr> before = {}) {
+  before.push_back(std::move(ans));
+  return before;
+}
+
+// ---- production ----
+
+struct Accrued {
+  int64_t start = 0, storage = 0, end = 0;
+};
+
+Accrued Accrue(const ProduceRow& row, int64_t start, int64_t now) {
+  Accrued a{start, 0, start};
+  if (row.unitTime <= 0 || row.amount <= 0) return a;
+  const int64_t unitMs = row.unitTime * kSecond;
+  const int64_t units = std::max<int64_t>(0, (now - start) / unitMs);
+  a.storage = std::min(units * row.amount, std::max<int64_t>(row.storage, 0));
+  // The end is the next batch, or the moment the storage filled.
+  const int64_t fullUnits = (std::max<int64_t>(row.storage, 0) + row.amount - 1) / row.amount;
+  a.end = start + std::min(units + 1, fullUnits) * unitMs;
+  return a;
+}
+
+std::optional<int64_t> ProduceStart(GameContext& c, int32_t id) {
+  auto row = c.store.GetRow(c.userId, kProduce, id);
+  if (!row) return std::nullopt;
+  char* end = nullptr;
+  const long long v = std::strtoll(row->c_str(), &end, 10);
+  if (end == row->c_str()) return std::nullopt;
+  return AsMs(v);
+}
+
+std::optional<PellowBase::BuildingProduceData> ProduceRecord(GameContext& c, int32_t id, int64_t now) {
+  const ProduceRow* row = Tables().Produce(id);
+  auto start = ProduceStart(c, id);
+  if (!row || !start) return std::nullopt;
+  const Accrued a = Accrue(*row, *start, now);
+  PellowBase::BuildingProduceData d;
+  d.TableId = id;
+  d.ItemType = Tables().TypeOf(row->itemId).value_or(ItemType::None);
+  d.CreatedTime = At(*start);
+  d.LastUpdatedTime = At(*start);
+  d.EndTime = At(a.end);
+  d.ProduceStorage = a.storage;
+  d.MaxProduceStorage = row->storage;
+  return d;
+}
+
+template <class Ans>
+void FillProduce(GameContext& c, Ans& ans, std::optional<int32_t> only) {
+  const int64_t now = Now();
+  for (auto& [id, body] : c.store.Rows(c.userId, kProduce)) {
+    (void)body;
+    if (only && *only != id) continue;
+    auto record = ProduceRecord(c, static_cast<int32_t>(id), now);
+    const ProduceRow* row = Tables().Produce(static_cast<int32_t>(id));
+    if (!record || !row) continue;
+    ans.datas.push_back(*record);
+    PellowBase::BuildingProduceUnitData unit;
+    unit.BuildingTableId = static_cast<int32_t>(id);
+    unit.ProduceUnitAmount = row->amount;
+    unit.ProduceUnitTimeSec = static_cast<int32_t>(row->unitTime);
+    ans.UnitDatas.push_back(unit);
+  }
+}
+
+// ---- requests ----
+
+std::vector<PacketPtr> Create(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCCreateBuildingAnsPacket>();
+  const auto* req = Begin<CG::CGCreateBuildingReqPacket>(c, request, *ans, CGPacketId::CG_CreateBuildingReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  const auto* levels = Tables().Levels(req->BuildingTableId);
+  if (!levels || !levels->contains(0) || !levels->contains(1)) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (Load(c, req->BuildingTableId)) {
+    ans->ErrorCode = ContentsErrorCode::ALREADY_CREATED_BUILDING;
+  } else if (!ConditionsHold(c, levels->at(0))) {
+    ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_CREATE_BUILDING_CONDITION;
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  const int64_t now = Now();
+  const Stored s{1, now, now, now, now};
+  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, s.Body());
+  if (Tables().Produce(req->BuildingTableId))
+    c.store.PutRow(c.userId, kProduce, req->BuildingTableId, std::to_string(now));
+  ans->BuildingData = s.Record(req->BuildingTableId);
+  return Reply(std::move(ans));
+}
+
+std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCLevelUpBuildingAnsPacket>();
+  const auto* req = Begin<CG::CGLevelUpBuildingReqPacket>(c, request, *ans, CGPacketId::CG_LevelUpBuildingReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->BuildingTableId = req->BuildingTableId;
+  const int64_t now = Now();
+  ans->ServerNowTime = At(now);
+  const auto* levels = Tables().Levels(req->BuildingTableId);
+  auto stored = Load(c, req->BuildingTableId);
+  const LevelRow* row = nullptr;
+  if (!levels) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (!stored) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  } else if (!levels->contains(static_cast<int32_t>(stored->level) + 1)) {
+    ans->ErrorCode = ContentsErrorCode::ALREADY_MAX_BUILDING_LEVEL;
+  } else if (stored->end > stored->last) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;  // a level-up is running or finished
+  } else {
+    row = &levels->at(static_cast<int32_t>(stored->level));
+    if (!ConditionsHold(c, *row))
+      ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_CONDITION_BUILDING_LEVEL;
+    else if (!Affordable(c, row->costs))
+      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies = Take(c, row->costs);
+  // A level without a time still runs for a second, so it passes through the completion.
+  stored->last = now;
+  stored->end = stored->originEnd = now + std::max<int64_t>(row->requireTime, 1) * kSecond;
+  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
+  ans->EndTime = At(stored->end);
+  ans->OriginEndTime = At(stored->originEnd);
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+std::vector<PacketPtr> Complete(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingCompleteAnsPacket>();
+  const auto* req =
+      Begin<CG::CGBuildingCompleteReqPacket>(c, request, *ans, CGPacketId::CG_BuildingCompleteReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->BuildingTableId = req->BuildingTableId;
+  const int64_t now = Now();
+  ans->ServerNowTime = At(now);
+  auto stored = Load(c, req->BuildingTableId);
+  if (!stored || stored->end <= stored->last)
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  else if (stored->end > now)
+    ans->ErrorCode = ContentsErrorCode::NOT_YET_END_BUILDING_TIME;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  stored->level += 1;
+  stored->last = stored->end = stored->originEnd = now;
+  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
+  ans->Level = static_cast<int16_t>(stored->level);
+  ans->LastUpdatedTime = At(now);
+  ans->OriginEndTime = At(now);
+  return Reply(std::move(ans));
+}
+
+std::vector<PacketPtr> Reduce(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>();
+  const auto* req =
+      Begin<CG::CGBuildingReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_BuildingReduceEndTimeReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->BuildingTableId = req->BuildingTableId;
+  const int64_t now = Now();
+  ans->ServerNowTime = At(now);
+  auto stored = Load(c, req->BuildingTableId);
+  const auto type = Tables().TypeOf(req->ItemTableId);
+  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  if (!stored || stored->end <= stored->last || stored->end <= now) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (diamond) {
+    const int64_t remaining = stored->end - now;
+    const int64_t cost =
+        (remaining + 600 * kSecond - 1) / (600 * kSecond) * Tables().Config("ImmediatelyCompleteConstant", 10);
+    // Free diamonds are spent first.
+    const int64_t free = Held(c, 3001), paid = Held(c, 2001);
+    if (free + paid < cost) {
+      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    } else {
+      if (std::min(free, cost) > 0) costs.emplace_back(3001, std::min(free, cost));
+      if (cost - std::min(free, cost) > 0) costs.emplace_back(2001, cost - std::min(free, cost));
+    }
+  } else if (Held(c, req->ItemTableId) < 1) {
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  } else {
+    costs.emplace_back(req->ItemTableId, 1);
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies = Take(c, costs);
+  const int64_t reduced = diamond ? now : std::max(now, stored->end - Tables().ItemValue(req->ItemTableId) * kSecond);
+  // Never back to its start: the level-up would read as never begun.
+  stored->end = std::max(reduced, stored->last + 1);
+  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
+  ans->Level = static_cast<int16_t>(stored->level);
+  ans->LastUpdatedTime = At(stored->last);
+  ans->Endtime = At(stored->end);
+  ans->OriginEndTime = At(stored->originEnd);
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+std::vector<PacketPtr> ProduceInfo(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingProduceInfoAnsPacket>();
+  const auto* req =
+      Begin<CG::CGBuildingProduceInfoReqPacket>(c, request, *ans, CGPacketId::CG_BuildingProduceInfoReqPacketId);
+  if (req) FillProduce(c, *ans, req->BuildingTableId);
+  return Reply(std::move(ans));
+}
+
+std::vector<PacketPtr> WarehouseInfo(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingWarehouseInfoAnsPacket>();
+  Begin<CG::CGBuildingWarehouseInfoReqPacket>(c, request, *ans, CGPacketId::CG_BuildingWarehouseInfoReqPacketId);
+  return Reply(std::move(ans));
+}
+
+// The day's advert harvests, counted per UTC day; false once they are spent.
+bool TakeAdHarvest(GameContext& c, int64_t now) {
+  const int64_t day = now / (86400 * kSecond);
+  int64_t storedDay = -1, count = 0;
+  if (auto row = c.store.GetRow(c.userId, kAdHarvest, 0)) {
+    std::istringstream in(*row);
+    if (!(in >> storedDay >> count)) storedDay = -1;
+  }
+  if (storedDay != day) count = 0;
+  if (count >= kAdHarvestsPerDay) return false;
+  c.store.PutRow(c.userId, kAdHarvest, 0, std::to_string(day) + " " + std::to_string(count + 1));
+  return true;
+}
+
+std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingProduceGainAnsPacket>();
+  const auto* req =
+      Begin<CG::CGBuildingProduceGainReqPacket>(c, request, *ans, CGPacketId::CG_BuildingProduceGainReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->BuildingTableId = req->BuildingTableId;
+  const int64_t now = Now();
+  ans->ServerNowTime = At(now);
+  const ProduceRow* row = Tables().Produce(req->BuildingTableId);
+  auto record = ProduceRecord(c, req->BuildingTableId, now);
+  if (!row || !record || !Load(c, req->BuildingTableId)) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  } else if (record->ProduceStorage < row->amount && now < record->EndTime.ToUnixMilliseconds()) {
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_PRODUCE_TIME;
+  } else if (req->IsAd && !TakeAdHarvest(c, now)) {
+    // The advert is the client's word: the day's count bounds what it can claim.
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  int64_t amount = record->ProduceStorage;
+  if (req->IsAd) amount += amount * Tables().Config("IncreaseBuildingGainBonusRateThroughAd", 0) / 10000;
+  std::vector<PacketPtr> notifies;
+  if (amount > 0) {
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = row->itemId;
+    item.ItemAmount = amount;
+    notifies = RewardRows::Grant(c, Tables(), {item});
+    ans->ItemInfo = item;
+  }
+  c.store.PutRow(c.userId, kProduce, req->BuildingTableId, std::to_string(now));
+  const Accrued fresh = Accrue(*row, now, now);
+  ans->CreatedTime = At(now);
+  ans->LastUpdatedTime = At(now);
+  ans->EndTime = At(fresh.end);
+  ans->ProduceStorage = 0;
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+}  // namespace
+
+void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
+  if (!c.store.GetRow(c.userId, kProduce, buildingId))
+    c.store.PutRow(c.userId, kProduce, buildingId, std::to_string(start));
+}
+
+std::vector<PellowBase::BuildingData> StoredBuildings(GameContext& c) {
+  std::vector<PellowBase::BuildingData> out;
+  for (auto& [id, body] : c.store.Rows(c.userId, kBuilding)) {
+    (void)body;
+    if (id <= 0 || id > INT32_MAX) continue;
+    if (auto stored = Load(c, static_cast<int32_t>(id))) out.push_back(stored->Record(static_cast<int32_t>(id)));
+  }
+  return out;
+}
+
+int32_t StoredBuildingLevel(GameContext& c, int32_t buildingId) {
+  auto stored = Load(c, buildingId);
+  return stored ? static_cast<int32_t>(stored->level) : -1;
+}
+
+void InstallRanchBuildingFamily(StandInServer& server) {
+  auto id = [](CGPacketId p) { return static_cast<int>(p); };
+  server.AddBuiltIn(id(CGPacketId::CG_CreateBuildingReqPacketId), Create);
+  server.AddBuiltIn(id(CGPacketId::CG_LevelUpBuildingReqPacketId), LevelUp);
+  server.AddBuiltIn(id(CGPacketId::CG_BuildingCompleteReqPacketId), Complete);
+  server.AddBuiltIn(id(CGPacketId::CG_BuildingReduceEndTimeReqPacketId), Reduce);
+  server.AddBuiltIn(id(CGPacketId::CG_BuildingProduceInfoReqPacketId), ProduceInfo);
+  server.AddBuiltIn(id(CGPacketId::CG_BuildingWarehouseInfoReqPacketId), WarehouseInfo);
+  server.AddBuiltIn(id(CGPacketId::CG_BuildingProduceGainReqPacketId), Harvest);
+  server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
+    std::vector<PacketPtr> out;
+    if (c.userId == 0) return out;
+    Tables().Load(c.options);
+    auto all = std::make_unique<CG::GCBuildingProduceInfoDataAllAnsPacket>();
+    FillProduce(c, *all, std::nullopt);
+    out.push_back(std::move(all));
+    return out;
+  });
+}
+
+}  // namespace VantrelPuzzle::StandIn
