@@ -550,6 +550,25 @@ class Checker {
       Ref("achievementTable", i, "QuestTableId", r.QuestTableId, s.questTable->FindTableData(r.QuestTableId) != nullptr,
           "quest");
     }
+    // Achievement-progress quests follow the quest of the achievement they name; the road must end.
+    for (size_t i = 0; i < quests.size(); ++i) {
+      std::set<int32_t> visited;
+      for (const QuestTableData* q = &quests[i];
+           q && q->QuestObjectType == PellowBase::QuestObjectType::AchievementHaveProgress;) {
+        if (!visited.insert(q->Id).second) {
+          Row("questTable", i,
+              "Value1: the achievements from quest " + std::to_string(quests[i].Id) + " come back to quest " +
+                  std::to_string(q->Id));
+          break;
+        }
+        const AchievementTableData* a = s.achievementTable->GetTableData(q->Value1);
+        if (!a) {
+          Row("questTable", i, "Value1: achievement " + std::to_string(q->Value1) + " has no row");
+          break;
+        }
+        q = s.questTable->FindTableData(a->QuestTableId);
+      }
+    }
     for (size_t i = 0; i < s.questCompleteRewardTable->datas.size(); ++i)
       Item("questCompleteRewardTable", i, "RewardId", s.questCompleteRewardTable->datas[i].RewardId);
 

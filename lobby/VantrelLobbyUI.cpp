@@ -36,6 +36,7 @@
 #include "network/state/DotAlarmController.h"
 #include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
+#include "quest/QuestMoveToPage.h"
 #include "quest/QuestWindows.h"
 #include "ranch/world/BuildingManager.h"
 #include "ranch/world/RanchLightManager.h"

@@ -19,19 +19,14 @@ void UIAchievement::OnOpen() {
   StandInLog::Record("UIAchievement.Open");
 }
 
-bool QuestMoveToPage::CheckMoveToFunsOn(int32_t) {
-  StandInLog::Announce("QuestMoveToPage");
-  return true;
-}
-
-void QuestMoveToPage::FromQuestMoveToPage(const Data::QuestTableData& row) {
-  StandInLog::Announce("QuestMoveToPage");
-  StandInLog::Record("QuestMoveToPage.FromQuestMoveToPage " + std::to_string(row.Id));
-}
-
 void UIDayWeekQuest::ResetListItems() {
   StandInLog::Announce("UIDayWeekQuest");
   StandInLog::Record("UIDayWeekQuest.ResetListItems");
+}
+
+void UIDayWeekQuest::ForceMoveOpen(bool isDay) {
+  StandInLog::Announce("UIDayWeekQuest");
+  StandInLog::Record(std::string("UIDayWeekQuest.ForceMoveOpen ") + (isDay ? "day" : "week"));
 }
 
 void SeasonPassQuestPop::ResetQuestPanel() {

@@ -16,6 +16,8 @@ class UIDayWeekQuest : public Drovane::BaseUI {
   ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UIDayWeekQuest)
   ENGINE_COMPONENT(UIDayWeekQuest)
   void ResetListItems();
+  // Opens on the day tab (true) or the week tab.
+  void ForceMoveOpen(bool isDay);
 };
 
 // Least form: the main quest window.
@@ -32,14 +34,6 @@ class UIAchievement : public Drovane::BaseUI {
   ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UIAchievement)
   ENGINE_COMPONENT(UIAchievement)
   void OnOpen() override;
-};
-
-// Least form of the quest's road to the place where it is done: every quest
-// has one; the move is recorded.
-class QuestMoveToPage {
- public:
-  static bool CheckMoveToFunsOn(int32_t questId);
-  static void FromQuestMoveToPage(const Data::QuestTableData& row);
 };
 
 // Least form: the season pass window's quest pop-up; a hidden pop-up does nothing.

@@ -30,6 +30,7 @@
 #include "lobby/common/NetworkUiDefaults.h"
 #include "lobby/presentation/UICutsceneSkip.h"
 #include "network/state/MirrorPlayerState.h"
+#include "quest/ConditionViewer.h"
 #include "quest/QuestWindows.h"
 #include "ranch/world/BuildingFocus.h"
 #include "ranch/world/RanchWorldTemplates.h"
@@ -155,6 +156,8 @@ void RegisterWindows() {
   WindowTemplates::Register<Quest::UIMainQuest>();
   WindowTemplates::Register<Quest::UIAchievement>();
   WindowTemplates::Register("MailUI", &Mail::MailUI::Make);
+  WindowTemplates::Register("ConditionViewer", &Condition::ConditionViewer::Make);
+  Condition::ConditionViewer::InstallStageConditionPopup();
   WindowTemplates::Register<Shop::UIGachaPage>();
   CommonWindows::Register();
   GameItem::RewardUI::Register();

@@ -58,6 +58,8 @@ Account ReadAccount(Stmt& st) {
 
 PlayerStore::PlayerStore(const std::string& path) {
   if (sqlite3_open(path.c_str(), &_db) != SQLITE_OK) throw std::runtime_error("standin: cannot open player store");
+  // Another stand-in on the same file holds its write lock only briefly: wait for it rather than fail.
+  sqlite3_busy_timeout(_db, 10000);
   _Migrate();
 }
 
@@ -188,13 +190,30 @@ std::vector<PlayerStore::RankedKey> PlayerStore::RankByHighestKey(const std::str
 }
 
 void PlayerStore::Batch(const std::function<void()>& fn) {
-  _Exec("BEGIN");
+  // An inner scope joins the outer transaction: one commit, or one rollback of everything.
+  if (_batchDepth > 0) {
+    ++_batchDepth;
+    try {
+      fn();
+    } catch (...) {
+      --_batchDepth;
+      throw;
+    }
+    --_batchDepth;
+    return;
+  }
+  // IMMEDIATE takes the write lock first, so a second process on the same file
+  // cannot slip a write between this scope's reads and its writes.
+  _Exec("BEGIN IMMEDIATE");
+  _batchDepth = 1;
   try {
     fn();
   } catch (...) {
+    _batchDepth = 0;
     _Exec("ROLLBACK");
     throw;
   }
+  _batchDepth = 0;
   _Exec("COMMIT");
 }
 

@@ -67,14 +67,17 @@ class PlayerStore {
     int64_t key = 0;
   };
   std::vector<RankedKey> RankByHighestKey(const std::string& family, int64_t offset, int64_t limit);
-  // Runs `fn`'s statements as one transaction (many small writes at once).
+  // Runs `fn`'s statements as one transaction: all of them, or none when `fn`
+  // throws (the exception goes on). Scopes nest; the outermost commits.
   void Batch(const std::function<void()>& fn);
+  bool InBatch() const { return _batchDepth > 0; }
   static std::string Sha256Hex(const std::string& text);
 
  private:
   void _Migrate();
   void _Exec(const char* sql);
   sqlite3* _db = nullptr;
+  int _batchDepth = 0;
 };
 
 }  // namespace VantrelPuzzle::StandIn

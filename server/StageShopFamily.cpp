@@ -8,8 +8,10 @@
 //   "achievement"    key achievement id    quest=501;value=2;last=0
 //   "mainquest"      key 0                 main=1;quest=301;value=0;last=0
 //   "questcomplete"  key completion id     type=2;taken=0
-//   "reward"         key quest id          items=1001:5,1002:3   (what a quest reward gives)
-//   "completereward" key completion id     items=1001:5
+//   "reward"         key quest id          items=1001:5,1002:3   (a main quest's reward in place of its row's)
+//   "questsequence"  key 0                 n=N   (the account's receive-all count)
+//   "completereward" key completion id     items=1001:5   (a box's reward in place of its row's)
+// The day, week and box claims (3331, 3367, 3384) live in QuestClaims.cpp.
 //   "gachapoint"     key 0                 total=N
 //   "error"          key request id        code=N   (the next answer to that request carries it, once)
 // Stage starts and ends (3873, 3875) live in StageBattleFamily.cpp, the main
@@ -26,6 +28,7 @@
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "server/Families.h"
+#include "server/QuestClaims.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -43,39 +46,6 @@ using RowText::Num;
 using RowText::NumList;
 using RowText::Parse;
 using RowText::TakeError;
-
-std::vector<PellowBase::SimpleRewardItem> Rewards(GameContext& c, const std::string& family, int64_t key) {
-  std::vector<PellowBase::SimpleRewardItem> out;
-  auto row = c.store.GetRow(c.userId, family, key);
-  if (!row) return out;
-  Fields f = Parse(*row);
-  const std::string& items = f["items"];
-  size_t start = 0;
-  while (start < items.size()) {
-    size_t end = items.find(',', start);
-    if (end == std::string::npos) end = items.size();
-    std::string pair = items.substr(start, end - start);
-    if (size_t colon = pair.find(':'); colon != std::string::npos) {
-      PellowBase::SimpleRewardItem item;
-      try {
-        item.ItemTableId = std::stoi(pair.substr(0, colon));
-        item.ItemAmount = std::stoll(pair.substr(colon + 1));
-        out.push_back(item);
-      } catch (const std::exception&) {
-      }
-    }
-    start = end + 1;
-  }
-  return out;
-}
-
-void MarkTaken(GameContext& c, const std::string& family, int64_t key) {
-  auto row = c.store.GetRow(c.userId, family, key);
-  if (!row) return;
-  Fields f = Parse(*row);
-  f["taken"] = "1";
-  c.store.PutRow(c.userId, family, key, Format(f));
-}
 
 // One page (1-based) of a family's rows in key order.
 template <class Row>
@@ -176,46 +146,7 @@ void InstallStageShopFamily(StandInServer& server) {
                         ans->StageDataList = PageOf(Stages(c), ans->Page, c.options.pageSize, ans->End);
                       return One(std::move(ans));
                     });
-  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),
-                    [](GameContext& c, const PellowBase::PacketBase& request) {
-                      auto ans = std::make_unique<CG::GCReceiveRewardAnsPacket>();
-                      const auto* req = dynamic_cast<const CG::CGReceiveRewardReqPacket*>(&request);
-                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ReceiveRewardReqPacketId);
-                      if (req && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS) {
-                        ans->Id = req->Id;
-                        ans->QuestType = req->QuestType;
-                        ans->RewardItems = Rewards(c, "reward", req->Id);
-                        MarkTaken(c, "quest", req->Id);
-                      }
-                      return One(std::move(ans));
-                    });
-  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId),
-                    [](GameContext& c, const PellowBase::PacketBase& request) {
-                      auto ans = std::make_unique<CG::GCQuestCompleteReceiveRewardAnsPacket>();
-                      const auto* req = dynamic_cast<const CG::CGQuestCompleteReceiveRewardReqPacket*>(&request);
-                      ans->ErrorCode = TakeError(c, CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId);
-                      if (req && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS) {
-                        ans->RewardItems = Rewards(c, "completereward", req->QuestCompleteRewardTableId);
-                        MarkTaken(c, "questcomplete", req->QuestCompleteRewardTableId);
-                      }
-                      return One(std::move(ans));
-                    });
-  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveManyRewardReqPacketId),
-                    [](GameContext& c, const PellowBase::PacketBase& request) {
-                      auto ans = std::make_unique<CG::GCReceiveManyRewardAnsPacket>();
-                      const auto* req = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request);
-                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ReceiveManyRewardReqPacketId);
-                      if (req && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS) {
-                        for (auto& [type, ids] : req->QuestInfoList) {
-                          for (int32_t id : ids) {
-                            for (auto& item : Rewards(c, "reward", id)) ans->RewardItems.push_back(item);
-                            ans->QuestInfoList.emplace_back(type, id);
-                            MarkTaken(c, "quest", id);
-                          }
-                        }
-                      }
-                      return One(std::move(ans));
-                    });
+  QuestClaims::Install(server);
   // The reset answers with the refreshed lists only.
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_QuestResetListReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase&) { return QuestLists(c); });

@@ -81,6 +81,15 @@ TEST_F(TableCheckerTest, EachRuleGivesOnePreciseLine) {
        "tabletool bake)"},
       {"quest cycle", [&] { Edit("tables/QuestTable.json", [](auto& j) { j["datas"][4]["NextId"] = 101; }); },
        "tables/QuestTable.json: row 0: NextId: the chain from quest 101 comes back to quest 101"},
+      {"achievement progress naming its own achievement",
+       [&] {
+         Edit("tables/QuestTable.json", [](auto& j) {
+           j["datas"][14]["QuestObjectType"] = 42;
+           j["datas"][14]["QuestObjectCondition"] = 61;
+           j["datas"][14]["Value1"] = 1;
+         });
+       },
+       "tables/QuestTable.json: row 14: Value1: the achievements from quest 401 come back to quest 401"},
       {"quest chain to nowhere",
        [&] { Edit("tables/QuestTable.json", [](auto& j) { j["datas"][4]["NextId"] = 777; }); },
        "tables/QuestTable.json: row 4: NextId: quest 777 has no row"},

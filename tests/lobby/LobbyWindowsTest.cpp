@@ -218,7 +218,7 @@ TEST_F(LobbyWindows, TheMainQuestBarFollowsTheQuestAndStaysClosedWithoutOne) {
     const char* title;
   };
   const Case cases[] = {
-      {"objective met", Main(1, 101, 1, false), true, true, false, false, true, "First steps"},
+      {"objective met", Main(1, 101, 1, false), true, true, false, false, true, "<color=#799D07>First steps</color>"},
       {"under way", Main(1, 102, 1, false), true, false, true, false, false, "Second steps"},
       {"final quest done", Main(2, 111, 1, true), false, false, false, true, false, "Last steps"},
   };

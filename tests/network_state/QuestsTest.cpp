@@ -435,8 +435,11 @@ class QuestRewardsTest : public QuestsTest {
     server->Store().PutRow(user, "reward", 301, "items=1001:5");
     server->Store().PutRow(user, "reward", 302, "items=1002:7");
     server->Store().PutRow(user, "reward", 101, "items=1003:1");
-    server->Store().PutRow(user, "reward", 102, "items=1004:2,1005:3");
-    server->Store().PutRow(user, "completereward", 11, "items=1006:9");
+    // The sample's first day box (two day quests received) with a reward of its own.
+    server->Store().PutRow(user, "completereward", 1, "items=1006:9");
+    server->Store().PutRow(user, "questcomplete", 1, "type=2;taken=0");
+    server->Store().PutRow(user, "quest", 203, "type=2;value=3;taken=1");
+    server->Store().PutRow(user, "quest", 204, "type=2;value=3;taken=1");
     // The first main quest, done and ready to collect.
     server->Store().PutRow(user, "mainquest", 0, "main=1;quest=101;value=1;last=0");
   }
@@ -487,7 +490,7 @@ TEST_F(QuestRewardsTest, AnErrorReachesOnlyTheRequestItAnswers) {
            PellowBase::ContentsErrorCode::NETWORK_STATE_UNSTABLE);
   Outcome main, completion;
   M()->MainQuestRewardPacketSend(1, 101, OnReward(main), OnError(main));
-  M()->QuestCompleteReceiveRewardPacketSend(11, OnReward(completion), OnError(completion));
+  M()->QuestCompleteReceiveRewardPacketSend(1, OnReward(completion), OnError(completion));
   ASSERT_TRUE(Pump([&] { return main.calls + completion.calls == 2; }));
   EXPECT_EQ(main.error, PellowBase::ContentsErrorCode::NETWORK_STATE_UNSTABLE);
   EXPECT_TRUE(main.rewards.empty());
@@ -504,14 +507,20 @@ TEST_F(QuestRewardsTest, AnErrorReachesOnlyTheRequestItAnswers) {
 }
 
 TEST_F(QuestRewardsTest, SingleAndReceiveAllRewardsRoundTrip) {
+  // The sample's day quests 201 and 202 (3 to reach) and week quest 301 (10), each paying 1001 x100.
+  server->Store().PutRow(user, "quest", 201, "type=2;value=3;taken=0");
+  server->Store().PutRow(user, "quest", 202, "type=2;value=4;taken=0");
+  server->Store().PutRow(user, "quest", 301, "type=3;value=10;taken=0");
   Outcome single, all;
-  M()->QuestRewardPacketSend(QuestType::Day, 101, OnReward(single), OnError(single));
-  M()->QuestReceiveManyRewardPacketSend({{QuestType::Week, {102}}, {QuestType::Day, {101}}}, OnReward(all),
+  M()->QuestRewardPacketSend(QuestType::Day, 201, OnReward(single), OnError(single));
+  M()->QuestReceiveManyRewardPacketSend({{QuestType::Week, {301}}, {QuestType::Day, {202}}}, OnReward(all),
                                         OnError(all));
   ASSERT_TRUE(Pump([&] { return single.calls == 1 && all.calls == 1; }));
   ASSERT_EQ(single.rewards.size(), 1u);
-  EXPECT_EQ(single.rewards[0].ItemTableId, 1003);
-  EXPECT_EQ(all.rewards.size(), 3u);
+  EXPECT_EQ(single.rewards[0].ItemTableId, 1001);
+  EXPECT_FALSE(all.error);
+  ASSERT_EQ(all.rewards.size(), 1u) << "summed per item";
+  EXPECT_EQ(all.rewards[0].ItemAmount, 200);
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacketId::CG_ReceiveRewardReqPacketId)), 1u);
 }
 

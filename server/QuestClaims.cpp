@@ -1,0 +1,322 @@
+#include "server/QuestClaims.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsB.h"
+#include "PellowRecords.h"
+#include "engine/core/Log.h"
+#include "server/RewardRows.h"
+#include "server/RowText.h"
+#include "server/TableRows.h"
+
+namespace VantrelPuzzle::StandIn::QuestClaims {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowShare::Packet::CGPacketId;
+using PacketPtr = StandInServer::PacketPtr;
+using RowText::Fields;
+
+constexpr const char* kQuest = "quest";
+constexpr const char* kQuestComplete = "questcomplete";
+
+// "1001:5,1002:3"; malformed pairs are skipped.
+std::vector<PellowBase::SimpleRewardItem> Items(const std::string& items) {
+  std::vector<PellowBase::SimpleRewardItem> out;
+  size_t start = 0;
+  while (start < items.size()) {
+    size_t end = items.find(',', start);
+    if (end == std::string::npos) end = items.size();
+    const std::string pair = items.substr(start, end - start);
+    if (size_t colon = pair.find(':'); colon != std::string::npos) {
+      PellowBase::SimpleRewardItem item;
+      try {
+        item.ItemTableId = std::stoi(pair.substr(0, colon));
+        item.ItemAmount = std::stoll(pair.substr(colon + 1));
+        out.push_back(item);
+      } catch (const std::exception&) {
+        Engine::Log::Warning("standin: reward pair \"" + pair + "\" is malformed; skipped");
+      }
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+// The quest and item rows the claims read, once per server.
+class ClaimTables {
+ public:
+  struct Quest {
+    int64_t completeCount = 0;
+    int32_t rewardId = 0;
+    int64_t rewardCount = 0;
+  };
+  const ClaimTables& Load(const ServerOptions& options) {
+    std::call_once(_once, [&] { _Load(options); });
+    return *this;
+  }
+  std::optional<PellowBase::ItemType> TypeOf(int32_t itemId) const {
+    auto it = _itemTypes.find(itemId);
+    if (it == _itemTypes.end()) return std::nullopt;
+    return it->second;
+  }
+  const Quest* QuestOf(int32_t id) const {
+    auto it = _quests.find(id);
+    return it == _quests.end() ? nullptr : &it->second;
+  }
+  // A clear-count box: the quest kind it counts (Day 2, Week 3), the count and the reward.
+  struct Box {
+    PellowBase::QuestType type = PellowBase::QuestType::None;
+    int64_t clearCount = 0;
+    int32_t rewardId = 0;
+    int64_t rewardCount = 0;
+  };
+  const Box* BoxOf(int32_t id) const {
+    auto it = _boxes.find(id);
+    return it == _boxes.end() ? nullptr : &it->second;
+  }
+
+ private:
+  static int64_t Int(const nlohmann::json& row, const char* name) {
+    return row.contains(name) && row[name].is_number_integer() ? row[name].get<int64_t>() : 0;
+  }
+  void _Load(const ServerOptions& options) {
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    for (const auto& row : TableRows(root + "/tables/QuestTable.json"))
+      _quests[static_cast<int32_t>(Int(row, "Id"))] = {
+          Int(row, "CompleteCount"), static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount")};
+    for (const auto& row : TableRows(root + "/tables/QuestCompleteRewardTable.json")) {
+      // The table names the tab (1 day, 2 week); the records name the quest kind.
+      const int64_t tab = Int(row, "QuestType");
+      const auto type = tab == 1   ? PellowBase::QuestType::Day
+                        : tab == 2 ? PellowBase::QuestType::Week
+                                   : PellowBase::QuestType::None;
+      _boxes[static_cast<int32_t>(Int(row, "Id"))] = {
+          type, Int(row, "ClearCount"), static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount")};
+    }
+    for (const auto& row : TableRows(root + "/tables/ItemTable.json"))
+      _itemTypes[static_cast<int32_t>(Int(row, "Id"))] = static_cast<PellowBase::ItemType>(Int(row, "Type"));
+  }
+  std::once_flag _once;
+  std::map<int32_t, Quest> _quests;
+  std::map<int32_t, Box> _boxes;
+  std::map<int32_t, PellowBase::ItemType> _itemTypes;
+};
+
+namespace {
+
+// A refusal inside the transaction: rolls it back and names the answer's code.
+struct Refused : std::runtime_error {
+  explicit Refused(ContentsErrorCode c) : std::runtime_error("refused"), code(c) {}
+  ContentsErrorCode code;
+};
+
+// The quest's rewards, or a refusal: no record, no design row, already taken, not done.
+std::vector<PellowBase::SimpleRewardItem> Claimable(GameContext& c, const ClaimTables& t, int32_t id,
+                                                    PellowBase::QuestData& record) {
+  auto row = c.store.GetRow(c.userId, kQuest, id);
+  const ClaimTables::Quest* quest = t.QuestOf(id);
+  if (!row || !quest) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
+  Fields f = RowText::Parse(*row);
+  record.QuestTableId = id;
+  record.QuestType = static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2));
+  record.Value = RowText::Num(f, "value");
+  record.ReceiveReward = RowText::Num(f, "taken") != 0;
+  if (record.ReceiveReward) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
+  if (record.Value < quest->completeCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
+  std::vector<PellowBase::SimpleRewardItem> out;
+  if (quest->rewardId > 0 && quest->rewardCount > 0) {
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = quest->rewardId;
+    item.ItemAmount = quest->rewardCount;
+    out.push_back(item);
+  }
+  return out;
+}
+
+void MarkReceived(GameContext& c, PellowBase::QuestData& record) {
+  auto row = c.store.GetRow(c.userId, kQuest, record.QuestTableId);
+  Fields f = row ? RowText::Parse(*row) : Fields{};
+  f["taken"] = "1";
+  c.store.PutRow(c.userId, kQuest, record.QuestTableId, RowText::Format(f));
+  record.ReceiveReward = true;
+}
+
+PacketPtr UpdateNotify(const PellowBase::QuestData& record) {
+  auto notify = std::make_unique<CG::GCNotifyUpdateQuestAnsPacket>();
+  notify->UpdateQuestData = record;
+  return notify;
+}
+
+// Grant notifies, then the answer, then the quests' update notifies.
+std::vector<PacketPtr> Turn(std::vector<PacketPtr> grants, PacketPtr answer,
+                            const std::vector<PellowBase::QuestData>& updated) {
+  std::vector<PacketPtr> out = std::move(grants);
+  out.push_back(std::move(answer));
+  for (const auto& q : updated) out.push_back(UpdateNotify(q));
+  return out;
+}
+
+std::vector<PellowBase::SimpleRewardItem> Summed(const std::vector<PellowBase::SimpleRewardItem>& items) {
+  std::vector<PellowBase::SimpleRewardItem> out;
+  std::map<int32_t, size_t> at;
+  for (const auto& item : items) {
+    auto [it, fresh] = at.emplace(item.ItemTableId, out.size());
+    if (fresh)
+      out.push_back(item);
+    else
+      out[it->second].ItemAmount += item.ItemAmount;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<PacketPtr> ReceiveReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCReceiveRewardAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGReceiveRewardReqPacket*>(&request);
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceiveRewardReqPacketId);
+  std::vector<PacketPtr> none;
+  if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Turn(std::move(none), std::move(ans), {});
+  ans->Id = req->Id;
+  ans->QuestType = req->QuestType;
+  const ClaimTables& tables = t.Load(c.options);
+  std::vector<PacketPtr> grants;
+  PellowBase::QuestData record;
+  try {
+    c.store.Batch([&] {
+      ans->RewardItems = Claimable(c, tables, req->Id, record);
+      grants = RewardRows::Grant(c, tables, ans->RewardItems);
+      MarkReceived(c, record);
+    });
+  } catch (const Refused& r) {
+    Engine::Log::Infof("standin: quest {} of user {} refused ({})", req->Id, c.userId, static_cast<int>(r.code));
+    ans->ErrorCode = r.code;
+    ans->RewardItems.clear();
+    return Turn(std::move(none), std::move(ans), {});
+  }
+  return Turn(std::move(grants), std::move(ans), {record});
+}
+
+std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCReceiveManyRewardAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request);
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceiveManyRewardReqPacketId);
+  std::vector<PacketPtr> none;
+  if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Turn(std::move(none), std::move(ans), {});
+  const ClaimTables& tables = t.Load(c.options);
+  std::vector<PacketPtr> grants;
+  std::vector<PellowBase::QuestData> updated;
+  try {
+    c.store.Batch([&] {
+      std::vector<PellowBase::SimpleRewardItem> all;
+      // Found by id whatever the key they were listed under; the record names the real type.
+      for (const auto& [listedType, ids] : req->QuestInfoList) {
+        for (int32_t id : ids) {
+          PellowBase::QuestData record;
+          for (auto& item : Claimable(c, tables, id, record)) all.push_back(item);
+          MarkReceived(c, record);
+          ans->QuestInfoList.emplace_back(record.QuestType, id);
+          updated.push_back(record);
+        }
+      }
+      ans->RewardItems = Summed(all);
+      grants = RewardRows::Grant(c, tables, ans->RewardItems);
+      auto seq = c.store.GetRow(c.userId, "questsequence", 0);
+      const int64_t next = (seq ? RowText::Num(RowText::Parse(*seq), "n") : 0) + 1;
+      c.store.PutRow(c.userId, "questsequence", 0, "n=" + std::to_string(next));
+      ans->SequenceId = static_cast<int32_t>(next);
+    });
+  } catch (const Refused& r) {
+    Engine::Log::Infof("standin: a receive-all of user {} refused ({}); nothing granted", c.userId,
+                       static_cast<int>(r.code));
+    ans->ErrorCode = r.code;
+    ans->RewardItems.clear();
+    ans->QuestInfoList.clear();
+    ans->SequenceId = 0;
+    return Turn(std::move(none), std::move(ans), {});
+  }
+  return Turn(std::move(grants), std::move(ans), updated);
+}
+
+std::vector<PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCQuestCompleteReceiveRewardAnsPacket>();
+  const auto* req = dynamic_cast<const CG::CGQuestCompleteReceiveRewardReqPacket*>(&request);
+  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId);
+  std::vector<PacketPtr> none;
+  if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Turn(std::move(none), std::move(ans), {});
+  const ClaimTables& tables = t.Load(c.options);
+  const int32_t id = req->QuestCompleteRewardTableId;
+  std::vector<PacketPtr> grants;
+  PellowBase::QuestCompleteRewardData box;
+  try {
+    c.store.Batch([&] {
+      auto row = c.store.GetRow(c.userId, kQuestComplete, id);
+      const ClaimTables::Box* design = tables.BoxOf(id);
+      if (!row || !design) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
+      Fields f = RowText::Parse(*row);
+      if (RowText::Num(f, "taken") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
+      int64_t received = 0;
+      for (const auto& [questId, body] : c.store.Rows(c.userId, kQuest)) {
+        Fields q = RowText::Parse(body);
+        received += RowText::Num(q, "type", 2) == static_cast<int64_t>(design->type) && RowText::Num(q, "taken") != 0;
+      }
+      if (received < design->clearCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
+      // A "completereward" row (tests) names other rewards than the table's.
+      if (auto over = c.store.GetRow(c.userId, "completereward", id)) {
+        ans->RewardItems = Items(RowText::Parse(*over)["items"]);
+      } else if (design->rewardId > 0 && design->rewardCount > 0) {
+        PellowBase::SimpleRewardItem item;
+        item.ItemTableId = design->rewardId;
+        item.ItemAmount = design->rewardCount;
+        ans->RewardItems.push_back(item);
+      }
+      grants = RewardRows::Grant(c, tables, ans->RewardItems);
+      f["taken"] = "1";
+      c.store.PutRow(c.userId, kQuestComplete, id, RowText::Format(f));
+      box.QuestCompleteRewardTableId = id;
+      box.QuestType = static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2));
+      box.ReceiveReward = true;
+    });
+  } catch (const Refused& r) {
+    Engine::Log::Infof("standin: clear-count box {} of user {} refused ({})", id, c.userId, static_cast<int>(r.code));
+    ans->ErrorCode = r.code;
+    ans->RewardItems.clear();
+    return Turn(std::move(none), std::move(ans), {});
+  }
+  std::vector<PacketPtr> out = Turn(std::move(grants), std::move(ans), {});
+  auto notify = std::make_unique<CG::GCNotifyUpdateQuestCompleteRewardAnsPacket>();
+  notify->QuestCompleteRewardData = box;
+  out.push_back(std::move(notify));
+  return out;
+}
+
+void Install(StandInServer& server) {
+  auto tables = std::make_shared<ClaimTables>();
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),
+                    [tables](GameContext& c, const PellowBase::PacketBase& r) { return ReceiveReward(c, *tables, r); });
+  server.AddBuiltIn(
+      static_cast<int>(CGPacketId::CG_ReceiveManyRewardReqPacketId),
+      [tables](GameContext& c, const PellowBase::PacketBase& r) { return ReceiveManyReward(c, *tables, r); });
+  server.AddBuiltIn(
+      static_cast<int>(CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId),
+      [tables](GameContext& c, const PellowBase::PacketBase& r) { return ReceiveCompleteReward(c, *tables, r); });
+}
+
+}  // namespace VantrelPuzzle::StandIn::QuestClaims

@@ -1,0 +1,55 @@
+// The player store's transaction scope: all of a scope's writes or none,
+// nested scopes joining the outer one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "server/PlayerStore.h"
+
+namespace VantrelPuzzle::StandIn {
+namespace {
+
+class PlayerStoreBatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-batch-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(PlayerStoreBatch, AThrowingScopeLeavesNothingAndNestedScopesCommitOnce) {
+  const std::string path = (dir / "players.db").string();
+  {
+    PlayerStore store(path);
+    EXPECT_THROW(store.Batch([&] {
+      store.PutRow(1, "quest", 201, "taken=1");
+      store.Batch([&] { store.PutRow(1, "assets", 1001, "110"); });
+      throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(store.InBatch());
+    EXPECT_FALSE(store.GetRow(1, "quest", 201));
+    EXPECT_FALSE(store.GetRow(1, "assets", 1001));
+
+    store.Batch([&] {
+      store.PutRow(1, "quest", 201, "taken=1");
+      store.Batch([&] { store.PutRow(1, "assets", 1001, "110"); });
+      EXPECT_TRUE(store.InBatch());
+    });
+  }
+  // A restart on the same file keeps what was committed.
+  PlayerStore again(path);
+  EXPECT_EQ(again.GetRow(1, "quest", 201).value_or("-"), "taken=1");
+  EXPECT_EQ(again.GetRow(1, "assets", 1001).value_or("-"), "110");
+}
+
+}  // namespace
+}  // namespace VantrelPuzzle::StandIn
