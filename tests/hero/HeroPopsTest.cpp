@@ -12,15 +12,18 @@
 #include "PellowEnums.h"
 #include "data/DataFixture.h"
 #include "data/DataTable.h"
+#include "data/DefsValue.h"
 #include "engine/GameObject.h"
 #include "engine/ui/GrayOutEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Utils.h"
+#include "hero/CostumeListSlot.h"
 #include "hero/EquipmentDetailInfo.h"
 #include "hero/HeroItemPops.h"
 #include "hero/MountDetailInfo.h"
 #include "hero/UI_SkillSlot.h"
+#include "item/CostumeItemComponent.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -30,6 +33,7 @@ using nlohmann::json;
 using PellowBase::EquipmentSlotType;
 using PellowBase::MountSlotType;
 using VantrelPuzzle::Hero::CostumeInfoPop;
+using VantrelPuzzle::Hero::CostumeListSlot;
 using VantrelPuzzle::Hero::EquipItemInfoPop;
 using VantrelPuzzle::Hero::EquipmentDetailInfo;
 using VantrelPuzzle::Hero::MountDetailInfo;
@@ -326,6 +330,36 @@ TEST_F(HeroPopsTest, CostumePopUpShowsOneButtonByOwnershipWearAndSale) {
   EXPECT_EQ(pop->ShownButton(), -1) << "not for sale";
   pop->Init(T()->costumeTable->GetCostumeData(42));
   EXPECT_EQ(pop->ShownButton(), -1) << "no season pass running";
+}
+
+TEST_F(HeroPopsTest, CostumeListEntryWearsTakesOffOrPreviewsAndShowsNothingInTheRankingView) {
+  using Route = VantrelPuzzle::Lobby::HeroUIRoute;
+  PellowBase::HeroData hero;
+  hero.HeroTableId = 2;
+  hero.CostumeTableId = 40;
+  mirror->SetHeroList({hero});
+  mirror->CostumeList = std::vector<int32_t>{40, 41};
+  auto* root = Engine::GameObject::CreateUI("Root");
+  CostumeListSlot* entry = CostumeListSlot::Create(root, "Entry");
+  auto gray = [entry] { return entry->costumeComponent->grayEffects[0]->enabled(); };
+  struct Case {
+    int id;
+    Route route;
+    int button;
+    bool gray;
+  };
+  const Case cases[] = {{40, Route::FromLobby, 0, false},
+                        {41, Route::FromLobby, 1, false},
+                        {42, Route::FromLobby, 2, true},
+                        {42, Route::FromRanking, -1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute = c.route;
+    entry->Init(c.id);
+    EXPECT_EQ(entry->ShownButton(), c.button);
+    EXPECT_EQ(gray(), c.gray);
+  }
+  VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute = Route::FromLobby;
 }
 
 }  // namespace
