@@ -14,16 +14,23 @@
 #include "data/DataTable.h"
 #include "data/DefsValue.h"
 #include "engine/GameObject.h"
+#include "engine/settings/PlayerPrefs.h"
 #include "engine/ui/GrayOutEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Utils.h"
+#include "framework/ui/ButtonEx.h"
+#include "hero/CharacterSetInfo.h"
 #include "hero/CostumeListSlot.h"
 #include "hero/EquipmentDetailInfo.h"
 #include "hero/HeroItemPops.h"
 #include "hero/MountDetailInfo.h"
 #include "hero/UI_SkillSlot.h"
+#include "hero/UI_StatInfoBox.h"
 #include "item/CostumeItemComponent.h"
+#include "lobby/common/CommonToggleButton.h"
+#include "lobby/common/HeroBattleInfo.h"
+#include "lobby/common/VantrelUtils.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -50,6 +57,11 @@ class HeroPopsTest : public DataTest {
     for (int id : {501, 502, 503, 601, 602, 603})
       skills.push_back({{"Id", id}, {"Name", "skill" + std::to_string(id)}});
     MakeRoot({{"SkillTable", Rows("datas", skills)},
+              {"HeroTable", Rows("datas", json::array({{{"Id", 2}, {"StatGroupId", 1}}}))},
+              {"HeroStatTable", Rows("datas", json::array({{{"Id", 1}, {"StatGroupId", 1}, {"Level", 1}}}))},
+              {"MonsterTable", Rows("datas", json::array({{{"Id", 1}, {"ElementType", 1}, {"FireAttack", 25000}},
+                                                          {{"Id", 2}, {"ElementType", 1}, {"FireAttack", 24999}},
+                                                          {{"Id", 3}, {"ElementType", 31}, {"FireAttack", 90000}}}))},
               {"EquipmentSetTable", Rows("datas", json::array({{{"Id", 1},
                                                                 {"HeroId", 2},
                                                                 {"EquipmentSetGroupId", 7},
@@ -91,6 +103,7 @@ class HeroPopsTest : public DataTest {
                                   {"GradeSkillId1", 602},
                                   {"GradeUnlock2", 4},
                                   {"GradeSkillId2", 603}},
+                                 {{"Id", 22}, {"ElementType", 1}, {"SubStatType", 5}, {"SubStatValue", 15000}},
                                  // Grade skill 2 with no unlock grade: never active.
                                  {{"Id", 21}, {"MainSkillId", 601}, {"GradeUnlock2", 0}, {"GradeSkillId2", 603}}}))},
               {"EquipCostumeTable", Rows("datas", json::array({{{"Id", 40},
@@ -360,6 +373,69 @@ TEST_F(HeroPopsTest, CostumeListEntryWearsTakesOffOrPreviewsAndShowsNothingInThe
     EXPECT_EQ(gray(), c.gray);
   }
   VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute = Route::FromLobby;
+}
+
+TEST_F(HeroPopsTest, HeroPanelStoresTheChosenHeroAndListsEachMountsOneActiveSkill) {
+  Engine::PlayerPrefs::SetInt("LastSelectHeroId", 1);
+  OwnMount(20, 4);
+  OwnMount(21, 3);
+  PellowBase::HeroData one;
+  one.HeroTableId = 1;
+  PellowBase::HeroData two;
+  two.HeroTableId = 2;
+  two.MountMap = {{MountSlotType::Slot1, 20}, {MountSlotType::Slot2, 0}, {MountSlotType::Slot3, 21}};
+  mirror->SetHeroList({one, two});
+  VantrelPuzzle::Network::ClientMountSlotData fire;
+  fire.SlotType = PellowBase::CharacterElementType::Fire;
+  fire.Level = 1;
+  mirror->MountSlotDictionary.emplace();
+  (*mirror->MountSlotDictionary)[PellowBase::CharacterElementType::Fire] = fire;
+  auto* panel = VantrelPuzzle::Hero::CharacterSetInfo::Create(Engine::GameObject::CreateUI("Root"), "Panel");
+  panel->Init();
+  EXPECT_EQ(panel->HeroId, 1) << "the stored hero 1 is index 0";
+  EXPECT_TRUE(panel->elementalAttackInfoBox->gameObject()->activeSelf()) << "attack first";
+  EXPECT_FALSE(panel->elementalDefenseInfoBox->gameObject()->activeSelf());
+  panel->OnClickArrowBtn();
+  EXPECT_TRUE(panel->elementalDefenseInfoBox->gameObject()->activeSelf());
+
+  panel->OnClickSelectCharacter(1);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt("LastSelectHeroId", 0), 2);
+  std::vector<int32_t> skills;
+  for (auto& s : panel->mountSkillSlot)
+    if (!s->Empty()) skills.push_back(s->SkillId());
+  EXPECT_EQ(skills, (std::vector<int32_t>{603, 601})) << "grade 4 gives only grade skill 2; the other its main skill";
+  EXPECT_EQ(panel->elementalAttackInfoBox->statTxts[0]->text(), "15%");
+  EXPECT_EQ(panel->elementalDefenseInfoBox->statTxts[1]->text(), "3%");
+  panel->OnClickSelectCategory(1);
+  EXPECT_TRUE(panel->skillBoxObj->activeSelf());
+  EXPECT_TRUE(panel->equipSkillObj->activeSelf()) << "set skills first";
+  EXPECT_FALSE(panel->mountSkillObj->activeSelf());
+
+  panel->SelectManCharacterOnly();
+  EXPECT_EQ(panel->HeroId, 2);
+  EXPECT_FALSE(panel->selectCharacterBtns[0]->Button()->interactable());
+}
+
+TEST_F(HeroPopsTest, CounterMarkShowsWhenTheEnemysAttackBeatsTheResistanceBy10000) {
+  OwnMount(22, 1);
+  mirror->HeroLevel = 1;
+  PellowBase::HeroData two;
+  two.HeroTableId = 2;
+  two.MountMap = {{MountSlotType::Slot1, 22}};
+  mirror->SetHeroList({two});
+  VantrelPuzzle::Network::ClientMountSlotData fire;
+  fire.SlotType = PellowBase::CharacterElementType::Fire;
+  fire.Level = 1;
+  mirror->MountSlotDictionary.emplace();
+  (*mirror->MountSlotDictionary)[PellowBase::CharacterElementType::Fire] = fire;
+  auto* go = Engine::GameObject::CreateUI("Mark");
+  auto* mark = go->AddComponent<VantrelPuzzle::Hero::CounterTypeMark>();
+  mark->rootObj = Engine::GameObject::CreateUI("Root");
+  const std::pair<int, bool> cases[] = {{1, true}, {2, false}, {3, false}, {99, false}};
+  for (const auto& [enemy, on] : cases) {
+    mark->SetOnOff(enemy);
+    EXPECT_EQ(mark->rootObj->activeSelf(), on) << enemy;
+  }
 }
 
 }  // namespace
