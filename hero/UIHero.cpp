@@ -20,6 +20,7 @@
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/UIManager.h"
 #include "hero/CharacterRenderWindowContoller.h"
+#include "hero/CostumeListSlot.h"
 #include "hero/HeroLevelUp.h"
 #include "hero/HeroRequests.h"
 #include "hero/HeroWidgets.h"
@@ -222,6 +223,8 @@ Drovane::BaseUI* UIHero::Make(Engine::GameObject* go, const nlohmann::json&) {
   for (EquipmentSlotType slot : kEquipSlots)
     ui->costumeItemSlots[slot] = MakeCostumeSlot(costume, "Costume" + std::to_string(static_cast<int>(slot)));
   ui->costumeStatBox = UI_StatInfoBox::Create(costume, "CostumeStatBox", 4);
+  ui->costumeListGrid = costumeList;
+  ui->costumeListSlotTemplate = CostumeListSlot::Create(go, "CostumeListSlot");
   for (MountSlotType slot : kMountSlots)
     ui->mountItemSlots[slot] =
         MakeMountSlot(mount, "Mount" + std::to_string(static_cast<int>(slot)), "OnClickMountSlot");
@@ -374,6 +377,7 @@ void UIHero::_SetHeroData(int32_t heroId) {
   }
   _SetMountData();
   _SetSkillData(heroId);
+  _SetCostumeList();
   ReInitAfterHeroDataUpdate(false);
   _firstInitEnd = true;
   SetShown(characterAllEquipBtnAlarms, false);
@@ -687,7 +691,38 @@ std::string UIHero::StatsLine() const {
   return line + " | gear " + Join(gear, ",") + " | mounts " + Join(mounts, ",");
 }
 
+void UIHero::_SetCostumeList() {
+  // Another player's costumes are not listed.
+  if (_Ranking()) return;
+  CostumeListSlot* templ = costumeListSlotTemplate.Get();
+  Engine::GameObject* grid = costumeListGrid.Get();
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  if (!templ || !grid || !tables || !tables->costumeTable) return;
+  if (_currentCostumeListSlots.empty()) {
+    templ->gameObject()->SetActive(false);
+    for (const auto& row : tables->costumeTable->datas) {
+      Engine::GameObject* copy = Engine::GameObject::Instantiate(templ->gameObject(), grid->transform());
+      auto* entry = copy ? copy->GetComponent<CostumeListSlot>() : nullptr;
+      if (!entry) continue;
+      entry->BindButtons();
+      entry->Init(row.Id);
+      _currentCostumeListSlots.emplace_back(entry);
+    }
+  } else {
+    for (auto& e : _currentCostumeListSlots)
+      if (CostumeListSlot* entry = e.Get()) entry->ReInit();
+  }
+  for (auto& e : _currentCostumeListSlots) {
+    CostumeListSlot* entry = e.Get();
+    if (!entry) continue;
+    const Data::EquipCostumeTableData* row = tables->costumeTable->FindCostumeData(entry->CostumeId());
+    entry->gameObject()->SetActive(row && row->HeroId == _selectedHeroId);
+  }
+}
+
 void UIHero::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(costumeListSlotTemplate);
+  map.Remap(costumeListGrid);
   for (auto& tab : bottomTabs) map.Remap(tab);
   for (auto* group : {&selectCharacterBtns, &selectEquipCostumeBtns, &bottomBtns})
     for (auto& b : *group) map.Remap(b);

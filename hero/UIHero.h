@@ -29,6 +29,7 @@ class CostumeItemComponent;
 
 namespace VantrelPuzzle::Hero {
 
+class CostumeListSlot;
 class HeroLevelUp;
 class UI_SkillSlot;
 class UI_StatInfoBox;
@@ -97,6 +98,10 @@ class UIHero : public Drovane::BaseUI {
   std::vector<Engine::Ref<Engine::GameObject>> costumeInfos;
   std::vector<Engine::Ref<Engine::GameObject>> mountInfos;
   Engine::Ref<HeroLevelUp> heroLevelUp;
+  // The hidden entry every costume list entry is cloned from, and the grid they sit in.
+  Engine::Ref<CostumeListSlot> costumeListSlotTemplate;
+  Engine::Ref<Engine::GameObject> costumeListGrid;
+  const std::vector<Engine::Ref<CostumeListSlot>>& CostumeListSlots() const { return _currentCostumeListSlots; }
   std::vector<Engine::Ref<Engine::GameObject>> characterAllEquipAlarms;
   std::vector<Engine::Ref<Engine::GameObject>> characterAllEquipBtnAlarms;
 
@@ -113,6 +118,7 @@ class UIHero : public Drovane::BaseUI {
   void _SetCharacterStatInfoBox();
   void _SetElementalStatInfoBox(bool isTotal);
   void _SetCostumeInfoBox();
+  void _SetCostumeList();
   void _UpdateServerCostumeShowOnOffInfo();
   void _HideAllInfos();
   static std::vector<std::string> _MakeStatStrs(const HeroBattleInfo* stats);
@@ -127,6 +133,7 @@ class UIHero : public Drovane::BaseUI {
   int32_t _rankingHeroLevel = 0;
   std::shared_ptr<HeroBattleInfo> _heroTotalStatData;
   std::shared_ptr<HeroBattleInfo> _heroEquipStatData;
+  std::vector<Engine::Ref<CostumeListSlot>> _currentCostumeListSlots;
   bool _loggedLevelRow = false;
   bool _loggedSkillOverflow = false;
 };

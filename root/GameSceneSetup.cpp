@@ -163,11 +163,11 @@ void RegisterWindows() {
   GameItem::RewardUI::Register();
   GameItem::FullScreenAniDiamondReward::Register();
   GameItem::UIMaxStack::Register();
-  WindowTemplates::Register<Hero::EquipItemInfoPop>();
-  WindowTemplates::Register<Hero::MountInfoPop>();
-  WindowTemplates::Register<Hero::MountBabyInfoPop>();
+  WindowTemplates::Register("EquipItemInfoPop", &Hero::EquipItemInfoPop::Make);
+  WindowTemplates::Register("MountInfoPop", &Hero::MountInfoPop::Make);
+  WindowTemplates::Register("MountBabyInfoPop", &Hero::MountBabyInfoPop::Make);
   WindowTemplates::Register("ChangeEquipItemPop", &Hero::ChangeEquipItemPop::Make);
-  WindowTemplates::Register<Hero::CostumeInfoPop>();
+  WindowTemplates::Register("CostumeInfoPop", &Hero::CostumeInfoPop::Make);
   VantrelPuzzle::Boot::BootWindows::Register();
 }
 

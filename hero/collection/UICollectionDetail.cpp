@@ -14,8 +14,10 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
 #include "hero/CharacterRenderWindowContoller.h"
+#include "hero/EquipmentDetailInfo.h"
 #include "hero/GetGameStringMaker.h"
 #include "hero/HeroWidgets.h"
+#include "hero/MountDetailInfo.h"
 #include "hero/collection/CollectionRequests.h"
 #include "hero/collection/UICollection.h"
 #include "item/RewardUI.h"
@@ -54,30 +56,53 @@ void UICollectionDetail::Build(UICollectionDetail* ui, Engine::GameObject* go) {
 Drovane::BaseUI* UICollectionDetail_Equipment::Make(Engine::GameObject* go, const nlohmann::json&) {
   auto* ui = go->AddComponent<UICollectionDetail_Equipment>();
   Build(ui, go);
+  ui->equipmentDetailInfo = Hero::EquipmentDetailInfo::Create(go, "Detail");
   return ui;
 }
 
 Drovane::BaseUI* UICollectionDetail_Mount::Make(Engine::GameObject* go, const nlohmann::json&) {
   auto* ui = go->AddComponent<UICollectionDetail_Mount>();
   Build(ui, go);
+  ui->mountDetailInfo = Hero::MountDetailInfo::Create(go, "Detail");
   return ui;
 }
 
 void UICollectionDetail_Equipment::SetEquipmentData(int32_t equipmentTableId, bool hideReward,
                                                     std::function<void()> onFirstReward) {
   _Set(false, equipmentTableId, hideReward, std::move(onFirstReward));
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const Data::EquipmentTableData* row =
+      tables && tables->equipmentTable ? tables->equipmentTable->FindEquipmentData(equipmentTableId) : nullptr;
+  if (Hero::EquipmentDetailInfo* detail = equipmentDetailInfo.Get(); detail && row)
+    detail->SetEquipment(*row, _grade, _level);
+}
+
+void UICollectionDetail_Equipment::RemapReferences(const Engine::CloneMap& map) {
+  UICollectionDetail::RemapReferences(map);
+  map.Remap(equipmentDetailInfo);
+}
+
+void UICollectionDetail_Mount::RemapReferences(const Engine::CloneMap& map) {
+  UICollectionDetail::RemapReferences(map);
+  map.Remap(mountDetailInfo);
 }
 
 void UICollectionDetail_Mount::SetMountData(int32_t mountTableId, bool hideReward,
                                             std::function<void()> onFirstReward) {
   Hero::CharacterRenderWindowContoller::Instance().LoadMount(mountTableId);
   _Set(true, mountTableId, hideReward, std::move(onFirstReward));
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const Data::MountTableData* row =
+      tables && tables->mountTable ? tables->mountTable->FindMountData(mountTableId) : nullptr;
+  if (Hero::MountDetailInfo* detail = mountDetailInfo.Get(); detail && row) detail->SetMount(*row, _grade, _level);
 }
 
 void UICollectionDetail::_Set(bool mount, int32_t tableId, bool hideReward, std::function<void()> onFirstReward) {
   _blockClose = false;
   _mount = mount;
   _tableId = tableId;
+  _grade = 0;
+  _level = 1;
   _onFirstReward = std::move(onFirstReward);
   const Data::DataTable* tables = Data::DataTable::Instance();
   const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
@@ -103,6 +128,8 @@ void UICollectionDetail::_Set(bool mount, int32_t tableId, bool hideReward, std:
   }
   SetText(itemName, equip ? equip->LocalizedName() : mountRow->LocalizedName());
   const int32_t grade = entry ? entry->Grade : 0;
+  _grade = grade;
+  _level = level;
   SetText(gradeText, entry ? std::to_string(grade) : std::string());
   if (Engine::Text* t = levelText.Get()) {
     t->gameObject()->SetActive(entry != nullptr);

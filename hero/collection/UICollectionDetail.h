@@ -13,6 +13,11 @@ class GameObject;
 class Text;
 }  // namespace Engine
 
+namespace VantrelPuzzle::Hero {
+class EquipmentDetailInfo;
+class MountDetailInfo;
+}  // namespace VantrelPuzzle::Hero
+
 namespace VantrelPuzzle::Collection {
 
 // Shared by both detail windows: the item's name, grade and track level, its
@@ -37,6 +42,9 @@ class UICollectionDetail : public Drovane::BaseUI {
   void _Set(bool mount, int32_t tableId, bool hideReward, std::function<void()> onFirstReward);
 
   int32_t _tableId = 0;
+  // The owned grade (0 unowned) and the track level the window shows.
+  int32_t _grade = 0;
+  int32_t _level = 1;
   bool _mount = false;
   std::function<void()> _onFirstReward;
 
@@ -50,6 +58,9 @@ class UICollectionDetail_Equipment : public UICollectionDetail {
   ENGINE_COMPONENT(UICollectionDetail_Equipment)
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
   void SetEquipmentData(int32_t equipmentTableId, bool hideReward, std::function<void()> onFirstReward);
+  // The piece's stats, grade stats and set skills at the shown grade and level.
+  Engine::Ref<Hero::EquipmentDetailInfo> equipmentDetailInfo;
+  void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 class UICollectionDetail_Mount : public UICollectionDetail {
@@ -58,6 +69,9 @@ class UICollectionDetail_Mount : public UICollectionDetail {
   ENGINE_COMPONENT(UICollectionDetail_Mount)
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
   void SetMountData(int32_t mountTableId, bool hideReward, std::function<void()> onFirstReward);
+  // The mount's rarity, class, stats and skills at the shown grade and level.
+  Engine::Ref<Hero::MountDetailInfo> mountDetailInfo;
+  void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 }  // namespace VantrelPuzzle::Collection

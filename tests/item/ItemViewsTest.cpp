@@ -11,6 +11,7 @@
 #include "PellowEnums.h"
 #include "data/DataFixture.h"
 #include "data/DefsValue.h"
+#include "data/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/AssetCatalog.h"
@@ -88,11 +89,29 @@ class ItemViewsTest : public DataTest {
     Drovane::WindowTemplates::Register("ItemInfoUI", &ItemInfoUI::Build);
     RegisterEntry("ItemInfoUI");
     Drovane::UICanvasTemplate::Build({});
+    // The pop-ups a tap opened, as they were set up, in order with the log's calls.
+    opened_ = Drovane::UIManager::Instance()->OnUIOpen.AddListener([](Drovane::BaseUI* ui) {
+      using namespace VantrelPuzzle::Hero;
+      auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+      if (auto* e = dynamic_cast<EquipItemInfoPop*>(ui))
+        StandInLog::Record(e->RewardView ? "EquipItemInfoPop.InitRewardView " + std::to_string(e->ShownTableId)
+                                         : "EquipItemInfoPop.Init " + std::to_string(e->ShownTableId) + " " +
+                                               (e->ShownSlotLevel ? std::to_string(*e->ShownSlotLevel) : "none"));
+      else if (auto* b = dynamic_cast<MountBabyInfoPop*>(ui))
+        StandInLog::Record("MountBabyInfoPop.Init " + std::to_string(b->ShownTableId) + " " + flag(b->ShowButtons));
+      else if (auto* m = dynamic_cast<MountInfoPop*>(ui))
+        StandInLog::Record("MountInfoPop.Init " + std::to_string(m->ShownTableId) + " " +
+                           std::string(VantrelPuzzle::Data::EnumName(m->SlotType())) + " " +
+                           std::to_string(m->ShownLevel) + " " + flag(m->ShowButtons));
+      else if (auto* c = dynamic_cast<CostumeInfoPop*>(ui))
+        StandInLog::Record("CostumeInfoPop.Init " + std::to_string(c->ShownTableId));
+    });
   }
   void TearDown() override {
     if (HasFailure())
       for (const auto& l : lines) std::fprintf(stderr, "  log: %s\n", l.c_str());
     VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute = Route::FromLobby;
+    if (auto* ui = Drovane::UIManager::TryInstance()) ui->OnUIOpen.RemoveListener(opened_);
     Engine::Log::RemoveListener(warnings_);
     DataTest::TearDown();
   }
@@ -227,6 +246,7 @@ class ItemViewsTest : public DataTest {
 
   std::vector<std::string> warnings;
   std::vector<std::string> lines;
+  int opened_ = 0;
 
  private:
   int warnings_ = 0;
