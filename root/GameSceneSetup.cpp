@@ -46,6 +46,8 @@
 #include "shop/PopupStoreUI.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
+#include "stage/UIStageEnterPop.h"
+#include "stage/UIStagePage.h"
 #include "story/dialogue/DialogueTemplates.h"
 
 namespace Drovane {
@@ -142,9 +144,10 @@ void RegisterWindows() {
   WindowTemplates::Register("UICollectionDetail_Equipment", &Collection::UICollectionDetail_Equipment::Make);
   WindowTemplates::Register("UICollectionDetail_Mount", &Collection::UICollectionDetail_Mount::Make);
   WindowTemplates::Register<Stage::UIWorldMap>();
-  WindowTemplates::Register<Stage::UIStagePage>();
+  WindowTemplates::Register("UIStagePage", &Stage::UIStagePage::Make);
   WindowTemplates::Register<Stage::UITotalWar>();
   WindowTemplates::Register<Stage::UIWorldMapSelect>();
+  WindowTemplates::Register<Stage::UIStageEnterPop>();
   WindowTemplates::Register<Shop::UIShop>();
   WindowTemplates::Register<Shop::PopupStoreUI>();
   WindowTemplates::Register<Quest::UIDayWeekQuest>();

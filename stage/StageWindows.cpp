@@ -16,11 +16,6 @@ void UIWorldMap::OpenSearchArea(int areaId, bool, std::function<void()> openComp
   if (openComplete) openComplete();
 }
 
-void UIStagePage::InitPage() {
-  StandInLog::Announce("UIStagePage");
-  StandInLog::Record("UIStagePage.InitPage");
-}
-
 Engine::Task<> UITotalWar::LoadingTotalWarInfo(std::function<void()> onLoadComplete, bool) {
   StandInLog::Announce("UITotalWar");
   StandInLog::Record("UITotalWar.LoadingTotalWarInfo");

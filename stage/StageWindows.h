@@ -17,13 +17,6 @@ class UIWorldMap : public Drovane::BaseUI {
   void OpenSearchArea(int areaId, bool isShotCut, std::function<void()> openComplete);
 };
 
-class UIStagePage : public Drovane::BaseUI {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIStagePage)
-  ENGINE_COMPONENT(UIStagePage)
-  void InitPage();
-};
-
 class UITotalWar : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UITotalWar)

@@ -8,11 +8,19 @@
 #include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
+#include "framework/scene/StandInLog.h"
 #include "network/NetworkController.h"
+#include "stage/StageListDataMgr.h"
 
 namespace VantrelPuzzle::Stage {
 
 namespace CG = PellowShare::Packet::CGPacket;
+
+void UIStageEnterPop::InitData(std::shared_ptr<StageChapterSubData> stageData) {
+  _stageItemData = std::move(stageData);
+  const int32_t id = _stageItemData && _stageItemData->stageTableData ? _stageItemData->stageTableData->Id : 0;
+  Drovane::StandInLog::Record("UIStageEnterPop.InitData " + std::to_string(id));
+}
 
 bool UIStageEnterPop::_StartStageBattle(int32_t stageId, int32_t heroId,
                                         std::function<void(PellowBase::ContentsErrorCode)> onRefused) {
