@@ -208,7 +208,8 @@ void UIStagePage::InitPage() {
 
   Engine::Ref<UIStagePage> self(this);
   const uint64_t generation = _generation;
-  if (_nextSlot && _nextStageId >= 2 && prev < _currentStageId && !_steppedBack) {
+  // After the last stage the next is the current one: there is nowhere to walk.
+  if (_nextSlot && _nextStageId >= 2 && prev < _currentStageId && !_steppedBack && _nextStageId != _currentStageId) {
     _isMoveCharacterOn = true;
     Drovane::Utils::CallAfterFrame([self, generation] {
       if (UIStagePage* page = self.Get(); page && page->_Alive(generation)) page->_MoveCharacter();

@@ -10,21 +10,21 @@
 #include "network/state/ServerDataContainer.h"
 
 // The lobby's canvas and recording sound over small stage, stage-map and
-// star-reward tables: stage s (1-12) needs stage s - 1 cleared; stage 3, 6,
-// 9, 12 are boss stages. Map 1 holds slots for stages 1-6, map 2 for 7-12 but
-// only stages up to 9 exist unless a test adds them.
+// star-reward tables: stage s (1-13) needs stage s - 1 cleared; every third
+// is a boss stage. Map 1 holds slots for stages 1-10, map 2 for 11-16 but
+// only stages up to 13 exist unless a test adds them.
 class StageTest : public LobbyTest {
- protected:
+ public:
   void SetUp() override {
     LobbyTest::SetUp();
     VantrelPuzzle::Battle::BattleInfo::Instance().stageClearID = 0;
     VantrelPuzzle::Battle::BattleInfo::Instance().stageClearConditionResult = 0;
     tables = Engine::GameObject::Create("DataTable")->AddComponent<VantrelPuzzle::Data::DataTable>();
-    LoadStages(9);
-    LoadMaps(R"([{"Id": 1, "MapBg": "StageMap/Bg_1", "UnlockStageId": 0, "StageSlotCount": 6,
+    LoadStages(13);
+    LoadMaps(R"([{"Id": 1, "MapBg": "StageMap/Bg_1", "UnlockStageId": 0, "StageSlotCount": 10,
                   "Slot1_Pos": "0;0", "Slot2_Pos": "0;200", "Slot3_Pos": "100;300", "Slot4_Pos": "100;300",
                   "Slot5_Pos": "0;500", "Slot6_Pos": "0;600", "MiniSlotCountStr": "3;0;2;1;1"},
-                 {"Id": 2, "MapBg": "StageMap/Bg_2", "UnlockStageId": 6, "StageSlotCount": 6,
+                 {"Id": 2, "MapBg": "StageMap/Bg_2", "UnlockStageId": 10, "StageSlotCount": 6,
                   "MiniSlotCountStr": "1;1;1;1;1"}])");
     tables->stageStarRewardTable = std::make_shared<VantrelPuzzle::Data::AreaRewardTable>();
     tables->stageStarRewardTable->Load(nlohmann::json{{"datas", nlohmann::json::array()}}, "AreaRewardTable");

@@ -59,8 +59,8 @@ TEST_F(StageMapTest, SlotsAndPathDotsFollowTheMapRow) {
   ASSERT_NE(OpenPage(), nullptr);
   StageMap* map = Shown(1);
   ASSERT_NE(map, nullptr);
-  ASSERT_EQ(map->currentSlotList.size(), 6u);
-  EXPECT_EQ(map->stageSlotDic.size(), 6u);
+  ASSERT_EQ(map->currentSlotList.size(), 10u);
+  EXPECT_EQ(map->stageSlotDic.size(), 10u);
   EXPECT_EQ(Slot(map, 2)->RectTr()->anchoredPosition(), Engine::Vector2(0, 200));
   EXPECT_EQ(map->prevAssetPath(), std::string(StageMap::BgFolder) + "StageMap/Bg_1.png");
   // Gap 0 (0,0)->(0,200), three dots 40 clear of each slot; gap 1 none; slots 3 and 4 share a place.
@@ -82,14 +82,14 @@ TEST_F(StageMapTest, SlotsAndPathDotsFollowTheMapRow) {
 }
 
 TEST_F(StageMapTest, AMapNotYetFilledHidesSlotsWithoutAStageRow) {
-  ClearUpTo(6);
+  ClearUpTo(10);
   ASSERT_NE(OpenPage(), nullptr);
   page->stageMapListScroll->MovePanelToItemIndex(1, 0.0f);
   StageMap* map = Shown(2);
   ASSERT_NE(map, nullptr);
-  // Stages 7-9 exist; slots for 10-12 went back to their pool, with no dots to them.
+  // Stages 11-13 exist; slots for 14-16 went back to their pool, with no dots to them.
   EXPECT_EQ(map->currentSlotList.size(), 3u);
-  EXPECT_EQ(map->stageSlotDic.count(10), 0u);
+  EXPECT_EQ(map->stageSlotDic.count(14), 0u);
   EXPECT_EQ(map->miniPathSlots().size(), 2u);
 }
 
@@ -104,8 +104,8 @@ TEST_F(StageMapTest, TheCoverFollowsTheStoredOpenState) {
   EXPECT_TRUE(Active(Shown(2)->unlockStagePanelObj));
   EXPECT_EQ(PlayerPrefs::GetInt("StageMapOpenSaved_2", -1), 0);
 
-  // Stage 6 cleared: the next showing plays the cover once.
-  ClearUpTo(6);
+  // Stage 10 cleared: the next showing plays the cover once.
+  ClearUpTo(10);
   page->InitPage();
   page->stageMapListScroll->MovePanelToItemIndex(1, 0.0f);
   Frame();
@@ -121,14 +121,14 @@ TEST_F(StageMapTest, TheCoverFollowsTheStoredOpenState) {
 }
 
 TEST_F(StageMapTest, AnItemSetUpAgainDropsTheUnlockOfTheMapItShowedBefore) {
-  ClearUpTo(6);
+  ClearUpTo(10);
   PlayerPrefs::SetInt("StageMapOpenSaved_2", 0);
   ASSERT_NE(OpenPage(), nullptr);
   page->stageMapListScroll->MovePanelToItemIndex(1, 0.0f);
   StageMap* map = Shown(2);
   ASSERT_NE(map, nullptr);
   // Before the cover is done, the same item is set up for map 1.
-  map->Init(false, -1, 7, tables->stageMap->GetStageMapData(1), page->stageDataMgr());
+  map->Init(false, -1, 11, tables->stageMap->GetStageMapData(1), page->stageDataMgr());
   Seconds(2.0f);
   EXPECT_EQ(PlayerPrefs::GetInt("StageMapOpenSaved_2", -1), 0);
   EXPECT_FALSE(Triggered(map->unlockAnimator.Get(), "trigger_unlock"));
