@@ -48,6 +48,7 @@
 #include "stage/StageWindows.h"
 #include "stage/UIStageEnterPop.h"
 #include "stage/UIStagePage.h"
+#include "stage/search/UIWorldMapSelect.h"
 #include "story/dialogue/DialogueTemplates.h"
 
 namespace Drovane {
@@ -146,7 +147,7 @@ void RegisterWindows() {
   WindowTemplates::Register<Stage::UIWorldMap>();
   WindowTemplates::Register("UIStagePage", &Stage::UIStagePage::Make);
   WindowTemplates::Register<Stage::UITotalWar>();
-  WindowTemplates::Register<Stage::UIWorldMapSelect>();
+  WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);
   WindowTemplates::Register<Stage::UIStageEnterPop>();
   WindowTemplates::Register<Shop::UIShop>();
   WindowTemplates::Register<Shop::PopupStoreUI>();

@@ -4,6 +4,7 @@
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
+#include "stage/search/UIWorldMapSelect.h"
 
 namespace VantrelPuzzle::Stage {
 
@@ -23,12 +24,6 @@ class UITotalWar : public Drovane::BaseUI {
   ENGINE_COMPONENT(UITotalWar)
   // Completes a frame later, calling onLoadComplete once.
   Engine::Task<> LoadingTotalWarInfo(std::function<void()> onLoadComplete, bool hide);
-};
-
-class UIWorldMapSelect : public Drovane::BaseUI {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIWorldMapSelect)
-  ENGINE_COMPONENT(UIWorldMapSelect)
 };
 
 }  // namespace VantrelPuzzle::Stage
