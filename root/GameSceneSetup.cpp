@@ -48,6 +48,7 @@
 #include "stage/StageWindows.h"
 #include "stage/UIStageEnterPop.h"
 #include "stage/UIStagePage.h"
+#include "stage/search/UIChargeTicket.h"
 #include "stage/search/UIWorldMapSelect.h"
 #include "story/dialogue/DialogueTemplates.h"
 
@@ -148,7 +149,8 @@ void RegisterWindows() {
   WindowTemplates::Register("UIStagePage", &Stage::UIStagePage::Make);
   WindowTemplates::Register<Stage::UITotalWar>();
   WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);
-  WindowTemplates::Register<Stage::UIStageEnterPop>();
+  WindowTemplates::Register("UIStageEnterPop", &Stage::UIStageEnterPop::Make);
+  WindowTemplates::Register<Stage::UIChargeTicket>();
   WindowTemplates::Register<Shop::UIShop>();
   WindowTemplates::Register<Shop::PopupStoreUI>();
   WindowTemplates::Register<Quest::UIDayWeekQuest>();
