@@ -236,8 +236,7 @@ void UIStageEnterPop::OnClickStart() {
 }
 
 void UIStageEnterPop::_StartStageBattle() {
-  // Without a rider selector the first hero rides.
-  _StartStageBattle(_stageItemData->stageTableData->Id, 1);
+  _StartStageBattle(_stageItemData->stageTableData->Id, heroId, onStartRefused);
 }
 
 void UIStageEnterPop::OnClickNotStart() {

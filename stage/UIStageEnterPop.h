@@ -70,6 +70,10 @@ class UIStageEnterPop : public Drovane::BaseUI {
   std::map<std::string, Engine::SpritePtr> bossImages;
   std::vector<Engine::Ref<Engine::GameObject>> bgSkillIcons;
   Engine::Ref<Engine::GameObject> girlLockImage;
+  // The rider: the selector is not built, so the first hero unless set.
+  int32_t heroId = 1;
+  // After the common error boxes of a refused start (scripted runs want to know).
+  std::function<void(PellowBase::ContentsErrorCode)> onStartRefused;
 
   void InitData(std::shared_ptr<StageChapterSubData> stageData);
   void OnClickStart();
