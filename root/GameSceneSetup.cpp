@@ -46,6 +46,7 @@
 #include "shop/PopupStoreUI.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
+#include "stage/SearchAreaUI.h"
 #include "stage/UIStageEnterPop.h"
 #include "stage/UIStagePage.h"
 #include "stage/search/UIChargeTicket.h"
@@ -151,6 +152,7 @@ void RegisterWindows() {
   WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);
   WindowTemplates::Register("UIStageEnterPop", &Stage::UIStageEnterPop::Make);
   WindowTemplates::Register<Stage::UIChargeTicket>();
+  WindowTemplates::Register<Stage::SearchAreaUI>();
   WindowTemplates::Register<Shop::UIShop>();
   WindowTemplates::Register<Shop::PopupStoreUI>();
   WindowTemplates::Register<Quest::UIDayWeekQuest>();

@@ -48,7 +48,7 @@ void StageListDataMgr::_MakeStageChapterDatas() {
   const int32_t stageClearID = battle.stageClearID;
   const int32_t stageClearConditionResult = battle.stageClearConditionResult;
   if (!table) {
-    Engine::Log::Error("stage: no stage table; the stage list is empty");
+    Engine::Log::Warning("stage: no stage table; the stage list is empty");
     return;
   }
   const ServerDataContainer* mirror = ServerDataContainer::IsAssigned() ? ServerDataContainer::Instance() : nullptr;

@@ -170,6 +170,10 @@ void UIStagePage::InitPage() {
   _stageDataMgr->CheckOpenChapter();
   const Data::DataTable* tables = Tables();
   if (!_stageMapTable && tables) _stageMapTable = tables->stageMap.get();
+  if (LastStageId() < 1) {
+    Engine::Log::Warning("stage: no stages in the stage table; the stage page stays empty");
+    return;
+  }
 
   const int32_t prev = Engine::PlayerPrefs::GetInt(PREV_CLEAR_STAGE_KEY, -1);
   _currentStageId = _stageDataMgr->LastClearStageId();
