@@ -285,7 +285,7 @@ int main(int argc, char** argv) {
   // with the server's answers; 20 minutes of game time at most.
   int battleStatus = 0;
   if ((until == "stage-end" || until == "stage-exit") && lobbyReached && !gInterrupted) {
-    DevTools::StageAutoRun run(stageId, heroId);
+    DevTools::StageAutoRun run(stageId, heroId, true);
     presenter.Print("battle", "stage " + std::to_string(stageId) + " with hero " + std::to_string(heroId));
     constexpr float kFrame = 1.0f / 64.0f;
     double played = 0.0;

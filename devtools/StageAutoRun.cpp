@@ -19,7 +19,14 @@
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "scene/VantrelLobbyScene.h"
+#include "battle/modes/StageConditions.h"
+#include "engine/ui/LoopGridView.h"
+#include "scene/GameSceneShotCut.h"
+#include "stage/StageMap.h"
+#include "stage/StageSlot.h"
 #include "stage/UIStageEnterPop.h"
+#include "stage/UIStagePage.h"
+#include "stage/search/UIWorldMapSelect.h"
 
 namespace VantrelPuzzle::DevTools {
 
@@ -52,7 +59,6 @@ StageAutoRun::~StageAutoRun() {
 StageAutoRun::Outcome StageAutoRun::Step() {
   if (_outcome != Outcome::Running) return _outcome;
   if (!_requested) {
-    _requested = true;
     if (!_boxHooked) {
       _boxHooked = true;
       if (!Network::NetworkUi::ShowOK) {
@@ -80,6 +86,12 @@ StageAutoRun::Outcome StageAutoRun::Step() {
                  "); box: " + (_lastBox.empty() ? std::string("none") : "\"" + _lastBox + "\"");
       _outcome = Outcome::Failed;
     };
+    // A stage the client holds closed never reaches the popup: the server is asked, so its refusal is named.
+    if (_throughScreens && Battle::StageConditionCheck::CheckStageOpenCondition(_stageId)) {
+      if (_StepScreens(refused)) _requested = true;
+      return _outcome;
+    }
+    _requested = true;
     if (!Stage::UIStageEnterPop::_StartStageBattle(_stageId, _heroId, refused)) _outcome = Outcome::Failed;
     return _outcome;
   }
@@ -109,10 +121,53 @@ StageAutoRun::Outcome StageAutoRun::Step() {
   return _outcome;
 }
 
+bool StageAutoRun::_StepScreens(const std::function<void(PellowBase::ContentsErrorCode)>& refused) {
+  auto* ui = Drovane::UIManager::TryInstance();
+  auto* loader = Drovane::BaseSceneManager::TryInstance();
+  if (!ui || (loader && loader->IsLoading())) return false;
+  if (auto* popup = ui->GetUI<Stage::UIStageEnterPop>()) {
+    if (_screenStep >= 3 || !popup->stageItemData()) return false;
+    _screenStep = 3;
+    popup->onStartRefused = refused;
+    popup->heroId = _heroId;
+    popup->OnClickStart();
+    return true;
+  }
+  if (auto* page = ui->GetUI<Stage::UIStagePage>()) {
+    if (_screenStep >= 3 || !page->stageMapListScroll) return false;
+    Engine::LoopGridView* list = page->stageMapListScroll.Get();
+    for (Engine::LoopGridViewItem* item : list->ShownItems()) {
+      auto* map = item->gameObject()->GetComponent<Stage::StageMap>();
+      auto it = map ? map->stageSlotDic.find(_stageId) : decltype(map->stageSlotDic.end()){};
+      if (!map || it == map->stageSlotDic.end() || !it->second) continue;
+      _screenStep = 2;
+      it->second->OnClickStartStage();
+      return false;
+    }
+    if (_screenStep < 2) list->MovePanelToItemIndex((_stageId - 1) / 10, 0.0f);
+    return false;
+  }
+  if (auto* select = ui->GetUI<Stage::UIWorldMapSelect>()) {
+    if (_screenStep >= 1) return false;
+    _screenStep = 1;
+    select->ClickStage();
+    return false;
+  }
+  if (_screenStep == 0) {
+    _screenStep = -1;
+    Drovane::GameSceneShotCut::EnterMapSelectWindow();
+  }
+  return false;
+}
+
 std::string StageAutoRun::State() const {
   BattleManager* battle = BattleManager::Instance();
   if (!_refusal.empty()) return _refusal;
-  if (!_requested) return "not started";
+  if (!_requested) {
+    static const char* const steps[] = {"not started", "on the mode choice", "on the stage page",
+                                        "on the entry popup"};
+    return _throughScreens && _screenStep > 0 ? steps[_screenStep] : "not started";
+  }
   if (!battle) return "waiting for the battle scene";
   switch (battle->State) {
     case BattleState::None: return "battle state None";

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include "PellowEnums.h"
 #include <cstdint>
 #include <string>
 
@@ -11,7 +14,11 @@ class StageAutoRun {
  public:
   enum class Outcome { Running, Won, Lost, Failed };
 
-  StageAutoRun(int32_t stageId, int32_t heroId) : _stageId(stageId), _heroId(heroId) {}
+  // Through screens, the run starts as a player does: the mode choice, the
+  // stage page, the stage's slot and the entry popup's start; otherwise it
+  // asks the server at once.
+  StageAutoRun(int32_t stageId, int32_t heroId, bool throughScreens = false)
+      : _stageId(stageId), _heroId(heroId), _throughScreens(throughScreens) {}
   ~StageAutoRun();
   StageAutoRun(const StageAutoRun&) = delete;
   StageAutoRun& operator=(const StageAutoRun&) = delete;
@@ -34,7 +41,12 @@ class StageAutoRun {
  private:
   int32_t _stageId;
   int32_t _heroId;
+  bool _throughScreens = false;
   bool _requested = false;
+  // The step of the player's road last taken, so each is taken once.
+  int _screenStep = 0;
+  // Returns true once the start went out (or the run failed).
+  bool _StepScreens(const std::function<void(PellowBase::ContentsErrorCode)>& refused);
   bool _autoPlay = false;
   double _battleSeconds = 0.0;
   Outcome _outcome = Outcome::Running;

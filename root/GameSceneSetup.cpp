@@ -49,6 +49,11 @@
 #include "shop/UIShop.h"
 #include "shop/UIShopProductInfo.h"
 #include "stage/StageWindows.h"
+#include "stage/SearchAreaUI.h"
+#include "stage/UIStageEnterPop.h"
+#include "stage/UIStagePage.h"
+#include "stage/search/UIChargeTicket.h"
+#include "stage/search/UIWorldMapSelect.h"
 #include "story/dialogue/DialogueTemplates.h"
 
 namespace Drovane {
@@ -145,9 +150,12 @@ void RegisterWindows() {
   WindowTemplates::Register("UICollectionDetail_Equipment", &Collection::UICollectionDetail_Equipment::Make);
   WindowTemplates::Register("UICollectionDetail_Mount", &Collection::UICollectionDetail_Mount::Make);
   WindowTemplates::Register<Stage::UIWorldMap>();
-  WindowTemplates::Register<Stage::UIStagePage>();
+  WindowTemplates::Register("UIStagePage", &Stage::UIStagePage::Make);
   WindowTemplates::Register<Stage::UITotalWar>();
-  WindowTemplates::Register<Stage::UIWorldMapSelect>();
+  WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);
+  WindowTemplates::Register("UIStageEnterPop", &Stage::UIStageEnterPop::Make);
+  WindowTemplates::Register<Stage::UIChargeTicket>();
+  WindowTemplates::Register<Stage::SearchAreaUI>();
   WindowTemplates::Register("UIShop", &Shop::UIShop::Make);
   WindowTemplates::Register("UIShopProductInfo", &Shop::UIShopProductInfo::Make);
   WindowTemplates::Register<Shop::PopupStoreUI>();

@@ -23,6 +23,7 @@
 #include "ranch/world/BuildingManager.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
+#include "stage/UIStagePage.h"
 #include "story/DialogueManager.h"
 
 namespace Drovane {

@@ -2,6 +2,10 @@
 // against the stage and item tables of the assets folder and the player's rows:
 //   "stage"       key stage id   count=N;values=1,0,1   (the rows the stage list 3877 serves)
 //   "stagestart"  key 0          stage=N;hero=H         (the battle in progress; one at a time)
+// A start spends StageTicketConsume stage tickets from the item family's
+// "tickets" row (charge base time and count above the cap, against the
+// common config's cap and charge period) and tells the new state (3203)
+// before its answer; a stage with three stars is not started again.
 // Clear rewards land in the item family's rows: "assets" for the wallet kinds
 // (told by 3202), "items" for everything else (told by 2136), amounts as totals.
 #include <algorithm>
@@ -24,6 +28,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
@@ -86,6 +91,10 @@ class StageTables {
     auto it = _stages.find(id);
     return it == _stages.end() ? nullptr : &it->second;
   }
+  // Without a readable common config no tickets are taken.
+  int32_t ticketConsume = 0;
+  int32_t ticketMax = 0;
+  int32_t ticketChargeMinute = 0;
   std::optional<ItemType> TypeOf(int32_t itemId) const {
     auto it = _itemTypes.find(itemId);
     if (it == _itemTypes.end()) return std::nullopt;
@@ -111,6 +120,17 @@ class StageTables {
                        Reward{IntOf(row, "StagePerfectClearRewardId2"), IntOf(row, "StagePerfectClearRewardValue2")}};
       _stages[IntOf(row, "Id")] = std::move(rules);
     }
+    try {
+      std::ifstream in(root + "/tables/CommonConfigTable.json");
+      const nlohmann::json config = nlohmann::json::parse(in);
+      const nlohmann::json& values = config.at("keyValues");
+      ticketConsume = std::max(0, IntOf(values, "StageTicketConsume"));
+      ticketMax = std::max(0, IntOf(values, "MaxStageTicketDefault"));
+      ticketChargeMinute = std::max(0, IntOf(values, "StageTicketChargeMinute"));
+    } catch (const std::exception& e) {
+      ticketConsume = 0;
+      Engine::Log::Warningf("standin: common config unreadable ({}); stage starts take no tickets", e.what());
+    }
     for (auto& row : TableRows(root + "/tables/ItemTable.json"))
       _itemTypes[IntOf(row, "Id")] = static_cast<ItemType>(IntOf(row, "Type"));
   }
@@ -119,6 +139,72 @@ class StageTables {
   std::map<int32_t, StageRules> _stages;
   std::map<int32_t, ItemType> _itemTypes;
 };
+
+int64_t StarCount(GameContext& c, int32_t stageId) {
+  auto row = c.store.GetRow(c.userId, kStage, stageId);
+  if (!row) return 0;
+  Fields f = Parse(*row);
+  const std::vector<int64_t> values = RowText::NumList(f["values"]);
+  return std::count_if(values.begin(), values.end(), [](int64_t v) { return v != 0; });
+}
+
+// The stage ticket row: charge base time and count above the cap.
+struct TicketRow {
+  int64_t base = 0;
+  int64_t extra = 0;
+};
+
+TicketRow ReadTickets(GameContext& c) {
+  TicketRow t;
+  // No row: a full cap, as the item family seeds it.
+  t.base = Engine::DateTime::UtcNow().AddHours(-24).ToUnixSeconds();
+  auto row = c.store.GetRow(c.userId, "tickets", static_cast<int>(PellowBase::TicketType::Stage));
+  if (!row) return t;
+  std::istringstream in(*row);
+  long long base = 0;
+  long long extra = 0;
+  if (in >> base >> extra) {
+    t.base = base;
+    t.extra = std::max<long long>(extra, 0);
+  }
+  return t;
+}
+
+int64_t TicketCount(const TicketRow& t, const StageTables& tables, int64_t now) {
+  if (t.extra > 0) return tables.ticketMax + t.extra;
+  if (tables.ticketChargeMinute < 1) return tables.ticketMax;
+  const int64_t charged = (now - t.base) / (60 * int64_t{tables.ticketChargeMinute});
+  return std::clamp<int64_t>(charged, 0, tables.ticketMax);
+}
+
+// Spends `n` of `count` tickets; below the cap the charge already under way is kept.
+TicketRow Spend(const TicketRow& t, const StageTables& tables, int64_t now, int64_t count, int64_t n) {
+  TicketRow out = t;
+  const int64_t left = count - n;
+  const int64_t period = 60 * int64_t{std::max(tables.ticketChargeMinute, 1)};
+  if (left >= tables.ticketMax) {
+    out.extra = left - tables.ticketMax;
+    if (out.extra == 0) out.base = now - tables.ticketMax * period;
+    return out;
+  }
+  out.extra = 0;
+  const bool wasCharging = t.extra == 0 && count < tables.ticketMax;
+  out.base = wasCharging ? t.base + n * period : now - left * period;
+  return out;
+}
+
+std::unique_ptr<CG::GCUpdateTicketPacket> TicketNotify(GameContext& c) {
+  auto tickets = std::make_unique<CG::GCUpdateTicketPacket>();
+  for (const auto& [key, body] : c.store.Rows(c.userId, "tickets")) {
+    std::istringstream in(body);
+    long long seconds = 0;
+    int32_t count = 0;
+    if (in >> seconds >> count)
+      tickets->UpdateTicketMap[static_cast<PellowBase::TicketType>(key)] =
+          Packets::TimeCount{Engine::DateTime::FromUnixSeconds(seconds), count};
+  }
+  return tickets;
+}
 
 // The kinds the item family keeps in the "assets" wallet rows.
 int64_t ClearCount(GameContext& c, int32_t stageId) {
@@ -195,10 +281,33 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
     ans->ErrorCode = ContentsErrorCode::INVALID_STAGE_ID;
   } else if (!IsOpen(c, *stage)) {
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION;
+  } else if (StarCount(c, req->StageId) >= static_cast<int64_t>(kClearValueCount)) {
+    ans->ErrorCode = ContentsErrorCode::ALREADY_CLEARED_STAGE_MAX_STAR;
   } else {
-    // Tickets are not taken. A new start replaces an unfinished one.
-    c.store.PutRow(c.userId, kStarted, 0,
-                   RowText::Format({{"stage", std::to_string(req->StageId)}, {"hero", std::to_string(req->HeroId)}}));
+    // A new start replaces an unfinished one.
+    auto started = [&] {
+      c.store.PutRow(c.userId, kStarted, 0,
+                     RowText::Format({{"stage", std::to_string(req->StageId)}, {"hero", std::to_string(req->HeroId)}}));
+    };
+    if (tables.ticketConsume < 1) {
+      started();
+      return One(std::move(ans));
+    }
+    const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+    const TicketRow tickets = ReadTickets(c);
+    const int64_t count = TicketCount(tickets, tables, now);
+    if (count < tables.ticketConsume) {
+      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_STAGE_TICKET;
+      return One(std::move(ans));
+    }
+    const TicketRow spent = Spend(tickets, tables, now, count, tables.ticketConsume);
+    c.store.PutRow(c.userId, "tickets", static_cast<int>(PellowBase::TicketType::Stage),
+                   std::to_string(spent.base) + " " + std::to_string(spent.extra));
+    started();
+    std::vector<PacketPtr> out;
+    out.push_back(TicketNotify(c));
+    out.push_back(std::move(ans));
+    return out;
   }
   return One(std::move(ans));
 }

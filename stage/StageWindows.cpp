@@ -6,21 +6,6 @@ namespace VantrelPuzzle::Stage {
 
 using Drovane::StandInLog;
 
-void UIWorldMap::OnClickSearchTab() {
-  StandInLog::Announce("UIWorldMap");
-  StandInLog::Record("UIWorldMap.OnClickSearchTab");
-}
-
-void UIWorldMap::OpenSearchArea(int areaId, bool, std::function<void()> openComplete) {
-  StandInLog::Record("UIWorldMap.OpenSearchArea " + std::to_string(areaId));
-  if (openComplete) openComplete();
-}
-
-void UIStagePage::InitPage() {
-  StandInLog::Announce("UIStagePage");
-  StandInLog::Record("UIStagePage.InitPage");
-}
-
 Engine::Task<> UITotalWar::LoadingTotalWarInfo(std::function<void()> onLoadComplete, bool) {
   StandInLog::Announce("UITotalWar");
   StandInLog::Record("UITotalWar.LoadingTotalWarInfo");

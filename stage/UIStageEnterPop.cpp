@@ -1,18 +1,253 @@
 #include "stage/UIStageEnterPop.h"
 
+#include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
 #include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"
+#include "data/NeighbourEnums.h"
+#include "data/localization/Localization.h"
+#include "engine/CloneMap.h"
+#include "engine/GameObject.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/scene/StandInLog.h"
+#include "framework/ui/ButtonBinding.h"
+#include "framework/ui/UIManager.h"
+#include "item/StageRewardItemObject.h"
+#include "item/UIMaxStack.h"
 #include "network/NetworkController.h"
+#include "network/state/ServerDataContainer.h"
+#include "stage/StageListDataMgr.h"
+#include "stage/search/UIChargeTicket.h"
+#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Stage {
 
 namespace CG = PellowShare::Packet::CGPacket;
+
+namespace {
+
+Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = Engine::GameObject::CreateUI(name);
+  go->transform()->SetParent(parent->transform(), false);
+  return go;
+}
+
+const Data::MonsterData* FindMonster(int32_t id) {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  if (!tables || !tables->monster) return nullptr;
+  try {
+    return &tables->monster->GetMonsterData(id);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+int32_t TicketConsume() {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  if (!tables || !tables->commonConfigTable) return 1;
+  return tables->commonConfigTable->GetConfigData(PellowBase::CommonConfigType::StageTicketConsume);
+}
+
+}  // namespace
+
+void UIStageEnemyItem::SetMonsterID(int32_t monsterID) {
+  _monsterData = FindMonster(monsterID);
+  if (!_monsterData) {
+    Engine::Log::Error("stage: entry popup names monster " + std::to_string(monsterID) + " that the table lacks");
+    return;
+  }
+  if (Engine::Text* t = enemyName.Get()) t->SetText(Localization::GetLocalString(_monsterData->Name));
+  if (Engine::Text* t = enemyPower.Get())
+    t->SetText(Engine::Format::Composite("{0:#,##0}", _monsterData->RecommendedCP));
+}
+
+void UIStageEnemyItem::UpdatePowerColor(int32_t) {}
+
+void UIStageEnemyItem::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(enemyName);
+  map.Remap(enemyPower);
+}
+
+Drovane::BaseUI* UIStageEnterPop::Make(Engine::GameObject* go, const nlohmann::json&) {
+  auto* ui = go->AddComponent<UIStageEnterPop>();
+  Engine::Ref<UIStageEnterPop> self(ui);
+  Engine::GameObject* enemy = Child(go, "enemyInfo");
+  ui->enemyInfo = enemy->AddComponent<UIStageEnemyItem>();
+  ui->enemyInfo->enemyName = Child(enemy, "enemyName")->AddComponent<Engine::Text>();
+  ui->enemyInfo->enemyPower = Child(enemy, "enemyPower")->AddComponent<Engine::Text>();
+  ui->imgElement = Child(go, "imgElement")->AddComponent<Engine::Image>();
+  ui->needStageStaminaTxt = Child(go, "needStageStaminaTxt")->AddComponent<Engine::Text>();
+  auto reward = [go](const char* name) {
+    Engine::GameObject* item = Child(go, name);
+    auto* view = item->AddComponent<GameItem::StageRewardItemObject>();
+    view->checkMark = Child(item, "checkMark");
+    return Engine::Ref<GameItem::StageRewardItemObject>(view);
+  };
+  ui->itemFirst01 = reward("itemFirst01");
+  ui->itemFirst02 = reward("itemFirst02");
+  ui->itemPerfect01 = reward("itemPerfect01");
+  ui->itemPerfect02 = reward("itemPerfect02");
+  for (int i = 0; i < 4; ++i) ui->bgSkillIcons.emplace_back(Child(go, "bgSkillIcon" + std::to_string(i + 1)));
+  ui->girlLockImage = Child(go, "girlLockImage");
+  ui->girlLockImage->SetActive(false);
+  ui->startButton = Child(go, "startButton")->AddComponent<Engine::Button>();
+  Drovane::ButtonBinding::Bind(ui->startButton.Get(), "OnClickStart", [self] {
+    if (UIStageEnterPop* popup = self.Get()) popup->OnClickStart();
+  });
+  ui->notStartButton = Child(go, "notStartButton")->AddComponent<Engine::Button>();
+  Drovane::ButtonBinding::Bind(ui->notStartButton.Get(), "OnClickNotStart", [self] {
+    if (UIStageEnterPop* popup = self.Get()) popup->OnClickNotStart();
+  });
+  Drovane::ButtonBinding::Bind(Child(go, "closeButton")->AddComponent<Engine::Button>(), "Close", [self] {
+    if (UIStageEnterPop* popup = self.Get()) popup->Close();
+  });
+  return ui;
+}
+
+void UIStageEnterPop::OnOpen() { Battle::BattleInfo::Instance().battleMode = Puzzle::BattleModeType::Stage; }
+
+void UIStageEnterPop::InitData(std::shared_ptr<StageChapterSubData> stageData) {
+  _stageItemData = std::move(stageData);
+  const Data::StageData* row = _stageItemData ? _stageItemData->stageTableData.get() : nullptr;
+  Drovane::StandInLog::Record("UIStageEnterPop.InitData " + std::to_string(row ? row->Id : 0));
+  if (!row) {
+    Engine::Log::Error("stage: entry popup without a stage");
+    return;
+  }
+  if (Engine::Text* t = needStageStaminaTxt.Get()) t->SetText("-" + std::to_string(TicketConsume()));
+  _SetRewardItem();
+  const Data::MonsterData* monster = FindMonster(row->StageMonsterId);
+  if (Engine::Image* bg = imgElement.Get()) {
+    if (row->StageType != PellowBase::StageType::Boss) {
+      if (monster)
+        if (auto it = bgImages.find(monster->ElementType); it != bgImages.end()) bg->sprite = it->second;
+    } else if (auto it = bossImages.find(row->Scene); it != bossImages.end()) {
+      // A scene without a picture keeps the background shown.
+      bg->sprite = it->second;
+    }
+  }
+  if (UIStageEnemyItem* enemy = enemyInfo.Get()) enemy->SetMonsterID(row->StageMonsterId);
+  _UpdateUIState();
+  if (auto* dialogue = Story::DialogueManager::TryInstance()) dialogue->TriggerStageEnterUI(row->Id);
+  _SetMonsterSkills(row->StageMonsterId);
+  // The first stage's story wants the male rider while this quest is current.
+  const auto* mirror = Network::ServerDataContainer::IsAssigned() ? Network::ServerDataContainer::Instance() : nullptr;
+  const bool maleOnly =
+      row->Id == 1 && mirror && mirror->MainQuestInfo && mirror->MainQuestInfo->MainQuestTableId == 1000202;
+  if (Engine::GameObject* lock = girlLockImage.Get()) lock->SetActive(maleOnly);
+}
+
+void UIStageEnterPop::_SetRewardItem() {
+  _rewardItems.clear();
+  const Data::StageData& row = *_stageItemData->stageTableData;
+  struct Widget {
+    GameItem::StageRewardItemObject* view;
+    int32_t id;
+    int32_t amount;
+  };
+  const Widget first[] = {{itemFirst01.Get(), row.StageInitClearRewardId1, row.StageInitClearRewardValue1},
+                          {itemFirst02.Get(), row.StageInitClearRewardId2, row.StageInitClearRewardValue2}};
+  const Widget perfect[] = {{itemPerfect01.Get(), row.StagePerfectClearRewardId1, row.StagePerfectClearRewardValue1},
+                            {itemPerfect02.Get(), row.StagePerfectClearRewardId2, row.StagePerfectClearRewardValue2}};
+  for (const auto* list : {first, perfect})
+    for (int i = 0; i < 2; ++i) {
+      const Widget& w = list[i];
+      if (!w.view) continue;
+      w.view->gameObject()->SetActive(w.id >= 1);
+      if (w.id >= 1) w.view->SetItem(w.id, w.amount);
+    }
+  const auto& levels = _stageItemData->clearlevel;
+  const int stars = static_cast<int>(std::count_if(levels.begin(), levels.end(), [](uint8_t v) { return v != 0; }));
+  const bool cleared = _stageItemData->clearState;
+  const bool firstMarks = cleared;
+  const bool perfectMarks = cleared && stars > 2;
+  for (const Widget& w : first)
+    if (w.view) w.view->OnCheckMark(firstMarks);
+  for (const Widget& w : perfect)
+    if (w.view) w.view->OnCheckMark(perfectMarks);
+  // Only what the stage can still give goes to the holding-limit check; an empty slot gives nothing.
+  auto add = [this](const Widget& w) {
+    if (w.id >= 1) _rewardItems.push_back({w.id, w.amount});
+  };
+  if (!cleared)
+    for (const Widget& w : first) add(w);
+  if (!perfectMarks)
+    for (const Widget& w : perfect) add(w);
+}
+
+bool UIStageEnterPop::startEnabled() const {
+  const int32_t have = Network::ServerDataContainer::IsAssigned()
+                           ? Network::ServerDataContainer::Instance()->GetTicketCount(PellowBase::TicketType::Stage)
+                           : 0;
+  return have >= TicketConsume();
+}
+
+void UIStageEnterPop::_UpdateUIState() {
+  const bool enabled = startEnabled();
+  if (Engine::Button* b = startButton.Get()) b->gameObject()->SetActive(enabled);
+  if (Engine::Button* b = notStartButton.Get()) b->gameObject()->SetActive(!enabled);
+  if (UIStageEnemyItem* enemy = enemyInfo.Get()) enemy->UpdatePowerColor(1);
+}
+
+void UIStageEnterPop::_SetMonsterSkills(int32_t monsterId) {
+  for (auto& icon : bgSkillIcons)
+    if (Engine::GameObject* go = icon.Get()) go->SetActive(false);
+  const Data::MonsterData* monster = FindMonster(monsterId);
+  if (!monster) return;
+  for (size_t i = 0; i < monster->Skill_array.size(); ++i) {
+    if (monster->Skill_array[i] <= 0) continue;
+    if (i >= bgSkillIcons.size()) {
+      if (!_skillOverflowLogged)
+        Engine::Log::Error("stage: monster " + std::to_string(monsterId) + " has more skills than the popup's " +
+                           std::to_string(bgSkillIcons.size()) + " icons; the rest are not shown");
+      _skillOverflowLogged = true;
+      break;
+    }
+    if (Engine::GameObject* go = bgSkillIcons[i].Get()) go->SetActive(true);
+  }
+}
+
+void UIStageEnterPop::OnClickStart() {
+  if (!_stageItemData || !_stageItemData->stageTableData) return;
+  if (_rewardItems.empty()) {
+    _StartStageBattle();
+    return;
+  }
+  std::vector<int32_t> ids;
+  std::vector<int64_t> amounts;
+  for (const RewardEntry& r : _rewardItems) {
+    ids.push_back(r.id);
+    amounts.push_back(r.amount);
+  }
+  Engine::Ref<UIStageEnterPop> self(this);
+  GameItem::UIMaxStack::CheckMaxStack(GameItem::MaxStackUIType::ForceEnter, ids, amounts, [self] {
+    if (UIStageEnterPop* popup = self.Get()) popup->_StartStageBattle();
+  });
+}
+
+void UIStageEnterPop::_StartStageBattle() {
+  _StartStageBattle(_stageItemData->stageTableData->Id, heroId, onStartRefused);
+}
+
+void UIStageEnterPop::OnClickNotStart() {
+  Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
+  if (!ui) return;
+  Engine::Ref<UIStageEnterPop> self(this);
+  ui->Show<UIChargeTicket>([](UIChargeTicket* charge) { charge->Init(PellowBase::TicketType::Stage); },
+                           [self](Drovane::BaseUI*) {
+                             if (UIStageEnterPop* popup = self.Get()) popup->_UpdateUIState();
+                           });
+}
 
 bool UIStageEnterPop::_StartStageBattle(int32_t stageId, int32_t heroId,
                                         std::function<void(PellowBase::ContentsErrorCode)> onRefused) {

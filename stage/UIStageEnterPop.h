@@ -1,21 +1,105 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 #include "PellowEnums.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/Sprite.h"
+#include "framework/ui/BaseUI.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+namespace VantrelPuzzle::Data {
+class MonsterData;
+}
+namespace VantrelPuzzle::GameItem {
+class StageRewardItemObject;
+}
 
 namespace VantrelPuzzle::Stage {
 
-// The stage entry popup's start: asks the game server to start the stage and,
-// on its answer, starts the stage battle. The popup itself is not built;
-// scripted runs start stages through this.
-class UIStageEnterPop {
+class StageChapterSubData;
+
+// The monster panel of the entry popup: name and recommended power.
+class UIStageEnemyItem : public Engine::Component {
  public:
-  // False (logged) without a game session or an unknown stage. An error
-  // answer goes through the common error boxes, then to `onRefused` (the
-  // popup passes none; scripted runs want to know).
+  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIStageEnemyItem)
+  ENGINE_COMPONENT(UIStageEnemyItem)
+  Engine::Ref<Engine::Text> enemyName, enemyPower;
+  const Data::MonsterData* MonsterData() const { return _monsterData; }
+  // Null (logged) for an id the monster table lacks.
+  void SetMonsterID(int32_t monsterID);
+  void UpdatePowerColor(int32_t teamPower);
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  const Data::MonsterData* _monsterData = nullptr;
+};
+
+// The stage entry popup: the stage's monster, rewards, ticket cost and rider,
+// and the start that asks the game server for the battle.
+class UIStageEnterPop : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIStageEnterPop)
+  ENGINE_COMPONENT(UIStageEnterPop)
+
+  struct RewardEntry {
+    int32_t id = 0;
+    int64_t amount = 0;
+  };
+
+  // The layout: start ("OnClickStart") and its disabled form ("OnClickNotStart"), rewards, monster, skills.
+  static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
+
+  Engine::Ref<UIStageEnemyItem> enemyInfo;
+  Engine::Ref<Engine::Button> startButton, notStartButton;
+  Engine::Ref<Engine::Text> needStageStaminaTxt;
+  Engine::Ref<GameItem::StageRewardItemObject> itemFirst01, itemFirst02, itemPerfect01, itemPerfect02;
+  Engine::Ref<Engine::Image> imgElement;
+  std::map<PellowBase::CharacterElementType, Engine::SpritePtr> bgImages;
+  std::map<std::string, Engine::SpritePtr> bossImages;
+  std::vector<Engine::Ref<Engine::GameObject>> bgSkillIcons;
+  Engine::Ref<Engine::GameObject> girlLockImage;
+  // The rider: the selector is not built, so the first hero unless set.
+  int32_t heroId = 1;
+  // After the common error boxes of a refused start (scripted runs want to know).
+  std::function<void(PellowBase::ContentsErrorCode)> onStartRefused;
+
+  void InitData(std::shared_ptr<StageChapterSubData> stageData);
+  void OnClickStart();
+  void OnClickNotStart();
+  void OnOpen() override;
+
+  const std::shared_ptr<StageChapterSubData>& stageItemData() const { return _stageItemData; }
+  const std::vector<RewardEntry>& rewardItems() const { return _rewardItems; }
+  bool startEnabled() const;
+
+  // Asks the game server to start the stage and, on its answer, starts the
+  // stage battle. False (logged) without a game session or an unknown stage.
+  // An error answer goes through the common error boxes, then to `onRefused`
+  // (the popup passes none; scripted runs want to know).
   static bool _StartStageBattle(int32_t stageId, int32_t heroId,
                                 std::function<void(PellowBase::ContentsErrorCode)> onRefused = {});
+
+ private:
+  void _SetRewardItem();
+  void _UpdateUIState();
+  void _SetMonsterSkills(int32_t monsterId);
+  void _StartStageBattle();
+
+  std::shared_ptr<StageChapterSubData> _stageItemData;
+  std::vector<RewardEntry> _rewardItems;
+  bool _skillOverflowLogged = false;
 };
 
 }  // namespace VantrelPuzzle::Stage

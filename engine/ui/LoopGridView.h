@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
+#include "engine/core/Vector2.h"
 
 namespace Engine {
 
@@ -35,6 +36,13 @@ class LoopGridViewItem : public Component {
 // for its object; the callback takes one with NewListViewItem, which reuses
 // a recycled copy of the named template before making a new one. There is no
 // drag physics: the shown window is moved with MovePanelToItemIndex.
+//
+// With item sizes (ItemSize, SetItemSize) the grid also places its cells:
+// one column, stacked by `arrangeType` from the content's edge, and the shown
+// window follows the content's anchored position inside `scrollRect`'s
+// viewport, every frame.
+class ScrollRect;
+
 class LoopGridView : public Component {
  public:
   // Null for an index that has no cell.
@@ -50,6 +58,24 @@ class LoopGridView : public Component {
   int ColumnCount = 1;
   // Rows that exist at once; below 1 means all of them.
   int ShownRowCount = 0;
+
+  enum class ArrangeType { TopToBottom, BottomToTop };
+  ArrangeType arrangeType = ArrangeType::TopToBottom;
+  // Height 0: the grid places nothing.
+  Vector2 ItemSize;
+  // The viewport the shown window is measured against.
+  Ref<ScrollRect> scrollRect;
+  // Overrides ItemSize for one index.
+  void SetItemSize(int itemIndex, Vector2 size);
+  Vector2 GetItemSize(int itemIndex) const;
+  bool PlacesItems() const { return ItemSize.y > 0.0f || !itemSizes_.empty(); }
+  // Distance of the item's near edge from the content's start edge.
+  float ItemOffset(int itemIndex) const;
+  // Shows the placed items that overlap the viewport, keeping those already shown.
+  void UpdateShownWindow();
+  // Placed grids move the content so the item's near edge stands `offset` from the viewport's edge.
+  void MovePanelToItemIndex(int itemIndex, float offset);
+  void Update() override;
 
   void InitGridView(int itemTotalCount, GetItemByRowColumn onGetItemByRowColumn);
   // Refills the shown window for a new count; the window starts at row 0 when asked.
@@ -76,6 +102,10 @@ class LoopGridView : public Component {
   GameObject* Prefab(const std::string& name) const;
   Transform* ContentTransform();
   void RecycleAll();
+  void Recycle(int itemIndex);
+  void ShowIndex(int index);
+  void Place(LoopGridViewItem* item);
+  float ViewHeight() const;
 
   GetItemByRowColumn onGetItem_;
   int itemTotalCount_ = 0;
@@ -83,6 +113,7 @@ class LoopGridView : public Component {
   bool inited_ = false;
   int createdCount_ = 0;
   std::map<int, Ref<LoopGridViewItem>> shown_;
+  std::map<int, Vector2> itemSizes_;
   std::map<std::string, std::vector<Ref<LoopGridViewItem>>> recycled_;
 };
 

@@ -11,6 +11,7 @@
 #include "scene/TotalWarScene.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
+#include "stage/UIStagePage.h"
 
 using namespace Drovane;
 

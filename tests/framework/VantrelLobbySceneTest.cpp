@@ -6,6 +6,7 @@
 #include "lobby/common/UIMessageBox.h"
 #include "scene/GameSceneShotCut.h"
 #include "stage/StageWindows.h"
+#include "stage/UIStagePage.h"
 
 using namespace Drovane;
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
 #include "ServerFixture.h"
+#include "engine/core/DateTime.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -56,16 +58,20 @@ class StageBattleTest : public ServerFixture {
     req.HeroId = 7;
     link.Send(req);
     auto got = link.Until(CGPacketId::GC_StartStageAnsPacketId);
-    if (got.size() != 1) {
+    // Only the ticket notify may come before the answer.
+    const bool ticketsFirst = got.size() == 2 && dynamic_cast<CG::GCUpdateTicketPacket*>(got.front().get());
+    if (got.size() != 1 && !ticketsFirst) {
       ADD_FAILURE() << "start of stage " << stageId << " brought " << got.size() << " packets";
       return ContentsErrorCode::UNKNOWN;
     }
+    lastStartNotified = ticketsFirst;
     auto& ans = dynamic_cast<CG::GCStartStageAnsPacket&>(*got.back());
     if (ans.ErrorCode == ContentsErrorCode::SUCCESS) {
       EXPECT_EQ(ans.StageId, stageId);
     }
     return ans.ErrorCode;
   }
+  bool lastStartNotified = false;
   // The notifies before the answer, then the answer.
   struct Ended {
     std::vector<PacketPtr> notifies;
@@ -218,12 +224,13 @@ TEST_F(StageBattleTest, RepeatedClearsCountUpKeepStarsAndGiveEachRewardKindOnce)
     const char* name;
     std::vector<Clear> clears;
   };
+  // A stage with three stars is not started again (checked with the tickets).
   const Case cases[] = {
       {"stars gathered over clears",
        {{{1, 0, 1}, 1, {1, 0, 1}, true, false},
-        {{0, 1, 0}, 2, {1, 1, 1}, false, true},
-        {{0, 0, 0}, 3, {1, 1, 1}, false, false}}},
-      {"perfect on the first clear", {{{1, 1, 1}, 1, {1, 1, 1}, true, true}, {{1, 1, 1}, 2, {1, 1, 1}, false, false}}},
+        {{0, 0, 0}, 2, {1, 0, 1}, false, false},
+        {{0, 1, 0}, 3, {1, 1, 1}, false, true}}},
+      {"perfect on the first clear", {{{1, 1, 1}, 1, {1, 1, 1}, true, true}}},
       {"a clear without stars", {{{0, 0, 0}, 1, {0, 0, 0}, true, false}, {{0, 1, 0}, 2, {0, 1, 0}, false, false}}},
   };
   int n = 0;
@@ -297,6 +304,51 @@ TEST_F(StageBattleTest, ShippedTablesOpenTheFirstStageOnly) {
   EXPECT_EQ(ended.answer.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_FALSE(ended.answer.InitClearRewardList.empty());
   EXPECT_EQ(Start(*link, 2), ContentsErrorCode::SUCCESS);
+}
+
+TEST_F(StageBattleTest, AStartSpendsStageTicketsKeepingTheChargeUnderWayAndRefusesAThreeStarStage) {
+  WriteAssets("stage-tickets", {{"StageTable.json", kStageTable},
+                                {"ItemTable.json", kItemTable},
+                                {"CommonConfigTable.json", R"({"keyValues": {"StageTicketConsume": 2,
+                                    "MaxStageTicketDefault": 3, "StageTicketChargeMinute": 10}})"}});
+  StartServer(assets.string());
+  const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+  const int stage = static_cast<int>(PellowBase::TicketType::Stage);
+  struct Case {
+    const char* name;
+    std::string row;  // "" for none: a full cap
+    ContentsErrorCode expected;
+    int64_t baseAfter;  // seconds before now; -1 when the count stays above the cap
+    int64_t extraAfter;
+  };
+  const Case cases[] = {
+      {"a full cap keeps one", "", ContentsErrorCode::SUCCESS, 600, 0},
+      {"two charged and half of the next", std::to_string(now - 1500) + " 0", ContentsErrorCode::SUCCESS, 300, 0},
+      {"one charged", std::to_string(now - 700) + " 0", ContentsErrorCode::NOT_ENOUGH_STAGE_TICKET, 700, 0},
+      {"five above the cap", std::to_string(now - 90000) + " 5", ContentsErrorCode::SUCCESS, -1, 3},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto link = Login("tickets-" + std::to_string(n++));
+    if (!c.row.empty()) server->Store().PutRow(user, "tickets", stage, c.row);
+    EXPECT_EQ(Start(*link, 1), c.expected);
+    EXPECT_EQ(lastStartNotified, c.expected == ContentsErrorCode::SUCCESS);
+    auto row = server->Store().GetRow(user, "tickets", stage);
+    if (c.row.empty() && c.expected != ContentsErrorCode::SUCCESS) continue;
+    ASSERT_TRUE(row.has_value());
+    std::istringstream in(*row);
+    int64_t base = 0, extra = 0;
+    in >> base >> extra;
+    if (c.baseAfter >= 0) {
+      EXPECT_NEAR(static_cast<double>(now - base), static_cast<double>(c.baseAfter), 2.0);
+    }
+    EXPECT_EQ(extra, c.extraAfter);
+  }
+  auto link = Login("three-stars");
+  server->Store().PutRow(user, "stage", 1, "count=2;values=1,1,1");
+  EXPECT_EQ(Start(*link, 1), ContentsErrorCode::ALREADY_CLEARED_STAGE_MAX_STAR);
+  EXPECT_FALSE(lastStartNotified);
 }
 
 TEST_F(StageBattleTest, MissingTablesRefuseEveryStageWithALogLine) {

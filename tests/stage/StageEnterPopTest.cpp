@@ -1,0 +1,116 @@
+// The stage entry popup: the rewards the stage can still give, the ticket
+// check of the start, and the charge popup when tickets are short.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PellowGameNotify.h"
+#include "StageFixture.h"
+#include "data/EnumNames.h"
+#include "item/StageRewardItemObject.h"
+#include "stage/StageListDataMgr.h"
+#include "stage/UIStageEnterPop.h"
+#include "stage/search/UIChargeTicket.h"
+
+using namespace VantrelPuzzle::Stage;
+namespace Data = VantrelPuzzle::Data;
+
+namespace {
+
+class StageEnterPopTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    nlohmann::json config;
+    for (auto k : Data::CommonConfigTable::RequiredKeys()) config["keyValues"][Data::EnumName(k)] = 1;
+    config["keyValues"]["MaxStageTicketDefault"] = 0;
+    config["keyValues"]["StageTicketConsume"] = 3;
+    tables->commonConfigTable = std::make_shared<Data::CommonConfigTable>();
+    tables->commonConfigTable->Load(config, "CommonConfigTable");
+    auto& row = tables->stage->datas[1];
+    row.StageInitClearRewardId1 = 1001;
+    row.StageInitClearRewardValue1 = 5;
+    row.StageInitClearRewardId2 = 0;
+    row.StagePerfectClearRewardId1 = 1002;
+    row.StagePerfectClearRewardValue1 = 7;
+    row.StagePerfectClearRewardId2 = 1003;
+    row.StagePerfectClearRewardValue2 = 9;
+    Tickets(3);
+  }
+  void Tickets(int32_t count) {
+    PellowShare::Packet::CGPacket::GCUpdateTicketPacket packet;
+    packet.UpdateTicketMap[PellowBase::TicketType::Stage] = Packets::TimeCount{Engine::DateTime::UtcNow(), count};
+    mirror->UpdateTicket(packet);
+  }
+  UIStageEnterPop* OpenPopup(int stageId) {
+    mgr.Init();
+    UI()->Show<UIStageEnterPop>(
+        [this, stageId](UIStageEnterPop* p) { p->InitData(mgr.GetSubStageDataByStageId(stageId)); });
+    Frame(2);
+    return Newest<UIStageEnterPop>();
+  }
+  static std::vector<int> Ids(const UIStageEnterPop& p) {
+    std::vector<int> ids;
+    for (const auto& r : p.rewardItems()) ids.push_back(r.id);
+    return ids;
+  }
+  StageListDataMgr mgr;
+};
+
+TEST_F(StageEnterPopTest, RewardsAndMarksFollowTheStarsEarned) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> stars;
+    bool record;
+    std::vector<int> still;
+    bool firstMark, perfectMark;
+  };
+  const Case cases[] = {
+      // An empty reward slot (id 0) is hidden and never checked against the holding limits.
+      {"not cleared", {}, false, {1001, 1002, 1003}, false, false},
+      {"cleared with two stars", {1, 1, 0}, true, {1002, 1003}, true, false},
+      {"cleared with three stars", {1, 1, 1}, true, {}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Clear(1);
+    if (c.record) Clear(2, c.stars);
+    UIStageEnterPop* popup = OpenPopup(2);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Ids(*popup), c.still);
+    EXPECT_FALSE(popup->itemFirst02->gameObject()->activeSelf());
+    EXPECT_EQ(popup->itemFirst01->checkMark->activeSelf(), c.firstMark);
+    EXPECT_EQ(popup->itemPerfect01->checkMark->activeSelf(), c.perfectMark);
+    EXPECT_EQ(popup->needStageStaminaTxt->text(), "-3");
+    EXPECT_EQ(VantrelPuzzle::Battle::BattleInfo::Instance().battleMode, VantrelPuzzle::Puzzle::BattleModeType::Stage);
+  }
+}
+
+TEST_F(StageEnterPopTest, TooFewTicketsOpenTheChargePopupAndItsCloseChecksAgain) {
+  UIStageEnterPop* popup = OpenPopup(1);
+  ASSERT_NE(popup, nullptr);
+  // Exactly the cost: the start is enabled.
+  EXPECT_TRUE(popup->startButton->gameObject()->activeSelf());
+  EXPECT_FALSE(popup->notStartButton->gameObject()->activeSelf());
+  popup->Close();
+  Frame();
+
+  Tickets(2);
+  popup = OpenPopup(1);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->startButton->gameObject()->activeSelf());
+  popup->OnClickNotStart();
+  Frame(2);
+  UIChargeTicket* charge = Newest<UIChargeTicket>();
+  ASSERT_NE(charge, nullptr);
+  EXPECT_EQ(charge->ticketType(), PellowBase::TicketType::Stage);
+  Tickets(5);
+  BackKey();
+  EXPECT_TRUE(Open<UIChargeTicket>().empty());
+  EXPECT_TRUE(popup->startButton->gameObject()->activeSelf());
+}
+
+}  // namespace
