@@ -251,7 +251,10 @@ Task<void> Task<T>::DelayRealtime(float seconds, CancellationToken token) {
 }
 template <typename T>
 Task<void> Task<T>::NextFrame(CancellationToken token) {
-  co_await Engine::NextFrame{std::move(token)};
+  // A named awaitable: GCC 12 releases a token moved into a temporary of the
+  // co_await expression twice.
+  Engine::NextFrame wait{std::move(token)};
+  co_await wait;
 }
 template <typename T>
 Task<void> Task<T>::WaitUntil(std::function<bool()> condition, CancellationToken token) {

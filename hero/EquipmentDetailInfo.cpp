@@ -126,26 +126,29 @@ void EquipmentSetSkillInfo::_Show(int32_t unlockCount, int32_t skillId) {
   _cancellationToken.Cancel();
   _cancellationToken = Engine::CancellationTokenSource();
   const uint64_t generation = ++_iconGeneration;
-  Engine::Ref<EquipmentSetSkillInfo> self(this);
-  auto load = [](Engine::Ref<EquipmentSetSkillInfo> self, uint64_t generation, int32_t skillId,
-                 Engine::CancellationTokenSource source) -> Engine::Task<> {
-    const Data::SkillTableData* row = SkillRow(skillId);
-    if (!row) co_return;
-    std::shared_ptr<const Engine::Sprite> sprite;
-    try {
-      sprite = co_await row->LoadSkillIconAsync(&source);
-    } catch (const Engine::OperationCanceled&) {
-      co_return;
-    }
-    EquipmentSetSkillInfo* me = self.Get();
-    if (!me || me->_iconGeneration != generation || !sprite) co_return;
-    if (Engine::Image* icon = me->skillIcon.Get()) {
-      icon->sprite = sprite;
-      icon->gameObject()->SetActive(true);
-    }
-  };
   SetShown(skillIcon.IsAssigned() ? skillIcon->gameObject() : nullptr, false);
-  load(self, generation, skillId, _cancellationToken).Forget();
+  _LoadIcon(Engine::Ref<EquipmentSetSkillInfo>(this), generation, skillId).Forget();
+}
+
+// A member coroutine over plain arguments: the load reads the source's token
+// as it starts (tasks start at once), so no copy of the source is kept.
+Engine::Task<> EquipmentSetSkillInfo::_LoadIcon(Engine::Ref<EquipmentSetSkillInfo> self, uint64_t generation,
+                                                int32_t skillId) {
+  const Data::SkillTableData* row = SkillRow(skillId);
+  EquipmentSetSkillInfo* start = self.Get();
+  if (!row || !start) co_return;
+  std::shared_ptr<const Engine::Sprite> sprite;
+  try {
+    sprite = co_await row->LoadSkillIconAsync(&start->_cancellationToken);
+  } catch (const Engine::OperationCanceled&) {
+    co_return;
+  }
+  EquipmentSetSkillInfo* me = self.Get();
+  if (!me || me->_iconGeneration != generation || !sprite) co_return;
+  if (Engine::Image* icon = me->skillIcon.Get()) {
+    icon->sprite = sprite;
+    icon->gameObject()->SetActive(true);
+  }
 }
 
 void EquipmentSetSkillInfo::Hide() {

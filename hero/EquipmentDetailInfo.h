@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -84,6 +85,7 @@ class EquipmentSetSkillInfo : public Engine::Component {
   int32_t _skillLevel = 1;
   int32_t _unlockCount = 0;
   bool _shown = false;
+  static Engine::Task<> _LoadIcon(Engine::Ref<EquipmentSetSkillInfo> self, uint64_t generation, int32_t skillId);
   Engine::CancellationTokenSource _cancellationToken;
   uint64_t _iconGeneration = 0;
 };

@@ -68,6 +68,29 @@ TEST_F(Tasks, CancelledWaitEndsTheTaskWithCancellation) {
   EXPECT_TRUE(errors.empty()) << "a cancellation is not logged as a failure";
 }
 
+Task<> WaitFramesOn(CancellationToken token, int& frames) {
+  for (int i = 0; i < 3; ++i) {
+    co_await Task<>::NextFrame(token);
+    co_await Task<>::Delay(0.0f, token);
+    ++frames;
+  }
+}
+
+// Each frame wait holds the live token it was given and lets go of it once:
+// the source outlives the waits and still cancels.
+TEST_F(Tasks, FrameWaitsOnALiveTokenLeaveItsSourceIntact) {
+  CancellationTokenSource cts;
+  int frames = 0;
+  Task<> t = WaitFramesOn(cts.Token(), frames);
+  Frame(8);
+  EXPECT_TRUE(t.IsCompletedSuccessfully());
+  EXPECT_EQ(frames, 3);
+  bool ran = false;
+  cts.Token().Register([&] { ran = true; });
+  cts.Cancel();
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(Tasks, AlreadyCancelledTokenEndsTheWaitAtOnce) {
   CancellationTokenSource cts;
   cts.Cancel();
