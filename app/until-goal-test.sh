@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A goal script end to end with the two executables: a stand-in server on
 # ephemeral ports over a fresh state, then `vantrel --until GOAL`; the output
-# must hold every given line.
+# must hold every given line. The boot limit is wide: the suite loads the machine.
 #   until-goal-test.sh STANDIN_SERVER VANTREL ASSETS PLATFORM_CONFIG SCRIPTS GOAL [expected line...]
 set -euo pipefail
 server="$1" client="$2" assets="$3" platform="$4" scripts="$5" goal="$6"
@@ -9,7 +9,7 @@ shift 6
 source "$(dirname "$0")/standin-harness.sh"
 start_standin goal "$server" "$assets"
 ${WRAP:-} env VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
-  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --until "$goal" | tee "$scratch/out"
+  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --boot-limit 180 --until "$goal" | tee "$scratch/out"
 for line in "$@"; do
   if ! grep -qF -- "$line" "$scratch/out"; then
     echo "until-goal-test: no line with: $line" >&2

@@ -65,14 +65,15 @@ class LobbyScript {
     int index = 0;
   };
 
-  static constexpr double kPatienceSeconds = 10.0;
+  // Real seconds: wide enough for a sanitized client on a loaded machine.
+  static constexpr double kPatienceSeconds = 30.0;
   static constexpr double kRanchPatienceSeconds = 30.0;
   static constexpr double kDialoguePatienceSeconds = 60.0;
   static constexpr double kTriggerPatienceSeconds = 30.0;
 
   // A verb of a library above this one. Called each frame until it returns
   // true (done) or sets `why` (failed); `attempt` counts the calls of this
-  // command from 0, `waited` its real seconds. Past 10 s it fails.
+  // command from 0, `waited` its real seconds. Past 30 s it fails.
   using VerbHandler = std::function<bool(const Command& command, int attempt, double waited, std::string& why)>;
   static void RegisterVerb(const std::string& verb, VerbHandler handler);
   static void UnregisterVerb(const std::string& verb);

@@ -7,6 +7,7 @@
 #include "data/QuestTable.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
+#include "framework/core/Utils.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Lobby {
@@ -15,20 +16,6 @@ using Drovane::CompareType;
 using Network::ServerDataContainer;
 
 namespace {
-
-bool Holds(int64_t origin, CompareType rule, int64_t value) {
-  switch (rule) {
-    case CompareType::이상:
-      return origin >= value;
-    case CompareType::이하:
-      return origin <= value;
-    case CompareType::초과:
-      return origin > value;
-    case CompareType::미만:
-      return origin < value;
-  }
-  return false;
-}
 
 std::string BuildingName(PellowBase::BuildingType type) {
   const Data::DataTable* tables = Data::DataTable::Instance();
@@ -51,7 +38,9 @@ int64_t BuildingCostCondition::_Owned() const {
   return mirror && _compareItem ? mirror->GetItemCountForDiamond(_compareItem->ItemType()) : 0;
 }
 
-bool BuildingCostCondition::IsComplete() const { return _compareItem && Holds(_Owned(), _compareRule, _compareAmount); }
+bool BuildingCostCondition::IsComplete() const {
+  return _compareItem && Drovane::Utils::Compare(_Owned(), _compareRule, _compareAmount);
+}
 
 std::string BuildingCostCondition::GetDescString() const {
   return Localization::GetLocalString("Item/Count", _compareItem ? _compareItem->LocalizedName() : std::string(),
@@ -77,7 +66,7 @@ std::optional<int32_t> BuildingLevelCondition::_BuiltLevel() const {
 
 bool BuildingLevelCondition::IsComplete() const {
   const std::optional<int32_t> level = _BuiltLevel();
-  return level && Holds(*level, _compareType, _compareLevel);
+  return level && Drovane::Utils::Compare(*level, _compareType, _compareLevel);
 }
 
 std::string BuildingLevelCondition::GetDescString() const {

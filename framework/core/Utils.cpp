@@ -502,6 +502,9 @@ bool Utils::Compare(int origin, CompareType compareType, int value) {
 bool Utils::Compare(float origin, CompareType compareType, float value) {
   return CompareValues(origin, compareType, value);
 }
+bool Utils::Compare(int64_t origin, CompareType compareType, int64_t value) {
+  return CompareValues(origin, compareType, value);
+}
 
 // ---- angles and curves ----
 

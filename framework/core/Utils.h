@@ -225,6 +225,7 @@ class Utils {
   // ---- comparisons and floats ----
   static bool Compare(int origin, CompareType compareType, int value);
   static bool Compare(float origin, CompareType compareType, float value);
+  static bool Compare(int64_t origin, CompareType compareType, int64_t value);
   static bool IsTolerance(double a, double b, double toleranceValue = ToleranceValue) {
     return std::abs(a - b) < toleranceValue;
   }

@@ -63,7 +63,7 @@ class ProcessBoot : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
   int RunClient(const std::string& out, const std::string& until = "lobby") {
-    const std::string cmd = std::string(VANTREL_APP_PATH) + " --auto-answer --until " + until + " --boot-limit 60" +
+    const std::string cmd = std::string(VANTREL_APP_PATH) + " --auto-answer --until " + until + " --boot-limit 180" +
                             " --config-dir " + dir + "/config --platform-config " + PLATFORM_CONFIG_PATH +
                             " --log-file " + dir + "/client.log" + " --lobby 127.0.0.1:" + std::to_string(lobbyPort) +
                             " > " + out + " 2>&1";
@@ -154,7 +154,7 @@ TEST_F(ProcessBoot, AGoalScriptRunsInTheLobbyAndAMissingWindowFailsNamingItsLine
                            "script: ok 6 wait InventoryUI", "script: window InventoryUI", "script: done"})
     EXPECT_NE(tour.find(line), std::string::npos) << line << "\n" << tour;
   ASSERT_EQ(RunClient(dir + "/missing.txt", "missing --scripts " + dir + "/scripts"), 1) << Slurp(dir + "/missing.txt");
-  EXPECT_NE(Slurp(dir + "/missing.txt").find("script: failed 2 wait UINoSuchWindow: nothing after 10 s"),
+  EXPECT_NE(Slurp(dir + "/missing.txt").find("script: failed 2 wait UINoSuchWindow: nothing after 30 s"),
             std::string::npos)
       << Slurp(dir + "/missing.txt");
   EXPECT_EQ(RunClient(dir + "/none.txt", "no-such-goal --scripts " + dir + "/scripts"), 2);

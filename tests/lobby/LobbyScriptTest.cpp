@@ -124,12 +124,12 @@ TEST_F(LobbyScriptTest, OnlyActiveInteractableButtonsCountAndTheNewestWindowWins
   EXPECT_EQ(pressed, 1) << "the disabled one does not count";
 }
 
-TEST_F(LobbyScriptTest, AFailureNamesItsLineAfterTenSecondsOfWaiting) {
+TEST_F(LobbyScriptTest, AFailureNamesItsLineAfterThirtySecondsOfWaiting) {
   ASSERT_NE(OpenLobby(), nullptr);
   Load("windows\nwait UIRankingPopUp\npress OnClickNotGoto\n");
-  EXPECT_EQ(Run(), LobbyScript::Status::Failed);
+  EXPECT_EQ(Run(64 * 32), LobbyScript::Status::Failed);
   ASSERT_EQ(errLines.size(), 1u);
-  EXPECT_EQ(errLines[0], "script: failed 2 wait UIRankingPopUp: nothing after 10 s");
+  EXPECT_EQ(errLines[0], "script: failed 2 wait UIRankingPopUp: nothing after 30 s");
   ASSERT_FALSE(outLines.empty());
   EXPECT_NE(outLines[0].find("script: window VantrelLobbyUI"), std::string::npos);
   EXPECT_EQ(outLines.back(), "script: ok 1 windows");
