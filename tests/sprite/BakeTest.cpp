@@ -160,6 +160,26 @@ TEST_F(BakeTest, DirectionWithoutContentFailsAloneAndTheBakeGoesOn) {
   EXPECT_FALSE(fs::exists(tmp / "out" / "sprites" / "Knight" / "Idle" / "0"));
 }
 
+TEST_F(BakeTest, GeneratorTypesAreCheckedWhenTheConfigIsRead) {
+  struct Case {
+    const char* generator;
+    bool loads;
+  };
+  const Case cases[] = {
+      {R"({"type": "image"})", true},  // a still names no animation
+      {R"({"type": "character"})", false},
+      {R"({"type": "sprite", "animationName": "Idle"})", false},
+  };
+  for (const Case& k : cases) {
+    const fs::path file = tmp / "config.bake.json";
+    std::ofstream(file) << R"({"generators": [)" << k.generator << "]}";
+    BakeConfig c;
+    std::string error;
+    EXPECT_EQ(BakeConfig::Load(file, c, error), k.loads) << k.generator;
+    EXPECT_EQ(error.empty(), k.loads) << error;
+  }
+}
+
 TEST_F(BakeTest, PathsFromSettingsAreRefusedOutsideTheAssetFolder) {
   fs::create_directories(tmp / "assets");
   fs::create_directories(tmp / "victim" / "keep");
