@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/Collider.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -18,7 +19,7 @@ namespace VantrelPuzzle {
 // A missile on a cubic Bezier curve with randomised middle points whose end
 // follows a moving target; it destroys itself on arrival, 5 s after it was
 // enabled, or 0.35 s after touching a trigger.
-class BezierMissile : public Engine::Component {
+class BezierMissile : public Engine::Component, public Engine::ITriggerEnterReceiver {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle, BezierMissile)
   ENGINE_COMPONENT(BezierMissile)
@@ -43,8 +44,9 @@ class BezierMissile : public Engine::Component {
   bool IsFlying() const { return _init; }
   // The curve's point at s (0..1) through the time curve.
   Engine::Vector3 Evaluate(float s) const;
-  // What the physics would call on entering a trigger collider.
   void OnTriggerEnter();
+  // A contact with any trigger (or, as a trigger, with any collider).
+  void OnTriggerEnter(Engine::Collider*) override { OnTriggerEnter(); }
 
  protected:
   void OnEnable() override;

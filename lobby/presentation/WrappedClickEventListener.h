@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/ApplicationFocus.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -15,7 +16,7 @@ namespace VantrelPuzzle {
 // listener. A long press swallows the tap its release would give. Held time
 // is measured on the monotonic real-time clock, so a change of the device's
 // wall clock neither fires nor suppresses a long press.
-class WrappedClickEventListener : public Engine::Component {
+class WrappedClickEventListener : public Engine::Component, public Engine::IApplicationFocusReceiver {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle, WrappedClickEventListener)
   ENGINE_COMPONENT(WrappedClickEventListener)
@@ -33,7 +34,7 @@ class WrappedClickEventListener : public Engine::Component {
   void OnPressBegin(Engine::GameObject* go);
   void OnPressEnd(Engine::GameObject* go);
   // Either direction: the press time goes back to long past.
-  void OnApplicationFocus(bool hasFocus);
+  void OnApplicationFocus(bool hasFocus) override;
 
   void OnDestroy() override;
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/Camera.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "sprite/baking/CaptureSource.h"
+#include "sprite/baking/ImageGenerator2.h"
 #include "sprite/baking/SceneCapture.h"
 #include "sprite/baking/SpriteGeneratorCharacterManager.h"
 #include "sprite/baking/SpriteParticleGenerator.h"
@@ -79,7 +81,11 @@ bool BakeConfig::Load(const fs::path& file, BakeConfig& c, std::string& error) {
     for (const json& g : j.at("generators")) {
       Generator gen;
       gen.type = g.value("type", gen.type);
-      gen.animationName = g.at("animationName").get<std::string>();
+      // A still image needs no animation; the others name theirs.
+      gen.animationName =
+          gen.type == "image" ? g.value("animationName", std::string()) : g.at("animationName").get<std::string>();
+      if (gen.type != "character" && gen.type != "particle" && gen.type != "image")
+        throw std::runtime_error("generator type \"" + gen.type + "\" is not character, particle or image");
       gen.name = g.value("name", gen.animationName);
       gen.frameRate = g.value("frameRate", gen.frameRate);
       gen.duration = g.value("duration", gen.duration);
@@ -229,6 +235,8 @@ Engine::Ref<SpriteGeneratorManager> SpriteBaker::BuildScene(const BakeConfig& c,
       p->outputName = g.name;
       p->SetOriginalAnimationDuration(g.duration);
       gen = p;
+    } else if (g.type == "image") {
+      gen = bakeObject->AddComponent<ImageGenerator2>();
     } else {
       gen = bakeObject->AddComponent<SpriteGenerator>();
     }

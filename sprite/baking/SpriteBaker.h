@@ -25,8 +25,8 @@ namespace Quill::TwoD {
 //   "characters": [{"name", "willGenerate"}] (optional; without it one
 //     character named by "characterName");
 //   "outputTemplates": one output name per character (optional);
-//   "generators": [{"type": "character" | "particle", "animationName",
-//     "frameRate", "duration", "loop", "enabled", "name" (particles)}],
+//   "generators": [{"type": "character" | "particle" | "image", "animationName"
+//     (none for an image), "frameRate", "duration", "loop", "enabled", "name" (particles)}],
 //     in component order;
 //   "clips": {"<animationName>": seconds} the subject's clip lengths.
 struct BakeConfig {

@@ -144,15 +144,22 @@ bool SpriteGenerator::CreateFolders() {
   std::string error;
   m_SpriteFolder.clear();
   m_ClipFolder.clear();
-  const std::string name = OutputName();
-  if (!FreshFolder(m_AssetFolder, {m_SpritePath, name, m_AnimationName}, m_SpriteFolder, error) ||
-      (!m_AnimationPath.empty() &&
-       !FreshFolder(m_AssetFolder, {m_AnimationPath, name, m_AnimationName}, m_ClipFolder, error))) {
-    if (Manager* m = GetComponent<Manager>())
-      m->ReportFailure(fmt::format("bake: {}/{} failed: {}", name, m_AnimationName, error));
-    return false;
+  const std::vector<std::string> parts = OutputFolderParts();
+  std::vector<std::string> sprite{m_SpritePath}, clip{m_AnimationPath};
+  sprite.insert(sprite.end(), parts.begin(), parts.end());
+  clip.insert(clip.end(), parts.begin(), parts.end());
+  bool ok = FreshFolder(m_AssetFolder, sprite, m_SpriteFolder, error);
+  if (ok) OnFolderCreated(m_SpriteFolder);
+  if (ok && !m_AnimationPath.empty()) {
+    ok = FreshFolder(m_AssetFolder, clip, m_ClipFolder, error);
+    if (ok) OnFolderCreated(m_ClipFolder);
   }
-  return true;
+  if (!ok) {
+    std::string joined;
+    for (const auto& p : parts) joined += (joined.empty() ? "" : "/") + p;
+    if (Manager* m = GetComponent<Manager>()) m->ReportFailure(fmt::format("bake: {} failed: {}", joined, error));
+  }
+  return ok;
 }
 
 void SpriteGenerator::Generate() {
@@ -353,8 +360,9 @@ void SpriteGenerator::SaveSpriteFile() {
   std::string error = ec ? ec.message() : std::string();
   bool ok = !ec;
   json layers = json::array();
-  const std::string rel =
-      "Assets/" + m_SpritePath + "/" + name + "/" + m_AnimationName + "/" + std::to_string(m_Direction) + "/";
+  std::string rel = "Assets/" + m_SpritePath + "/";
+  for (const std::string& part : OutputFolderParts()) rel += part + "/";
+  rel += std::to_string(m_Direction) + "/";
   for (size_t i = 0; i < m_Frames.body.size() && ok; ++i) {
     const std::string n = std::to_string(i);
     json entry = {{"body", rel + n + ".png"}, {"shadow", nullptr}, {"color", nullptr}};
@@ -387,7 +395,7 @@ void SpriteGenerator::SaveSpriteFile() {
         {"fakeShadowSprite", m_FakeShadowSprite},
         {"frames", layers}};
     const std::string text = clip.dump(2) + "\n";
-    ok = Tools::Png::WriteFileAtomic(m_ClipFolder / (m_AnimationName + std::to_string(m_Direction) + ".anim"),
+    ok = Tools::Png::WriteFileAtomic(m_ClipFolder / (ClipName() + std::to_string(m_Direction) + ".anim"),
                                      std::vector<uint8_t>(text.begin(), text.end()), &error);
   }
   if (!ok) {

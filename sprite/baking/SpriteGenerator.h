@@ -84,6 +84,11 @@ class SpriteGenerator : public Engine::Component, public IGenerator {
   virtual float TimeScaleBetweenFrames() const { return 1.0f; }
   virtual Manager::RotateAxis Axis() const { return m_RotateAxis; }
   virtual std::string OutputName() const { return m_CharacterName; }
+  // The sprite and clip folders' parts below their paths, and the clip's
+  // file name without the direction.
+  virtual std::vector<std::string> OutputFolderParts() const { return {OutputName(), m_AnimationName}; }
+  virtual std::string ClipName() const { return m_AnimationName; }
+  virtual void OnFolderCreated(const std::filesystem::path& folder) { (void)folder; }
   int TexturesPerFrame() const;
 
   void StartFrameTimer(float interval);
@@ -93,7 +98,7 @@ class SpriteGenerator : public Engine::Component, public IGenerator {
   Engine::Routine ResizeAll();
   Engine::Routine DoneAfter(float seconds);
   void ChooseNextAnimation();
-  void Turn();
+  virtual void Turn();
   void ActivateFloor(bool active);
   void CastShadowOnly(bool shadowOnly);
   void Trim();

@@ -8,6 +8,7 @@
 #include "framework/ui/ImageGroupDimmed.h"
 #include "story/DialogueManager.h"
 #include "story/dialogue/PortraitSubtitlePanel.h"
+#include "story/facility/AnimationWait.h"
 
 namespace VantrelPuzzle::Dialogue {
 
@@ -18,7 +19,12 @@ void PortraitDialogueActor::_Fire(const std::string& trigger) {
 
 void PortraitDialogueActor::Show() {
   if (Engine::GameObject* holder = portraitParent.Get()) {
-    wasInactive = !holder->activeSelf();
+    // Still shown by a pending hide: what Show found before that one stands.
+    if (_hiding.IsRunning())
+      StopCoroutine(_hiding);
+    else
+      wasInactive = !holder->activeSelf();
+    _hiding = {};
     holder->SetActive(true);
     _Fire(showTrigger);
   }
@@ -27,10 +33,22 @@ void PortraitDialogueActor::Show() {
 
 void PortraitDialogueActor::Hide() {
   if (portraitParent.Get()) {
+    if (_hiding.IsRunning()) StopCoroutine(_hiding);
+    _hiding = {};
     _Fire(hideTrigger);
-    _OnHidden();
+    Engine::Animator* animator = GetComponent<Engine::Animator>();
+    if (animator && animator->isActiveAndEnabled() && animator->runtimeAnimatorController() && isActiveAndEnabled())
+      _hiding = StartCoroutine(_HideAfterAnimation());
+    else
+      _OnHidden();
   }
   if (DialogueManager* m = DialogueManager::TryInstance()) m->ShowBG(enableBG);
+}
+
+Engine::Routine PortraitDialogueActor::_HideAfterAnimation() {
+  co_yield Facility::WaitForTriggeredAnimation(GetComponent<Engine::Animator>(), hideTrigger);
+  _hiding = {};
+  _OnHidden();
 }
 
 void PortraitDialogueActor::_OnHidden() {

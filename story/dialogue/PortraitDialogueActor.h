@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
 
@@ -34,8 +35,12 @@ class PortraitDialogueActor : public Engine::Component {
   // The last trigger fired, for the console and tests.
   std::string lastTrigger;
 
+  // A Show while a hide waits for its animation calls that hide off.
   virtual void Show();
+  // Fires the hide trigger; the holder goes back to hidden (when Show found
+  // it so) once that animation has played. The background is set at once.
   virtual void Hide();
+  bool IsHiding() const { return _hiding.IsRunning(); }
   virtual void Focus();
   virtual void Unfocus();
   // Replaces the portrait by an instance of the catalog address; null (the
@@ -47,6 +52,8 @@ class PortraitDialogueActor : public Engine::Component {
  private:
   void _Fire(const std::string& trigger);
   void _OnHidden();
+  Engine::Routine _HideAfterAnimation();
+  Engine::Coroutine _hiding;
 };
 
 }  // namespace VantrelPuzzle::Dialogue

@@ -3,6 +3,8 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "story/facility/AnimationWait.h"
 
 namespace VantrelPuzzle::Dialogue::Facility {
 
@@ -14,6 +16,7 @@ DialogueSystemController* Controller() { return Engine::FindObjectOfType<Dialogu
 
 void SubtitlePanel::OpenOnStartConversation(const std::string& portraitName, DialogueActor* dialogueActor) {
   (void)dialogueActor;
+  CancelHide();
   open = true;
   nameLabel = portraitName;
   textLabel.clear();
@@ -21,6 +24,7 @@ void SubtitlePanel::OpenOnStartConversation(const std::string& portraitName, Dia
 }
 
 void SubtitlePanel::ShowSubtitle(const Subtitle& subtitle) {
+  CancelHide();
   open = true;
   nameLabel = subtitle.actorName;
   textLabel = subtitle.text;
@@ -39,6 +43,28 @@ void SubtitlePanel::Close() {
 }
 
 void SubtitlePanel::HidePanel() {
+  CancelHide();
+  Engine::Animator* animator = GetComponent<Engine::Animator>();
+  if (animator) animator->SetTrigger("Hide");
+  if (animator && animator->isActiveAndEnabled() && animator->runtimeAnimatorController() && isActiveAndEnabled())
+    hiding_ = StartCoroutine(_HideAfterAnimation());
+  if (!hiding_.IsRunning()) _OnHidden();
+}
+
+Engine::Routine SubtitlePanel::_HideAfterAnimation() {
+  co_yield WaitForTriggeredAnimation(GetComponent<Engine::Animator>(), "Hide");
+  // Cleared first: the on-hidden step deactivates the object, which stops
+  // this routine.
+  hiding_ = {};
+  _OnHidden();
+}
+
+void SubtitlePanel::CancelHide() {
+  if (hiding_.IsRunning()) StopCoroutine(hiding_);
+  hiding_ = {};
+}
+
+void SubtitlePanel::_OnHidden() {
   open = false;
   gameObject()->SetActive(false);
 }

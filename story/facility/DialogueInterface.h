@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/core/TypeName.h"
 #include "story/facility/DialogueSystemController.h"
 
@@ -27,8 +28,19 @@ class SubtitlePanel : public Engine::Component {
   virtual void Focus() { focused = true; }
   virtual void Unfocus() { focused = false; }
   virtual void Close();
-  // The panel's "Hide" trigger; its on-hidden step hides the panel.
+  // Fires the panel's "Hide" trigger; once that animation has played (at
+  // once without an animator) the on-hidden step hides the panel. Opening
+  // the panel again first calls a pending hide off.
   void HidePanel();
+  bool IsHiding() const { return hiding_.IsRunning(); }
+
+ protected:
+  void CancelHide();
+
+ private:
+  Engine::Routine _HideAfterAnimation();
+  void _OnHidden();
+  Engine::Coroutine hiding_;
 };
 
 // Root of a dialogue interface object: its panels and the continue and skip

@@ -1,4 +1,5 @@
 #include "LobbyFixture.h"
+#include "engine/ApplicationFocus.h"
 #include "engine/core/DateTime.h"
 #include "lobby/presentation/WrappedClickEventListener.h"
 
@@ -73,5 +74,24 @@ TEST_F(LongPressTest, TheWallClockJumpingNeitherFiresNorSuppressesAPress) {
   Frame(40);
   EXPECT_TRUE(presses.empty());
   Frame(30);
+  EXPECT_EQ(presses.size(), 1u);
+}
+
+TEST_F(LongPressTest, AFocusChangeFromTheEngineEndsTheHoldAtOnce) {
+  Listen(true);
+  wrapped->ClickEventListener()->onDown.Invoke();
+  Frame(10);
+  EXPECT_TRUE(presses.empty());
+  Engine::ApplicationFocus::SetApplicationFocused(false);
+  Frame();
+  EXPECT_EQ(presses.size(), 1u) << "the running check fires on its next frame";
+  wrapped->ClickEventListener()->onUp.Invoke();
+  wrapped->ClickEventListener()->onClick.Invoke();
+  EXPECT_TRUE(taps.empty()) << "the release after it is taken as the end of a long press";
+  // Coming back resets the press time as well; a fresh short press taps.
+  Engine::ApplicationFocus::SetApplicationFocused(true);
+  EXPECT_TRUE(Engine::ApplicationFocus::IsApplicationFocused());
+  Hold(0.2f);
+  EXPECT_EQ(taps.size(), 1u);
   EXPECT_EQ(presses.size(), 1u);
 }

@@ -2,7 +2,9 @@
 // a world-space canvas moves nothing; curve movers follow game time.
 #include "LobbyFixture.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "lobby/presentation/MapMovers.h"
+#include "lobby/presentation/N2TouchEffect.h"
 
 using VantrelPuzzle::TargetMovePos;
 
@@ -95,6 +97,56 @@ TEST_F(MapMoversTest, ZoomingTwiceKeepsThePositionsFromBeforeTheFirstZoom) {
   EXPECT_FALSE(view->isScaleMode);
   EXPECT_NEAR(view->trViewCenterTarger->localPosition().x, panned.x, 1e-3f);
   EXPECT_NEAR(view->trMoveCenterTarger->localScale().x, 1.0f, 1e-3f);
+}
+
+TEST_F(MapMoversTest, ATapPlaysTheTouchEffectAndOnlyAMovedPressShowsTheTrail) {
+  auto* canvasObject = Engine::GameObject::CreateUI("Canvas");
+  canvasObject->AddComponent<Engine::Canvas>();
+  auto* dragTemplate = Engine::GameObject::Create("Trail");
+  auto* touchTemplate = Engine::GameObject::Create("Touch");
+  Engine::GameObject::Create("Sparks")->transform()->SetParent(touchTemplate->transform(), false);
+  touchTemplate->transform()->GetChild(0)->gameObject()->AddComponent<Engine::ParticleSystem>();
+  auto* go = Engine::GameObject::CreateUI("TouchFx");
+  go->SetActive(false);
+  go->transform()->SetParent(canvasObject->transform(), false);
+  auto* fx = go->AddComponent<VantrelPuzzle::N2TouchEffect>();
+  fx->m_goFxDragObj = dragTemplate;
+  fx->m_goFxTouchObj = touchTemplate;
+  go->SetActive(true);
+  Frame();
+  ASSERT_TRUE(fx->dragTrail() && fx->touchEffect());
+  EXPECT_FALSE(fx->dragTrail()->activeSelf());
+  EXPECT_GT(fx->touchEffect()->transform()->position().sqrMagnitude(), 1e8f) << "parked far away";
+  fx->touchEffect()->Stop();
+
+  // A tap without movement: the effect plays where it was released.
+  Engine::Input::InjectPointerDown(Engine::Vector2{100, 80});
+  Frame(3);
+  Engine::Input::InjectPointerUp(Engine::Vector2{100, 80});
+  Frame();
+  EXPECT_TRUE(fx->touchEffect()->isPlaying());
+  const Engine::Vector3 at = fx->touchEffect()->transform()->position();
+  EXPECT_LT(at.sqrMagnitude(), 1e6f) << "brought in from far away";
+  EXPECT_FALSE(fx->dragTrail()->activeSelf());
+  EXPECT_FALSE(fx->m_bDrag);
+
+  // A press that moves: the trail shows from the frame after the move and
+  // stays for its time after the release.
+  Engine::Input::InjectPointerDown(Engine::Vector2{100, 80});
+  Frame(2);
+  Engine::Input::InjectPointerMove(Engine::Vector2{160, 80});
+  Frame();
+  EXPECT_TRUE(fx->m_bDrag);
+  EXPECT_FALSE(fx->dragTrail()->activeSelf());
+  Frame();
+  EXPECT_TRUE(fx->dragTrail()->activeSelf());
+  Engine::Input::InjectPointerUp(Engine::Vector2{160, 80});
+  Frame();
+  EXPECT_FALSE(fx->m_bDrag);
+  Seconds(0.5f);
+  EXPECT_TRUE(fx->dragTrail()->activeSelf());
+  Seconds(0.4f);
+  EXPECT_FALSE(fx->dragTrail()->activeSelf());
 }
 
 }  // namespace

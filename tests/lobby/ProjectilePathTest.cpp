@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/staging/Shake.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/Transform.h"
@@ -165,6 +166,32 @@ TEST_F(ProjectilePathTest, BezierMissileFollowsItsTargetAndExpires) {
   Frames(5 * 64 + 2);
   EXPECT_FALSE(ref);
   EXPECT_EQ(late, 0);
+}
+
+TEST_F(ProjectilePathTest, AMissileTouchingATriggerIsGoneAfterItsDelay) {
+  auto* target = Engine::GameObject::Create("Target");
+  target->transform()->SetPosition({10, 0, 0});
+  auto* missile = Engine::GameObject::Create("Missile")->AddComponent<BezierMissile>();
+  Engine::Ref<BezierMissile> ref(missile);
+  auto* body = missile->gameObject()->AddComponent<Engine::Collider>();
+  auto* start = Engine::GameObject::Create("Start");
+  missile->Init(start->transform(), start->transform(), target->transform(), 0.01f, 1.0f, 1.0f, false, [] {});
+  auto* solid = Engine::GameObject::Create("Solid")->AddComponent<Engine::Collider>();
+  auto* zone = Engine::GameObject::Create("Zone")->AddComponent<Engine::Collider>();
+  zone->isTrigger = true;
+
+  EXPECT_FALSE(Engine::Collider::InjectTriggerEnter(body, solid)) << "two solid colliders are no trigger contact";
+  zone->SetEnabled(false);
+  EXPECT_FALSE(Engine::Collider::InjectTriggerEnter(zone, body)) << "a switched-off trigger touches nothing";
+  Frames(64);
+  ASSERT_TRUE(ref);
+  zone->SetEnabled(true);
+  EXPECT_TRUE(Engine::Collider::InjectTriggerEnter(zone, body));
+  EXPECT_TRUE(Engine::Collider::InjectTriggerEnter(body, zone)) << "a second touch changes nothing";
+  Frames(16);  // 0.25 s
+  EXPECT_TRUE(ref);
+  Frames(16);
+  EXPECT_FALSE(ref);
 }
 
 TEST_F(ProjectilePathTest, ShooterFiresPairsAndShakesTheTarget) {

@@ -160,6 +160,26 @@ TEST_F(BakeTest, DirectionWithoutContentFailsAloneAndTheBakeGoesOn) {
   EXPECT_FALSE(fs::exists(tmp / "out" / "sprites" / "Knight" / "Idle" / "0"));
 }
 
+TEST_F(BakeTest, GeneratorTypesAreCheckedWhenTheConfigIsRead) {
+  struct Case {
+    const char* generator;
+    bool loads;
+  };
+  const Case cases[] = {
+      {R"({"type": "image"})", true},  // a still names no animation
+      {R"({"type": "character"})", false},
+      {R"({"type": "sprite", "animationName": "Idle"})", false},
+  };
+  for (const Case& k : cases) {
+    const fs::path file = tmp / "config.bake.json";
+    std::ofstream(file) << R"({"generators": [)" << k.generator << "]}";
+    BakeConfig c;
+    std::string error;
+    EXPECT_EQ(BakeConfig::Load(file, c, error), k.loads) << k.generator;
+    EXPECT_EQ(error.empty(), k.loads) << error;
+  }
+}
+
 TEST_F(BakeTest, PathsFromSettingsAreRefusedOutsideTheAssetFolder) {
   fs::create_directories(tmp / "assets");
   fs::create_directories(tmp / "victim" / "keep");
@@ -456,6 +476,46 @@ TEST_F(ManagerTest, FirstCharacterIsShownWhileCalibratingAndOnlyChosenOnesBake) 
   RunToEnd(m);
   EXPECT_EQ(m->characterIndex(), 1);
   for (size_t k = 1; k < shots.size(); ++k) EXPECT_EQ(shots[k].view.character, "B");
+}
+
+TEST_F(ManagerTest, AStillImageTakesDirectionZeroOnceAndTheNextGeneratorFollowsOnce) {
+  BakeConfig c = sample;
+  BakeConfig::Generator still;
+  still.type = "image";
+  c.generators = {still, sample.generators[0]};
+  c.maxDirection = 8;  // the still keeps its one direction
+  c.directionMask = 1;
+  auto m = Build(c);
+  ASSERT_TRUE(m);
+  m->rootObject->SetLocalRotation(Engine::Quaternion::Euler(0, 30, 0));
+  lines.clear();
+  int token = Engine::Log::AddListener(
+      [this](Engine::LogType, std::string_view message, std::string_view) { lines.emplace_back(message); });
+  RunToEnd(m);
+  Engine::Log::RemoveListener(token);
+  EXPECT_EQ(m->state(), SpriteGeneratorManager::State::FINISH);
+  // Calibration, the still's shadow, body and colour, then the animation's
+  // three frames: a second completion of the still would start it twice.
+  ASSERT_EQ(shots.size(), 1u + 3u + 9u);
+  const CaptureView::Pass order[] = {CaptureView::Pass::Shadow, CaptureView::Pass::Body, CaptureView::Pass::Color};
+  for (size_t k = 1; k <= 3; ++k) {
+    EXPECT_EQ(shots[k].view.pass, order[k - 1]);
+    EXPECT_EQ(shots[k].view.direction, 0);
+    EXPECT_NEAR(shots[k].view.rootYaw, 30.0f, 0.01f) << "a still is taken as the model stands";
+  }
+  EXPECT_TRUE(shots[1].view.shadowOnly);
+  EXPECT_FALSE(shots[2].view.shadowOnly);
+  const fs::path still0 = tmp / "out" / "sprites" / "Knight" / "0";
+  EXPECT_TRUE(fs::exists(still0 / "0.png"));
+  EXPECT_TRUE(fs::exists(still0 / "s0.png"));
+  EXPECT_TRUE(fs::exists(still0 / "c0.png"));
+  EXPECT_FALSE(fs::exists(still0 / "1.png"));
+  EXPECT_TRUE(fs::exists(tmp / "out" / "anims" / "Knight" / "Knight0.anim"));
+  EXPECT_TRUE(fs::exists(tmp / "out" / "sprites" / "Knight" / "Idle" / "0" / "2.png"));
+  const auto created =
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("bake: created ", 0) == 0; });
+  EXPECT_EQ(created, 2) << "the still logs its sprite and clip folders";
+  EXPECT_NEAR(m->rootObject->localEulerAngles().y, 30.0f, 0.01f);
 }
 
 }  // namespace
