@@ -237,6 +237,20 @@ TEST_F(CharacterViewTest, DragsTurnTheModelByAddingAndTheTapEndingADragPlaysNoSo
   EXPECT_NEAR(model->transform()->localEulerAngles().y, 0.0f, 0.1f);
 }
 
+TEST_F(CharacterViewTest, ATotalWarMonsterPlaysItsEntranceOnceShownInItsOwnWorld) {
+  auto show = window->LoadTotalwarCharacter(9);
+  Frame(3);
+  ASSERT_TRUE(show.IsCompletedSuccessfully());
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(Shown()->gameObject()->name(), "TOTALWAR_SCENE_9");
+  EXPECT_EQ(window->SelectedRenderWorld(), window->totalWarScene.Get());
+  EXPECT_FALSE(window->riderScene->gameObject()->activeSelf());
+  const auto& calls = Shown()->animationController->animator->calls();
+  EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const Engine::Animator::Call& c) {
+    return c.kind == Engine::Animator::Call::Kind::SetTrigger && c.name == "totalwar";
+  }));
+}
+
 TEST_F(CharacterViewTest, TheResizerSizesTheTextureOnceItsCameraIsFound) {
   struct Case {
     RenderTextureResizer::ScaleMode mode;
