@@ -94,7 +94,8 @@ void CostumeListSlot::OnClickUnEquip() {
 
 void CostumeListSlot::OnClickPreviewEquip() {
   // Nothing is sent: the preview lasts until the render window loads the hero again.
-  CharacterRenderWindowContoller::Instance().LoadHero(SelectedHeroId(), VantrelUtils::GetFakeHeroModelInfo(_costumeId));
+  if (CharacterRenderWindowContoller* view = CharacterRenderWindowContoller::Instance())
+    view->LoadHero(SelectedHeroId(), VantrelUtils::GetFakeHeroModelInfo(_costumeId));
 }
 
 void CostumeListSlot::BindButtons() {

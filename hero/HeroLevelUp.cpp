@@ -117,7 +117,8 @@ void HeroLevelUp::OnClickDoLevelUp() {
       std::make_unique<CG::CGUpdateHeroLevelReqPacket>(),
       PellowShare::Packet::CGPacketId::GC_UpdateHeroLevelAnsPacketId,
       std::function<void(CG::GCUpdateHeroLevelAnsPacket&)>([](CG::GCUpdateHeroLevelAnsPacket& answer) {
-        CharacterRenderWindowContoller::Instance().ShowEffect(CHARACTER_EFFECT_TYPE::레벨업);
+        if (CharacterRenderWindowContoller* view = CharacterRenderWindowContoller::Instance())
+          view->ShowEffect(CHARACTER_EFFECT_TYPE::레벨업);
         ServerDataContainer* mirror = ServerDataContainer::TryInstance();
         if (!mirror) return;
         mirror->SetHeroLevelInfo(answer.HeroLevel, answer.HeroExp);

@@ -15,6 +15,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/ui/RawImage.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
@@ -24,13 +25,14 @@
 #include "hero/HeroLevelUp.h"
 #include "hero/HeroRequests.h"
 #include "hero/HeroWidgets.h"
+#include "hero/RenderTextureResizer.h"
 #include "hero/UI_SkillSlot.h"
 #include "hero/UI_StatInfoBox.h"
-#include "lobby/common/CommonToggleButton.h"
 #include "item/CharacterGrade.h"
 #include "item/CostumeItemComponent.h"
 #include "item/EquipItemComponent.h"
 #include "item/MountItemComponent.h"
+#include "lobby/common/CommonToggleButton.h"
 #include "lobby/common/UIToastMessage.h"
 #include "lobby/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
@@ -155,6 +157,17 @@ Drovane::BaseUI* UIHero::Make(Engine::GameObject* go, const nlohmann::json&) {
     });
     return button;
   };
+  {
+    // The character view's picture: sized to this image, taps and drags reach the model.
+    Engine::GameObject* modelView = UIChild(go, "ModelView");
+    modelView->AddComponent<Engine::RawImage>();
+    modelView->AddComponent<RenderTextureResizer>();
+    auto* drag = modelView->AddComponent<CharacterRenderDrag>();
+    Engine::Ref<CharacterRenderDrag> dragRef(drag);
+    Drovane::ButtonBinding::Bind(modelView->AddComponent<Engine::Button>(), "OnClickModelView", [dragRef] {
+      if (CharacterRenderDrag* d = dragRef.Get()) d->OnClickModelView();
+    });
+  }
   for (int i = 0; i < 2; ++i)
     ui->selectCharacterBtns.emplace_back(bind(go, "Hero" + std::to_string(i + 1), "OnClickSelectCharacter",
                                               [i](UIHero* h) { h->OnClickSelectCharacter(i); }));
@@ -344,7 +357,8 @@ void UIHero::_SetHeroData(int32_t heroId) {
   _heroEquipStatData->CalcBaseStatPercent();
   const float power = _heroTotalStatData ? VantrelUtils::GetTotalHeroPower(*_heroTotalStatData) : 0.0f;
   SetText(totalPowerTxt, Engine::Format::Number(static_cast<double>(power), "N0"));
-  if (row) CharacterRenderWindowContoller::Instance().LoadHero(heroId, VantrelUtils::GetHeroModelInfo(hero));
+  CharacterRenderWindowContoller* view = row ? CharacterRenderWindowContoller::Instance() : nullptr;
+  if (view) view->LoadHero(heroId, VantrelUtils::GetHeroModelInfo(hero));
 
   for (auto& [slot, view] : equipItemSlots)
     if (GameItem::EquipItemComponent* v = view.Get()) v->SetEmptySlot(slot);

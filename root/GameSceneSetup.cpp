@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "boot/BootWindows.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -12,8 +13,10 @@
 #include "framework/scene/FirstEmptyScene.h"
 #include "framework/scene/UILoading.h"
 #include "framework/scene/WindowTemplates.h"
+#include "hero/CharacterRenderWindowContoller.h"
 #include "hero/HeroItemPops.h"
 #include "hero/InventoryUI.h"
+#include "hero/RenderTextureResizer.h"
 #include "hero/collection/UICollection.h"
 #include "hero/collection/UICollectionDetail.h"
 #include "hero/UIHero.h"
@@ -120,6 +123,21 @@ void RegisterScenes() {
     auto* data = Child(root, "CharacterCustomization")->AddComponent<CharaterCustomizationSceneData>();
     data->characters.emplace_back(Child(root, "Character")->AddComponent<GameItem::CharacterBase>());
     data->fsm = Child(root, "Fsm");
+    // The out-game character view: three render worlds and the camera filming them.
+    auto* view = Child(root, "CharacterRenderWindow")->AddComponent<Hero::CharacterRenderWindowContoller>();
+    auto world = [&](const char* name) {
+      Engine::GameObject* go = Child(view->gameObject(), name);
+      auto* w = go->AddComponent<Hero::CharacterRenderWorld>();
+      w->desk = Child(go, "Desk")->transform();
+      w->effectCenter = Child(go, "EffectCenter")->transform();
+      go->SetActive(false);
+      return w;
+    };
+    view->riderScene = world("RiderWorld");
+    view->mountScene = world("MountWorld");
+    view->totalWarScene = world("TotalWarWorld");
+    auto* camera = Child(root, Hero::RenderTextureResizer::CameraName)->AddComponent<Engine::Camera>();
+    camera->orthographic = false;
   });
   Engine::SceneManager::RegisterScene("TotalWarScene", [](Engine::Scene) {
     SceneObject<TotalWarScene>(AUDIO_EVENT_BGM::BGM_총력전);

@@ -21,6 +21,7 @@
 #include "PellowRecords.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -180,11 +181,8 @@ void StoreHero(GameContext& c, int32_t heroId, const HeroRow& hero) {
 }
 
 int64_t StoredAmount(GameContext& c, const char* family, int32_t id) {
-  auto row = c.store.GetRow(c.userId, family, id);
-  if (!row) return 0;
-  int64_t amount = 0;
-  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
-  return ec == std::errc() ? amount : 0;
+  bool present = false;
+  return RewardRows::StoredAmount(c, family, id, present);
 }
 
 bool Owns(GameContext& c, const char* family, int32_t id) { return c.store.GetRow(c.userId, family, id).has_value(); }

@@ -20,6 +20,7 @@
 #include "PellowRecords.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -111,17 +112,11 @@ class BoxTables {
   std::map<int32_t, std::vector<Entry>> _packages;
 };
 
-bool IsWallet(ItemType type) {
-  return type == ItemType::Gold || type == ItemType::CashDiamond || type == ItemType::FreeDiamond ||
-         type == ItemType::Iron || type == ItemType::Food || type == ItemType::Crop;
-}
+using RewardRows::IsWallet;
 
 int64_t Stored(GameContext& c, const char* family, int32_t id) {
-  auto row = c.store.GetRow(c.userId, family, id);
-  if (!row) return 0;
-  int64_t amount = 0;
-  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
-  return ec == std::errc() ? amount : 0;
+  bool present = false;
+  return RewardRows::StoredAmount(c, family, id, present);
 }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {

@@ -20,6 +20,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -153,23 +154,12 @@ class SaleTable {
   std::map<int32_t, SaleRow> _rows;
 };
 
-bool IsWallet(PellowBase::ItemType type) {
-  using PellowBase::ItemType;
-  return type == ItemType::Gold || type == ItemType::CashDiamond || type == ItemType::FreeDiamond ||
-         type == ItemType::Iron || type == ItemType::Food || type == ItemType::Crop;
-}
+using RewardRows::IsWallet;
 
 // The stored amount of a row; 0 when absent or malformed (logged).
 int64_t Stored(GameContext& c, const char* family, int32_t id) {
-  auto row = c.store.GetRow(c.userId, family, id);
-  if (!row) return 0;
-  int64_t amount = 0;
-  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
-  if (ec != std::errc() || end != row->data() + row->size()) {
-    Engine::Log::Warningf("standin: {} row {} of user {} is malformed; counted as 0", family, id, c.userId);
-    return 0;
-  }
-  return amount;
+  bool present = false;
+  return RewardRows::StoredAmount(c, family, id, present);
 }
 
 PacketPtr ItemNotify(int32_t id, int64_t amount, bool isNew) {

@@ -89,7 +89,8 @@ void UICollectionDetail_Mount::RemapReferences(const Engine::CloneMap& map) {
 
 void UICollectionDetail_Mount::SetMountData(int32_t mountTableId, bool hideReward,
                                             std::function<void()> onFirstReward) {
-  Hero::CharacterRenderWindowContoller::Instance().LoadMount(mountTableId);
+  if (Hero::CharacterRenderWindowContoller* view = Hero::CharacterRenderWindowContoller::Instance())
+    view->LoadCharacter(GameItem::C_CharacterType::Mount, mountTableId);
   _Set(true, mountTableId, hideReward, std::move(onFirstReward));
   const Data::DataTable* tables = Data::DataTable::Instance();
   const Data::MountTableData* row =

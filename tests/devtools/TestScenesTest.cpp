@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "character/CharacterBase.h"
 #include "devtools/dev/testscene/InputLockTestCode.h"
 #include "devtools/dev/testscene/MouseSwipeEvent_Test.h"
 #include "devtools/dev/testscene/Sample2dInputController.h"
 #include "devtools/dev/testscene/TestCard.h"
 #include "devtools/dev/testscene/TestCodeBtn.h"
 #include "devtools/dev/testscene/TestMouseMoveDelta.h"
+#include "devtools/dev/testscene/TestParticleEmit.h"
 #include "devtools/dev/testscene/TestRandomMove.h"
 #include "devtools/dev/testscene/TestSceneController.h"
 #include "devtools/dev/testscene/TestSetTimeScale.h"
 #include "devtools/dev/testscene/TestTextSlider.h"
+#include "devtools/dev/testscene/Test_CharacterScene.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -26,6 +29,8 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleAttractor.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -36,6 +41,7 @@
 #include "framework/core/MouseSwipeEvent.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIInputLockManager.h"
+#include "hero/CharacterRenderWindowContoller.h"
 #include "sprite/BakedSpriteSet.h"
 #include "sprite/SpriteAnimator.h"
 #include "sprite/SpriteAnimatorController.h"
@@ -299,3 +305,105 @@ TEST_F(TestScenesTest, PinchZoomStaysInsideTheCameraLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model made at once for any request, named by the view when it arrives.
+Engine::Task<VantrelPuzzle::GameItem::CharacterBase*> BareModel() {
+  Engine::DeferAwake defer;
+  co_return Engine::GameObject::Create("model")->AddComponent<VantrelPuzzle::GameItem::CharacterBase>();
+}
+
+}  // namespace
+
+TEST_F(TestScenesTest, CharacterSceneStepsThroughItsListAndPreloadsTheNext) {
+  using VantrelPuzzle::GameItem::C_CharacterType;
+  using View = VantrelPuzzle::Hero::CharacterRenderWindowContoller;
+  View::modelLoader = [](VantrelPuzzle::Hero::CHARACTER_SCENE_TYPE, int32_t, std::vector<std::string>) {
+    return BareModel();
+  };
+  Engine::GameObject* go = Engine::GameObject::Create("CharacterScene");
+  auto* view = go->AddComponent<View>();
+  for (const char* name : {"Rider", "Mount"}) {
+    Engine::GameObject* world = Engine::GameObject::Create(name);
+    world->transform()->SetParent(go->transform(), false);
+    (name[0] == 'R' ? view->riderScene : view->mountScene) =
+        world->AddComponent<VantrelPuzzle::Hero::CharacterRenderWorld>();
+  }
+  auto* scene = go->AddComponent<Test_CharacterScene>();
+  EXPECT_EQ(Test_CharacterScene::Instance(), scene);
+  scene->controller = view;
+  scene->testData = {{1, C_CharacterType::Rider}, {5, C_CharacterType::Mount}, {6, C_CharacterType::Mount}};
+  auto shown = [&] {
+    Frames(2);
+    return view->ShownCharacter() ? view->ShownCharacter()->gameObject()->name() : std::string("none");
+  };
+  auto last = [&] {
+    const auto& cache = view->LoadedCharacters();
+    return cache.empty() ? -1 : cache.back().tableId;
+  };
+
+  // The first previous step wraps to the last entry and pre-loads nothing.
+  scene->LoadPrev();
+  EXPECT_EQ(shown(), "MOUNT_SCENE_6");
+  EXPECT_EQ(view->LoadedCharacters().size(), 1u);
+  scene->LoadNext();
+  EXPECT_EQ(shown(), "RIDER_SCENE_1");
+  EXPECT_EQ(last(), 5) << "the entry after is pre-loaded";
+  scene->LoadNext();
+  EXPECT_EQ(shown(), "MOUNT_SCENE_5");
+  EXPECT_EQ(last(), 5) << "pre-loading a cached entry adds nothing";
+  scene->LoadNext();
+  EXPECT_EQ(shown(), "MOUNT_SCENE_6");
+  EXPECT_EQ(scene->LoadIndex(), 2);
+  EXPECT_EQ(view->LoadedCharacters().size(), 3u);
+
+  scene->RotateCharacter(90.0f, 0.25f);
+  Frames(32);
+  EXPECT_NEAR(view->ShownCharacter()->transform()->localEulerAngles().y, 90.0f, 0.1f);
+  View::modelLoader = nullptr;
+}
+
+TEST_F(TestScenesTest, ParticlesEmittedInFivesScoreWhenTheAttractorCatchesThem) {
+  Engine::GameObject* go = Engine::GameObject::Create("Emitter");
+  auto* particles = go->AddComponent<Engine::ParticleSystem>();
+  particles->main.playOnAwake = false;
+  particles->main.startLifetime = 2.0f;
+  particles->main.maxParticles = 8;
+  auto* attractor = Engine::GameObject::Create("Goal")->AddComponent<Engine::ParticleAttractor>();
+  attractor->particleSystem = particles;
+  attractor->duration = 0.5f;
+  Engine::GameObject* label = Engine::GameObject::CreateUI("Score");
+  auto* text = label->AddComponent<Engine::Text>();
+  auto* animator = label->AddComponent<Engine::Animator>();
+  auto* test = go->AddComponent<TestParticleEmit>();
+  attractor->onAttracted.AddListener([test, text] { test->OnParticleAttracted(text); });
+
+  auto alive = [&] {
+    const Engine::ParticleEmission* emission = Engine::ParticleEmission::Of(*particles);
+    return emission ? static_cast<int>(emission->particles.size()) : -1;
+  };
+  TestParticleEmit::EmitParticles(particles);
+  EXPECT_EQ(alive(), 5) << "emitted without playing";
+  Frames(16);
+  EXPECT_EQ(test->score, 0) << "nothing arrives before the travel time";
+  Frames(32);
+  EXPECT_EQ(test->score, 5);
+  EXPECT_EQ(text->text(), "5");
+  EXPECT_EQ(alive(), 0);
+  int replays = 0;
+  for (const auto& call : animator->calls())
+    if (call.kind == Engine::Animator::Call::Kind::Play && call.hash == 0) ++replays;
+  EXPECT_EQ(replays, 5);
+
+  // The emitter holds at most maxParticles; a particle dying first never arrives.
+  attractor->duration = 3.0f;
+  TestParticleEmit::EmitParticles(particles);
+  TestParticleEmit::EmitParticles(particles);
+  EXPECT_EQ(alive(), 8);
+  EXPECT_EQ(Engine::ParticleEmission::Of(*particles)->emittedCount, 13);
+  Frames(160);
+  EXPECT_EQ(alive(), 0);
+  EXPECT_EQ(test->score, 5);
+  TestParticleEmit::EmitParticles(nullptr);
+}
