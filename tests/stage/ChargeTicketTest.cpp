@@ -8,6 +8,8 @@
 
 #include "PellowRecords.h"
 #include "StageFixture.h"
+#include "boot/AdManager.h"
+#include "boot/AdPlatformManager.h"
 #include "data/ConfigTables.h"
 #include "data/EnumNames.h"
 #include "data/ItemTable.h"
@@ -17,7 +19,9 @@
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "item/ItemComponent.h"
+#include "lobby/PlatformPump.h"
 #include "lobby/common/UIToastMessage.h"
+#include "platform/StandInServices.h"
 #include "stage/search/UIChargeTicket.h"
 
 using namespace VantrelPuzzle::Search;
@@ -228,6 +232,43 @@ TEST_F(ChargeTicketTest, AnAdvertThatIsNotShownLeavesInputUnlocked) {
   EXPECT_EQ(Drovane::StandInLog::Count("ChargeSearchTicketItem.AdFinished false"), 1u);
   // Nothing was charged, so the window stays.
   EXPECT_EQ(Open<UIChargeTicket>().size(), 1u);
+}
+
+TEST_F(ChargeTicketTest, TheAdvertLockEndsWithEveryAdvertOutcome) {
+  using VantrelPuzzle::Platform::PlatformStandIns;
+  VantrelPuzzle::Platform::StandInConfig config;
+  config.advertUnitId = "00000000000000ab";
+  config.advertSdkKey = "test-sdk-key";
+  config.advertLoad = "loaded";
+  auto platform = std::make_unique<PlatformStandIns>(config, temp.string());
+  PlatformStandIns::SetCurrent(platform.get());
+  PlatformPump::Install();
+  Engine::GameObject::Create("AdPlatformManager")->AddComponent<VantrelPuzzle::Boot::AdPlatformManager>();
+  Drovane::StaticInstance<VantrelPuzzle::Boot::AdManager>::CreateInstance()->InitAdmanager();
+  Frame(3);
+  UIChargeTicket* w = OpenWindow(TicketType::Search);
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char* show;
+    const char* finished;
+  };
+  for (const Case& c : {Case{"closed", "ChargeSearchTicketItem.AdFinished false"},
+                        Case{"displayFailed", "ChargeSearchTicketItem.AdFinished false"},
+                        Case{"reward", "ChargeSearchTicketItem.AdFinished true"}}) {
+    SCOPED_TRACE(c.show);
+    platform->config.advertShow = c.show;
+    platform->adverts.RaiseLoaded("00000000000000ab");
+    Frame(3);
+    auto rows = Rows(w);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows[0]->chargeItemData().chargeType, TicketChargeType::AdReward);
+    const size_t before = Drovane::StandInLog::Count(c.finished);
+    rows[0]->UseButton()->OnClickForce();
+    for (int i = 0; i < 64 && Drovane::StandInLog::Count(c.finished) == before; ++i) Frame();
+    EXPECT_EQ(Drovane::StandInLog::Count(c.finished), before + 1);
+    EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(ChargeSearchTicketItem::_InputLockKey));
+  }
+  PlatformStandIns::SetCurrent(nullptr);
 }
 
 TEST_F(ChargeTicketTest, ADestroyedRowNoLongerHearsItemUpdates) {
