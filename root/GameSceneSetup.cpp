@@ -172,7 +172,7 @@ void RegisterWindows() {
   WindowTemplates::Register<Stage::UITotalWar>();
   WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);
   WindowTemplates::Register("UIStageEnterPop", &Stage::UIStageEnterPop::Make);
-  WindowTemplates::Register<Stage::UIChargeTicket>();
+  WindowTemplates::Register("UIChargeTicket", &Search::UIChargeTicket::Make);
   WindowTemplates::Register<Stage::SearchAreaUI>();
   WindowTemplates::Register("UIShop", &Shop::UIShop::Make);
   WindowTemplates::Register("UIShopProductInfo", &Shop::UIShopProductInfo::Make);
