@@ -9,11 +9,6 @@ namespace VantrelPuzzle::Quest {
 
 using Drovane::StandInLog;
 
-void UIMainQuest::OnOpen() {
-  StandInLog::Announce("UIMainQuest");
-  StandInLog::Record("UIMainQuest.Open");
-}
-
 void UIAchievement::OnOpen() {
   StandInLog::Announce("UIAchievement");
   StandInLog::Record("UIAchievement.Open");

@@ -3,6 +3,7 @@
 
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
+#include "quest/UIMainQuest.h"
 
 namespace VantrelPuzzle::Data {
 class QuestTableData;
@@ -18,14 +19,6 @@ class UIDayWeekQuest : public Drovane::BaseUI {
   void ResetListItems();
   // Opens on the day tab (true) or the week tab.
   void ForceMoveOpen(bool isDay);
-};
-
-// Least form: the main quest window.
-class UIMainQuest : public Drovane::BaseUI {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UIMainQuest)
-  ENGINE_COMPONENT(UIMainQuest)
-  void OnOpen() override;
 };
 
 // Least form: the achievement window.

@@ -179,7 +179,8 @@ void RegisterWindows() {
   WindowTemplates::Register<Shop::PopupStoreUI>();
   WindowTemplates::Register<Quest::UIDayWeekQuest>();
   WindowTemplates::Register<Quest::UISeasonPass>();
-  WindowTemplates::Register<Quest::UIMainQuest>();
+  WindowTemplates::Register("UIMainQuest", &Quest::UIMainQuest::Make);
+  WindowTemplates::Register("UIMainQuestPopUp", &Quest::UIMainQuestPopUp::Make);
   WindowTemplates::Register<Quest::UIAchievement>();
   WindowTemplates::Register("MailUI", &Mail::MailUI::Make);
   WindowTemplates::Register("ConditionViewer", &Condition::ConditionViewer::Make);

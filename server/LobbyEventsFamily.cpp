@@ -400,8 +400,13 @@ std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketB
   } else {
     f["last"] = "1";
   }
-  c.store.PutRow(c.userId, kMainQuest, 0, Format(f));
-  std::vector<PacketPtr> out = One(std::move(ans));
+  // The grant and the move on share one transaction; the grant's notifies precede the answer.
+  std::vector<PacketPtr> out;
+  c.store.Batch([&] {
+    out = RewardRows::Grant(c, Tables(c), ans->RewardItems);
+    c.store.PutRow(c.userId, kMainQuest, 0, Format(f));
+  });
+  out.push_back(std::move(ans));
   auto notify = std::make_unique<CG::GCNotifyUpdateMainQuestPacket>();
   PellowBase::MainQuestData q;
   q.MainQuestTableId = static_cast<int32_t>(Num(f, "main"));

@@ -1,5 +1,6 @@
 #include "server/QuestClaims.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
@@ -63,6 +65,7 @@ class ClaimTables {
     int64_t completeCount = 0;
     int32_t rewardId = 0;
     int64_t rewardCount = 0;
+    int32_t nextId = 0;
   };
   const ClaimTables& Load(const ServerOptions& options) {
     std::call_once(_once, [&] { _Load(options); });
@@ -100,7 +103,8 @@ class ClaimTables {
     if (root.empty()) root = "assets";
     for (const auto& row : TableRows(root + "/tables/QuestTable.json"))
       _quests[static_cast<int32_t>(Int(row, "Id"))] = {
-          Int(row, "CompleteCount"), static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount")};
+          Int(row, "CompleteCount"), static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount"),
+          static_cast<int32_t>(Int(row, "NextId"))};
     for (const auto& row : TableRows(root + "/tables/QuestCompleteRewardTable.json")) {
       // The table names the tab (1 day, 2 week); the records name the quest kind.
       const int64_t tab = Int(row, "QuestType");
@@ -127,7 +131,15 @@ struct Refused : std::runtime_error {
   ContentsErrorCode code;
 };
 
-// The quest's rewards, or a refusal: no record, no design row, already taken, not done.
+int64_t Now() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
+
+// A record stamped with a period that has ended waits for its reset: its claim is refused.
+void CheckPeriod(GameContext& c, const Fields& f, PellowBase::QuestType type) {
+  const int64_t period = RowText::Num(f, "period");
+  if (period != 0 && period < PeriodStart(c.options, type, Now())) throw Refused(ContentsErrorCode::RESET_TIME_QUEST);
+}
+
+// The quest's rewards, or a refusal: no record, no design row, a past period, already taken, not done.
 std::vector<PellowBase::SimpleRewardItem> Claimable(GameContext& c, const ClaimTables& t, int32_t id,
                                                     PellowBase::QuestData& record) {
   auto row = c.store.GetRow(c.userId, kQuest, id);
@@ -136,6 +148,7 @@ std::vector<PellowBase::SimpleRewardItem> Claimable(GameContext& c, const ClaimT
   Fields f = RowText::Parse(*row);
   record.QuestTableId = id;
   record.QuestType = static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2));
+  CheckPeriod(c, f, record.QuestType);
   record.Value = RowText::Num(f, "value");
   record.ReceiveReward = RowText::Num(f, "taken") != 0;
   if (record.ReceiveReward) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
@@ -186,6 +199,68 @@ std::vector<PellowBase::SimpleRewardItem> Summed(const std::vector<PellowBase::S
   return out;
 }
 
+std::vector<PellowBase::SimpleRewardItem> RewardOf(const ClaimTables::Quest& quest) {
+  std::vector<PellowBase::SimpleRewardItem> out;
+  if (quest.rewardId > 0 && quest.rewardCount > 0) {
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = quest.rewardId;
+    item.ItemAmount = quest.rewardCount;
+    out.push_back(item);
+  }
+  return out;
+}
+
+// An achievement's current step: its record names the quest; the claim moves
+// it to the quest's next step, or marks the last one done. The count carries on.
+std::vector<PellowBase::SimpleRewardItem> ClaimAchievementStep(GameContext& c, const ClaimTables& t, int32_t questId,
+                                                               PellowBase::AchievementData& record) {
+  const ClaimTables::Quest* quest = t.QuestOf(questId);
+  std::optional<std::pair<int64_t, Fields>> found;
+  for (const auto& [id, body] : c.store.Rows(c.userId, "achievement")) {
+    Fields f = RowText::Parse(body);
+    if (RowText::Num(f, "quest") == questId) found.emplace(id, std::move(f));
+  }
+  if (!found || !quest) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
+  auto& [id, f] = *found;
+  if (RowText::Num(f, "last") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
+  if (RowText::Num(f, "value") < quest->completeCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
+  if (quest->nextId != 0 && t.QuestOf(quest->nextId))
+    f["quest"] = std::to_string(quest->nextId);
+  else
+    f["last"] = "1";
+  c.store.PutRow(c.userId, "achievement", id, RowText::Format(f));
+  record.AcivementTableId = static_cast<int32_t>(id);
+  record.QuestTableId = static_cast<int32_t>(RowText::Num(f, "quest"));
+  record.Value = RowText::Num(f, "value");
+  record.IsLastStep = RowText::Num(f, "last") != 0;
+  return RewardOf(*quest);
+}
+
+std::vector<PacketPtr> ReceiveAchievement(GameContext& c, const ClaimTables& tables,
+                                          std::unique_ptr<CG::GCReceiveRewardAnsPacket> ans) {
+  std::vector<PacketPtr> out;
+  PellowBase::AchievementData record;
+  try {
+    c.store.Batch([&] {
+      ans->RewardItems = ClaimAchievementStep(c, tables, ans->Id, record);
+      out = RewardRows::Grant(c, tables, ans->RewardItems);
+    });
+  } catch (const Refused& r) {
+    Engine::Log::Infof("standin: achievement quest {} of user {} refused ({})", ans->Id, c.userId,
+                       static_cast<int>(r.code));
+    ans->ErrorCode = r.code;
+    ans->RewardItems.clear();
+    out.clear();
+    out.push_back(std::move(ans));
+    return out;
+  }
+  out.push_back(std::move(ans));
+  auto notify = std::make_unique<CG::GCNotifyUpdateAchievementDataPacket>();
+  notify->AchievementData = record;
+  out.push_back(std::move(notify));
+  return out;
+}
+
 }  // namespace
 
 std::vector<PacketPtr> ReceiveReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
@@ -197,6 +272,7 @@ std::vector<PacketPtr> ReceiveReward(GameContext& c, ClaimTables& t, const Pello
   ans->Id = req->Id;
   ans->QuestType = req->QuestType;
   const ClaimTables& tables = t.Load(c.options);
+  if (req->QuestType == PellowBase::QuestType::Achievement) return ReceiveAchievement(c, tables, std::move(ans));
   std::vector<PacketPtr> grants;
   PellowBase::QuestData record;
   try {
@@ -223,12 +299,21 @@ std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const P
   const ClaimTables& tables = t.Load(c.options);
   std::vector<PacketPtr> grants;
   std::vector<PellowBase::QuestData> updated;
+  std::vector<PellowBase::AchievementData> achievements;
   try {
     c.store.Batch([&] {
       std::vector<PellowBase::SimpleRewardItem> all;
       // Found by id whatever the key they were listed under; the record names the real type.
       for (const auto& [listedType, ids] : req->QuestInfoList) {
         for (int32_t id : ids) {
+          // An id without a quest record is an achievement's current step, or refused.
+          if (!c.store.GetRow(c.userId, kQuest, id)) {
+            PellowBase::AchievementData step;
+            for (auto& item : ClaimAchievementStep(c, tables, id, step)) all.push_back(item);
+            ans->QuestInfoList.emplace_back(PellowBase::QuestType::Achievement, id);
+            achievements.push_back(step);
+            continue;
+          }
           PellowBase::QuestData record;
           for (auto& item : Claimable(c, tables, id, record)) all.push_back(item);
           MarkReceived(c, record);
@@ -252,7 +337,13 @@ std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const P
     ans->SequenceId = 0;
     return Turn(std::move(none), std::move(ans), {});
   }
-  return Turn(std::move(grants), std::move(ans), updated);
+  std::vector<PacketPtr> out = Turn(std::move(grants), std::move(ans), updated);
+  for (const auto& step : achievements) {
+    auto notify = std::make_unique<CG::GCNotifyUpdateAchievementDataPacket>();
+    notify->AchievementData = step;
+    out.push_back(std::move(notify));
+  }
+  return out;
 }
 
 std::vector<PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
@@ -271,6 +362,7 @@ std::vector<PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& t, con
       const ClaimTables::Box* design = tables.BoxOf(id);
       if (!row || !design) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
       Fields f = RowText::Parse(*row);
+      CheckPeriod(c, f, static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2)));
       if (RowText::Num(f, "taken") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
       int64_t received = 0;
       for (const auto& [questId, body] : c.store.Rows(c.userId, kQuest)) {
@@ -305,6 +397,68 @@ std::vector<PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& t, con
   notify->QuestCompleteRewardData = box;
   out.push_back(std::move(notify));
   return out;
+}
+
+int64_t PeriodStart(const ServerOptions& options, PellowBase::QuestType type, int64_t now) {
+  constexpr int64_t kDay = 86'400;
+  const int64_t hour = static_cast<int64_t>(std::clamp(options.questResetHour, 0, 23)) * 3600;
+  // Whole days since the epoch, counted from the reset hour.
+  const int64_t shifted = now - hour;
+  const int64_t day = shifted >= 0 ? shifted / kDay : (shifted - kDay + 1) / kDay;
+  if (type == PellowBase::QuestType::Day) return day * kDay + hour;
+  if (type != PellowBase::QuestType::Week) return 0;
+  // 1970-01-01 was a Thursday (4).
+  const int64_t weekday = ((day + 4) % 7 + 7) % 7;
+  const int64_t back = ((weekday - std::clamp(options.questResetDay, 0, 6)) % 7 + 7) % 7;
+  return (day - back) * kDay + hour;
+}
+
+void ApplyResets(GameContext& c) {
+  const int64_t now = Now();
+  c.store.Batch([&] {
+    for (const char* family : {kQuest, kQuestComplete}) {
+      for (const auto& [id, body] : c.store.Rows(c.userId, family)) {
+        Fields f = RowText::Parse(body);
+        const int64_t current =
+            PeriodStart(c.options, static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2)), now);
+        if (current == 0) continue;
+        const int64_t period = RowText::Num(f, "period");
+        if (period == current) continue;
+        if (period != 0) {
+          if (f.contains("value")) f["value"] = "0";
+          f["taken"] = "0";
+        }
+        f["period"] = std::to_string(current);
+        c.store.PutRow(c.userId, family, id, RowText::Format(f));
+      }
+    }
+  });
+}
+
+void SeedNewAccount(GameContext& c) {
+  if (c.userId == 0 || !c.options.seedLocalPlay || c.store.GetRow(c.userId, "quest_seeded", 0)) return;
+  const int64_t now = Now();
+  const std::string day = std::to_string(PeriodStart(c.options, PellowBase::QuestType::Day, now));
+  const std::string week = std::to_string(PeriodStart(c.options, PellowBase::QuestType::Week, now));
+  // Ids of the shipped quest table: day 201-204 need 3, week 301-303 need 10.
+  struct Seed {
+    int32_t id;
+    int type;
+    int64_t value;
+    bool taken;
+  };
+  const Seed quests[] = {{201, 2, 3, false},  {202, 2, 3, true},  {203, 2, 1, false}, {204, 2, 3, false},
+                         {301, 3, 10, false}, {302, 3, 4, false}, {303, 3, 10, false}};
+  c.store.Batch([&] {
+    for (const Seed& q : quests)
+      c.store.PutRow(c.userId, kQuest, q.id,
+                     "period=" + (q.type == 2 ? day : week) + ";taken=" + (q.taken ? "1" : "0") +
+                         ";type=" + std::to_string(q.type) + ";value=" + std::to_string(q.value));
+    // Boxes 1 and 2 count day quests, 3 week quests.
+    for (int32_t box : {1, 2}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + day + ";taken=0;type=2");
+    c.store.PutRow(c.userId, kQuestComplete, 3, "period=" + week + ";taken=0;type=3");
+    c.store.PutRow(c.userId, "quest_seeded", 0, "1");
+  });
 }
 
 void Install(StandInServer& server) {

@@ -16,6 +16,16 @@ std::vector<StandInServer::PacketPtr> ReceiveManyReward(GameContext& c, ClaimTab
                                                         const PellowBase::PacketBase& request);
 std::vector<StandInServer::PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& tables,
                                                             const PellowBase::PacketBase& request);
+// The start (Unix seconds) of the period a record of this kind belongs to at
+// `now`: the last reset hour for Day, the last reset day at that hour for
+// Week; 0 for kinds that never reset.
+int64_t PeriodStart(const ServerOptions& options, PellowBase::QuestType type, int64_t now);
+// Applies every due reset to the account's day and week quests and their
+// clear-count boxes; a record without a period is stamped with the current one.
+void ApplyResets(GameContext& c);
+// Local play: a new account's day and week quests (ready, taken and going
+// on) and their clear-count boxes, once, in the current periods.
+void SeedNewAccount(GameContext& c);
 // Answers 3331, 3367 and 3384.
 void Install(StandInServer& server);
 

@@ -98,6 +98,7 @@ std::vector<PacketPtr> QuestLists(GameContext& c) {
 }
 
 std::vector<PacketPtr> LoginQuestNotifies(GameContext& c) {
+  QuestClaims::SeedNewAccount(c);
   std::vector<PacketPtr> out = QuestLists(c);
   auto achievements = std::make_unique<CG::GCNotifyAchieveMentListAnsPacket>();
   for (auto& [key, body] : c.store.Rows(c.userId, "achievement")) {
@@ -148,8 +149,12 @@ void InstallStageShopFamily(StandInServer& server) {
                     });
   QuestClaims::Install(server);
   // The reset answers with the refreshed lists only.
+  // The due resets first, then the lists as they now stand.
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_QuestResetListReqPacketId),
-                    [](GameContext& c, const PellowBase::PacketBase&) { return QuestLists(c); });
+                    [](GameContext& c, const PellowBase::PacketBase&) {
+                      QuestClaims::ApplyResets(c);
+                      return QuestLists(c);
+                    });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase&) {
                       auto ans = std::make_unique<CG::GCShopMainTotalGachaLimitedWishPointAnsPacket>();

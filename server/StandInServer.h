@@ -55,6 +55,10 @@ struct ServerOptions {
   std::string packageName = "com.vantrel.puzzle";
   // Mails per load answer.
   int mailBatchSize = 20;
+  // The day and week quests reset at this UTC hour, the week ones on this
+  // day of the week (0 Sunday), as the quest window counts down to them.
+  int questResetHour = 0;
+  int questResetDay = 1;
 };
 
 class StandInServer;

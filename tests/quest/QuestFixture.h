@@ -26,6 +26,9 @@ class QuestTest : public DataTest {
     int64_t count = 1;
     std::string explain = "Q/Args";
     int questType = 2;
+    int next = 0;
+    int rewardId = 0;
+    int64_t rewardCount = 0;
   };
 
   static nlohmann::json QuestJson(const Row& r) {
@@ -39,6 +42,10 @@ class QuestTest : public DataTest {
             {"CompleteCount", r.count},
             {"QuestMissionName", "Q/Name_" + std::to_string(r.id)},
             {"QuestMissionExplain", r.explain},
+            {"NextId", r.next},
+            {"RewardId", r.rewardId},
+            {"RewardCount", r.rewardCount},
+            {"ChapterSubExplain", "Q/Sub_" + std::to_string(r.id)},
             {"IsUse", 1}};
   }
 

@@ -261,6 +261,10 @@ TEST_F(LobbyEventsTest, TheMainQuestClaimNeedsAReadyQuestAndPushesTheNextStep) {
     EXPECT_EQ(notify.MainQuestData->IsLastStep, c.last);
   }
   EXPECT_EQ(claim(2, 111, nullptr).ErrorCode, ContentsErrorCode::FAIL_CHECK_QUEST_DATA) << "the last step is done";
+  // Each granted claim was stored once; the refused ones added nothing.
+  EXPECT_EQ(server->Store().GetRow(user, "assets", 1001).value_or(""), "100");
+  EXPECT_EQ(server->Store().GetRow(user, "items", 1002).value_or(""), "3");
+  EXPECT_EQ(server->Store().GetRow(user, "items", 1003).value_or(""), "1");
 }
 
 TEST_F(LobbyEventsTest, MailListsTheAccountsRowsAndAdminCommandsAreRefused) {

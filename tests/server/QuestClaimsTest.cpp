@@ -3,6 +3,8 @@
 // quest row's reward granted once, refusals grant nothing.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "engine/core/DateTime.h"
+#include "server/QuestClaims.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -19,7 +23,9 @@ constexpr const char* kQuestTable = R"({"datas": [
   {"Id": 201, "QuestType": 2, "CompleteCount": 3, "RewardId": 1001, "RewardCount": 100},
   {"Id": 202, "QuestType": 2, "CompleteCount": 3, "RewardId": 7001, "RewardCount": 2},
   {"Id": 203, "QuestType": 2, "CompleteCount": 1, "RewardId": 1001, "RewardCount": 5},
-  {"Id": 301, "QuestType": 3, "CompleteCount": 10, "RewardId": 1001, "RewardCount": 50}
+  {"Id": 301, "QuestType": 3, "CompleteCount": 10, "RewardId": 1001, "RewardCount": 50},
+  {"Id": 401, "QuestType": 4, "CompleteCount": 5, "RewardId": 1001, "RewardCount": 20, "NextId": 402},
+  {"Id": 402, "QuestType": 4, "CompleteCount": 10, "RewardId": 1001, "RewardCount": 30}
 ]})";
 constexpr const char* kBoxTable = R"({"datas": [
   {"Id": 11, "QuestType": 1, "ClearCount": 2, "RewardId": 1001, "RewardCount": 7}
@@ -170,6 +176,180 @@ TEST_F(QuestClaimsTest, AClearCountBoxOpensOnceItsTabsReceivedCountIsReached) {
   EXPECT_EQ(Row("assets", 1001), "172");
   EXPECT_EQ(code(11), ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
   EXPECT_EQ(Row("assets", 1001), "172");
+}
+
+TEST_F(QuestClaimsTest, AnAchievementClaimPaysItsStepAndMovesToTheNext) {
+  server->Store().PutRow(user, "achievement", 1, "last=0;quest=401;value=6");
+  auto claim = [&](int32_t id, std::vector<PacketPtr>* turn = nullptr) {
+    CG::CGReceiveRewardReqPacket req;
+    req.Id = id;
+    req.QuestType = PellowBase::QuestType::Achievement;
+    link->Send(req);
+    auto got = link->Until(CGPacketId::GC_ReceiveRewardAnsPacketId);
+    const auto code =
+        got.empty() ? ContentsErrorCode::UNKNOWN : dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*got.back()).ErrorCode;
+    if (turn && code == ContentsErrorCode::SUCCESS) {
+      for (auto& p : link->Until(CGPacketId::GC_NotifyUpdateAchievementDataPacketId)) got.push_back(std::move(p));
+      *turn = std::move(got);
+    }
+    return code;
+  };
+  EXPECT_EQ(claim(402), ContentsErrorCode::INVAILD_QUEST_ID) << "not the current step";
+  std::vector<PacketPtr> turn;
+  EXPECT_EQ(claim(401, &turn), ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(Ids(turn), (std::vector<int>{static_cast<int>(CGPacketId::GC_PlayerAssetNotifyPacketId),
+                                         static_cast<int>(CGPacketId::GC_ReceiveRewardAnsPacketId),
+                                         static_cast<int>(CGPacketId::GC_NotifyUpdateAchievementDataPacketId)}));
+  auto& next = dynamic_cast<CG::GCNotifyUpdateAchievementDataPacket&>(*turn.back());
+  ASSERT_TRUE(next.AchievementData);
+  EXPECT_EQ(next.AchievementData->AcivementTableId, 1);
+  EXPECT_EQ(next.AchievementData->QuestTableId, 402);
+  EXPECT_EQ(next.AchievementData->Value, 6) << "the count carries on";
+  EXPECT_FALSE(next.AchievementData->IsLastStep);
+  EXPECT_EQ(Row("assets", 1001), "30");
+  EXPECT_EQ(claim(401), ContentsErrorCode::INVAILD_QUEST_ID) << "a repeated claim";
+  EXPECT_EQ(claim(402), ContentsErrorCode::NOT_COMPLETE_QUEST);
+
+  server->Store().PutRow(user, "achievement", 1, "last=0;quest=402;value=12");
+  EXPECT_EQ(claim(402, &turn), ContentsErrorCode::SUCCESS);
+  auto& last = dynamic_cast<CG::GCNotifyUpdateAchievementDataPacket&>(*turn.back());
+  EXPECT_TRUE(last.AchievementData->IsLastStep);
+  EXPECT_EQ(last.AchievementData->QuestTableId, 402);
+  EXPECT_EQ(claim(402), ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
+  EXPECT_EQ(Row("assets", 1001), "60");
+
+  // Receive-all takes an achievement's step beside a day quest, named by its real type.
+  server->Store().PutRow(user, "achievement", 2, "last=0;quest=401;value=5");
+  CG::CGReceiveManyRewardReqPacket all;
+  all.QuestInfoList[PellowBase::QuestType::Achievement] = {401};
+  all.QuestInfoList[PellowBase::QuestType::Day] = {203};
+  auto got = Turn(all, CGPacketId::GC_ReceiveManyRewardAnsPacketId, CGPacketId::GC_NotifyUpdateAchievementDataPacketId);
+  ASSERT_GE(got.size(), 3u);
+  auto& ans = dynamic_cast<CG::GCReceiveManyRewardAnsPacket&>(*got[1]);
+  EXPECT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(ans.RewardItems.size(), 1u);
+  EXPECT_EQ(ans.RewardItems[0].ItemAmount, 25);
+  EXPECT_EQ(Row("assets", 1001), "85");
+  EXPECT_EQ(Row("achievement", 2), "last=0;quest=402;value=5");
+}
+
+TEST(QuestPeriods, DayAndWeekPeriodsStartAtTheResetHourAndDay) {
+  ServerOptions options{0, 0};
+  options.questResetHour = 5;
+  options.questResetDay = 1;  // Monday
+  using PellowBase::QuestType;
+  struct Case {
+    const char* when;
+    int64_t now, day, week;
+  };
+  const Case cases[] = {
+      {"Wed 10:00", 1798624800, 1798606800, 1798434000},
+      {"Wed 4:59, before the hour", 1798606740, 1798520400, 1798434000},
+      {"Mon 5:00, the weekly reset", 1798434000, 1798434000, 1798434000},
+      {"Mon 4:59, still last week", 1798433940, 1798347600, 1797829200},
+      {"Sun 23:00", 1799017200, 1798952400, 1798434000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    EXPECT_EQ(QuestClaims::PeriodStart(options, QuestType::Day, c.now), c.day);
+    EXPECT_EQ(QuestClaims::PeriodStart(options, QuestType::Week, c.now), c.week);
+    EXPECT_EQ(QuestClaims::PeriodStart(options, QuestType::Achievement, c.now), 0);
+  }
+}
+
+TEST_F(QuestClaimsTest, TheResetRequestStartsNewPeriodsAndAPastPeriodsClaimIsRefused) {
+  // Wednesday 10:00 UTC; the default resets are at 0:00, weekly on Monday.
+  static std::atomic<int64_t> now{1798624800};
+  Engine::DateTime::SetClocks([] { return Engine::DateTime::FromUnixSeconds(now.load()); },
+                              [] { return Engine::DateTime::FromUnixSeconds(now.load()); });
+  auto reset = [&] {
+    link->Send(CG::CGQuestResetListReqPacket{});
+    return link->Until(CGPacketId::GC_NotifyQuestCompleteRewardListAnsPacketId);
+  };
+  auto claim = [&](int32_t id) {
+    CG::CGReceiveRewardReqPacket req;
+    req.Id = id;
+    req.QuestType = PellowBase::QuestType::Day;
+    auto got = Turn(req, CGPacketId::GC_ReceiveRewardAnsPacketId, CGPacketId::GC_ReceiveRewardAnsPacketId);
+    return got.empty() ? ContentsErrorCode::UNKNOWN
+                       : dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*got.back()).ErrorCode;
+  };
+  ASSERT_FALSE(reset().empty());
+  // The first request stamps the records with their periods and resets nothing.
+  EXPECT_EQ(Row("quest", 201), "period=1798588800;taken=0;type=2;value=3");
+  EXPECT_EQ(Row("quest", 301), "period=1798416000;taken=0;type=3;value=12");
+  EXPECT_EQ(claim(203), ContentsErrorCode::SUCCESS);
+  link->Until(CGPacketId::GC_NotifyUpdateQuestAnsPacketId);
+
+  // Past midnight the day's records wait for their reset: a claim is refused and grants nothing.
+  now = 1798675200 + 60;
+  EXPECT_EQ(claim(201), ContentsErrorCode::RESET_TIME_QUEST);
+  EXPECT_EQ(Row("assets", 1001), "15");
+  auto lists = reset();
+  ASSERT_FALSE(lists.empty());
+  EXPECT_EQ(Row("quest", 201), "period=1798675200;taken=0;type=2;value=0");
+  EXPECT_EQ(Row("quest", 203), "period=1798675200;taken=0;type=2;value=0");
+  EXPECT_EQ(Row("quest", 301), "period=1798416000;taken=0;type=3;value=12") << "the week goes on";
+  EXPECT_EQ(Row("questcomplete", 11), "period=1798675200;taken=0;type=2");
+  EXPECT_EQ(claim(301), ContentsErrorCode::SUCCESS);
+  Engine::DateTime::SetClocks({}, {});
+}
+
+TEST_F(ServerFixture, LocalPlaySeedsANewAccountsDayAndWeekQuestsOnce) {
+  WriteAssets("quest-seed", {{"QuestTable.json", R"({"datas": [
+      {"Id": 201, "CompleteCount": 3, "RewardId": 1001, "RewardCount": 100},
+      {"Id": 202, "CompleteCount": 3, "RewardId": 1001, "RewardCount": 100},
+      {"Id": 301, "CompleteCount": 10, "RewardId": 1001, "RewardCount": 100}]})"},
+                             {"QuestCompleteRewardTable.json", R"({"datas": [
+      {"Id": 1, "QuestType": 1, "ClearCount": 2, "RewardId": 1001, "RewardCount": 7}]})"},
+                             {"ItemTable.json", kItemTable}});
+  ServerOptions options{0, 0};
+  options.assetsPath = assets.string();
+  options.seedLocalPlay = true;
+  server = std::make_unique<StandInServer>(options);
+  server->Start();
+  auto link = Login("seeded");
+  auto stepOne = [&] {
+    CG::CGGameDataAfterLoginReqPacket req;
+    req.Step = PellowBase::DataRequestStep::Step1;
+    link->Send(req);
+    std::map<int32_t, PellowBase::QuestData> out;
+    for (auto& p : link->Until(CGPacketId::GC_RequestAnsPacketId))
+      if (auto* ans = dynamic_cast<CG::GCRequestAnsPacket*>(p.get()))
+        for (auto& r : ans->ResultList)
+          if (auto* list = dynamic_cast<CG::GCNotifyQuestListAnsPacket*>(r.get()))
+            for (auto& q : list->QuestDatas) out[q.QuestTableId] = q;
+    return out;
+  };
+  auto quests = stepOne();
+  ASSERT_EQ(quests.size(), 7u);
+  EXPECT_EQ(quests[201].QuestType, PellowBase::QuestType::Day);
+  EXPECT_EQ(quests[201].Value, 3);
+  EXPECT_TRUE(quests[202].ReceiveReward);
+  EXPECT_EQ(quests[301].QuestType, PellowBase::QuestType::Week);
+
+  // The ready day quest pays; with the taken one the first box opens.
+  auto code = [&]<class Answer>(const PellowBase::PacketBase& req, CGPacketId answer, const Answer*) {
+    link->Send(req);
+    auto got = link->Until(answer);
+    return got.empty() ? ContentsErrorCode::UNKNOWN : dynamic_cast<Answer&>(*got.back()).ErrorCode;
+  };
+  const CG::GCReceiveRewardAnsPacket* reward = nullptr;
+  const CG::GCQuestCompleteReceiveRewardAnsPacket* opened = nullptr;
+  CG::CGReceiveRewardReqPacket claim;
+  claim.Id = 201;
+  claim.QuestType = PellowBase::QuestType::Day;
+  EXPECT_EQ(code(claim, CGPacketId::GC_ReceiveRewardAnsPacketId, reward), ContentsErrorCode::SUCCESS);
+  claim.Id = 202;
+  EXPECT_EQ(code(claim, CGPacketId::GC_ReceiveRewardAnsPacketId, reward),
+            ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
+  CG::CGQuestCompleteReceiveRewardReqPacket box;
+  box.QuestCompleteRewardTableId = 1;
+  EXPECT_EQ(code(box, CGPacketId::GC_QuestCompleteReceiveRewardAnsPacketId, opened), ContentsErrorCode::SUCCESS);
+
+  // A later login seeds nothing again: the claimed quest stays claimed.
+  quests = stepOne();
+  EXPECT_TRUE(quests[201].ReceiveReward);
 }
 
 }  // namespace
