@@ -52,7 +52,8 @@ class WorldMapTest : public StageTest {
   int OpenArea(int area) {
     int calls = 0;
     map->OpenSearchArea(area, false, [&calls] { ++calls; });
-    Frame(3);
+    // The cloud, the zoom and the wait before the area's screen.
+    Seconds(3.0f);
     return calls;
   }
   UIWorldMap* map = nullptr;
