@@ -99,7 +99,14 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       if (!command.argument.empty()) return fail(verb + " takes no argument");
     } else if (verb == "press") {
       const auto gap = command.argument.find_first_of(" \t");
-      if (gap != std::string::npos) {
+      const std::string rest =
+          gap == std::string::npos ? std::string() : Trim(std::string_view(command.argument).substr(gap));
+      if (!rest.empty() && rest.front() == '"') {
+        if (rest.size() < 2 || rest.back() != '"') return fail("the label needs its closing quote");
+        command.label = rest.substr(1, rest.size() - 2);
+        command.hasLabel = true;
+        command.argument = command.argument.substr(0, gap);
+      } else if (gap != std::string::npos) {
         if (!ParseIndex(Trim(std::string_view(command.argument).substr(gap)), command.index))
           return fail("the index must be a whole number from 0");
         command.argument = command.argument.substr(0, gap);
@@ -255,6 +262,8 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
   const std::string& verb = command.verb;
   if (verb == "press") return _Press(command, why);
   if (verb == "back") {
+    // The game drops a back key under an input lock: wait for the lock to go.
+    if (Drovane::UIInputLockManager::IsLock()) return false;
     Engine::Input::InjectBackKey();
     return true;
   }
@@ -311,6 +320,16 @@ bool LobbyScript::_Press(const Command& command, std::string& why) {
     std::vector<Engine::Button*> bound = Drovane::ButtonBinding::Find((*it)->gameObject(), command.argument);
     if (bound.empty()) continue;
     std::erase_if(bound, [](Engine::Button* b) { return !Active(b) || !b->IsInteractable(); });
+    if (command.hasLabel) {
+      for (Engine::Button* b : bound)
+        for (Engine::Text* text : b->gameObject()->GetComponentsInChildren<Engine::Text>(false))
+          if (text->text() == command.label) {
+            b->Press();
+            return true;
+          }
+      // The window may still be writing its labels.
+      continue;
+    }
     // The window may still be drawing its rows: wait for the asked one.
     if (command.index >= static_cast<int>(bound.size())) return false;
     bound[static_cast<size_t>(command.index)]->Press();

@@ -63,6 +63,9 @@ class LobbyScript {
     std::string verb;
     std::string argument;
     int index = 0;
+    // press <handler> "<label>": the button whose own or inner text is the label.
+    std::string label;
+    bool hasLabel = false;
   };
 
   // Real seconds: wide enough for a sanitized client on a loaded machine.

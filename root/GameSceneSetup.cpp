@@ -167,7 +167,7 @@ void RegisterWindows() {
   WindowTemplates::Register("UICollection", &Collection::UICollection::Make);
   WindowTemplates::Register("UICollectionDetail_Equipment", &Collection::UICollectionDetail_Equipment::Make);
   WindowTemplates::Register("UICollectionDetail_Mount", &Collection::UICollectionDetail_Mount::Make);
-  WindowTemplates::Register<Stage::UIWorldMap>();
+  WindowTemplates::Register("UIWorldMap", &Stage::UIWorldMap::Make);
   WindowTemplates::Register("UIStagePage", &Stage::UIStagePage::Make);
   WindowTemplates::Register<Stage::UITotalWar>();
   WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);

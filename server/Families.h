@@ -58,6 +58,7 @@ void InstallTotalWarFamily(StandInServer& server);  // total-war starts and ends
 // First rewards, registers, elevations and their all-at-once forms of the collection.
 void InstallCollectionFamily(StandInServer& server);
 void InstallStageAreaRewardFamily(StandInServer& server);  // the star rewards of stage areas
+void InstallCaptureRewardFamily(StandInServer& server);    // the capture-mission reward boxes
 // Administrator commands (130), honoured only with ServerOptions::adminCommands and for GM accounts.
 void InstallAdminCommandFamily(StandInServer& server);
 

@@ -225,6 +225,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallSearchCaptureFamily(*this, _options.captureSeed);
   InstallTotalWarFamily(*this);
   InstallStageAreaRewardFamily(*this);
+  InstallCaptureRewardFamily(*this);
   InstallLobbyEventsFamily(*this, _options);
   InstallAdminCommandFamily(*this);
   InstallMailFamily(*this);

@@ -77,6 +77,11 @@ TEST(LobbyScriptParse, CommandsCommentsAndErrorsNamingTheLine) {
   EXPECT_EQ(commands[1].text, "press OnClickTab 1");
   EXPECT_EQ(commands[2].index, 20);
   EXPECT_EQ(commands[4].argument, "Stage 3") << "expect keeps its spaces";
+  commands.clear();
+  ASSERT_TRUE(LobbyScript::Parse("press OnClick_AreaItem \"Area 1\"\n", commands, error)) << error;
+  EXPECT_EQ(commands[0].argument, "OnClick_AreaItem");
+  EXPECT_TRUE(commands[0].hasLabel);
+  EXPECT_EQ(commands[0].label, "Area 1") << "a quoted label keeps its spaces";
 
   struct Case {
     const char* source;
@@ -90,7 +95,8 @@ TEST(LobbyScriptParse, CommandsCommentsAndErrorsNamingTheLine) {
                       {"back now\n", "back takes no argument"},
                       {"tap 0\n", "tap needs a building id from 1"},
                       {"tap 9 Btn_LevelUp\n", "tap takes only a building id"},
-                      {"hud 9 Btn_Fly\n", "unknown HUD button Btn_Fly"}};
+                      {"hud 9 Btn_Fly\n", "unknown HUD button Btn_Fly"},
+                      {"press OnClick_AreaItem \"Area 1\n", "the label needs its closing quote"}};
   for (const Case& c : bad) {
     SCOPED_TRACE(c.source);
     commands.clear();
@@ -122,6 +128,27 @@ TEST_F(LobbyScriptTest, OnlyActiveInteractableButtonsCountAndTheNewestWindowWins
   Load("press OnClickNotGoto 0\n");
   EXPECT_EQ(Run(), LobbyScript::Status::Done);
   EXPECT_EQ(pressed, 1) << "the disabled one does not count";
+}
+
+// A quoted label picks the button whose own or inner text equals it, not one
+// whose text only holds it.
+TEST_F(LobbyScriptTest, PressByLabelPicksTheButtonShowingExactlyThatText) {
+  VantrelLobbyUI* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  std::vector<std::string> pressed;
+  for (const char* name : {"Area 10", "Area 1"}) {
+    auto* button = Engine::GameObject::CreateUI(name);
+    button->transform()->SetParent(lobby->gameObject()->transform(), false);
+    auto* label = Engine::GameObject::CreateUI("label");
+    label->transform()->SetParent(button->transform(), false);
+    label->AddComponent<Engine::Text>()->SetText(name);
+    const std::string shown = name;
+    Drovane::ButtonBinding::Bind(button->AddComponent<Engine::Button>(), "OnClickArea",
+                                 [&pressed, shown] { pressed.push_back(shown); });
+  }
+  Load("press OnClickArea \"Area 1\"\n");
+  EXPECT_EQ(Run(), LobbyScript::Status::Done);
+  EXPECT_EQ(pressed, std::vector<std::string>{"Area 1"});
 }
 
 TEST_F(LobbyScriptTest, AFailureNamesItsLineAfterThirtySecondsOfWaiting) {

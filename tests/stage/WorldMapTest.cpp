@@ -7,9 +7,12 @@
 
 #include "StageFixture.h"
 #include "battle/modes/StageConditions.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "stage/SearchAreaUI.h"
 #include "stage/search/UIWorldMap.h"
+#include "stage/worldmap/CaptureMissionRewardBox.h"
+#include "stage/worldmap/SearchAreaItem.h"
 
 using namespace VantrelPuzzle::Stage;
 namespace Data = VantrelPuzzle::Data;
@@ -52,7 +55,8 @@ class WorldMapTest : public StageTest {
   int OpenArea(int area) {
     int calls = 0;
     map->OpenSearchArea(area, false, [&calls] { ++calls; });
-    Frame(3);
+    // The cloud, the zoom and the wait before the area's screen.
+    Seconds(3.0f);
     return calls;
   }
   UIWorldMap* map = nullptr;
@@ -92,6 +96,82 @@ TEST_F(WorldMapTest, TheStagePageOfAnAreaWithoutAnOpeningStageIsNotOpened) {
   map->OpenStagePage(42);
   Frame(2);
   EXPECT_EQ(ErrorsWith("no stage opens area 42"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using VantrelPuzzle::Stage::SearchAreaItem;
+
+PellowBase::SearchCaptureMissionRewardTimeData RewardRecord(int32_t map, Engine::DateTime next) {
+  PellowBase::SearchCaptureMissionRewardTimeData r;
+  r.SearchMapId = map;
+  r.RewardSearchLevel = 1;
+  r.NextRewardTime = next;
+  return r;
+}
+
+bool Shown(const Engine::Ref<Engine::GameObject>& go) { return go.Get() && go->activeInHierarchy(); }
+
+// The icons follow the mirror: lock, level and time of a running search, and
+// the reward box; one ready box shows the collect-all button.
+TEST_F(WorldMapTest, IconsFollowTheMirrorsSearchesAndRewardBoxes) {
+  ASSERT_NE(map, nullptr);
+  const Engine::DateTime now = Engine::DateTime::FromUnixSeconds(1'800'000'000);
+  Engine::DateTime::SetClocks([now] { return now; }, [now] { return now; });
+  ASSERT_EQ(map->_AreaItem.size(), 2u);
+  map->OnClickSearchTab();
+  Frame();
+  SearchAreaItem* one = map->_AreaItem[0].Get();
+  SearchAreaItem* two = map->_AreaItem[1].Get();
+  // Area 1 needs stage 3, area 2 no stage; neither searched, no records.
+  EXPECT_TRUE(one->IsLocked());
+  EXPECT_FALSE(two->IsLocked());
+  EXPECT_EQ(one->chapterSearchLevel->text(), "");
+  EXPECT_FALSE(Shown(one->chapterTimeRemain));
+  EXPECT_EQ(one->searchAreaLevelTxt->text(), "Lv.1");
+  EXPECT_FALSE(Shown(one->rewardBox->searchRewardBtnObj));
+  EXPECT_FALSE(Shown(map->getAllSearchRewardBtnObj));
+
+  // Stage 3 cleared opens area 1; area 2 runs a level-2 search for an hour
+  // and its box is ready; area 1's box opens tomorrow.
+  ClearUpTo(3);
+  PellowBase::SearchData search;
+  search.SearchMapId = 2;
+  search.SearchLevel = 2;
+  search.ExpireTime = now.AddHours(1);
+  std::vector<PellowBase::SearchData> searches{search};
+  mirror->InitSearchData(&searches);
+  std::vector<PellowBase::SearchCaptureMissionRewardTimeData> rewards{RewardRecord(1, now.AddHours(24)),
+                                                                      RewardRecord(2, now.AddHours(-1))};
+  mirror->SetSearchCaptureMissionRewardDatas(&rewards);
+  map->UpdateUI();
+  Frame();
+  EXPECT_FALSE(one->IsLocked());
+  EXPECT_TRUE(Shown(two->chapterTimeRemain));
+  EXPECT_EQ(two->chapterSearchLevel->text(), "2");
+  EXPECT_EQ(two->searchAreaLevelTxt->text(), "Lv.2");
+  EXPECT_TRUE(two->IsRewardReady());
+  EXPECT_TRUE(Shown(two->rewardBox->searchRewardReadyBoxImgObj));
+  EXPECT_FALSE(one->IsRewardReady());
+  EXPECT_TRUE(Shown(one->rewardBox->searchRewardOpenedBoxImgObj));
+  EXPECT_TRUE(Shown(map->getAllSearchRewardBtnObj));
+  // The map counts down to area 1's box.
+  EXPECT_TRUE(Shown(map->chapterTimeRemain));
+
+  // After collect-all every area shares one time: nothing ready, no button.
+  mirror->UpdateAllSearchCaptureMissionReward(now.AddHours(5));
+  map->UpdateUI();
+  Frame();
+  EXPECT_FALSE(two->IsRewardReady());
+  EXPECT_FALSE(Shown(map->getAllSearchRewardBtnObj));
+
+  // An icon of no area is hidden, the others stay.
+  one->SearchAreaId = 0;
+  map->UpdateUI();
+  EXPECT_FALSE(one->gameObject()->activeSelf());
+  EXPECT_TRUE(two->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// The capture-mission reward boxes on the stand-in: a ready box pays its
+// level's reward once and moves every map's time on; collect-all takes every
+// ready box; nothing ready answers an empty list and keeps the times.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PellowGameRequestsB.h"
+#include "ServerFixture.h"
+#include "server/RowText.h"
+
+namespace VantrelPuzzle::StandIn::Testing {
+namespace {
+
+constexpr const char* kItems = R"({"datas": [{"Id": 3001, "Type": 9}]})";
+constexpr const char* kLevels = R"({"datas": [
+  {"MapId": 1, "SearchLevel": 1, "CaptureMissionRewardId": 3001, "CaptureMissionRewardAmount": 10},
+  {"MapId": 1, "SearchLevel": 2, "CaptureMissionRewardId": 3001, "CaptureMissionRewardAmount": 20},
+  {"MapId": 2, "SearchLevel": 1, "CaptureMissionRewardId": 3001, "CaptureMissionRewardAmount": 5}]})";
+
+class CaptureRewardTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    WriteAssets("capture-reward", {{"ItemTable.json", kItems}, {"SearchLevelTable.json", kLevels}});
+    link = Login("capture-reward");
+  }
+  void Box(int32_t map, int level, int64_t next) {
+    server->Store().PutRow(user, "capturereward", map,
+                           RowText::Format({{"level", std::to_string(level)}, {"next", std::to_string(next)}}));
+  }
+  int64_t Next(int32_t map) {
+    auto row = server->Store().GetRow(user, "capturereward", map);
+    return row ? RowText::Num(RowText::Parse(*row), "next") : -1;
+  }
+  int64_t Held() {
+    auto row = server->Store().GetRow(user, "items", 3001);
+    return row ? std::stoll(*row) : 0;
+  }
+  template <class Ans>
+  Ans Ask(const PellowBase::PacketBase& req, CGPacketId id) {
+    link->Send(req);
+    auto got = link->Until(id);
+    if (got.empty()) {
+      ADD_FAILURE() << "no answer " << static_cast<int>(id);
+      return Ans{};
+    }
+    return dynamic_cast<Ans&>(*got.back());
+  }
+  CG::GCReceiveSearchCaptureMissionRewardAnsPacket One(int32_t map) {
+    CG::CGReceiveSearchCaptureMissionRewardReqPacket req;
+    req.SearchMapId = map;
+    return Ask<CG::GCReceiveSearchCaptureMissionRewardAnsPacket>(
+        req, CGPacketId::GC_ReceiveSearchCaptureMissionRewardAnsPacketId);
+  }
+  CG::GCReceiveSearchCaptureMissionRewardAllAnsPacket All() {
+    return Ask<CG::GCReceiveSearchCaptureMissionRewardAllAnsPacket>(
+        CG::CGReceiveSearchCaptureMissionRewardAllReqPacket{},
+        CGPacketId::GC_ReceiveSearchCaptureMissionRewardAllAnsPacketId);
+  }
+  std::unique_ptr<GameLink> link;
+};
+
+TEST_F(CaptureRewardTest, AReadyBoxPaysItsLevelOnceAndMovesEveryMapsTime) {
+  const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+  const int64_t later = now + 7 * 86400;
+  Box(1, 2, now - 10);
+  Box(2, 1, later);
+  // Map 2's box is not ready: nothing paid, nothing moved.
+  auto refused = One(2);
+  EXPECT_EQ(refused.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_TRUE(refused.RewardItemList.empty());
+  EXPECT_EQ(Next(2), later);
+
+  auto paid = One(1);
+  ASSERT_EQ(paid.RewardItemList.size(), 1u);
+  EXPECT_EQ(paid.RewardItemList[0].ItemTableId, 3001);
+  EXPECT_EQ(paid.RewardItemList[0].ItemAmount, 20);
+  EXPECT_EQ(Held(), 20);
+  const int64_t midnight = (now / 86400 + 1) * 86400;
+  EXPECT_EQ(paid.NextRewardTime.ToUnixSeconds(), midnight);
+  EXPECT_EQ(Next(1), midnight);
+  EXPECT_EQ(Next(2), midnight);
+  // Taken: the second ask pays nothing.
+  EXPECT_TRUE(One(1).RewardItemList.empty());
+  EXPECT_EQ(Held(), 20);
+}
+
+TEST_F(CaptureRewardTest, CollectAllTakesEveryReadyBox) {
+  const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+  EXPECT_TRUE(All().RewardItemList.empty());
+  Box(1, 1, now - 10);
+  Box(2, 1, now - 5);
+  auto all = All();
+  EXPECT_EQ(all.RewardItemList.size(), 2u);
+  EXPECT_EQ(Held(), 15);
+  EXPECT_EQ(Next(1), all.NextRewardTime.ToUnixSeconds());
+  EXPECT_EQ(Next(2), all.NextRewardTime.ToUnixSeconds());
+  EXPECT_GT(Next(1), now);
+  EXPECT_TRUE(All().RewardItemList.empty());
+  EXPECT_EQ(Held(), 15);
+}
+
+}  // namespace
+}  // namespace VantrelPuzzle::StandIn::Testing
