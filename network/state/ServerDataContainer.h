@@ -17,6 +17,7 @@
 #include "data/ShopTable.h"
 #include "data/ShopUserStateData.h"
 #include "data/TableEnums.h"
+#include "engine/ApplicationFocus.h"
 #include "engine/Task.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
@@ -38,7 +39,7 @@ namespace VantrelPuzzle::Network {
 // the screens and the game's services of its changes through the static
 // events below, fired where the change is applied; an event nobody heard
 // does nothing.
-class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
+class ServerDataContainer : public Drovane::Singleton<ServerDataContainer>, public Engine::IApplicationFocusReceiver {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Network, ServerDataContainer)
 
@@ -77,9 +78,9 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   void InitSearchData(const std::vector<PellowBase::SearchData>* searchDatas);
   // Asks the game server for its time; the answer resets the game clock (not StandardTime).
   void ServerTimeSynchronize();
-  // The application gained or lost focus (delivered by the app shell): gaining
+  // The application gained or lost focus (Engine::ApplicationFocus): gaining
   // it in play mode resynchronises the clock; losing it does nothing.
-  void OnApplicationFocus(bool hasFocus);
+  void OnApplicationFocus(bool hasFocus) override;
 
   // Step 8 of the login: the advert, platform and cohort managers hear of it,
   // each in its own step (one that throws is logged and the login goes on).
@@ -748,9 +749,6 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
 
  public:
   // ==== end ranch and search ====
-
-
-
 };
 
 }  // namespace VantrelPuzzle::Network

@@ -4,6 +4,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
+#include "engine/ApplicationFocus.h"
 #include "engine/device/Application.h"
 
 using namespace VantrelPuzzle::Network;
@@ -51,8 +52,10 @@ TEST_F(ClockTest, GainingFocusSendsOneUnlockedTimeRequestWhoseAnswerResetsTheClo
   const DateTime serverTime = clock.Now().AddMinutes(7);
   AnswerTime(serverTime);
 
-  M()->OnApplicationFocus(false);  // losing focus does nothing
-  M()->OnApplicationFocus(true);
+  // Through the engine's focus hook, as the device reports it.
+  Engine::ApplicationFocus::SetApplicationFocused(false);  // losing focus does nothing
+  EXPECT_EQ(Session()->PendingCount(CGPacketId::GC_UpdateServerTimeAnsPacketId), 0u);
+  Engine::ApplicationFocus::SetApplicationFocused(true);
   EXPECT_EQ(Session()->PendingCount(CGPacketId::GC_UpdateServerTimeAnsPacketId), 1u);
   EXPECT_EQ(LockCount("PellowShare.Packet.CGPacket.GCUpdateServerTimeAnsPacket"), 0);
   ASSERT_TRUE(Pump([&] { return Session()->PendingCount() == 0; }));
