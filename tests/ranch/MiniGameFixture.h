@@ -11,16 +11,17 @@
 
 // Ranch tests with the mini-games' tables: reward boxes made of packages, the
 // roulette and trickery rows, and every sound event heard.
-class MiniGameTest : public RanchTest {
+template <class Base>
+class MiniGameBase : public Base {
  protected:
   void SetUp() override {
-    RanchTest::SetUp();
+    Base::SetUp();
     tables = Engine::GameObject::Create("DataTable")->AddComponent<VantrelPuzzle::Data::DataTable>();
     VantrelPuzzle::Ranch::Building::UI::MiniGameSound::observer = [this](int id) { sounds.push_back(id); };
   }
   void TearDown() override {
     VantrelPuzzle::Ranch::Building::UI::MiniGameSound::observer = nullptr;
-    RanchTest::TearDown();
+    Base::TearDown();
   }
 
   struct Package {
@@ -81,3 +82,5 @@ class MiniGameTest : public RanchTest {
   nlohmann::json roulettes = nlohmann::json::array();
   nlohmann::json trickeries = nlohmann::json::array();
 };
+
+using MiniGameTest = MiniGameBase<RanchTest>;
