@@ -11,6 +11,7 @@
 #include "devtools/dev/CheatItem.h"
 #include "devtools/dev/CheatUI.h"
 #include "devtools/dev/TestSettingUI.h"
+#include "devtools/dev/MiniGameVerbs.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TemplateBuilders.h"
@@ -201,6 +202,7 @@ void InstallDevTools(Print print) {
   if (installed) return;
   installed = true;
   RegisterTemplates();
+  InstallMiniGameVerbs(print);
   static CheatScript script(std::move(print));
   LobbyScript::RegisterVerb("cheat", [](const LobbyScript::Command& command, int attempt, double waited,
                                         std::string& why) { return script.Run(command, attempt, waited, why); });
