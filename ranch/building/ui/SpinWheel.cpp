@@ -206,7 +206,9 @@ Engine::Routine SpinWheelBoard::_Spin(Callback onEnd) {
     co_yield nullptr;
   }
   if ((w = wheel.Get())) w->SetLocalEulerAngles({0.0f, 0.0f, sign * (_targetDistance + _dirtyDistance)});
-  if (SpinWheelSegmentItem* goal = _items.at(_goalId).Get()) goal->Highlight(true);
+  // The wheel may have been rebuilt while it turned: highlight only a segment still there.
+  if (auto it = _items.find(_goalId); it != _items.end())
+    if (SpinWheelSegmentItem* goal = it->second.Get()) goal->Highlight(true);
   if (_dragSpin) {
     if (Engine::TouchSelectable* finger = leanFiger.Get()) finger->SetEnabled(true);
   }
