@@ -55,7 +55,9 @@ std::map<std::string, LobbyScript::VerbHandler>& ExtensionVerbs() {
 
 // Verbs of the developer tools: they parse in every build, so a script that
 // uses them fails at run time naming the build, not at load.
-bool IsExtensionVerb(const std::string& verb) { return verb == "cheat" || ExtensionVerbs().count(verb) != 0; }
+bool IsExtensionVerb(const std::string& verb) {
+  return verb == "cheat" || verb == "pick" || ExtensionVerbs().count(verb) != 0;
+}
 
 bool Active(Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
@@ -243,7 +245,10 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   const bool dialogue = command.verb == "wait-dialogue";
   const bool trigger = command.verb == "wait-trigger";
   const bool answer = command.verb == "wait" && command.argument.size() >= 2 && command.argument.front() == '"';
-  const double patience = ranch      ? kRanchPatienceSeconds
+  // A pick waits out the whole shuffle of the cups.
+  const bool pick = command.verb == "pick";
+  const double patience = pick       ? kPickPatienceSeconds
+                          : ranch    ? kRanchPatienceSeconds
                           : dialogue ? kDialoguePatienceSeconds
                           : trigger  ? kTriggerPatienceSeconds
                           : answer   ? kAnswerPatienceSeconds

@@ -81,6 +81,7 @@ class LobbyScript {
   static void RegisterVerb(const std::string& verb, VerbHandler handler);
   static void UnregisterVerb(const std::string& verb);
   static constexpr double kAnswerPatienceSeconds = 30.0;
+  static constexpr double kPickPatienceSeconds = 60.0;
 
   // False, with `error` naming the line, for an unknown command or a missing
   // or bad argument.

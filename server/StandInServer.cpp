@@ -20,6 +20,7 @@
 #include "network/frame/AsioInclude.h"
 #include "network/frame/FrameCodec.h"
 #include "server/Families.h"
+#include "server/RanchMiniGameFamily.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -229,6 +230,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallLobbyEventsFamily(*this, _options);
   InstallAdminCommandFamily(*this);
   InstallMailFamily(*this);
+  InstallRanchMiniGameFamily(*this, _options.captureSeed);
 }
 
 StandInServer::~StandInServer() { Stop(); }

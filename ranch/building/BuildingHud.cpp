@@ -35,7 +35,9 @@
 #include "ranch/building/BuildingHudWidgets.h"
 #include "ranch/building/BuildingUI.h"
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
+#include "ranch/building/ui/BuildingFountainUI.h"
 #include "ranch/building/ui/BuildingLevelUpUI.h"
+#include "ranch/building/ui/BuildingPubUI.h"
 #include "ranch/building/ui/IRanchBuildingUI.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/building/ui/UIAdProduce.h"
@@ -383,10 +385,17 @@ void BuildingHud::OnClickButtonWithType(EBuildingHudButton clickedButton) {
     case Btn::Btn_Tame:
     case Btn::Btn_Deposit:
     case Btn::Btn_Withdraw:
-    case Btn::Btn_Information:
     case Btn::Btn_Roulette:
-    case Btn::Btn_Craft:
+      _HideHudUI();
+      OpenLocked<BuildingFountainUI>(BuildingFountainUI::InputLockKey,
+                                     [id](BuildingFountainUI* window) { window->SetData(id); });
+      return;
     case Btn::Btn_야바위:
+      _HideHudUI();
+      OpenLocked<BuildingPubUI>(BuildingPubUI::InputLockKey, [id](BuildingPubUI* window) { window->SetData(id); });
+      return;
+    case Btn::Btn_Information:
+    case Btn::Btn_Craft:
       Engine::Log::Warningf("ranch: the {} screen of building {} does not open here",
                             BuildingUIDefine::HudButtonName(clickedButton), id);
       _HideHudUI();

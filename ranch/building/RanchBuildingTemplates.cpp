@@ -21,7 +21,9 @@
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingHudWidgets.h"
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
+#include "ranch/building/ui/BuildingFountainUI.h"
 #include "ranch/building/ui/BuildingLevelUpUI.h"
+#include "ranch/building/ui/BuildingPubUI.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/building/ui/UIAdProduce.h"
 #include "story/trigger/TriggerBinder.h"
@@ -147,6 +149,8 @@ void RanchBuildingTemplates::RegisterKinds() {
   Drovane::WindowTemplates::Register("UIAdProduce", &UIAdProduce::Make);
   Drovane::WindowTemplates::Register("BuildingCreateConditionPopup", &BuildingCreateConditionPopup::Make);
   Drovane::WindowTemplates::Register<BuildingStationUI>();
+  Drovane::WindowTemplates::Register("BuildingPubUI", &BuildingPubUI::Make);
+  Drovane::WindowTemplates::Register("BuildingFountainUI", &BuildingFountainUI::Make);
 }
 
 }  // namespace VantrelPuzzle::Ranch::Building::UI

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MiniGameFixture.h"
+#include "PellowGameRequestsA.h"
+#include "data/GameTime.h"
+#include "engine/anim/Animator.h"
+#include "framework/ui/DisableStateButton.h"
+#include "item/ComplexItemComponent.h"
+#include "item/RewardUI.h"
+#include "lobby/LobbyFixture.h"
+#include "network/state/ServerDataContainer.h"
+#include "ranch/building/ui/BuildingPubUI.h"
+#include "ranch/building/ui/CupAndBall.h"
+
+using VantrelPuzzle::Network::ServerDataContainer;
+using VantrelPuzzle::Ranch::Building::UI::BuildingPubUI;
+using VantrelPuzzle::Ranch::Building::UI::CupAndBallGame;
+using VantrelPuzzle::Ranch::Building::UI::CupAndBallGameCup;
+namespace CG = PellowShare::Packet::CGPacket;
+
+namespace {
+
+bool Triggered(const CupAndBallGameCup* cup, const std::string& name) {
+  for (const auto& c : cup->cupAnimator->calls())
+    if (c.kind == Engine::Animator::Call::Kind::SetTrigger && c.name == name) return true;
+  return false;
+}
+
+}  // namespace
+
+class PubWindowTest : public MiniGameBase<LobbyTest> {
+ protected:
+  void SetUp() override {
+    MiniGameBase<LobbyTest>::SetUp();
+    AddBox(14001, {{701, 501, 10}, {702, 502, 11}, {703, 503, 12}});
+    AddTrickery(1, 1, 14001);
+  }
+  static ServerDataContainer* M() { return ServerDataContainer::Instance(); }
+  BuildingPubUI* OpenPub(double hoursToNextGame) {
+    M()->PubData.nextRewardTime = VantrelPuzzle::GameTime::UtcNow().AddHours(hoursToNextGame);
+    UI()->Show<BuildingPubUI>([](BuildingPubUI* w) { w->SetData(14); });
+    Frame(4);
+    return Newest<BuildingPubUI>();
+  }
+  static bool StartDisabled(BuildingPubUI* w) { return w->startBtn->Disabled(); }
+  static CG::GCBuildingPubTrickeryAnsPacket Answer(std::vector<std::pair<int, int>> rewards) {
+    CG::GCBuildingPubTrickeryAnsPacket ans;
+    for (auto [id, amount] : rewards) {
+      PellowBase::SimpleRewardItem r;
+      r.ItemTableId = id;
+      r.ItemAmount = amount;
+      ans.RewardList.push_back(r);
+    }
+    return ans;
+  }
+};
+
+TEST_F(PubWindowTest, AvailabilityDrivesTheStartButtonAndTheWaitText) {
+  struct Case {
+    double hours;
+    bool available;
+  };
+  for (const Case& c : {Case{3.0, false}, Case{-1.0, true}}) {
+    SCOPED_TRACE(c.hours);
+    BuildingPubUI* pub = OpenPub(c.hours);
+    ASSERT_NE(pub, nullptr);
+    EXPECT_FALSE(pub->TestMode());
+    EXPECT_EQ(StartDisabled(pub), !c.available);
+    EXPECT_EQ(pub->coolBoxComponent->activeSelf(), !c.available);
+    EXPECT_EQ(pub->gameInfoText[0]->activeSelf(), c.available);
+    EXPECT_EQ(pub->gameInfoText[1]->activeSelf(), !c.available);
+    EXPECT_TRUE(pub->inputReadyComponents->activeSelf());
+    EXPECT_EQ(pub->cupGame->packages().size(), 3u);
+    pub->Close();
+    Frame(4);
+  }
+  // Opening plays sound 1, closing sound 3.
+  EXPECT_EQ(sounds, (std::vector<int>{1, 3, 1, 3}));
+}
+
+TEST_F(PubWindowTest, WithoutATrickeryRowNoGameCanStart) {
+  tables->buildingTrickeryTable = std::make_shared<VantrelPuzzle::Data::BuildingTrickeryTable>();
+  BuildingPubUI* pub = OpenPub(-1.0);
+  ASSERT_NE(pub, nullptr);
+  EXPECT_EQ(pub->trickeryData(), nullptr);
+  EXPECT_TRUE(StartDisabled(pub));
+  EXPECT_TRUE(pub->cupGame->packages().empty());
+  pub->Start야바위();
+  EXPECT_FALSE(pub->running());
+  EXPECT_GE(ErrorsWith("no trickery row"), 1u);
+}
+
+TEST_F(PubWindowTest, AnAnswerWithoutRewardsClosesTheWindow) {
+  BuildingPubUI* pub = OpenPub(-1.0);
+  ASSERT_NE(pub, nullptr);
+  pub->OnAnswer(Answer({}));
+  Frame(4);
+  EXPECT_TRUE(Open<BuildingPubUI>().empty());
+}
+
+TEST_F(PubWindowTest, WhicheverCupIsPickedRevealsTheGrantedReward) {
+  for (int picked : {0, 2}) {
+    SCOPED_TRACE(picked);
+    BuildingPubUI* pub = OpenPub(-1.0);
+    ASSERT_NE(pub, nullptr);
+    CupAndBallGame* game = pub->cupGame.Get();
+    pub->OnAnswer(Answer({{502, 11}}));
+    EXPECT_TRUE(pub->running());
+    EXPECT_TRUE(StartDisabled(pub));
+    EXPECT_FALSE(pub->inputReadyComponents->activeSelf());
+    EXPECT_EQ(M()->PubData.rewardList.size(), 1u);
+    // The won package leads the game's packages.
+    EXPECT_EQ(game->packages().front().RewardItemID, 502);
+    EXPECT_EQ(game->state(), CupAndBallGame::GameState::SHUFFLE);
+    // A pick during the shuffle does nothing.
+    game->OpenCup(game->cups[picked].Get());
+    EXPECT_EQ(game->state(), CupAndBallGame::GameState::SHUFFLE);
+    int frames = 0;
+    while (game->state() != CupAndBallGame::GameState::SELECT && frames < 64 * 60) {
+      Frame();
+      ++frames;
+    }
+    ASSERT_EQ(game->state(), CupAndBallGame::GameState::SELECT);
+    CupAndBallGameCup* cup = game->cups[picked].Get();
+    game->OpenCup(cup);
+    EXPECT_EQ(game->state(), CupAndBallGame::GameState::REWARD);
+    game->OpenCup(game->cups[1].Get());
+    Frame(4);
+    EXPECT_EQ(cup->itemIcon->ItemData()->ItemID(), 502);
+    EXPECT_EQ(cup->itemIcon->Amount(), 11);
+    EXPECT_TRUE(Triggered(cup, "open"));
+    for (int other = 0; other < 3; ++other) {
+      if (other == picked) continue;
+      EXPECT_FALSE(Triggered(game->cups[other].Get(), "open"));
+    }
+    // The reward window opens 1.5 s after the pick; its closing closes the pub.
+    EXPECT_TRUE(Open<VantrelPuzzle::GameItem::RewardUI>().empty());
+    Frame(100);
+    auto* reward = Newest<VantrelPuzzle::GameItem::RewardUI>();
+    ASSERT_NE(reward, nullptr);
+    reward->Close();
+    Frame(8);
+    EXPECT_TRUE(Open<BuildingPubUI>().empty());
+  }
+}
