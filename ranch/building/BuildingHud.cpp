@@ -34,7 +34,10 @@
 #include "ranch/building/AttractEffect.h"
 #include "ranch/building/BuildingHudWidgets.h"
 #include "ranch/building/BuildingUI.h"
+#include "ranch/building/ui/BuildingBankUI.h"
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
+#include "ranch/building/ui/BuildingForgeUI.h"
+#include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/ui/BuildingLevelUpUI.h"
 #include "ranch/building/ui/IRanchBuildingUI.h"
 #include "ranch/building/ui/TimeReduceUI.h"
@@ -380,12 +383,40 @@ void BuildingHud::OnClickButtonWithType(EBuildingHudButton clickedButton) {
     case Btn::Btn_AssignAll:
       Engine::Log::Error("건물에 캐릭터 배치하는 기능 없어짐.");
       return;
-    case Btn::Btn_Tame:
     case Btn::Btn_Deposit:
     case Btn::Btn_Withdraw:
-    case Btn::Btn_Information:
-    case Btn::Btn_Roulette:
+      OpenLocked<BuildingBankUI>(BuildingBankUI::OnOpenInputLockKey, {});
+      _HideHudUI();
+      return;
+    case Btn::Btn_Information: {
+      // The window shows the records as the server has them now.
+      auto open = [id] {
+        OpenLocked<BuildingInfoUI>(Drovane::Utils::AutoKeyGen(),
+                                   [id](BuildingInfoUI* window) { window->InitData(id); });
+      };
+      _HideHudUI();
+      if (id == static_cast<int>(PellowBase::BuildingType::Warehouse)) {
+        Network::GameSession* session = Session();
+        if (!session) return open();
+        session->SendPacketAutoLockT<CG::GCBuildingWarehouseInfoAnsPacket>(
+            std::make_unique<CG::CGBuildingWarehouseInfoReqPacket>(), CGPacketId::GC_BuildingWarehouseInfoAnsPacketId,
+            std::function<void(CG::GCBuildingWarehouseInfoAnsPacket&)>(
+                [open](CG::GCBuildingWarehouseInfoAnsPacket&) { open(); }));
+        return;
+      }
+      const Data::DataTable* tables = Data::DataTable::Instance();
+      if (!Session() || !tables || !tables->buildingProduceTable || !tables->buildingProduceTable->GetData(id))
+        return open();
+      _SendProduceInfo(open);
+      return;
+    }
     case Btn::Btn_Craft:
+      OpenLocked<BuildingForgeUI>(BuildingForgeUI::InputLockKey,
+                                  [id](BuildingForgeUI* window) { window->SetData(id); });
+      _HideHudUI();
+      return;
+    case Btn::Btn_Tame:
+    case Btn::Btn_Roulette:
     case Btn::Btn_야바위:
       Engine::Log::Warningf("ranch: the {} screen of building {} does not open here",
                             BuildingUIDefine::HudButtonName(clickedButton), id);
