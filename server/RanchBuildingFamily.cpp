@@ -9,11 +9,14 @@
 //   "ranch.building" building id  "level created lastUpdated end originEnd"
 //   "ranch.produce"  building id  "start"        production accrues from start
 //   "ranch.adharvest" 0           "day count"    advert harvests of a UTC day
+//   "ranch.bank"     bank row id  "amount return rate created end"  the one deposit
+//   "ranch.craft"    craft id     "recipe start end complete originEnd" (originEnd absent: the end)
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -25,6 +28,7 @@
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -47,6 +51,12 @@ using PacketPtr = StandInServer::PacketPtr;
 constexpr const char* kBuilding = "ranch.building";
 constexpr const char* kProduce = "ranch.produce";
 constexpr const char* kAdHarvest = "ranch.adharvest";
+constexpr const char* kBank = "ranch.bank";
+constexpr const char* kCraft = "ranch.craft";
+constexpr int32_t kForgeBuilding = 16;
+constexpr int32_t kBankBuilding = 13;
+constexpr int32_t kPaidDiamond = 2001;
+constexpr int32_t kFreeDiamond = 3001;
 // Advert harvests a player may claim per UTC day.
 constexpr int64_t kAdHarvestsPerDay = 5;
 
@@ -70,6 +80,21 @@ struct LevelRow {
   std::vector<int32_t> quests;
   std::vector<std::pair<int32_t, int64_t>> costs;  // item id, count
   int64_t requireTime = 0;
+};
+
+struct BankRow {
+  int64_t amount = 0;
+  int32_t days = 0;
+  int32_t rate = 0;
+};
+
+struct RecipeRow {
+  int32_t resultId = 0;
+  int64_t resultCount = 0;
+  std::vector<std::pair<int32_t, int64_t>> materials;
+  int64_t gold = 0;
+  int64_t seconds = 0;
+  int32_t unlockLevel = INT32_MAX;  // the lowest forge level of a craft row naming it
 };
 
 struct ProduceRow {
@@ -103,6 +128,23 @@ class BuildingTables {
     return it == _itemValues.end() ? 0 : it->second;
   }
   bool IsTimeReduceItem(int32_t itemId) const { return _timeReduce.contains(itemId); }
+  const RecipeRow* Recipe(int32_t id) const {
+    auto it = _recipes.find(id);
+    return it == _recipes.end() ? nullptr : &it->second;
+  }
+  int32_t BuildingConfig(const std::string& key, int32_t fallback) const {
+    auto it = _buildingConfig.find(key);
+    return it == _buildingConfig.end() ? fallback : it->second;
+  }
+  int32_t GoldId() const {
+    for (auto& [id, type] : _itemTypes)
+      if (type == ItemType::Gold) return id;
+    return 1001;
+  }
+  const BankRow* Bank(int32_t id) const {
+    auto it = _bank.find(id);
+    return it == _bank.end() ? nullptr : &it->second;
+  }
   int32_t Config(const std::string& key, int32_t fallback) const {
     auto it = _config.find(key);
     return it == _config.end() ? fallback : it->second;
@@ -139,13 +181,41 @@ class BuildingTables {
       _itemValues[IntOf(row, "Id")] = IntOf(row, "Value");
     }
     for (auto& row : TableRows(root + "/tables/BuildingTimeReduceTable.json")) _timeReduce.insert(IntOf(row, "ItemId"));
-    std::ifstream in(root + "/tables/CommonConfigTable.json");
+    for (auto& row : TableRows(root + "/tables/BuildingBankTable.json")) {
+      auto amount = row.find("DepositAmount");
+      _bank[IntOf(row, "Id")] = {amount != row.end() && amount->is_number_integer() ? amount->get<int64_t>() : 0,
+                                 IntOf(row, "DepositDays"), IntOf(row, "DepositRate")};
+    }
+    for (auto& row : TableRows(root + "/tables/BuildingCraftRecipeTable.json")) {
+      RecipeRow recipe;
+      recipe.resultId = IntOf(row, "CraftResultItemID");
+      auto count = row.find("CraftResultItemCount");
+      recipe.resultCount = count != row.end() && count->is_number_integer() ? count->get<int64_t>() : 0;
+      const auto ids = IntsOf(row, "CraftMaterialItemID_array");
+      const auto amounts = IntsOf(row, "CraftMaterialItemCount_array");
+      for (size_t i = 0; i < std::min(ids.size(), amounts.size()); ++i)
+        if (ids[i] != 0 && amounts[i] > 0) recipe.materials.emplace_back(static_cast<int32_t>(ids[i]), amounts[i]);
+      auto gold = row.find("GoldCostValue");
+      recipe.gold = gold != row.end() && gold->is_number_integer() ? gold->get<int64_t>() : 0;
+      recipe.seconds = std::max(0, IntOf(row, "CraftRequireTime"));
+      _recipes[IntOf(row, "Id")] = std::move(recipe);
+    }
+    for (auto& row : TableRows(root + "/tables/BuildingCraftTable.json"))
+      for (int64_t id : IntsOf(row, "CraftRecipeID_array"))
+        if (auto it = _recipes.find(static_cast<int32_t>(id)); it != _recipes.end())
+          it->second.unlockLevel = std::min(it->second.unlockLevel, IntOf(row, "CraftLevelGroupIndex"));
+    _ReadKeyValues(root + "/tables/CommonConfigTable.json", _config);
+    _ReadKeyValues(root + "/tables/BuildingConfigTable.json", _buildingConfig);
+  }
+
+  static void _ReadKeyValues(const std::string& path, std::map<std::string, int32_t>& out) {
+    std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     auto doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (!doc.is_discarded() && doc.is_object() && doc.contains("keyValues") && doc["keyValues"].is_object())
       for (auto& [key, value] : doc["keyValues"].items())
-        if (value.is_number_integer()) _config[key] = value.get<int32_t>();
+        if (value.is_number_integer()) out[key] = value.get<int32_t>();
   }
 
   std::once_flag _once;
@@ -154,12 +224,33 @@ class BuildingTables {
   std::map<int32_t, ItemType> _itemTypes;
   std::map<int32_t, int32_t> _itemValues;
   std::set<int32_t> _timeReduce;
+  std::map<int32_t, BankRow> _bank;
+  std::map<int32_t, RecipeRow> _recipes;
+  std::map<std::string, int32_t> _buildingConfig;
   std::map<std::string, int32_t> _config;
 };
 
+// The tables of the server handling the request on this thread: servers of
+// one process (tests) may read different asset folders.
+thread_local BuildingTables* tCurrentTables = nullptr;
+
 BuildingTables& Tables() {
-  static BuildingTables tables;
-  return tables;
+  static BuildingTables empty;
+  return tCurrentTables ? *tCurrentTables : empty;
+}
+
+void UseTables(const ServerOptions& options) {
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<BuildingTables>> byAssets;
+  BuildingTables* tables = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& slot = byAssets[options.assetsPath];
+    if (!slot) slot = std::make_unique<BuildingTables>();
+    tables = slot.get();
+  }
+  tables->Load(options);
+  tCurrentTables = tables;
 }
 
 // Milliseconds: a level-up reduced within the second it began still ends after it began.
@@ -249,7 +340,7 @@ const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans
   }
   ans.ErrorCode = RowText::TakeError(c, id);
   if (ans.ErrorCode != ContentsErrorCode::SUCCESS) return nullptr;
-  Tables().Load(c.options);
+  UseTables(c.options);
   return req;
 }
 
@@ -515,6 +606,247 @@ std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& req
   return Reply(std::move(ans), std::move(notifies));
 }
 
+// ---- bank ----
+
+// What a deposit pays back, as the bank screen previews it: single precision,
+// halves to the even neighbour.
+int64_t BankReturn(int64_t amount, int32_t rate) {
+  const float value = (static_cast<float>(rate) / 10000.0f + 1.0f) * static_cast<float>(amount);
+  return static_cast<int32_t>(std::nearbyint(value));
+}
+
+std::optional<PellowBase::BuildingDepositData> StoredDeposit(GameContext& c) {
+  for (auto& [id, body] : c.store.Rows(c.userId, kBank)) {
+    std::istringstream in(body);
+    PellowBase::BuildingDepositData d;
+    int64_t created = 0, end = 0;
+    if (id <= 0 || id > INT16_MAX || !(in >> d.DepositAmount >> d.ReturnAmount >> d.Rate >> created >> end)) {
+      Engine::Log::Warningf("standin: bank row {} of user {} is malformed; skipped", id, c.userId);
+      continue;
+    }
+    d.BuildingTableId = kBankBuilding;
+    d.DepositTableId = static_cast<int16_t>(id);
+    d.CreatedTime = At(AsMs(created));
+    d.EndTime = At(AsMs(end));
+    return d;
+  }
+  return std::nullopt;
+}
+
+std::vector<PacketPtr> BankInfo(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingBankDepositInfoAnsPacket>();
+  if (Begin<CG::CGBuildingBankDepositInfoReqPacket>(c, request, *ans,
+                                                    CGPacketId::CG_BuildingBankDepositInfoReqPacketId))
+    if (auto d = StoredDeposit(c)) ans->datas.push_back(*d);
+  return Reply(std::move(ans));
+}
+
+std::vector<PacketPtr> Deposit(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingBankDepositAnsPacket>();
+  const auto* req =
+      Begin<CG::CGBuildingBankDepositReqPacket>(c, request, *ans, CGPacketId::CG_BuildingBankDepositReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  const int64_t now = Now();
+  ans->ServerNowTime = At(now);
+  const BankRow* row = Tables().Bank(req->DepositTableId);
+  if (StoredDeposit(c))
+    ans->ErrorCode = ContentsErrorCode::ALREADY_HAVE_DEPOSIT;
+  else if (!row || row->amount <= 0 || row->days <= 0 || !Load(c, kBankBuilding))
+    ans->ErrorCode = ContentsErrorCode::INVALID_DEPOSIT_DATA;
+  else if (Held(c, kPaidDiamond) < row->amount)
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_DEPOSIT_AMOUNT;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies = Take(c, {{kPaidDiamond, row->amount}});
+  const int64_t end = now + static_cast<int64_t>(row->days) * 86400 * kSecond;
+  const int64_t back = BankReturn(row->amount, row->rate);
+  c.store.PutRow(c.userId, kBank, req->DepositTableId,
+                 std::to_string(row->amount) + " " + std::to_string(back) + " " + std::to_string(row->rate) + " " +
+                     std::to_string(now) + " " + std::to_string(end));
+  ans->data = StoredDeposit(c);
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingBankWithdrawalAnsPacket>();
+  const auto* req =
+      Begin<CG::CGBuildingBankWithdrawalReqPacket>(c, request, *ans, CGPacketId::CG_BuildingBankWithdrawalReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  const int64_t now = Now();
+  ans->ServerNowTime = At(now);
+  auto deposit = StoredDeposit(c);
+  if (!deposit)
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA;
+  else if (deposit->EndTime.ToUnixMilliseconds() > now)
+    ans->ErrorCode = ContentsErrorCode::DO_NOT_OVER_WITHDRAWAL_ENDTIME;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  c.store.DeleteRow(c.userId, kBank, deposit->DepositTableId);
+  std::vector<PacketPtr> notifies;
+  if (deposit->ReturnAmount > 0) {
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = kFreeDiamond;
+    item.ItemAmount = deposit->ReturnAmount;
+    notifies = RewardRows::Grant(c, Tables(), {item});
+  }
+  ans->data = *deposit;
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+// ---- forge ----
+
+struct StoredCraft {
+  int64_t id = 0, recipe = 0, start = 0, end = 0, complete = 0, originEnd = 0;
+  std::string Body() const {
+    return std::to_string(recipe) + " " + std::to_string(start) + " " + std::to_string(end) + " " +
+           std::to_string(complete) + " " + std::to_string(originEnd);
+  }
+  PellowBase::CraftData Record() const {
+    PellowBase::CraftData c;
+    c.CraftId = id;
+    c.RecipeId = static_cast<int32_t>(recipe);
+    c.StartTime = At(start);
+    c.EndTime = At(end);
+    c.OriginEndTime = At(originEnd);
+    c.Complete = static_cast<uint8_t>(complete != 0);
+    return c;
+  }
+};
+
+std::vector<StoredCraft> StoredCrafts(GameContext& c) {
+  std::vector<StoredCraft> out;
+  for (auto& [id, body] : c.store.Rows(c.userId, kCraft)) {
+    std::istringstream in(body);
+    StoredCraft s;
+    s.id = id;
+    if (!(in >> s.recipe >> s.start >> s.end >> s.complete)) {
+      Engine::Log::Warningf("standin: craft row {} of user {} is malformed; skipped", id, c.userId);
+      continue;
+    }
+    if (!(in >> s.originEnd)) s.originEnd = s.end;
+    for (int64_t* t : {&s.start, &s.end, &s.originEnd}) *t = AsMs(*t);
+    out.push_back(s);
+  }
+  return out;
+}
+
+std::optional<StoredCraft> FindCraft(GameContext& c, int64_t craftId) {
+  for (const StoredCraft& s : StoredCrafts(c))
+    if (s.id == craftId) return s;
+  return std::nullopt;
+}
+
+std::vector<PacketPtr> CraftInfo(GameContext& c, const PellowBase::PacketBase& request) {
+  // The answer carries no code: a request before login lists nothing.
+  auto ans = std::make_unique<CG::GCCraftDataAnsPacket>();
+  if (dynamic_cast<const CG::CGCraftDataReqPacket*>(&request) && c.userId != 0)
+    for (const StoredCraft& s : StoredCrafts(c)) ans->CraftDataList.push_back(s.Record());
+  return Reply(std::move(ans));
+}
+
+std::vector<PacketPtr> StartCraft(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCStartCraftAnsPacket>();
+  const auto* req = Begin<CG::CGStartCraftReqPacket>(c, request, *ans, CGPacketId::CG_StartCraftReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  const RecipeRow* recipe = Tables().Recipe(req->RecipeId);
+  auto forge = Load(c, kForgeBuilding);
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  if (recipe) {
+    costs = recipe->materials;
+    if (recipe->gold > 0) costs.emplace_back(Tables().GoldId(), recipe->gold);
+  }
+  if (!recipe) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (!forge || forge->level < recipe->unlockLevel) {
+    ans->ErrorCode = ContentsErrorCode::UNAVAILABLE_CRAFT_RECIPE;
+  } else if (static_cast<int64_t>(StoredCrafts(c).size()) >=
+             std::max(0, Tables().BuildingConfig("ForgeBaseCraftSlotCount", 0))) {
+    ans->ErrorCode = ContentsErrorCode::OVER_MAX_CRAFT_RECIPE_SLOT;
+  } else if (!Affordable(c, costs)) {
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies = Take(c, costs);
+  const int64_t now = Now();
+  StoredCraft s;
+  for (const StoredCraft& other : StoredCrafts(c)) s.id = std::max(s.id, other.id);
+  s.id += 1;
+  s.recipe = req->RecipeId;
+  s.start = now;
+  // A craft without a time still runs for a second, so it passes through the collection.
+  s.end = s.originEnd = now + std::max<int64_t>(recipe->seconds, 1) * kSecond;
+  c.store.PutRow(c.userId, kCraft, s.id, s.Body());
+  ans->CraftId = s.id;
+  ans->RecipeId = req->RecipeId;
+  ans->StartTime = At(s.start);
+  ans->EndTime = At(s.end);
+  ans->OriginEndTime = At(s.originEnd);
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+std::vector<PacketPtr> EndCraft(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEndCraftAnsPacket>();
+  const auto* req = Begin<CG::CGEndCraftReqPacket>(c, request, *ans, CGPacketId::CG_EndCraftReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->CraftId = req->CraftId;
+  auto craft = FindCraft(c, req->CraftId);
+  const RecipeRow* recipe = craft ? Tables().Recipe(static_cast<int32_t>(craft->recipe)) : nullptr;
+  if (!craft || !recipe)
+    ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_CRAFT_DATA;
+  else if (craft->end > Now())
+    ans->ErrorCode = ContentsErrorCode::NOT_CRAFT_ENDED_YET;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  c.store.DeleteRow(c.userId, kCraft, craft->id);
+  PellowBase::SimpleRewardItem item;
+  item.ItemTableId = recipe->resultId;
+  item.ItemAmount = recipe->resultCount;
+  std::vector<PacketPtr> notifies;
+  if (item.ItemAmount > 0) notifies = RewardRows::Grant(c, Tables(), {item});
+  ans->CraftResultItem = item;
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+std::vector<PacketPtr> ReduceCraft(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCCraftReduceEndTimeAnsPacket>();
+  const auto* req =
+      Begin<CG::CGCraftReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_CraftReduceEndTimeReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->CraftId = req->CraftId;
+  const int64_t now = Now();
+  auto craft = FindCraft(c, req->CraftId);
+  const auto type = Tables().TypeOf(req->ItemTableId);
+  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  if (!craft) {
+    ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_CRAFT_DATA;
+  } else if (craft->end <= now) {
+    ans->ErrorCode = ContentsErrorCode::ALREADY_CRAFT_COMPLETED;
+  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (diamond) {
+    const int64_t remaining = craft->end - now;
+    const int64_t cost =
+        (remaining + 600 * kSecond - 1) / (600 * kSecond) * Tables().Config("ImmediatelyCompleteConstant", 10);
+    const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+    if (free + paid < cost) {
+      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    } else {
+      if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
+      if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
+    }
+  } else if (Held(c, req->ItemTableId) < 1) {
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  } else {
+    costs.emplace_back(req->ItemTableId, 1);
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies = Take(c, costs);
+  craft->end = diamond ? now : std::max(now, craft->end - Tables().ItemValue(req->ItemTableId) * kSecond);
+  c.store.PutRow(c.userId, kCraft, craft->id, craft->Body());
+  ans->StartTime = At(craft->start);
+  ans->EndTime = At(craft->end);
+  ans->OriginEndTime = At(craft->originEnd);
+  return Reply(std::move(ans), std::move(notifies));
+}
+
 }  // namespace
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
@@ -546,10 +878,17 @@ void InstallRanchBuildingFamily(StandInServer& server) {
   server.AddBuiltIn(id(CGPacketId::CG_BuildingProduceInfoReqPacketId), ProduceInfo);
   server.AddBuiltIn(id(CGPacketId::CG_BuildingWarehouseInfoReqPacketId), WarehouseInfo);
   server.AddBuiltIn(id(CGPacketId::CG_BuildingProduceGainReqPacketId), Harvest);
+  server.AddBuiltIn(id(CGPacketId::CG_BuildingBankDepositInfoReqPacketId), BankInfo);
+  server.AddBuiltIn(id(CGPacketId::CG_BuildingBankDepositReqPacketId), Deposit);
+  server.AddBuiltIn(id(CGPacketId::CG_BuildingBankWithdrawalReqPacketId), Withdraw);
+  server.AddBuiltIn(id(CGPacketId::CG_CraftDataReqPacketId), CraftInfo);
+  server.AddBuiltIn(id(CGPacketId::CG_StartCraftReqPacketId), StartCraft);
+  server.AddBuiltIn(id(CGPacketId::CG_EndCraftReqPacketId), EndCraft);
+  server.AddBuiltIn(id(CGPacketId::CG_CraftReduceEndTimeReqPacketId), ReduceCraft);
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     std::vector<PacketPtr> out;
     if (c.userId == 0) return out;
-    Tables().Load(c.options);
+    UseTables(c.options);
     auto all = std::make_unique<CG::GCBuildingProduceInfoDataAllAnsPacket>();
     FillProduce(c, *all, std::nullopt);
     out.push_back(std::move(all));

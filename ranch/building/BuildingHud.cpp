@@ -34,8 +34,11 @@
 #include "ranch/building/AttractEffect.h"
 #include "ranch/building/BuildingHudWidgets.h"
 #include "ranch/building/BuildingUI.h"
+#include "ranch/building/ui/BuildingBankUI.h"
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
+#include "ranch/building/ui/BuildingForgeUI.h"
 #include "ranch/building/ui/BuildingFountainUI.h"
+#include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/ui/BuildingLevelUpUI.h"
 #include "ranch/building/ui/BuildingPubUI.h"
 #include "ranch/building/ui/IRanchBuildingUI.h"
@@ -382,9 +385,38 @@ void BuildingHud::OnClickButtonWithType(EBuildingHudButton clickedButton) {
     case Btn::Btn_AssignAll:
       Engine::Log::Error("건물에 캐릭터 배치하는 기능 없어짐.");
       return;
-    case Btn::Btn_Tame:
     case Btn::Btn_Deposit:
     case Btn::Btn_Withdraw:
+      OpenLocked<BuildingBankUI>(BuildingBankUI::OnOpenInputLockKey, {});
+      _HideHudUI();
+      return;
+    case Btn::Btn_Information: {
+      // The window shows the records as the server has them now.
+      auto open = [id] {
+        OpenLocked<BuildingInfoUI>(Drovane::Utils::AutoKeyGen(),
+                                   [id](BuildingInfoUI* window) { window->InitData(id); });
+      };
+      _HideHudUI();
+      if (id == static_cast<int>(PellowBase::BuildingType::Warehouse)) {
+        Network::GameSession* session = Session();
+        if (!session) return open();
+        session->SendPacketAutoLockT<CG::GCBuildingWarehouseInfoAnsPacket>(
+            std::make_unique<CG::CGBuildingWarehouseInfoReqPacket>(), CGPacketId::GC_BuildingWarehouseInfoAnsPacketId,
+            std::function<void(CG::GCBuildingWarehouseInfoAnsPacket&)>(
+                [open](CG::GCBuildingWarehouseInfoAnsPacket&) { open(); }));
+        return;
+      }
+      const Data::DataTable* tables = Data::DataTable::Instance();
+      if (!Session() || !tables || !tables->buildingProduceTable || !tables->buildingProduceTable->GetData(id))
+        return open();
+      _SendProduceInfo(open);
+      return;
+    }
+    case Btn::Btn_Craft:
+      OpenLocked<BuildingForgeUI>(BuildingForgeUI::InputLockKey,
+                                  [id](BuildingForgeUI* window) { window->SetData(id); });
+      _HideHudUI();
+      return;
     case Btn::Btn_Roulette:
       _HideHudUI();
       OpenLocked<BuildingFountainUI>(BuildingFountainUI::InputLockKey,
@@ -394,8 +426,7 @@ void BuildingHud::OnClickButtonWithType(EBuildingHudButton clickedButton) {
       _HideHudUI();
       OpenLocked<BuildingPubUI>(BuildingPubUI::InputLockKey, [id](BuildingPubUI* window) { window->SetData(id); });
       return;
-    case Btn::Btn_Information:
-    case Btn::Btn_Craft:
+    case Btn::Btn_Tame:
       Engine::Log::Warningf("ranch: the {} screen of building {} does not open here",
                             BuildingUIDefine::HudButtonName(clickedButton), id);
       _HideHudUI();

@@ -20,8 +20,11 @@
 #include "ranch/building/AttractEffect.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingHudWidgets.h"
+#include "ranch/building/ui/BuildingBankUI.h"
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
+#include "ranch/building/ui/BuildingForgeUI.h"
 #include "ranch/building/ui/BuildingFountainUI.h"
+#include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/ui/BuildingLevelUpUI.h"
 #include "ranch/building/ui/BuildingPubUI.h"
 #include "ranch/building/ui/TimeReduceUI.h"
@@ -148,6 +151,10 @@ void RanchBuildingTemplates::RegisterKinds() {
   Drovane::WindowTemplates::Register("TimeReduceUI", &TimeReduceUI::Make);
   Drovane::WindowTemplates::Register("UIAdProduce", &UIAdProduce::Make);
   Drovane::WindowTemplates::Register("BuildingCreateConditionPopup", &BuildingCreateConditionPopup::Make);
+  Drovane::WindowTemplates::Register("BuildingBankUI", &BuildingBankUI::Make);
+  Drovane::WindowTemplates::Register("BuildingInfoUI", &BuildingInfoUI::Make);
+  Drovane::WindowTemplates::Register("BuildingForgeUI", &BuildingForgeUI::Make);
+  Drovane::WindowTemplates::Register("BuildingForgeRecipeUI", &BuildingForgeRecipeUI::Make);
   Drovane::WindowTemplates::Register<BuildingStationUI>();
   Drovane::WindowTemplates::Register("BuildingPubUI", &BuildingPubUI::Make);
   Drovane::WindowTemplates::Register("BuildingFountainUI", &BuildingFountainUI::Make);
