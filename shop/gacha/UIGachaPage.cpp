@@ -182,7 +182,12 @@ void UIGachaPage::InitPage() {
     Lock::CancelLock(_LockKey);
     if (UIGachaPage* page = self.Get()) page->Close();
   };
-  if (!session) return fail(ContentsErrorCode::NETWORK_STATE_UNSTABLE);
+  if (!session) {
+    // Offline (no game session at all): the page shows the mirror's last state.
+    Engine::Log::Warning("gacha: no game session; the page shows the last known buy counts");
+    Lock::CancelLock(_LockKey);
+    return _InitShopData();
+  }
   session->SendPacket<CG::GCShopMainUserStateAnsPacket>(
       std::make_unique<CG::CGShopMainUserStateReqPacket>(), CGPacketId::GC_ShopMainUserStateAnsPacketId,
       std::function<void(CG::GCShopMainUserStateAnsPacket&)>([self](CG::GCShopMainUserStateAnsPacket& ans) {

@@ -418,16 +418,11 @@ TEST_F(LobbyWindows, TheGachaSceneShowsTheGachaPageAndLiftsItsLock) {
   auto* go = Engine::GameObject::Create("gacha");
   auto* scene = go->AddComponent<VantrelPuzzle::Lobby::CharacterGachaScene>();
   scene->lockImage = Engine::GameObject::Create("lock");
-  const Engine::Ref<Engine::GameObject> lock = scene->lockImage;
   scene->OnSceneStart();
   Frame(3);
-  // Without a server the page cannot ask for the buy counts: it lets go of its
-  // lock and closes.
-  EXPECT_TRUE(Logged("gacha: the buy counts were not answered"));
+  EXPECT_EQ(Open<VantrelPuzzle::Shop::UIGachaPage>().size(), 1u);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Shop::UIGachaPage::_LockKey));
-  EXPECT_TRUE(Open<VantrelPuzzle::Shop::UIGachaPage>().empty());
-  // Leaving for the ranch may already have taken the scene's objects.
-  EXPECT_TRUE(!lock.Get() || !lock->activeSelf());
+  EXPECT_FALSE(scene->lockImage->activeSelf());
   EXPECT_TRUE(Logged("가챠 씬 시작"));
 }
 
