@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
-#include "shop/MailUI.h"
+#include "shop/gacha/UIGachaPage.h"
 
 namespace VantrelPuzzle::Lobby {
 

@@ -51,6 +51,8 @@
 #include "shop/ShopPurchaseServices.h"
 #include "shop/UIShop.h"
 #include "shop/UIShopProductInfo.h"
+#include "shop/gacha/UIGachaPage.h"
+#include "shop/gacha/UIGachaRateInfo.h"
 #include "stage/StageWindows.h"
 #include "stage/SearchAreaUI.h"
 #include "stage/UIStageEnterPop.h"
@@ -185,7 +187,8 @@ void RegisterWindows() {
   WindowTemplates::Register("MailUI", &Mail::MailUI::Make);
   WindowTemplates::Register("ConditionViewer", &Condition::ConditionViewer::Make);
   Condition::ConditionViewer::InstallStageConditionPopup();
-  WindowTemplates::Register<Shop::UIGachaPage>();
+  WindowTemplates::Register("UIGachaPage", &Shop::UIGachaPage::Make);
+  WindowTemplates::Register("UIGachaRateInfo", &Shop::UIGachaRateInfo::Make);
   CommonWindows::Register();
   GameItem::RewardUI::Register();
   GameItem::FullScreenAniDiamondReward::Register();

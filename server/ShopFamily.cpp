@@ -5,6 +5,8 @@
 //   StageShopFamily.cpp) "shopbuy"       key merchandise id   day=N;dayAt=S;week=N;weekAt=S;month=N;monthAt=S;total=N
 //                                        (the period counts hold for the period starting at unix second S)
 //   "shop_receipt"  key token digest     one row per granted receipt token
+//   "gachawish"     key gacha id         the gacha's limited-wish points
+//   "gachapoint"    key 0                total=N, the cards drawn over all gachas
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/GachaPicks.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
@@ -87,6 +91,21 @@ class ShopTables {
     auto it = _walletIds.find(type);
     return it == _walletIds.end() ? 0 : it->second;
   }
+  // The item's `Value` (a box's reward group); 0 without a row.
+  int64_t ValueOf(int32_t itemId) const {
+    auto it = _itemValues.find(itemId);
+    return it == _itemValues.end() ? 0 : it->second;
+  }
+  // The entries of a reward group, over all its packages.
+  std::vector<GachaPicks::Entry> GroupEntries(int64_t groupId) const {
+    std::vector<GachaPicks::Entry> out;
+    auto group = _groups.find(groupId);
+    if (group == _groups.end()) return out;
+    for (int32_t package : group->second)
+      if (auto it = _packages.find(package); it != _packages.end())
+        out.insert(out.end(), it->second.begin(), it->second.end());
+    return out;
+  }
 
  private:
   void _Load(const ServerOptions& options) {
@@ -131,7 +150,13 @@ class ShopTables {
       const auto type = static_cast<ItemType>(IntOf(row, "Type"));
       _itemTypes[IntOf(row, "Id")] = type;
       _walletIds.try_emplace(type, IntOf(row, "Id"));
+      _itemValues[IntOf(row, "Id")] = LongOf(row, "Value");
     }
+    for (auto& row : TableRows(root + "/tables/RewardInfoTable.json", "data"))
+      _groups[LongOf(row, "RewardGroupID")].push_back(IntOf(row, "RewardPackageID"));
+    for (auto& row : TableRows(root + "/tables/RewardPackageInfoTable.json"))
+      _packages[IntOf(row, "RewardPackageID")].push_back(GachaPicks::Entry{
+          IntOf(row, "RewardItemID"), LongOf(row, "RewardItemCount"), LongOf(row, "RelativeGetRate")});
   }
 
   std::once_flag _once;
@@ -139,6 +164,9 @@ class ShopTables {
   std::vector<PellowBase::ShopGachaData> _gachas;
   std::map<int32_t, ItemType> _itemTypes;
   std::map<ItemType, int32_t> _walletIds;
+  std::map<int32_t, int64_t> _itemValues;
+  std::map<int64_t, std::vector<int32_t>> _groups;
+  std::map<int32_t, std::vector<GachaPicks::Entry>> _packages;
 };
 
 // One set per assets folder, so servers over different folders keep their own.
@@ -315,9 +343,9 @@ ContentsErrorCode CheckPurchase(GameContext& c, const PellowBase::ShopMerchandis
   return code;
 }
 
-int64_t Held(GameContext& c, int32_t itemId) {
+int64_t Held(GameContext& c, int32_t itemId, const char* family = "assets") {
   bool present = false;
-  return itemId == 0 ? 0 : RewardRows::StoredAmount(c, "assets", itemId, present);
+  return itemId == 0 ? 0 : RewardRows::StoredAmount(c, family, itemId, present);
 }
 
 // Takes the cost (free diamonds before cash ones); false when too little is held.
@@ -352,6 +380,74 @@ bool Pay(GameContext& c, const PellowBase::ShopMerchandiseData& d, PacketList& o
   return true;
 }
 
+const PellowBase::ShopGachaData* GachaOf(GameContext& c, int32_t gachaId) {
+  if (gachaId == 0) return nullptr;
+  const auto& gachas = Tables(c).Gachas();
+  auto it = std::find_if(gachas.begin(), gachas.end(), [&](auto& g) { return g.GachaId == gachaId; });
+  return it == gachas.end() ? nullptr : &*it;
+}
+
+// Takes `count` tickets when the player holds that many; false otherwise.
+bool PayTickets(GameContext& c, int32_t ticketId, int64_t count, PacketList& out) {
+  if (ticketId < 1) return false;
+  const int64_t have = Held(c, ticketId, "items");
+  if (have < count) return false;
+  c.store.PutRow(c.userId, "items", ticketId, std::to_string(have - count));
+  auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
+  PellowBase::Item item;
+  item.Id = ticketId;
+  item.TableId = ticketId;
+  item.Amount = have - count;
+  notify->Item = item;
+  out.push_back(std::move(notify));
+  return true;
+}
+
+// A draw of a gacha's product: one card, or ten for its ten-draw; tickets pay
+// when held (1, or 10), else the product's cost. Wish points rise by the
+// gacha's points per card up to its maximum, the total points by 1 per card.
+ContentsErrorCode Draw(GameContext& c, const PellowBase::ShopGachaData& gacha, const PellowBase::ShopMerchandiseData& d,
+                       PacketList& out, std::vector<PellowBase::SimpleRewardItem>& drawn) {
+  const ShopTables& tables = Tables(c);
+  const int64_t cards = d.MerchandiseId == gacha.Gacha10MerchandiseId ? 10 : 1;
+  const auto entries = GachaPicks::Drawable(tables.GroupEntries(tables.ValueOf(d.RewardId)));
+  if (entries.empty()) {
+    Engine::Log::Errorf("standin: gacha {} product {} draws from no entry", gacha.GachaId, d.MerchandiseId);
+    return ContentsErrorCode::INVALID_SHOP_TABLE_DATA;
+  }
+  const bool paidByTicket = d.CostType != ShopCostType::CostFree && PayTickets(c, gacha.GachaTicketId, cards, out);
+  if (!paidByTicket && !Pay(c, d, out))
+    return d.CostType == ShopCostType::CostDia ? ContentsErrorCode::NOT_ENOUGH_SHOP_COST_DIAMOND
+                                               : ContentsErrorCode::NOT_ENOUGH_SHOP_COST;
+  Fields points;
+  if (auto row = c.store.GetRow(c.userId, "gachapoint", 0)) points = RowText::Parse(*row);
+  const int64_t before = Num(points, "total");
+  std::mt19937_64 random(c.options.captureSeed ^ (static_cast<uint64_t>(c.userId) * 0x9E3779B97F4A7C15ull) ^
+                         static_cast<uint64_t>(before));
+  // Seeded by the server's seed, the account and its number of cards so far,
+  // so a restart on the same database draws on from where it was.
+  for (int64_t i = 0; i < cards; ++i) {
+    const auto& e = GachaPicks::Pick(entries, random);
+    auto same = std::find_if(drawn.begin(), drawn.end(), [&](auto& r) { return r.ItemTableId == e.itemId; });
+    if (same == drawn.end()) {
+      PellowBase::SimpleRewardItem item;
+      item.ItemTableId = e.itemId;
+      drawn.push_back(item);
+      same = drawn.end() - 1;
+    }
+    same->ItemAmount += e.count;
+  }
+  for (auto& p : RewardRows::Grant(c, tables, drawn, PellowBase::AssetUpdateReason::ShopMain_Purchase))
+    out.push_back(std::move(p));
+  points["total"] = std::to_string(before + cards);
+  c.store.PutRow(c.userId, "gachapoint", 0, RowText::Format(points));
+  int64_t wish = 0;
+  if (auto row = c.store.GetRow(c.userId, "gachawish", gacha.GachaId)) wish = std::strtoll(row->c_str(), nullptr, 10);
+  wish = std::min<int64_t>(wish + cards * gacha.Gacha1LimitedWishPoint, std::max(gacha.LimitedWishPointMax, 0));
+  c.store.PutRow(c.userId, "gachawish", gacha.GachaId, std::to_string(wish));
+  return ContentsErrorCode::SUCCESS;
+}
+
 template <class Answer>
 void SetUserState(GameContext& c, Answer& ans) {
   ans.UserState = UserState(c);
@@ -373,8 +469,14 @@ PacketList Purchase(GameContext& c, const PellowBase::PacketBase& request) {
     ans->ErrorCode = code;
   } else {
     const auto& d = it->second.data;
+    const PellowBase::ShopGachaData* gacha = GachaOf(c, req.GachaId);
     // The payment, the goods and the count stand or fall together.
     c.store.Batch([&] {
+      if (gacha) {
+        ans->ErrorCode = Draw(c, *gacha, d, out, ans->RewardItems);
+        if (ans->ErrorCode == ContentsErrorCode::SUCCESS) CountBuy(c, d.MerchandiseId, now);
+        return;
+      }
       if (!Pay(c, d, out)) {
         ans->ErrorCode = d.CostType == ShopCostType::CostDia ? ContentsErrorCode::NOT_ENOUGH_SHOP_COST_DIAMOND
                                                              : ContentsErrorCode::NOT_ENOUGH_SHOP_COST;

@@ -12,8 +12,9 @@
 
 namespace VantrelPuzzle::StandIn {
 
-// The "datas" rows of one table file; empty, with a log line, when it cannot be read.
-inline std::vector<nlohmann::json> TableRows(const std::string& path) {
+// The rows of one table file under `key` ("datas" but for a few tables); empty,
+// with a log line, when it cannot be read.
+inline std::vector<nlohmann::json> TableRows(const std::string& path, const char* key = "datas") {
   std::ifstream in(path);
   if (!in) {
     Engine::Log::Errorf("standin: table {} cannot be opened; its rows are missing", path);
@@ -22,12 +23,12 @@ inline std::vector<nlohmann::json> TableRows(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   auto root = nlohmann::json::parse(text.str(), nullptr, false);
-  if (root.is_discarded() || !root.is_object() || !root.contains("datas") || !root["datas"].is_array()) {
-    Engine::Log::Errorf("standin: table {} is not a list of rows under \"datas\"; its rows are missing", path);
+  if (root.is_discarded() || !root.is_object() || !root.contains(key) || !root[key].is_array()) {
+    Engine::Log::Errorf("standin: table {} is not a list of rows under \"{}\"; its rows are missing", path, key);
     return {};
   }
   std::vector<nlohmann::json> out;
-  for (auto& row : root["datas"])
+  for (auto& row : root[key])
     if (row.is_object()) out.push_back(row);
   return out;
 }

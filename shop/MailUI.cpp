@@ -566,12 +566,3 @@ void MailUI::RemapReferences(const Engine::CloneMap& map) {
 }
 
 }  // namespace VantrelPuzzle::Mail
-
-namespace VantrelPuzzle::Shop {
-
-void UIGachaPage::OnOpen() {
-  Drovane::StandInLog::Announce("UIGachaPage");
-  Drovane::StandInLog::Record("UIGachaPage.Open");
-}
-
-}  // namespace VantrelPuzzle::Shop

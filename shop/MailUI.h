@@ -145,12 +145,4 @@ namespace VantrelPuzzle::Shop {
 
 using Mail::MailUI;
 
-// The gacha page of the gacha scene; records its opening.
-class UIGachaPage : public Drovane::BaseUI {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Shop, UIGachaPage)
-  ENGINE_COMPONENT(UIGachaPage)
-  void OnOpen() override;
-};
-
 }  // namespace VantrelPuzzle::Shop

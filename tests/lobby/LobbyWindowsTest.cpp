@@ -33,6 +33,7 @@
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestWindows.h"
 #include "shop/MailUI.h"
+#include "shop/gacha/UIGachaPage.h"
 
 namespace {
 
@@ -420,6 +421,7 @@ TEST_F(LobbyWindows, TheGachaSceneShowsTheGachaPageAndLiftsItsLock) {
   scene->OnSceneStart();
   Frame(3);
   EXPECT_EQ(Open<VantrelPuzzle::Shop::UIGachaPage>().size(), 1u);
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Shop::UIGachaPage::_LockKey));
   EXPECT_FALSE(scene->lockImage->activeSelf());
   EXPECT_TRUE(Logged("가챠 씬 시작"));
 }
