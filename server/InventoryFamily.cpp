@@ -23,6 +23,7 @@
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/TableRows.h"
 
 // Items used from the inventory (2113): a box is taken from "items" and its
 // reward group is paid out (every package entry of an "All" row, one entry
@@ -43,21 +44,6 @@ constexpr int64_t kMaxUse = 1000;
 int64_t IntOf(const nlohmann::json& row, const char* name) {
   auto it = row.find(name);
   return it != row.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
-std::vector<nlohmann::json> Rows(const std::string& path, const char* member) {
-  std::ifstream in(path);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  auto root = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!in || root.is_discarded() || !root.is_object() || !root.contains(member) || !root[member].is_array()) {
-    Engine::Log::Errorf("standin: table {} cannot be read as rows under \"{}\"; its rows are missing", path, member);
-    return {};
-  }
-  std::vector<nlohmann::json> out;
-  for (auto& row : root[member])
-    if (row.is_object()) out.push_back(row);
-  return out;
 }
 
 struct Entry {
@@ -95,12 +81,12 @@ class BoxTables {
     if (root.empty())
       if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
     if (root.empty()) root = "assets";
-    for (auto& row : Rows(root + "/tables/ItemTable.json", "datas"))
+    for (auto& row : TableRows(root + "/tables/ItemTable.json", "datas"))
       _items[static_cast<int32_t>(IntOf(row, "Id"))] = {static_cast<ItemType>(IntOf(row, "Type")), IntOf(row, "Value")};
-    for (auto& row : Rows(root + "/tables/RewardInfoTable.json", "data"))
+    for (auto& row : TableRows(root + "/tables/RewardInfoTable.json", "data"))
       _groups[IntOf(row, "RewardGroupID")].push_back(
           GroupRow{IntOf(row, "GetRewardType") == 0, static_cast<int32_t>(IntOf(row, "RewardPackageID"))});
-    for (auto& row : Rows(root + "/tables/RewardPackageInfoTable.json", "datas"))
+    for (auto& row : TableRows(root + "/tables/RewardPackageInfoTable.json", "datas"))
       _packages[static_cast<int32_t>(IntOf(row, "RewardPackageID"))].push_back(
           Entry{static_cast<int32_t>(IntOf(row, "RewardItemID")), IntOf(row, "RewardItemCount"),
                 IntOf(row, "RelativeGetRate")});

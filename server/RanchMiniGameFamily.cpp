@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -51,21 +52,6 @@ constexpr int64_t kDay = 86400 * 1000;
 int64_t IntOf(const nlohmann::json& row, const char* name) {
   auto it = row.find(name);
   return it != row.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
-std::vector<nlohmann::json> Rows(const std::string& path, const char* member) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto root = nlohmann::json::parse(text.str(), nullptr, false);
-  std::vector<nlohmann::json> out;
-  if (root.is_discarded() || !root.is_object() || !root.contains(member) || !root[member].is_array()) {
-    Engine::Log::Errorf("standin: table {} has no list \"{}\"; its rows are missing", path, member);
-    return out;
-  }
-  for (auto& row : root[member])
-    if (row.is_object()) out.push_back(row);
-  return out;
 }
 
 struct Package {
@@ -122,20 +108,20 @@ class MiniGameTables {
     if (root.empty())
       if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
     if (root.empty()) root = "assets";
-    for (auto& row : Rows(root + "/tables/ItemTable.json", "datas"))
+    for (auto& row : TableRows(root + "/tables/ItemTable.json", "datas"))
       _items[static_cast<int32_t>(IntOf(row, "Id"))] = {static_cast<ItemType>(IntOf(row, "Type")), IntOf(row, "Value")};
-    for (auto& row : Rows(root + "/tables/RewardInfoTable.json", "data"))
+    for (auto& row : TableRows(root + "/tables/RewardInfoTable.json", "data"))
       _groups[IntOf(row, "RewardGroupID")].push_back(static_cast<int32_t>(IntOf(row, "RewardPackageID")));
-    for (auto& row : Rows(root + "/tables/RewardPackageInfoTable.json", "datas"))
+    for (auto& row : TableRows(root + "/tables/RewardPackageInfoTable.json", "datas"))
       _packages[static_cast<int32_t>(IntOf(row, "RewardPackageID"))].push_back(
           {static_cast<int32_t>(IntOf(row, "Id")), static_cast<int32_t>(IntOf(row, "RewardItemID")),
            IntOf(row, "RewardItemCount"), IntOf(row, "RelativeGetRate")});
     // The first row of a group index serves it, as the client reads the table.
-    for (auto& row : Rows(root + "/tables/BuildingDailyRouletteTable.json", "datas"))
+    for (auto& row : TableRows(root + "/tables/BuildingDailyRouletteTable.json", "datas"))
       _roulettes.emplace(static_cast<int32_t>(IntOf(row, "DailyRouletteRewardGroupIndex")),
                          Roulette{static_cast<int32_t>(IntOf(row, "RewardItemID")),
                                   static_cast<int32_t>(IntOf(row, "RouletteBoardType"))});
-    for (auto& row : Rows(root + "/tables/BuildingTrickeryTable.json", "datas"))
+    for (auto& row : TableRows(root + "/tables/BuildingTrickeryTable.json", "datas"))
       _trickery.emplace(static_cast<int32_t>(IntOf(row, "TrickeryRewardGroupIndex")),
                         static_cast<int32_t>(IntOf(row, "RewardItemID")));
     std::ifstream in(root + "/tables/BuildingConfigTable.json");
@@ -156,9 +142,19 @@ class MiniGameTables {
   std::map<std::string, int32_t> _config;
 };
 
-MiniGameTables& Tables() {
-  static MiniGameTables tables;
-  return tables;
+// One set per assets folder: two servers in one process may read different tables.
+MiniGameTables& Tables(const ServerOptions& options) {
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<MiniGameTables>> byAssets;
+  MiniGameTables* tables = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& slot = byAssets[options.assetsPath];
+    if (!slot) slot = std::make_unique<MiniGameTables>();
+    tables = slot.get();
+  }
+  tables->Load(options);
+  return *tables;
 }
 
 // The draws of every account, from the server's seed.
@@ -199,7 +195,7 @@ const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans
   }
   ans.ErrorCode = RowText::TakeError(c, id);
   if (ans.ErrorCode != ContentsErrorCode::SUCCESS) return nullptr;
-  Tables().Load(c.options);
+  Tables(c.options);
   return req;
 }
 
@@ -240,7 +236,7 @@ std::optional<PellowBase::BuildingFountainData> Fountain(GameContext& c, int32_t
   auto f = LoadFountain(c, id);
   if (!f || f->end <= now) {
     FountainRow fresh;
-    fresh.max = std::clamp<int64_t>(Tables().Config("DailyRouletteBaseUseCount", 1), 0, INT16_MAX);
+    fresh.max = std::clamp<int64_t>(Tables(c.options).Config("DailyRouletteBaseUseCount", 1), 0, INT16_MAX);
     fresh.count = fresh.max;
     fresh.created = LastMidnight(now);
     fresh.end = fresh.created + kDay;
@@ -249,7 +245,7 @@ std::optional<PellowBase::BuildingFountainData> Fountain(GameContext& c, int32_t
   }
   PellowBase::BuildingFountainData d;
   d.BuildingTableId = id;
-  const Roulette* roulette = Tables().RouletteOf(level);
+  const Roulette* roulette = Tables(c.options).RouletteOf(level);
   d.BoardType = static_cast<PellowBase::DailyRouletteBoardType>(roulette ? roulette->boardType : 0);
   d.OpportunityCount = static_cast<int16_t>(std::min<int64_t>(f->count, INT16_MAX));
   d.MaxOpportunityCount = static_cast<int16_t>(f->max);
@@ -279,8 +275,9 @@ std::vector<PacketPtr> FountainSpin(GameContext& c, const PellowBase::PacketBase
   const int64_t now = Now();
   const int32_t level = StoredBuildingLevel(c, req->BuildingTableId);
   auto record = req->BuildingTableId == kFountainBuilding ? Fountain(c, req->BuildingTableId, now) : std::nullopt;
-  const Roulette* roulette = Tables().RouletteOf(level);
-  const std::vector<Package> packages = roulette ? Tables().BoxPackages(roulette->boxId) : std::vector<Package>{};
+  const Roulette* roulette = Tables(c.options).RouletteOf(level);
+  const std::vector<Package> packages =
+      roulette ? Tables(c.options).BoxPackages(roulette->boxId) : std::vector<Package>{};
   if (!record) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_FOUNTAIN_DATA;
   } else if (record->OpportunityCount < 1) {
@@ -307,7 +304,7 @@ std::vector<PacketPtr> FountainSpin(GameContext& c, const PellowBase::PacketBase
   auto f = LoadFountain(c, req->BuildingTableId);
   f->count -= 1;
   StoreFountain(c, req->BuildingTableId, *f);
-  std::vector<PacketPtr> notifies = RewardRows::Grant(c, Tables(), ans->RewardItems);
+  std::vector<PacketPtr> notifies = RewardRows::Grant(c, Tables(c.options), ans->RewardItems);
   ans->datas = Fountains(c, now);
   return Reply(std::move(ans), std::move(notifies));
 }
@@ -338,7 +335,7 @@ std::vector<PacketPtr> PubGame(GameContext& c, const PellowBase::PacketBase& req
     return Reply(std::move(ans));
   const int64_t now = Now();
   const int32_t level = StoredBuildingLevel(c, kPubBuilding);
-  const std::vector<Package> packages = Tables().BoxPackages(Tables().TrickeryBox(level));
+  const std::vector<Package> packages = Tables(c.options).BoxPackages(Tables(c.options).TrickeryBox(level));
   std::optional<Package> won;
   if (level < 1 || now < NextPubTime(c)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
@@ -354,7 +351,7 @@ std::vector<PacketPtr> PubGame(GameContext& c, const PellowBase::PacketBase& req
   const int64_t period = std::max<int64_t>(RanchMiniGameSettings::pubPeriodSeconds, 0) * 1000;
   const int64_t next = period > 0 ? now + period : LastMidnight(now) + kDay;
   c.store.PutRow(c.userId, kPub, 0, std::to_string(next));
-  std::vector<PacketPtr> out = RewardRows::Grant(c, Tables(), ans->RewardList);
+  std::vector<PacketPtr> out = RewardRows::Grant(c, Tables(c.options), ans->RewardList);
   out.push_back(std::move(ans));
   out.push_back(PubTimeNotify(next));
   return out;
