@@ -16,6 +16,7 @@
 #include "engine/ui/TouchSelectable.h"
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/ButtonBinding.h"
+#include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "hero/UIHero.h"
@@ -328,20 +329,26 @@ bool LobbyScript::_Press(const Command& command, std::string& why) {
     if (command.hasLabel) {
       for (Engine::Button* b : bound)
         for (Engine::Text* text : b->gameObject()->GetComponentsInChildren<Engine::Text>(false))
-          if (text->text() == command.label) {
-            b->Press();
-            return true;
-          }
+          if (text->text() == command.label) return _PressOrWait(b);
       // The window may still be writing its labels.
       continue;
     }
     // The window may still be drawing its rows: wait for the asked one.
     if (command.index >= static_cast<int>(bound.size())) return false;
-    bound[static_cast<size_t>(command.index)]->Press();
-    return true;
+    return _PressOrWait(bound[static_cast<size_t>(command.index)]);
   }
   (void)why;
   return false;
+}
+
+// A button in its disabled state may only be waiting for its window's refresh
+// (a loaded machine draws it a few frames late), so its disabled click is
+// taken only once it has stayed disabled for a while.
+bool LobbyScript::_PressOrWait(Engine::Button* button) {
+  if (auto* state = dynamic_cast<Drovane::DisableStateButton*>(button))
+    if (state->Disabled() && _waited < kDisabledClickSeconds) return false;
+  button->Press();
+  return true;
 }
 
 bool LobbyScript::_Scroll(const Command& command, std::string& why) {

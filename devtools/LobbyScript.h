@@ -7,6 +7,10 @@
 
 #include "engine/Ref.h"
 
+namespace Engine {
+class Button;
+}  // namespace Engine
+
 namespace Drovane {
 class BaseUI;
 class UIManager;
@@ -81,6 +85,9 @@ class LobbyScript {
   static void RegisterVerb(const std::string& verb, VerbHandler handler);
   static void UnregisterVerb(const std::string& verb);
   static constexpr double kAnswerPatienceSeconds = 30.0;
+  // How long a press waits for a disabled-state button to turn enabled before
+  // it takes the disabled click.
+  static constexpr double kDisabledClickSeconds = 2.0;
   static constexpr double kPickPatienceSeconds = 60.0;
 
   // False, with `error` naming the line, for an unknown command or a missing
@@ -115,6 +122,7 @@ class LobbyScript {
   // True when the command is done; `why` is set when it cannot be.
   bool _Run(const Command& command, std::string& why);
   bool _Press(const Command& command, std::string& why);
+  bool _PressOrWait(Engine::Button* button);
   bool _Scroll(const Command& command, std::string& why);
   bool _Expect(const Command& command, std::string& why);
   bool _Stats(const Command& command, std::string& why);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/DontDestroyOnLoad.h"
 #include "framework/ui/ButtonBinding.h"
+#include "framework/ui/DisableStateButton.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/UIMessageBox.h"
 #include "network/state/DotAlarmController.h"
@@ -151,6 +152,33 @@ TEST_F(LobbyScriptTest, PressByLabelPicksTheButtonShowingExactlyThatText) {
   EXPECT_EQ(pressed, std::vector<std::string>{"Area 1"});
 }
 
+// A disabled-state button is given time to turn enabled (its window may
+// refresh a few frames late); one that stays disabled takes its disabled click.
+TEST_F(LobbyScriptTest, APressWaitsForADisabledStateButtonBeforeTakingItsDisabledClick) {
+  VantrelLobbyUI* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  std::vector<std::string> clicks;
+  auto make = [&](const std::string& handler) {
+    auto* go = Engine::GameObject::CreateUI(handler);
+    go->transform()->SetParent(lobby->gameObject()->transform(), false);
+    auto* button = go->AddComponent<Drovane::DisableStateButton>();
+    button->OnClickNoraml().AddListener([&clicks, handler] { clicks.push_back(handler + " normal"); });
+    button->OnClickDisable().AddListener([&clicks, handler] { clicks.push_back(handler + " disabled"); });
+    Drovane::ButtonBinding::Bind(button, handler, [] {});
+    button->SetDisableState(true);
+    return button;
+  };
+  Drovane::DisableStateButton* late = make("OnClickLate");
+  make("OnClickNever");
+  Load("press OnClickLate\npress OnClickNever\n");
+  for (int i = 0; i < 64 * 6 && script.Step(kFrame) == LobbyScript::Status::Running; ++i) {
+    if (i == 32) late->SetDisableState(false);  // the refresh, half a second late
+    Frame();
+  }
+  EXPECT_EQ(script.status(), LobbyScript::Status::Done);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"OnClickLate normal", "OnClickNever disabled"}));
+}
+
 TEST_F(LobbyScriptTest, AFailureNamesItsLineAfterThirtySecondsOfWaiting) {
   ASSERT_NE(OpenLobby(), nullptr);
   Load("windows\nwait UIRankingPopUp\npress OnClickNotGoto\n");
@@ -168,7 +196,7 @@ TEST_F(LobbyScriptTest, AFailureNamesItsLineAfterThirtySecondsOfWaiting) {
   std::string error;
   ASSERT_TRUE(LobbyScript::Parse("press OnClickNothing\n", commands, error));
   other.Add(std::move(commands));
-  for (int i = 0; i < 64 * 11 && other.Step(kFrame) == LobbyScript::Status::Running; ++i) Frame();
+  for (int i = 0; i < 64 * 32 && other.Step(kFrame) == LobbyScript::Status::Running; ++i) Frame();
   ASSERT_EQ(err.size(), 1u);
   EXPECT_EQ(err[0].rfind("script: failed 1 press OnClickNothing", 0), 0u);
 }
