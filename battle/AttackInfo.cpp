@@ -20,7 +20,7 @@ float AttackInfo::GetFinalDamage() {
   float damage = elementFactor * (defenceFactor * attacker->Attack()) * GetBlockDamageRate() * damageRate;
   if (attackType != AttackType::Normal) return damage;
   if (!forceCritical) {
-    const int r = BattleRandom::Source().Int(0, 10000);
+    const int r = BattleRandom::Int(0, 10000);
     if (!(attacker->CriticalRate() - target->CriticalResist() > static_cast<float>(r))) return damage;
   }
   attackType = AttackType::Critical;

@@ -8,24 +8,26 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
-namespace {
-
-struct SlotEntry {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
 
 struct SlotTable {
-  std::vector<SlotEntry> slots;
+  std::vector<Object::SlotEntry> slots;
   std::vector<uint32_t> free;
   int32_t nextInstanceId = 1;
+  void Publish() {
+    Object::s_slots = slots.data();
+    Object::s_slotCount = static_cast<uint32_t>(slots.size());
+  }
+  ~SlotTable() {
+    Object::s_slots = nullptr;
+    Object::s_slotCount = 0;
+  }
 };
 
+namespace {
 SlotTable& Table() {
   static SlotTable table;
   return table;
 }
-
 }  // namespace
 
 Object::Object() { Register(); }
@@ -40,6 +42,7 @@ void Object::Register() {
   } else {
     slot_ = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back({});
+    t.Publish();
   }
   t.slots[slot_].object = this;
   generation_ = t.slots[slot_].generation;
@@ -52,13 +55,6 @@ Object::~Object() {
     ++t.slots[slot_].generation;  // every handle to this object now tests as gone
     t.free.push_back(slot_);
   }
-}
-
-Object* Object::Resolve(uint32_t slot, uint32_t generation) {
-  auto& t = Table();
-  if (slot >= t.slots.size()) return nullptr;
-  const SlotEntry& e = t.slots[slot];
-  return e.generation == generation ? e.object : nullptr;
 }
 
 void Object::Destroy(Object* object, float delay) {

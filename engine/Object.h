@@ -29,8 +29,13 @@ class Object {
   static void Destroy(Object* object, float delay = 0.0f);
   static void DestroyImmediate(Object* object);
 
-  // Slot table look-up; nullptr when the slot's generation moved on.
-  static Object* Resolve(uint32_t slot, uint32_t generation);
+  // Slot table look-up; nullptr when the slot's generation moved on. Inline:
+  // every handle's Get() comes through here.
+  static Object* Resolve(uint32_t slot, uint32_t generation) {
+    if (slot >= s_slotCount) return nullptr;
+    const SlotEntry& e = s_slots[slot];
+    return e.generation == generation ? e.object : nullptr;
+  }
   static bool IsAlive(uint32_t slot, uint32_t generation) { return Resolve(slot, generation) != nullptr; }
 
  protected:
@@ -39,6 +44,15 @@ class Object {
   Object(const Object&);
 
  private:
+  struct SlotEntry {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  // The slot table's storage as the inline look-up sees it; Object.cpp keeps
+  // it current whenever the table grows, and empties it when the table goes.
+  static inline const SlotEntry* s_slots = nullptr;
+  static inline uint32_t s_slotCount = 0;
+  friend struct SlotTable;
   friend class World;
   friend class GameObject;
   friend class Component;

@@ -353,11 +353,13 @@ void SceneManager::Reset() {
 void SceneManager::NoteRoot(int sceneHandle, GameObject* go, bool isRoot) {
   SceneData* d = Find(sceneHandle);
   if (!d) return;
-  auto it = std::find(d->roots.begin(), d->roots.end(), go);
+  // From the back: the roots that come and go most (pooled copies between
+  // their pool and a parent) were added last.
+  auto it = std::find(d->roots.rbegin(), d->roots.rend(), go);
   if (isRoot) {
-    if (it == d->roots.end()) d->roots.push_back(go);
-  } else if (it != d->roots.end()) {
-    d->roots.erase(it);
+    if (it == d->roots.rend()) d->roots.push_back(go);
+  } else if (it != d->roots.rend()) {
+    d->roots.erase(std::next(it).base());
   }
 }
 

@@ -12,8 +12,9 @@ bool BasePool::Entry::IsLive() const {
   if (engineObject.IsNativeNull()) return true;
   Engine::Object* o = engineObject.Get();
   if (!o || o->IsDestroyRequested()) return false;
-  if (auto* c = dynamic_cast<Engine::Component*>(o)) return !c->gameObject()->IsDestroyRequested();
-  return true;
+  if (owner.IsNativeNull()) return true;  // not a component
+  Engine::GameObject* go = owner.Get();
+  return go && !go->IsDestroyRequested();
 }
 
 void BasePool::Ring::Push(Entry e) {
@@ -45,7 +46,10 @@ bool BasePool::Ring::Contains(const IPoolObject* object) const {
 BasePool::Entry BasePool::MakeEntry(IPoolObject* object) {
   Entry e;
   e.object = object;
-  if (object) e.engineObject = object->AsEngineObject();
+  if (!object) return e;
+  Engine::Object* o = object->AsEngineObject();
+  e.engineObject = o;
+  if (auto* c = dynamic_cast<Engine::Component*>(o)) e.owner = c->gameObject();
   return e;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -44,7 +46,17 @@ class BasePool : public Engine::Component {
   T* Spawn() {
     IPoolObject* copy = Spawn();
     if (!copy) return nullptr;
-    if (T* t = dynamic_cast<T*>(copy)) return t;
+    // Copies of one prototype share its class, so the cross-cast's offset is
+    // learnt once per pool and asked type; a spawn is on the battle's hot path.
+    const std::type_info& from = typeid(*copy);
+    if (&from == castFrom_ && &typeid(T) == castTo_)
+      return reinterpret_cast<T*>(reinterpret_cast<char*>(copy) + castOffset_);
+    if (T* t = dynamic_cast<T*>(copy)) {
+      castFrom_ = &from;
+      castTo_ = &typeid(T);
+      castOffset_ = reinterpret_cast<char*>(t) - reinterpret_cast<char*>(copy);
+      return t;
+    }
     Engine::Log::Error("pool: copy of \"" + name() + "\" is not a " + Engine::TypeName<T>::Full());
     Despawn(copy);
     return nullptr;
@@ -66,10 +78,16 @@ class BasePool : public Engine::Component {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
  private:
+  const std::type_info* castFrom_ = nullptr;
+  const std::type_info* castTo_ = nullptr;
+  std::ptrdiff_t castOffset_ = 0;
   // A pooled object and, for a scene component, a weak handle to test it by.
   struct Entry {
     IPoolObject* object = nullptr;
     Engine::Ref<Engine::Object> engineObject;
+    // The component's game object, found once when the entry is made (a
+    // cast per spawn and despawn showed in the battle's profile).
+    Engine::Ref<Engine::GameObject> owner;
     bool IsLive() const;
   };
   // First-in-first-out ring; grows, never shrinks, so steady use allocates nothing.
