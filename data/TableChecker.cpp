@@ -700,6 +700,14 @@ class Checker {
             s.buildingCraftRecipeTable->GetCraftRecipeData(id) != nullptr, "recipe");
     for (size_t i = 0; i < s.buildingDailyRouletteTable->datas.size(); ++i)
       Item("buildingDailyRouletteTable", i, "RewardItemID", s.buildingDailyRouletteTable->datas[i].RewardItemID);
+    // The fountain looks a level's roulette up by its group index as the row id.
+    for (size_t i = 0; i < s.buildingDailyRouletteTable->datas.size(); ++i) {
+      const auto& r = s.buildingDailyRouletteTable->datas[i];
+      if (r.Id != r.DailyRouletteRewardGroupIndex)
+        Row("buildingDailyRouletteTable", i,
+            "Id: " + std::to_string(r.Id) + " differs from its DailyRouletteRewardGroupIndex " +
+                std::to_string(r.DailyRouletteRewardGroupIndex));
+    }
     for (size_t i = 0; i < s.buildingTrickeryTable->datas.size(); ++i)
       Item("buildingTrickeryTable", i, "RewardItemID", s.buildingTrickeryTable->datas[i].RewardItemID);
     for (size_t i = 0; i < s.buildingProduceTable->datas.size(); ++i) {

@@ -139,35 +139,39 @@ void UIMaxStack::_AddById(int32_t itemId, int64_t amount) {
 }
 
 void UIMaxStack::CheckMaxStack(MaxStackUIType uiType, int32_t itemId, int64_t itemAmount,
-                               const std::function<void()>& notMaxCallback) {
+                               const std::function<void()>& notMaxCallback,
+                               const std::function<void()>& declinedCallback) {
   _checkMaxItemIDList.clear();
   _AddById(itemId, itemAmount);
-  _CheckStart(uiType, notMaxCallback);
+  _CheckStart(uiType, notMaxCallback, declinedCallback);
 }
 
 void UIMaxStack::CheckMaxStack(MaxStackUIType uiType, const std::vector<int32_t>& itemIds,
-                               const std::vector<int64_t>& itemAmounts, const std::function<void()>& notMaxCallback) {
+                               const std::vector<int64_t>& itemAmounts, const std::function<void()>& notMaxCallback,
+                               const std::function<void()>& declinedCallback) {
   _checkMaxItemIDList.clear();
   if (itemIds.size() != itemAmounts.size())
     Engine::Log::Errorf("item: {} item ids but {} amounts; the extra ones are not checked", itemIds.size(),
                         itemAmounts.size());
   const size_t n = std::min(itemIds.size(), itemAmounts.size());
   for (size_t i = 0; i < n; ++i) _AddById(itemIds[i], itemAmounts[i]);
-  _CheckStart(uiType, notMaxCallback);
+  _CheckStart(uiType, notMaxCallback, declinedCallback);
 }
 
 void UIMaxStack::CheckMaxStack(MaxStackUIType uiType, const std::vector<PellowBase::SimpleRewardItem>& rewards,
-                               const std::function<void()>& notMaxCallback) {
+                               const std::function<void()>& notMaxCallback,
+                               const std::function<void()>& declinedCallback) {
   _checkMaxItemIDList.clear();
   for (const auto& reward : rewards) _AddById(reward.ItemTableId, reward.ItemAmount);
-  _CheckStart(uiType, notMaxCallback);
+  _CheckStart(uiType, notMaxCallback, declinedCallback);
 }
 
 void UIMaxStack::CheckMaxStack(MaxStackUIType uiType, const std::vector<RewardItemInfo>& rewards,
-                               const std::function<void()>& notMaxCallback) {
+                               const std::function<void()>& notMaxCallback,
+                               const std::function<void()>& declinedCallback) {
   _checkMaxItemIDList.clear();
   for (const auto& reward : rewards) _AddCheckItem(reward.item, reward.amount, false, 0);
-  _CheckStart(uiType, notMaxCallback);
+  _CheckStart(uiType, notMaxCallback, declinedCallback);
 }
 
 void UIMaxStack::CheckMaxStackForInventory(const Data::IItem* itemData, int64_t itemCount,
@@ -177,7 +181,8 @@ void UIMaxStack::CheckMaxStackForInventory(const Data::IItem* itemData, int64_t 
   _CheckStart(MaxStackUIType::ForceEnter, notMaxCallback);
 }
 
-void UIMaxStack::_CheckStart(MaxStackUIType uiType, const std::function<void()>& notMaxCallback) {
+void UIMaxStack::_CheckStart(MaxStackUIType uiType, const std::function<void()>& notMaxCallback,
+                             const std::function<void()>& declinedCallback) {
   std::vector<MaxStackType> kinds;
   for (const RewardItemInfo& entry : _checkMaxItemIDList) {
     const MaxStackType kind = KindOf(entry.item);
@@ -191,9 +196,11 @@ void UIMaxStack::_CheckStart(MaxStackUIType uiType, const std::function<void()>&
   auto* ui = Drovane::UIManager::Instance();
   if (!ui) {
     Engine::Log::Error("item: no window manager; the storage window is not shown and the action is dropped");
+    if (declinedCallback) declinedCallback();
     return;
   }
-  ui->Show<UIMaxStack>([uiType, kinds, notMaxCallback](UIMaxStack* window) {
+  ui->Show<UIMaxStack>([uiType, kinds, notMaxCallback, declinedCallback](UIMaxStack* window) {
+    window->SetDeclined(declinedCallback);
     if (uiType == MaxStackUIType::Block)
       window->ShowMaxStackBlockMode(kinds);
     else
@@ -227,8 +234,17 @@ void UIMaxStack::ShowMaxStackBlockMode(const std::vector<MaxStackType>& maxStack
 void UIMaxStack::ClickYes() {
   auto enter = std::move(_enter);
   _enter = nullptr;
+  // Going on: the close that follows is not a decline.
+  if (enter) _declined = nullptr;
   if (enter) enter();
   Close();
+}
+
+void UIMaxStack::OnClose() {
+  auto declined = std::move(_declined);
+  _declined = nullptr;
+  BaseUI::OnClose();
+  if (declined) declined();
 }
 
 void UIMaxStack::ClickAsset() {

@@ -32,15 +32,20 @@ class UIMaxStack : public Drovane::BaseUI {
   // Boxes inside boxes are opened this deep; deeper ones are checked as items.
   static constexpr int MaxBoxDepth = 8;
 
+  // `declinedCallback`, when given, runs if the window closes without going on.
   static void CheckMaxStack(MaxStackUIType uiType, int32_t itemId, int64_t itemAmount,
-                            const std::function<void()>& notMaxCallback);
+                            const std::function<void()>& notMaxCallback,
+                            const std::function<void()>& declinedCallback = {});
   // Paired by index; arrays of unequal length pair up to the shorter (logged).
   static void CheckMaxStack(MaxStackUIType uiType, const std::vector<int32_t>& itemIds,
-                            const std::vector<int64_t>& itemAmounts, const std::function<void()>& notMaxCallback);
+                            const std::vector<int64_t>& itemAmounts, const std::function<void()>& notMaxCallback,
+                            const std::function<void()>& declinedCallback = {});
   static void CheckMaxStack(MaxStackUIType uiType, const std::vector<PellowBase::SimpleRewardItem>& rewards,
-                            const std::function<void()>& notMaxCallback);
+                            const std::function<void()>& notMaxCallback,
+                            const std::function<void()>& declinedCallback = {});
   static void CheckMaxStack(MaxStackUIType uiType, const std::vector<RewardItemInfo>& rewards,
-                            const std::function<void()>& notMaxCallback);
+                            const std::function<void()>& notMaxCallback,
+                            const std::function<void()>& declinedCallback = {});
   // The item about to be used from the inventory: its boxes are opened; always force-enter.
   static void CheckMaxStackForInventory(const Data::IItem* itemData, int64_t itemCount,
                                         const std::function<void()>& notMaxCallback);
@@ -75,11 +80,18 @@ class UIMaxStack : public Drovane::BaseUI {
   static void _AddCheckItem(const Data::IItem* itemData, int64_t amount, bool isInventory, int depth);
   static void _CheckBoxReward(const Data::IItem* boxItemData, int64_t boxAmount, bool isInventory, int depth);
   static void _AddById(int32_t itemId, int64_t amount);
-  static void _CheckStart(MaxStackUIType uiType, const std::function<void()>& notMaxCallback);
+  static void _CheckStart(MaxStackUIType uiType, const std::function<void()>& notMaxCallback,
+                          const std::function<void()>& declinedCallback = {});
   void _ShowKinds(const std::vector<MaxStackType>& kinds);
 
   static inline std::vector<RewardItemInfo> _checkMaxItemIDList;
   std::function<void()> _enter;
+  std::function<void()> _declined;
+
+ public:
+  // The caller's declined callback; run once when the window closes without ClickYes.
+  void SetDeclined(std::function<void()> declined) { _declined = std::move(declined); }
+  void OnClose() override;
 };
 
 }  // namespace VantrelPuzzle::GameItem

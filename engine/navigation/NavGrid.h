@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -39,6 +40,16 @@ class NavGrid : public Component {
   // Cells outside the grid count as blocked.
   bool IsBlocked(int column, int row) const;
   Vector3 CellCentre(int column, int row) const;
+  // One flag per cell, row after row; built again only when the grid's shape
+  // or its rectangles change, so path queries need not test every rectangle.
+  const std::vector<uint8_t>& BlockedMask() const;
+
+ private:
+  mutable std::vector<uint8_t> _mask;
+  mutable std::vector<NavRect> _maskRects;
+  mutable Vector3 _maskOrigin = Vector3::zero();
+  mutable float _maskCellSize = 0.0f;
+  mutable int _maskColumns = -1, _maskRows = -1;
 };
 
 }  // namespace Engine

@@ -62,9 +62,7 @@ std::shared_ptr<Path> PathSeeker::FindPath(const NavGrid* grid, Vector3 from, Ve
     return path;
   }
   const int cols = grid->columns, rows = grid->rows;
-  std::vector<uint8_t> blocked(static_cast<size_t>(cols) * static_cast<size_t>(rows));
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) blocked[static_cast<size_t>(r * cols + c)] = grid->IsBlocked(c, r) ? 1 : 0;
+  const std::vector<uint8_t>& blocked = grid->BlockedMask();
   int sc = 0, sr = 0, tc = 0, tr = 0;
   if (!grid->CellOf(from, sc, sr) || !grid->CellOf(to, tc, tr) || blocked[static_cast<size_t>(sr * cols + sc)] ||
       blocked[static_cast<size_t>(tr * cols + tc)]) {

@@ -27,8 +27,26 @@ class TouchSelectable : public Component {
     onDeselect.Invoke();
   }
 
+  // The twist gesture: a finger dragging round the object. While the
+  // component is enabled each move reports the drag's current angle (degrees)
+  // and the lift ends it; a disabled one hears neither.
+  Signal<float> onTwist;
+  Signal<> onTwistEnd;
+  void Twist(float angle) {
+    if (!isActiveAndEnabled()) return;
+    _twisting = true;
+    onTwist.Invoke(angle);
+  }
+  void EndTwist() {
+    const bool was = _twisting;
+    _twisting = false;
+    if (was && isActiveAndEnabled()) onTwistEnd.Invoke();
+  }
+  bool isTwisting() const { return _twisting; }
+
  private:
   bool _selected = false;
+  bool _twisting = false;
 };
 
 }  // namespace Engine

@@ -15,6 +15,7 @@
 #include "lobby/presentation/UITimeCounterComponent.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/BuildingUIDefine.h"
+#include "ranch/building/ui/SimpleAnimatorPlayer.h"
 #include "ranch/world/BuildingManager.h"
 #include "story/trigger/TriggerBinder.h"
 #include "story/trigger/TriggerFns.h"
@@ -154,14 +155,27 @@ void BuildingHudLocked::PlayAnim(LockAnimState lockState) {
       throw std::out_of_range("lockState");
   }
   _lockState = lockState;
-  if (Engine::Animator* a = Playable(bgAnimator)) a->Play(bg == BgAnimState::Idle ? "Idle" : "Disappear");
-  if (Engine::Animator* a = Playable(lockAnimator)) a->Play(LockStateName(lockState));
+  // The players are made per call: a cloned badge must drive its own animators.
+  if (Playable(bgAnimator)) SimpleAnimatorPlayer<BgAnimState>(bgAnimator).PlayAnim(bg);
+  if (Playable(lockAnimator)) SimpleAnimatorPlayer<LockAnimState>(lockAnimator).PlayAnim(lockState);
 }
 
 void BuildingHudLocked::SetAnimActive(bool active) {
   _animActive = active;
-  if (Engine::Animator* a = lockAnimator.Get()) a->gameObject()->SetActive(active);
-  if (Engine::Animator* a = bgAnimator.Get()) a->gameObject()->SetActive(active);
+  SimpleAnimatorPlayer<LockAnimState>(lockAnimator).SetAnimatorActivate(active);
+  SimpleAnimatorPlayer<BgAnimState>(bgAnimator).SetAnimatorActivate(active);
+}
+
+float BuildingHudLocked::GetPlayingAnimatorLengthSeconds() const {
+  return SimpleAnimatorPlayer<LockAnimState>(lockAnimator).GetCurrentPlayingClipLengthSec(0);
+}
+
+Drovane::EnumText Describe(BuildingHudLocked::LockAnimState state) {
+  return {BuildingHudLocked::LockStateName(state), ""};
+}
+
+Drovane::EnumText Describe(BuildingHudLocked::BgAnimState state) {
+  return {state == BuildingHudLocked::BgAnimState::Idle ? "Idle" : "Disappear", ""};
 }
 
 bool BuildingHudLocked::IsCompleteAll() const {

@@ -9,6 +9,10 @@
 #include "engine/core/TypeName.h"
 #include "lobby/RanchUICondition.h"
 
+namespace Drovane {
+struct EnumText;
+}
+
 namespace Engine {
 class Animator;
 class Image;
@@ -105,6 +109,8 @@ class BuildingHudLocked : public Engine::Component {
   void PlayAnim(LockAnimState lockState);
   void SetAnimActive(bool active);
   bool IsCompleteAll() const;
+  // The length of the clip the lock plays on layer 0.
+  float GetPlayingAnimatorLengthSeconds() const;
   // The state the lock plays, for the console and tests.
   LockAnimState PlayingLockState() const { return _lockState; }
   bool AnimActive() const { return _animActive; }
@@ -114,6 +120,9 @@ class BuildingHudLocked : public Engine::Component {
   LockAnimState _lockState = LockAnimState::Idle;
   bool _animActive = false;
 };
+// The states the lock badge's players name.
+Drovane::EnumText Describe(BuildingHudLocked::LockAnimState state);
+Drovane::EnumText Describe(BuildingHudLocked::BgAnimState state);
 
 // The production bubble's ready, gain and hide animation.
 class BuildingHudProduceAnimation : public Engine::Component {

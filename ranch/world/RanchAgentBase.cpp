@@ -39,6 +39,39 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+int SkipPassedCorners(const Engine::Path& path, const std::vector<Vector3>& corners, Vector3 position,
+                      float moveNextDist) {
+  int wp = 0;
+  if (moveNextDist <= 0.0f || corners.size() < 2) return wp;
+  // Skip the corners passed while the search ran, sampling from the requested
+  // start to where the agent is now.
+  Vector3 s = path.startPoint;
+  s.y = position.y;
+  const float d = Vector3::Distance(s, position);
+  if (d <= 0.00001f) return wp;
+  const int last = static_cast<int>(corners.size()) - 1;
+  const float step = 0.6f * moveNextDist;
+  for (float t = 0.0f; t <= d; t += step) {
+    const Vector3 sample = s + (position - s) / d * t;
+    wp = std::max(wp - 1, 0);
+    while (wp != last && PlaneDistance(sample, corners[static_cast<size_t>(wp)]) < moveNextDist) ++wp;
+  }
+  return wp;
+}
+
+PathLookAhead FollowPath(Vector3 position, const std::vector<Vector3>& corners, int& wp, float moveNextDist) {
+  const int last = static_cast<int>(corners.size()) - 1;
+  while ((wp != last && PlaneDistance(position, corners[static_cast<size_t>(wp)]) < moveNextDist) || wp == 0) ++wp;
+  const Vector3 a = corners[static_cast<size_t>(wp - 1)], b = corners[static_cast<size_t>(wp)];
+  const float factor = Engine::Mathf::Clamp01(Engine::LineCircleIntersectionFactor(position, a, b, moveNextDist));
+  PathLookAhead ahead;
+  ahead.w = Vector3::LerpUnclamped(a, b, factor);
+  ahead.remaining = PlaneDistance(ahead.w, position) + PlaneDistance(ahead.w, b);
+  for (int i = wp; i < last; ++i)
+    ahead.remaining += PlaneDistance(corners[static_cast<size_t>(i)], corners[static_cast<size_t>(i + 1)]);
+  return ahead;
+}
+
 RanchAgentBase::AGENT_STATE RanchAgentBase::ChooseState(float r) const {
   if (r < idle1Freq) return AGENT_STATE::IDLE1;
   if (r - idle1Freq < idle2Freq) return AGENT_STATE::IDLE2;
@@ -157,21 +190,7 @@ void RanchAgentBase::_ReSearchPath(std::shared_ptr<Engine::Path> p) {
   }
   _vectorPath = _path->vectorPath;
   _hasVectorPath = true;
-  if (moveNextDist <= 0.0f || _vectorPath.size() < 2) return;
-  // Skip the corners passed while the search ran, sampling from the requested
-  // start to where the agent is now.
-  const Vector3 position = transform()->position();
-  Vector3 s = _path->startPoint;
-  s.y = position.y;
-  const float d = Vector3::Distance(s, position);
-  if (d <= 0.00001f) return;
-  const int last = static_cast<int>(_vectorPath.size()) - 1;
-  const float step = 0.6f * moveNextDist;
-  for (float t = 0.0f; t <= d; t += step) {
-    const Vector3 sample = s + (position - s) / d * t;
-    wp = std::max(wp - 1, 0);
-    while (wp != last && PlaneDistance(sample, _vectorPath[static_cast<size_t>(wp)]) < moveNextDist) ++wp;
-  }
+  wp = SkipPassedCorners(*_path, _vectorPath, transform()->position(), moveNextDist);
 }
 
 void RanchAgentBase::Update() {
@@ -188,14 +207,9 @@ void RanchAgentBase::Update() {
     _NextAction(AGENT_STATE::NONE);
     return;
   }
-  const int last = static_cast<int>(_vectorPath.size()) - 1;
-  while ((wp != last && PlaneDistance(position, _vectorPath[static_cast<size_t>(wp)]) < moveNextDist) || wp == 0) ++wp;
-  const Vector3 a = _vectorPath[static_cast<size_t>(wp - 1)], b = _vectorPath[static_cast<size_t>(wp)];
-  const float factor = Engine::Mathf::Clamp01(Engine::LineCircleIntersectionFactor(position, a, b, moveNextDist));
-  const Vector3 w = Vector3::LerpUnclamped(a, b, factor);
-  float remaining = PlaneDistance(w, position) + PlaneDistance(w, b);
-  for (int i = wp; i < last; ++i)
-    remaining += PlaneDistance(_vectorPath[static_cast<size_t>(i)], _vectorPath[static_cast<size_t>(i + 1)]);
+  const PathLookAhead ahead = FollowPath(position, _vectorPath, wp, moveNextDist);
+  const Vector3 w = ahead.w;
+  const float remaining = ahead.remaining;
   const Vector3 toW = w - position;
   const Vector3 dir = toW.magnitude() < 0.00001f ? Vector3::zero() : toW.normalized();
   _desiredSpeed = maxSpeed * Engine::Mathf::Clamp01(remaining / slowdownDistance);
@@ -269,7 +283,7 @@ void RanchMountAgent::LateUpdate() {
   toRotY = toRotY / 30.0f;
   toSpeed = Engine::Mathf::Clamp01(toSpeed);
   const float ks = Engine::Mathf::Clamp01(1.0f - std::pow(1.0f - accSpeed, dt * 60.0f));
-  _nowSpeed += (toSpeed * walkAniWeight - _nowSpeed) * ks;
+  _nowSpeed += (toSpeed * _WalkWeight() - _nowSpeed) * ks;
   toRotY = Engine::Mathf::Clamp(toRotY, -1.0f, 1.0f);
   const float kr = Engine::Mathf::Clamp01(1.0f - std::pow(1.0f - accRot, dt * 60.0f));
   _nowRotateY = Engine::Mathf::LerpAngle(_nowRotateY, toRotY, kr);
@@ -305,9 +319,10 @@ void RanchMountAgent::TouchMount() {
   _sequence = Engine::Tweens::NewSequence();
   _sequence.AppendInterval(0.3f).Append(jump);
   _sequence.SetTarget(this);
-  _sequence.OnComplete([self] {
-    if (RanchMountAgent* me = self.Get()) me->_NextAction(AGENT_STATE::NONE);
-  });
+  if (_RestartAfterJump())
+    _sequence.OnComplete([self] {
+      if (RanchMountAgent* me = self.Get()) me->_NextAction(AGENT_STATE::NONE);
+    });
 }
 
 // ---- rider ----

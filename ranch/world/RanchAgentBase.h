@@ -24,6 +24,19 @@ namespace VantrelPuzzle::Ranch {
 
 // A 3D walker: stands through idle and social actions of random length, then
 // walks a found path to a random point of its ground.
+// Where a walker on a path of at least two corners heads this frame: the
+// look-ahead point w and the path length left from the agent.
+struct PathLookAhead {
+  Engine::Vector3 w;
+  float remaining = 0.0f;
+};
+PathLookAhead FollowPath(Engine::Vector3 position, const std::vector<Engine::Vector3>& corners, int& wp,
+                         float moveNextDist);
+// The corner index to walk to after an answer: the corners passed while the
+// search ran are skipped.
+int SkipPassedCorners(const Engine::Path& path, const std::vector<Engine::Vector3>& corners, Engine::Vector3 position,
+                      float moveNextDist);
+
 class RanchAgentBase : public AgentBase {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Ranch, RanchAgentBase)
@@ -116,6 +129,8 @@ class RanchMountAgent : public RanchAgentBase {
     toRotY = 0.0f;
     toSpeed = 0.0f;
   }
+  virtual float _WalkWeight() const { return walkAniWeight; }
+  virtual bool _RestartAfterJump() const { return true; }
 
  private:
   float _nowRotateY = 0.0f;

@@ -1,11 +1,14 @@
 #include "ranch/world/RanchBuildingBase.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "PellowEnums.h"
+#include "data/DataTable.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/ui/RanchBuildingUIController.h"
 #include "ranch/world/AgentBase.h"
@@ -226,5 +229,87 @@ std::string RanchBuildingBase::PendingReason() const {
     return "loading residents";
   return "";
 }
+
+#ifdef VANTREL_DEVELOPER_BUILD
+
+Engine::Task<> RanchBuildingBase::_TestLoad() {
+  Engine::Ref<RanchBuildingBase> self(this);
+  _EnsureUIController();
+  uiController->SetBaseHandler(this);
+  uiController->Prepare().Forget();
+  if (BuildingCharacterController* residents = characterController.Get()) residents->HideCharacters();
+  Engine::Task<> load = _LoadBuilding(data.nowLevel);
+  co_await load;
+  if (!self.Get()) co_return;
+  Engine::Task<> characters = self->_TestLoadCharacters();
+  co_await characters;
+  RanchBuildingBase* me = self.Get();
+  if (!me) co_return;
+  if (BuildingModelController* models = me->modelController.Get()) {
+    if (BuildingModel* model = models->model.Get()) model->Upgrade();
+    models->ApplyAgents(me->_Residents());
+  }
+}
+
+Engine::Task<> RanchBuildingBase::_TestLoadCharacters() {
+  Engine::Ref<RanchBuildingBase> self(this);
+  const std::vector<std::string> names = data.characterAddressableNames;
+  for (size_t i = 0; i < names.size(); ++i) {
+    RanchBuildingBase* me = self.Get();
+    if (!me || !me->characterController.IsAssigned()) co_return;
+    Engine::Task<AgentBase*> load = me->characterController->LoadCharacter(static_cast<int64_t>(i), names[i], -1);
+    AgentBase* agent = co_await load;
+    me = self.Get();
+    if (!me) co_return;
+    if (!agent) continue;
+    Engine::Transform* holder = me->modelController.IsAssigned() ? me->modelController->transform() : me->transform();
+    agent->transform()->SetPosition(holder->position());
+    agent->transform()->SetLocalRotation(Engine::Quaternion::identity());
+  }
+}
+
+void RanchBuildingBase::_TestStepLevel(int step) {
+  const int wanted = data.nowLevel + step;
+  for (const auto& row : lvData) {
+    if (row.level != wanted) continue;
+    data.nowLevel = wanted;
+    OnCompleteLevel(row.level);
+    return;
+  }
+}
+
+void RanchBuildingBase::_TestNextLevel() { _TestStepLevel(1); }
+
+void RanchBuildingBase::_TestBeforeLevel() { _TestStepLevel(-1); }
+
+void RanchBuildingBase::TestShowCharacter() {
+  const std::vector<std::string> names = data.characterAddressableNames;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const bool mount = names[i].find("Bull") != std::string::npos || names[i].find("Horse") != std::string::npos;
+    ShowCharacter(static_cast<int64_t>(i), names[i], mount ? 900001 : 800001).Forget();
+  }
+}
+
+void RanchBuildingBase::TestRenderCollectedMounts(int mountCount, bool useServerData) {
+  std::vector<Network::ClientMountData> mounts;
+  if (useServerData) {
+    if (auto* mirror = Network::ServerDataContainer::TryInstance(); mirror && mirror->MountDataDictionary)
+      for (const auto& [id, record] : *mirror->MountDataDictionary) mounts.push_back(record);
+  } else {
+    for (int i = 0; i < mountCount; ++i) {
+      Network::ClientMountData made;
+      made.TableId = Engine::Random::Range(1000, 1024);
+      mounts.push_back(made);
+    }
+  }
+  std::stable_sort(mounts.begin(), mounts.end(), [](const auto& a, const auto& b) { return a.Grade > b.Grade; });
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  for (const auto& mount : mounts) {
+    const auto* row = tables && tables->mountTable ? tables->mountTable->FindMountData(mount.TableId) : nullptr;
+    if (row) ShowCharacter(row->Id, row->RanchPrefab, row->Id).Forget();
+  }
+}
+
+#endif
 
 }  // namespace VantrelPuzzle::Ranch

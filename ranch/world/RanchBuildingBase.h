@@ -68,6 +68,15 @@ class RanchBuildingBase : public Engine::Component, public IRanchBuilding {
   std::string getModelName(int level) const;
   std::string getTestModelName(int level) const;
 
+#ifdef VANTREL_DEVELOPER_BUILD
+  // Developer hooks: no game flow calls them.
+  Engine::Task<> _TestLoad();
+  void _TestNextLevel();
+  void _TestBeforeLevel();
+  void TestShowCharacter();
+  void TestRenderCollectedMounts(int mountCount, bool useServerData);
+#endif
+
  private:
   Engine::Task<> _Init();
   Engine::Task<> _InitLoad();
@@ -75,6 +84,10 @@ class RanchBuildingBase : public Engine::Component, public IRanchBuilding {
   Engine::Task<> _TakeOffAndPutBack(int level, bool complete);
   void _EnsureUIController();
   std::vector<AgentBase*> _Residents() const;
+#ifdef VANTREL_DEVELOPER_BUILD
+  Engine::Task<> _TestLoadCharacters();
+  void _TestStepLevel(int step);
+#endif
 
   uint64_t _setUpRun = 0;
   bool _setUpDone = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PellowEnums.h"
+#include "battle/staging/MaterialLoader.h"
 #include "character/CharacterPartsHolder.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -192,7 +193,27 @@ GameObject* BuildAgent(const Engine::TemplateSpec& spec) {
   root->AddComponent<Engine::PathSeeker>();
   root->AddComponent<Engine::AgentController>();
   Child(root, "Model")->AddComponent<Engine::Animator>();
-  root->AddComponent<GameItem::CharacterPartsHolder>();
+  auto* parts = root->AddComponent<GameItem::CharacterPartsHolder>();
+  // One hidden mesh per part name of the look rows, each with its material loader.
+  const nlohmann::json* sets =
+      spec.params.is_object() && spec.params.contains("parts") ? &spec.params["parts"] : nullptr;
+  if (sets && sets->is_array()) {
+    GameObject* holder = Child(root, "Parts");
+    for (const nlohmann::json& set : *sets) {
+      if (!set.is_object() || !set.contains("names") || !set["names"].is_array()) continue;
+      GameItem::PartsPresetData preset;
+      preset.type = static_cast<GameItem::CHARACTER_PARTS_TYPE>(set.value("type", 0));
+      for (const nlohmann::json& name : set["names"]) {
+        if (!name.is_string()) continue;
+        GameObject* mesh = Child(holder, name.get<std::string>());
+        mesh->AddComponent<Engine::Renderer>();
+        mesh->AddComponent<Battle::MaterialLoader>();
+        mesh->SetActive(false);
+        preset.partsData.push_back({name.get<std::string>(), {Engine::Ref<GameObject>(mesh)}});
+      }
+      parts->partsPreset.push_back(std::move(preset));
+    }
+  }
   if (rider)
     root->AddComponent<RanchRiderAgent>()->agentType = AgentBase::AGENT_TYPE::RIDER;
   else

@@ -132,6 +132,9 @@ TEST_F(TableCheckerTest, EachRuleGivesOnePreciseLine) {
       {"dangling capture mount",
        [&] { Edit("tables/SearchCaptureMissionTable.json", [](auto& j) { j["datas"][0]["MountId_array"][1] = 99; }); },
        "tables/SearchCaptureMissionTable.json: row 0: MountId_array: mount 99 has no row"},
+      {"roulette id apart from its group",
+       [&] { Edit("tables/BuildingDailyRouletteTable.json", [](auto& j) { j["datas"][1]["Id"] = 7; }); },
+       "tables/BuildingDailyRouletteTable.json: row 1: Id: 7 differs from its DailyRouletteRewardGroupIndex 2"},
       {"broken file", [&] { Write("tables/HeroStatTable.json", R"({"datas": [{"Id": true}]})"); },
        "tables/HeroStatTable.json: row 0, column Id: expected an integer, found a boolean"},
   };

@@ -31,29 +31,18 @@
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
+#include "ranch/building/ui/MiniGameUIHelpers.h"
 #include "ranch/building/ui/SpinWheel.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 
 namespace CG = PellowShare::Packet::CGPacket;
 
+using MiniGameUI::Child;
+using MiniGameUI::RewardLines;
+using MiniGameUI::Show;
+
 namespace {
-
-std::vector<Network::SimpleRewardItem> RewardLines(const std::vector<PellowBase::SimpleRewardItem>& items) {
-  std::vector<Network::SimpleRewardItem> out;
-  for (const auto& i : items) out.push_back({i.ItemAmount, i.ItemTableId});
-  return out;
-}
-
-Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
-  Engine::GameObject* go = Engine::GameObject::CreateUI(name);
-  go->transform()->SetParent(parent->transform(), false);
-  return go;
-}
-
-void Show(const Engine::Ref<Engine::GameObject>& go, bool show) {
-  if (Engine::GameObject* g = go.Get()) g->SetActive(show);
-}
 
 const Data::BuildingDailyRouletteTable* Roulettes() {
   const Data::DataTable* tables = Data::DataTable::Instance();
@@ -191,9 +180,15 @@ void BuildingFountainControlBoard::OnClickRouletteStart() {
   }
   _isRouletteSpinOn = true;
   Engine::Ref<BuildingFountainControlBoard> self = this;
-  GameItem::UIMaxStack::CheckMaxStack(GameItem::MaxStackUIType::ForceEnter, row->RewardItemID, 1, [self] {
-    if (BuildingFountainControlBoard* board = self.Get()) board->_Send();
-  });
+  // A declined storage prompt sends nothing and frees the spin again.
+  GameItem::UIMaxStack::CheckMaxStack(
+      GameItem::MaxStackUIType::ForceEnter, row->RewardItemID, 1,
+      [self] {
+        if (BuildingFountainControlBoard* board = self.Get()) board->_Send();
+      },
+      [self] {
+        if (BuildingFountainControlBoard* board = self.Get()) board->_isRouletteSpinOn = false;
+      });
 }
 
 void BuildingFountainControlBoard::_Send() {

@@ -27,30 +27,15 @@
 #include "network/NetworkController.h"
 #include "ranch/building/ui/CupAndBall.h"
 #include "ranch/building/ui/MiniGameSound.h"
+#include "ranch/building/ui/MiniGameUIHelpers.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 
 namespace CG = PellowShare::Packet::CGPacket;
 
-namespace {
-
-std::vector<Network::SimpleRewardItem> RewardLines(const std::vector<PellowBase::SimpleRewardItem>& items) {
-  std::vector<Network::SimpleRewardItem> out;
-  for (const auto& i : items) out.push_back({i.ItemAmount, i.ItemTableId});
-  return out;
-}
-
-Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
-  Engine::GameObject* go = Engine::GameObject::CreateUI(name);
-  go->transform()->SetParent(parent->transform(), false);
-  return go;
-}
-
-void Show(const Engine::Ref<Engine::GameObject>& go, bool show) {
-  if (Engine::GameObject* g = go.Get()) g->SetActive(show);
-}
-
-}  // namespace
+using MiniGameUI::Child;
+using MiniGameUI::RewardLines;
+using MiniGameUI::Show;
 
 Drovane::BaseUI* BuildingPubUI::Make(Engine::GameObject* go, const nlohmann::json&) {
   auto* ui = go->AddComponent<BuildingPubUI>();

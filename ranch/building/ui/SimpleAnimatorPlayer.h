@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
 
+#include "engine/CloneMap.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/TypeName.h"
 #include "framework/core/Utils.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
@@ -42,5 +45,37 @@ class SimpleAnimatorPlayer {
  private:
   const Engine::Ref<Engine::Animator> _animator;
 };
+
+#ifdef VANTREL_DEVELOPER_BUILD
+// A developer sample: plays its three values in one frame, leaving "End".
+class ExampleSimpleAnimatorPlayer : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Ranch::Building::UI, ExampleSimpleAnimatorPlayer)
+  ENGINE_COMPONENT(ExampleSimpleAnimatorPlayer)
+  enum class TestPlayEnum : int { Idle = 0, Play = 1, End = 2 };
+
+  Engine::Ref<Engine::Animator> animatorTarget;
+
+  void Start() override {
+    SimpleAnimatorPlayer<TestPlayEnum> player(animatorTarget);
+    player.PlayAnim(TestPlayEnum::Idle);
+    player.PlayAnim(TestPlayEnum::Play);
+    player.PlayAnim(TestPlayEnum::End);
+  }
+  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(animatorTarget); }
+};
+
+inline Drovane::EnumText Describe(ExampleSimpleAnimatorPlayer::TestPlayEnum value) {
+  switch (value) {
+    case ExampleSimpleAnimatorPlayer::TestPlayEnum::Idle:
+      return {"Idle", ""};
+    case ExampleSimpleAnimatorPlayer::TestPlayEnum::Play:
+      return {"Play", ""};
+    case ExampleSimpleAnimatorPlayer::TestPlayEnum::End:
+      return {"End", ""};
+  }
+  return {"?", ""};
+}
+#endif
 
 }  // namespace VantrelPuzzle::Ranch::Building::UI

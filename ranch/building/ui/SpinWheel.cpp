@@ -56,6 +56,20 @@ void SetActive(const Engine::Ref<Engine::GameObject>& go, bool active) {
 
 void SpinWheelBoard::Awake() {
   if (Engine::TouchSelectable* finger = leanFiger.Get()) finger->SetEnabled(_dragSpin);
+  _HookFinger();
+}
+
+void SpinWheelBoard::_HookFinger() {
+  Engine::TouchSelectable* finger = leanFiger.Get();
+  if (!finger || _hookedFinger.Get() == finger) return;
+  _hookedFinger = finger;
+  Engine::Ref<SpinWheelBoard> self(this);
+  finger->onTwist.AddListener([self](float angle) {
+    if (SpinWheelBoard* board = self.Get()) board->OnChangeAngle(angle);
+  });
+  finger->onTwistEnd.AddListener([self] {
+    if (SpinWheelBoard* board = self.Get()) board->SpinDrag();
+  });
 }
 
 void SpinWheelBoard::RemapReferences(const Engine::CloneMap& map) {
@@ -72,6 +86,7 @@ void SpinWheelBoard::RemapReferences(const Engine::CloneMap& map) {
 
 void SpinWheelBoard::SetDragSpin(bool value) {
   _dragSpin = value;
+  _HookFinger();
   if (Engine::TouchSelectable* finger = leanFiger.Get()) finger->SetEnabled(value);
 }
 

@@ -88,6 +88,8 @@ class SpinWheelBoard : public Engine::Component {
   bool _HasSegment(int32_t id) const;
   Engine::Routine _Spin(Callback onEnd);
   Engine::Routine _Bonus(Callback onEnd, std::vector<int32_t> ids);
+  // The finger's twist feeds the drag angle and its lift spins; hooked once per finger.
+  void _HookFinger();
 
   std::vector<WheelData> _serverData;
   std::map<int32_t, Engine::Ref<SpinWheelSegmentItem>> _items;
@@ -101,6 +103,7 @@ class SpinWheelBoard : public Engine::Component {
   float _oldAngle = 0.0f;
   float _dAngle = 0.0f;
   Engine::Coroutine _wheelspin;
+  Engine::Ref<Engine::TouchSelectable> _hookedFinger;
 };
 
 // One segment of the wheel: its slice, id label, reward and highlight.
