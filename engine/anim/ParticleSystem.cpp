@@ -1,6 +1,9 @@
 #include "engine/anim/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/anim/PlaybackDriver.h"
 
 namespace Engine {
@@ -66,6 +69,22 @@ void ParticleSystem::Tick(Component* c, float scaledDelta, float unscaledDelta) 
     p->playing_ = false;
     p->time_ = 0.0f;
   }
+}
+
+int ParticleSystem::Emit(int count) {
+  if (count <= 0) return 0;
+  const int n = std::min(count, main.maxParticles - static_cast<int>(particles.size()));
+  for (int i = 0; i < n; ++i) particles.push_back({0.0f, main.startLifetime});
+  if (n <= 0) return 0;
+  emittedCount += n;
+  return n;
+}
+
+void ParticleSystem::Update() {
+  if (particles.empty() || paused_) return;
+  const float step = (main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * main.simulationSpeed;
+  for (Particle& p : particles) p.age += step;
+  std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 void ParticleSystem::OnEnable() {

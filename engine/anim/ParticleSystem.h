@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/core/Color.h"
 
@@ -9,8 +11,16 @@ namespace Engine {
 // loop it then stops by itself (isPlaying false, isStopped true). With
 // playOnAwake it plays each time it becomes active and enabled. Play, Stop,
 // Pause and Clear act on the emitters below too unless withChildren = false.
+// Particles asked for by Emit are kept as ages: each ages by the frame's time
+// (scaled, or unscaled with main.useUnscaledTime, times main.simulationSpeed)
+// unless paused, and goes after main.startLifetime seconds; at most
+// main.maxParticles live.
 class ParticleSystem : public Component {
  public:
+  struct Particle {
+    float age = 0.0f;
+    float lifetime = 0.0f;
+  };
   struct MainModule {
     float duration = 5.0f;
     bool loop = true;
@@ -47,8 +57,14 @@ class ParticleSystem : public Component {
   int stopCount() const { return stopCount_; }
   int clearCount() const { return clearCount_; }
 
+  // Emits count particles now, playing or not; returns how many were emitted.
+  int Emit(int count);
+  std::vector<Particle> particles;
+  int emittedCount = 0;
+
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
   ENGINE_COMPONENT(ParticleSystem)
 
  private:

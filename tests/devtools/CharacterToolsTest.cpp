@@ -171,13 +171,19 @@ TEST_F(CharacterToolsTest, TuningToolPlaysStopsAndResumesEveryAssignedCharacter)
 
 TEST(SelectPartsUI, DeclaresOneAssetPathAttribute) {
   using namespace VantrelPuzzle::Editor;
+  using Engine::UIElements::AttributeBag;
+  using Engine::UIElements::VisualElementFactories;
   SelectPartsUI::Declare();
-  auto plain = VisualElementTypes::Create("SelectPartsUI");
-  ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(plain->attributes, (std::map<std::string, std::string>{{"asset-path", ""}}));
-  auto given = VisualElementTypes::Create("SelectPartsUI", {{"asset-path", "parts/hat"}, {"other", "x"}});
-  EXPECT_EQ(given->attributes, (std::map<std::string, std::string>{{"asset-path", "parts/hat"}}));
-  EXPECT_EQ(VisualElementTypes::Create("Unknown"), nullptr);
+  auto plain = VisualElementFactories::Create("SelectPartsUI");
+  auto* ui = dynamic_cast<SelectPartsUI*>(plain.get());
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->attributes, (std::map<std::string, std::string>{{"asset-path", ""}}));
+  auto given = VisualElementFactories::Create(
+      "SelectPartsUI", AttributeBag(std::map<std::string, std::string>{{"asset-path", "parts/hat"}, {"other", "x"}}));
+  EXPECT_EQ(dynamic_cast<SelectPartsUI*>(given.get())->attributes,
+            (std::map<std::string, std::string>{{"asset-path", "parts/hat"}}));
+  Engine::Log::SetQuiet(true);
+  EXPECT_EQ(VisualElementFactories::Create("Unknown"), nullptr);
 }
 
 }  // namespace

@@ -379,10 +379,7 @@ TEST_F(TestScenesTest, ParticlesEmittedInFivesScoreWhenTheAttractorCatchesThem) 
   auto* test = go->AddComponent<TestParticleEmit>();
   attractor->onAttracted.AddListener([test, text] { test->OnParticleAttracted(text); });
 
-  auto alive = [&] {
-    const Engine::ParticleEmission* emission = Engine::ParticleEmission::Of(*particles);
-    return emission ? static_cast<int>(emission->particles.size()) : -1;
-  };
+  auto alive = [&] { return static_cast<int>(particles->particles.size()); };
   TestParticleEmit::EmitParticles(particles);
   EXPECT_EQ(alive(), 5) << "emitted without playing";
   Frames(16);
@@ -401,7 +398,7 @@ TEST_F(TestScenesTest, ParticlesEmittedInFivesScoreWhenTheAttractorCatchesThem) 
   TestParticleEmit::EmitParticles(particles);
   TestParticleEmit::EmitParticles(particles);
   EXPECT_EQ(alive(), 8);
-  EXPECT_EQ(Engine::ParticleEmission::Of(*particles)->emittedCount, 13);
+  EXPECT_EQ(particles->emittedCount, 13);
   Frames(160);
   EXPECT_EQ(alive(), 0);
   EXPECT_EQ(test->score, 5);

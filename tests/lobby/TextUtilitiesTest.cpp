@@ -1,8 +1,11 @@
-// Joined strings, the random label and colour, and the pooled debug texts.
+// Joined strings, the random label and colour, the pooled debug texts and
+// the label that sizes its font to its side.
 #include "LobbyFixture.h"
 #include "engine/core/Random.h"
 #include "engine/core/RandomShapes.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/elements/VisualTreeAsset.h"
+#include "lobby/presentation/LabelAutoFit.h"
 #include "lobby/presentation/Text3DForEditor.h"
 #include "lobby/presentation/TextUtilities.h"
 
@@ -51,6 +54,40 @@ TEST_F(TextUtilitiesTest, ThreeDebugTextsWithinTwoSecondsAreThreeTexts) {
   EXPECT_EQ(shown[2]->Text->text(), "Hit:3");
   Seconds(2.5f);
   for (auto& s : shown) EXPECT_FALSE(s && s->gameObject()->activeSelf()) << "back in the pool";
+}
+
+TEST_F(TextUtilitiesTest, AutoFitLabelFollowsItsSideOnlyPastOnePercent) {
+  using Engine::Rect;
+  using VantrelPuzzle::LabelAutoFit;
+  LabelAutoFit::Declare();
+  struct Step {
+    Rect rect;
+    float fontSize;
+  };
+  struct Case {
+    const char* document;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {R"({"type": "LabelAutoFit", "name": "fit"})",
+       {{Rect(0, 0, 200, 40), 20.0f}, {Rect(0, 0, 201, 40), 20.0f}, {Rect(0, 0, 205, 40), 20.5f}}},
+      {R"({"type": "LabelAutoFit", "attributes": {"ratio": "0.5", "ratio-axis": "Vertical"}})",
+       {{Rect(0, 0, 200, 40), 20.0f}, {Rect(0, 0, 900, 40), 20.0f}}},
+      // Out of bounds or unknown: the defaults.
+      {R"({"type": "LabelAutoFit", "attributes": {"ratio": "0.9", "ratio-axis": "Diagonal"}})",
+       {{Rect(0, 0, 300, 40), 30.0f}}},
+      {R"({"type": "LabelAutoFit", "attributes": {"ratio": "0.0"}})", {{Rect(0, 0, 300, 40), 0.0f}}},
+  };
+  for (const Case& c : cases) {
+    auto element = Engine::UIElements::VisualTreeAsset::FromJson(c.document).Instantiate();
+    auto* label = dynamic_cast<LabelAutoFit*>(element.get());
+    ASSERT_NE(label, nullptr) << c.document;
+    EXPECT_FLOAT_EQ(label->fontSize(), 1.0f) << "starts at one pixel";
+    for (const Step& s : c.steps) {
+      label->Layout(s.rect);
+      EXPECT_FLOAT_EQ(label->fontSize(), s.fontSize) << c.document << " at " << s.rect.width << "x" << s.rect.height;
+    }
+  }
 }
 
 }  // namespace

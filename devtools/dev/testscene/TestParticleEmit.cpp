@@ -11,7 +11,7 @@
 namespace VantrelPuzzle::DevTools {
 
 void TestParticleEmit::EmitParticles(Engine::ParticleSystem* particleSystem) {
-  if (particleSystem) Engine::ParticleEmission::Emit(*particleSystem, 5);
+  if (particleSystem) particleSystem->Emit(5);
 }
 
 void TestParticleEmit::OnParticleAttracted(Engine::Text* text) {
