@@ -33,6 +33,7 @@
 #include "stage/SearchAreaUI.h"
 #include "stage/UIStagePage.h"
 #include "stage/worldmap/SearchAreaItem.h"
+#include "stage/worldmap/UISearchRewardInfoPop.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Stage {
@@ -383,8 +384,8 @@ void UIWorldMap::OnClickGetAllCaptureReward() {
 }
 
 void UIWorldMap::OnClickAreaRewardInfoPop() {
-  // The overview window belongs to the collection screens; until it is built the tap is only logged.
-  Engine::Log::Warning("stage: the capture-mission reward overview is not built; nothing opens");
+  if (Drovane::UIManager* ui = Drovane::UIManager::TryInstance())
+    ui->Show<UISearchRewardInfoPop>([](UISearchRewardInfoPop* pop) { pop->Init(); });
 }
 
 void UIWorldMap::Close() {
