@@ -88,10 +88,10 @@ Drovane::BaseUI* UIWorldMap::Make(Engine::GameObject* go, const nlohmann::json&)
     const char* handler;
     void (UIWorldMap::*call)();
   };
-  for (const Entry& e :
-       {Entry{"OnClickGetAllCaptureReward", &UIWorldMap::OnClickGetAllCaptureReward},
-        Entry{"OnClickAreaRewardInfoPop", &UIWorldMap::OnClickAreaRewardInfoPop},
-        Entry{"OnClickSearchTab", &UIWorldMap::OnClickSearchTab}, Entry{"Close", &UIWorldMap::Close}}) {
+  for (const Entry& e : {Entry{"OnClickGetAllCaptureReward", &UIWorldMap::OnClickGetAllCaptureReward},
+                         Entry{"OnClickAreaRewardInfoPop", &UIWorldMap::OnClickAreaRewardInfoPop},
+                         Entry{"OnClickSearchTab", &UIWorldMap::OnClickSearchTab},
+                         Entry{"OnClickStageTab", &UIWorldMap::OnClickStageTab}, Entry{"Close", &UIWorldMap::Close}}) {
     Engine::GameObject* child = Child(go, e.handler);
     auto call = e.call;
     Drovane::ButtonBinding::Bind(child->AddComponent<Engine::Button>(), e.handler, [self, call] {
@@ -122,6 +122,13 @@ void UIWorldMap::OnClickSearchTab() {
   _mapStateType = WorldMapStateType::Search;
   StandInLog::Announce("UIWorldMap");
   StandInLog::Record("UIWorldMap.OnClickSearchTab");
+  _ChageMapStateTab();
+  _InitAreaIcon();
+}
+
+void UIWorldMap::OnClickStageTab() {
+  _mapStateType = WorldMapStateType::Stage;
+  StandInLog::Record("UIWorldMap.OnClickStageTab");
   _ChageMapStateTab();
   _InitAreaIcon();
 }

@@ -14,6 +14,7 @@
 #include "hero/collection/UIVantrelDexMountHabitat.h"
 #include "item/ComplexItemComponent.h"
 #include "stage/SearchAreaUI.h"
+#include "stage/UIStagePage.h"
 #include "stage/search/UIWorldMap.h"
 #include "stage/worldmap/CaptureMissionRewardBox.h"
 #include "stage/worldmap/SearchAreaItem.h"
@@ -94,6 +95,23 @@ TEST_F(WorldMapTest, EveryRoadThroughAnOpeningCompletesOnce) {
   ClearUpTo(3);
   EXPECT_EQ(OpenArea(1), 1);
   EXPECT_EQ(Open<SearchAreaUI>().size(), 1u);
+}
+
+TEST_F(WorldMapTest, TheTabsPickWhetherAnIconOpensItsSearchOrItsStagePage) {
+  ASSERT_NE(map, nullptr);
+  map->OnClickSearchTab();
+  Frame();
+  EXPECT_EQ(map->mapStateType(), WorldMapStateType::Search);
+  map->OnClickStageTab();
+  Frame();
+  EXPECT_EQ(map->mapStateType(), WorldMapStateType::Stage);
+  EXPECT_FALSE(map->tabButtonFuncs[0]->activeSelf());
+  EXPECT_TRUE(map->tabButtonFuncs[1]->activeSelf());
+  // Area 1 is opened by stage 1, which needs nothing.
+  map->OnClick_AreaItem(map->_AreaItem[0].Get());
+  Frame(4);
+  EXPECT_FALSE(Open<UIStagePage>().empty());
+  EXPECT_TRUE(Open<SearchAreaUI>().empty());
 }
 
 TEST_F(WorldMapTest, TheStagePageOfAnAreaWithoutAnOpeningStageIsNotOpened) {
