@@ -129,7 +129,7 @@ bool StageAutoRun::_StepScreens(const std::function<void(PellowBase::ContentsErr
     if (_screenStep >= 3 || !popup->stageItemData()) return false;
     _screenStep = 3;
     popup->onStartRefused = refused;
-    popup->heroId = _heroId;
+    popup->SelectRider(_heroId);
     popup->OnClickStart();
     return true;
   }

@@ -59,6 +59,7 @@
 #include "stage/UIStagePage.h"
 #include "stage/search/UIChargeTicket.h"
 #include "stage/search/UIWorldMapSelect.h"
+#include "stage/worldmap/UISearchRewardInfoPop.h"
 #include "story/dialogue/DialogueTemplates.h"
 
 namespace Drovane {
@@ -175,6 +176,8 @@ void RegisterWindows() {
   WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);
   WindowTemplates::Register("UIStageEnterPop", &Stage::UIStageEnterPop::Make);
   WindowTemplates::Register("UIChargeTicket", &Search::UIChargeTicket::Make);
+  WindowTemplates::Register("StageClearConditionPop", &Stage::StageClearConditionPop::Make);
+  WindowTemplates::Register("UISearchRewardInfoPop", &Stage::UISearchRewardInfoPop::Make);
   WindowTemplates::Register<Stage::SearchAreaUI>();
   WindowTemplates::Register("UIShop", &Shop::UIShop::Make);
   WindowTemplates::Register("UIShopProductInfo", &Shop::UIShopProductInfo::Make);

@@ -1,7 +1,8 @@
 // The capture-mission reward boxes on the stand-in game server: a map's box
 // is ready once its next reward time has passed; taking it (4824 -> 4825) or
 // every ready one (4827 -> 4828) pays the reward of the map's reward level
-// and moves the time to the next UTC midnight, one time for every map.
+// and moves the time to the next period (by default the next UTC midnight),
+// one time for every map.
 // Nothing ready answers an empty list and leaves the times as they are.
 //
 // Row forms (PlayerStore family, key, body):
@@ -83,14 +84,21 @@ class CaptureRewardTables {
   std::map<int32_t, ItemType> _itemTypes;
 };
 
-int64_t NextMidnight(int64_t now) { return (now / 86400 + 1) * 86400; }
+int64_t NextPeriod(const ServerOptions& options, int64_t now) {
+  int64_t period = options.captureRewardPeriodSeconds;
+  if (period < 60) {
+    Engine::Log::Warningf("standin: capture-mission reward period {} s is too short; a day is used", period);
+    period = 86400;
+  }
+  return (now / period + 1) * period;
+}
 
 // Pays the ready boxes among the maps (all maps when mapId is 0) and moves
 // every map's time on; returns the rewards and the new time.
 std::vector<PellowBase::SimpleRewardItem> TakeReady(GameContext& c, const CaptureRewardTables& tables, int32_t mapId,
                                                     int64_t& next) {
   const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
-  next = NextMidnight(now);
+  next = NextPeriod(c.options, now);
   std::vector<PellowBase::SimpleRewardItem> rewards;
   auto rows = c.store.Rows(c.userId, kCaptureReward);
   for (const auto& [key, body] : rows) {

@@ -59,6 +59,10 @@ struct ServerOptions {
   // day of the week (0 Sunday), as the quest window counts down to them.
   int questResetHour = 0;
   int questResetDay = 1;
+  // A taken capture-mission box opens again at the next whole multiple of this
+  // many seconds since the epoch (UTC): a day is the next UTC midnight. Below
+  // one minute counts as a day.
+  int64_t captureRewardPeriodSeconds = 86400;
 };
 
 class StandInServer;

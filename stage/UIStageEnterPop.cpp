@@ -9,21 +9,28 @@
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/modes/StageConditions.h"
 #include "data/DataTable.h"
+#include "data/DefsValue.h"
 #include "data/NeighbourEnums.h"
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/settings/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Utils.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
+#include "hero/CharacterSetInfo.h"
+#include "hero/UIHero.h"
 #include "item/StageRewardItemObject.h"
 #include "item/UIMaxStack.h"
+#include "lobby/common/VantrelUtils.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "stage/StageListDataMgr.h"
@@ -71,11 +78,18 @@ void UIStageEnemyItem::SetMonsterID(int32_t monsterID) {
     t->SetText(Engine::Format::Composite("{0:#,##0}", _monsterData->RecommendedCP));
 }
 
-void UIStageEnemyItem::UpdatePowerColor(int32_t) {}
+void UIStageEnemyItem::UpdatePowerColor(int32_t teamPower) {
+  if (!_monsterData) return;
+  const Engine::Color color =
+      Drovane::Utils::GetHexToColor(VantrelUtils::GetRelativeDifficultyColor(teamPower, _monsterData->RecommendedCP));
+  if (Engine::Text* t = enemyPower.Get()) t->color = color;
+  if (Engine::Image* i = enemyPowerIcon.Get()) i->color = color;
+}
 
 void UIStageEnemyItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(enemyName);
   map.Remap(enemyPower);
+  map.Remap(enemyPowerIcon);
 }
 
 Drovane::BaseUI* UIStageEnterPop::Make(Engine::GameObject* go, const nlohmann::json&) {
@@ -85,6 +99,7 @@ Drovane::BaseUI* UIStageEnterPop::Make(Engine::GameObject* go, const nlohmann::j
   ui->enemyInfo = enemy->AddComponent<UIStageEnemyItem>();
   ui->enemyInfo->enemyName = Child(enemy, "enemyName")->AddComponent<Engine::Text>();
   ui->enemyInfo->enemyPower = Child(enemy, "enemyPower")->AddComponent<Engine::Text>();
+  ui->enemyInfo->enemyPowerIcon = Child(enemy, "enemyPowerIcon")->AddComponent<Engine::Image>();
   ui->imgElement = Child(go, "imgElement")->AddComponent<Engine::Image>();
   ui->needStageStaminaTxt = Child(go, "needStageStaminaTxt")->AddComponent<Engine::Text>();
   auto reward = [go](const char* name) {
@@ -97,9 +112,26 @@ Drovane::BaseUI* UIStageEnterPop::Make(Engine::GameObject* go, const nlohmann::j
   ui->itemFirst02 = reward("itemFirst02");
   ui->itemPerfect01 = reward("itemPerfect01");
   ui->itemPerfect02 = reward("itemPerfect02");
-  for (int i = 0; i < 4; ++i) ui->bgSkillIcons.emplace_back(Child(go, "bgSkillIcon" + std::to_string(i + 1)));
+  for (int i = 0; i < 4; ++i) {
+    Engine::GameObject* icon = Child(go, "bgSkillIcon" + std::to_string(i + 1));
+    auto* set = icon->AddComponent<Hero::SkillIconImageSet>();
+    set->icon = icon->AddComponent<Engine::Image>();
+    ui->bgSkillIcons.emplace_back(set);
+  }
+  Engine::GameObject* counter = Child(go, "counterTypeMark");
+  ui->counterTypeMark = counter->AddComponent<Hero::CounterTypeMark>();
+  ui->counterTypeMark->rootObj = Child(counter, "rootObj");
+  ui->characterSetInfo = Hero::CharacterSetInfo::Create(go, "characterSetInfo");
   ui->girlLockImage = Child(go, "girlLockImage");
   ui->girlLockImage->SetActive(false);
+  auto bind = [&](const char* name, const char* handler, void (UIStageEnterPop::*call)()) {
+    Drovane::ButtonBinding::Bind(Child(go, name)->AddComponent<Engine::Button>(), handler, [self, call] {
+      if (UIStageEnterPop* popup = self.Get()) (popup->*call)();
+    });
+  };
+  bind("skillButton", "OnClickSkill", &UIStageEnterPop::OnClickSkill);
+  bind("missionButton", "OnClickMission", &UIStageEnterPop::OnClickMission);
+  bind("teamButton", "OnClickTeam", &UIStageEnterPop::OnClickTeam);
   ui->startButton = Child(go, "startButton")->AddComponent<Engine::Button>();
   Drovane::ButtonBinding::Bind(ui->startButton.Get(), "OnClickStart", [self] {
     if (UIStageEnterPop* popup = self.Get()) popup->OnClickStart();
@@ -136,6 +168,7 @@ void UIStageEnterPop::InitData(std::shared_ptr<StageChapterSubData> stageData) {
       bg->sprite = it->second;
     }
   }
+  if (Hero::CharacterSetInfo* riders = characterSetInfo.Get()) riders->Init();
   if (UIStageEnemyItem* enemy = enemyInfo.Get()) enemy->SetMonsterID(row->StageMonsterId);
   _UpdateUIState();
   if (auto* dialogue = Story::DialogueManager::TryInstance()) dialogue->TriggerStageEnterUI(row->Id);
@@ -145,6 +178,17 @@ void UIStageEnterPop::InitData(std::shared_ptr<StageChapterSubData> stageData) {
   const bool maleOnly =
       row->Id == 1 && mirror && mirror->MainQuestInfo && mirror->MainQuestInfo->MainQuestTableId == 1000202;
   if (Engine::GameObject* lock = girlLockImage.Get()) lock->SetActive(maleOnly);
+  if (maleOnly)
+    if (Hero::CharacterSetInfo* riders = characterSetInfo.Get()) riders->SelectManCharacterOnly();
+}
+
+int32_t UIStageEnterPop::HeroId() const {
+  const Hero::CharacterSetInfo* riders = characterSetInfo.Get();
+  return riders && riders->HeroId > 0 ? riders->HeroId : 1;
+}
+
+void UIStageEnterPop::SelectRider(int32_t heroId) {
+  if (Hero::CharacterSetInfo* riders = characterSetInfo.Get()) riders->OnClickSelectCharacter(heroId == 1 ? 0 : 1);
 }
 
 void UIStageEnterPop::_SetRewardItem() {
@@ -197,11 +241,14 @@ void UIStageEnterPop::_UpdateUIState() {
   if (Engine::Button* b = startButton.Get()) b->gameObject()->SetActive(enabled);
   if (Engine::Button* b = notStartButton.Get()) b->gameObject()->SetActive(!enabled);
   if (UIStageEnemyItem* enemy = enemyInfo.Get()) enemy->UpdatePowerColor(1);
+  if (Hero::CounterTypeMark* mark = counterTypeMark.Get())
+    if (_stageItemData && _stageItemData->stageTableData)
+      mark->SetOnOff(_stageItemData->stageTableData->StageMonsterId);
 }
 
 void UIStageEnterPop::_SetMonsterSkills(int32_t monsterId) {
   for (auto& icon : bgSkillIcons)
-    if (Engine::GameObject* go = icon.Get()) go->SetActive(false);
+    if (Hero::SkillIconImageSet* s = icon.Get()) s->gameObject()->SetActive(false);
   const Data::MonsterData* monster = FindMonster(monsterId);
   if (!monster) return;
   for (size_t i = 0; i < monster->Skill_array.size(); ++i) {
@@ -213,7 +260,7 @@ void UIStageEnterPop::_SetMonsterSkills(int32_t monsterId) {
       _skillOverflowLogged = true;
       break;
     }
-    if (Engine::GameObject* go = bgSkillIcons[i].Get()) go->SetActive(true);
+    if (Hero::SkillIconImageSet* s = bgSkillIcons[i].Get()) s->SetSkillIcon(monster->Skill_array[i]);
   }
 }
 
@@ -236,7 +283,73 @@ void UIStageEnterPop::OnClickStart() {
 }
 
 void UIStageEnterPop::_StartStageBattle() {
-  _StartStageBattle(_stageItemData->stageTableData->Id, heroId, onStartRefused);
+  _StartStageBattle(_stageItemData->stageTableData->Id, HeroId(), onStartRefused);
+}
+
+void UIStageEnterPop::OnClickSkill() {
+  const Data::StageData* row = _stageItemData ? _stageItemData->stageTableData.get() : nullptr;
+  if (!row) return;
+  // The monster skill list belongs to the total war screens; until it is built the touch is recorded.
+  Drovane::StandInLog::Record("UIStageEnterPop.OnClickSkill " + std::to_string(row->StageMonsterId));
+  Engine::Log::Warning("stage: the monster skill list is not built; nothing opens");
+}
+
+void UIStageEnterPop::OnClickMission() {
+  const Data::StageData* row = _stageItemData ? _stageItemData->stageTableData.get() : nullptr;
+  Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
+  if (!row || !ui) return;
+  const int32_t stageId = row->Id;
+  ui->Show<StageClearConditionPop>([stageId](StageClearConditionPop* pop) {
+    const Data::DataTable* tables = Data::DataTable::Instance();
+    const Data::StageData* stage = tables && tables->stage ? tables->stage->FindStageData(stageId) : nullptr;
+    if (stage) pop->InitData(*stage);
+  });
+}
+
+int32_t UIStageEnterPop::TeamHeroId() {
+  constexpr int32_t fallback = 2;
+  const int32_t stored = Engine::PlayerPrefs::GetInt(Lobby::DefsValue::LastSelectHeroId, fallback);
+  const auto* mirror = Network::ServerDataContainer::TryInstance();
+  if (stored != fallback && (!mirror || !mirror->GetHeroData(stored))) {
+    // A stored id is only a hint: a hero the player does not own is not shown.
+    Engine::Log::Warning("stage: stored hero " + std::to_string(stored) + " is not owned; hero " +
+                         std::to_string(fallback) + " is shown");
+    return fallback;
+  }
+  return stored;
+}
+
+void UIStageEnterPop::OnClickTeam() {
+  Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
+  const auto* mirror = Network::ServerDataContainer::TryInstance();
+  const int32_t heroId = TeamHeroId();
+  const PellowBase::HeroData* hero = mirror ? mirror->GetHeroData(heroId) : nullptr;
+  if (!ui || !hero) {
+    Engine::Log::Error("stage: no hero " + std::to_string(heroId) + " for the hero screen");
+    return;
+  }
+  const PellowBase::HeroData copy = *hero;
+  Engine::Ref<UIStageEnterPop> self(this);
+  ui->Show<Hero::UIHero>([copy](Hero::UIHero* screen) { screen->Init(copy, Lobby::HeroUIRoute::FromStage); },
+                         [self](Drovane::BaseUI*) {
+                           UIStageEnterPop* popup = self.Get();
+                           if (!popup) return;
+                           if (Hero::CharacterSetInfo* riders = popup->characterSetInfo.Get()) riders->Init();
+                         });
+}
+
+Drovane::BaseUI* StageClearConditionPop::Make(Engine::GameObject* go, const nlohmann::json&) {
+  auto* ui = go->AddComponent<StageClearConditionPop>();
+  ui->stageClearCondition = Battle::StageClearConditionInfo::Build(go, "stageClearCondition");
+  Engine::Ref<StageClearConditionPop> self(ui);
+  Drovane::ButtonBinding::Bind(Child(go, "closeButton")->AddComponent<Engine::Button>(), "Close", [self] {
+    if (StageClearConditionPop* pop = self.Get()) pop->Close();
+  });
+  return ui;
+}
+
+void StageClearConditionPop::InitData(const Data::StageData& stageData) {
+  if (Battle::StageClearConditionInfo* info = stageClearCondition.Get()) info->SetStageInfo(stageData);
 }
 
 void UIStageEnterPop::OnClickNotStart() {

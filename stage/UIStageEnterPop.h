@@ -21,9 +21,18 @@ class Text;
 }  // namespace Engine
 namespace VantrelPuzzle::Data {
 class MonsterData;
-}
+class StageData;
+}  // namespace VantrelPuzzle::Data
 namespace VantrelPuzzle::GameItem {
 class StageRewardItemObject;
+}
+namespace VantrelPuzzle::Hero {
+class CharacterSetInfo;
+class CounterTypeMark;
+class SkillIconImageSet;
+}  // namespace VantrelPuzzle::Hero
+namespace VantrelPuzzle::Battle {
+class StageClearConditionInfo;
 }
 
 namespace VantrelPuzzle::Stage {
@@ -36,6 +45,7 @@ class UIStageEnemyItem : public Engine::Component {
   ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIStageEnemyItem)
   ENGINE_COMPONENT(UIStageEnemyItem)
   Engine::Ref<Engine::Text> enemyName, enemyPower;
+  Engine::Ref<Engine::Image> enemyPowerIcon;
   const Data::MonsterData* MonsterData() const { return _monsterData; }
   // Null (logged) for an id the monster table lacks.
   void SetMonsterID(int32_t monsterID);
@@ -58,7 +68,8 @@ class UIStageEnterPop : public Drovane::BaseUI {
     int64_t amount = 0;
   };
 
-  // The layout: start ("OnClickStart") and its disabled form ("OnClickNotStart"), rewards, monster, skills.
+  // The layout: start ("OnClickStart") and its disabled form ("OnClickNotStart"), rewards, monster,
+  // skills ("OnClickSkill"), clear conditions ("OnClickMission"), the rider and the hero screen ("OnClickTeam").
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
 
   Engine::Ref<UIStageEnemyItem> enemyInfo;
@@ -68,17 +79,27 @@ class UIStageEnterPop : public Drovane::BaseUI {
   Engine::Ref<Engine::Image> imgElement;
   std::map<PellowBase::CharacterElementType, Engine::SpritePtr> bgImages;
   std::map<std::string, Engine::SpritePtr> bossImages;
-  std::vector<Engine::Ref<Engine::GameObject>> bgSkillIcons;
+  std::vector<Engine::Ref<Hero::SkillIconImageSet>> bgSkillIcons;
+  Engine::Ref<Hero::CounterTypeMark> counterTypeMark;
   Engine::Ref<Engine::GameObject> girlLockImage;
-  // The rider: the selector is not built, so the first hero unless set.
-  int32_t heroId = 1;
+  Engine::Ref<Hero::CharacterSetInfo> characterSetInfo;
   // After the common error boxes of a refused start (scripted runs want to know).
   std::function<void(PellowBase::ContentsErrorCode)> onStartRefused;
 
   void InitData(std::shared_ptr<StageChapterSubData> stageData);
   void OnClickStart();
   void OnClickNotStart();
+  void OnClickSkill();
+  void OnClickMission();
+  void OnClickTeam();
   void OnOpen() override;
+
+  // The rider the start sends: the selector's, 1 without one.
+  int32_t HeroId() const;
+  // Picks a rider on the selector as a touch would (1 the first, 2 the second).
+  void SelectRider(int32_t heroId);
+  // The hero the team button opens: the stored choice when the player owns it, else hero 2.
+  static int32_t TeamHeroId();
 
   const std::shared_ptr<StageChapterSubData>& stageItemData() const { return _stageItemData; }
   const std::vector<RewardEntry>& rewardItems() const { return _rewardItems; }
@@ -100,6 +121,18 @@ class UIStageEnterPop : public Drovane::BaseUI {
   std::shared_ptr<StageChapterSubData> _stageItemData;
   std::vector<RewardEntry> _rewardItems;
   bool _skillOverflowLogged = false;
+};
+
+// The stage's clear conditions and the stars already earned.
+class StageClearConditionPop : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, StageClearConditionPop)
+  ENGINE_COMPONENT(StageClearConditionPop)
+
+  static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
+
+  Engine::Ref<Battle::StageClearConditionInfo> stageClearCondition;
+  void InitData(const Data::StageData& stageData);
 };
 
 }  // namespace VantrelPuzzle::Stage

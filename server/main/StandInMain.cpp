@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   app.add_option("--capture", capture, "capture attempts with a cage: success, fail or roll (default)")
       ->check(CLI::IsMember({"success", "fail", "roll"}));
   app.add_option("--capture-seed", options.captureSeed, "seed of the capture rolls");
+  app.add_option("--capture-reward-period", options.captureRewardPeriodSeconds,
+                 "seconds between capture-mission reward boxes, counted from the epoch (default: a day, UTC midnight)");
   bool bare = false;
   app.add_flag("--bare", bare, "no ranked players, attendance event or ready first main quest for local play");
   app.add_flag("--admin-commands,--allow-admin-commands", options.adminCommands,

@@ -33,6 +33,7 @@
 #include "stage/SearchAreaUI.h"
 #include "stage/UIStagePage.h"
 #include "stage/worldmap/SearchAreaItem.h"
+#include "stage/worldmap/UISearchRewardInfoPop.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Stage {
@@ -87,10 +88,10 @@ Drovane::BaseUI* UIWorldMap::Make(Engine::GameObject* go, const nlohmann::json&)
     const char* handler;
     void (UIWorldMap::*call)();
   };
-  for (const Entry& e :
-       {Entry{"OnClickGetAllCaptureReward", &UIWorldMap::OnClickGetAllCaptureReward},
-        Entry{"OnClickAreaRewardInfoPop", &UIWorldMap::OnClickAreaRewardInfoPop},
-        Entry{"OnClickSearchTab", &UIWorldMap::OnClickSearchTab}, Entry{"Close", &UIWorldMap::Close}}) {
+  for (const Entry& e : {Entry{"OnClickGetAllCaptureReward", &UIWorldMap::OnClickGetAllCaptureReward},
+                         Entry{"OnClickAreaRewardInfoPop", &UIWorldMap::OnClickAreaRewardInfoPop},
+                         Entry{"OnClickSearchTab", &UIWorldMap::OnClickSearchTab},
+                         Entry{"OnClickStageTab", &UIWorldMap::OnClickStageTab}, Entry{"Close", &UIWorldMap::Close}}) {
     Engine::GameObject* child = Child(go, e.handler);
     auto call = e.call;
     Drovane::ButtonBinding::Bind(child->AddComponent<Engine::Button>(), e.handler, [self, call] {
@@ -121,6 +122,13 @@ void UIWorldMap::OnClickSearchTab() {
   _mapStateType = WorldMapStateType::Search;
   StandInLog::Announce("UIWorldMap");
   StandInLog::Record("UIWorldMap.OnClickSearchTab");
+  _ChageMapStateTab();
+  _InitAreaIcon();
+}
+
+void UIWorldMap::OnClickStageTab() {
+  _mapStateType = WorldMapStateType::Stage;
+  StandInLog::Record("UIWorldMap.OnClickStageTab");
   _ChageMapStateTab();
   _InitAreaIcon();
 }
@@ -383,8 +391,8 @@ void UIWorldMap::OnClickGetAllCaptureReward() {
 }
 
 void UIWorldMap::OnClickAreaRewardInfoPop() {
-  // The overview window belongs to the collection screens; until it is built the tap is only logged.
-  Engine::Log::Warning("stage: the capture-mission reward overview is not built; nothing opens");
+  if (Drovane::UIManager* ui = Drovane::UIManager::TryInstance())
+    ui->Show<UISearchRewardInfoPop>([](UISearchRewardInfoPop* pop) { pop->Init(); });
 }
 
 void UIWorldMap::Close() {

@@ -41,7 +41,7 @@ class UIWorldMap : public Drovane::BaseUI {
 
   // The layout: one icon per search map row (icon i shows area i + 1), the
   // buttons "OnClickGetAllCaptureReward", "OnClickAreaRewardInfoPop",
-  // "OnClickSearchTab" and "Close".
+  // "OnClickSearchTab", "OnClickStageTab" and "Close".
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
 
   std::vector<Engine::Ref<SearchAreaItem>> _AreaItem;
@@ -58,6 +58,8 @@ class UIWorldMap : public Drovane::BaseUI {
   float SearchAreaScaleDurationZoomIn = 0.4f;
 
   void OnClickSearchTab();
+  // Back to stage mode: an icon then opens its area's stage page.
+  void OnClickStageTab();
   // Every road calls openComplete exactly once: the area's screen loaded, its
   // unlock condition shown, or the id refused (logged).
   void OpenSearchArea(int areaId, bool isShotCut, std::function<void()> openComplete);

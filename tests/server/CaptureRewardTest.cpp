@@ -101,5 +101,36 @@ TEST_F(CaptureRewardTest, CollectAllTakesEveryReadyBox) {
   EXPECT_EQ(Held(), 15);
 }
 
+// The period is a setting: boxes open again on its boundaries; one too short
+// to mean anything falls back to a day.
+TEST_F(CaptureRewardTest, TheNextBoxWaitsForTheNextBoundaryOfTheSetPeriod) {
+  struct Case {
+    const char* name;
+    int64_t period;
+    int64_t step;
+  };
+  const Case cases[] = {{"an hour", 3600, 3600}, {"too short", 10, 86400}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    link.reset();
+    server.reset();
+    ServerOptions options{0, 0};
+    options.assetsPath = assets.string();
+    options.captureRewardPeriodSeconds = c.period;
+    server = std::make_unique<StandInServer>(options);
+    server->Start();
+    link = Login(std::string("capture-period-") + c.name);
+    const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+    Box(1, 1, now - 10);
+    auto paid = One(1);
+    ASSERT_EQ(paid.RewardItemList.size(), 1u);
+    const int64_t next = paid.NextRewardTime.ToUnixSeconds();
+    // Asked a moment after `now`: the boundary after it, or one more on a boundary's edge.
+    EXPECT_EQ(next % c.step, 0);
+    EXPECT_GT(next, now);
+    EXPECT_LE(next, now + c.step + 5);
+  }
+}
+
 }  // namespace
 }  // namespace VantrelPuzzle::StandIn::Testing

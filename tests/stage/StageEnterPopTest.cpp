@@ -7,8 +7,15 @@
 
 #include "PellowGameNotify.h"
 #include "StageFixture.h"
+#include "battle/modes/StageConditions.h"
+#include "data/DefsValue.h"
 #include "data/EnumNames.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "framework/ui/ButtonEx.h"
+#include "hero/CharacterSetInfo.h"
+#include "hero/UIHero.h"
 #include "item/StageRewardItemObject.h"
+#include "lobby/common/CommonToggleButton.h"
 #include "stage/StageListDataMgr.h"
 #include "stage/UIStageEnterPop.h"
 #include "stage/search/UIChargeTicket.h"
@@ -54,6 +61,15 @@ class StageEnterPopTest : public StageTest {
     std::vector<int> ids;
     for (const auto& r : p.rewardItems()) ids.push_back(r.id);
     return ids;
+  }
+  void OwnHeroes(std::vector<int32_t> ids) {
+    std::vector<PellowBase::HeroData> heroes;
+    for (int32_t id : ids) {
+      PellowBase::HeroData hero;
+      hero.HeroTableId = id;
+      heroes.push_back(hero);
+    }
+    mirror->SetHeroList(heroes);
   }
   StageListDataMgr mgr;
 };
@@ -111,6 +127,97 @@ TEST_F(StageEnterPopTest, TooFewTicketsOpenTheChargePopupAndItsCloseChecksAgain)
   BackKey();
   EXPECT_TRUE(Open<UIChargeTicket>().empty());
   EXPECT_TRUE(popup->startButton->gameObject()->activeSelf());
+}
+
+TEST_F(StageEnterPopTest, TheRiderSelectorNamesTheStartsHeroAndTheFirstStoryStageKeepsTheMaleRider) {
+  struct Case {
+    const char* name;
+    int stage;
+    int32_t quest;
+    int32_t heroId;
+    bool maleOnly;
+  };
+  const Case cases[] = {
+      {"stage 1 during the story quest", 1, 1000202, 2, true},
+      {"stage 1 after it", 1, 1000203, 1, false},
+      {"another stage during it", 2, 1000202, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    OwnHeroes({1, 2});
+    Engine::PlayerPrefs::SetInt("LastSelectHeroId", 1);
+    PellowBase::MainQuestData quest;
+    quest.MainQuestTableId = c.quest;
+    mirror->MainQuestInfo = quest;
+    Clear(1);
+    UIStageEnterPop* popup = OpenPopup(c.stage);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->HeroId(), c.heroId);
+    EXPECT_EQ(popup->girlLockImage->activeSelf(), c.maleOnly);
+    // The selected tab takes no touch either way; the male-only lock keeps the other one untouchable.
+    if (c.maleOnly) {
+      EXPECT_FALSE(popup->characterSetInfo->selectCharacterBtns[0]->Button()->interactable());
+    }
+  }
+}
+
+TEST_F(StageEnterPopTest, TheTeamButtonShowsAnOwnedStoredHeroAndItsCloseResetsTheRider) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> owned;
+    int stored;  // 0: nothing stored
+    int32_t shown;
+  };
+  const Case cases[] = {
+      {"owned stored hero", {1, 2}, 1, 1},
+      {"stored hero not owned", {1, 2}, 7, 2},
+      {"nothing stored", {1, 2}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    OwnHeroes(c.owned);
+    if (c.stored) Engine::PlayerPrefs::SetInt("LastSelectHeroId", c.stored);
+    UIStageEnterPop* popup = OpenPopup(1);
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickTeam();
+    Frame(2);
+    auto* hero = Newest<VantrelPuzzle::Hero::UIHero>();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->ShownHero(), nullptr);
+    EXPECT_EQ(hero->ShownHero()->HeroTableId, c.shown);
+    EXPECT_EQ(VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute, VantrelPuzzle::Lobby::HeroUIRoute::FromStage);
+  }
+  // A rider chosen on the hero screen is the popup's rider once it closes.
+  UIStageEnterPop* popup = Newest<UIStageEnterPop>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->HeroId(), 2);
+  Engine::PlayerPrefs::SetInt("LastSelectHeroId", 1);
+  Newest<VantrelPuzzle::Hero::UIHero>()->Close();
+  Frame(2);
+  EXPECT_TRUE(Open<VantrelPuzzle::Hero::UIHero>().empty());
+  EXPECT_EQ(popup->HeroId(), 1);
+  VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute = VantrelPuzzle::Lobby::HeroUIRoute::FromLobby;
+}
+
+TEST_F(StageEnterPopTest, TheMissionButtonShowsTheStagesConditionsWithTheStarsEarned) {
+  Clear(1);
+  Clear(2, {1, 0, 1});
+  UIStageEnterPop* popup = OpenPopup(2);
+  ASSERT_NE(popup, nullptr);
+  popup->OnClickMission();
+  Frame(2);
+  auto* pop = Newest<StageClearConditionPop>();
+  ASSERT_NE(pop, nullptr);
+  const auto& info = *pop->stageClearCondition;
+  EXPECT_TRUE(info.star1->IsComplete());
+  EXPECT_FALSE(info.star2->IsComplete());
+  EXPECT_TRUE(info.star3->IsComplete());
+  popup->OnClickSkill();
+  EXPECT_EQ(Drovane::StandInLog::Count("UIStageEnterPop.OnClickSkill 1"), 1u);
 }
 
 }  // namespace

@@ -7,12 +7,18 @@
 
 #include "StageFixture.h"
 #include "battle/modes/StageConditions.h"
+#include "engine/ui/GrayOutEffect.h"
+#include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIInputLockManager.h"
+#include "hero/collection/UIVantrelDexMountHabitat.h"
+#include "item/ComplexItemComponent.h"
 #include "stage/SearchAreaUI.h"
+#include "stage/UIStagePage.h"
 #include "stage/search/UIWorldMap.h"
 #include "stage/worldmap/CaptureMissionRewardBox.h"
 #include "stage/worldmap/SearchAreaItem.h"
+#include "stage/worldmap/UISearchRewardInfoPop.h"
 
 using namespace VantrelPuzzle::Stage;
 namespace Data = VantrelPuzzle::Data;
@@ -89,6 +95,23 @@ TEST_F(WorldMapTest, EveryRoadThroughAnOpeningCompletesOnce) {
   ClearUpTo(3);
   EXPECT_EQ(OpenArea(1), 1);
   EXPECT_EQ(Open<SearchAreaUI>().size(), 1u);
+}
+
+TEST_F(WorldMapTest, TheTabsPickWhetherAnIconOpensItsSearchOrItsStagePage) {
+  ASSERT_NE(map, nullptr);
+  map->OnClickSearchTab();
+  Frame();
+  EXPECT_EQ(map->mapStateType(), WorldMapStateType::Search);
+  map->OnClickStageTab();
+  Frame();
+  EXPECT_EQ(map->mapStateType(), WorldMapStateType::Stage);
+  EXPECT_FALSE(map->tabButtonFuncs[0]->activeSelf());
+  EXPECT_TRUE(map->tabButtonFuncs[1]->activeSelf());
+  // Area 1 is opened by stage 1, which needs nothing.
+  map->OnClick_AreaItem(map->_AreaItem[0].Get());
+  Frame(4);
+  EXPECT_FALSE(Open<UIStagePage>().empty());
+  EXPECT_TRUE(Open<SearchAreaUI>().empty());
 }
 
 TEST_F(WorldMapTest, TheStagePageOfAnAreaWithoutAnOpeningStageIsNotOpened) {
@@ -172,6 +195,95 @@ TEST_F(WorldMapTest, IconsFollowTheMirrorsSearchesAndRewardBoxes) {
   map->UpdateUI();
   EXPECT_FALSE(one->gameObject()->activeSelf());
   EXPECT_TRUE(two->gameObject()->activeSelf());
+}
+
+// The reward overview from the world map's button: map 1 is open (its
+// level-1 stage is none) and its reward stands at level 3; map 2 waits for
+// stage 5 and has no record; map 3 has no level rows at all.
+TEST_F(WorldMapTest, TheRewardOverviewShowsEachLevelAgainstTheCurrentRewardLevel) {
+  ASSERT_NE(map, nullptr);
+  tables->searchMapTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 1, "SearchGroupId": 1},
+      {"Id": 2, "SearchGroupId": 2}, {"Id": 3, "SearchGroupId": 3}]})"),
+                               "SearchMapTable");
+  tables->searchGroupTable = std::make_shared<Data::SearchGroupTable>();
+  tables->searchGroupTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 1, "MapId": 1, "SearchLevel": 1},
+      {"Id": 2, "MapId": 2, "SearchLevel": 1}, {"Id": 3, "MapId": 3, "SearchLevel": 1}]})"),
+                                 "SearchGroupTable");
+  nlohmann::json levels = nlohmann::json::array();
+  for (int level = 1; level <= 4; ++level)
+    levels.push_back({{"MapId", 1},
+                      {"SearchLevel", level},
+                      {"CaptureMissionRewardId", 900 + level},
+                      {"CaptureMissionRewardAmount", 10 * level}});
+  levels.push_back({{"MapId", 2}, {"SearchLevel", 1}, {"LevelUpCondition", 5}});
+  levels.push_back({{"MapId", 2}, {"SearchLevel", 2}, {"LevelUpCondition", 6}});
+  tables->searchLevelTable->Load(nlohmann::json{{"datas", levels}}, "SearchLevelTable");
+  PellowBase::SearchCaptureMissionRewardTimeData record;
+  record.SearchMapId = 1;
+  record.RewardSearchLevel = 3;
+  std::vector<PellowBase::SearchCaptureMissionRewardTimeData> records{record};
+  mirror->SetSearchCaptureMissionRewardDatas(&records);
+
+  map->OnClickAreaRewardInfoPop();
+  Frame(2);
+  UISearchRewardInfoPop* pop = Newest<UISearchRewardInfoPop>();
+  ASSERT_NE(pop, nullptr);
+  EXPECT_EQ(pop->HabitatMaps(), std::vector<int32_t>{1});
+  auto mapOpen = [&](int index) {
+    auto* item = pop->searchMapGrid->GetShownItemByItemIndex(index);
+    auto* cell = item ? item->gameObject()->GetComponent<VantrelPuzzle::Dex::HabitatSearchMapItem>() : nullptr;
+    return cell && cell->habitatState->selectObjects[0]->activeSelf();
+  };
+  EXPECT_TRUE(mapOpen(0));
+  EXPECT_FALSE(mapOpen(1));
+
+  struct Cell {
+    bool locked, lit, gray;
+  };
+  auto cells = [&] {
+    std::vector<Cell> out;
+    for (int i = 0; i < pop->SearchLevelCount(); ++i) {
+      auto* item = pop->searchRewardGrid->GetShownItemByItemIndex(i);
+      auto* cell = item ? item->gameObject()->GetComponent<SearchAreaRewardItem>() : nullptr;
+      if (!cell) continue;
+      EXPECT_EQ(cell->areaLevelTxt->text(), "Lv." + std::to_string(i + 1));
+      if (pop->SelectedSearchMapIndex() == 0) {
+        EXPECT_EQ(cell->itemComponent->Amount(), 10 * (i + 1));
+      }
+      EXPECT_EQ(cell->grayEffects[0]->enabled(), cell->IsGray());
+      out.push_back({cell->lockObj->activeSelf(), cell->fxObj->activeSelf(), cell->IsGray()});
+    }
+    return out;
+  };
+  ASSERT_EQ(pop->SearchLevelCount(), 4);
+  // The grid starts at the current reward level.
+  EXPECT_EQ(pop->searchRewardGrid->FirstShownRow(), 2);
+  pop->searchRewardGrid->MovePanelToItemIndex(0);
+  auto shown = cells();
+  ASSERT_EQ(shown.size(), 4u);
+  const Cell expected[] = {{false, false, true}, {false, false, true}, {false, true, false}, {true, false, false}};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE("level " + std::to_string(i + 1));
+    EXPECT_EQ(shown[i].locked, expected[i].locked);
+    EXPECT_EQ(shown[i].lit, expected[i].lit);
+    EXPECT_EQ(shown[i].gray, expected[i].gray);
+  }
+
+  // No record: every level locked, nothing lit or grey, the grid at its start.
+  pop->_OnMapSelect(1);
+  EXPECT_EQ(pop->CurrentRecord(), nullptr);
+  EXPECT_EQ(pop->searchRewardGrid->FirstShownRow(), 0);
+  for (const Cell& c : cells()) {
+    EXPECT_TRUE(c.locked);
+    EXPECT_FALSE(c.lit || c.gray);
+  }
+  EXPECT_EQ(cells().size(), 2u);
+
+  // A map without level rows shows no cells and says so.
+  pop->_OnMapSelect(2);
+  EXPECT_EQ(pop->SearchLevelCount(), 0);
+  EXPECT_TRUE(Logged("search map 3 has no search level rows"));
+  EXPECT_EQ(pop->SelectedSearchMapIndex(), 2);
 }
 
 }  // namespace
