@@ -9,11 +9,6 @@ namespace VantrelPuzzle::Quest {
 
 using Drovane::StandInLog;
 
-void UIAchievement::OnOpen() {
-  StandInLog::Announce("UIAchievement");
-  StandInLog::Record("UIAchievement.Open");
-}
-
 void UIDayWeekQuest::ResetListItems() {
   StandInLog::Announce("UIDayWeekQuest");
   StandInLog::Record("UIDayWeekQuest.ResetListItems");

@@ -183,7 +183,7 @@ void RegisterWindows() {
   WindowTemplates::Register<Quest::UISeasonPass>();
   WindowTemplates::Register("UIMainQuest", &Quest::UIMainQuest::Make);
   WindowTemplates::Register("UIMainQuestPopUp", &Quest::UIMainQuestPopUp::Make);
-  WindowTemplates::Register<Quest::UIAchievement>();
+  WindowTemplates::Register("UIAchievement", &Quest::UIAchievement::Make);
   WindowTemplates::Register("MailUI", &Mail::MailUI::Make);
   WindowTemplates::Register("ConditionViewer", &Condition::ConditionViewer::Make);
   Condition::ConditionViewer::InstallStageConditionPopup();
