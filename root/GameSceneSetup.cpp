@@ -179,7 +179,7 @@ void RegisterWindows() {
   WindowTemplates::Register("UIShop", &Shop::UIShop::Make);
   WindowTemplates::Register("UIShopProductInfo", &Shop::UIShopProductInfo::Make);
   WindowTemplates::Register<Shop::PopupStoreUI>();
-  WindowTemplates::Register<Quest::UIDayWeekQuest>();
+  WindowTemplates::Register("UIDayWeekQuest", &Quest::UIDayWeekQuest::Make);
   WindowTemplates::Register<Quest::UISeasonPass>();
   WindowTemplates::Register("UIMainQuest", &Quest::UIMainQuest::Make);
   WindowTemplates::Register("UIMainQuestPopUp", &Quest::UIMainQuestPopUp::Make);

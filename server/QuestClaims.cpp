@@ -454,9 +454,9 @@ void SeedNewAccount(GameContext& c) {
       c.store.PutRow(c.userId, kQuest, q.id,
                      "period=" + (q.type == 2 ? day : week) + ";taken=" + (q.taken ? "1" : "0") +
                          ";type=" + std::to_string(q.type) + ";value=" + std::to_string(q.value));
-    // Boxes 1 and 2 count day quests, 3 week quests.
-    for (int32_t box : {1, 2}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + day + ";taken=0;type=2");
-    c.store.PutRow(c.userId, kQuestComplete, 3, "period=" + week + ";taken=0;type=3");
+    // Boxes 1-3 count day quests (at 1, 2 and 3), 4-6 week quests (at 2, 4 and 6).
+    for (int32_t box : {1, 2, 3}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + day + ";taken=0;type=2");
+    for (int32_t box : {4, 5, 6}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + week + ";taken=0;type=3");
     c.store.PutRow(c.userId, "quest_seeded", 0, "1");
   });
   if (c.store.GetRow(c.userId, "achievement_seeded", 0)) return;
