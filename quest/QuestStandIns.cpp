@@ -9,21 +9,6 @@ namespace VantrelPuzzle::Quest {
 
 using Drovane::StandInLog;
 
-void UIAchievement::OnOpen() {
-  StandInLog::Announce("UIAchievement");
-  StandInLog::Record("UIAchievement.Open");
-}
-
-void UIDayWeekQuest::ResetListItems() {
-  StandInLog::Announce("UIDayWeekQuest");
-  StandInLog::Record("UIDayWeekQuest.ResetListItems");
-}
-
-void UIDayWeekQuest::ForceMoveOpen(bool isDay) {
-  StandInLog::Announce("UIDayWeekQuest");
-  StandInLog::Record(std::string("UIDayWeekQuest.ForceMoveOpen ") + (isDay ? "day" : "week"));
-}
-
 void SeasonPassQuestPop::ResetQuestPanel() {
   if (!shown) return;
   StandInLog::Record("SeasonPassQuestPop.ResetQuestPanel");

@@ -3,6 +3,8 @@
 
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
+#include "quest/UIAchievement.h"
+#include "quest/UIDayWeekQuest.h"
 #include "quest/UIMainQuest.h"
 
 namespace VantrelPuzzle::Data {
@@ -10,24 +12,6 @@ class QuestTableData;
 }
 
 namespace VantrelPuzzle::Quest {
-
-// Least form: the day/week quest window.
-class UIDayWeekQuest : public Drovane::BaseUI {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UIDayWeekQuest)
-  ENGINE_COMPONENT(UIDayWeekQuest)
-  void ResetListItems();
-  // Opens on the day tab (true) or the week tab.
-  void ForceMoveOpen(bool isDay);
-};
-
-// Least form: the achievement window.
-class UIAchievement : public Drovane::BaseUI {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Quest, UIAchievement)
-  ENGINE_COMPONENT(UIAchievement)
-  void OnOpen() override;
-};
 
 // Least form: the season pass window's quest pop-up; a hidden pop-up does nothing.
 class SeasonPassQuestPop {

@@ -182,11 +182,11 @@ void RegisterWindows() {
   WindowTemplates::Register("UIShop", &Shop::UIShop::Make);
   WindowTemplates::Register("UIShopProductInfo", &Shop::UIShopProductInfo::Make);
   WindowTemplates::Register<Shop::PopupStoreUI>();
-  WindowTemplates::Register<Quest::UIDayWeekQuest>();
+  WindowTemplates::Register("UIDayWeekQuest", &Quest::UIDayWeekQuest::Make);
   WindowTemplates::Register<Quest::UISeasonPass>();
   WindowTemplates::Register("UIMainQuest", &Quest::UIMainQuest::Make);
   WindowTemplates::Register("UIMainQuestPopUp", &Quest::UIMainQuestPopUp::Make);
-  WindowTemplates::Register<Quest::UIAchievement>();
+  WindowTemplates::Register("UIAchievement", &Quest::UIAchievement::Make);
   WindowTemplates::Register("MailUI", &Mail::MailUI::Make);
   WindowTemplates::Register("ConditionViewer", &Condition::ConditionViewer::Make);
   Condition::ConditionViewer::InstallStageConditionPopup();

@@ -82,4 +82,7 @@ void AddSearchLogin(PlayerStore& store, int64_t userId, PellowBase::BasicInfo& b
 // A new battle at the point starts with no revivals used.
 void ClearSearchRevivals(PlayerStore& store, int64_t userId, int32_t searchMapId, uint8_t index);
 
+// The season pass: level rewards, the level bought, pass quests (SeasonPassFamily.cpp).
+void InstallSeasonPassFamily(StandInServer& server);
+
 }  // namespace VantrelPuzzle::StandIn

@@ -210,18 +210,18 @@ std::vector<PellowBase::SimpleRewardItem> RewardOf(const ClaimTables::Quest& que
   return out;
 }
 
-// An achievement's current step: its record names the quest; the claim moves
-// it to the quest's next step, or marks the last one done. The count carries on.
-std::vector<PellowBase::SimpleRewardItem> ClaimAchievementStep(GameContext& c, const ClaimTables& t, int32_t questId,
+// An achievement's current step, named by the achievement's id: its record
+// names the quest; the claim moves it to the quest's next step, or marks the
+// last one done. The count carries on.
+std::vector<PellowBase::SimpleRewardItem> ClaimAchievementStep(GameContext& c, const ClaimTables& t,
+                                                               int32_t achievementId,
                                                                PellowBase::AchievementData& record) {
-  const ClaimTables::Quest* quest = t.QuestOf(questId);
-  std::optional<std::pair<int64_t, Fields>> found;
-  for (const auto& [id, body] : c.store.Rows(c.userId, "achievement")) {
-    Fields f = RowText::Parse(body);
-    if (RowText::Num(f, "quest") == questId) found.emplace(id, std::move(f));
-  }
-  if (!found || !quest) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
-  auto& [id, f] = *found;
+  auto row = c.store.GetRow(c.userId, "achievement", achievementId);
+  if (!row) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
+  const int64_t id = achievementId;
+  Fields f = RowText::Parse(*row);
+  const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(RowText::Num(f, "quest")));
+  if (!quest) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
   if (RowText::Num(f, "last") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
   if (RowText::Num(f, "value") < quest->completeCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
   if (quest->nextId != 0 && t.QuestOf(quest->nextId))
@@ -306,7 +306,7 @@ std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const P
       // Found by id whatever the key they were listed under; the record names the real type.
       for (const auto& [listedType, ids] : req->QuestInfoList) {
         for (int32_t id : ids) {
-          // An id without a quest record is an achievement's current step, or refused.
+          // An id without a quest record is an achievement's, or refused.
           if (!c.store.GetRow(c.userId, kQuest, id)) {
             PellowBase::AchievementData step;
             for (auto& item : ClaimAchievementStep(c, tables, id, step)) all.push_back(item);
@@ -454,10 +454,20 @@ void SeedNewAccount(GameContext& c) {
       c.store.PutRow(c.userId, kQuest, q.id,
                      "period=" + (q.type == 2 ? day : week) + ";taken=" + (q.taken ? "1" : "0") +
                          ";type=" + std::to_string(q.type) + ";value=" + std::to_string(q.value));
-    // Boxes 1 and 2 count day quests, 3 week quests.
-    for (int32_t box : {1, 2}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + day + ";taken=0;type=2");
-    c.store.PutRow(c.userId, kQuestComplete, 3, "period=" + week + ";taken=0;type=3");
+    // Boxes 1-3 count day quests (at 1, 2 and 3), 4-6 week quests (at 2, 4 and 6).
+    for (int32_t box : {1, 2, 3}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + day + ";taken=0;type=2");
+    for (int32_t box : {4, 5, 6}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + week + ";taken=0;type=3");
     c.store.PutRow(c.userId, "quest_seeded", 0, "1");
+  });
+  if (c.store.GetRow(c.userId, "achievement_seeded", 0)) return;
+  // Achievements 1-5 are tabs 1-5 of the shipped tables: the first two ready, the rest going on.
+  const std::pair<int32_t, int64_t> achievements[] = {{401, 6}, {402, 5}, {403, 2}, {404, 1}, {405, 0}};
+  c.store.Batch([&] {
+    int32_t id = 0;
+    for (const auto& [quest, value] : achievements)
+      c.store.PutRow(c.userId, "achievement", ++id,
+                     "last=0;quest=" + std::to_string(quest) + ";value=" + std::to_string(value));
+    c.store.PutRow(c.userId, "achievement_seeded", 0, "1");
   });
 }
 

@@ -140,13 +140,10 @@ void InstallRanchSearchFamily(StandInServer& server) {
     std::vector<PacketPtr> out;
     out.push_back(Missions(context));
     out.push_back(Crafts(context));
-    // The shop family's gacha line-up and buy counts; a stand-in player has no
-    // pass; attendance is the lobby events family's.
+    // The shop family's gacha line-up and buy counts; the pass is the season
+    // pass family's; attendance is the lobby events family's.
     out.push_back(ShopMainInfo(context));
     out.push_back(ShopMainUserState(context));
-    out.push_back(std::make_unique<CG::GCPassEventNotifyPacket>());
-    out.push_back(std::make_unique<CG::GCPassEventQuestListNotifyPacket>());
-    out.push_back(std::make_unique<CG::GCPassEventLevelRewardListNotifyPacket>());
     return out;
   });
 }

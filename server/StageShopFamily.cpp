@@ -30,6 +30,7 @@
 #include "server/Families.h"
 #include "server/QuestClaims.h"
 #include "server/RowText.h"
+#include "server/SeasonPass.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -153,7 +154,9 @@ void InstallStageShopFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_QuestResetListReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase&) {
                       QuestClaims::ApplyResets(c);
-                      return QuestLists(c);
+                      std::vector<PacketPtr> out = QuestLists(c);
+                      out.push_back(SeasonPass::QuestListNotify(c));
+                      return out;
                     });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase&) {

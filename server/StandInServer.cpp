@@ -231,6 +231,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallAdminCommandFamily(*this);
   InstallMailFamily(*this);
   InstallRanchMiniGameFamily(*this, _options.captureSeed);
+  InstallSeasonPassFamily(*this);
 }
 
 StandInServer::~StandInServer() { Stop(); }

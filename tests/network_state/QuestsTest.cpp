@@ -7,6 +7,7 @@
 #include "framework/ui/UIManager.h"
 #include "network/state/QuestCondition.h"
 #include "quest/QuestWindows.h"
+#include "quest/UIDayWeekQuest.h"
 #include "root/GameSceneSetup.h"
 #include "story/DialogueManager.h"
 
@@ -410,14 +411,17 @@ TEST_F(QuestsTest, MainQuestNotifiesReportTheirMilestones) {
 TEST_F(QuestsTest, AnOpenDayWeekWindowRebuildsOnACompletionRewardChange) {
   Drovane::GameSceneSetup::RegisterAll();
   auto* ui = Drovane::UIManager::Instance();
-  M()->UpdateQuestCompleteReward(Completion(11, QuestType::Day, false));
-  EXPECT_EQ(Drovane::StandInLog::Count("UIDayWeekQuest.ResetListItems"), 0u);  // no window
+  M()->UpdateQuestCompleteReward(Completion(11, QuestType::Day, false));  // no window: nothing to rebuild
   ui->Show<VantrelPuzzle::Quest::UIDayWeekQuest>();
   ASSERT_TRUE(Pump([&] { return ui->GetUI<VantrelPuzzle::Quest::UIDayWeekQuest>() != nullptr; }));
+  auto* window = ui->GetUI<VantrelPuzzle::Quest::UIDayWeekQuest>();
+  // The day tab's only box is the bar's end box.
+  auto opened = [&] { return window->rewardItemFinishObject->boxOpenObj->activeSelf(); };
+  EXPECT_FALSE(opened());
   M()->UpdateQuestCompleteReward(Completion(11, QuestType::Day, true));
-  EXPECT_EQ(Drovane::StandInLog::Count("UIDayWeekQuest.ResetListItems"), 1u);
+  EXPECT_TRUE(opened());
   M()->UpdateQuestCompleteReward(Completion(12, QuestType::Week, true));  // not held: nothing
-  EXPECT_EQ(Drovane::StandInLog::Count("UIDayWeekQuest.ResetListItems"), 1u);
+  EXPECT_TRUE(opened());
 }
 
 // ---- reward requests over the stand-in ----

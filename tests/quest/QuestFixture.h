@@ -29,6 +29,8 @@ class QuestTest : public DataTest {
     int next = 0;
     int rewardId = 0;
     int64_t rewardCount = 0;
+    int tab = 0;
+    int order = 0;
   };
 
   static nlohmann::json QuestJson(const Row& r) {
@@ -46,6 +48,8 @@ class QuestTest : public DataTest {
             {"RewardId", r.rewardId},
             {"RewardCount", r.rewardCount},
             {"ChapterSubExplain", "Q/Sub_" + std::to_string(r.id)},
+            {"AchievementTab", r.tab},
+            {"ShowOrder", r.order},
             {"IsUse", 1}};
   }
 

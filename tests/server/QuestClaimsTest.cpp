@@ -194,9 +194,11 @@ TEST_F(QuestClaimsTest, AnAchievementClaimPaysItsStepAndMovesToTheNext) {
     }
     return code;
   };
-  EXPECT_EQ(claim(402), ContentsErrorCode::INVAILD_QUEST_ID) << "not the current step";
+  // Claims name the achievement, not its step.
+  EXPECT_EQ(claim(401), ContentsErrorCode::INVAILD_QUEST_ID) << "a quest id";
+  EXPECT_EQ(claim(7), ContentsErrorCode::INVAILD_QUEST_ID) << "not the account's";
   std::vector<PacketPtr> turn;
-  EXPECT_EQ(claim(401, &turn), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(claim(1, &turn), ContentsErrorCode::SUCCESS);
   ASSERT_EQ(Ids(turn), (std::vector<int>{static_cast<int>(CGPacketId::GC_PlayerAssetNotifyPacketId),
                                          static_cast<int>(CGPacketId::GC_ReceiveRewardAnsPacketId),
                                          static_cast<int>(CGPacketId::GC_NotifyUpdateAchievementDataPacketId)}));
@@ -207,21 +209,20 @@ TEST_F(QuestClaimsTest, AnAchievementClaimPaysItsStepAndMovesToTheNext) {
   EXPECT_EQ(next.AchievementData->Value, 6) << "the count carries on";
   EXPECT_FALSE(next.AchievementData->IsLastStep);
   EXPECT_EQ(Row("assets", 1001), "30");
-  EXPECT_EQ(claim(401), ContentsErrorCode::INVAILD_QUEST_ID) << "a repeated claim";
-  EXPECT_EQ(claim(402), ContentsErrorCode::NOT_COMPLETE_QUEST);
+  EXPECT_EQ(claim(1), ContentsErrorCode::NOT_COMPLETE_QUEST) << "a repeated claim meets the next step";
 
   server->Store().PutRow(user, "achievement", 1, "last=0;quest=402;value=12");
-  EXPECT_EQ(claim(402, &turn), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(claim(1, &turn), ContentsErrorCode::SUCCESS);
   auto& last = dynamic_cast<CG::GCNotifyUpdateAchievementDataPacket&>(*turn.back());
   EXPECT_TRUE(last.AchievementData->IsLastStep);
   EXPECT_EQ(last.AchievementData->QuestTableId, 402);
-  EXPECT_EQ(claim(402), ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
+  EXPECT_EQ(claim(1), ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
   EXPECT_EQ(Row("assets", 1001), "60");
 
   // Receive-all takes an achievement's step beside a day quest, named by its real type.
   server->Store().PutRow(user, "achievement", 2, "last=0;quest=401;value=5");
   CG::CGReceiveManyRewardReqPacket all;
-  all.QuestInfoList[PellowBase::QuestType::Achievement] = {401};
+  all.QuestInfoList[PellowBase::QuestType::Achievement] = {2};
   all.QuestInfoList[PellowBase::QuestType::Day] = {203};
   auto got = Turn(all, CGPacketId::GC_ReceiveManyRewardAnsPacketId, CGPacketId::GC_NotifyUpdateAchievementDataPacketId);
   ASSERT_GE(got.size(), 3u);

@@ -1,0 +1,19 @@
+#pragma once
+// The season pass of the stand-in game server: the account's pass, level
+// rewards and pass quests, and the answers 5901-5911 (SeasonPassFamily.cpp).
+#include <vector>
+
+#include "server/StandInServer.h"
+
+namespace VantrelPuzzle::StandIn::SeasonPass {
+
+// Local play: a new account's pass (level 3 with half its experience, level
+// 1's free reward taken), its pass quests ready and the diamonds for one
+// level, once.
+void SeedNewAccount(GameContext& c);
+// 5912-5914 of the login's first step, after the seeding.
+std::vector<StandInServer::PacketPtr> LoginNotifies(GameContext& c);
+// 5913 with the account's pass quests as they now stand.
+StandInServer::PacketPtr QuestListNotify(GameContext& c);
+
+}  // namespace VantrelPuzzle::StandIn::SeasonPass
