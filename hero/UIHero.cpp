@@ -296,6 +296,8 @@ void UIHero::ReInitAfterHeroDataUpdate(bool selectCharacterOn) {
 
 void UIHero::OnEnable() {
   Engine::Ref<UIHero> self(this);
+  // Its own id each time: a copy of the window must not share its subscription.
+  _heroLevelId = Network::CallbackId::Make();
   if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
     mirror->OnHeroLevelOrExpChanged.Add(_heroLevelId, [self] {
       if (UIHero* hero = self.Get()) hero->_OnHeroLevelOrExpChanged();
