@@ -13,6 +13,8 @@ enum class GraphicsFormat : int {
   R8G8B8A8_UNorm = 1,
   // 32-bit float depth with 8-bit stencil.
   D32_SFloat_S8_UInt = 2,
+  // 24-bit depth with 8-bit stencil.
+  D24_UNorm_S8_UInt = 3,
 };
 
 // What a render texture is made of; the defaults are the full-colour target
@@ -31,19 +33,35 @@ class RenderTexture {
  public:
   // Sizes below 1 are raised to 1 with a log line: a camera cannot draw into nothing.
   explicit RenderTexture(const RenderTextureDescriptor& descriptor);
+  // A full-colour target with a depth buffer of `depthBits`: 0 none, 24, or
+  // 32 (any other count is logged and taken as 24).
+  RenderTexture(int width, int height, int depthBits);
 
   const RenderTextureDescriptor& descriptor() const { return descriptor_; }
   int width() const { return descriptor_.width; }
   int height() const { return descriptor_.height; }
   std::string name;
 
+  // Bits of the depth buffer: 0, 24 or 32.
+  int depth() const;
+
   bool IsCreated() const { return !released_; }
   void Release() { released_ = true; }
+  // A released texture may take a new size and be created again, and stays
+  // the same object for whoever holds it; a created one keeps its size
+  // (false, logged).
+  bool SetSize(int width, int height);
+  bool Create();
 
   // A camera with a target draws into it instead of the screen. Kept on a
   // CameraTargetTexture next to the camera; none clears it.
   static void SetCameraTarget(Camera& camera, std::shared_ptr<RenderTexture> texture);
   static std::shared_ptr<RenderTexture> CameraTarget(const Camera& camera);
+  // Draws the camera's view once into its target; false, drawing nothing,
+  // without a created target. Only counted, as a target holds no pixels.
+  static bool RenderOnce(Camera& camera);
+  // How often the camera was drawn into a target.
+  static int RenderCount(const Camera& camera);
 
  private:
   RenderTextureDescriptor descriptor_;
@@ -59,6 +77,7 @@ class CameraTargetTexture : public Component {
   CameraTargetTexture(const CameraTargetTexture&) = default;
 
   RenderTexturePtr targetTexture;
+  int renderCount = 0;
   ENGINE_COMPONENT(CameraTargetTexture)
 };
 

@@ -53,17 +53,18 @@ void RenderTextureResizer::Resize() {
   int width = 0;
   int height = 0;
   if (!TextureSize(mode, resolution, size.x, size.y, width, height)) return;
-  Engine::RenderTextureDescriptor descriptor;
-  descriptor.width = width;
-  descriptor.height = height;
-  // A created target cannot change size under its camera: the old one is
-  // released and one of the new size takes its place.
-  if (renderTexture) renderTexture->Release();
-  renderTexture = std::make_shared<Engine::RenderTexture>(descriptor);
+  if (!renderTexture) {
+    renderTexture = std::make_shared<Engine::RenderTexture>(width, height, 24);
+  } else {
+    // A created target keeps its size: released, resized and created again, it
+    // stays the one texture the camera and the image hold.
+    renderTexture->Release();
+    renderTexture->SetSize(width, height);
+    renderTexture->Create();
+  }
   if (auto* image = GetComponent<Engine::RawImage>()) image->texture = renderTexture;
   Engine::RenderTexture::SetCameraTarget(*camera, renderTexture);
-  // The camera draws into its target once now; nothing is drawn in this engine, so the draw is counted.
-  ++_renderCount;
+  Engine::RenderTexture::RenderOnce(*camera);
 }
 
 void RenderTextureResizer::OnEnable() {

@@ -29,7 +29,9 @@ class RenderTextureResizer : public Engine::Component {
   void Resize();
   Engine::Camera* RenderTextureCamera() const { return _renderTextureCamera.Get(); }
   // How often the camera was drawn into the texture.
-  int RenderCount() const { return _renderCount; }
+  int RenderCount() const {
+    return _renderTextureCamera.IsAssigned() ? Engine::RenderTexture::RenderCount(*_renderTextureCamera) : 0;
+  }
 
   void OnEnable() override;
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -37,7 +39,6 @@ class RenderTextureResizer : public Engine::Component {
  private:
   Engine::Ref<Engine::Camera> _renderTextureCamera;
   Engine::Ref<Engine::RectTransform> _rectTransform;
-  int _renderCount = 0;
 };
 
 }  // namespace VantrelPuzzle::Hero

@@ -294,6 +294,32 @@ void UIHero::ReInitAfterHeroDataUpdate(bool selectCharacterOn) {
   OnClickBottomBtn(_prevBottomIdx);
 }
 
+void UIHero::OnEnable() {
+  Engine::Ref<UIHero> self(this);
+  // Its own id each time: a copy of the window must not share its subscription.
+  _heroLevelId = Network::CallbackId::Make();
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->OnHeroLevelOrExpChanged.Add(_heroLevelId, [self] {
+      if (UIHero* hero = self.Get()) hero->_OnHeroLevelOrExpChanged();
+    });
+}
+
+void UIHero::OnDisable() {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->OnHeroLevelOrExpChanged.Remove(_heroLevelId);
+}
+
+void UIHero::_OnHeroLevelOrExpChanged() {
+  // Another player's level is not the mirror's; a screen not filled yet has nothing to redraw.
+  if (_Ranking() || !_heroData || !_firstInitEnd) return;
+  if (_Level() != _statsLevel) {
+    ReInitAfterHeroDataUpdate(true);
+    return;
+  }
+  _SetHeroCommonInfo();
+  if (_prevBottomIdx == 1) OnClickBottomBtn(1);
+}
+
 void UIHero::_SetHeroCommonInfo() {
   const int32_t level = _Level();
   const Data::DataTable* tables = Data::DataTable::Instance();
@@ -350,6 +376,7 @@ void UIHero::_SetHeroData(int32_t heroId) {
   const Data::HeroTableData* row =
       tables && tables->heroTable ? tables->heroTable->FindHeroData(hero.HeroTableId) : nullptr;
   if (!row) Engine::Log::Warningf("hero: hero {} has no hero row; no stats shown", hero.HeroTableId);
+  _statsLevel = level;
   _heroTotalStatData = row ? VantrelUtils::GetHeroTotalStat(hero, level) : nullptr;
   _heroEquipStatData = std::make_shared<HeroBattleInfo>();
   if (row) VantrelUtils::GetHeroEquipStat(*_heroEquipStatData, hero);

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
 #include "lobby/common/HeroBattleInfo.h"
+#include "network/state/MirrorCallbacks.h"
 
 namespace VantrelPuzzle {
 class CommonToggleButton;
@@ -106,8 +107,13 @@ class UIHero : public Drovane::BaseUI {
   std::vector<Engine::Ref<Engine::GameObject>> characterAllEquipBtnAlarms;
 
   void RemapReferences(const Engine::CloneMap& map) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  // The hero's experience or level changed in the mirror: the header, the
+  // level-up box and, with a new level, the stats are drawn again at once.
+  void _OnHeroLevelOrExpChanged();
   bool _Ranking() const;
   int32_t _Level() const;
   void _SetHeroCommonInfo();
@@ -136,6 +142,9 @@ class UIHero : public Drovane::BaseUI {
   std::vector<Engine::Ref<CostumeListSlot>> _currentCostumeListSlots;
   bool _loggedLevelRow = false;
   bool _loggedSkillOverflow = false;
+  // The level the shown stats were worked out for.
+  int32_t _statsLevel = 0;
+  Network::CallbackId _heroLevelId = Network::CallbackId::Make();
 };
 
 }  // namespace VantrelPuzzle::Hero

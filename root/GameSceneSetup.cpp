@@ -19,6 +19,7 @@
 #include "hero/RenderTextureResizer.h"
 #include "hero/collection/UICollection.h"
 #include "hero/collection/UICollectionDetail.h"
+#include "hero/collection/UIVantrelDexMountHabitat.h"
 #include "hero/UIHero.h"
 #include "item/FullScreenAniDiamondReward.h"
 #include "item/RewardUI.h"
@@ -170,6 +171,7 @@ void RegisterWindows() {
   WindowTemplates::Register("UICollection", &Collection::UICollection::Make);
   WindowTemplates::Register("UICollectionDetail_Equipment", &Collection::UICollectionDetail_Equipment::Make);
   WindowTemplates::Register("UICollectionDetail_Mount", &Collection::UICollectionDetail_Mount::Make);
+  WindowTemplates::Register("UIVantrelDexMountHabitat", &Dex::UIVantrelDexMountHabitat::Make);
   WindowTemplates::Register("UIWorldMap", &Stage::UIWorldMap::Make);
   WindowTemplates::Register("UIStagePage", &Stage::UIStagePage::Make);
   WindowTemplates::Register<Stage::UITotalWar>();

@@ -9,6 +9,7 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
@@ -20,6 +21,7 @@
 #include "hero/MountDetailInfo.h"
 #include "hero/collection/CollectionRequests.h"
 #include "hero/collection/UICollection.h"
+#include "hero/collection/UIVantrelDexMountHabitat.h"
 #include "item/RewardUI.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -64,7 +66,29 @@ Drovane::BaseUI* UICollectionDetail_Mount::Make(Engine::GameObject* go, const nl
   auto* ui = go->AddComponent<UICollectionDetail_Mount>();
   Build(ui, go);
   ui->mountDetailInfo = Hero::MountDetailInfo::Create(go, "Detail");
+  Engine::Ref<UICollectionDetail_Mount> self(ui);
+  Drovane::ButtonBinding::Bind(UIChild(go, "HabitatButton")->AddComponent<Engine::Button>(), "ClickMountHabitat",
+                               [self] {
+                                 if (UICollectionDetail_Mount* me = self.Get()) me->ClickMountHabitat();
+                               });
   return ui;
+}
+
+void UICollectionDetail_Mount::ClickMountHabitat() {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const Data::MountTableData* row =
+      tables && tables->mountTable ? tables->mountTable->FindMountData(_tableId) : nullptr;
+  if (!row) {
+    Engine::Log::Warningf("collection: mount {} has no mount row; no habitat shown", _tableId);
+    return;
+  }
+  // The window keeps the id, not the row: it looks the row up again when shown.
+  const int32_t id = _tableId;
+  Drovane::UIManager::Instance()->Show<Dex::UIVantrelDexMountHabitat>([id](Dex::UIVantrelDexMountHabitat* w) {
+    const Data::DataTable* t = Data::DataTable::Instance();
+    if (const Data::MountTableData* r = t && t->mountTable ? t->mountTable->FindMountData(id) : nullptr)
+      w->SetMountTableData(*r);
+  });
 }
 
 void UICollectionDetail_Equipment::SetEquipmentData(int32_t equipmentTableId, bool hideReward,

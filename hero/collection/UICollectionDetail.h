@@ -69,6 +69,8 @@ class UICollectionDetail_Mount : public UICollectionDetail {
   ENGINE_COMPONENT(UICollectionDetail_Mount)
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
   void SetMountData(int32_t mountTableId, bool hideReward, std::function<void()> onFirstReward);
+  // Opens the habitat window for the shown mount; nothing without a mount row.
+  void ClickMountHabitat();
   // The mount's rarity, class, stats and skills at the shown grade and level.
   Engine::Ref<Hero::MountDetailInfo> mountDetailInfo;
   void RemapReferences(const Engine::CloneMap& map) override;

@@ -249,8 +249,14 @@ UIVantrelDexMountHabitat* UIVantrelDexMountHabitat::Build(Engine::GameObject* go
       if (HabitatSearchLevelItem* i = ref.Get()) i->ClickItem();
     });
   });
+  Engine::Ref<UIVantrelDexMountHabitat> self(ui);
+  Drovane::ButtonBinding::Bind(Hero::UIChild(go, "Close")->AddComponent<Engine::Button>(), "OnClose", [self] {
+    if (UIVantrelDexMountHabitat* me = self.Get()) me->Close();
+  });
   return ui;
 }
+
+Drovane::BaseUI* UIVantrelDexMountHabitat::Make(Engine::GameObject* go, const nlohmann::json&) { return Build(go); }
 
 void UIVantrelDexMountHabitat::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(searchMapGrid);

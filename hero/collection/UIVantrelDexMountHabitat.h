@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
+#include "framework/ui/BaseUI.h"
 #include "framework/ui/GameObjectSelector.h"
 
 namespace Engine {
@@ -74,7 +76,7 @@ class HabitatSearchLevelItem : public Engine::Component {
 
 // Where a mount lives: every search map, the ones it is found on marked, and
 // the selected map's search levels.
-class UIVantrelDexMountHabitat : public Engine::Component {
+class UIVantrelDexMountHabitat : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Dex, UIVantrelDexMountHabitat)
   ENGINE_COMPONENT(UIVantrelDexMountHabitat)
@@ -94,9 +96,10 @@ class UIVantrelDexMountHabitat : public Engine::Component {
   const std::vector<int32_t>& HabitatMaps() const { return _habitatMaps; }
   int SelectedSearchMapIndex() const { return _selectedSearchMapIndex; }
   int SearchLevelCount() const { return static_cast<int>(_levels.size()); }
-  // Builds a window with both grids and one template per cell kind, for the
-  // collection's mount page and the tests.
+  // Builds a window with both grids, one template per cell kind and a close
+  // button, for the collection's mount page and the tests.
   static UIVantrelDexMountHabitat* Build(Engine::GameObject* go);
+  static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:

@@ -286,18 +286,21 @@ TEST_F(CharacterViewTest, TheResizerSizesTheTextureOnceItsCameraIsFound) {
   ASSERT_NE(resizer->renderTexture, nullptr);
   EXPECT_EQ(resizer->renderTexture->width(), 2160);
   EXPECT_EQ(resizer->renderTexture->height(), 1080);
+  EXPECT_EQ(resizer->renderTexture->depth(), 24);
   EXPECT_EQ(Engine::RenderTexture::CameraTarget(*camera), resizer->renderTexture);
   EXPECT_EQ(raw->texture, resizer->renderTexture);
   EXPECT_EQ(resizer->RenderCount(), 1);
+  Frame(3);
+  EXPECT_EQ(resizer->RenderCount(), 1) << "the camera draws once per resize, not each frame";
 
-  // Shown again at another shape: the old texture is released for one of the new size.
+  // Shown again at another shape: the same texture takes the new size.
   Engine::RenderTexturePtr texture = resizer->renderTexture;
   static_cast<Engine::RectTransform*>(image->transform())->SetSizeDelta({100.0f, 100.0f});
   resizer->SetEnabled(false);
   resizer->SetEnabled(true);
   Frame(3);
-  EXPECT_FALSE(texture->IsCreated());
-  ASSERT_NE(resizer->renderTexture, texture);
+  ASSERT_EQ(resizer->renderTexture, texture);
+  EXPECT_TRUE(texture->IsCreated());
   EXPECT_EQ(resizer->renderTexture->width(), 1080);
   EXPECT_EQ(resizer->renderTexture->height(), 1080);
   EXPECT_EQ(Engine::RenderTexture::CameraTarget(*camera), resizer->renderTexture);

@@ -9,11 +9,15 @@
 
 #include "PellowEnums.h"
 #include "boot/BootFixture.h"
+#include "data/DataTable.h"
+#include "data/SearchTables.h"
 #include "devtools/LobbyScript.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/DisableStateButton.h"
+#include "hero/HeroLevelUp.h"
 #include "hero/UIHero.h"
 #include "hero/collection/CollectionCells.h"
 #include "hero/collection/CollectionDataPresenter.h"
@@ -21,6 +25,7 @@
 #include "hero/collection/CollectionInfo.h"
 #include "hero/collection/UICollection.h"
 #include "hero/collection/UICollectionDetail.h"
+#include "hero/collection/UIVantrelDexMountHabitat.h"
 #include "item/RewardUI.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/CommonToggleButton.h"
@@ -324,6 +329,89 @@ TEST_F(HeroScreens, TheHeroScreenOpensOnHeroTwoWithOneSelectedTabAtATime) {
   EXPECT_EQ(pressable(), "1110");
   EXPECT_TRUE(hero->bottomTabs[3]->_selectTab->activeSelf());
   EXPECT_FALSE(hero->bottomTabs[0]->_selectTab->activeSelf());
+}
+
+// A script presses right after a tab opens and reads the hero line right after
+// an answer: the level-up box is drawn in the frame of the tab change, again in
+// the frame the experience arrives, and the stats in the frame of the level-up.
+TEST_F(HeroScreens, TheLevelUpBoxAndTheStatsAreDrawnInTheFrameTheirDataChanges) {
+  ToLobby();
+  lobby->OnClickCharacter();
+  ASSERT_TRUE(Until([] { return UI()->GetUI<VantrelPuzzle::Hero::UIHero>() != nullptr; }));
+  VantrelPuzzle::Hero::UIHero* hero = UI()->GetUI<VantrelPuzzle::Hero::UIHero>();
+  VantrelPuzzle::Hero::HeroLevelUp* box = hero->heroLevelUp.Get();
+  ASSERT_NE(box, nullptr);
+  Drovane::DisableStateButton* button = box->disableStateButton.Get();
+  const int32_t level = Mirror()->HeroLevel;
+  ASSERT_EQ(Mirror()->HeroExp, 0) << "a new account's experience comes with its first hero answer";
+  hero->bottomBtns[1]->Press();
+  EXPECT_TRUE(button->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(button->Disabled());
+  EXPECT_EQ(box->beforeLevel->text(), std::to_string(level));
+  EXPECT_EQ(box->afterLevel->text(), std::to_string(level + 1));
+
+  // Experience pushed on its own turns the button enabled at once.
+  Mirror()->SetHeroExp(1000000);
+  EXPECT_FALSE(button->Disabled());
+  Mirror()->SetHeroExp(0);
+  EXPECT_TRUE(button->Disabled());
+  // The first answer brings the account's experience.
+  hero->OnClickAllEquipAtOnce();
+  ASSERT_TRUE(Until([&] { return Mirror()->HeroExp > 0; }));
+  EXPECT_FALSE(button->Disabled());
+
+  const std::string before = hero->StatsLine();
+  button->Press();
+  ASSERT_TRUE(Until([&] {
+    if (Mirror()->HeroLevel == level) return false;
+    EXPECT_NE(hero->StatsLine().find("Lv. " + std::to_string(level + 1) + "/"), std::string::npos) << hero->StatsLine();
+    EXPECT_NE(hero->StatsLine().substr(hero->StatsLine().find(" power")), before.substr(before.find(" power")))
+        << "the stats of the new level";
+    EXPECT_EQ(box->beforeLevel->text(), std::to_string(level + 1));
+    EXPECT_EQ(box->afterLevel->text(), std::to_string(level + 2));
+    return true;
+  }));
+}
+
+// The mount detail page's habitat button opens the habitat window on that
+// mount: its maps are the ones whose search groups give the mount.
+TEST_F(HeroScreens, TheMountDetailPageOpensTheHabitatWindowOfItsMount) {
+  ToLobby();
+  using VantrelPuzzle::Collection::UICollectionDetail_Mount;
+  using VantrelPuzzle::Dex::UIVantrelDexMountHabitat;
+  UI()->Show<UICollectionDetail_Mount>([](UICollectionDetail_Mount* w) { w->SetMountData(3, true, {}); });
+  ASSERT_TRUE(Until([] { return UI()->GetUI<UICollectionDetail_Mount>() != nullptr; }));
+  UICollectionDetail_Mount* detail = UI()->GetUI<UICollectionDetail_Mount>();
+  int opened = 0;
+  const int token = UI()->OnUIOpen.AddListener([&opened](Drovane::BaseUI* ui) {
+    if (ui->ClassName() == "UIVantrelDexMountHabitat") ++opened;
+  });
+  const std::vector<Engine::Button*> buttons = Drovane::ButtonBinding::Find(detail->gameObject(), "ClickMountHabitat");
+  ASSERT_EQ(buttons.size(), 1u);
+  buttons[0]->Press();
+  ASSERT_TRUE(Until([] { return UI()->GetUI<UIVantrelDexMountHabitat>() != nullptr; }));
+  UIVantrelDexMountHabitat* habitat = UI()->GetUI<UIVantrelDexMountHabitat>();
+  std::vector<int32_t> expected;
+  const auto* tables = VantrelPuzzle::Data::DataTable::Instance();
+  for (const auto& map : tables->searchMapTable->datas)
+    if (const auto* rows = tables->searchGroupTable->GetMapDatas(map.SearchGroupId))
+      for (const auto* row : *rows)
+        if (row->RewardMountId == 3) {
+          expected.push_back(map.Id);
+          break;
+        }
+  EXPECT_EQ(habitat->HabitatMaps(), expected);
+  EXPECT_EQ(habitat->SelectedSearchMapIndex(), 0);
+  EXPECT_GT(habitat->SearchLevelCount(), 0);
+  habitat->Close();
+  Until([] { return false; }, 50);
+
+  // A page showing no mount row opens nothing.
+  detail->SetMountData(999999, true, {});
+  buttons[0]->Press();
+  Until([] { return false; }, 50);
+  EXPECT_EQ(opened, 1);
+  UI()->OnUIOpen.RemoveListener(token);
 }
 
 }  // namespace
