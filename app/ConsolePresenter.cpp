@@ -1,7 +1,7 @@
 #include "ConsolePresenter.h"
 
 #include "PellowCore.h"
-#include "battle/ProloguePlayer.h"
+#include "shop/gacha/ProloguePlayer.h"
 #include "boot/LoginBootGraph.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
@@ -12,6 +12,7 @@
 #include "network/BaseSession.h"
 #include "network/PacketDump.h"
 #include "platform/PlatformCalls.h"
+#include "shop/gacha/GachaCutsceneManager.h"
 #include "story/DialogueManager.h"
 #include "story/trigger/TriggerManager.h"
 
@@ -44,6 +45,7 @@ void ConsolePresenter::Attach() {
     Print("trigger", std::string(registered ? "start " : "end ") + Trigger::TriggerEventIdText(id));
   };
   Battle::ProloguePlayer::OnPresent() = [this](const std::string& line) { Print("battle", line); };
+  Shop::GachaCutsceneManager::OnPresent() = [this](const std::string& line) { Print("gacha", line); };
   Platform::PlatformCalls::SetListener([this](const std::string& call) { Print("platform", call); });
   // Names and ids only: no member of a packet reaches the console.
   Network::BaseSession::OnPacket = [this](const char* session, bool outgoing, const PellowBase::PacketBase& packet) {
@@ -59,6 +61,7 @@ void ConsolePresenter::Detach() {
   Dialogue::DialogueManager::OnPresent() = nullptr;
   Trigger::TriggerManager::OnTriggerChanged() = nullptr;
   Battle::ProloguePlayer::OnPresent() = nullptr;
+  Shop::GachaCutsceneManager::OnPresent() = nullptr;
   Platform::PlatformCalls::SetListener(nullptr);
   Network::BaseSession::OnPacket = nullptr;
 }

@@ -21,7 +21,7 @@ void BootWindows::Register() {
                             [](Engine::GameObject* go, const nlohmann::json&) { return UIPrivacyPolicy::Make(go); });
   WindowTemplates::Register("UIAccountConnect",
                             [](Engine::GameObject* go, const nlohmann::json&) { return UIAccountConnect::Make(go); });
-  WindowTemplates::Register<Shop::PopupStoreUI>();
+  WindowTemplates::Register("PopupStoreUI", &Shop::PopupStoreUI::Make);
   WindowTemplates::Register("UIOption",
                             [](Engine::GameObject* go, const nlohmann::json&) { return UIOption::Make(go); });
   WindowTemplates::Register("UINameChagePopup",

@@ -322,9 +322,11 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
 
 bool LobbyScript::_Press(const Command& command, std::string& why) {
   const std::vector<Drovane::BaseUI*> windows = OpenWindows();
+  bool inWindow = false;
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     std::vector<Engine::Button*> bound = Drovane::ButtonBinding::Find((*it)->gameObject(), command.argument);
     if (bound.empty()) continue;
+    inWindow = true;
     std::erase_if(bound, [](Engine::Button* b) { return !Active(b) || !b->IsInteractable(); });
     if (command.hasLabel) {
       for (Engine::Button* b : bound)
@@ -338,7 +340,16 @@ bool LobbyScript::_Press(const Command& command, std::string& why) {
     return _PressOrWait(bound[static_cast<size_t>(command.index)]);
   }
   (void)why;
-  return false;
+  if (inWindow) return false;
+  // No open window has it: the scene's own active objects may (the gacha's cards).
+  std::vector<Engine::Button*> inScene;
+  for (Engine::GameObject* root : Engine::World::Objects()) {
+    if (root->transform()->parent() || !root->activeInHierarchy()) continue;
+    for (Engine::Button* b : Drovane::ButtonBinding::Find(root, command.argument))
+      if (Active(b) && b->IsInteractable()) inScene.push_back(b);
+  }
+  if (command.index >= static_cast<int>(inScene.size())) return false;
+  return _PressOrWait(inScene[static_cast<size_t>(command.index)]);
 }
 
 // A button in its disabled state may only be waiting for its window's refresh

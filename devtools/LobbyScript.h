@@ -21,7 +21,9 @@ namespace VantrelPuzzle::DevTools {
 // A scripted road through the lobby's windows, one command per line (`#`
 // starts a comment), one step per frame:
 //   press <handler> [i]  the i-th (default 0) active, interactable button bound
-//                        to that handler in the newest open window having one
+//                        to that handler in the newest open window having one;
+//                        with no open window bound to it, among the scene's
+//                        active objects (the gacha's cards)
 //   back                 the back key, through the window manager
 //   scroll <i>           the newest window's list shows index i
 //   wait <Window>        until a window of that class is open

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/BattleManager.h"
-#include "battle/ProloguePlayer.h"
+#include "shop/gacha/ProloguePlayer.h"
 #include "battle/modes/BattleModeTemplates.h"
 #include "battle/staging/BattleBGM.h"
 #include "battle/staging/BattleCameraController.h"

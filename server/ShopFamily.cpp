@@ -7,6 +7,7 @@
 //   "shop_receipt"  key token digest     one row per granted receipt token
 //   "gachawish"     key gacha id         the gacha's limited-wish points
 //   "gachapoint"    key 0                total=N, the cards drawn over all gachas
+//   "popupstore"    key pop-up store id  merch=N;start=S;end=E;complete=0|1 (unix seconds)
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -91,11 +93,23 @@ class ShopTables {
     auto it = _walletIds.find(type);
     return it == _walletIds.end() ? 0 : it->second;
   }
+  // The most of the item a bag holds; 0 (no limit) without a row or a limit.
+  int64_t StackLimitOf(int32_t itemId) const {
+    auto it = _stackLimits.find(itemId);
+    return it == _stackLimits.end() ? 0 : it->second;
+  }
   // The item's `Value` (a box's reward group); 0 without a row.
   int64_t ValueOf(int32_t itemId) const {
     auto it = _itemValues.find(itemId);
     return it == _itemValues.end() ? 0 : it->second;
   }
+  struct PopupRow {
+    int32_t id = 0;
+    int32_t merchandiseId = 0;
+    int64_t periodSec = 0;
+    std::vector<std::pair<int32_t, int64_t>> restrictions;  // (type, value)
+  };
+  const std::vector<PopupRow>& Popups() const { return _popups; }
   // The entries of a reward group, over all its packages.
   std::vector<GachaPicks::Entry> GroupEntries(int64_t groupId) const {
     std::vector<GachaPicks::Entry> out;
@@ -151,6 +165,24 @@ class ShopTables {
       _itemTypes[IntOf(row, "Id")] = type;
       _walletIds.try_emplace(type, IntOf(row, "Id"));
       _itemValues[IntOf(row, "Id")] = LongOf(row, "Value");
+      _stackLimits[IntOf(row, "Id")] = LongOf(row, "StackLimit");
+    }
+    std::map<int32_t, std::pair<int32_t, int64_t>> restricts;
+    for (auto& row : TableRows(root + "/tables/ShopPopUpStoreRestrictTable.json"))
+      restricts[IntOf(row, "Id")] = {IntOf(row, "Type"), LongOf(row, "Value")};
+    for (auto& row : TableRows(root + "/tables/ShopPopUpStoreTable.json")) {
+      PopupRow popup;
+      popup.id = IntOf(row, "Id");
+      popup.merchandiseId = IntOf(row, "PopUpMerchandiseId");
+      popup.periodSec = row.contains("SalePeriodSec") && row["SalePeriodSec"].is_number()
+                            ? static_cast<int64_t>(row["SalePeriodSec"].get<double>())
+                            : 0;
+      if (row.contains("RestrictIds_array") && row["RestrictIds_array"].is_array())
+        for (auto& id : row["RestrictIds_array"])
+          if (id.is_number_integer())
+            if (auto it = restricts.find(id.get<int32_t>()); it != restricts.end())
+              popup.restrictions.push_back(it->second);
+      if (popup.id != 0) _popups.push_back(std::move(popup));
     }
     for (auto& row : TableRows(root + "/tables/RewardInfoTable.json", "data"))
       _groups[LongOf(row, "RewardGroupID")].push_back(IntOf(row, "RewardPackageID"));
@@ -162,9 +194,11 @@ class ShopTables {
   std::once_flag _once;
   std::map<int32_t, Product> _products;
   std::vector<PellowBase::ShopGachaData> _gachas;
+  std::vector<PopupRow> _popups;
   std::map<int32_t, ItemType> _itemTypes;
   std::map<ItemType, int32_t> _walletIds;
   std::map<int32_t, int64_t> _itemValues;
+  std::map<int32_t, int64_t> _stackLimits;
   std::map<int64_t, std::vector<int32_t>> _groups;
   std::map<int32_t, std::vector<GachaPicks::Entry>> _packages;
 };
@@ -311,6 +345,82 @@ bool MainQuestCleared(GameContext& c, int32_t mainQuestId) {
   return row && Num(RowText::Parse(*row), "main") > mainQuestId;
 }
 
+// Goods that would take a bag item past its stack limit; thrown inside the
+// purchase's transaction, so the payment rolls back with it.
+struct StorageFull {};
+
+void CheckStorage(GameContext& c, const std::vector<PellowBase::SimpleRewardItem>& goods) {
+  const ShopTables& tables = Tables(c);
+  std::map<int32_t, int64_t> sums;
+  for (const auto& g : goods) sums[g.ItemTableId] += g.ItemAmount;
+  for (const auto& [id, add] : sums) {
+    const int64_t limit = tables.StackLimitOf(id);
+    if (limit < 1 || RewardRows::IsWallet(tables.TypeOf(id).value_or(ItemType::None))) continue;
+    bool present = false;
+    const int64_t held = RewardRows::StoredAmount(c, "items", id, present);
+    if (held > limit - add) throw StorageFull{};
+  }
+}
+
+// ---- pop-up offers ----
+
+constexpr const char* kPopups = "popupstore";
+
+PellowBase::ShopPopUpStoreProceesionData OfferOf(int64_t id, const std::string& body) {
+  const Fields f = RowText::Parse(body);
+  PellowBase::ShopPopUpStoreProceesionData offer;
+  offer.PopUpStoreId = static_cast<int32_t>(id);
+  offer.MerchandiseId = static_cast<int32_t>(Num(f, "merch"));
+  offer.StartDate = Engine::DateTime::FromUnixSeconds(Num(f, "start"));
+  offer.EndDate = Engine::DateTime::FromUnixSeconds(Num(f, "end"));
+  offer.Complete = Num(f, "complete") != 0 ? 1 : 0;
+  return offer;
+}
+
+std::vector<PellowBase::ShopPopUpStoreProceesionData> Offers(GameContext& c) {
+  std::vector<PellowBase::ShopPopUpStoreProceesionData> out;
+  for (const auto& [id, body] : c.store.Rows(c.userId, kPopups)) out.push_back(OfferOf(id, body));
+  return out;
+}
+
+void PutOffer(GameContext& c, const PellowBase::ShopPopUpStoreProceesionData& offer) {
+  Fields f;
+  f["merch"] = std::to_string(offer.MerchandiseId);
+  f["start"] = std::to_string(offer.StartDate.ToUnixSeconds());
+  f["end"] = std::to_string(offer.EndDate.ToUnixSeconds());
+  f["complete"] = offer.Complete ? "1" : "0";
+  c.store.PutRow(c.userId, kPopups, offer.PopUpStoreId, RowText::Format(f));
+}
+
+// The account's open offer selling that product, if any.
+std::optional<PellowBase::ShopPopUpStoreProceesionData> OpenOfferFor(GameContext& c, int32_t merchandiseId,
+                                                                     Engine::DateTime now) {
+  for (const auto& offer : Offers(c))
+    if (offer.MerchandiseId == merchandiseId && !offer.Complete && offer.EndDate > now) return offer;
+  return std::nullopt;
+}
+
+// Opens each offer restricted to that main quest the account has never had,
+// for its sale period from now; the new ones for the 5416 notify.
+std::vector<PellowBase::ShopPopUpStoreProceesionData> OpenMainQuestOffers(GameContext& c, int64_t mainQuestId,
+                                                                          Engine::DateTime now) {
+  std::vector<PellowBase::ShopPopUpStoreProceesionData> opened;
+  for (const auto& row : Tables(c).Popups()) {
+    const bool meets = std::any_of(row.restrictions.begin(), row.restrictions.end(), [&](const auto& r) {
+      return r.first == static_cast<int32_t>(PellowBase::ShopPopUpRectrictType::MainQuestId) && r.second == mainQuestId;
+    });
+    if (!meets || c.store.GetRow(c.userId, kPopups, row.id)) continue;
+    PellowBase::ShopPopUpStoreProceesionData offer;
+    offer.PopUpStoreId = row.id;
+    offer.MerchandiseId = row.merchandiseId;
+    offer.StartDate = now;
+    offer.EndDate = now.AddSeconds(static_cast<double>(std::max<int64_t>(row.periodSec, 0)));
+    PutOffer(c, offer);
+    opened.push_back(offer);
+  }
+  return opened;
+}
+
 // The refusal of a purchase of goods, or SUCCESS: sale, quest, user, period limit, gacha, cost.
 ContentsErrorCode CheckPurchase(GameContext& c, const PellowBase::ShopMerchandiseData& d, int32_t gachaId,
                                 Engine::DateTime now) {
@@ -437,6 +547,7 @@ ContentsErrorCode Draw(GameContext& c, const PellowBase::ShopGachaData& gacha, c
     }
     same->ItemAmount += e.count;
   }
+  CheckStorage(c, drawn);
   for (auto& p : RewardRows::Grant(c, tables, drawn, PellowBase::AssetUpdateReason::ShopMain_Purchase))
     out.push_back(std::move(p));
   points["total"] = std::to_string(before + cards);
@@ -459,6 +570,7 @@ PacketList Purchase(GameContext& c, const PellowBase::PacketBase& request) {
   ans->GachaId = req.GachaId;
   ans->MerchandiseId = req.MerchandiseId;
   PacketList out;
+  std::optional<PellowBase::ShopPopUpStoreProceesionData> completed;
   const auto now = Engine::DateTime::UtcNow();
   const auto catalogue = Catalogue(c);
   auto it = catalogue.find(req.MerchandiseId);
@@ -467,10 +579,16 @@ PacketList Purchase(GameContext& c, const PellowBase::PacketBase& request) {
   } else if (ContentsErrorCode code = CheckPurchase(c, it->second.data, req.GachaId, now);
              code != ContentsErrorCode::SUCCESS) {
     ans->ErrorCode = code;
+  } else if (it->second.data.MerchandiseType == PellowBase::ShopMerchandiseType::PopUpStore &&
+             !OpenOfferFor(c, req.MerchandiseId, now)) {
+    // A pop-up product sells only through its open offer.
+    ans->ErrorCode = ContentsErrorCode::ALREADY_SHOP_SALE_END_DATE;
   } else {
     const auto& d = it->second.data;
     const PellowBase::ShopGachaData* gacha = GachaOf(c, req.GachaId);
+    const bool popup = d.MerchandiseType == PellowBase::ShopMerchandiseType::PopUpStore;
     // The payment, the goods and the count stand or fall together.
+    try {
     c.store.Batch([&] {
       if (gacha) {
         ans->ErrorCode = Draw(c, *gacha, d, out, ans->RewardItems);
@@ -482,18 +600,48 @@ PacketList Purchase(GameContext& c, const PellowBase::PacketBase& request) {
                                                              : ContentsErrorCode::NOT_ENOUGH_SHOP_COST;
         return;
       }
-      PellowBase::SimpleRewardItem item;
-      item.ItemTableId = d.RewardId;
-      item.ItemAmount = d.RewardCount;
-      for (auto& p : RewardRows::Grant(c, Tables(c), {item}, PellowBase::AssetUpdateReason::ShopMain_Purchase))
+      std::vector<PellowBase::SimpleRewardItem> goods;
+      if (popup) {
+        // A pop-up product's reward is a group: every item of it.
+        for (const auto& e : Tables(c).GroupEntries(d.RewardId)) {
+          PellowBase::SimpleRewardItem item;
+          item.ItemTableId = e.itemId;
+          item.ItemAmount = e.count;
+          goods.push_back(item);
+        }
+        if (auto offer = OpenOfferFor(c, d.MerchandiseId, now)) {
+          offer->Complete = 1;
+          PutOffer(c, *offer);
+          completed = *offer;
+        }
+      }
+      // Other goods, and a pop-up product whose reward names no group: the item itself.
+      if (goods.empty()) {
+        PellowBase::SimpleRewardItem item;
+        item.ItemTableId = d.RewardId;
+        item.ItemAmount = d.RewardCount;
+        goods.push_back(item);
+      }
+      CheckStorage(c, goods);
+      for (auto& p : RewardRows::Grant(c, Tables(c), goods, PellowBase::AssetUpdateReason::ShopMain_Purchase))
         out.push_back(std::move(p));
       CountBuy(c, d.MerchandiseId, now);
-      ans->RewardItems.push_back(item);
+      ans->RewardItems = goods;
     });
+    } catch (const StorageFull&) {
+      ans->ErrorCode = ContentsErrorCode::MAX_STACK_ITEM;
+      ans->RewardItems.clear();
+      completed.reset();
+    }
     if (ans->ErrorCode != ContentsErrorCode::SUCCESS) out.clear();
   }
   if (ans->ErrorCode == ContentsErrorCode::SUCCESS) SetUserState(c, *ans);
   out.push_back(std::move(ans));
+  if (completed) {
+    auto notify = std::make_unique<CG::GCShopMainPopUpStoreProcessionNotifyPacket>();
+    notify->PopUpStorDatas.push_back(*completed);
+    out.push_back(std::move(notify));
+  }
   return out;
 }
 
@@ -609,6 +757,32 @@ StandInServer::PacketPtr ShopMainUserState(GameContext& context) {
 }
 
 void InstallShopFamily(StandInServer& server) {
+  // Each login hands the account's offers over again.
+  server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
+    PacketList out;
+    if (c.userId == 0) return out;
+    auto notify = std::make_unique<CG::GCShopMainPopUpStoreProcessionNotifyPacket>();
+    notify->PopUpStorDatas = Offers(c);
+    out.push_back(std::move(notify));
+    return out;
+  });
+  // A main quest claimed opens the offers restricted to it, announced after the answer.
+  server.AddAfterBuiltIn(
+      static_cast<int>(CGPacketId::CG_ReceiveMainQuestRewardReqPacketId),
+      [](GameContext& c, const PellowBase::PacketBase& request, PacketList& out) {
+        const auto* req = dynamic_cast<const CG::CGReceiveMainQuestRewardReqPacket*>(&request);
+        const bool granted = std::any_of(out.begin(), out.end(), [](const StandInServer::PacketPtr& p) {
+          const auto* ans = dynamic_cast<const CG::GCReceiveMainQuestRewardAnsPacket*>(p.get());
+          return ans && ans->ErrorCode == ContentsErrorCode::SUCCESS;
+        });
+        if (!req || !granted || c.userId == 0) return;
+        std::vector<PellowBase::ShopPopUpStoreProceesionData> opened;
+        c.store.Batch([&] { opened = OpenMainQuestOffers(c, req->MainQuestTableId, Engine::DateTime::UtcNow()); });
+        if (opened.empty()) return;
+        auto notify = std::make_unique<CG::GCShopMainPopUpStoreNewInfoNotifyPacket>();
+        notify->NewPopUpStorDatas = std::move(opened);
+        out.push_back(std::move(notify));
+      });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId), MerchandiseInfo);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainPurchaseReqPacketId), Purchase);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainPurchaseCashReqPacketId), PurchaseCash);

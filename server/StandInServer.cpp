@@ -67,6 +67,7 @@ struct StandInServer::Impl {
   mutable std::condition_variable changed;
   std::map<int, Answer> answers;
   std::map<int, BuiltInAnswer> builtIns;
+  std::map<int, std::vector<AfterBuiltIn>> afterBuiltIns;
   std::map<int, std::vector<StepNotifies>> stepNotifies;
   std::map<int, std::vector<std::function<PacketPtr()>>> pushAfter;
   std::map<int, bool> closeAfter;
@@ -395,7 +396,14 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
     }
     if (family) {
       GameContext context{*owner, store, c.userId, owner->_options};
-      return family(context, request);
+      std::vector<PacketPtr> answer = family(context, request);
+      std::vector<AfterBuiltIn> reactions;
+      {
+        std::lock_guard l(lock);
+        if (auto it = afterBuiltIns.find(request.PacketId); it != afterBuiltIns.end()) reactions = it->second;
+      }
+      for (auto& react : reactions) react(context, request, answer);
+      return answer;
     }
   }
   if (c.lobby) {
@@ -520,6 +528,11 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
 void StandInServer::AddBuiltIn(int requestId, BuiltInAnswer answer) {
   std::lock_guard l(_impl->lock);
   _impl->builtIns[requestId] = std::move(answer);
+}
+
+void StandInServer::AddAfterBuiltIn(int requestId, AfterBuiltIn after) {
+  std::lock_guard l(_impl->lock);
+  _impl->afterBuiltIns[requestId].push_back(std::move(after));
 }
 
 void StandInServer::AddStepNotifies(int step, StepNotifies notifies) {

@@ -112,6 +112,11 @@ class StandInServer {
   // the step's answer.
   using StepNotifies = std::function<std::vector<PacketPtr>(GameContext& context)>;
   void AddStepNotifies(int step, StepNotifies notifies);
+  // Runs after a built-in answer of that request (any family's), and may append
+  // to what is sent: another family's reaction to it.
+  using AfterBuiltIn =
+      std::function<void(GameContext& context, const PellowBase::PacketBase& request, std::vector<PacketPtr>& out)>;
+  void AddAfterBuiltIn(int requestId, AfterBuiltIn after);
 
   // Script.
   void SetAnswer(int requestId, Answer answer);

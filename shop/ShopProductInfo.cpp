@@ -73,6 +73,12 @@ ShopProductInfo* ShopProductInfo::Build(Engine::GameObject* go, bool tappable) {
   card->bandName = ViewUnder<Engine::Text>(go, "bandName");
   card->diamondWarning = Child(go, "diamondWarning");
   card->redDot = Child(go, "redDot");
+  card->price = BuildPrice(go);
+  card->purchaseButton = ViewUnder<Drovane::DisableStateButton>(go, "purchaseButton");
+  return card;
+}
+
+ShopPrice* ShopProductInfo::BuildPrice(Engine::GameObject* go) {
   Engine::GameObject* priceRoot = Child(go, "price");
   auto* price = priceRoot->AddComponent<ShopPrice>();
   price->costViews[static_cast<size_t>(ShopCostType::CostFree)] = ViewUnder<ShopCostFree>(priceRoot, "costFree");
@@ -86,9 +92,7 @@ ShopProductInfo* ShopProductInfo::Build(Engine::GameObject* go, bool tappable) {
   cash->priceText = ViewUnder<Engine::Text>(cash->gameObject(), "priceText");
   cash->priceCurrency = ViewUnder<Engine::Text>(cash->gameObject(), "priceCurrency");
   price->costViews[static_cast<size_t>(ShopCostType::CostCash)] = cash;
-  card->price = price;
-  card->purchaseButton = ViewUnder<Drovane::DisableStateButton>(go, "purchaseButton");
-  return card;
+  return price;
 }
 
 void ShopProductInfo::BindButton() {

@@ -33,6 +33,8 @@ class ShopProductInfo : public Engine::Component {
 
   // The card's parts under `go`; its tap is bound as "ClickProduct" when `tappable`.
   static ShopProductInfo* Build(Engine::GameObject* go, bool tappable);
+  // A "price" child of `go` with the cost views of every cost type.
+  static ShopPrice* BuildPrice(Engine::GameObject* go);
 
   Engine::Ref<Engine::Text> productName;
   Engine::Ref<Engine::Text> bonusDescription;

@@ -258,7 +258,14 @@ void PlayableDirector::RebuildGraph() {
   graphBuilt_ = playableAsset != nullptr;
   rootSpeed_ = 1.0;
   if (!playableAsset) return;
-  CollectOutputs(playableAsset->tracks, graph_, true);
+  for (size_t i = 0; i < playableAsset->tracks.size(); ++i) {
+    const TimelineTrack& track = playableAsset->tracks[i];
+    if (IsTrackMuted(i)) continue;
+    if (track.type == TimelineTrack::Type::Group)
+      CollectOutputs(track.children, graph_, true);
+    else
+      graph_.push_back(&track);
+  }
   TimelineAssetPtr building = playableAsset;
   for (const TimelineTrack* track : graph_) {
     if (track->type != TimelineTrack::Type::Custom) continue;
@@ -269,6 +276,24 @@ void PlayableDirector::RebuildGraph() {
       if (playableAsset != building) return;  // swapped while building: the next step rebuilds
     }
   }
+}
+
+bool PlayableDirector::SetTrackMuted(size_t rootIndex, bool muted) {
+  if (!playableAsset || rootIndex >= playableAsset->tracks.size()) return false;
+  rootMutes_[rootIndex] = muted;
+  return true;
+}
+
+bool PlayableDirector::SetTrackMuted(std::string_view rootName, bool muted) {
+  if (!playableAsset) return false;
+  for (size_t i = 0; i < playableAsset->tracks.size(); ++i)
+    if (playableAsset->tracks[i].name == rootName) return SetTrackMuted(i, muted);
+  return false;
+}
+
+bool PlayableDirector::IsTrackMuted(size_t rootIndex) const {
+  if (auto it = rootMutes_.find(rootIndex); it != rootMutes_.end()) return it->second;
+  return playableAsset && rootIndex < playableAsset->tracks.size() && playableAsset->tracks[rootIndex].muted;
 }
 
 void PlayableDirector::SetReferenceValue(const std::string& id, GameObject* value) { exposed_[id] = value; }

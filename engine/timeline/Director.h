@@ -157,6 +157,12 @@ class PlayableDirector : public Component {
   void Play();
   // Reads the tracks' mutes again; a muted group silences its children.
   void RebuildGraph();
+  // This director's own mute of a root track, over the asset's (which other
+  // directors share); read by the next Play or RebuildGraph. False for an
+  // index or name the timeline does not have.
+  bool SetTrackMuted(size_t rootIndex, bool muted);
+  bool SetTrackMuted(std::string_view rootName, bool muted);
+  bool IsTrackMuted(size_t rootIndex) const;
   // The tracks the current graph plays (none before Play or RebuildGraph).
   const std::vector<const TimelineTrack*>& GraphTracks() const { return graph_; }
   // The playback graph lives from Play or RebuildGraph until Stop; its one
@@ -197,6 +203,7 @@ class PlayableDirector : public Component {
 
   std::map<std::string, Ref<GameObject>> bindings_;
   std::map<std::string, Ref<GameObject>> exposed_;
+  std::map<size_t, bool> rootMutes_;  // root track index -> muted, this director's own
   bool graphBuilt_ = false;
   double rootSpeed_ = 1.0;
   std::vector<const TimelineTrack*> graph_;

@@ -347,6 +347,7 @@ void UIGachaPage::OnClickTenBtn() { _StartDraw(true); }
 void UIGachaPage::_StartDraw(bool ten) {
   Lock::StartLock(_LockKey, -1.0f, true, {}, {});
   if (GameItem::UIMaxStack::IsCharacterMaxStack(GameItem::MaxStackType::Rider, ten ? 10 : 1)) {
+    _ShowMaxStackPopup();
     Lock::CancelLock(_LockKey);
     return;
   }
@@ -366,9 +367,16 @@ void UIGachaPage::_StartDraw(bool ten) {
   _PurchaseMerchandise(nowPageData.tableData->GachaId, *product, ten);
 }
 
+void UIGachaPage::_ShowMaxStackPopup() {
+  Drovane::UIManager* manager = Drovane::UIManager::TryInstance();
+  if (!manager) return;
+  manager->Show<GameItem::UIMaxStack>(
+      [](GameItem::UIMaxStack* popup) { popup->ShowMaxStackBlockMode({GameItem::MaxStackType::Rider}); });
+}
+
 void UIGachaPage::OnClickFreeAd() {
   if (!_CheckBuyFreeAdCount()) return;
-  if (GameItem::UIMaxStack::IsCharacterMaxStack(GameItem::MaxStackType::Rider, 1)) return;
+  if (GameItem::UIMaxStack::IsCharacterMaxStack(GameItem::MaxStackType::Rider, 1)) return _ShowMaxStackPopup();
   Boot::AdManager* ads = Boot::AdManager::Instance.Get();
   if (!ads || !ads->IsLoaded()) {
     UIToastMessage::Show(Localization::GetLocalString("SystemInfo/AD_Loading"));
@@ -421,7 +429,7 @@ void UIGachaPage::_OnPurchaseSuccess(const std::vector<PellowBase::SimpleRewardI
   Lock::CancelLock(_LockKey);
   PageViewChage(false);
   Engine::Ref<UIGachaPage> self(this);
-  GachaCutsceneManager::SetGachaData(
+  GachaCutsceneManager::GetOrBuild()->SetGachaData(
       rewards, ten ? GachaCutsceneManager::CutsceneType::CARD10 : GachaCutsceneManager::CutsceneType::CARD1, [self] {
         if (UIGachaPage* page = self.Get()) page->_OnCompleteGachaPlay();
       });

@@ -146,6 +146,7 @@ class UIGachaPage : public Drovane::BaseUI {
   void _ButtonGroupSelect();
   bool _CheckBuyFreeAdCount() const;
   void _StartDraw(bool ten);
+  void _ShowMaxStackPopup();
   void _PurchaseMerchandise(int32_t gachaid, const Data::CertifiedShopProductData& productData, bool ten);
   void _OnPurchaseSuccess(const std::vector<PellowBase::SimpleRewardItem>& rewards, bool ten);
   void _OnPurchaseFailure(PellowBase::ContentsErrorCode error);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ProloguePlayer.h"
+#include "shop/gacha/ProloguePlayer.h"
 #include "battle/modes/BattleInfo.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"

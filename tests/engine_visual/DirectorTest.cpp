@@ -145,6 +145,27 @@ TEST_F(DirectorTest, MutedGroupsSilenceTheirChildrenAsReadWhenTheGraphIsBuilt) {
   EXPECT_EQ(seen[0].second, "Begin");
 }
 
+TEST_F(DirectorTest, EachDirectorMutesRootTracksOfASharedTimelineOnItsOwn) {
+  const TimelineAssetPtr shared = Staged();
+  director->playableAsset = shared;
+  auto* other = GameObject::Create("Other")->AddComponent<PlayableDirector>();
+  other->playableAsset = shared;
+  // By index and by name; unknown ones are refused.
+  EXPECT_TRUE(director->SetTrackMuted(size_t{0}, true));
+  EXPECT_TRUE(director->SetTrackMuted("Lv2", false));
+  EXPECT_FALSE(director->SetTrackMuted(size_t{9}, true));
+  EXPECT_FALSE(director->SetTrackMuted("None", true));
+  director->Play();
+  other->Play();
+  ASSERT_FALSE(other->GraphTracks().empty());
+  EXPECT_EQ(other->GraphTracks()[0], &shared->tracks[0].children[0]) << "the other keeps the asset's mutes";
+  EXPECT_TRUE(shared->tracks[1].muted) << "the shared asset is untouched";
+  other->Stop();
+  Frames(70);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].second, "Begin") << "only this director's unmuted group fired";
+}
+
 TEST_F(DirectorTest, ActivationKeepsItsObjectActiveInsideItsClipsOnly) {
   director->playableAsset = Staged();
   auto* cage = GameObject::Create("CageModel");

@@ -33,10 +33,17 @@ constexpr const char* kShopTable = R"({"datas": [
   {"Id": 7, "MerchandiseId": 7, "MerchandiseType": 1, "LimitUserType": 1, "CostType": 1, "RewardId": 7001, "RewardCount": 1,
    "SaleStartDate": "2999-01-01 00:00:00", "SaleEndDate": "2999-02-01 00:00:00"},
   {"Id": 8, "MerchandiseId": 8, "MerchandiseType": 1, "LimitUserType": 1, "CostType": 1, "RewardId": 7001, "RewardCount": 1,
-   "SaleStartDate": "2000-01-01 00:00:00", "SaleEndDate": "2000-02-01 00:00:00", "Pid_AOS": "com.vantrel.puzzle.old"}
+   "SaleStartDate": "2000-01-01 00:00:00", "SaleEndDate": "2000-02-01 00:00:00", "Pid_AOS": "com.vantrel.puzzle.old"},
+  {"Id": 9, "MerchandiseId": 9, "MerchandiseType": 3, "LimitUserType": 1, "CostType": 2, "CostValue": 100,
+   "RewardId": 1, "RewardCount": 1}
 ]})";
+// Reward group 1, the pop-up product's: 50 gold and 3 of item 7001.
+constexpr const char* kRewardInfoTable = R"({"data": [{"Id": 1, "RewardGroupID": 1, "RewardPackageID": 1}]})";
+constexpr const char* kRewardPackageTable = R"({"datas": [
+  {"Id": 1, "RewardPackageID": 1, "RewardItemID": 1001, "RewardItemCount": 50, "RelativeGetRate": 1},
+  {"Id": 2, "RewardPackageID": 1, "RewardItemID": 7001, "RewardItemCount": 3, "RelativeGetRate": 1}]})";
 constexpr const char* kItemTable = R"({"datas": [
-  {"Id": 1001, "Type": 1}, {"Id": 2001, "Type": 2}, {"Id": 3001, "Type": 3}, {"Id": 7001, "Type": 7}
+  {"Id": 1001, "Type": 1}, {"Id": 2001, "Type": 2}, {"Id": 3001, "Type": 3}, {"Id": 7001, "Type": 7, "StackLimit": 25}
 ]})";
 constexpr const char* kKey = "vantrel-standin-receipt-key";
 constexpr const char* kPackage = "com.vantrel.puzzle";
@@ -61,7 +68,10 @@ class ShopFamilyTest : public ServerFixture {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
-    WriteAssets("shop", {{"ShopTable.json", kShopTable}, {"ItemTable.json", kItemTable}});
+    WriteAssets("shop", {{"ShopTable.json", kShopTable},
+                         {"ItemTable.json", kItemTable},
+                         {"RewardInfoTable.json", kRewardInfoTable},
+                         {"RewardPackageInfoTable.json", kRewardPackageTable}});
     StartServer(assets.string());
     link = Login("shop-player");
     auto& store = server->Store();
@@ -175,6 +185,50 @@ TEST_F(ShopFamilyTest, RefusalsGrantNothing) {
   EXPECT_EQ(Amount("assets", 1001), 1000);
   EXPECT_EQ(Amount("items", 7001), 0);
   EXPECT_TRUE(server->Store().Rows(user, "shopbuy").empty());
+}
+
+TEST_F(ShopFamilyTest, APopUpProductSellsOnceThroughItsOpenOffer) {
+  const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+  auto& store = server->Store();
+  // No offer, a completed one, an ended one: refused, nothing granted.
+  for (const std::string& offer : {std::string(), "merch=9;start=0;end=" + std::to_string(now + 600) + ";complete=1",
+                                   "merch=9;start=0;end=" + std::to_string(now - 5) + ";complete=0"}) {
+    if (!offer.empty()) store.PutRow(user, "popupstore", 4, offer);
+    auto refused = Buy(9);
+    EXPECT_EQ(refused.answer.ErrorCode, ContentsErrorCode::ALREADY_SHOP_SALE_END_DATE) << offer;
+    EXPECT_EQ(refused.notifies, 0u) << offer;
+  }
+  EXPECT_EQ(Amount("assets", 1001), 1000);
+
+  store.PutRow(user, "popupstore", 4, "merch=9;start=0;end=" + std::to_string(now + 600) + ";complete=0");
+  auto bought = Buy(9);
+  ASSERT_EQ(bought.answer.ErrorCode, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(bought.answer.RewardItems.size(), 2u) << "the whole reward group";
+  EXPECT_EQ(Amount("assets", 1001), 1000 - 100 + 50);
+  EXPECT_EQ(Amount("items", 7001), 3);
+  // The offer's completion follows the answer.
+  auto after = link->Until(CGPacketId::GC_ShopMainPopUpStoreProcessionNotifyPacketId);
+  ASSERT_FALSE(after.empty());
+  auto& notify = dynamic_cast<CG::GCShopMainPopUpStoreProcessionNotifyPacket&>(*after.back());
+  ASSERT_EQ(notify.PopUpStorDatas.size(), 1u);
+  EXPECT_EQ(notify.PopUpStorDatas[0].PopUpStoreId, 4);
+  EXPECT_EQ(notify.PopUpStorDatas[0].Complete, 1);
+  EXPECT_EQ(Buy(9).answer.ErrorCode, ContentsErrorCode::ALREADY_SHOP_SALE_END_DATE) << "once";
+  EXPECT_EQ(Amount("items", 7001), 3);
+}
+
+TEST_F(ShopFamilyTest, GoodsPastTheBagsLimitAreRefusedUnpaid) {
+  server->Store().PutRow(user, "items", 7001, "20");
+  auto full = Buy(2);  // 10 more of a 25 stack
+  EXPECT_EQ(full.answer.ErrorCode, ContentsErrorCode::MAX_STACK_ITEM);
+  EXPECT_EQ(full.notifies, 0u);
+  EXPECT_TRUE(full.answer.RewardItems.empty());
+  EXPECT_EQ(Amount("assets", 1001), 1000) << "the payment rolled back";
+  EXPECT_EQ(Amount("items", 7001), 20);
+  EXPECT_TRUE(server->Store().Rows(user, "shopbuy").empty());
+  server->Store().PutRow(user, "items", 7001, "15");
+  EXPECT_EQ(Buy(2).answer.ErrorCode, ContentsErrorCode::SUCCESS) << "exactly full is fine";
+  EXPECT_EQ(Amount("items", 7001), 25);
 }
 
 TEST_F(ShopFamilyTest, ReceiptsVerifyAndGrantEachTokenOnce) {

@@ -1,4 +1,4 @@
-#include "battle/ProloguePlayer.h"
+#include "shop/gacha/ProloguePlayer.h"
 
 #include <utility>
 

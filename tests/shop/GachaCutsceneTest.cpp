@@ -1,0 +1,155 @@
+// The draw's card show: dealing, the unique deck, taps, open-all, the card
+// cutscene's track, the skip, and the reward window's one callback.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "PellowRecords.h"
+#include "data/DataTable.h"
+#include "data/EquipmentTable.h"
+#include "engine/GameObject.h"
+#include "engine/timeline/Director.h"
+#include "item/RewardUI.h"
+#include "lobby/LobbyFixture.h"
+#include "shop/gacha/GachaCutsceneManager.h"
+
+namespace VantrelPuzzle::Shop {
+namespace {
+
+using Manager = GachaCutsceneManager;
+using State = Manager::GachaState;
+
+PellowBase::SimpleRewardItem Reward(int32_t id, int64_t amount) {
+  PellowBase::SimpleRewardItem r;
+  r.ItemTableId = id;
+  r.ItemAmount = amount;
+  return r;
+}
+
+constexpr int32_t kNormal = 1000001, kRare = 1000002, kEpic = 1000003, kLegend = 1000004;
+
+class GachaCutsceneTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    auto* tables = Engine::GameObject::Create("DataTable")->AddComponent<Data::DataTable>();
+    tables->equipmentTable = std::make_shared<Data::EquipmentTable>();
+    tables->equipmentTable->Load(nlohmann::json::parse(R"({"datas": [
+      {"Id": 1, "Rarity": 1}, {"Id": 2, "Rarity": 2}, {"Id": 3, "Rarity": 3}, {"Id": 4, "Rarity": 4}]})"),
+                                 "EquipmentTable");
+    manager = Manager::GetOrBuild();
+  }
+
+  void Start(const std::vector<PellowBase::SimpleRewardItem>& rewards, Manager::CutsceneType type) {
+    manager->SetGachaData(rewards, type, [this] { ++ended; });
+  }
+  // Frames until the condition holds, at most a minute of game time.
+  bool Until(const std::function<bool()>& done) {
+    for (int i = 0; i < 64 * 60; ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  bool OpenAllShown() const { return manager->openAllBtn.Get()->activeSelf(); }
+  // The reward window follows the end; closing it hands back.
+  void CloseReward() {
+    ASSERT_TRUE(Until([] { return Newest<GameItem::RewardUI>() != nullptr; }));
+    Newest<GameItem::RewardUI>()->Close();
+    Frame(2);
+  }
+
+  Manager* manager = nullptr;
+  int ended = 0;
+};
+
+TEST_F(GachaCutsceneTest, AutoOpenOpensAOneDrawWithoutATapOrOpenAll) {
+  OptionSettings::Settings().gachaAutoOpen = true;
+  Start({Reward(kRare, 1)}, Manager::CutsceneType::CARD1);
+  bool openAllSeen = false;
+  ASSERT_TRUE(Until([&] {
+    openAllSeen |= OpenAllShown();
+    return manager->state() == State::Complete;
+  }));
+  EXPECT_FALSE(openAllSeen);
+  ASSERT_EQ(manager->nowCards().size(), 1u);
+  EXPECT_EQ(manager->nowCards()[0].Get()->lastTrigger(), "open_2") << "its rarity's own trigger";
+  CloseReward();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(SoundIds().back(), 19);
+}
+
+TEST_F(GachaCutsceneTest, ATenDrawDealsInOrderAndALegendTapPlaysItsOwnTrack) {
+  Start({Reward(kLegend, 3), Reward(kNormal, 7)}, Manager::CutsceneType::CARD10);
+  // A tap before the spread has ended is ignored.
+  manager->OnClickCard(manager->_card10[0].Get());
+  ASSERT_TRUE(Until([&] { return manager->state() == State::Open; }));
+  EXPECT_FALSE(manager->_card10[0].Get()->opened());
+  ASSERT_EQ(manager->nowCards().size(), 10u);
+  for (size_t i = 0; i < 10; ++i) EXPECT_EQ(manager->nowCards()[i].Get()->equipData()->Id, i < 3 ? 4 : 1) << i;
+  EXPECT_TRUE(manager->decoDeck.Get()->uniqueDeck.Get()->activeSelf());
+  EXPECT_FALSE(manager->decoDeck.Get()->nomalDeck.Get()->activeSelf());
+  EXPECT_TRUE(OpenAllShown());
+
+  manager->OnClickCard(manager->_card10[0].Get());
+  Frame();
+  Engine::PlayableDirector* cut = manager->cardCutSceneTimeline.Get();
+  for (size_t track = 0; track < 4; ++track) EXPECT_EQ(cut->IsTrackMuted(track), track != 3) << track;
+  EXPECT_FALSE(OpenAllShown()) << "hidden while the card cutscene plays";
+  // A second tap while busy is ignored.
+  manager->OnClickCard(manager->_card10[5].Get());
+  ASSERT_TRUE(Until([&] { return !manager->busy(); }));
+  EXPECT_FALSE(manager->_card10[5].Get()->opened());
+  EXPECT_TRUE(OpenAllShown()) << "back once the cutscene ended";
+
+  manager->OnClickOpenAll();
+  ASSERT_TRUE(Until([&] { return manager->state() == State::Complete; }));
+  EXPECT_TRUE(manager->IsEndCutscene());
+  CloseReward();
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(GachaCutsceneTest, SkipOpensEveryCardPlainlyWithTheSoundLockedUntilTheEnd) {
+  Start({Reward(kEpic, 2), Reward(kNormal, 8)}, Manager::CutsceneType::CARD10);
+  Frame(3);  // mid-shuffle
+  manager->OnSkipAnimation();
+  EXPECT_EQ(manager->state(), State::Skip);
+  EXPECT_TRUE(sound->IsLocked());
+  EXPECT_FALSE(manager->skipBtn.Get()->activeSelf());
+  ASSERT_TRUE(Until([&] { return manager->state() == State::Complete; }));
+  EXPECT_FALSE(sound->IsLocked());
+  for (const auto& card : manager->nowCards()) EXPECT_EQ(card.Get()->lastTrigger(), "open_1");
+  CloseReward();
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(GachaCutsceneTest, ShortDrawsDealWhatThereIsAndNonEquipmentIsNoCard) {
+  struct Case {
+    std::vector<PellowBase::SimpleRewardItem> rewards;
+    Manager::CutsceneType type;
+    size_t dealt;
+  };
+  const Case cases[] = {
+      {{Reward(kNormal, 2), Reward(1001, 500), Reward(kRare, 1)}, Manager::CutsceneType::CARD10, 3},
+      {{Reward(kNormal, 3)}, Manager::CutsceneType::CARD1, 1},
+      {{Reward(1001, 500), Reward(1009999, 1)}, Manager::CutsceneType::CARD10, 0},
+  };
+  for (const Case& c : cases) {
+    ended = 0;
+    OptionSettings::Settings().gachaAutoOpen = true;
+    Start(c.rewards, c.type);
+    ASSERT_TRUE(Until([&] { return manager->state() == State::Complete; })) << c.dealt;
+    EXPECT_EQ(manager->nowCards().size(), c.dealt);
+    size_t shown = 0;
+    for (const auto& card : manager->_card10) shown += card.Get()->gameObject()->activeSelf();
+    EXPECT_EQ(shown, c.type == Manager::CutsceneType::CARD10 ? c.dealt : 0u) << "the rest stay parked";
+    CloseReward();
+    EXPECT_EQ(ended, 1) << c.dealt;
+  }
+}
+
+}  // namespace
+}  // namespace VantrelPuzzle::Shop
