@@ -296,6 +296,7 @@ void MailUI::Init() {
   if (MailDetailInfo* detail = detailInfo.Get()) detail->gameObject()->SetActive(false);
   pageMailList.clear();
   deleteOn = false;
+  _batchesInFlight = 0;
   ServerDataContainer* mirror = ServerDataContainer::TryInstance();
   if (mirror && mirror->MailList) {
     pageMailList = mirror->GetPageNumMailList(_NowPage, PageSize);
@@ -364,12 +365,14 @@ void MailUI::_RequestBatch() {
   Network::GameSession* session = Session();
   if (!mirror || !session) return;
   Engine::Ref<MailUI> self(this);
+  // A page turn can ask while the previous batch is still coming (a delete's
+  // reload, say); every answer redraws, so the page shows the latest cache.
+  ++_batchesInFlight;
   auto loaded = [self] {
-    if (ServerDataContainer* m = ServerDataContainer::TryInstance()) m->OnMailLoaded.Clear();
-    if (MailUI* box = self.Get()) {
-      box->_SetPageCount();
-      box->_ReLoadMailList(true);
-    }
+    if (MailUI* box = self.Get())
+      box->_OnBatchLoaded();
+    else if (ServerDataContainer* m = ServerDataContainer::TryInstance())
+      m->OnMailLoaded.Clear();
   };
   mirror->OnMailLoaded.Clear();
   mirror->OnMailLoaded.Add(Network::CallbackId::Make(), loaded);
@@ -377,9 +380,20 @@ void MailUI::_RequestBatch() {
   session->SendPacket<CG::GCLoadMailAnsPacket>(
       std::make_unique<CG::CGLoadMailReqPacket>(), CGPacketId::GC_LoadMailAnsPacketId,
       std::function<void(CG::GCLoadMailAnsPacket&)>([](CG::GCLoadMailAnsPacket&) {}),
-      [](PellowBase::ContentsErrorCode) {
-        if (ServerDataContainer* m = ServerDataContainer::TryInstance()) m->OnMailLoaded.Clear();
+      [self](PellowBase::ContentsErrorCode) {
+        MailUI* box = self.Get();
+        if (box && box->_batchesInFlight > 0) --box->_batchesInFlight;
+        if (!box || box->_batchesInFlight == 0)
+          if (ServerDataContainer* m = ServerDataContainer::TryInstance()) m->OnMailLoaded.Clear();
       });
+}
+
+void MailUI::_OnBatchLoaded() {
+  if (_batchesInFlight > 0) --_batchesInFlight;
+  if (_batchesInFlight == 0)
+    if (ServerDataContainer* m = ServerDataContainer::TryInstance()) m->OnMailLoaded.Clear();
+  _SetPageCount();
+  _ReLoadMailList(true);
 }
 
 bool MailUI::_NextMailLoad() {

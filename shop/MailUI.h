@@ -116,6 +116,7 @@ class MailUI : public Drovane::BaseUI {
   int nowPage() const { return _NowPage; }
   int pageMaxCount() const { return _PageMaxCount; }
   const std::vector<PellowBase::MailData>& pageMails() const { return pageMailList; }
+  const std::vector<PellowBase::MailData>& pageMails() const { return pageMailList; }
   // The page count of a server total: 20 a page, 1 to 5 pages.
   static int PageCountOf(int32_t total);
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -125,6 +126,7 @@ class MailUI : public Drovane::BaseUI {
   void _ReLoadMailList(bool repos);
   bool _NextMailLoad();
   void _RequestBatch();
+  void _OnBatchLoaded();
   void _SetPageNumber();
   void _SendPacketGetMailItem(const PellowBase::MailData& mail);
   void _SendPacketDeleteMailItem(const PellowBase::MailData& mail);
@@ -137,6 +139,9 @@ class MailUI : public Drovane::BaseUI {
   std::vector<PellowBase::MailData> pageMailList;
   bool deleteOn = false;
   bool _listInited = false;
+  // Batch requests whose answer has not come: each answer redraws the page,
+  // and the mirror's callback stays until the last one lands.
+  int _batchesInFlight = 0;
 };
 
 }  // namespace VantrelPuzzle::Mail

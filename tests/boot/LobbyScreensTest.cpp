@@ -24,6 +24,7 @@
 #include "network/PacketDump.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
+#include "shop/MailUI.h"
 
 namespace {
 
@@ -232,6 +233,29 @@ TEST_F(LobbyScreens, TheMainQuestBarShowsTheClaimThenTheNextQuest) {
   lobby->QuestClickMainGetItem();
   Settle(300);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Lobby::VantrelLobbyUI::TouchLockQuestGetItem));
+}
+
+// A page turn while the delete's reload is still coming: both batches land
+// and the next page shows them (the reload's answer used to take the page
+// turn's callback with it, leaving the page empty until reopened).
+TEST_F(LobbyScreens, APageTurnDuringTheDeletesReloadShowsTheNextPage) {
+  ToLobby();
+  ASSERT_EQ(Run("press OnClickMail\nwait MailUI\npress OnClickAllGetItem\nexpect GCReadMailListAnsPacket(2450)\n"
+                "wait RewardUI\nback\n"),
+            LobbyScript::Status::Done)
+      << (failures.empty() ? "" : failures.back());
+  auto* box = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Shop::MailUI>();
+  ASSERT_NE(box, nullptr);
+  bool reloadAsked = false;
+  VantrelPuzzle::Network::BaseSession::OnPacket = [&](const char*, bool, const PellowBase::PacketBase& p) {
+    if (VantrelPuzzle::Network::PacketName(p) == "CGLoadMailReqPacket(2434)") reloadAsked = true;
+  };
+  box->OnClickAllDelete();
+  ASSERT_TRUE(Until([&] { return reloadAsked; }, 60000));
+  box->OnClickNext();  // in the frame the reload was asked, before its answer
+  VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
+  EXPECT_EQ(box->nowPage(), 2);
+  EXPECT_TRUE(Until([&] { return !box->pageMails().empty(); }, 60000)) << "page 2 stayed empty";
 }
 
 }  // namespace
