@@ -116,7 +116,6 @@ class MailUI : public Drovane::BaseUI {
   int nowPage() const { return _NowPage; }
   int pageMaxCount() const { return _PageMaxCount; }
   const std::vector<PellowBase::MailData>& pageMails() const { return pageMailList; }
-  const std::vector<PellowBase::MailData>& pageMails() const { return pageMailList; }
   // The page count of a server total: 20 a page, 1 to 5 pages.
   static int PageCountOf(int32_t total);
   void RemapReferences(const Engine::CloneMap& map) override;
