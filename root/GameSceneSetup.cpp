@@ -54,7 +54,9 @@
 #include "shop/gacha/UIGachaPage.h"
 #include "shop/gacha/UIGachaRateInfo.h"
 #include "stage/StageWindows.h"
-#include "stage/SearchAreaUI.h"
+#include "stage/search/SearchAreaUI.h"
+#include "stage/search/SearchInfoPopup.h"
+#include "stage/search/SearchPointPopup.h"
 #include "stage/UIStageEnterPop.h"
 #include "stage/UIStagePage.h"
 #include "stage/search/UIChargeTicket.h"
@@ -175,7 +177,9 @@ void RegisterWindows() {
   WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);
   WindowTemplates::Register("UIStageEnterPop", &Stage::UIStageEnterPop::Make);
   WindowTemplates::Register("UIChargeTicket", &Search::UIChargeTicket::Make);
-  WindowTemplates::Register<Stage::SearchAreaUI>();
+  WindowTemplates::Register("SearchAreaUI", &Search::SearchAreaUI::Make);
+  WindowTemplates::Register("SearchInfoPopup", &Search::SearchInfoPopup::Make);
+  WindowTemplates::Register("SearchPointPopup", &Search::SearchPointPopup::Make);
   WindowTemplates::Register("UIShop", &Shop::UIShop::Make);
   WindowTemplates::Register("UIShopProductInfo", &Shop::UIShopProductInfo::Make);
   WindowTemplates::Register<Shop::PopupStoreUI>();

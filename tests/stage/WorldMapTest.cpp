@@ -9,7 +9,7 @@
 #include "battle/modes/StageConditions.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "stage/SearchAreaUI.h"
+#include "stage/search/SearchAreaUI.h"
 #include "stage/search/UIWorldMap.h"
 #include "stage/worldmap/CaptureMissionRewardBox.h"
 #include "stage/worldmap/SearchAreaItem.h"
