@@ -224,6 +224,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallSearchRevivalFamily(*this);
   InstallAccountFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
+  InstallSearchAreaFamily(*this, _options.captureSeed);
   InstallTotalWarFamily(*this);
   InstallStageAreaRewardFamily(*this);
   InstallCaptureRewardFamily(*this);
