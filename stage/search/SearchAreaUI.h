@@ -119,6 +119,11 @@ class SearchAreaUI : public Drovane::BaseUI {
   // Whether level row L can be switched to.
   bool CanChangeToLevel(const Data::SearchLevelData* row) const;
 
+  // Runs the appear sequence as a refresh answer for the area would.
+  void TestPlayAppear(int searchMapId) {
+    _PlaySearchPointAppear(Engine::Ref<SearchAreaUI>(this), searchMapId).Forget();
+  }
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
