@@ -42,6 +42,7 @@
 #include "stage/search/SearchPoints.h"
 #include "stage/search/UIChargeTicket.h"
 #include "stage/worldmap/CaptureMissionRewardBox.h"
+#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Search {
 
@@ -169,6 +170,10 @@ Drovane::BaseUI* SearchAreaUI::Make(Engine::GameObject* go, const nlohmann::json
   search->OnClickDisable().AddPersistentListener([self] {
     if (SearchAreaUI* s = self.Get()) s->ClickSearchStaminaNotEnough();
   });
+  // The search button's disabled touch, reachable by its own name while the tickets fall short.
+  auto* notEnough = WindowParts::AddButton(menus, "searchNotEnough");
+  bind(notEnough, "ClickSearchStaminaNotEnough", &SearchAreaUI::ClickSearchStaminaNotEnough);
+  ui->searchNotEnough = notEnough->gameObject();
   indicator->linkedButton = search;
   ui->searchButton = search;
   ui->costIndicatorOneShot = indicator;
@@ -275,6 +280,7 @@ Engine::Task<> SearchAreaUI::_SetDataAsync(Engine::Ref<SearchAreaUI> self, int a
   co_await Engine::Task<>::NextFrame();
   if (!self.Get()) co_return;
   if (onLoadComplete) onLoadComplete();
+  if (auto* dialogue = Story::DialogueManager::TryInstance()) dialogue->TriggerOpenSearchMap(areaId);
 }
 
 void SearchAreaUI::_UpdateMapInfo() {
@@ -351,6 +357,7 @@ void SearchAreaUI::_DrawCost() {
               : SearchConfig(Data::SearchConfigKey::SearchTicketConsume2);
   const int32_t have = mirror ? mirror->GetTicketCount(PellowBase::TicketType::Search) : 0;
   if (CostIndicator* cost = costIndicatorOneShot.Get()) cost->SetCostText(std::to_string(_cost), have >= _cost);
+  SetActive(searchNotEnough, have < _cost);
 }
 
 std::vector<TargetMountSlot> SearchAreaUI::MissionSlots(const Data::SearchCaptureMissionTableData* mission,

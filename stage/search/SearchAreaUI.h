@@ -74,6 +74,7 @@ class SearchAreaUI : public Drovane::BaseUI {
   Engine::Ref<Engine::GameObject> remainTimeHud, stageSearchLevelFxObj, bottomMenus, skipAppear;
   Engine::Ref<CostIndicator> costIndicatorOneShot;
   Engine::Ref<Drovane::DisableStateButton> searchButton;
+  Engine::Ref<Engine::GameObject> searchNotEnough;
   Engine::Ref<Engine::GameObject> levelArrowBtns[2];
   // [0] unreachable look, [1] reachable look.
   Engine::Ref<Engine::GameObject> leftArrowImgs[2], rightArrowImgs[2];

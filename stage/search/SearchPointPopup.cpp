@@ -22,6 +22,7 @@
 #include "lobby/common/WindowParts.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
+#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Search {
 
