@@ -10,11 +10,15 @@
 
 #include "StageFixture.h"
 #include "data/ConfigTables.h"
+#include "data/DefsValue.h"
 #include "data/EnumNames.h"
 #include "data/GameTime.h"
 #include "data/MountTable.h"
 #include "data/SearchTables.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "lobby/common/UIMessageBox.h"
 #include "stage/search/SearchAreaUI.h"
+#include "stage/search/SearchPointPopup.h"
 #include "stage/search/SearchPoints.h"
 
 using namespace VantrelPuzzle::Search;
@@ -222,6 +226,52 @@ TEST_F(SearchAreaTest, AScreenGoneMidSequenceRunsNothingMore) {
   SearchLog::Clear();
   Seconds(10.0f);
   EXPECT_TRUE(SearchLog::Lines().empty());
+}
+
+TEST_F(SearchAreaTest, TouchesOfCollectedFailedAndMountPoints) {
+  // Spot 2 an item collected, spot 3 an item open, spot 1 a mount whose capture failed, spot 4 an open mount.
+  Search({{2, 1, 1}, {3, 2, 0}, {1, 4, 2}, {4, 4, 0}});
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  const auto& spots = screen->spotInstances();
+  struct Case {
+    int instance;
+    const char* box;
+    const char* state;
+  };
+  const Case cases[] = {{1, "Search/Cannot_Reward_Again", ""},
+                        {0, "Search/Cannot_Enter_Fail", "Stage_Search_Mount_Receive_Touch"}};
+  for (const Case& c : cases) {
+    screen->OnClick_PointPopup(spots[static_cast<size_t>(c.instance)]);
+    Frame(2);
+    EXPECT_EQ(VantrelPuzzle::UIMessageBox::LastMessage(), c.box) << c.instance;
+    // A collected point stays still.
+    EXPECT_EQ(spots[static_cast<size_t>(c.instance)]->animating(), c.state[0] != 0) << c.instance;
+    if (c.state[0]) {
+      EXPECT_EQ(spots[static_cast<size_t>(c.instance)]->lastState(), c.state);
+    }
+  }
+  // An open mount point opens its popup on that point.
+  screen->OnClick_PointPopup(spots[3]);
+  Frame(4);
+  SearchPointPopup* popup = Newest<SearchPointPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->spotData());
+  EXPECT_EQ(popup->spotData()->SpotIndex, 4);
+  ASSERT_NE(popup->groupData(), nullptr);
+  EXPECT_EQ(popup->groupData()->RewardMountId, 2);
+  // While a start is out the popup stays; afterwards it closes.
+  VantrelPuzzle::Lobby::DefsValue::battleStarted = true;
+  popup->Close();
+  Frame(2);
+  EXPECT_EQ(Newest<SearchPointPopup>(), popup);
+  VantrelPuzzle::Lobby::DefsValue::battleStarted = false;
+  popup->Close();
+  Frame(4);
+  EXPECT_EQ(Newest<SearchPointPopup>(), nullptr);
+  // A stored hero the player does not own gives way to hero 2.
+  Engine::PlayerPrefs::SetInt(SearchPointPopup::LastSelectHeroKey, 77);
+  EXPECT_EQ(SearchPointPopup::LastHeroId(), SearchPointPopup::DefaultHeroId);
 }
 
 }  // namespace
