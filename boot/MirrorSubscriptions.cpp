@@ -27,7 +27,7 @@
 #include "scene/MainRoot.h"
 #include "scene/VantrelLobbyScene.h"
 #include "shop/PopupStoreUI.h"
-#include "stage/SearchAreaUI.h"
+#include "stage/search/SearchAreaUI.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Boot {

@@ -55,7 +55,9 @@
 #include "shop/gacha/UIGachaPage.h"
 #include "shop/gacha/UIGachaRateInfo.h"
 #include "stage/StageWindows.h"
-#include "stage/SearchAreaUI.h"
+#include "stage/search/SearchAreaUI.h"
+#include "stage/search/SearchInfoPopup.h"
+#include "stage/search/SearchPointPopup.h"
 #include "stage/UIStageEnterPop.h"
 #include "stage/UIStagePage.h"
 #include "stage/search/UIChargeTicket.h"
@@ -180,7 +182,9 @@ void RegisterWindows() {
   WindowTemplates::Register("UIChargeTicket", &Search::UIChargeTicket::Make);
   WindowTemplates::Register("StageClearConditionPop", &Stage::StageClearConditionPop::Make);
   WindowTemplates::Register("UISearchRewardInfoPop", &Stage::UISearchRewardInfoPop::Make);
-  WindowTemplates::Register<Stage::SearchAreaUI>();
+  WindowTemplates::Register("SearchAreaUI", &Search::SearchAreaUI::Make);
+  WindowTemplates::Register("SearchInfoPopup", &Search::SearchInfoPopup::Make);
+  WindowTemplates::Register("SearchPointPopup", &Search::SearchPointPopup::Make);
   WindowTemplates::Register("UIShop", &Shop::UIShop::Make);
   WindowTemplates::Register("UIShopProductInfo", &Shop::UIShopProductInfo::Make);
   WindowTemplates::Register<Shop::PopupStoreUI>();

@@ -55,6 +55,14 @@ void InstallAccountFamily(StandInServer& server);  // the name change and the ac
 // A search battle's start, capture, retries and end; `seed` seeds the capture rolls.
 void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed);
 void InstallTotalWarFamily(StandInServer& server);  // total-war starts and ends: boss HP, points, ranking
+// New searches, point rewards and search level changes; `seed` seeds the point draws.
+void InstallSearchAreaFamily(StandInServer& server, uint64_t seed);
+// Searches made on the area today (UTC), as the login reports them.
+int32_t SearchRefreshCountToday(PlayerStore& store, int64_t userId, int32_t mapId);
+// Search and stage ticket charges for diamonds or an advert, within the day's counts.
+void InstallTicketChargeFamily(StandInServer& server);
+// The day's ticket charges used and their reset time (the next UTC midnight), as the login's PcData reports them.
+void AddTicketCharges(PlayerStore& store, int64_t userId, PellowBase::PcData& pc);
 // First rewards, registers, elevations and their all-at-once forms of the collection.
 void InstallCollectionFamily(StandInServer& server);
 void InstallStageAreaRewardFamily(StandInServer& server);  // the star rewards of stage areas

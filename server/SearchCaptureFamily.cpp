@@ -624,6 +624,7 @@ void AddSearchLogin(PlayerStore& store, int64_t userId, PellowBase::BasicInfo& b
     data.SearchMapId = static_cast<int32_t>(mapId);
     data.SearchLevel = static_cast<int32_t>(row->level);
     data.ExpireTime = Engine::DateTime::FromUnixSeconds(row->expire);
+    data.SearchRefreshCount = SearchRefreshCountToday(store, userId, static_cast<int32_t>(mapId));
     for (size_t i = 0; i < row->spots.size(); ++i) {
       PellowBase::SearchSpotData spot;
       spot.SpotIndex = static_cast<uint8_t>(std::clamp<int64_t>(row->spots[i], 0, 255));

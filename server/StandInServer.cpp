@@ -225,6 +225,8 @@ StandInServer::StandInServer(ServerOptions options)
   InstallSearchRevivalFamily(*this);
   InstallAccountFamily(*this);
   InstallSearchCaptureFamily(*this, _options.captureSeed);
+  InstallSearchAreaFamily(*this, _options.captureSeed);
+  InstallTicketChargeFamily(*this);
   InstallTotalWarFamily(*this);
   InstallStageAreaRewardFamily(*this);
   InstallCaptureRewardFamily(*this);
@@ -447,6 +449,7 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
       pc.HeroLevel = account->HeroLevel;
       pc.HeroExp = account->HeroExp;
       AddRetrySearchAd(store, account->UserId, pc);
+      AddTicketCharges(store, account->UserId, pc);
       user.PcData = pc;
       PellowBase::BasicInfo basic;
       basic.CreationTime = Engine::DateTime::FromUnixSeconds(account->CreatedAt);

@@ -48,11 +48,15 @@ const Data::DataTable* Tables(const char* step) {
 }
 
 void OnStartSearch(const CG::GCStartSearchAnsPacket& ans, bool isContinue, const std::function<void(bool)>& onRcv) {
-  if (!Bound(Mirror().GetSearchDataByMapId, "GetSearchDataByMapId", "exploration battle start")) return;
+  // Every refusal below answers the caller, so its start flag does not stick.
+  auto refuse = [&onRcv] {
+    if (onRcv) onRcv(false);
+  };
+  if (!Bound(Mirror().GetSearchDataByMapId, "GetSearchDataByMapId", "exploration battle start")) return refuse();
   const PellowBase::SearchData* found = Mirror().GetSearchDataByMapId(ans.SearchMapId);
   if (!found) {
     Engine::Log::Errorf("network: no search data for map {}; exploration battle not started", ans.SearchMapId);
-    return;
+    return refuse();
   }
   const PellowBase::SearchData searchData = *found;  // the mirror may change while windows close
   Drovane::SoundManager* sound = Drovane::SoundManager::Instance.Get();
@@ -65,14 +69,14 @@ void OnStartSearch(const CG::GCStartSearchAnsPacket& ans, bool isContinue, const
   if (!spot) {
     Engine::Log::Errorf("network: map {} has no search spot {}; exploration battle not started", ans.SearchMapId,
                         static_cast<int>(ans.Index));
-    return;
+    return refuse();
   }
   const Data::DataTable* tables = Tables("exploration battle start");
   const Data::SearchGroupData* group =
       tables && tables->searchGroupTable ? tables->searchGroupTable->GetSearchGroupData(spot->SearchGroupId) : nullptr;
   if (!group) {
     Engine::Log::Errorf("network: search group {} unknown; exploration battle not started", spot->SearchGroupId);
-    return;
+    return refuse();
   }
   auto& battle = BattleInfo::Instance();
   // The capture answers overwrite it with the mount they give.

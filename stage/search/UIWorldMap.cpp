@@ -30,7 +30,7 @@
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "scene/GameSceneShotCut.h"
-#include "stage/SearchAreaUI.h"
+#include "stage/search/SearchAreaUI.h"
 #include "stage/UIStagePage.h"
 #include "stage/worldmap/SearchAreaItem.h"
 #include "stage/worldmap/UISearchRewardInfoPop.h"

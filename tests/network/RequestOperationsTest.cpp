@@ -429,9 +429,10 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
        {false},
        {"SystemInfo/MaxStack_Inventory", "MAX_STACK_ITEM"},
        false},
-      {"no search data", 4, 1, ContentsErrorCode::SUCCESS, {}, {}, false},
-      {"unknown search group", 3, 0, ContentsErrorCode::SUCCESS, {}, {}, false},
-      {"no such spot", 3, 9, ContentsErrorCode::SUCCESS, {}, {}, false},
+      // Each refusal answers false, so the caller's start flag clears.
+      {"no search data", 4, 1, ContentsErrorCode::SUCCESS, {false}, {}, false},
+      {"unknown search group", 3, 0, ContentsErrorCode::SUCCESS, {false}, {}, false},
+      {"no such spot", 3, 9, ContentsErrorCode::SUCCESS, {false}, {}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,7 +16,7 @@
 #include "network/GameSession.h"
 #include "network/RequestOperationMirror.h"
 #include "ranch/testing/RanchRefreshRecorder.h"
-#include "stage/SearchAreaUI.h"
+#include "stage/search/SearchAreaUI.h"
 
 using json = nlohmann::json;
 namespace CG = PellowShare::Packet::CGPacket;

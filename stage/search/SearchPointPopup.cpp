@@ -1,0 +1,118 @@
+#include "stage/search/SearchPointPopup.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleStartRequests.h"
+#include "data/DataTable.h"
+#include "data/DefsValue.h"
+#include "data/NeighbourEnums.h"
+#include "data/SearchTables.h"
+#include "data/localization/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/ButtonBinding.h"
+#include "framework/ui/DisableStateButton.h"
+#include "item/UIMaxStack.h"
+#include "lobby/common/UIMessageBox.h"
+#include "lobby/common/UIToastMessage.h"
+#include "lobby/common/WindowParts.h"
+#include "network/NetworkController.h"
+#include "network/state/ServerDataContainer.h"
+#include "story/DialogueManager.h"
+
+namespace VantrelPuzzle::Search {
+
+using Network::ServerDataContainer;
+
+Drovane::BaseUI* SearchPointPopup::Make(Engine::GameObject* go, const nlohmann::json&) {
+  auto* ui = go->AddComponent<SearchPointPopup>();
+  Engine::Ref<SearchPointPopup> self(ui);
+  ui->enemyText = WindowParts::AddText(go, "monster");
+  ui->rewardText = WindowParts::AddText(go, "rewardItem");
+  auto* start = WindowParts::AddButton<Drovane::DisableStateButton>(go, "startButton");
+  Drovane::ButtonBinding::Bind(start, "StartBattle", [] {});
+  start->OnClickNoraml().AddPersistentListener([self] {
+    if (SearchPointPopup* s = self.Get()) s->StartBattle();
+  });
+  start->OnClickDisable().AddPersistentListener([self] {
+    if (SearchPointPopup* s = self.Get()) s->StartBattleDisabled();
+  });
+  Drovane::ButtonBinding::Bind(WindowParts::AddButton(go, "closeButton"), "Close", [self] {
+    if (SearchPointPopup* s = self.Get()) s->Close();
+  });
+  return ui;
+}
+
+int32_t SearchPointPopup::LastHeroId() {
+  const int32_t stored = Engine::PlayerPrefs::GetInt(LastSelectHeroKey, DefaultHeroId);
+  ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  return mirror && mirror->GetHeroData(stored) ? stored : DefaultHeroId;
+}
+
+void SearchPointPopup::OnOpen() { Battle::BattleInfo::Instance().battleMode = Puzzle::BattleModeType::MountCapture; }
+
+void SearchPointPopup::SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotIndex) {
+  _searchMapId = searchMapId;
+  _spotIndex = spotIndex;
+  ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  const PellowBase::SearchSpotData* spot = mirror ? mirror->GetSearchPointData(searchMapId, spotIndex) : nullptr;
+  if (!spot) {
+    Engine::Log::Warning("search: area " + std::to_string(searchMapId) + " has no point " + std::to_string(spotIndex) +
+                         "; the popup stays empty");
+    return;
+  }
+  _spotData = *spot;
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  _searchGroupData =
+      tables && tables->searchGroupTable ? tables->searchGroupTable->GetSearchGroupData(spot->SearchGroupId) : nullptr;
+  if (!_searchGroupData) return;
+  if (Engine::Text* t = enemyText.Get()) t->SetText(std::to_string(_searchGroupData->EnemyId));
+  if (Engine::Text* t = rewardText.Get()) t->SetText(std::to_string(_searchGroupData->RewardMountId + 2000000));
+}
+
+void SearchPointPopup::StartBattle() {
+  ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  if (mirror && mirror->GetItemCount(PellowBase::ItemType::Cage) > 0) {
+    _StartBattle();
+    return;
+  }
+  Engine::Ref<SearchPointPopup> self(this);
+  UIMessageBox::ShowYesCancel(
+      Localization::GetLocalString("Battle/SearchNoCageNoti"),
+      [self] {
+        if (SearchPointPopup* s = self.Get()) s->_StartBattle();
+      },
+      {}, Localization::GetLocalString("Battle/Enter"));
+}
+
+void SearchPointPopup::_StartBattle() {
+  if (!_searchGroupData) return;
+  const int32_t mapId = _searchMapId;
+  const uint8_t index = _spotIndex;
+  GameItem::UIMaxStack::CheckMaxStack(
+      GameItem::MaxStackUIType::ForceEnter, _searchGroupData->RewardMountId + 2000000, 1, [mapId, index] {
+        auto* controller = Network::NetworkController::Instance();
+        Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
+        if (!session) return;
+        Lobby::DefsValue::battleStarted = true;
+        Battle::BattleStartRequests::StartBattleSearchMode(*session, mapId, index, LastHeroId(), false,
+                                                           [](bool started) {
+                                                             if (!started) Lobby::DefsValue::battleStarted = false;
+                                                           });
+      });
+}
+
+void SearchPointPopup::StartBattleDisabled() {
+  UIToastMessage::Show(Localization::GetLocalString("SystemInfo/NeedTeamSetting"));
+}
+
+void SearchPointPopup::Close() {
+  if (Lobby::DefsValue::battleStarted) return;
+  BaseUI::Close();
+}
+
+}  // namespace VantrelPuzzle::Search

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+
+#include "PellowRecords.h"
+#include "engine/Ref.h"
+#include "engine/core/TypeName.h"
+#include "framework/ui/BaseUI.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+}  // namespace Engine
+namespace VantrelPuzzle::Data {
+class SearchGroupData;
+}
+
+namespace VantrelPuzzle::Search {
+
+// The battle preparation window of a mount point: the wild mount, the reward
+// mount and the start of the capture battle.
+class SearchPointPopup : public Drovane::BaseUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Search, SearchPointPopup)
+  ENGINE_COMPONENT(SearchPointPopup)
+
+  static constexpr int32_t DefaultHeroId = 2;
+  static constexpr const char* LastSelectHeroKey = "LastSelectHeroId";
+
+  static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
+
+  Engine::Ref<Engine::Text> enemyText, rewardText;
+
+  void OnOpen() override;
+  void SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotIndex);
+  void StartBattle();
+  void StartBattleDisabled();
+  void Close() override;
+  // The stored last hero when the player owns it, else hero 2.
+  static int32_t LastHeroId();
+
+  const std::optional<PellowBase::SearchSpotData>& spotData() const { return _spotData; }
+  const Data::SearchGroupData* groupData() const { return _searchGroupData; }
+
+ private:
+  void _StartBattle();
+
+  std::optional<PellowBase::SearchSpotData> _spotData;
+  const Data::SearchGroupData* _searchGroupData = nullptr;
+  int32_t _searchMapId = 0;
+  uint8_t _spotIndex = 0;
+};
+
+}  // namespace VantrelPuzzle::Search

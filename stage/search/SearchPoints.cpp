@@ -1,0 +1,221 @@
+#include "stage/search/SearchPoints.h"
+
+#include <utility>
+
+#include "data/MountTable.h"
+#include "data/SearchTables.h"
+#include "engine/CloneMap.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/Wait.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Utils.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/ButtonEx.h"
+#include "network/state/ServerDataContainer.h"
+
+namespace VantrelPuzzle::Search {
+
+// ---- SearchLog ----
+
+std::vector<std::string>& SearchLog::Lines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+void SearchLog::Add(const std::string& line) {
+  Lines().push_back("f" + std::to_string(Engine::Time::frameCount()) + " " + line);
+}
+
+std::vector<std::string> SearchLog::Plain() {
+  std::vector<std::string> out;
+  for (const std::string& line : Lines()) {
+    const size_t space = line.find(' ');
+    out.push_back(space == std::string::npos ? line : line.substr(space + 1));
+  }
+  return out;
+}
+
+namespace {
+
+void Sound(int id) {
+  SearchLog::Add("sound " + std::to_string(id));
+  if (Drovane::SoundManager* sound = Drovane::SoundManager::Instance.Get())
+    sound->PlaySound(id, Drovane::AssetCacheType::OutGame, 0.0f, 1.0f, false);
+}
+
+// Whether the player already has the mount: owned, waiting in a taming slot or in training.
+bool HasMount(int32_t mountTableId) {
+  auto* mirror = Network::ServerDataContainer::TryInstance();
+  if (!mirror) return false;
+  if (mirror->GetMountData(mountTableId)) return true;
+  for (const auto& slot : mirror->MountReadySlotDatas)
+    if (slot.MountTableId == mountTableId) return true;
+  for (const auto& slot : mirror->MountTrainingDatas)
+    if (slot.MountTableId == mountTableId) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---- SearchPointItem ----
+
+void SearchPointItem::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(button);
+  map.Remap(rewardText);
+  map.Remap(newMark);
+}
+
+bool SearchPointItem::IsShown() const { return gameObject()->activeSelf(); }
+
+void SearchPointItem::_SetDimmed(bool on) { _dimmed = on; }
+
+void SearchPointItem::_Show(int32_t itemId, int32_t amount) {
+  _shownItemId = itemId;
+  _shownAmount = amount;
+  if (Engine::Text* text = rewardText.Get()) text->SetText(std::to_string(itemId) + " x" + std::to_string(amount));
+}
+
+void SearchPointItem::ResetData() {
+  _spot.reset();
+  _row = nullptr;
+  _SetDimmed(true);
+  _gray = false;
+  _animating = false;
+  _effectOn = false;
+  _lastState.clear();
+  ++_flashGeneration;
+  _shownItemId = 0;
+  _shownAmount = 0;
+  SearchEffectType = Defs::SearchEffectType::None;
+  mountElement = 0;
+  if (newMark) Drovane::Utils::SetObjectActive(newMark.Get(), false);
+  if (Drovane::ButtonEx* b = button.Get()) b->SetInteractable(false);
+}
+
+void SearchPointItem::SetData(const PellowBase::SearchSpotData& spot, const Data::SearchGroupData* row,
+                              const Data::MountTableData* mount) {
+  _spot = spot;
+  _row = row;
+  UpdateClear();
+  if (!row) return;
+  if (!row->IsRewardSpot()) {
+    _Show(row->RewardMountId + 2000000, row->RewardItemAmount);
+    if (newMark) Drovane::Utils::SetObjectActive(newMark.Get(), !HasMount(row->RewardMountId));
+    mountElement = mount ? static_cast<int32_t>(mount->ElementType) : 0;
+    return;
+  }
+  _Show(row->RewardMountBabyId >= 1 ? row->RewardMountBabyId + 4000000 : row->RewardItemId, row->RewardItemAmount);
+  if (newMark) Drovane::Utils::SetObjectActive(newMark.Get(), false);
+}
+
+void SearchPointItem::SetFakeReward(int32_t itemId, int32_t amount) { _Show(itemId, amount); }
+
+void SearchPointItem::UpdateClear() {
+  _gray = _spot && _spot->Clear == 1;
+  if (_gray) _animating = false;
+}
+
+std::string SearchPointItem::_State(const char* suffix) const {
+  return std::string(IsMountItem() ? "Stage_Search_Mount_" : "Stage_Search_Item_") + suffix;
+}
+
+int32_t SearchPointItem::PlayAnimation(const std::string& state) {
+  if (_spot && _spot->Clear == 1) {
+    // A collected point never animates.
+    _animating = false;
+    SearchLog::Add("point " + std::to_string(instanceIndex) + " still");
+  } else {
+    _animating = true;
+    _lastState = state;
+    SearchLog::Add("point " + std::to_string(instanceIndex) + " play " + state);
+  }
+  return SearchClips::PointStartMs;
+}
+
+void SearchPointItem::PlaySpotSelect() {
+  _SetDimmed(false);
+  PlayAnimation(_State(_spot && _spot->Clear == 1 ? "Selected_Idle" : "Select"));
+  // Ordinary effects belong to mount points only.
+  const bool item = !_row || _row->IsRewardSpot();
+  _effectOn = SearchEffectType == Defs::SearchEffectType::Special ||
+              SearchEffectType == Defs::SearchEffectType::Strong ||
+              (SearchEffectType == Defs::SearchEffectType::Normal && !item);
+  Sound(IsMountItem() ? 4722 : 4725);
+}
+
+void SearchPointItem::SetFinialSpotState() {
+  ++_flashGeneration;
+  if (_spot) {
+    Drovane::Utils::SetObjectActive(gameObject(), true);
+    PlaySpotSelect();
+  } else {
+    Drovane::Utils::SetObjectActive(gameObject(), false);
+  }
+  if (Drovane::ButtonEx* b = button.Get()) b->SetInteractable(true);
+}
+
+void SearchPointItem::PlayFlash(float duration) {
+  const uint64_t generation = ++_flashGeneration;
+  SearchLog::Add("flash " + std::to_string(instanceIndex) + " " + std::to_string(static_cast<int>(duration * 1000)));
+  StartCoroutine(_Flash(duration, generation));
+}
+
+Engine::Routine SearchPointItem::_Flash(float duration, uint64_t generation) {
+  _SetDimmed(false);
+  co_yield Engine::WaitForSeconds(duration);
+  if (generation == _flashGeneration) _SetDimmed(true);
+}
+
+Engine::Task<> SearchPointItem::PlaySpotEnd() {
+  Engine::Ref<SearchPointItem> self(this);
+  if (!IsShown()) {
+    ResetData();
+    co_return;
+  }
+  const int32_t ms = PlayAnimation(_State("End"));
+  (void)ms;
+  co_await Engine::Task<>::Delay(SearchClips::PointEndMs / 1000.0f);
+  if (SearchPointItem* point = self.Get()) {
+    point->ResetData();
+    Drovane::Utils::SetObjectActive(point->gameObject(), false);
+  }
+}
+
+void SearchPointItem::PlayTouch(bool received) { PlayAnimation(_State(received ? "Receive" : "Receive_Touch")); }
+
+// ---- SearchPointLocator ----
+
+SearchPointLocator* SearchPointLocator::Load(const std::string& prefabPath) {
+  if (prefabPath.empty()) return nullptr;
+  Engine::GameObject* go = Engine::GameObject::CreateUI(prefabPath);
+  auto* locator = go->AddComponent<SearchPointLocator>();
+  // Two rows of four around the middle, two more below, landmarks at the top.
+  locator->locate8EA = {{-360, 600}, {-120, 680}, {120, 680}, {360, 600}, {-360, 0}, {-120, 80}, {120, 80}, {360, 0}};
+  locator->landmarkLocate2 = {-240, -600};
+  locator->landmarkLocate1 = {240, 1000};
+  return locator;
+}
+
+void SearchPointLocator::PrepareOnSearchMapAreaEntered() { SearchLog::Add("locator prepared"); }
+void SearchPointLocator::PlayAnim_LandmarkDeactive1() { SearchLog::Add("locator play deactive 1 layer 0"); }
+void SearchPointLocator::PlayAnim_LandmarkDeactive2() { SearchLog::Add("locator play deactive 2 layer 1"); }
+
+float SearchPointLocator::PlayAnim_LandmarkAppear1(bool skipAnim) {
+  SearchLog::Add(std::string("locator play active 1 layer 0 time ") + (skipAnim ? "1" : "0"));
+  return SearchClips::LandmarkAppearSeconds;
+}
+
+float SearchPointLocator::PlayAnim_LandmarkAppear2(bool skipAnim) {
+  SearchLog::Add(std::string("locator play active 2 layer 1 time ") + (skipAnim ? "1" : "0"));
+  return SearchClips::LandmarkAppearSeconds;
+}
+
+std::vector<Engine::Vector2> SearchPointLocator::GetAllLocate() const {
+  std::vector<Engine::Vector2> all = locate8EA;
+  all.push_back(landmarkLocate2);
+  all.push_back(landmarkLocate1);
+  return all;
+}
+
+}  // namespace VantrelPuzzle::Search

@@ -1,0 +1,135 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PellowRecords.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Task.h"
+#include "engine/core/TypeName.h"
+#include "engine/core/Vector2.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+}  // namespace Engine
+namespace Drovane {
+class ButtonEx;
+}
+namespace VantrelPuzzle::Data {
+class SearchGroupData;
+class MountTableData;
+}  // namespace VantrelPuzzle::Data
+
+namespace VantrelPuzzle::Defs {
+enum class SearchEffectType : int32_t { None = 0, Special = 1, Strong = 2, Normal = 3 };
+}
+
+namespace VantrelPuzzle::Search {
+
+// One ordered, frame-stamped line per sound, play, flash and wait of the
+// search screens, so the appear sequence can be read back in order.
+class SearchLog {
+ public:
+  static void Add(const std::string& line);
+  static std::vector<std::string>& Lines();
+  // The lines without their frame stamps.
+  static std::vector<std::string> Plain();
+  static void Clear() { Lines().clear(); }
+};
+
+// Clip lengths of the built-in point, screen and landmark animations.
+struct SearchClips {
+  static constexpr int32_t PointStartMs = 400;
+  static constexpr int32_t PointEndMs = 300;
+  static constexpr int32_t ScreenType1Ms = 1200;
+  static constexpr float LandmarkAppearSeconds = 0.6f;
+};
+
+// One search point: the reward it shows, its clear state, dimming and effect.
+class SearchPointItem : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Search, SearchPointItem)
+  ENGINE_COMPONENT(SearchPointItem)
+
+  Engine::Ref<Drovane::ButtonEx> button;
+  Engine::Ref<Engine::Text> rewardText;
+  Engine::Ref<Engine::GameObject> newMark;
+  // The instance index on the screen, for the log.
+  int32_t instanceIndex = 0;
+
+  void ResetData();
+  void SetData(const PellowBase::SearchSpotData& spot, const Data::SearchGroupData* row,
+               const Data::MountTableData* mount);
+  void SetFakeReward(int32_t itemId, int32_t amount);
+  void UpdateClear();
+  // Plays the state on layer 0 (a collected point stays still); the start clip's length in ms.
+  int32_t PlayAnimation(const std::string& state);
+  void PlaySpotSelect();
+  void SetFinialSpotState();
+  void PlayFlash(float duration);
+  Engine::Task<> PlaySpotEnd();
+  void PlayTouch(bool received);
+
+  const std::optional<PellowBase::SearchSpotData>& SpotData() const { return _spot; }
+  const Data::SearchGroupData* SpotTableData() const { return _row; }
+  Defs::SearchEffectType SearchEffectType = Defs::SearchEffectType::None;
+  int32_t mountElement = 0;
+
+  bool dimmed() const { return _dimmed; }
+  bool gray() const { return _gray; }
+  bool animating() const { return _animating; }
+  int32_t shownItemId() const { return _shownItemId; }
+  int32_t shownAmount() const { return _shownAmount; }
+  bool effectOn() const { return _effectOn; }
+  bool IsMountItem() const { return _shownItemId >= 2000000 && _shownItemId < 3000000; }
+  const std::string& lastState() const { return _lastState; }
+  bool IsShown() const;
+
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  void _Show(int32_t itemId, int32_t amount);
+  void _SetDimmed(bool on);
+  std::string _State(const char* suffix) const;
+  Engine::Routine _Flash(float duration, uint64_t generation);
+
+  std::optional<PellowBase::SearchSpotData> _spot;
+  const Data::SearchGroupData* _row = nullptr;
+  bool _dimmed = true;
+  bool _gray = false;
+  bool _animating = false;
+  bool _effectOn = false;
+  int32_t _shownItemId = 0;
+  int32_t _shownAmount = 0;
+  std::string _lastState;
+  uint64_t _flashGeneration = 0;
+};
+
+// The locators of an area: eight ordinary, then landmark 2, then landmark 1.
+class SearchPointLocator : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Search, SearchPointLocator)
+  ENGINE_COMPONENT(SearchPointLocator)
+
+  static constexpr int LandmarkIndex1 = 9;
+  static constexpr int LandmarkIndex2 = 8;
+
+  std::vector<Engine::Vector2> locate8EA;
+  Engine::Vector2 landmarkLocate1, landmarkLocate2;
+
+  // The built-in layout every area uses (1080 x 2508 reference); null for an empty path.
+  static SearchPointLocator* Load(const std::string& prefabPath);
+
+  void PrepareOnSearchMapAreaEntered();
+  void PlayAnim_LandmarkDeactive1();
+  void PlayAnim_LandmarkDeactive2();
+  float PlayAnim_LandmarkAppear1(bool skipAnim);
+  float PlayAnim_LandmarkAppear2(bool skipAnim);
+  std::vector<Engine::Vector2> GetAllLocate() const;
+};
+
+}  // namespace VantrelPuzzle::Search

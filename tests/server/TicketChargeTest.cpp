@@ -1,0 +1,98 @@
+// Ticket charges on the stand-in: each kind for both ticket types, the day's
+// counts, free diamonds spent first, and the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "ServerFixture.h"
+
+namespace VantrelPuzzle::StandIn::Testing {
+namespace {
+
+constexpr const char* kSearchConfig = R"({"keyValues": {"MaxSearchTicketDefault": 20, "SearchTicketChargeMinute": 15,
+  "RechargeDiamondSearchTicketCountPerDay": 2, "RechargeDiamondSearchTicketAmount": 10,
+  "RechargeDiamondSearchTicketConsume": 50, "RechargeAdSearchTicketCountPerDay": 1,
+  "RechargeAdSearchTicketAmount": 5}})";
+constexpr const char* kCommonConfig = R"({"keyValues": {"MaxStageTicketDefault": 30, "StageTicketChargeMinute": 10,
+  "RechargeDiamondStageTicketCountPerDay": 1, "RechargeDiamondStageTicketAmount": 7,
+  "RechargeDiamondStageTicketConsume": 30, "RechargeAdStageTicketCountPerDay": 1, "RechargeAdStageTicketAmount": 4}})";
+
+class TicketChargeTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    WriteAssets("ticket-charge",
+                {{"SearchConfigTable.json", kSearchConfig}, {"CommonConfigTable.json", kCommonConfig}});
+    link = Login("ticket-charge");
+    Wallet(60, 40);
+    const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
+    for (auto type : {PellowBase::TicketType::Search, PellowBase::TicketType::Stage})
+      server->Store().PutRow(user, "tickets", static_cast<int>(type), std::to_string(now - 86400) + " 0");
+  }
+  void Wallet(int64_t free, int64_t cash) {
+    server->Store().PutRow(user, "assets", 3001, std::to_string(free));
+    server->Store().PutRow(user, "assets", 2001, std::to_string(cash));
+  }
+  int64_t Asset(int32_t id) { return std::stoll(server->Store().GetRow(user, "assets", id).value_or("0")); }
+  // Tickets above the cap.
+  int64_t Extra(PellowBase::TicketType type) {
+    auto row = server->Store().GetRow(user, "tickets", static_cast<int>(type));
+    return row ? std::stoll(row->substr(row->find(' ') + 1)) : -1;
+  }
+  ContentsErrorCode Search(bool ad) {
+    CG::CGSearchTicketDiamondChargeReqPacket req;
+    req.IsAd = ad;
+    link->Send(req);
+    auto got = link->Until(CGPacketId::GC_SearchTicketDiamondChargeAnsPacketId);
+    return got.empty() ? ContentsErrorCode::UNKNOWN
+                       : dynamic_cast<CG::GCSearchTicketDiamondChargeAnsPacket&>(*got.back()).ErrorCode;
+  }
+  ContentsErrorCode Stage(bool ad) {
+    CG::CGStageTicketDiamondChargeReqPacket req;
+    req.IsAd = ad;
+    link->Send(req);
+    auto got = link->Until(CGPacketId::GC_StageTicketDiamondChargeAnsPacketId);
+    return got.empty() ? ContentsErrorCode::UNKNOWN
+                       : dynamic_cast<CG::GCStageTicketDiamondChargeAnsPacket&>(*got.back()).ErrorCode;
+  }
+  std::unique_ptr<GameLink> link;
+};
+
+TEST_F(TicketChargeTest, DiamondChargesPayFreeFirstWithinTheDaysCount) {
+  EXPECT_EQ(Search(false), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Search), 10);
+  EXPECT_EQ(Asset(3001), 10);
+  EXPECT_EQ(Asset(2001), 40);
+  // 10 free and 40 cash make exactly the price.
+  EXPECT_EQ(Search(false), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Asset(3001), 0);
+  EXPECT_EQ(Asset(2001), 0);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Search), 20);
+  Wallet(500, 0);
+  EXPECT_EQ(Search(false), ContentsErrorCode::OVER_SEARCH_TICKET_DIAMOND_CHARGE_DAILY_COUNT);
+  EXPECT_EQ(Asset(3001), 500);
+  // Stage tickets: a count of its own; too few diamonds change nothing.
+  Wallet(10, 10);
+  EXPECT_EQ(Stage(false), ContentsErrorCode::NOT_ENOUGH_PLAYER_ASSET);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Stage), 0);
+  Wallet(30, 0);
+  EXPECT_EQ(Stage(false), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Stage), 7);
+  EXPECT_EQ(Stage(false), ContentsErrorCode::OVER_STAGE_TICKET_DIAMOND_CHARGE_DAILY_COUNT);
+}
+
+TEST_F(TicketChargeTest, AdvertChargesCostNothingAndStopAtTheDaysCount) {
+  EXPECT_EQ(Search(true), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Search), 5);
+  EXPECT_EQ(Asset(3001), 60);
+  EXPECT_EQ(Search(true), ContentsErrorCode::COMMON_INVALID_VALUE);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Search), 5);
+  EXPECT_EQ(Stage(true), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Stage), 4);
+  EXPECT_EQ(Stage(true), ContentsErrorCode::COMMON_INVALID_VALUE);
+}
+
+}  // namespace
+}  // namespace VantrelPuzzle::StandIn::Testing

@@ -1,0 +1,277 @@
+// The search area screen: capture-mission slots against the progress and
+// reward records, where the points of a search land, the appear sequence in
+// its order, a skip at any step, and the screen going away mid-sequence.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "data/ConfigTables.h"
+#include "data/DefsValue.h"
+#include "data/EnumNames.h"
+#include "data/GameTime.h"
+#include "data/MountTable.h"
+#include "data/SearchTables.h"
+#include "engine/settings/PlayerPrefs.h"
+#include "lobby/common/UIMessageBox.h"
+#include "stage/search/SearchAreaUI.h"
+#include "stage/search/SearchPointPopup.h"
+#include "stage/search/SearchPoints.h"
+
+using namespace VantrelPuzzle::Search;
+namespace Data = VantrelPuzzle::Data;
+
+namespace {
+
+class SearchAreaTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    SearchLog::Clear();
+    tables->searchMapTable = std::make_shared<Data::SearchMapTable>();
+    tables->searchMapTable->Load(nlohmann::json::parse(R"({"datas": [
+        {"Id": 1, "Name": "Search/Map_1", "SearchGroupId": 1, "PrefabPath": "Search/Map_1"}]})"),
+                                 "SearchMapTable");
+    tables->searchLevelTable = std::make_shared<Data::SearchLevelTable>();
+    tables->searchLevelTable->Load(nlohmann::json::parse(R"({"datas": [
+        {"MapId": 1, "SearchLevel": 1, "LevelUpCondition": 0, "CaptureMission": 1},
+        {"MapId": 1, "SearchLevel": 2, "LevelUpCondition": 6, "CaptureMission": 2}]})"),
+                                   "SearchLevelTable");
+    // Rows 1-3 items, 4 an ordinary mount, 5 and 6 special mounts.
+    tables->searchGroupTable = std::make_shared<Data::SearchGroupTable>();
+    tables->searchGroupTable->Load(nlohmann::json::parse(R"({"datas": [
+        {"Id": 1, "MapId": 1, "SearchLevel": 1, "RewardItemId": 1001, "RewardItemAmount": 10},
+        {"Id": 2, "MapId": 1, "SearchLevel": 1, "RewardItemId": 1001, "RewardItemAmount": 20},
+        {"Id": 3, "MapId": 1, "SearchLevel": 1, "RewardMountBabyId": 7, "RewardItemId": 1001, "RewardItemAmount": 1},
+        {"Id": 4, "MapId": 1, "SearchLevel": 1, "EnemyId": 1, "RewardMountId": 2, "RewardItemAmount": 1},
+        {"Id": 5, "MapId": 1, "SearchLevel": 1, "EnemyId": 1, "RewardMountId": 8, "RewardItemAmount": 1},
+        {"Id": 6, "MapId": 1, "SearchLevel": 1, "EnemyId": 1, "RewardMountId": 9, "RewardItemAmount": 1}]})"),
+                                   "SearchGroupTable");
+    tables->mountTable = std::make_shared<Data::MountTable>();
+    tables->mountTable->Load(nlohmann::json::parse(R"({"datas": [
+        {"Id": 2}, {"Id": 8, "CharEffectType": 1}, {"Id": 9, "CharEffectType": 1}]})"),
+                             "MountTable");
+    nlohmann::json search;
+    for (auto k : Data::SearchConfigTable::RequiredKeys()) search["keyValues"][Data::EnumName(k)] = 1;
+    search["keyValues"]["SearchTicketCount"] = 5;
+    search["keyValues"]["SearchTicketConsume1"] = 1;
+    search["keyValues"]["SearchTicketConsume2"] = 2;
+    tables->searchConfigTable = std::make_shared<Data::SearchConfigTable>();
+    tables->searchConfigTable->Load(search, "SearchConfigTable");
+  }
+
+  // The area's search: (spot index, group, clear) triples, running an hour more.
+  void Search(const std::vector<std::array<int, 3>>& spots, int refreshes = 0) {
+    PellowBase::SearchData data;
+    data.SearchMapId = 1;
+    data.SearchLevel = 1;
+    data.SearchRefreshCount = refreshes;
+    data.ExpireTime = VantrelPuzzle::GameTime::UtcNow().AddHours(1);
+    for (auto [index, group, clear] : spots) {
+      PellowBase::SearchSpotData s;
+      s.SpotIndex = static_cast<uint8_t>(index);
+      s.SearchGroupId = group;
+      s.Clear = static_cast<uint8_t>(clear);
+      data.ClearList.push_back(s);
+    }
+    std::vector<PellowBase::SearchData> all{data};
+    mirror->InitSearchData(&all);
+  }
+
+  SearchAreaUI* OpenScreen() {
+    UI()->Show<SearchAreaUI>([](SearchAreaUI* s) { s->SetData(1, {}); });
+    Frame(4);
+    return Newest<SearchAreaUI>();
+  }
+
+  static std::vector<int> Shown(SearchAreaUI* screen) {
+    std::vector<int> out;
+    for (SearchPointItem* p : screen->spotInstances())
+      if (p->IsShown()) out.push_back(p->instanceIndex);
+    return out;
+  }
+
+  static std::vector<std::string> Lines(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& l : SearchLog::Plain())
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+};
+
+TEST_F(SearchAreaTest, MissionSlotsPairTheArraysAndFillFromTheRecords) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> mounts, counts;
+    std::vector<std::pair<int32_t, int32_t>> progress;  // none: no progress record
+    int32_t rewardLevel;                                // 0: no reward record
+    std::vector<std::string> expected;                  // mount:captured/max
+  };
+  const Case cases[] = {
+      {"progress counts", {2, 6}, {1, 2}, {{2, 1}, {6, 1}}, 0, {"2:1/1", "6:1/2"}},
+      {"unequal arrays pair to the shorter", {2, 6, 7}, {1, 2}, {}, 0, {"2:0/1", "6:0/2"}},
+      {"missing mount, reward level reached", {2, 6}, {1, 2}, {{2, 1}}, 1, {"2:1/1", "6:2/2"}},
+      {"missing mount, reward level below", {2, 6}, {1, 2}, {{2, 1}}, 0, {"2:1/1", "6:0/2"}},
+  };
+  for (const Case& c : cases) {
+    Data::SearchCaptureMissionTableData mission;
+    mission.Id = 1;
+    mission.MountId_array = c.mounts;
+    mission.Count_array = c.counts;
+    PellowBase::SearchCaptureMissionData progress;
+    for (auto [m, n] : c.progress) progress.CaptureMountMap[m] = n;
+    PellowBase::SearchCaptureMissionRewardTimeData reward;
+    reward.RewardSearchLevel = c.rewardLevel;
+    std::vector<std::string> got;
+    for (const TargetMountSlot& s : SearchAreaUI::MissionSlots(&mission, c.progress.empty() ? nullptr : &progress,
+                                                               c.rewardLevel ? &reward : nullptr, 1))
+      got.push_back(std::to_string(s.mountId) + ":" + std::to_string(s.captured) + "/" + std::to_string(s.max));
+    EXPECT_EQ(got, c.expected) << c.name;
+  }
+  EXPECT_TRUE(SearchAreaUI::MissionSlots(nullptr, nullptr, nullptr, 1).empty());
+  const TargetMountSlot none{2, 0, 0};
+  EXPECT_TRUE(none.Complete());
+  EXPECT_FLOAT_EQ(none.Fill(), 1.0f);
+  EXPECT_FLOAT_EQ((TargetMountSlot{2, 1, 4}.Fill()), 0.25f);
+}
+
+TEST_F(SearchAreaTest, PointsLandOnTheirInstancesAndBadNumbersAreSkipped) {
+  // Items 1-2 at spots 2-3, a mount at spot 1, two specials (first to 9, second to 8),
+  // and numbers 0 and 11 that no locator holds.
+  Search({{2, 1, 0}, {3, 2, 1}, {1, 4, 0}, {10, 5, 0}, {9, 6, 0}, {0, 1, 0}, {11, 2, 0}});
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->spotInstances().size(), 10u);
+  EXPECT_EQ(Shown(screen), (std::vector<int>{0, 1, 2, 8, 9}));
+  const auto& spots = screen->spotInstances();
+  EXPECT_EQ(spots[9]->SearchEffectType, VantrelPuzzle::Defs::SearchEffectType::Special);
+  EXPECT_EQ(spots[8]->SearchEffectType, VantrelPuzzle::Defs::SearchEffectType::Strong);
+  EXPECT_EQ(spots[0]->shownItemId(), 2000002);
+  EXPECT_TRUE(spots[2]->gray());
+  EXPECT_TRUE(Logged("point 0 has no place"));
+  EXPECT_TRUE(Logged("point 11 has no place"));
+  // One collected point does not end the search's open rewards; its cost is the first one.
+  EXPECT_TRUE(screen->CheckRemainSearchReward());
+  EXPECT_EQ(screen->searchCost(), 1);
+}
+
+TEST_F(SearchAreaTest, NeverSearchedShowsLevelOneNoPointsAndTheFirstCost) {
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->searchLevel(), 1);
+  EXPECT_TRUE(Shown(screen).empty());
+  EXPECT_FALSE(screen->CheckRemainSearchReward());
+  EXPECT_EQ(screen->searchCost(), 1);
+  Search({{1, 1, 0}}, 5);
+  screen->UpdateAfterLevelChange();
+  EXPECT_EQ(screen->searchCost(), 2);
+}
+
+TEST_F(SearchAreaTest, TheAppearSequenceRunsInOrderAndASkipAtAnyStepEndsTheSame) {
+  // Four items and a mount: the fourth in order holds a second.
+  Search({{2, 1, 0}, {3, 2, 0}, {4, 1, 0}, {5, 2, 0}, {1, 4, 0}});
+  {
+    SearchAreaUI* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    SearchLog::Clear();
+    screen->TestPlayAppear(1);
+    EXPECT_TRUE(screen->appearRunning());
+    Seconds(12.0f);
+    EXPECT_FALSE(screen->appearRunning());
+    const auto sounds = Lines("sound ");
+    ASSERT_GE(sounds.size(), 3u);
+    EXPECT_EQ(sounds.front(), "sound 4726");
+    // The end's sound comes after the last wait; the final selects sound after it.
+    const auto plain = SearchLog::Plain();
+    const auto end = std::find(plain.begin(), plain.end(), "sound 4728");
+    ASSERT_NE(end, plain.end());
+    EXPECT_EQ(std::find(end, plain.end(), "wait 100"), plain.end());
+    EXPECT_EQ(Lines("flash ").size(), 10u);
+    std::vector<std::string> waits = Lines("wait ");
+    // Start clip, ten event steps, 100 ms, one per point (the fourth 1000 ms), 100 ms.
+    std::vector<std::string> expected{"wait 400"};
+    for (int i = 0; i < 10; ++i) expected.push_back("wait 120");
+    expected.push_back("wait 100");
+    for (int i = 0; i < 5; ++i) expected.push_back(i == 3 ? "wait 1000" : "wait 500");
+    expected.push_back("wait 100");
+    EXPECT_EQ(waits, expected);
+  }
+  SearchAreaUI* screen = Newest<SearchAreaUI>();
+  ASSERT_NE(screen, nullptr);
+  const std::vector<int> finalShown{0, 1, 2, 3, 4};
+  for (float skipAt : {0.0f, 0.3f, 1.0f, 3.5f, 6.0f}) {
+    screen->TestPlayAppear(1);
+    Seconds(skipAt);
+    screen->ClickSkipSearchAppear();
+    Frame(2);
+    EXPECT_FALSE(screen->appearRunning()) << skipAt;
+    EXPECT_EQ(Shown(screen), finalShown) << skipAt;
+    EXPECT_TRUE(screen->bottomMenus->activeSelf()) << skipAt;
+    EXPECT_FALSE(screen->skipAppear->activeSelf()) << skipAt;
+    for (SearchPointItem* p : screen->sortedSpots()) EXPECT_FALSE(p->dimmed()) << skipAt;
+  }
+}
+
+TEST_F(SearchAreaTest, AScreenGoneMidSequenceRunsNothingMore) {
+  Search({{2, 1, 0}, {1, 4, 0}});
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  screen->TestPlayAppear(1);
+  Seconds(0.5f);
+  Engine::GameObject::Destroy(screen->gameObject());
+  Frame(2);
+  SearchLog::Clear();
+  Seconds(10.0f);
+  EXPECT_TRUE(SearchLog::Lines().empty());
+}
+
+TEST_F(SearchAreaTest, TouchesOfCollectedFailedAndMountPoints) {
+  // Spot 2 an item collected, spot 3 an item open, spot 1 a mount whose capture failed, spot 4 an open mount.
+  Search({{2, 1, 1}, {3, 2, 0}, {1, 4, 2}, {4, 4, 0}});
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  const auto& spots = screen->spotInstances();
+  struct Case {
+    int instance;
+    const char* box;
+    const char* state;
+  };
+  const Case cases[] = {{1, "Search/Cannot_Reward_Again", ""},
+                        {0, "Search/Cannot_Enter_Fail", "Stage_Search_Mount_Receive_Touch"}};
+  for (const Case& c : cases) {
+    screen->OnClick_PointPopup(spots[static_cast<size_t>(c.instance)]);
+    Frame(2);
+    EXPECT_EQ(VantrelPuzzle::UIMessageBox::LastMessage(), c.box) << c.instance;
+    // A collected point stays still.
+    EXPECT_EQ(spots[static_cast<size_t>(c.instance)]->animating(), c.state[0] != 0) << c.instance;
+    if (c.state[0]) {
+      EXPECT_EQ(spots[static_cast<size_t>(c.instance)]->lastState(), c.state);
+    }
+  }
+  // An open mount point opens its popup on that point.
+  screen->OnClick_PointPopup(spots[3]);
+  Frame(4);
+  SearchPointPopup* popup = Newest<SearchPointPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->spotData());
+  EXPECT_EQ(popup->spotData()->SpotIndex, 4);
+  ASSERT_NE(popup->groupData(), nullptr);
+  EXPECT_EQ(popup->groupData()->RewardMountId, 2);
+  // While a start is out the popup stays; afterwards it closes.
+  VantrelPuzzle::Lobby::DefsValue::battleStarted = true;
+  popup->Close();
+  Frame(2);
+  EXPECT_EQ(Newest<SearchPointPopup>(), popup);
+  VantrelPuzzle::Lobby::DefsValue::battleStarted = false;
+  popup->Close();
+  Frame(4);
+  EXPECT_EQ(Newest<SearchPointPopup>(), nullptr);
+  // A stored hero the player does not own gives way to hero 2.
+  Engine::PlayerPrefs::SetInt(SearchPointPopup::LastSelectHeroKey, 77);
+  EXPECT_EQ(SearchPointPopup::LastHeroId(), SearchPointPopup::DefaultHeroId);
+}
+
+}  // namespace
