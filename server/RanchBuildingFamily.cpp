@@ -11,6 +11,7 @@
 //   "ranch.adharvest" 0           "day count"    advert harvests of a UTC day
 //   "ranch.bank"     bank row id  "amount return rate created end"  the one deposit
 //   "ranch.craft"    craft id     "recipe start end complete originEnd" (originEnd absent: the end)
+//   "ranch.baby"     baby id      "tableId gauge freeTries end"   a mount baby in gym training
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -32,6 +33,7 @@
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
@@ -53,6 +55,8 @@ constexpr const char* kProduce = "ranch.produce";
 constexpr const char* kAdHarvest = "ranch.adharvest";
 constexpr const char* kBank = "ranch.bank";
 constexpr const char* kCraft = "ranch.craft";
+constexpr const char* kBaby = "ranch.baby";
+constexpr const char* kBabySeeded = "ranch.baby_seeded";
 constexpr int32_t kForgeBuilding = 16;
 constexpr int32_t kBankBuilding = 13;
 constexpr int32_t kPaidDiamond = 2001;
@@ -95,6 +99,16 @@ struct RecipeRow {
   int64_t gold = 0;
   int64_t seconds = 0;
   int32_t unlockLevel = INT32_MAX;  // the lowest forge level of a craft row naming it
+};
+
+struct BabyRow {
+  int32_t successMountId = 0;
+  int32_t requireGauge = 0;
+  int32_t costItemId = 0;
+  int64_t costValue = 0;
+  int32_t successRate = 0;  // in ten-thousandths
+  int32_t failMin = 0, failMax = 0;
+  int64_t tameSeconds = 0;
 };
 
 struct ProduceRow {
@@ -148,6 +162,28 @@ class BuildingTables {
   int32_t Config(const std::string& key, int32_t fallback) const {
     auto it = _config.find(key);
     return it == _config.end() ? fallback : it->second;
+  }
+  const BabyRow* Baby(int32_t id) const {
+    auto it = _babies.find(id);
+    return it == _babies.end() ? nullptr : &it->second;
+  }
+  int32_t MountElement(int32_t mountId) const {
+    auto it = _mountElements.find(mountId);
+    return it == _mountElements.end() ? 0 : it->second;
+  }
+  std::optional<int32_t> FirstOfType(ItemType type) const {
+    for (auto& [id, t] : _itemTypes)
+      if (t == type) return id;
+    return std::nullopt;
+  }
+  // A draw in [0, bound) from the server's seeded generator.
+  uint32_t Draw(uint64_t seed, uint32_t bound) {
+    std::lock_guard lock(_drawMutex);
+    if (!_seeded) {
+      _generator.Seed(seed);
+      _seeded = true;
+    }
+    return bound == 0 ? 0 : _generator.NextUInt32() % bound;
   }
 
  private:
@@ -204,6 +240,20 @@ class BuildingTables {
       for (int64_t id : IntsOf(row, "CraftRecipeID_array"))
         if (auto it = _recipes.find(static_cast<int32_t>(id)); it != _recipes.end())
           it->second.unlockLevel = std::min(it->second.unlockLevel, IntOf(row, "CraftLevelGroupIndex"));
+    for (auto& row : TableRows(root + "/tables/MountBabyTable.json")) {
+      BabyRow baby;
+      baby.successMountId = IntOf(row, "SuccessMountId");
+      baby.requireGauge = IntOf(row, "TameRequireGauge");
+      baby.costItemId = IntOf(row, "TameTryCostItemId");
+      baby.costValue = std::max(0, IntOf(row, "TameTryCostValue"));
+      baby.successRate = IntOf(row, "TameTrySuccessRate");
+      baby.failMin = IntOf(row, "TameTryFailGaugeIncMin");
+      baby.failMax = std::max(baby.failMin, IntOf(row, "TameTryFailGaugeIncMax"));
+      baby.tameSeconds = std::max(0, IntOf(row, "BaseTameTime"));
+      _babies[IntOf(row, "Id")] = baby;
+    }
+    for (auto& row : TableRows(root + "/tables/MountTable.json"))
+      _mountElements[IntOf(row, "Id")] = IntOf(row, "ElementType");
     _ReadKeyValues(root + "/tables/CommonConfigTable.json", _config);
     _ReadKeyValues(root + "/tables/BuildingConfigTable.json", _buildingConfig);
   }
@@ -228,6 +278,11 @@ class BuildingTables {
   std::map<int32_t, RecipeRow> _recipes;
   std::map<std::string, int32_t> _buildingConfig;
   std::map<std::string, int32_t> _config;
+  std::map<int32_t, BabyRow> _babies;
+  std::map<int32_t, int32_t> _mountElements;
+  std::mutex _drawMutex;
+  Engine::Xoshiro128 _generator;
+  bool _seeded = false;
 };
 
 // The tables of the server handling the request on this thread: servers of
@@ -847,6 +902,153 @@ std::vector<PacketPtr> ReduceCraft(GameContext& c, const PellowBase::PacketBase&
   return Reply(std::move(ans), std::move(notifies));
 }
 
+// ---- gym ----
+
+struct StoredBaby {
+  int64_t id = 0, table = 0, gauge = 0, free = 0, end = 0;
+  std::string Body() const {
+    return std::to_string(table) + " " + std::to_string(gauge) + " " + std::to_string(free) + " " + std::to_string(end);
+  }
+  PellowBase::MountBabyData Record() const {
+    PellowBase::MountBabyData b;
+    b.MountBabyId = id;
+    b.MountBabyTableId = static_cast<int32_t>(table);
+    b.CurrentGauge = static_cast<int32_t>(gauge);
+    b.RemainFreeCount = static_cast<int32_t>(free);
+    b.EndTime = At(end);
+    return b;
+  }
+};
+
+constexpr int64_t kFullGauge = 1000;
+
+std::vector<StoredBaby> StoredBabies(GameContext& c) {
+  std::vector<StoredBaby> out;
+  for (auto& [id, body] : c.store.Rows(c.userId, kBaby)) {
+    std::istringstream in(body);
+    StoredBaby b;
+    b.id = id;
+    if (!(in >> b.table >> b.gauge >> b.free >> b.end)) {
+      Engine::Log::Warningf("standin: mount baby row {} of user {} is malformed; skipped", id, c.userId);
+      continue;
+    }
+    b.end = AsMs(b.end);
+    out.push_back(b);
+  }
+  return out;
+}
+
+// A new account trains one baby of the first row, ready to tame, with one free try, for a day.
+void SeedBaby(GameContext& c) {
+  if (c.store.GetRow(c.userId, kBabySeeded, 0)) return;
+  c.store.PutRow(c.userId, kBabySeeded, 0, "1");
+  const BabyRow* row = Tables().Baby(1);
+  if (!row) return;
+  StoredBaby b;
+  b.id = 1;
+  b.table = 1;
+  b.gauge = row->requireGauge;
+  b.free = 1;
+  b.end = Now() + 24 * 3600 * kSecond;
+  c.store.PutRow(c.userId, kBaby, b.id, b.Body());
+}
+
+// The character family's mount row: "amount grade registered reward".
+PacketPtr GrantMount(GameContext& c, int32_t mountId) {
+  std::vector<int64_t> v{0, 1, 0, 0};
+  if (auto body = c.store.GetRow(c.userId, "mounts", mountId)) {
+    std::istringstream in(*body);
+    for (int64_t& x : v)
+      if (!(in >> x)) break;
+  }
+  v[0] += 1;
+  c.store.PutRow(
+      c.userId, "mounts", mountId,
+      std::to_string(v[0]) + " " + std::to_string(v[1]) + " " + std::to_string(v[2]) + " " + std::to_string(v[3]));
+  auto notify = std::make_unique<CG::GCUpdateMountNotifyPacket>();
+  PellowBase::MountData2 mount;
+  mount.TableId = mountId;
+  mount.Amount = static_cast<int32_t>(v[0]);
+  mount.Grade = static_cast<int32_t>(v[1]);
+  notify->MountData = mount;
+  notify->isNew = v[0] == 1;
+  // The slot of the mount's element keeps its level ("level exp").
+  const int32_t element = Tables().MountElement(mountId);
+  notify->SlotType = static_cast<PellowBase::CharacterElementType>(element);
+  notify->Level = 1;
+  if (auto slot = c.store.GetRow(c.userId, "mountslots", element)) {
+    std::istringstream in(*slot);
+    int64_t level = 1, exp = 0;
+    if (in >> level >> exp) {
+      notify->Level = static_cast<int32_t>(level);
+      notify->Exp = exp;
+    }
+  }
+  return notify;
+}
+
+std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCTryTameMountBabyAnsPacket>();
+  const auto* req =
+      Begin<CG::CGTryTameMountBabyReqPacket>(c, request, *ans, CGPacketId::CG_TryTameMountBabyReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->MountBabyId = req->MountBabyId;
+  std::optional<StoredBaby> baby;
+  for (const StoredBaby& b : StoredBabies(c))
+    if (b.id == req->MountBabyId) baby = b;
+  const BabyRow* row = baby ? Tables().Baby(static_cast<int32_t>(baby->table)) : nullptr;
+  const auto ticket = Tables().FirstOfType(ItemType::MountBabyTicket);
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  bool useFree = false;
+  if (!baby || !row) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (baby->end <= Now()) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  } else if (baby->free > 0) {
+    useFree = true;
+  } else if (req->UseTicket) {
+    if (!ticket || Held(c, *ticket) < 1)
+      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    else
+      costs.emplace_back(*ticket, 1);
+  } else {
+    const auto type = Tables().TypeOf(row->costItemId);
+    if (type == ItemType::CashDiamond || type == ItemType::FreeDiamond) {
+      // Free diamonds first, then paid ones.
+      const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+      if (free + paid < row->costValue) {
+        ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+      } else {
+        if (std::min(free, row->costValue) > 0) costs.emplace_back(kFreeDiamond, std::min(free, row->costValue));
+        if (row->costValue - std::min(free, row->costValue) > 0)
+          costs.emplace_back(kPaidDiamond, row->costValue - std::min(free, row->costValue));
+      }
+    } else if (row->costValue > 0) {
+      costs.emplace_back(row->costItemId, row->costValue);
+      if (!Affordable(c, costs)) ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    }
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies;
+  if (!costs.empty()) notifies = Take(c, costs);
+  if (useFree) baby->free -= 1;
+  const bool success = baby->gauge >= row->requireGauge ||
+                       static_cast<int64_t>(Tables().Draw(c.options.captureSeed, 10000)) < row->successRate;
+  ans->RemainFreeCount = static_cast<int32_t>(baby->free);
+  if (success) {
+    c.store.DeleteRow(c.userId, kBaby, baby->id);
+    ans->Success = true;
+    ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
+    ans->RewardMountTableId = row->successMountId;
+    notifies.push_back(GrantMount(c, row->successMountId));
+    return Reply(std::move(ans), std::move(notifies));
+  }
+  const uint32_t span = static_cast<uint32_t>(row->failMax - row->failMin + 1);
+  baby->gauge = std::min<int64_t>(kFullGauge, baby->gauge + row->failMin + Tables().Draw(c.options.captureSeed, span));
+  c.store.PutRow(c.userId, kBaby, baby->id, baby->Body());
+  ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
+  return Reply(std::move(ans), std::move(notifies));
+}
 }  // namespace
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
@@ -885,6 +1087,7 @@ void InstallRanchBuildingFamily(StandInServer& server) {
   server.AddBuiltIn(id(CGPacketId::CG_StartCraftReqPacketId), StartCraft);
   server.AddBuiltIn(id(CGPacketId::CG_EndCraftReqPacketId), EndCraft);
   server.AddBuiltIn(id(CGPacketId::CG_CraftReduceEndTimeReqPacketId), ReduceCraft);
+  server.AddBuiltIn(id(CGPacketId::CG_TryTameMountBabyReqPacketId), TryTame);
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     std::vector<PacketPtr> out;
     if (c.userId == 0) return out;
@@ -892,6 +1095,10 @@ void InstallRanchBuildingFamily(StandInServer& server) {
     auto all = std::make_unique<CG::GCBuildingProduceInfoDataAllAnsPacket>();
     FillProduce(c, *all, std::nullopt);
     out.push_back(std::move(all));
+    SeedBaby(c);
+    auto babies = std::make_unique<CG::GCSendMountBabyDataNotifyPacket>();
+    for (const StoredBaby& b : StoredBabies(c)) babies->MountBabyDataList.push_back(b.Record());
+    out.push_back(std::move(babies));
     return out;
   });
 }

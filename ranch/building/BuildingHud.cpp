@@ -38,6 +38,7 @@
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
 #include "ranch/building/ui/BuildingForgeUI.h"
 #include "ranch/building/ui/BuildingFountainUI.h"
+#include "ranch/building/ui/BuildingGymUI.h"
 #include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/ui/BuildingLevelUpUI.h"
 #include "ranch/building/ui/BuildingPubUI.h"
@@ -427,9 +428,11 @@ void BuildingHud::OnClickButtonWithType(EBuildingHudButton clickedButton) {
       OpenLocked<BuildingPubUI>(BuildingPubUI::InputLockKey, [id](BuildingPubUI* window) { window->SetData(id); });
       return;
     case Btn::Btn_Tame:
-      Engine::Log::Warningf("ranch: the {} screen of building {} does not open here",
-                            BuildingUIDefine::HudButtonName(clickedButton), id);
       _HideHudUI();
+      OpenLocked<BuildingGymUI>(BuildingGymUI::InputLockKey, [id](BuildingGymUI* window) {
+        window->Init(id);
+        window->OnUpdateUI();
+      });
       return;
     case Btn::Btn_ShowHud: {
       if (Drovane::UIInputLockManager::IsLock(_buildingTouchLock)) return;

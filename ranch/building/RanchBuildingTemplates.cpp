@@ -24,6 +24,7 @@
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
 #include "ranch/building/ui/BuildingForgeUI.h"
 #include "ranch/building/ui/BuildingFountainUI.h"
+#include "ranch/building/ui/BuildingGymUI.h"
 #include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/ui/BuildingLevelUpUI.h"
 #include "ranch/building/ui/BuildingPubUI.h"
@@ -158,6 +159,8 @@ void RanchBuildingTemplates::RegisterKinds() {
   Drovane::WindowTemplates::Register<BuildingStationUI>();
   Drovane::WindowTemplates::Register("BuildingPubUI", &BuildingPubUI::Make);
   Drovane::WindowTemplates::Register("BuildingFountainUI", &BuildingFountainUI::Make);
+  Drovane::WindowTemplates::Register("BuildingGymUI", &BuildingGymUI::Make);
+  Drovane::WindowTemplates::Register("UIMountTameComplete", &UIMountTameComplete::Make);
 }
 
 }  // namespace VantrelPuzzle::Ranch::Building::UI
