@@ -29,7 +29,7 @@
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
-#include "ranch/BuildingStationUI.h"
+#include "ranch/building/ui/BuildingStationUI.h"
 #include "ranch/RanchRequests.h"
 #include "ranch/building/AttractEffect.h"
 #include "ranch/building/BuildingHudWidgets.h"
