@@ -621,9 +621,9 @@ void BuildingStationUI::OnResetTimeEnd() {
   if (resetTime == _askedResetTime && _askedAtRealtime >= 0 && realNow - _askedAtRealtime < RepeatResetSeconds) return;
   _askedResetTime = resetTime;
   _askedAtRealtime = realNow;
+  ++_resetRequests;
   Network::GameSession* session = Session();
   if (!session) return;
-  ++_resetRequests;
   Engine::Ref<BuildingStationUI> self(this);
   session->SendPacketAutoLockT<CG::GCRefreshMissionListAnsPacket>(
       std::make_unique<CG::CGRefreshMissionListReqPacket>(), CGPacketId::GC_RefreshMissionListAnsPacketId,

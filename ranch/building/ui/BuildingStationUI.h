@@ -195,6 +195,7 @@ class BuildingStationUI : public RanchUI {
   virtual void PlayRefreshAni(int slotIndex0to);
   // The reset timer's end: asks for the next day's list unless every slot runs.
   void OnResetTimeEnd();
+  // List refreshes asked for since the window was made.
   int32_t ResetRequests() const { return _resetRequests; }
 
  private:
