@@ -1327,6 +1327,49 @@ std::vector<PacketPtr> RefreshMissionList(GameContext& c, const PellowBase::Pack
   ans->MissionDataList = MissionRecords(c);
   return Reply(std::move(ans));
 }
+
+std::vector<PacketPtr> ReduceMission(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCMissionReduceEndTimeAnsPacket>();
+  const auto* req =
+      Begin<CG::CGMissionReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_MissionReduceEndTimeReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->SlotIndex = req->SlotIndex;
+  auto mission = LoadMission(c, req->SlotIndex);
+  const int64_t now = NowSeconds();
+  const auto type = Tables().TypeOf(req->ItemTableId);
+  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  if (!mission || !mission->complete || mission->received || mission->end <= now) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (diamond) {
+    const int64_t cost = (mission->end - now + 599) / 600 * Tables().Config("ImmediatelyCompleteConstant", 10);
+    const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+    if (free + paid < cost) {
+      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    } else {
+      if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
+      if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
+    }
+  } else if (Held(c, req->ItemTableId) < 1) {
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  } else {
+    costs.emplace_back(req->ItemTableId, 1);
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies;
+  if (!costs.empty()) notifies = Take(c, costs);
+  // The row keeps no origin end: the first planned end is the start plus the mission's time.
+  const MissionRow* row = Tables().Mission(static_cast<int32_t>(mission->mission));
+  const int64_t originEnd = mission->start + std::max<int64_t>(row ? row->seconds : 0, 1);
+  mission->end = diamond ? now : std::max(now, mission->end - Tables().ItemValue(req->ItemTableId));
+  SaveMission(c, *mission);
+  ans->StartTime = Engine::DateTime::FromUnixSeconds(mission->start);
+  ans->EndTime = Engine::DateTime::FromUnixSeconds(mission->end);
+  ans->OriginEndTime = Engine::DateTime::FromUnixSeconds(std::max(originEnd, mission->end));
+  return Reply(std::move(ans), std::move(notifies));
+}
 }  // namespace
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
@@ -1371,6 +1414,7 @@ void InstallRanchBuildingFamily(StandInServer& server) {
   server.AddBuiltIn(id(CGPacketId::CG_StartMissionReqPacketId), StartMission);
   server.AddBuiltIn(id(CGPacketId::CG_EndMissionReqPacketId), EndMission);
   server.AddBuiltIn(id(CGPacketId::CG_RefreshMissionListReqPacketId), RefreshMissionList);
+  server.AddBuiltIn(id(CGPacketId::CG_MissionReduceEndTimeReqPacketId), ReduceMission);
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     std::vector<PacketPtr> out;
     if (c.userId == 0) return out;

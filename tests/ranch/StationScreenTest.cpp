@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
@@ -238,4 +239,23 @@ TEST_F(StationScreenTest, TheTradeConfirmFollowsTheNonGoldItems) {
   trade->SetData(*mirror->StationMissionSlotData[0], Row(2));
   trade->OnClickConfirmDisable();
   EXPECT_EQ(toasts, std::vector<std::string>{"Ranch/UI_Trade_ConditionFail"});
+}
+
+TEST_F(StationScreenTest, AReductionAnswerMovesItsSlotAndIgnoresASlotWithoutAMission) {
+  Slot(0, 1, true, false, 1800);
+  PellowShare::Packet::CGPacket::GCMissionReduceEndTimeAnsPacket ans;
+  ans.StartTime = now.AddSeconds(-60);
+  ans.EndTime = now.AddSeconds(600);
+  ans.OriginEndTime = now.AddSeconds(1800);
+  for (uint8_t outside : {uint8_t{1}, uint8_t{200}}) {
+    ans.SlotIndex = outside;
+    BuildingStationMissionItem::AnsMissionReduce(ans);
+  }
+  EXPECT_TRUE(toasts.empty()) << "an empty or outside slot is ignored";
+  EXPECT_EQ(mirror->StationMissionSlotData[0]->EndTime, now.AddSeconds(1800));
+  ans.SlotIndex = 0;
+  BuildingStationMissionItem::AnsMissionReduce(ans);
+  EXPECT_EQ(mirror->StationMissionSlotData[0]->EndTime, now.AddSeconds(600));
+  EXPECT_EQ(mirror->StationMissionSlotData[0]->OriginEndTime, now.AddSeconds(1800));
+  EXPECT_EQ(toasts, std::vector<std::string>{"Ranch/TimeReduceCompleted"});
 }

@@ -37,7 +37,9 @@ class RanchStationTest : public ServerFixture {
     ServerFixture::SetUp();
     WriteAssets("ranch-station", {{"BuildingMissionTable.json", kMissionTable},
                                   {"ItemTable.json", kItemTable},
-                                  {"BuildingConfigTable.json", kBuildingConfig}});
+                                  {"BuildingConfigTable.json", kBuildingConfig},
+                                  {"BuildingTimeReduceTable.json", R"({"datas": [{"Id": 1, "ItemId": 3001}]})"},
+                                  {"CommonConfigTable.json", R"({"keyValues": {"ImmediatelyCompleteConstant": 10}})"}});
     db = assets / "players.db";
     Start();
     link = Login("trader");
@@ -167,6 +169,27 @@ TEST_F(RanchStationTest, ARefreshRedrawsAnIdleSlotForDiamondsAndAPassedResetOpen
   EXPECT_EQ(day.MissionCompleteCount, 0);
   EXPECT_GT(day.MissionResetTime, Engine::DateTime::UtcNow());
   EXPECT_EQ(day.MissionDataList.size(), 3u);
+}
+
+TEST_F(RanchStationTest, DiamondsEndARunningMissionNowAndAnIdleSlotIsRefused) {
+  Info();
+  CG::CGMissionReduceEndTimeReqPacket reduce;
+  reduce.SlotIndex = 0;
+  reduce.ItemTableId = 3001;
+  auto ask = [&] {
+    return Ask<CG::GCMissionReduceEndTimeAnsPacket>(reduce, CGPacketId::GC_MissionReduceEndTimeAnsPacketId);
+  };
+  EXPECT_EQ(ask().ErrorCode, ContentsErrorCode::INVALID_BUILDING_STATE) << "not started";
+  Hold(5001, 10);
+  ASSERT_EQ(StartSlot(0).ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(ask().ErrorCode, ContentsErrorCode::NOT_ENOUGH_ITEM);
+  Hold(3001, 10);
+  const auto ans = ask();
+  ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(ans.SlotIndex, 0);
+  EXPECT_LE(ans.EndTime, Engine::DateTime::UtcNow());
+  EXPECT_EQ(Held(3001), 0) << "one second left costs one step of the constant";
+  EXPECT_EQ(EndSlot(0).ErrorCode, ContentsErrorCode::SUCCESS);
 }
 
 }  // namespace

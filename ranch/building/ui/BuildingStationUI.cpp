@@ -42,6 +42,8 @@
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/RanchRequests.h"
+#include "ranch/building/ui/TimeReduceUI.h"
+#include "ranch/world/BuildingManager.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 
@@ -120,6 +122,7 @@ BuildingStationMissionItem* BuildingStationMissionItem::Build(Engine::GameObject
   row->dispatchButton = Child(go, "dispatchButton")->AddComponent<Engine::Button>();
   row->tradeButton = Child(go, "tradeButton")->AddComponent<Engine::Button>();
   row->rewardButton = Child(go, "rewardButton")->AddComponent<Engine::Button>();
+  row->timeReduceButton = Child(go, "timeReduceButton")->AddComponent<Engine::Button>();
   row->triggerBtn_1Slot1 = Child(go, "triggerBtn_1Slot1");
   row->triggerBtn_1Slot2 = Child(go, "triggerBtn_1Slot2");
   row->refreshAnimator = Child(go, "refreshAnimator")->AddComponent<Engine::Animator>();
@@ -282,6 +285,7 @@ void BuildingStationMissionItem::_DrawRunning(bool dispatch) {
   UITimeCounterAutoFillComponent* counter = tryingTimeCounter.Get();
   if (!mission || !counter) return;
   SetActive(counter, true);
+  SetActive(timeReduceButton.Get(), true);
   // Shifted by the reduction, the bar keeps its first planned span.
   const Engine::DateTime start = mission->StartTime + (mission->EndTime - mission->OriginEndTime);
   Engine::Ref<BuildingStationMissionItem> self(this);
@@ -294,6 +298,7 @@ void BuildingStationMissionItem::_DrawFinished(bool dispatch) {
   SetActive(dispatch ? dispatchRunningPanel.Get() : merchantRunningPanel.Get(), false);
   SetActive(dispatch ? dispatchFinishedPanel.Get() : merchantFinishedPanel.Get(), true);
   SetActive(rewardButton.Get(), true);
+  SetActive(timeReduceButton.Get(), false);
   if (UITimeCounterAutoFillComponent* counter = tryingTimeCounter.Get()) {
     SetActive(counter, false);
     counter->SetFillAmount(1.0f);
@@ -360,6 +365,60 @@ void BuildingStationMissionItem::OnClickGetReward() {
                                       });
 }
 
+void BuildingStationMissionItem::OnClickDispatchTimeReduce() {
+  const PellowBase::MissionData* mission = _Mission();
+  if (!mission || mission->Complete != 1) return;
+  Drovane::UIInputLockManager::StartLock(TimeReduceUI::InputLockKey, -1.0f, true);
+  Drovane::UIManager* manager = Drovane::UIManager::TryInstance();
+  if (!manager) {
+    Drovane::UIInputLockManager::CancelLock(TimeReduceUI::InputLockKey);
+    return;
+  }
+  const uint8_t slot = _slotIndex0to;
+  const Engine::DateTime start = mission->StartTime + (mission->EndTime - mission->OriginEndTime);
+  const Engine::DateTime end = mission->EndTime;
+  manager->Show<TimeReduceUI>(
+      [slot, start, end](TimeReduceUI* window) {
+        Drovane::UIInputLockManager::CancelLock(TimeReduceUI::InputLockKey);
+        window->SetData(start, end, [slot](const Data::IItem& item) {
+          Network::GameSession* session = Session();
+          if (!session) return;
+          auto req = std::make_unique<CG::CGMissionReduceEndTimeReqPacket>();
+          req->SlotIndex = slot;
+          req->ItemTableId = item.ItemID();
+          session->SendPacketAutoLockT<CG::GCMissionReduceEndTimeAnsPacket>(
+              std::move(req), CGPacketId::GC_MissionReduceEndTimeAnsPacketId,
+              std::function<void(CG::GCMissionReduceEndTimeAnsPacket&)>(
+                  [](CG::GCMissionReduceEndTimeAnsPacket& ans) { AnsMissionReduce(ans); }),
+              Network::PacketErrorHandler([](PellowBase::ContentsErrorCode) {
+                if (auto* m = Network::ServerDataContainer::TryInstance()) m->ServerTimeSynchronize();
+              }));
+        });
+      },
+      [](Drovane::BaseUI*) {
+        Drovane::UIInputLockManager::CancelLock(TimeReduceUI::InputLockKey);
+        if (BuildingManager* buildings = BuildingManager::TryInstance()) buildings->RefreshOpenUIs();
+      });
+}
+
+void BuildingStationMissionItem::AnsMissionReduce(const CG::GCMissionReduceEndTimeAnsPacket& ans) {
+  auto* mirror = Network::ServerDataContainer::TryInstance();
+  if (!mirror) return;
+  if (ans.SlotIndex >= mirror->StationMissionSlotData.size() || !mirror->StationMissionSlotData[ans.SlotIndex]) {
+    Engine::Log::Warningf("ranch: a mission time reduction names slot {}, which holds no mission; ignored",
+                          static_cast<int>(ans.SlotIndex));
+    return;
+  }
+  PellowBase::MissionData& mission = *mirror->StationMissionSlotData[ans.SlotIndex];
+  mission.StartTime = ans.StartTime;
+  mission.EndTime = ans.EndTime;
+  mission.OriginEndTime = ans.OriginEndTime;
+  if (Drovane::UIManager* manager = Drovane::UIManager::TryInstance())
+    if (TimeReduceUI* open = manager->GetUI<TimeReduceUI>())
+      open->ChangeTimeData(ans.StartTime + (ans.EndTime - ans.OriginEndTime), ans.EndTime);
+  UIToastMessage::Show(Localization::GetLocalString("Ranch/TimeReduceCompleted"));
+}
+
 void BuildingStationMissionItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(idlePanel);
   map.Remap(triedPanel);
@@ -382,6 +441,7 @@ void BuildingStationMissionItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(dispatchButton);
   map.Remap(tradeButton);
   map.Remap(rewardButton);
+  map.Remap(timeReduceButton);
   map.Remap(triggerBtn_1Slot1);
   map.Remap(triggerBtn_1Slot2);
   map.Remap(refreshAnimator);

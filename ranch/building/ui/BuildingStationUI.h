@@ -36,6 +36,9 @@ class BuildingMissionData;
 namespace VantrelPuzzle::GameItem {
 class RewardViewer;
 }
+namespace PellowShare::Packet::CGPacket {
+class GCMissionReduceEndTimeAnsPacket;
+}
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 
@@ -85,6 +88,7 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   Engine::Ref<Engine::Button> dispatchButton;
   Engine::Ref<Engine::Button> tradeButton;
   Engine::Ref<Engine::Button> rewardButton;
+  Engine::Ref<Engine::Button> timeReduceButton;
   Engine::Ref<Engine::GameObject> triggerBtn_1Slot1;
   Engine::Ref<Engine::GameObject> triggerBtn_1Slot2;
   Engine::Ref<Engine::Animator> refreshAnimator;
@@ -97,6 +101,9 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   void OnClickDispatchMissionView();
   void OnClickMerchantTradeView();
   void OnClickGetReward();
+  void OnClickDispatchTimeReduce();
+  // The reduction answer names its slot; one outside the slots or empty is ignored.
+  static void AnsMissionReduce(const PellowShare::Packet::CGPacket::GCMissionReduceEndTimeAnsPacket& ans);
   EUIState State() const { return _eUIState; }
   uint8_t Slot() const { return _slotIndex0to; }
   // Rider (true) or mount, and how many, as the requirement lists hold them.
