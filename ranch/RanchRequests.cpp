@@ -19,7 +19,7 @@
 #include "network/GameSession.h"
 #include "network/NetworkUi.h"
 #include "network/RequestOperationMirror.h"
-#include "ranch/BuildingStationUI.h"
+#include "ranch/building/ui/BuildingStationUI.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/world/BuildingManager.h"
 #include "story/DialogueManager.h"
@@ -60,7 +60,7 @@ void ShortLock(const std::source_location& where = std::source_location::current
 }
 
 void PlayRefreshAni(int slotIndex) {
-  if (auto* station = OpenWindow<BuildingStationUI>()) station->PlayRefreshAni(slotIndex);
+  if (auto* station = OpenWindow<Building::UI::BuildingStationUI>()) station->PlayRefreshAni(slotIndex);
 }
 
 const Data::DataTable* Tables(const char* step) {
@@ -123,7 +123,7 @@ void OnStartMission(const CG::GCStartMissionAnsPacket& ans, uint8_t slotIndex) {
   RefreshOpenRanchUIs();
   PlayRefreshAni(slotIndex);
   ShortLock();
-  if (auto* station = OpenWindow<BuildingStationUI>()) {
+  if (auto* station = OpenWindow<Building::UI::BuildingStationUI>()) {
     if (MissionType(ans.MissionData->MissionId) == PellowBase::TrainMissionType::Dispatch)
       station->PlayCompleteModal_Dispatch();
     else

@@ -11,6 +11,10 @@
 //   "ranch.adharvest" 0           "day count"    advert harvests of a UTC day
 //   "ranch.bank"     bank row id  "amount return rate created end"  the one deposit
 //   "ranch.craft"    craft id     "recipe start end complete originEnd" (originEnd absent: the end)
+//   "ranch.baby"     baby id      "tableId gauge freeTries end"   a mount baby in gym training
+//   "ranch.mission"  slot         "missionId complete received start end [characterId ...]" (seconds, as
+//                                 the first data step reads them)
+//   "ranch.station"  0            "completeCount resetTime" (seconds)
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -32,6 +36,7 @@
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
@@ -53,6 +58,11 @@ constexpr const char* kProduce = "ranch.produce";
 constexpr const char* kAdHarvest = "ranch.adharvest";
 constexpr const char* kBank = "ranch.bank";
 constexpr const char* kCraft = "ranch.craft";
+constexpr const char* kBaby = "ranch.baby";
+constexpr const char* kBabySeeded = "ranch.baby_seeded";
+constexpr const char* kMission = "ranch.mission";
+constexpr const char* kStation = "ranch.station";
+constexpr int32_t kStationBuilding = 3;
 constexpr int32_t kForgeBuilding = 16;
 constexpr int32_t kBankBuilding = 13;
 constexpr int32_t kPaidDiamond = 2001;
@@ -95,6 +105,27 @@ struct RecipeRow {
   int64_t gold = 0;
   int64_t seconds = 0;
   int32_t unlockLevel = INT32_MAX;  // the lowest forge level of a craft row naming it
+};
+
+struct BabyRow {
+  int32_t successMountId = 0;
+  int32_t requireGauge = 0;
+  int32_t costItemId = 0;
+  int64_t costValue = 0;
+  int32_t successRate = 0;  // in ten-thousandths
+  int32_t failMin = 0, failMax = 0;
+  int64_t tameSeconds = 0;
+};
+
+struct MissionRow {
+  int32_t id = 0;
+  int32_t levelGroup = 0;
+  int32_t type = 0;  // 1 dispatch, 2 item merchant, 3 character merchant
+  int64_t seconds = 0;
+  std::vector<std::pair<int32_t, int64_t>> items;
+  int32_t rewardId = 0;
+  int64_t rewardCount = 0;
+  int32_t pickRate = 0;
 };
 
 struct ProduceRow {
@@ -148,6 +179,34 @@ class BuildingTables {
   int32_t Config(const std::string& key, int32_t fallback) const {
     auto it = _config.find(key);
     return it == _config.end() ? fallback : it->second;
+  }
+  const BabyRow* Baby(int32_t id) const {
+    auto it = _babies.find(id);
+    return it == _babies.end() ? nullptr : &it->second;
+  }
+  const MissionRow* Mission(int32_t id) const {
+    for (const MissionRow& m : _missions)
+      if (m.id == id) return &m;
+    return nullptr;
+  }
+  const std::vector<MissionRow>& Missions() const { return _missions; }
+  int32_t MountElement(int32_t mountId) const {
+    auto it = _mountElements.find(mountId);
+    return it == _mountElements.end() ? 0 : it->second;
+  }
+  std::optional<int32_t> FirstOfType(ItemType type) const {
+    for (auto& [id, t] : _itemTypes)
+      if (t == type) return id;
+    return std::nullopt;
+  }
+  // A draw in [0, bound) from the server's seeded generator.
+  uint32_t Draw(uint64_t seed, uint32_t bound) {
+    std::lock_guard lock(_drawMutex);
+    if (!_seeded) {
+      _generator.Seed(seed);
+      _seeded = true;
+    }
+    return bound == 0 ? 0 : _generator.NextUInt32() % bound;
   }
 
  private:
@@ -204,6 +263,36 @@ class BuildingTables {
       for (int64_t id : IntsOf(row, "CraftRecipeID_array"))
         if (auto it = _recipes.find(static_cast<int32_t>(id)); it != _recipes.end())
           it->second.unlockLevel = std::min(it->second.unlockLevel, IntOf(row, "CraftLevelGroupIndex"));
+    for (auto& row : TableRows(root + "/tables/MountBabyTable.json")) {
+      BabyRow baby;
+      baby.successMountId = IntOf(row, "SuccessMountId");
+      baby.requireGauge = IntOf(row, "TameRequireGauge");
+      baby.costItemId = IntOf(row, "TameTryCostItemId");
+      baby.costValue = std::max(0, IntOf(row, "TameTryCostValue"));
+      baby.successRate = IntOf(row, "TameTrySuccessRate");
+      baby.failMin = IntOf(row, "TameTryFailGaugeIncMin");
+      baby.failMax = std::max(baby.failMin, IntOf(row, "TameTryFailGaugeIncMax"));
+      baby.tameSeconds = std::max(0, IntOf(row, "BaseTameTime"));
+      _babies[IntOf(row, "Id")] = baby;
+    }
+    for (auto& row : TableRows(root + "/tables/BuildingMissionTable.json")) {
+      MissionRow m;
+      m.id = IntOf(row, "Id");
+      m.levelGroup = IntOf(row, "MissionLevelGroupIndex");
+      m.type = IntOf(row, "MissionType");
+      m.seconds = std::max(0, IntOf(row, "DispatchRequireTime"));
+      const auto ids = IntsOf(row, "MerchantRequestItem_array");
+      const auto counts = IntsOf(row, "MerchantRequestItemCount_array");
+      for (size_t i = 0; i < std::min(ids.size(), counts.size()); ++i)
+        if (ids[i] != 0 && counts[i] > 0) m.items.emplace_back(static_cast<int32_t>(ids[i]), counts[i]);
+      m.rewardId = IntOf(row, "RewardItemID");
+      auto count = row.find("RewardItemCount");
+      m.rewardCount = count != row.end() && count->is_number_integer() ? count->get<int64_t>() : 0;
+      m.pickRate = std::max(0, IntOf(row, "MissionPickRate"));
+      _missions.push_back(std::move(m));
+    }
+    for (auto& row : TableRows(root + "/tables/MountTable.json"))
+      _mountElements[IntOf(row, "Id")] = IntOf(row, "ElementType");
     _ReadKeyValues(root + "/tables/CommonConfigTable.json", _config);
     _ReadKeyValues(root + "/tables/BuildingConfigTable.json", _buildingConfig);
   }
@@ -228,6 +317,12 @@ class BuildingTables {
   std::map<int32_t, RecipeRow> _recipes;
   std::map<std::string, int32_t> _buildingConfig;
   std::map<std::string, int32_t> _config;
+  std::map<int32_t, BabyRow> _babies;
+  std::map<int32_t, int32_t> _mountElements;
+  std::vector<MissionRow> _missions;
+  std::mutex _drawMutex;
+  Engine::Xoshiro128 _generator;
+  bool _seeded = false;
 };
 
 // The tables of the server handling the request on this thread: servers of
@@ -847,6 +942,434 @@ std::vector<PacketPtr> ReduceCraft(GameContext& c, const PellowBase::PacketBase&
   return Reply(std::move(ans), std::move(notifies));
 }
 
+// ---- gym ----
+
+struct StoredBaby {
+  int64_t id = 0, table = 0, gauge = 0, free = 0, end = 0;
+  std::string Body() const {
+    return std::to_string(table) + " " + std::to_string(gauge) + " " + std::to_string(free) + " " + std::to_string(end);
+  }
+  PellowBase::MountBabyData Record() const {
+    PellowBase::MountBabyData b;
+    b.MountBabyId = id;
+    b.MountBabyTableId = static_cast<int32_t>(table);
+    b.CurrentGauge = static_cast<int32_t>(gauge);
+    b.RemainFreeCount = static_cast<int32_t>(free);
+    b.EndTime = At(end);
+    return b;
+  }
+};
+
+constexpr int64_t kFullGauge = 1000;
+
+std::vector<StoredBaby> StoredBabies(GameContext& c) {
+  std::vector<StoredBaby> out;
+  for (auto& [id, body] : c.store.Rows(c.userId, kBaby)) {
+    std::istringstream in(body);
+    StoredBaby b;
+    b.id = id;
+    if (!(in >> b.table >> b.gauge >> b.free >> b.end)) {
+      Engine::Log::Warningf("standin: mount baby row {} of user {} is malformed; skipped", id, c.userId);
+      continue;
+    }
+    b.end = AsMs(b.end);
+    out.push_back(b);
+  }
+  return out;
+}
+
+// A new account trains one baby of the first row, ready to tame, with one free try, for a day.
+void SeedBaby(GameContext& c) {
+  if (c.store.GetRow(c.userId, kBabySeeded, 0)) return;
+  c.store.PutRow(c.userId, kBabySeeded, 0, "1");
+  const BabyRow* row = Tables().Baby(1);
+  if (!row) return;
+  StoredBaby b;
+  b.id = 1;
+  b.table = 1;
+  b.gauge = row->requireGauge;
+  b.free = 1;
+  b.end = Now() + 24 * 3600 * kSecond;
+  c.store.PutRow(c.userId, kBaby, b.id, b.Body());
+}
+
+// The character family's mount row: "amount grade registered reward".
+PacketPtr GrantMount(GameContext& c, int32_t mountId) {
+  std::vector<int64_t> v{0, 1, 0, 0};
+  if (auto body = c.store.GetRow(c.userId, "mounts", mountId)) {
+    std::istringstream in(*body);
+    for (int64_t& x : v)
+      if (!(in >> x)) break;
+  }
+  v[0] += 1;
+  c.store.PutRow(
+      c.userId, "mounts", mountId,
+      std::to_string(v[0]) + " " + std::to_string(v[1]) + " " + std::to_string(v[2]) + " " + std::to_string(v[3]));
+  auto notify = std::make_unique<CG::GCUpdateMountNotifyPacket>();
+  PellowBase::MountData2 mount;
+  mount.TableId = mountId;
+  mount.Amount = static_cast<int32_t>(v[0]);
+  mount.Grade = static_cast<int32_t>(v[1]);
+  notify->MountData = mount;
+  notify->isNew = v[0] == 1;
+  // The slot of the mount's element keeps its level ("level exp").
+  const int32_t element = Tables().MountElement(mountId);
+  notify->SlotType = static_cast<PellowBase::CharacterElementType>(element);
+  notify->Level = 1;
+  if (auto slot = c.store.GetRow(c.userId, "mountslots", element)) {
+    std::istringstream in(*slot);
+    int64_t level = 1, exp = 0;
+    if (in >> level >> exp) {
+      notify->Level = static_cast<int32_t>(level);
+      notify->Exp = exp;
+    }
+  }
+  return notify;
+}
+
+std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCTryTameMountBabyAnsPacket>();
+  const auto* req =
+      Begin<CG::CGTryTameMountBabyReqPacket>(c, request, *ans, CGPacketId::CG_TryTameMountBabyReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->MountBabyId = req->MountBabyId;
+  std::optional<StoredBaby> baby;
+  for (const StoredBaby& b : StoredBabies(c))
+    if (b.id == req->MountBabyId) baby = b;
+  const BabyRow* row = baby ? Tables().Baby(static_cast<int32_t>(baby->table)) : nullptr;
+  const auto ticket = Tables().FirstOfType(ItemType::MountBabyTicket);
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  bool useFree = false;
+  if (!baby || !row) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (baby->end <= Now()) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  } else if (baby->free > 0) {
+    useFree = true;
+  } else if (req->UseTicket) {
+    if (!ticket || Held(c, *ticket) < 1)
+      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    else
+      costs.emplace_back(*ticket, 1);
+  } else {
+    const auto type = Tables().TypeOf(row->costItemId);
+    if (type == ItemType::CashDiamond || type == ItemType::FreeDiamond) {
+      // Free diamonds first, then paid ones.
+      const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+      if (free + paid < row->costValue) {
+        ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+      } else {
+        if (std::min(free, row->costValue) > 0) costs.emplace_back(kFreeDiamond, std::min(free, row->costValue));
+        if (row->costValue - std::min(free, row->costValue) > 0)
+          costs.emplace_back(kPaidDiamond, row->costValue - std::min(free, row->costValue));
+      }
+    } else if (row->costValue > 0) {
+      costs.emplace_back(row->costItemId, row->costValue);
+      if (!Affordable(c, costs)) ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    }
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies;
+  if (!costs.empty()) notifies = Take(c, costs);
+  if (useFree) baby->free -= 1;
+  const bool success = baby->gauge >= row->requireGauge ||
+                       static_cast<int64_t>(Tables().Draw(c.options.captureSeed, 10000)) < row->successRate;
+  ans->RemainFreeCount = static_cast<int32_t>(baby->free);
+  if (success) {
+    c.store.DeleteRow(c.userId, kBaby, baby->id);
+    ans->Success = true;
+    ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
+    ans->RewardMountTableId = row->successMountId;
+    notifies.push_back(GrantMount(c, row->successMountId));
+    return Reply(std::move(ans), std::move(notifies));
+  }
+  const uint32_t span = static_cast<uint32_t>(row->failMax - row->failMin + 1);
+  baby->gauge = std::min<int64_t>(kFullGauge, baby->gauge + row->failMin + Tables().Draw(c.options.captureSeed, span));
+  c.store.PutRow(c.userId, kBaby, baby->id, baby->Body());
+  ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+// ---- station ----
+
+struct StoredMission {
+  int64_t slot = 0, mission = 0, complete = 0, received = 0, start = 0, end = 0;  // times in seconds
+  std::vector<int64_t> characters;
+  std::string Body() const {
+    std::string out = std::to_string(mission) + " " + std::to_string(complete) + " " + std::to_string(received) + " " +
+                      std::to_string(start) + " " + std::to_string(end);
+    for (int64_t id : characters) out += " " + std::to_string(id);
+    return out;
+  }
+  PellowBase::MissionData Record() const {
+    PellowBase::MissionData m;
+    m.SlotIndex = static_cast<uint8_t>(slot);
+    m.MissionId = static_cast<int32_t>(mission);
+    m.Complete = static_cast<uint8_t>(complete != 0);
+    m.ReceivedReward = static_cast<uint8_t>(received != 0);
+    m.StartTime = Engine::DateTime::FromUnixSeconds(start);
+    m.EndTime = Engine::DateTime::FromUnixSeconds(end);
+    m.OriginEndTime = m.EndTime;
+    m.CharacterIdSet.insert(characters.begin(), characters.end());
+    return m;
+  }
+};
+
+int64_t NowSeconds() { return Now() / kSecond; }
+int64_t NextMidnight(int64_t seconds) { return (seconds / 86400 + 1) * 86400; }
+
+std::optional<StoredMission> LoadMission(GameContext& c, int64_t slot) {
+  auto body = c.store.GetRow(c.userId, kMission, slot);
+  if (!body) return std::nullopt;
+  std::istringstream in(*body);
+  StoredMission m;
+  m.slot = slot;
+  if (!(in >> m.mission >> m.complete >> m.received >> m.start >> m.end)) {
+    Engine::Log::Warningf("standin: mission row {} of user {} is malformed; counted as empty", slot, c.userId);
+    return std::nullopt;
+  }
+  for (int64_t id = 0; in >> id;) m.characters.push_back(id);
+  return m;
+}
+
+void SaveMission(GameContext& c, const StoredMission& m) { c.store.PutRow(c.userId, kMission, m.slot, m.Body()); }
+
+std::pair<int64_t, int64_t> StationDay(GameContext& c) {
+  int64_t count = 0, reset = 0;
+  if (auto body = c.store.GetRow(c.userId, kStation, 0)) {
+    std::istringstream in(*body);
+    in >> count >> reset;
+  }
+  return {count, reset};
+}
+
+void SaveStationDay(GameContext& c, int64_t count, int64_t reset) {
+  c.store.PutRow(c.userId, kStation, 0, std::to_string(count) + " " + std::to_string(reset));
+}
+
+int32_t SlotCount() { return std::max(0, Tables().BuildingConfig("StationBaseMissionSlotCount", 3)); }
+int32_t DailyMissions() { return std::max(0, Tables().BuildingConfig("StationMaxMissionDailyCount", 10)); }
+
+// A mission of the station's level, by MissionPickRate; 0 without one.
+int64_t DrawMission(GameContext& c) {
+  auto station = Load(c, kStationBuilding);
+  const int64_t level = station ? station->level : 1;
+  std::vector<const MissionRow*> pool;
+  int64_t total = 0;
+  for (const MissionRow& m : Tables().Missions())
+    if (m.levelGroup == level && m.pickRate > 0) {
+      pool.push_back(&m);
+      total += m.pickRate;
+    }
+  if (pool.empty()) return 0;
+  int64_t roll = Tables().Draw(c.options.captureSeed, static_cast<uint32_t>(std::min<int64_t>(total, UINT32_MAX)));
+  for (const MissionRow* m : pool) {
+    roll -= m->pickRate;
+    if (roll < 0) return m->id;
+  }
+  return pool.back()->id;
+}
+
+StoredMission Fresh(GameContext& c, int64_t slot) {
+  StoredMission m;
+  m.slot = slot;
+  m.mission = DrawMission(c);
+  return m;
+}
+
+// The first visit opens the day and fills the slots; a new account's first
+// slot holds the merchant mission 2 when the table has it.
+void EnsureStation(GameContext& c) {
+  if (c.store.GetRow(c.userId, kStation, 0)) return;
+  SaveStationDay(c, 0, NextMidnight(NowSeconds()));
+  for (int64_t slot = 0; slot < SlotCount(); ++slot) {
+    if (LoadMission(c, slot)) continue;
+    StoredMission m = Fresh(c, slot);
+    if (slot == 0 && Tables().Mission(2)) m.mission = 2;
+    SaveMission(c, m);
+  }
+}
+
+std::vector<PellowBase::MissionData> MissionRecords(GameContext& c) {
+  std::vector<PellowBase::MissionData> out;
+  for (int64_t slot = 0; slot < SlotCount(); ++slot)
+    if (auto m = LoadMission(c, slot)) out.push_back(m->Record());
+  return out;
+}
+
+std::vector<PacketPtr> MissionInfo(GameContext& c, const PellowBase::PacketBase& request) {
+  // The answer carries no code: a request before login lists nothing.
+  auto ans = std::make_unique<CG::GCMissionDataAnsPacket>();
+  if (!dynamic_cast<const CG::CGMissionDataReqPacket*>(&request) || c.userId == 0) return Reply(std::move(ans));
+  UseTables(c.options);
+  EnsureStation(c);
+  auto [count, reset] = StationDay(c);
+  ans->MissionCompleteCount = static_cast<int32_t>(count);
+  ans->MissionResetTime = Engine::DateTime::FromUnixSeconds(reset);
+  ans->MissionDataList = MissionRecords(c);
+  return Reply(std::move(ans));
+}
+
+bool Idle(const std::optional<StoredMission>& m) { return m && m->mission > 0 && !m->complete && !m->received; }
+
+std::vector<PacketPtr> RefreshMission(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCRefreshMissionAnsPacket>();
+  const auto* req = Begin<CG::CGRefreshMissionReqPacket>(c, request, *ans, CGPacketId::CG_RefreshMissionReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  EnsureStation(c);
+  ans->SlotIndex = req->SlotIndex;
+  auto mission = LoadMission(c, req->SlotIndex);
+  const int64_t cost = std::max(0, Tables().BuildingConfig("StationMissionRefreshCost", 0));
+  const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+  if (!Idle(mission))
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  else if (free + paid < cost)
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
+  if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
+  std::vector<PacketPtr> notifies;
+  if (!costs.empty()) notifies = Take(c, costs);
+  StoredMission fresh = Fresh(c, req->SlotIndex);
+  SaveMission(c, fresh);
+  ans->MissionData = fresh.Record();
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+std::vector<PacketPtr> StartMission(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
+  const auto* req = Begin<CG::CGStartMissionReqPacket>(c, request, *ans, CGPacketId::CG_StartMissionReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  EnsureStation(c);
+  auto mission = LoadMission(c, req->SlotIndex);
+  const MissionRow* row = mission ? Tables().Mission(static_cast<int32_t>(mission->mission)) : nullptr;
+  auto [count, reset] = StationDay(c);
+  if (!Idle(mission) || !row)
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  else if (count >= DailyMissions())
+    ans->ErrorCode = ContentsErrorCode::OVER_MAX_MISSION_COMPLETE_COUNT;
+  else if (row->type == 2 && !Affordable(c, row->items))
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies;
+  if (row->type == 2 && !row->items.empty()) notifies = Take(c, row->items);
+  const int64_t now = NowSeconds();
+  mission->complete = 1;
+  mission->start = now;
+  // A mission without a time still runs for a second, so it passes through the collection.
+  mission->end = now + std::max<int64_t>(row->seconds, 1);
+  mission->characters.assign(req->CharacterSet.begin(), req->CharacterSet.end());
+  SaveMission(c, *mission);
+  SaveStationDay(c, count + 1, reset);
+  ans->MissionCompleteCount = static_cast<int32_t>(count + 1);
+  ans->MissionData = mission->Record();
+  ans->CharacterSet = req->CharacterSet;
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+std::vector<PacketPtr> EndMission(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
+  const auto* req = Begin<CG::CGEndMissionReqPacket>(c, request, *ans, CGPacketId::CG_EndMissionReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->SlotIndex = req->SlotIndex;
+  auto mission = LoadMission(c, req->SlotIndex);
+  const MissionRow* row = mission ? Tables().Mission(static_cast<int32_t>(mission->mission)) : nullptr;
+  if (!mission || !row || !mission->complete || mission->received || mission->end > NowSeconds())
+    ans->ErrorCode = ContentsErrorCode::NOT_MISSION_COMPLETED;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies;
+  if (row->rewardId != 0 && row->rewardCount > 0) {
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = row->rewardId;
+    item.ItemAmount = row->rewardCount;
+    notifies = RewardRows::Grant(c, Tables(), {item});
+    ans->RewardInfoList.push_back(item);
+  }
+  auto [count, reset] = StationDay(c);
+  (void)reset;
+  if (count < DailyMissions()) {
+    StoredMission fresh = Fresh(c, req->SlotIndex);
+    SaveMission(c, fresh);
+    ans->NewMissionData = fresh.Record();
+  } else {
+    // The day's starts are spent: the slot closes until the reset.
+    mission->received = 1;
+    mission->characters.clear();
+    SaveMission(c, *mission);
+  }
+  return Reply(std::move(ans), std::move(notifies));
+}
+
+std::vector<PacketPtr> RefreshMissionList(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCRefreshMissionListAnsPacket>();
+  const auto* req =
+      Begin<CG::CGRefreshMissionListReqPacket>(c, request, *ans, CGPacketId::CG_RefreshMissionListReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  EnsureStation(c);
+  auto [count, reset] = StationDay(c);
+  const int64_t now = NowSeconds();
+  if (reset > now) {
+    ans->ErrorCode = ContentsErrorCode::NOT_MISSION_RESET_TIME_YET;
+    return Reply(std::move(ans));
+  }
+  (void)count;
+  const int64_t next = NextMidnight(now);
+  SaveStationDay(c, 0, next);
+  for (int64_t slot = 0; slot < SlotCount(); ++slot) {
+    auto m = LoadMission(c, slot);
+    // Running missions run on; idle and closed slots get a new draw.
+    if (m && m->complete && !m->received) continue;
+    SaveMission(c, Fresh(c, slot));
+  }
+  ans->MissionCompleteCount = 0;
+  ans->MissionResetTime = Engine::DateTime::FromUnixSeconds(next);
+  ans->MissionDataList = MissionRecords(c);
+  return Reply(std::move(ans));
+}
+
+std::vector<PacketPtr> ReduceMission(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCMissionReduceEndTimeAnsPacket>();
+  const auto* req =
+      Begin<CG::CGMissionReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_MissionReduceEndTimeReqPacketId);
+  if (!req) return Reply(std::move(ans));
+  ans->SlotIndex = req->SlotIndex;
+  auto mission = LoadMission(c, req->SlotIndex);
+  const int64_t now = NowSeconds();
+  const auto type = Tables().TypeOf(req->ItemTableId);
+  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  if (!mission || !mission->complete || mission->received || mission->end <= now) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
+  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
+    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (diamond) {
+    const int64_t cost = (mission->end - now + 599) / 600 * Tables().Config("ImmediatelyCompleteConstant", 10);
+    const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+    if (free + paid < cost) {
+      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    } else {
+      if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
+      if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
+    }
+  } else if (Held(c, req->ItemTableId) < 1) {
+    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  } else {
+    costs.emplace_back(req->ItemTableId, 1);
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  std::vector<PacketPtr> notifies;
+  if (!costs.empty()) notifies = Take(c, costs);
+  // The row keeps no origin end: the first planned end is the start plus the mission's time.
+  const MissionRow* row = Tables().Mission(static_cast<int32_t>(mission->mission));
+  const int64_t originEnd = mission->start + std::max<int64_t>(row ? row->seconds : 0, 1);
+  mission->end = diamond ? now : std::max(now, mission->end - Tables().ItemValue(req->ItemTableId));
+  SaveMission(c, *mission);
+  ans->StartTime = Engine::DateTime::FromUnixSeconds(mission->start);
+  ans->EndTime = Engine::DateTime::FromUnixSeconds(mission->end);
+  ans->OriginEndTime = Engine::DateTime::FromUnixSeconds(std::max(originEnd, mission->end));
+  return Reply(std::move(ans), std::move(notifies));
+}
 }  // namespace
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
@@ -885,6 +1408,13 @@ void InstallRanchBuildingFamily(StandInServer& server) {
   server.AddBuiltIn(id(CGPacketId::CG_StartCraftReqPacketId), StartCraft);
   server.AddBuiltIn(id(CGPacketId::CG_EndCraftReqPacketId), EndCraft);
   server.AddBuiltIn(id(CGPacketId::CG_CraftReduceEndTimeReqPacketId), ReduceCraft);
+  server.AddBuiltIn(id(CGPacketId::CG_TryTameMountBabyReqPacketId), TryTame);
+  server.AddBuiltIn(id(CGPacketId::CG_MissionDataReqPacketId), MissionInfo);
+  server.AddBuiltIn(id(CGPacketId::CG_RefreshMissionReqPacketId), RefreshMission);
+  server.AddBuiltIn(id(CGPacketId::CG_StartMissionReqPacketId), StartMission);
+  server.AddBuiltIn(id(CGPacketId::CG_EndMissionReqPacketId), EndMission);
+  server.AddBuiltIn(id(CGPacketId::CG_RefreshMissionListReqPacketId), RefreshMissionList);
+  server.AddBuiltIn(id(CGPacketId::CG_MissionReduceEndTimeReqPacketId), ReduceMission);
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     std::vector<PacketPtr> out;
     if (c.userId == 0) return out;
@@ -892,6 +1422,10 @@ void InstallRanchBuildingFamily(StandInServer& server) {
     auto all = std::make_unique<CG::GCBuildingProduceInfoDataAllAnsPacket>();
     FillProduce(c, *all, std::nullopt);
     out.push_back(std::move(all));
+    SeedBaby(c);
+    auto babies = std::make_unique<CG::GCSendMountBabyDataNotifyPacket>();
+    for (const StoredBaby& b : StoredBabies(c)) babies->MountBabyDataList.push_back(b.Record());
+    out.push_back(std::move(babies));
     return out;
   });
 }

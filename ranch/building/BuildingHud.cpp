@@ -29,7 +29,7 @@
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
-#include "ranch/BuildingStationUI.h"
+#include "ranch/building/ui/BuildingStationUI.h"
 #include "ranch/RanchRequests.h"
 #include "ranch/building/AttractEffect.h"
 #include "ranch/building/BuildingHudWidgets.h"
@@ -38,6 +38,7 @@
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
 #include "ranch/building/ui/BuildingForgeUI.h"
 #include "ranch/building/ui/BuildingFountainUI.h"
+#include "ranch/building/ui/BuildingGymUI.h"
 #include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/ui/BuildingLevelUpUI.h"
 #include "ranch/building/ui/BuildingPubUI.h"
@@ -427,9 +428,11 @@ void BuildingHud::OnClickButtonWithType(EBuildingHudButton clickedButton) {
       OpenLocked<BuildingPubUI>(BuildingPubUI::InputLockKey, [id](BuildingPubUI* window) { window->SetData(id); });
       return;
     case Btn::Btn_Tame:
-      Engine::Log::Warningf("ranch: the {} screen of building {} does not open here",
-                            BuildingUIDefine::HudButtonName(clickedButton), id);
       _HideHudUI();
+      OpenLocked<BuildingGymUI>(BuildingGymUI::InputLockKey, [id](BuildingGymUI* window) {
+        window->Init(id);
+        window->OnUpdateUI();
+      });
       return;
     case Btn::Btn_ShowHud: {
       if (Drovane::UIInputLockManager::IsLock(_buildingTouchLock)) return;

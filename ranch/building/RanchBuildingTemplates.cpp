@@ -16,7 +16,6 @@
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/ButtonEx.h"
 #include "lobby/presentation/UITimeCounterComponent.h"
-#include "ranch/BuildingStationUI.h"
 #include "ranch/building/AttractEffect.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingHudWidgets.h"
@@ -24,9 +23,11 @@
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
 #include "ranch/building/ui/BuildingForgeUI.h"
 #include "ranch/building/ui/BuildingFountainUI.h"
+#include "ranch/building/ui/BuildingGymUI.h"
 #include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/ui/BuildingLevelUpUI.h"
 #include "ranch/building/ui/BuildingPubUI.h"
+#include "ranch/building/ui/BuildingStationUI.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/building/ui/UIAdProduce.h"
 #include "story/trigger/TriggerBinder.h"
@@ -155,9 +156,12 @@ void RanchBuildingTemplates::RegisterKinds() {
   Drovane::WindowTemplates::Register("BuildingInfoUI", &BuildingInfoUI::Make);
   Drovane::WindowTemplates::Register("BuildingForgeUI", &BuildingForgeUI::Make);
   Drovane::WindowTemplates::Register("BuildingForgeRecipeUI", &BuildingForgeRecipeUI::Make);
-  Drovane::WindowTemplates::Register<BuildingStationUI>();
+  Drovane::WindowTemplates::Register("BuildingStationUI", &BuildingStationUI::Make);
+  Drovane::WindowTemplates::Register("BuildingStationItemSelectPopup", &BuildingStationItemSelectPopup::Make);
   Drovane::WindowTemplates::Register("BuildingPubUI", &BuildingPubUI::Make);
   Drovane::WindowTemplates::Register("BuildingFountainUI", &BuildingFountainUI::Make);
+  Drovane::WindowTemplates::Register("BuildingGymUI", &BuildingGymUI::Make);
+  Drovane::WindowTemplates::Register("UIMountTameComplete", &UIMountTameComplete::Make);
 }
 
 }  // namespace VantrelPuzzle::Ranch::Building::UI

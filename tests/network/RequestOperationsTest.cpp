@@ -27,8 +27,8 @@
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 #include "network/RequestOperationMirror.h"
-#include "ranch/BuildingStationUI.h"
 #include "ranch/RanchRequests.h"
+#include "ranch/building/ui/BuildingStationUI.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/testing/RanchRefreshRecorder.h"
 #include "story/DialogueManager.h"
@@ -91,11 +91,23 @@ struct MirrorDouble {
   }
 };
 
+// The station window, recording the presentation the answers ask of it.
+class RecordingStationUI : public Ranch::Building::UI::BuildingStationUI {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Testing, RecordingStationUI)
+  ENGINE_COMPONENT(RecordingStationUI)
+  void PlayRefreshAni(int slot) override {
+    StandInLog::Record("BuildingStationUI.PlayRefreshAni " + std::to_string(slot));
+  }
+  void PlayCompleteModal_Dispatch() override { StandInLog::Record("BuildingStationUI.PlayCompleteModal_Dispatch"); }
+  void PlayCompleteModal_Merchant() override { StandInLog::Record("BuildingStationUI.PlayCompleteModal_Merchant"); }
+};
+
 // Window templates for the windows the answers look for.
 Engine::GameObject* BuildWindow(const Engine::TemplateSpec& spec) {
   Engine::GameObject* go = Engine::GameObject::CreateUI(spec.address);
   const std::string cls = spec.params.value("class", "");
-  if (cls == "BuildingStationUI") go->AddComponent<Ranch::BuildingStationUI>();
+  if (cls == "BuildingStationUI") go->AddComponent<RecordingStationUI>();
   if (cls == "TimeReduceUI") go->AddComponent<Ranch::Building::UI::TimeReduceUI>();
   return go;
 }
@@ -219,7 +231,7 @@ TEST_F(RequestOperationsTest, StationMissionEndReleasesTheSlotAndSkipsAnIndexOut
       {"slot outside the array", 7, Mission(7, 11), "", false},
       {"slot far outside", 255, std::nullopt, "", false},
   };
-  auto* station = OpenWindow<Ranch::BuildingStationUI>();
+  auto* station = OpenWindow<Ranch::Building::UI::BuildingStationUI>();
   ASSERT_NE(station, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -331,7 +343,7 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
 }
 
 TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
-  auto* station = OpenWindow<Ranch::BuildingStationUI>();
+  auto* station = OpenWindow<Ranch::Building::UI::BuildingStationUI>();
   ASSERT_NE(station, nullptr);
   std::vector<std::set<int64_t>> sentCharacters;
   bool withMission = true;

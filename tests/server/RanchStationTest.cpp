@@ -1,0 +1,196 @@
+// The station on the stand-in, over loopback: a new account's slots with the
+// merchant mission first; a trade that takes its items under the daily
+// count; collection only after the end; the refusals of a busy slot, a spent
+// day and an early list refresh; the slots kept over a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "ServerFixture.h"
+
+namespace VantrelPuzzle::StandIn::Testing {
+namespace {
+
+constexpr const char* kMissionTable = R"({"datas": [
+  {"Id": 1, "MissionLevelGroupIndex": 1, "MissionType": 1, "DispatchRequireTime": 600, "RewardItemID": 1001,
+   "RewardItemCount": 500, "MissionPickRate": 50},
+  {"Id": 2, "MissionLevelGroupIndex": 1, "MissionType": 2, "MerchantRequestItem_array": [5001],
+   "MerchantRequestItemCount_array": [10], "RewardItemID": 3001, "RewardItemCount": 20, "MissionPickRate": 50}
+]})";
+constexpr const char* kItemTable = R"({"datas": [{"Id": 1001, "Type": 1}, {"Id": 2001, "Type": 2},
+  {"Id": 3001, "Type": 3}, {"Id": 5001, "Type": 5}]})";
+constexpr const char* kBuildingConfig =
+    R"({"keyValues": {"StationBaseMissionSlotCount": 3, "StationMaxMissionDailyCount": 2,
+      "StationMissionRefreshCost": 50}})";
+
+class RanchStationTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    WriteAssets("ranch-station", {{"BuildingMissionTable.json", kMissionTable},
+                                  {"ItemTable.json", kItemTable},
+                                  {"BuildingConfigTable.json", kBuildingConfig},
+                                  {"BuildingTimeReduceTable.json", R"({"datas": [{"Id": 1, "ItemId": 3001}]})"},
+                                  {"CommonConfigTable.json", R"({"keyValues": {"ImmediatelyCompleteConstant": 10}})"}});
+    db = assets / "players.db";
+    Start();
+    link = Login("trader");
+    server->Store().PutRow(user, "ranch.building", 3, "1 0 0 0 0");
+  }
+  void TearDown() override {
+    link.reset();
+    ServerFixture::TearDown();
+  }
+  void Start() {
+    ServerOptions options{0, 0};
+    options.assetsPath = assets.string();
+    options.dbPath = db.string();
+    server = std::make_unique<StandInServer>(options);
+    server->Start();
+  }
+  void Hold(int32_t id, int64_t amount) { server->Store().PutRow(user, "assets", id, std::to_string(amount)); }
+  int64_t Held(int32_t id) {
+    auto row = server->Store().GetRow(user, "assets", id);
+    return row ? std::stoll(*row) : 0;
+  }
+  template <class Ans, class Req>
+  Ans Ask(const Req& req, CGPacketId answer) {
+    link->Send(req);
+    auto got = link->Until(answer);
+    if (got.empty()) {
+      ADD_FAILURE() << "no answer " << static_cast<int>(answer);
+      return Ans{};
+    }
+    return dynamic_cast<Ans&>(*got.back());
+  }
+  CG::GCMissionDataAnsPacket Info() {
+    return Ask<CG::GCMissionDataAnsPacket>(CG::CGMissionDataReqPacket{}, CGPacketId::GC_MissionDataAnsPacketId);
+  }
+  CG::GCStartMissionAnsPacket StartSlot(uint8_t slot) {
+    CG::CGStartMissionReqPacket req;
+    req.SlotIndex = slot;
+    return Ask<CG::GCStartMissionAnsPacket>(req, CGPacketId::GC_StartMissionAnsPacketId);
+  }
+  CG::GCEndMissionAnsPacket EndSlot(uint8_t slot) {
+    CG::CGEndMissionReqPacket req;
+    req.SlotIndex = slot;
+    return Ask<CG::GCEndMissionAnsPacket>(req, CGPacketId::GC_EndMissionAnsPacketId);
+  }
+  // Moves a started slot's end into the past (times in seconds).
+  void Finish(int64_t slot) {
+    auto body = server->Store().GetRow(user, "ranch.mission", slot);
+    ASSERT_TRUE(body);
+    std::istringstream in(*body);
+    int64_t mission = 0, complete = 0, received = 0, start = 0, end = 0;
+    in >> mission >> complete >> received >> start >> end;
+    server->Store().PutRow(user, "ranch.mission", slot,
+                           std::to_string(mission) + " " + std::to_string(complete) + " " + std::to_string(received) +
+                               " " + std::to_string(start - 3600) + " " + std::to_string(start - 1));
+  }
+
+  std::filesystem::path db;
+  std::unique_ptr<GameLink> link;
+};
+
+TEST_F(RanchStationTest, ATradeTakesItsItemsIsCollectedAfterItsEndAndTheDayRunsOut) {
+  auto info = Info();
+  ASSERT_EQ(info.MissionDataList.size(), 3u);
+  EXPECT_EQ(info.MissionDataList[0].MissionId, 2) << "a new account's first slot trades";
+  EXPECT_EQ(info.MissionCompleteCount, 0);
+  EXPECT_GT(info.MissionResetTime, Engine::DateTime::UtcNow());
+
+  EXPECT_EQ(StartSlot(0).ErrorCode, ContentsErrorCode::NOT_ENOUGH_ITEM);
+  Hold(5001, 12);
+  const auto started = StartSlot(0);
+  ASSERT_EQ(started.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(started.MissionCompleteCount, 1);
+  EXPECT_EQ(Held(5001), 2);
+  EXPECT_EQ(StartSlot(0).ErrorCode, ContentsErrorCode::INVALID_BUILDING_STATE) << "already running";
+  EXPECT_EQ(EndSlot(0).ErrorCode, ContentsErrorCode::NOT_MISSION_COMPLETED) << "before its end";
+
+  Finish(0);
+  const auto ended = EndSlot(0);
+  ASSERT_EQ(ended.ErrorCode, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(ended.RewardInfoList.size(), 1u);
+  EXPECT_EQ(Held(3001), 20);
+  ASSERT_TRUE(ended.NewMissionData) << "a start is left today: the slot draws again";
+
+  // The second start spends the day; its collection closes the slot.
+  const uint8_t next = 0;
+  Hold(5001, 10);
+  ASSERT_EQ(StartSlot(next).ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(StartSlot(1).ErrorCode, ContentsErrorCode::OVER_MAX_MISSION_COMPLETE_COUNT);
+  Finish(next);
+  const auto last = EndSlot(next);
+  ASSERT_EQ(last.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_FALSE(last.NewMissionData);
+  EXPECT_EQ(Ask<CG::GCRefreshMissionListAnsPacket>(CG::CGRefreshMissionListReqPacket{},
+                                                   CGPacketId::GC_RefreshMissionListAnsPacketId)
+                .ErrorCode,
+            ContentsErrorCode::NOT_MISSION_RESET_TIME_YET);
+
+  // The slots and the day's count outlive the server.
+  link.reset();
+  server->Stop();
+  Start();
+  link = Login("trader");
+  info = Info();
+  EXPECT_EQ(info.MissionCompleteCount, 2);
+  ASSERT_EQ(info.MissionDataList.size(), 3u);
+  EXPECT_EQ(info.MissionDataList[next].ReceivedReward, 1);
+}
+
+TEST_F(RanchStationTest, ARefreshRedrawsAnIdleSlotForDiamondsAndAPassedResetOpensANewDay) {
+  Info();
+  CG::CGRefreshMissionReqPacket refresh;
+  refresh.SlotIndex = 1;
+  EXPECT_EQ(Ask<CG::GCRefreshMissionAnsPacket>(refresh, CGPacketId::GC_RefreshMissionAnsPacketId).ErrorCode,
+            ContentsErrorCode::NOT_ENOUGH_ITEM);
+  Hold(3001, 30);
+  Hold(2001, 30);
+  const auto ans = Ask<CG::GCRefreshMissionAnsPacket>(refresh, CGPacketId::GC_RefreshMissionAnsPacketId);
+  ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
+  ASSERT_TRUE(ans.MissionData);
+  EXPECT_EQ(Held(3001), 0) << "free diamonds first";
+  EXPECT_EQ(Held(2001), 10);
+
+  server->Store().PutRow(user, "ranch.station", 0, "2 1");
+  const auto day = Ask<CG::GCRefreshMissionListAnsPacket>(CG::CGRefreshMissionListReqPacket{},
+                                                          CGPacketId::GC_RefreshMissionListAnsPacketId);
+  ASSERT_EQ(day.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(day.MissionCompleteCount, 0);
+  EXPECT_GT(day.MissionResetTime, Engine::DateTime::UtcNow());
+  EXPECT_EQ(day.MissionDataList.size(), 3u);
+}
+
+TEST_F(RanchStationTest, DiamondsEndARunningMissionNowAndAnIdleSlotIsRefused) {
+  Info();
+  CG::CGMissionReduceEndTimeReqPacket reduce;
+  reduce.SlotIndex = 0;
+  reduce.ItemTableId = 3001;
+  auto ask = [&] {
+    return Ask<CG::GCMissionReduceEndTimeAnsPacket>(reduce, CGPacketId::GC_MissionReduceEndTimeAnsPacketId);
+  };
+  EXPECT_EQ(ask().ErrorCode, ContentsErrorCode::INVALID_BUILDING_STATE) << "not started";
+  Hold(5001, 10);
+  ASSERT_EQ(StartSlot(0).ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(ask().ErrorCode, ContentsErrorCode::NOT_ENOUGH_ITEM);
+  Hold(3001, 10);
+  const auto ans = ask();
+  ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(ans.SlotIndex, 0);
+  EXPECT_LE(ans.EndTime, Engine::DateTime::UtcNow());
+  EXPECT_EQ(Held(3001), 0) << "one second left costs one step of the constant";
+  EXPECT_EQ(EndSlot(0).ErrorCode, ContentsErrorCode::SUCCESS);
+}
+
+}  // namespace
+}  // namespace VantrelPuzzle::StandIn::Testing
