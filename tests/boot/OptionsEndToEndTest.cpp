@@ -70,6 +70,9 @@ TEST_F(OptionsRoadTest, RenameSwitchesQualityPauseAndDeletionFromTheLobby) {
 
   // The background and back: ten reminders and the town hall's full storage, then none.
   options->tglStationMission->SetIsOn(true);
+  // Night pushes allowed: the storage reminder's time may fall after 21:00,
+  // and the count must not depend on the hour the suite runs.
+  options->tglNightMode->SetIsOn(true);
   Engine::World::SetApplicationPaused(true);
   EXPECT_EQ(platform->notifications.scheduled.size(), 11u);
   Engine::World::SetApplicationPaused(false);
