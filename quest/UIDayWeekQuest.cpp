@@ -46,23 +46,12 @@ using Network::ServerDataContainer;
 using WindowParts::AddImage;
 using WindowParts::AddText;
 using WindowParts::Child;
+using WindowParts::SetShown;
+using WindowParts::SetText;
 
 namespace {
 
 ServerDataContainer* Mirror() { return ServerDataContainer::IsAssigned() ? ServerDataContainer::Instance() : nullptr; }
-
-void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-  if (Engine::Text* t = text.Get()) t->SetText(value);
-}
-
-void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown) {
-  if (Engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
-
-template <typename T>
-void SetShown(const Engine::Ref<T>& c, bool shown) {
-  if (T* component = c.Get()) component->gameObject()->SetActive(shown);
-}
 
 Drovane::DisableStateButton* AddStateButton(Engine::GameObject* parent, const std::string& name,
                                             const std::string& handler) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,20 @@ inline std::string OrLocal(const std::string& text, const char* key) {
 
 inline void Show(Engine::Component* c, bool shown) {
   if (c) Drovane::Utils::SetObjectActive(c->gameObject(), shown);
+}
+
+// Through a handle that may be gone: nothing then.
+inline void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
+  if (Engine::Text* t = text.Get()) t->SetText(value);
+}
+
+inline void SetShown(const Engine::Ref<Engine::GameObject>& go, bool shown) {
+  if (Engine::GameObject* g = go.Get()) g->SetActive(shown);
+}
+
+template <typename T>
+void SetShown(const Engine::Ref<T>& c, bool shown) {
+  if (T* component = c.Get()) component->gameObject()->SetActive(shown);
 }
 
 template <typename TButton = Drovane::ButtonEx>
