@@ -115,24 +115,31 @@ void UIVantrelDexMountHabitat::SetMountTableData(const Data::MountTableData& mou
     }
   }
   const int count = static_cast<int>(_searchMapDatas.size());
-  if (Engine::LoopGridView* grid = searchMapGrid.Get()) {
-    if (Engine::ScrollRect* scroll = grid->scrollRect.Get()) {
-      scroll->horizontal = count > MaxUnscrolledMaps;
-      scroll->vertical = count > MaxUnscrolledMaps;
-    }
-    if (!_mapGridMade) {
-      _mapGridMade = true;
-      Engine::Ref<UIVantrelDexMountHabitat> self(this);
-      grid->InitGridView(count, [self](Engine::LoopGridView* g, int index, int, int) {
-        UIVantrelDexMountHabitat* me = self.Get();
-        return me ? me->_MapCell(g, index) : nullptr;
-      });
-    } else {
-      grid->SetListItemCount(count, true);
-      grid->RefreshAllShownItem();
-    }
-  }
+  Engine::Ref<UIVantrelDexMountHabitat> self(this);
+  ShowSearchMapGrid(searchMapGrid.Get(), count, MaxUnscrolledMaps, _mapGridMade,
+                    [self](Engine::LoopGridView* g, int index) {
+                      UIVantrelDexMountHabitat* me = self.Get();
+                      return me ? me->_MapCell(g, index) : nullptr;
+                    });
   if (count > 0) _OnMapSelect(0);
+}
+
+void ShowSearchMapGrid(Engine::LoopGridView* grid, int count, int maxUnscrolled, bool& made,
+                       std::function<Engine::LoopGridViewItem*(Engine::LoopGridView*, int)> cell) {
+  if (!grid) return;
+  if (Engine::ScrollRect* scroll = grid->scrollRect.Get()) {
+    scroll->horizontal = count > maxUnscrolled;
+    scroll->vertical = count > maxUnscrolled;
+  }
+  if (made) {
+    grid->SetListItemCount(count, true);
+    grid->RefreshAllShownItem();
+    return;
+  }
+  made = true;
+  grid->InitGridView(count, [cell = std::move(cell)](Engine::LoopGridView* g, int index, int, int) {
+    return cell(g, index);
+  });
 }
 
 Engine::LoopGridViewItem* UIVantrelDexMountHabitat::_MapCell(Engine::LoopGridView* grid, int index) {

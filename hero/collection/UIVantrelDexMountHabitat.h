@@ -118,4 +118,9 @@ class UIVantrelDexMountHabitat : public Drovane::BaseUI {
   bool _mapGridMade = false;
 };
 
+// The search-map grid of the habitat and reward windows: made once with
+// `cell`, refreshed after; it scrolls only past `maxUnscrolled` maps.
+void ShowSearchMapGrid(Engine::LoopGridView* grid, int count, int maxUnscrolled, bool& made,
+                       std::function<Engine::LoopGridViewItem*(Engine::LoopGridView*, int)> cell);
+
 }  // namespace VantrelPuzzle::Dex

@@ -139,23 +139,12 @@ void UISearchRewardInfoPop::Init() {
       if (MapOpen(*tables, mirror, map)) _habitatMaps.push_back(map.Id);
     }
   const int count = static_cast<int>(_searchMapDatas.size());
-  if (Engine::LoopGridView* grid = searchMapGrid.Get()) {
-    if (Engine::ScrollRect* scroll = grid->scrollRect.Get()) {
-      scroll->horizontal = count > MaxUnscrolledMaps;
-      scroll->vertical = count > MaxUnscrolledMaps;
-    }
-    if (!_mapGridMade) {
-      _mapGridMade = true;
-      Engine::Ref<UISearchRewardInfoPop> self(this);
-      grid->InitGridView(count, [self](Engine::LoopGridView* g, int index, int, int) {
-        UISearchRewardInfoPop* me = self.Get();
-        return me ? me->_MapCell(g, index) : nullptr;
-      });
-    } else {
-      grid->SetListItemCount(count, true);
-      grid->RefreshAllShownItem();
-    }
-  }
+  Engine::Ref<UISearchRewardInfoPop> self(this);
+  Dex::ShowSearchMapGrid(searchMapGrid.Get(), count, MaxUnscrolledMaps, _mapGridMade,
+                         [self](Engine::LoopGridView* g, int index) {
+                           UISearchRewardInfoPop* me = self.Get();
+                           return me ? me->_MapCell(g, index) : nullptr;
+                         });
   if (count > 0) _OnMapSelect(0);
 }
 
