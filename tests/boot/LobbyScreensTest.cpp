@@ -250,6 +250,12 @@ TEST_F(LobbyScreens, APageTurnDuringTheDeletesReloadShowsTheNextPage) {
   VantrelPuzzle::Network::BaseSession::OnPacket = [&](const char*, bool, const PellowBase::PacketBase& p) {
     if (VantrelPuzzle::Network::PacketName(p) == "CGLoadMailReqPacket(2434)") reloadAsked = true;
   };
+  // The page must show its collected mails before the delete can pick them.
+  ASSERT_TRUE(Until([&] {
+    for (const auto& mail : box->pageMails())
+      if (mail.MailRead || mail.ItemList.empty()) return true;
+    return false;
+  }, 60000)) << "the collected mails never showed as read";
   box->OnClickAllDelete();
   ASSERT_TRUE(Until([&] { return reloadAsked; }, 60000));
   box->OnClickNext();  // in the frame the reload was asked, before its answer
