@@ -622,8 +622,9 @@ void BattleManager::_LaunchAttackTrail(AttackInfo* info) {
   auto entry = trails.find(type);
   auto* pools = Drovane::PoolManager::Instance();
   InGameUI::TrailMove* trail = nullptr;
+  InGameUI::TrailTargetArea* const area = enemyCharacterTarget.Get();
   if (entry != trails.end() && entry->second.trailMove && pools)
-    trail = pools->Spawn<InGameUI::TrailMove>(entry->second.trailMove.Get());
+    trail = pools->Spawn<InGameUI::TrailMove>(entry->second.trailMove.Get(), area ? area->transform() : nullptr);
   if (!trail) {
     // No trail template: the attack lands at once.
     _LandAttack(info, type, info->hitBlockpos);
@@ -640,12 +641,11 @@ void BattleManager::_LaunchAttackTrail(AttackInfo* info) {
     _freeFlights.pop_back();
   }
   _flights[slot] = {info, type, trail};
-  if (auto* target = enemyCharacterTarget.Get()) trail->transform()->SetParent(target->transform(), true);
   trail->transform()->SetPosition(info->hitBlockpos);
   auto onArrive = [slot] {
     if (BattleManager* battle = Instance()) battle->_OnTrailArrive(slot);
   };
-  if (InGameUI::TrailTargetArea* area = enemyCharacterTarget.Get())
+  if (area)
     trail->MoveToArea(*area, onArrive);
   else
     trail->MoveToPosition(info->hitBlockpos, onArrive);

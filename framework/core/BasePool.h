@@ -61,6 +61,19 @@ class BasePool : public Engine::Component {
     Despawn(copy);
     return nullptr;
   }
+  // Spawn straight under a parent: the same world placement as a spawn to the
+  // scene's top followed by a reparenting, in one move instead of two (a
+  // battle trail is spawned under its target on every attack).
+  template <typename T>
+  T* Spawn(Engine::Transform* parent) {
+    Engine::Transform* const outer = _spawnParent;
+    _spawnParent = parent;
+    T* copy = Spawn<T>();
+    _spawnParent = outer;
+    return copy;
+  }
+  // Where a copy being handed out goes: the scene's top unless a spawn names a parent.
+  Engine::Transform* SpawnParent() const { return _spawnParent; }
   void Despawn(IPoolObject* instance);
   void DespawnAll();
   void RemovePool();
@@ -78,6 +91,7 @@ class BasePool : public Engine::Component {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
  private:
+  Engine::Transform* _spawnParent = nullptr;
   const std::type_info* castFrom_ = nullptr;
   const std::type_info* castTo_ = nullptr;
   std::ptrdiff_t castOffset_ = 0;

@@ -27,7 +27,7 @@ void MonoBehaviourPoolObject::OnRemove() {
 void MonoBehaviourPoolObject::OnSpawn(BasePool* pool) {
   _objectPool = pool;
   gameObject()->SetActive(true);
-  transform()->SetParent(nullptr, true);
+  transform()->SetParent(pool ? pool->SpawnParent() : nullptr, true);
   IsSpawned = true;
 }
 

@@ -40,6 +40,12 @@ class PoolManager : public Singleton<PoolManager> {
   T* Spawn(const IPoolObject* originalObject) {
     return originalObject ? Spawn<T>(originalObject->GetObjectID()) : nullptr;
   }
+  // The copy goes straight under parent (world placement kept).
+  template <typename T>
+  T* Spawn(const IPoolObject* originalObject, Engine::Transform* parent) {
+    BasePool* pool = originalObject ? GetRegistedPoolByID(originalObject->GetObjectID()) : nullptr;
+    return pool ? pool->Spawn<T>(parent) : nullptr;
+  }
   template <typename T>
   void Despawn(int poolKey, T* instance) {
     if (BasePool* pool = GetRegistedPoolByID(poolKey)) pool->Despawn(instance);

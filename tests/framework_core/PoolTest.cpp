@@ -136,6 +136,44 @@ TEST_F(PoolTest, SceneComponentCopiesMoveBetweenPoolAndScene) {
   EXPECT_FALSE(copyRef.IsAssigned());
 }
 
+// Spawning under a parent must place the copy exactly as a spawn to the top
+// followed by a reparenting keeping the world placement would.
+TEST_F(PoolTest, SpawnUnderAParentMatchesSpawnThenReparent) {
+  auto* proto = Engine::GameObject::Create("Marker")->AddComponent<Marker>();
+  proto->RegistPool("fx", 2, 1);
+  BasePool* pool = pools()->GetRegistedPool(proto);
+  ASSERT_NE(pool, nullptr);
+  pool->transform()->SetPosition({3, -2, 1});
+  pool->transform()->SetLocalScale({2, 2, 2});
+  auto* parent = Engine::GameObject::Create("Target")->transform();
+  parent->SetPosition({-5, 4, 0});
+  parent->SetLocalEulerAngles({0, 0, 30});
+  parent->SetLocalScale({0.5f, 0.5f, 0.5f});
+
+  Marker* a = proto->Spawn<Marker>();
+  ASSERT_NE(a, nullptr);
+  a->transform()->SetParent(parent, true);
+  const Engine::Vector3 pos = a->transform()->localPosition(), scale = a->transform()->localScale();
+  const Engine::Quaternion rot = a->transform()->localRotation();
+  a->Despawn();
+
+  Marker* b = pools()->Spawn<Marker>(proto, parent);
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(b, a);  // the second fresh copy: first in, first out
+  EXPECT_TRUE(b->IsSpawned);
+  EXPECT_TRUE(b->gameObject()->activeInHierarchy());
+  EXPECT_EQ(b->gameObject()->parent(), parent->gameObject());
+  EXPECT_EQ(b->transform()->localPosition(), pos);
+  EXPECT_EQ(b->transform()->localScale(), scale);
+  EXPECT_EQ(b->transform()->localRotation(), rot);
+  // The parent was for that spawn only.
+  EXPECT_EQ(pool->SpawnParent(), nullptr);
+  b->Despawn();
+  Marker* c = proto->Spawn<Marker>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->gameObject()->parent(), nullptr);
+}
+
 // A handed-out copy lives at the top of the scene, where a scene change or
 // other code can destroy it; the pool must not hand it out again.
 TEST_F(PoolTest, CopiesDestroyedBehindThePoolAreDropped) {
