@@ -571,7 +571,8 @@ AttackInfo* BattleManager::_GetAttackData(const std::vector<Puzzle::PuzzleBlock*
     AttackBlock entry;
     entry.specialType = block->SpecialBlockType();
     entry.cracked = block->IsCracked;
-    if (std::shared_ptr<const Puzzle::BlockEnhancer> enhancer = block->Enhancer) {
+    // Read through a reference: a copy of the pointer costs two atomic counts a block.
+    if (const std::shared_ptr<const Puzzle::BlockEnhancer>& enhancer = block->Enhancer) {
       entry.enhanced = true;
       entry.enhanceType = enhancer->EnhanceBlockType;
       entry.enhanceValue = enhancer->EnhanceBlockValue;

@@ -153,8 +153,10 @@ void GameObject::AttachChild(GameObject* child, int index) {
 
 void GameObject::DetachFromParent() {
   if (parent_) {
+    // A child is listed once; a pooled copy leaves from near the end.
     auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    auto it = std::find(sib.rbegin(), sib.rend(), this);
+    if (it != sib.rend()) sib.erase(std::next(it).base());
     parent_ = nullptr;
   } else {
     SceneManager::NoteRoot(sceneHandle_, this, false);

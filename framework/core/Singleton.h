@@ -18,6 +18,9 @@ class Singleton : public Engine::Component {
   // Found or created on first use; empty once the application is quitting.
   static T* Instance() {
     if (_appIsClosing) return nullptr;
+    // A live instance needs no lock: registration happens on the main thread,
+    // and the lock showed in the battle's profile (a pool spawn per attack).
+    if (T* live = _instance.Get()) return live;
     std::lock_guard lock(_syncobj);
     if (!_instance.IsAssigned()) {
       // A failing search or creation leaves whatever is registered (maybe nothing).
