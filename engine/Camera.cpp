@@ -5,6 +5,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
 #include "engine/device/Screen.h"
 
 namespace Engine {
@@ -82,5 +84,39 @@ Texture2D Camera::Render(int width, int height) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+std::array<Plane, 6> Camera::CalculateFrustumPlanes() const {
+  const Transform* t = transform();
+  const Vector3 position = t->position();
+  const Quaternion rotation = t->rotation();
+  const Vector3 forward = rotation * Vector3{0.0f, 0.0f, 1.0f};
+  // A plane through `point` with the camera-space normal `local`.
+  auto plane = [&](Vector3 local, Vector3 point) {
+    const Vector3 normal = (rotation * local).normalized();
+    return Plane{normal, -Vector3::Dot(normal, point)};
+  };
+  std::array<Plane, 6> planes;
+  if (orthographic) {
+    const float halfH = orthographicSize;
+    const float halfW = halfH * aspect();
+    const Vector3 right = rotation * Vector3{1.0f, 0.0f, 0.0f};
+    const Vector3 up = rotation * Vector3{0.0f, 1.0f, 0.0f};
+    planes[0] = plane({1.0f, 0.0f, 0.0f}, position - right * halfW);
+    planes[1] = plane({-1.0f, 0.0f, 0.0f}, position + right * halfW);
+    planes[2] = plane({0.0f, 1.0f, 0.0f}, position - up * halfH);
+    planes[3] = plane({0.0f, -1.0f, 0.0f}, position + up * halfH);
+  } else {
+    // The side planes meet at the camera; each leans out by the half angle.
+    const float tanH = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float tanW = tanH * aspect();
+    planes[0] = plane({1.0f, 0.0f, tanW}, position);
+    planes[1] = plane({-1.0f, 0.0f, tanW}, position);
+    planes[2] = plane({0.0f, 1.0f, tanH}, position);
+    planes[3] = plane({0.0f, -1.0f, tanH}, position);
+  }
+  planes[4] = plane({0.0f, 0.0f, 1.0f}, position + forward * nearClipPlane);
+  planes[5] = plane({0.0f, 0.0f, -1.0f}, position + forward * farClipPlane);
+  return planes;
+}
 
 }  // namespace Engine

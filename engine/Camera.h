@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/ICameraRenderer.h"
 #include "engine/core/Color.h"
+#include "engine/core/Plane.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
 
@@ -51,6 +53,10 @@ class Camera : public Component {
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+  // The six planes bounding the view, normals inward (a point inside is at a
+  // signed distance of 0 or more from each): left, right, bottom, top, near, far.
+  std::array<Plane, 6> CalculateFrustumPlanes() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -89,6 +89,8 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
   // The application went to the background (true) or came back (false).
   virtual void OnApplicationPause(bool paused) { (void)paused; }
+  // The application's window gained (true) or lost (false) the focus.
+  virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
 
  private:
   friend class GameObject;

@@ -46,6 +46,7 @@ struct State {
   bool inFrame = false;
   bool quitting = false;
   bool resetting = false;
+  bool focused = true;
   int deferDepth = 0;
   std::vector<Ref<GameObject>> deferred;
   double fixedAccumulator = 0.0;
@@ -285,6 +286,7 @@ void World::Reset() {
   s.deferred.clear();
   s.fixedAccumulator = 0.0;
   s.quitting = false;
+  s.focused = true;
   s.mainThread = std::this_thread::get_id();
   Time::Reset();
   Input::Reset();
@@ -310,6 +312,29 @@ void World::SetApplicationPaused(bool paused) {
     }
   });
 }
+
+void World::SetApplicationFocused(bool focused) {
+  auto& s = S();
+  if (s.focused == focused) return;
+  s.focused = focused;
+  // Handles first: a component may destroy others while it is told.
+  std::vector<Ref<Component>> told;
+  told.reserve(s.behaviours.size());
+  for (Component* c : s.behaviours)
+    if (c && c->isActiveAndEnabled()) told.emplace_back(c);
+  for (Ref<Component>& r : told) {
+    Component* c = r.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    try {
+      c->OnApplicationFocus(focused);
+    } catch (const std::exception& ex) {
+      Log::Exception("engine: OnApplicationFocus of " + c->TypeFullName() + " on '" + c->name() +
+                     "' threw: " + ex.what());
+    }
+  }
+}
+
+bool World::IsApplicationFocused() { return S().focused; }
 
 bool World::IsQuitting() { return S().quitting; }
 bool World::InFrame() { return S().inFrame; }

@@ -62,6 +62,11 @@ class World {
   static void Quit();
   // OnApplicationPause on every active component (the device sent the app away or back).
   static void SetApplicationPaused(bool paused);
+  // The device side reports the window's focus here: OnApplicationFocus on
+  // every enabled component of an active object, once per change (a repeat
+  // of the current state is dropped). Focused at start and after Reset.
+  static void SetApplicationFocused(bool focused);
+  static bool IsApplicationFocused();
   static bool IsQuitting();
 
   static bool InFrame();

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/core/Vector2.h"
 
 namespace Engine {
@@ -79,7 +81,33 @@ struct Vector3 {
     if (denom < 1e-15f) return 0.0f;
     return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
   }
+  // Spherical interpolation of positions: the direction turns about the
+  // origin, the length goes linearly. Opposite directions turn about
+  // normalise(from x up), else normalise(from x right), so a move along x
+  // stays in its plane; a zero vector falls back to linear interpolation.
+  static Vector3 SlerpUnclamped(Vector3 from, Vector3 to, float t);
+  static Vector3 Slerp(Vector3 from, Vector3 to, float t) { return SlerpUnclamped(from, to, Mathf::Clamp01(t)); }
 };
+
+inline Vector3 Vector3::SlerpUnclamped(Vector3 from, Vector3 to, float t) {
+  const float la = from.magnitude();
+  const float lb = to.magnitude();
+  if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(from, to, t);
+  const Vector3 a = from / la;
+  const Vector3 b = to / lb;
+  const float length = la + (lb - la) * t;
+  const float cosine = Mathf::Clamp(Dot(a, b), -1.0f, 1.0f);
+  Vector3 axis = Cross(a, b);
+  if (axis.sqrMagnitude() < 1e-12f) {
+    if (cosine > 0.0f) return a * length;
+    axis = Cross(a, up());
+    if (axis.sqrMagnitude() < 1e-12f) axis = Cross(a, right());
+  }
+  axis = axis.normalized();
+  // Rodrigues' rotation of a about an axis perpendicular to it.
+  const float turn = std::acos(cosine) * t;
+  return (a * std::cos(turn) + Cross(axis, a) * std::sin(turn)) * length;
+}
 
 inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 

@@ -2,7 +2,6 @@
 #include <functional>
 #include <limits>
 
-#include "engine/ApplicationFocus.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -16,7 +15,7 @@ namespace VantrelPuzzle {
 // listener. A long press swallows the tap its release would give. Held time
 // is measured on the monotonic real-time clock, so a change of the device's
 // wall clock neither fires nor suppresses a long press.
-class WrappedClickEventListener : public Engine::Component, public Engine::IApplicationFocusReceiver {
+class WrappedClickEventListener : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle, WrappedClickEventListener)
   ENGINE_COMPONENT(WrappedClickEventListener)

@@ -17,7 +17,6 @@
 #include "data/ShopTable.h"
 #include "data/ShopUserStateData.h"
 #include "data/TableEnums.h"
-#include "engine/ApplicationFocus.h"
 #include "engine/Task.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
@@ -39,7 +38,7 @@ namespace VantrelPuzzle::Network {
 // the screens and the game's services of its changes through the static
 // events below, fired where the change is applied; an event nobody heard
 // does nothing.
-class ServerDataContainer : public Drovane::Singleton<ServerDataContainer>, public Engine::IApplicationFocusReceiver {
+class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Network, ServerDataContainer)
 
@@ -78,7 +77,7 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer>, publ
   void InitSearchData(const std::vector<PellowBase::SearchData>* searchDatas);
   // Asks the game server for its time; the answer resets the game clock (not StandardTime).
   void ServerTimeSynchronize();
-  // The application gained or lost focus (Engine::ApplicationFocus): gaining
+  // The application gained or lost focus (Engine::World::SetApplicationFocused): gaining
   // it in play mode resynchronises the clock; losing it does nothing.
   void OnApplicationFocus(bool hasFocus) override;
 

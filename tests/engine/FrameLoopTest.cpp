@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,56 @@ TEST_F(FrameLoop, EnableDisableAndDestroyWithinAFrameAreSeenByTheLaterHooks) {
   a->disableInUpdate = a->enableInLate = nullptr;
   Frame();
   EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+}  // namespace
+
+namespace {
+
+class FocusListener : public Component {
+ public:
+  std::vector<bool> heard;
+  bool throws = false;
+  Ref<GameObject> destroyOnFocus;
+  void OnApplicationFocus(bool hasFocus) override {
+    heard.push_back(hasFocus);
+    if (GameObject* go = destroyOnFocus.Get()) Object::DestroyImmediate(go);
+    if (throws) throw std::runtime_error("focus failed");
+  }
+};
+
+TEST_F(FrameLoop, FocusChangesReachEveryEnabledComponentOfAnActiveObjectOnce) {
+  auto* thrower = GameObject::Create("Thrower")->AddComponent<FocusListener>();
+  thrower->throws = true;
+  auto* told = GameObject::Create("Told")->AddComponent<FocusListener>();
+  auto* disabled = GameObject::Create("Disabled")->AddComponent<FocusListener>();
+  disabled->SetEnabled(false);
+  auto* inactive = GameObject::Create("Inactive")->AddComponent<FocusListener>();
+  inactive->gameObject()->SetActive(false);
+
+  EXPECT_TRUE(World::IsApplicationFocused());
+  World::SetApplicationFocused(true);  // no change: nobody is told
+  EXPECT_TRUE(told->heard.empty());
+
+  World::SetApplicationFocused(false);
+  World::SetApplicationFocused(false);
+  World::SetApplicationFocused(true);
+  EXPECT_EQ(told->heard, (std::vector<bool>{false, true}));
+  EXPECT_EQ(thrower->heard, told->heard) << "a throwing component still hears every change";
+  EXPECT_EQ(errors.size(), 2u) << "each throw is logged";
+  EXPECT_TRUE(disabled->heard.empty());
+  EXPECT_TRUE(inactive->heard.empty());
+
+  // A component destroyed by an earlier one during delivery is not told.
+  World::Reset();
+  EXPECT_TRUE(World::IsApplicationFocused()) << "a reset world is focused";
+  auto* first = GameObject::Create("First")->AddComponent<FocusListener>();
+  auto* second = GameObject::Create("Second")->AddComponent<FocusListener>();
+  Ref<FocusListener> secondRef(second);
+  first->destroyOnFocus = Ref<GameObject>(second->gameObject());
+  World::SetApplicationFocused(false);
+  EXPECT_EQ(first->heard, (std::vector<bool>{false}));
+  EXPECT_TRUE(secondRef.IsNullOrDestroyed());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "EngineFixture.h"
 #include "engine/Camera.h"
-#include "engine/CameraFrustum.h"
 #include "engine/GameObject.h"
 #include "engine/RenderTexture.h"
 #include "engine/Transform.h"
@@ -72,7 +71,7 @@ TEST_F(RenderTarget, TheCameraDrawsIntoItsTargetOnlyWhenAsked) {
 
 // A point is inside when its signed distance from every plane is 0 or more.
 bool Inside(const Camera& camera, Vector3 point) {
-  for (const Engine::Plane& plane : Engine::CalculateFrustumPlanes(camera))
+  for (const Engine::Plane& plane : camera.CalculateFrustumPlanes())
     if (plane.GetDistanceToPoint(point) < 0.0f) return false;
   return true;
 }
@@ -107,7 +106,7 @@ TEST_F(RenderTarget, FrustumPlanesHoldWhatTheCameraSees) {
       EXPECT_EQ(vp.x >= 0 && vp.x <= 1 && vp.y >= 0 && vp.y <= 1 && vp.z >= 1 && vp.z <= 100, c.inside);
     }
   }
-  const auto planes = Engine::CalculateFrustumPlanes(*camera);
+  const auto planes = camera->CalculateFrustumPlanes();
   EXPECT_NEAR(planes[4].GetDistanceToPoint({3.0f, 0.0f, -10.0f}), 2.0f, 1e-4f) << "near plane 1 ahead";
   EXPECT_NEAR(planes[5].GetDistanceToPoint({3.0f, 0.0f, -10.0f}), 97.0f, 1e-4f) << "far plane 100 ahead";
 

@@ -1,5 +1,5 @@
 #include "LobbyFixture.h"
-#include "engine/ApplicationFocus.h"
+#include "engine/World.h"
 #include "engine/core/DateTime.h"
 #include "lobby/presentation/WrappedClickEventListener.h"
 
@@ -82,15 +82,15 @@ TEST_F(LongPressTest, AFocusChangeFromTheEngineEndsTheHoldAtOnce) {
   wrapped->ClickEventListener()->onDown.Invoke();
   Frame(10);
   EXPECT_TRUE(presses.empty());
-  Engine::ApplicationFocus::SetApplicationFocused(false);
+  Engine::World::SetApplicationFocused(false);
   Frame();
   EXPECT_EQ(presses.size(), 1u) << "the running check fires on its next frame";
   wrapped->ClickEventListener()->onUp.Invoke();
   wrapped->ClickEventListener()->onClick.Invoke();
   EXPECT_TRUE(taps.empty()) << "the release after it is taken as the end of a long press";
   // Coming back resets the press time as well; a fresh short press taps.
-  Engine::ApplicationFocus::SetApplicationFocused(true);
-  EXPECT_TRUE(Engine::ApplicationFocus::IsApplicationFocused());
+  Engine::World::SetApplicationFocused(true);
+  EXPECT_TRUE(Engine::World::IsApplicationFocused());
   Hold(0.2f);
   EXPECT_EQ(taps.size(), 1u);
   EXPECT_EQ(presses.size(), 1u);

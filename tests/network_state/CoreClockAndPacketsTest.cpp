@@ -4,7 +4,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
-#include "engine/ApplicationFocus.h"
+#include "engine/World.h"
 #include "engine/device/Application.h"
 
 using namespace VantrelPuzzle::Network;
@@ -53,9 +53,9 @@ TEST_F(ClockTest, GainingFocusSendsOneUnlockedTimeRequestWhoseAnswerResetsTheClo
   AnswerTime(serverTime);
 
   // Through the engine's focus hook, as the device reports it.
-  Engine::ApplicationFocus::SetApplicationFocused(false);  // losing focus does nothing
+  Engine::World::SetApplicationFocused(false);  // losing focus does nothing
   EXPECT_EQ(Session()->PendingCount(CGPacketId::GC_UpdateServerTimeAnsPacketId), 0u);
-  Engine::ApplicationFocus::SetApplicationFocused(true);
+  Engine::World::SetApplicationFocused(true);
   EXPECT_EQ(Session()->PendingCount(CGPacketId::GC_UpdateServerTimeAnsPacketId), 1u);
   EXPECT_EQ(LockCount("PellowShare.Packet.CGPacket.GCUpdateServerTimeAnsPacket"), 0);
   ASSERT_TRUE(Pump([&] { return Session()->PendingCount() == 0; }));

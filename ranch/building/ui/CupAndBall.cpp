@@ -11,7 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/Vector3Slerp.h"
+#include "engine/core/Vector3.h"
 #include "item/ComplexItemComponent.h"
 #include "ranch/building/ui/BuildingPubUI.h"
 #include "ranch/building/ui/MiniGameSound.h"
@@ -55,7 +55,7 @@ Engine::Routine CupAndBallGameCup::MoveCupOnCurve(Engine::Vector3 target, float 
     t->SetAsLastSibling();
   while (elapsed < targetTime) {
     const float ratio = elapsed / targetTime;
-    const Engine::Vector3 p = Engine::SlerpUnclamped(start, target, ratio);
+    const Engine::Vector3 p = Engine::Vector3::SlerpUnclamped(start, target, ratio);
     t->SetPosition({p.x, target.y + std::sin(ratio * Engine::Mathf::PI) * yAmount * direction, p.z});
     elapsed += Engine::Time::deltaTime();
     co_yield nullptr;
