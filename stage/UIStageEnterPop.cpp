@@ -13,16 +13,13 @@
 #include "data/DataTable.h"
 #include "data/DefsValue.h"
 #include "data/NeighbourEnums.h"
-#include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/core/Utils.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
@@ -30,7 +27,7 @@
 #include "hero/UIHero.h"
 #include "item/StageRewardItemObject.h"
 #include "item/UIMaxStack.h"
-#include "lobby/common/VantrelUtils.h"
+#include "lobby/common/MonsterComponent.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "stage/StageListDataMgr.h"
@@ -67,31 +64,6 @@ int32_t TicketConsume() {
 
 }  // namespace
 
-void UIStageEnemyItem::SetMonsterID(int32_t monsterID) {
-  _monsterData = FindMonster(monsterID);
-  if (!_monsterData) {
-    Engine::Log::Error("stage: entry popup names monster " + std::to_string(monsterID) + " that the table lacks");
-    return;
-  }
-  if (Engine::Text* t = enemyName.Get()) t->SetText(Localization::GetLocalString(_monsterData->Name));
-  if (Engine::Text* t = enemyPower.Get())
-    t->SetText(Engine::Format::Composite("{0:#,##0}", _monsterData->RecommendedCP));
-}
-
-void UIStageEnemyItem::UpdatePowerColor(int32_t teamPower) {
-  if (!_monsterData) return;
-  const Engine::Color color =
-      Drovane::Utils::GetHexToColor(VantrelUtils::GetRelativeDifficultyColor(teamPower, _monsterData->RecommendedCP));
-  if (Engine::Text* t = enemyPower.Get()) t->color = color;
-  if (Engine::Image* i = enemyPowerIcon.Get()) i->color = color;
-}
-
-void UIStageEnemyItem::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(enemyName);
-  map.Remap(enemyPower);
-  map.Remap(enemyPowerIcon);
-}
-
 Drovane::BaseUI* UIStageEnterPop::Make(Engine::GameObject* go, const nlohmann::json&) {
   auto* ui = go->AddComponent<UIStageEnterPop>();
   Engine::Ref<UIStageEnterPop> self(ui);
@@ -100,6 +72,9 @@ Drovane::BaseUI* UIStageEnterPop::Make(Engine::GameObject* go, const nlohmann::j
   ui->enemyInfo->enemyName = Child(enemy, "enemyName")->AddComponent<Engine::Text>();
   ui->enemyInfo->enemyPower = Child(enemy, "enemyPower")->AddComponent<Engine::Text>();
   ui->enemyInfo->enemyPowerIcon = Child(enemy, "enemyPowerIcon")->AddComponent<Engine::Image>();
+  Engine::GameObject* view = Child(enemy, "enemy");
+  ui->enemyInfo->enemy = view->AddComponent<MonsterComponent>();
+  ui->enemyInfo->enemy->icon = view->AddComponent<Engine::Image>();
   ui->imgElement = Child(go, "imgElement")->AddComponent<Engine::Image>();
   ui->needStageStaminaTxt = Child(go, "needStageStaminaTxt")->AddComponent<Engine::Text>();
   auto reward = [go](const char* name) {
@@ -169,7 +144,7 @@ void UIStageEnterPop::InitData(std::shared_ptr<StageChapterSubData> stageData) {
     }
   }
   if (Hero::CharacterSetInfo* riders = characterSetInfo.Get()) riders->Init();
-  if (UIStageEnemyItem* enemy = enemyInfo.Get()) enemy->SetMonsterID(row->StageMonsterId);
+  if (UIStageEnemyItem* enemy = enemyInfo.Get()) enemy->SetMonsterID(row->StageMonsterId).Forget();
   _UpdateUIState();
   if (auto* dialogue = Story::DialogueManager::TryInstance()) dialogue->TriggerStageEnterUI(row->Id);
   _SetMonsterSkills(row->StageMonsterId);

@@ -12,6 +12,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/Sprite.h"
 #include "framework/ui/BaseUI.h"
+#include "stage/UIStageEnemyItem.h"
 
 namespace Engine {
 class Button;
@@ -20,9 +21,8 @@ class Image;
 class Text;
 }  // namespace Engine
 namespace VantrelPuzzle::Data {
-class MonsterData;
 class StageData;
-}  // namespace VantrelPuzzle::Data
+}
 namespace VantrelPuzzle::GameItem {
 class StageRewardItemObject;
 }
@@ -38,23 +38,6 @@ class StageClearConditionInfo;
 namespace VantrelPuzzle::Stage {
 
 class StageChapterSubData;
-
-// The monster panel of the entry popup: name and recommended power.
-class UIStageEnemyItem : public Engine::Component {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Stage, UIStageEnemyItem)
-  ENGINE_COMPONENT(UIStageEnemyItem)
-  Engine::Ref<Engine::Text> enemyName, enemyPower;
-  Engine::Ref<Engine::Image> enemyPowerIcon;
-  const Data::MonsterData* MonsterData() const { return _monsterData; }
-  // Null (logged) for an id the monster table lacks.
-  void SetMonsterID(int32_t monsterID);
-  void UpdatePowerColor(int32_t teamPower);
-  void RemapReferences(const Engine::CloneMap& map) override;
-
- private:
-  const Data::MonsterData* _monsterData = nullptr;
-};
 
 // The stage entry popup: the stage's monster, rewards, ticket cost and rider,
 // and the start that asks the game server for the battle.

@@ -360,7 +360,10 @@ void UIStagePage::FixedUpdate() {
   if (!list) return;
   Engine::RectTransform* root = nullptr;
   if (Engine::ScrollRect* scroll = stageMapScrollRect.Get()) root = scroll->gameObject()->rectTransform();
-  for (Engine::LoopGridViewItem* item : list->ShownItems()) {
+  // Runs every fixed step: the shown cells are looked up by index rather than copied out.
+  for (int index = 0, count = list->ItemTotalCount(); index < count; ++index) {
+    Engine::LoopGridViewItem* item = list->GetShownItemByItemIndex(index);
+    if (!item) continue;
     StageMap* map = item->gameObject()->GetComponent<StageMap>();
     if (!map || map->currentSlotList.empty()) continue;
     // A map of fewer than five slots is judged by its last.

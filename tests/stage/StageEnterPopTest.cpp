@@ -1,5 +1,6 @@
 // The stage entry popup: the rewards the stage can still give, the ticket
-// check of the start, and the charge popup when tickets are short.
+// check of the start, the charge popup when tickets are short, and the enemy
+// panel with its monster view.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +11,15 @@
 #include "battle/modes/StageConditions.h"
 #include "data/DefsValue.h"
 #include "data/EnumNames.h"
+#include "data/MonsterTable.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/ui/ButtonEx.h"
 #include "hero/CharacterSetInfo.h"
 #include "hero/UIHero.h"
 #include "item/StageRewardItemObject.h"
 #include "lobby/common/CommonToggleButton.h"
+#include "lobby/common/MonsterComponent.h"
 #include "stage/StageListDataMgr.h"
 #include "stage/UIStageEnterPop.h"
 #include "stage/search/UIChargeTicket.h"
@@ -218,6 +222,40 @@ TEST_F(StageEnterPopTest, TheMissionButtonShowsTheStagesConditionsWithTheStarsEa
   EXPECT_TRUE(info.star3->IsComplete());
   popup->OnClickSkill();
   EXPECT_EQ(Drovane::StandInLog::Count("UIStageEnterPop.OnClickSkill 1"), 1u);
+}
+
+TEST_F(StageEnterPopTest, TheEnemyPanelShowsTheStagesMonsterWithItsPictureAndClearsForAnUnknownOne) {
+  tables->monster = std::make_shared<Data::MonsterTable>();
+  tables->monster->Load(nlohmann::json::parse(R"({"datas": [
+      {"Id": 1, "Name": "Monster/Wolf", "ElementType": 1, "RecommendedCP": 12345, "Icon": "wolf"}]})"),
+                        "MonsterTable");
+  Engine::CatalogEntry e;
+  e.address = "CharacterIcon/wolf.png";
+  e.type = Engine::AssetType::Sprite;
+  Engine::AssetCatalog::Register(e);
+  VantrelPuzzle::Localization::ImportSheet("Key,ko,en\nMonster/Wolf,Wolf,Wolf\n", "StageEnterPopTest.csv");
+  tables->stage->datas[1].StageMonsterId = 99;
+  Clear(1);
+  UIStageEnterPop* popup = OpenPopup(1);
+  ASSERT_NE(popup, nullptr);
+  UIStageEnemyItem& panel = *popup->enemyInfo;
+  ASSERT_TRUE(panel.enemy);
+  for (int i = 0; i < 600 && !panel.enemy->icon->sprite; ++i) Frame();
+  ASSERT_TRUE(panel.enemy->icon->sprite);
+  EXPECT_EQ(panel.enemy->icon->sprite->name, "CharacterIcon/wolf.png");
+  EXPECT_EQ(panel.enemy->MonsterId(), 1);
+  EXPECT_EQ(panel.enemyName->text(), "Wolf");
+  EXPECT_EQ(panel.enemyPower->text(), "12,345");
+  ASSERT_NE(panel.MonsterData(), nullptr);
+
+  // Stage 2 names a monster the table lacks: no name or power of stage 1 stays shown.
+  auto task = panel.SetMonsterID(tables->stage->datas[1].StageMonsterId);
+  EXPECT_TRUE(task.IsCompleted());
+  EXPECT_EQ(panel.MonsterData(), nullptr);
+  EXPECT_EQ(panel.enemyName->text(), "");
+  EXPECT_EQ(panel.enemyPower->text(), "");
+  EXPECT_EQ(ErrorsWith("monster 99"), 1u);
+  panel.UpdatePowerColor(1);
 }
 
 }  // namespace
