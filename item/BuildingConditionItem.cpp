@@ -27,18 +27,18 @@ void BuildingConditionItem::_HidePanels() {
     Show(*panel, false);
 }
 
-void BuildingConditionItem::_ShowCondition(const Ranch::RanchConditionAmount* condition, bool localizedLevel) {
+void BuildingConditionItem::_ShowCondition(const RanchConditionAmount* condition, bool localizedLevel) {
   if (!condition) throw Engine::Error("conditionAmount");
-  if (dynamic_cast<const Ranch::RanchCharacterTypeAmount*>(condition)) {
+  if (dynamic_cast<const RanchCharacterTypeAmount*>(condition)) {
     Show(typePanel, true);
     Show(mountAmountPanel, true);
-  } else if (const auto* e = dynamic_cast<const Ranch::RanchCharacterElementAmount*>(condition)) {
+  } else if (const auto* e = dynamic_cast<const RanchCharacterElementAmount*>(condition)) {
     Show(elementPanel, true);
     if (CharacterElement* widget = element.Get()) widget->SetElement(e->ConditionElementType, 0);
-  } else if (const auto* g = dynamic_cast<const Ranch::RanchCharacterGradeAmount*>(condition)) {
+  } else if (const auto* g = dynamic_cast<const RanchCharacterGradeAmount*>(condition)) {
     Show(gradePanel, true);
     Write(gradeText, std::to_string(g->Grade));
-  } else if (const auto* l = dynamic_cast<const Ranch::RanchCharacterLevelAmount*>(condition)) {
+  } else if (const auto* l = dynamic_cast<const RanchCharacterLevelAmount*>(condition)) {
     Show(levelPanel, true);
     Write(levelText, localizedLevel ? Localization::GetLocalString("Common/UI_Level_Dot", l->ConditionLevel)
                                     : std::to_string(l->ConditionLevel));
@@ -61,14 +61,14 @@ void BuildingConditionItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(checkMark);
 }
 
-void BuildingDispatchConditionItem::SetCondition(const Ranch::RanchConditionAmount* conditionAmount) {
+void BuildingDispatchConditionItem::SetCondition(const RanchConditionAmount* conditionAmount) {
   _HidePanels();
   _ShowCondition(conditionAmount, true);
   const bool met = conditionAmount->IsComplete();
   const int32_t done = conditionAmount->CompleteAmount;
   const int32_t total = conditionAmount->TotalCompleteAmount;
   using C = GameColor::EColor;
-  if (met && dynamic_cast<const Ranch::RanchCharacterTypeAmount*>(conditionAmount))
+  if (met && dynamic_cast<const RanchCharacterTypeAmount*>(conditionAmount))
     Write(conditionAmountText, Localization::GetLocalString("Ranch/UI_Dispatch_ConditionAmountMax"));
   else if (done < total)
     Write(conditionAmountText,
@@ -78,10 +78,9 @@ void BuildingDispatchConditionItem::SetCondition(const Ranch::RanchConditionAmou
   SetActiveCheckMark(met);
 }
 
-void BuildingMerchantConditionItem::SetCondition(
-    const std::vector<const Ranch::RanchConditionAmount*>& conditionAmounts) {
+void BuildingMerchantConditionItem::SetCondition(const std::vector<const RanchConditionAmount*>& conditionAmounts) {
   _HidePanels();
-  for (const Ranch::RanchConditionAmount* condition : conditionAmounts) _ShowCondition(condition, false);
+  for (const RanchConditionAmount* condition : conditionAmounts) _ShowCondition(condition, false);
 }
 
 }  // namespace VantrelPuzzle::GameItem

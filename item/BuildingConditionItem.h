@@ -36,7 +36,7 @@ class BuildingConditionItem : public VantrelBehaviour {
   void _HidePanels();
   // Shows the condition's panels and value; none or another kind throws
   // Engine::Error. `localizedLevel`: the level text through "Common/UI_Level_Dot".
-  void _ShowCondition(const Ranch::RanchConditionAmount* condition, bool localizedLevel);
+  void _ShowCondition(const RanchConditionAmount* condition, bool localizedLevel);
 };
 
 // One dispatch condition: its panels, the met/needed count and the mark.
@@ -45,7 +45,7 @@ class BuildingDispatchConditionItem final : public BuildingConditionItem {
   ENGINE_TYPE_NAME(VantrelPuzzle::GameItem, BuildingDispatchConditionItem)
   ENGINE_COMPONENT(BuildingDispatchConditionItem)
 
-  void SetCondition(const Ranch::RanchConditionAmount* conditionAmount);
+  void SetCondition(const RanchConditionAmount* conditionAmount);
 };
 
 // A merchant's whole condition list at once, without counts; the owning
@@ -56,7 +56,7 @@ class BuildingMerchantConditionItem final : public BuildingConditionItem {
   ENGINE_COMPONENT(BuildingMerchantConditionItem)
 
   // Stops at a missing entry (Engine::Error), the earlier ones shown.
-  void SetCondition(const std::vector<const Ranch::RanchConditionAmount*>& conditionAmounts);
+  void SetCondition(const std::vector<const RanchConditionAmount*>& conditionAmounts);
 };
 
 }  // namespace VantrelPuzzle::GameItem

@@ -1,12 +1,26 @@
 #include "ranch/RanchConditionAmount.h"
 
 #include "engine/core/Error.h"
+#include "hero/CharacterListItemData.h"
 
-namespace VantrelPuzzle::Ranch {
+namespace VantrelPuzzle {
 
-bool RanchCharacterTypeAmount::Meets(const RanchConditionCharacter& character) const {
-  if (character.isRider) throw Engine::Error("ranch: a character type condition was asked about a rider");
+bool RanchCharacterTypeAmount::IsCondition(const Hero::CharacterListItemData& character) const {
+  if (character.CharacterType() != Network::C_CharacterType::Mount)
+    throw Engine::Error("characterType: out of range (a character type condition asks only about mounts)");
   return CharacterType == PellowBase::CharacterType::Mount;
 }
 
-}  // namespace VantrelPuzzle::Ranch
+bool RanchCharacterElementAmount::IsCondition(const Hero::CharacterListItemData& character) const {
+  return character.elementType() == ConditionElementType;
+}
+
+bool RanchCharacterGradeAmount::IsCondition(const Hero::CharacterListItemData& character) const {
+  return character.nowGrad() >= Grade;
+}
+
+bool RanchCharacterLevelAmount::IsCondition(const Hero::CharacterListItemData& character) const {
+  return character.level() >= ConditionLevel;
+}
+
+}  // namespace VantrelPuzzle

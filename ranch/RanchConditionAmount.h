@@ -2,72 +2,91 @@
 #include <cstdint>
 
 #include "PellowEnums.h"
+#include "lobby/RanchUICondition.h"
 
-namespace VantrelPuzzle::Ranch {
+namespace VantrelPuzzle::Hero {
+class CharacterListItemData;
+}
 
-// What a ranch condition is asked about one character: its kind, element,
-// grade and level. A rider has no mount kind to match.
-struct RanchConditionCharacter {
-  bool isRider = false;
-  PellowBase::CharacterElementType element{};
-  uint8_t grade = 0;
-  int32_t level = 0;
+namespace VantrelPuzzle {
+
+// A condition that counts: how many have been found against how many are
+// needed.
+class IRanchAmountCondition : public virtual Lobby::IRanchCondition {
+ public:
+  virtual int32_t GetCompleteAmount() const = 0;
+  virtual void SetCompleteAmount(int32_t value) = 0;
+  virtual int32_t GetTotalCompleteAmount() const = 0;
+  virtual void SetTotalCompleteAmount(int32_t value) = 0;
 };
 
-// A counted ranch condition: each character that meets it adds one, and it
-// is complete once the count reaches the total asked for. One kind per class.
-class RanchConditionAmount {
+// A counted character condition of a station mission: each character that
+// meets it adds one (the count is not capped), and it is complete once the
+// count reaches the total needed. One kind per class.
+class RanchConditionAmount : public IRanchAmountCondition {
  public:
-  virtual ~RanchConditionAmount() = default;
-
   int32_t CompleteAmount = 0;
   int32_t TotalCompleteAmount = 0;
 
-  void CheckCondition(const RanchConditionCharacter& character) {
-    if (Meets(character)) ++CompleteAmount;
+  int32_t GetCompleteAmount() const override { return CompleteAmount; }
+  void SetCompleteAmount(int32_t value) override { CompleteAmount = value; }
+  int32_t GetTotalCompleteAmount() const override { return TotalCompleteAmount; }
+  void SetTotalCompleteAmount(int32_t value) override { TotalCompleteAmount = value; }
+  bool IsComplete() const override { return CompleteAmount >= TotalCompleteAmount; }
+
+  void ResetConditionAmount() { CompleteAmount = 0; }
+  void CheckCondition(const Hero::CharacterListItemData& character) {
+    if (IsCondition(character)) ++CompleteAmount;
   }
-  bool IsComplete() const { return CompleteAmount >= TotalCompleteAmount; }
+  virtual bool IsCondition(const Hero::CharacterListItemData& character) const = 0;
 
  protected:
-  virtual bool Meets(const RanchConditionCharacter& character) const = 0;
+  RanchConditionAmount() = default;
+  explicit RanchConditionAmount(int32_t needed) : TotalCompleteAmount(needed) {}
 };
 
-// Every mount meets a condition asking for Mount; a rider cannot be asked
-// (Engine::Error).
+// Only mounts can be asked about: any other character throws Engine::Error
+// (out of range). A mount counts when the key is Mount.
 class RanchCharacterTypeAmount final : public RanchConditionAmount {
  public:
   PellowBase::CharacterType CharacterType = PellowBase::CharacterType::None;
 
- protected:
-  bool Meets(const RanchConditionCharacter& character) const override;
+  RanchCharacterTypeAmount() = default;
+  RanchCharacterTypeAmount(PellowBase::CharacterType key, int32_t needed)
+      : RanchConditionAmount(needed), CharacterType(key) {}
+  bool IsCondition(const Hero::CharacterListItemData& character) const override;
 };
 
+// The element must equal the key: a key of Fire does not count an ALL
+// character.
 class RanchCharacterElementAmount final : public RanchConditionAmount {
  public:
   PellowBase::CharacterElementType ConditionElementType{};
 
- protected:
-  bool Meets(const RanchConditionCharacter& character) const override {
-    return character.element == ConditionElementType;
-  }
+  RanchCharacterElementAmount() = default;
+  RanchCharacterElementAmount(PellowBase::CharacterElementType key, int32_t needed)
+      : RanchConditionAmount(needed), ConditionElementType(key) {}
+  bool IsCondition(const Hero::CharacterListItemData& character) const override;
 };
 
-// Met by a grade at least the one asked for.
+// Met by a current grade at least the key.
 class RanchCharacterGradeAmount final : public RanchConditionAmount {
  public:
   uint8_t Grade = 0;
 
- protected:
-  bool Meets(const RanchConditionCharacter& character) const override { return character.grade >= Grade; }
+  RanchCharacterGradeAmount() = default;
+  RanchCharacterGradeAmount(uint8_t key, int32_t needed) : RanchConditionAmount(needed), Grade(key) {}
+  bool IsCondition(const Hero::CharacterListItemData& character) const override;
 };
 
-// Met by a level at least the one asked for.
+// Met by a level at least the key.
 class RanchCharacterLevelAmount final : public RanchConditionAmount {
  public:
   int32_t ConditionLevel = 0;
 
- protected:
-  bool Meets(const RanchConditionCharacter& character) const override { return character.level >= ConditionLevel; }
+  RanchCharacterLevelAmount() = default;
+  RanchCharacterLevelAmount(int32_t key, int32_t needed) : RanchConditionAmount(needed), ConditionLevel(key) {}
+  bool IsCondition(const Hero::CharacterListItemData& character) const override;
 };
 
-}  // namespace VantrelPuzzle::Ranch
+}  // namespace VantrelPuzzle

@@ -432,6 +432,7 @@ void BuildingHud::OnClickButtonWithType(EBuildingHudButton clickedButton) {
       OpenLocked<BuildingGymUI>(BuildingGymUI::InputLockKey, [id](BuildingGymUI* window) {
         window->Init(id);
         window->OnUpdateUI();
+        if (auto* dialogue = Dialogue::DialogueManager::TryInstance()) dialogue->Trigger("열림_훈련소_팝업");
       });
       return;
     case Btn::Btn_ShowHud: {

@@ -10,49 +10,93 @@
 #include "engine/World.h"
 #include "engine/core/Error.h"
 #include "engine/ui/Text.h"
+#include "hero/CharacterListItemData.h"
 #include "item/BuildingConditionItem.h"
 #include "ranch/RanchConditionAmount.h"
 
-using namespace VantrelPuzzle::Ranch;
+using namespace VantrelPuzzle;
 using Element = PellowBase::CharacterElementType;
+using VantrelPuzzle::Network::C_CharacterType;
 
 namespace {
 
-RanchConditionCharacter Mount(Element element, uint8_t grade, int32_t level) { return {false, element, grade, level}; }
+// A character as the counters read it: kind, element, grade and level.
+class Character final : public Hero::CharacterListItemData {
+ public:
+  Character(C_CharacterType type, Element element, int32_t grade, int32_t level)
+      : type_(type), element_(element), grade_(grade), level_(level) {}
+  int64_t uid() const override { return 0; }
+  int32_t tabelId() const override { return 0; }
+  int32_t level() const override { return level_; }
+  void setLevel(int32_t value) override { level_ = value; }
+  int32_t skillLevel() const override { return 0; }
+  void setSkillLevel(int32_t) override {}
+  int32_t nowGrad() const override { return grade_; }
+  void setNowGrad(int32_t value) override { grade_ = value; }
+  int32_t birthGrad() const override { return 0; }
+  C_CharacterType CharacterType() const override { return type_; }
+  Element elementType() const override { return element_; }
+  Hero::C_RiderType riderType() const override { return Hero::C_RiderType::None; }
+  PellowBase::RankType rankType() const override { return {}; }
+  int32_t mainOptionTableId() const override { return 0; }
+  int32_t MainOrder() const override { return 0; }
+  int32_t SubOrder() const override { return 0; }
 
-TEST(RanchConditionAmount, EachKindCountsTheCharactersThatMeetItUntilComplete) {
-  RanchCharacterElementAmount element;
-  element.ConditionElementType = Element::Fire;
-  element.TotalCompleteAmount = 2;
-  RanchCharacterGradeAmount grade;
-  grade.Grade = 3;
-  grade.TotalCompleteAmount = 3;
-  RanchCharacterLevelAmount level;
-  level.ConditionLevel = 20;
-  level.TotalCompleteAmount = 1;
-  RanchCharacterTypeAmount type;
-  type.CharacterType = PellowBase::CharacterType::Mount;
-  type.TotalCompleteAmount = 2;
-  const std::vector<RanchConditionCharacter> mounts = {Mount(Element::Fire, 3, 20), Mount(Element::Ice, 4, 19),
-                                                       Mount(Element::Fire, 2, 1)};
+ private:
+  C_CharacterType type_;
+  Element element_;
+  int32_t grade_;
+  int32_t level_;
+};
+
+Character Mount(Element element, int32_t grade, int32_t level) {
+  return {C_CharacterType::Mount, element, grade, level};
+}
+
+TEST(RanchConditionAmount, EachKindCountsTheCharactersThatMeetItWithoutACap) {
+  RanchCharacterElementAmount element(Element::Fire, 2);
+  RanchCharacterGradeAmount grade(3, 3);
+  RanchCharacterLevelAmount level(20, 1);
+  RanchCharacterTypeAmount type(PellowBase::CharacterType::Mount, 2);
+  RanchCharacterElementAmount all(Element::ALL, 1);
+  const std::vector<Character> mounts = {Mount(Element::Fire, 3, 20), Mount(Element::Ice, 4, 19),
+                                         Mount(Element::Fire, 2, 1), Mount(Element::ALL, 1, 1)};
+  std::vector<RanchConditionAmount*> counters{&element, &grade, &level, &type, &all};
   for (const auto& m : mounts)
-    for (RanchConditionAmount* c : std::vector<RanchConditionAmount*>{&element, &grade, &level, &type})
-      c->CheckCondition(m);
-  EXPECT_EQ(element.CompleteAmount, 2);
-  EXPECT_TRUE(element.IsComplete());
-  EXPECT_EQ(grade.CompleteAmount, 2);  // grade 3 and 4, not 2
-  EXPECT_FALSE(grade.IsComplete());
-  EXPECT_EQ(level.CompleteAmount, 1);
-  EXPECT_TRUE(level.IsComplete());
-  EXPECT_EQ(type.CompleteAmount, 3);
-  EXPECT_TRUE(type.IsComplete());
+    for (RanchConditionAmount* c : counters) c->CheckCondition(m);
+  struct Case {
+    const RanchConditionAmount* counter;
+    int32_t counted;
+    bool complete;
+    const char* why;
+  };
+  const Case cases[] = {
+      {&element, 2, true, "Fire counts Fire only, not ALL"},
+      {&grade, 2, false, "grade 3 and 4, not 2 or 1"},
+      {&level, 1, true, "level 20 and up"},
+      {&type, 4, true, "every mount, past the two needed"},
+      {&all, 1, true, "ALL counts only ALL"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.counter->CompleteAmount, c.counted) << c.why;
+    EXPECT_EQ(c.counter->IsComplete(), c.complete) << c.why;
+  }
+
+  type.ResetConditionAmount();
+  EXPECT_EQ(type.GetCompleteAmount(), 0);
+  EXPECT_FALSE(type.IsComplete());
+  const IRanchAmountCondition& asked = type;
+  EXPECT_EQ(asked.GetTotalCompleteAmount(), 2);
+  RanchCharacterLevelAmount none(99, 0);
+  EXPECT_TRUE(none.IsComplete()) << "needing none is complete before any character";
+  RanchCharacterTypeAmount noKind(PellowBase::CharacterType::None, 1);
+  noKind.CheckCondition(Mount(Element::Fire, 1, 1));
+  EXPECT_EQ(noKind.CompleteAmount, 0) << "a mount counts only against the Mount key";
 }
 
 TEST(RanchConditionAmount, AMountKindAskedAboutARiderIsAFailure) {
-  RanchCharacterTypeAmount type;
-  type.CharacterType = PellowBase::CharacterType::Mount;
-  RanchConditionCharacter rider;
-  rider.isRider = true;
+  RanchCharacterTypeAmount type(PellowBase::CharacterType::Mount, 1);
+  const Character rider(C_CharacterType::Rider, Element::Fire, 1, 1);
   EXPECT_THROW(type.CheckCondition(rider), Engine::Error);
   EXPECT_EQ(type.CompleteAmount, 0);
 }

@@ -1,6 +1,7 @@
 // The building character selector over a recording subclass: nothing sorts
 // before its init, riders by default, a tab change scrolls back and redraws,
-// and a second init replaces the model.
+// and a second init replaces the model. The station's mount grid: its size by
+// filter and mount count, its cells handed out, its look-up by uid.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,11 +9,13 @@
 #include "data/DataFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/core/Error.h"
 #include "engine/ui/LoopGridView.h"
 #include "hero/CharacterListItemDataMgr.h"
 #include "hero/FilterGroupItem.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/ui/BuildingCharacterSelectorComponent.h"
+#include "ranch/building/ui/BuildingStationCharacterSelectorComponent.h"
 
 using namespace VantrelPuzzle::Ranch::Building::UI;
 using VantrelPuzzle::Hero::FilterGroupItem;
@@ -46,21 +49,34 @@ class CharacterSelectorTest : public DataTest {
     selector = go->AddComponent<RecordingSelector>();
     filter = go->AddComponent<FilterGroupItem>();
     selector->filterItem = filter;
-    Engine::GameObject* list = Engine::GameObject::CreateUI("grid");
-    list->transform()->SetParent(go->transform(), false);
-    auto* grid = list->AddComponent<Engine::LoopGridView>();
-    grid->ColumnCount = 2;
-    Engine::GameObject* cell = Engine::GameObject::CreateUI("cell");
-    cell->transform()->SetParent(list->transform(), false);
-    cell->SetActive(false);
-    grid->ItemPrefabList.emplace_back(cell);
-    Engine::GameObject* content = Engine::GameObject::CreateUI("content");
-    content->transform()->SetParent(list->transform(), false);
-    grid->content = content->rectTransform();
+    grid = MakeGrid(go);
     selector->chrListView = grid;
     selector->characterListItemName = "cell";
   }
 
+  Engine::LoopGridView* MakeGrid(Engine::GameObject* go) {
+    Engine::GameObject* list = Engine::GameObject::CreateUI("grid");
+    list->transform()->SetParent(go->transform(), false);
+    auto* view = list->AddComponent<Engine::LoopGridView>();
+    view->ColumnCount = columns;
+    Engine::GameObject* cell = Engine::GameObject::CreateUI("cell");
+    cell->transform()->SetParent(list->transform(), false);
+    cell->SetActive(false);
+    view->ItemPrefabList.emplace_back(cell);
+    Engine::GameObject* content = Engine::GameObject::CreateUI("content");
+    content->transform()->SetParent(list->transform(), false);
+    view->content = content->rectTransform();
+    return view;
+  }
+
+  static std::vector<PellowBase::MountData> Mounts(int count) {
+    std::vector<PellowBase::MountData> mounts(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) mounts[static_cast<size_t>(i)].Id = 100 + i;
+    return mounts;
+  }
+
+  int columns = 2;
+  Engine::LoopGridView* grid = nullptr;
   RecordingSelector* selector = nullptr;
   FilterGroupItem* filter = nullptr;
 };
@@ -89,4 +105,52 @@ TEST_F(CharacterSelectorTest, SortsOnlyAfterInitListsRidersAndReplacesItsModel) 
   Frame();
   EXPECT_NE(selector->Model(), nullptr);
   EXPECT_TRUE(selector->IsInit());
+}
+
+TEST_F(CharacterSelectorTest, TheStationGridSizesByFilterAndMountCountAndHandsOutItsCells) {
+  using VantrelPuzzle::Network::C_CharacterType;
+  Engine::GameObject* go = Engine::GameObject::CreateUI("station");
+  auto* station = go->AddComponent<BuildingStationCharacterSelectorComponent>();
+  station->filterItem = go->AddComponent<FilterGroupItem>();
+  Engine::LoopGridView* stationGrid = MakeGrid(go);
+  stationGrid->ColumnCount = 5;
+  station->chrListView = stationGrid;
+  station->characterListItemName = "cell";
+
+  struct Case {
+    C_CharacterType filter;
+    int mounts;
+    int cells;
+  };
+  for (const Case& c :
+       {Case{C_CharacterType::None, 40, 25}, Case{C_CharacterType::Mount, 0, 25}, Case{C_CharacterType::Mount, 24, 25},
+        Case{C_CharacterType::Mount, 26, 30}, Case{C_CharacterType::Mount, 30, 30}}) {
+    station->Init(c.filter, Mounts(c.mounts), nullptr);
+    EXPECT_EQ(station->GetCurrentListItemCount(), c.cells) << c.mounts << " mounts";
+    EXPECT_EQ(stationGrid->ItemTotalCount(), c.cells) << c.mounts << " mounts";
+  }
+  station->CharacterFilter = C_CharacterType::Rider;
+  EXPECT_THROW(station->GetCurrentListItemCount(), Engine::Error) << "the station lists no riders";
+
+  std::vector<int64_t> bound;
+  station->Init(C_CharacterType::Mount, Mounts(3),
+                [&bound](Engine::LoopGridViewItem* cell, VantrelPuzzle::Hero::CharacterListItemData* data) {
+                  EXPECT_NE(cell, nullptr);
+                  bound.push_back(data ? data->uid() : -1);
+                });
+  Frame();
+  ASSERT_FALSE(bound.empty());
+  EXPECT_EQ(bound.front(), 100);
+  ASSERT_NE(station->GetItemData(102), nullptr);
+  EXPECT_EQ(station->GetItemData(102)->uid(), 102);
+  EXPECT_EQ(station->GetItemData(7), nullptr);
+
+  bound.clear();
+  station->ChangeFilter(C_CharacterType::None);
+  Frame();
+  EXPECT_EQ(stationGrid->ItemTotalCount(), 25);
+  EXPECT_FALSE(bound.empty()) << "a filter change redraws the shown cells";
+  bound.clear();
+  station->UpdateUI();
+  EXPECT_FALSE(bound.empty());
 }

@@ -1,6 +1,7 @@
 // The forge window on catalog-free layouts: its slots and next-slot marker,
 // the craft bar under time reductions, the recipe grid and the recipe
-// window's states.
+// window's states; the first cell's tutorial touch and a cell's long press
+// through the window manager.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,15 +12,25 @@
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "framework/scene/WindowTemplates.h"
 #include "framework/ui/DisableStateButton.h"
+#include "framework/ui/UICanvasTemplate.h"
+#include "framework/ui/UIManager.h"
+#include "item/ItemInfoUI.h"
 #include "lobby/common/UIToastMessage.h"
 #include "lobby/presentation/UITimeCounterComponent.h"
+#include "lobby/presentation/WrappedClickEventListener.h"
 #include "network/state/ServerDataContainer.h"
+#include "ranch/building/RanchBuildingTemplates.h"
 #include "ranch/building/ui/BuildingForgeUI.h"
 #include "ranch/world/BuildingManager.h"
+#include "root/GameSceneSetup.h"
+#include "story/trigger/TriggerTouchButton.h"
 
 using namespace VantrelPuzzle::Ranch::Building::UI;
 using nlohmann::json;
@@ -196,6 +207,7 @@ TEST_F(ForgeScreenTest, TheRecipeWindowSaysWhyItCannotCraft) {
     BuildingForgeRecipeUI* window = RecipeWindow(1, c.locked);
     EXPECT_EQ(window->State(), c.state) << c.gold << "/" << c.material << "/" << c.crafts;
     EXPECT_EQ(!window->craftButton->Disabled(), c.enabled);
+    EXPECT_EQ(window->triggerBtn_craftStart->gameObject()->activeSelf(), c.enabled) << "the craft-start touch";
     if (!c.enabled) window->ClickCraftDisable();
     EXPECT_EQ(toasts, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
     EXPECT_EQ(Shown<BuildingForgeMaterialListItem>(window->materialList.Get()).size(), 1u);
@@ -208,4 +220,49 @@ TEST_F(ForgeScreenTest, AMissingSlotCountGivesNoSlotsAndEveryRecipeWantsOne) {
   EXPECT_EQ(BuildingForgeRecipeUI::SlotCount(), 0);
   EXPECT_TRUE(Shown<BuildingForgeCraftListItem>(Forge()->craftingList.Get()).empty());
   EXPECT_EQ(RecipeWindow(1, false)->State(), BuildingForgeRecipeUI::CraftState::NotEnoughSlot);
+}
+
+TEST_F(ForgeScreenTest, TheFirstCellCarriesTheTutorialTouchAndALongPressShowsTheResultItem) {
+  Load(true);
+  Own(100, 5);
+  Drovane::GameSceneSetup::RegisterAll();
+  RanchBuildingTemplates::RegisterKinds();
+  VantrelPuzzle::GameItem::ItemInfoUI::Register();
+  for (const char* name : {"BuildingForgeRecipeUI", "ItemInfoUI"}) {
+    Engine::CatalogEntry e;
+    e.address = name;
+    e.type = Engine::AssetType::Template;
+    e.kind = Drovane::WindowTemplates::Kind;
+    e.params = json{{"class", name}};
+    Engine::AssetCatalog::Register(e);
+  }
+  Drovane::UICanvasTemplate::Build({});
+  Drovane::UIManager* manager = Drovane::UIManager::Instance();
+
+  BuildingForgeUI* forge = Forge();
+  auto cells = Shown<BuildingForgeRecipeListItem>(forge->recipeList.Get());
+  ASSERT_FALSE(cells.empty());
+  VantrelPuzzle::Trigger::TriggerTouchButton* touch = forge->trigger1Slot.Get();
+  ASSERT_NE(touch, nullptr);
+  EXPECT_TRUE(touch->gameObject()->activeSelf());
+  EXPECT_EQ(touch->transform()->parent(), cells[0]->transform()) << "it sits on the first cell";
+  touch->OnClick();
+  Frame(6);
+  auto* recipe = manager->GetUI<BuildingForgeRecipeUI>();
+  ASSERT_NE(recipe, nullptr) << "the touch opens the first recipe as a tap would";
+  EXPECT_EQ(recipe->State(), BuildingForgeRecipeUI::CraftState::Enough);
+  EXPECT_TRUE(recipe->triggerBtn_craftStart->gameObject()->activeSelf());
+  recipe->Close();
+  Frame(6);
+
+  // Held for a second and more: the result item's information, not the recipe.
+  VantrelPuzzle::WrappedClickEventListener* listener = cells[0]->wrappedClick.Get();
+  ASSERT_NE(listener, nullptr);
+  listener->ClickEventListener()->onDown.Invoke();
+  Frame(80);
+  listener->ClickEventListener()->onUp.Invoke();
+  listener->ClickEventListener()->onClick.Invoke();
+  Frame(6);
+  EXPECT_NE(manager->GetUI<VantrelPuzzle::GameItem::ItemInfoUI>(), nullptr);
+  EXPECT_EQ(manager->GetUI<BuildingForgeRecipeUI>(), nullptr) << "the release after a long press opens no recipe";
 }

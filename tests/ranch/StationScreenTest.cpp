@@ -1,6 +1,6 @@
-// The station window on catalog-free layouts: the looks of its slots, the
-// daily limit closing idle slots, the reset timer's one request, and the
-// merchant trade's confirm button.
+// The station window on catalog-free layouts: the looks of its slots and
+// their required-character lists, the daily limit closing idle slots, the
+// reset timer's one request, and the merchant trade's confirm button.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,12 +16,15 @@
 #include "engine/core/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopGridView.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/DisableStateButton.h"
 #include "lobby/common/AssetPanelUI.h"
 #include "lobby/common/UIToastMessage.h"
+#include "lobby/presentation/BuildingStationMissionItemAssignSlot.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/ui/BuildingStationUI.h"
 #include "ranch/world/BuildingManager.h"
+#include "story/trigger/TriggerTouchButton.h"
 
 using namespace VantrelPuzzle::Ranch::Building::UI;
 using nlohmann::json;
@@ -71,7 +74,22 @@ class StationScreenTest : public DataTest {
                                   {"MerchantRequestItem_array", {1001, 5001}},
                                   {"MerchantRequestItemCount_array", {500, 3}},
                                   {"RewardItemID", 3001},
-                                  {"RewardItemCount", 20}}});
+                                  {"RewardItemCount", 20}},
+                                 // Three mounts, behind an element condition; then one naming no kind.
+                                 {{"Id", 3},
+                                  {"MissionType", 3},
+                                  {"MissionGrade", 2},
+                                  {"MerchantRequestCharacterCondition_array", {2, 1}},
+                                  {"MerchantRequestCharacterValue_array", {4, 1}},
+                                  {"MerchantRequestCharacterCount", 3},
+                                  {"RewardItemID", 3001},
+                                  {"RewardItemCount", 5}},
+                                 {{"Id", 4},
+                                  {"MissionType", 3},
+                                  {"MissionGrade", 1},
+                                  {"MerchantRequestCharacterCondition_array", {3}},
+                                  {"MerchantRequestCharacterValue_array", {2}},
+                                  {"MerchantRequestCharacterCount", 1}}});
     json config = {
         {"StationBaseMissionSlotCount", 3}, {"StationMaxMissionDailyCount", 5}, {"StationMissionRefreshCost", 50}};
     json items = json::array({{{"Id", 1001}, {"Type", 1}},
@@ -258,4 +276,42 @@ TEST_F(StationScreenTest, AReductionAnswerMovesItsSlotAndIgnoresASlotWithoutAMis
   EXPECT_EQ(mirror->StationMissionSlotData[0]->EndTime, now.AddSeconds(600));
   EXPECT_EQ(mirror->StationMissionSlotData[0]->OriginEndTime, now.AddSeconds(1800));
   EXPECT_EQ(toasts, std::vector<std::string>{"Ranch/TimeReduceCompleted"});
+}
+
+TEST_F(StationScreenTest, RequiredCharactersFillTheirListsAndTheCharacterViewsOnlyLog) {
+  auto requireRows = [](Engine::LoopGridView* list) {
+    std::vector<std::pair<int32_t, std::string>> out;
+    for (auto* item : list->ShownItems())
+      if (auto* slot = item->gameObject()->GetComponent<VantrelPuzzle::BuildingStationMissionItemAssignSlot>())
+        out.emplace_back(slot->index(), slot->requireCountText->text());
+    return out;
+  };
+  Slot(0, 1, false, false, 0);
+  Slot(1, 3, false, false, 0);
+  Slot(2, 4, false, false, 0);
+  auto slots = Slots(Station());
+  ASSERT_NE(slots[0], nullptr);
+  ASSERT_NE(slots[1], nullptr);
+  EXPECT_EQ(requireRows(slots[0]->dispatchCharRequireList.Get()),
+            (std::vector<std::pair<int32_t, std::string>>{{0, "2"}}))
+      << "two riders";
+  EXPECT_FALSE(Shown(slots[0]->merchantCharRequirePanel.Get()));
+
+  BuildingStationMissionItem* merchant = slots[1];
+  EXPECT_EQ(merchant->State(), Look::IdleCharacterMerchant);
+  EXPECT_TRUE(Shown(merchant->merchantCharRequirePanel.Get()));
+  EXPECT_FALSE(Shown(merchant->dispatchRequirePanel.Get()));
+  EXPECT_EQ(merchant->MerchantRequirements(), (std::vector<std::pair<bool, uint8_t>>{{false, 3}}))
+      << "the kind condition's value, not the first condition's";
+  EXPECT_EQ(requireRows(merchant->merchantCharRequireList.Get()),
+            (std::vector<std::pair<int32_t, std::string>>{{0, "3"}}));
+  bool refused = false;
+  for (const std::string& line : errors) refused = refused || line.find("station slot 2") != std::string::npos;
+  EXPECT_TRUE(refused) << "a merchant naming no character kind is refused and logged, not thrown";
+
+  // Neither character view has a screen: each writes its line and sends nothing.
+  errors.clear();
+  slots[0]->OnClickDispatchMissionView();
+  merchant->OnClickMerchantTradeView();
+  EXPECT_EQ(errors, (std::vector<std::string>(2, BuildingStationMissionItem::DispatchLogLine)));
 }

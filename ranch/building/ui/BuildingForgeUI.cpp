@@ -14,6 +14,7 @@
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -24,18 +25,22 @@
 #include "framework/ui/GameObjectSelector.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
+#include "item/BaseItemComponent.h"
 #include "item/ComplexItemComponent.h"
+#include "item/ItemViewType.h"
 #include "item/RewardUI.h"
 #include "lobby/common/AssetPanelUI.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
 #include "lobby/presentation/UITimeCounterComponent.h"
+#include "lobby/presentation/WrappedClickEventListener.h"
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/world/BuildingManager.h"
 #include "story/DialogueManager.h"
+#include "story/trigger/TriggerTouchButton.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 
@@ -227,7 +232,9 @@ BuildingForgeRecipeListItem* BuildingForgeRecipeListItem::Build(Engine::GameObje
   cell->itemComponent = Child(go, "itemComponent")->AddComponent<GameItem::ComplexItemComponent>();
   cell->locked = Child(go, "locked");
   cell->unlockLevel = Child(cell->locked.Get(), "unlockLevel")->AddComponent<Engine::Text>();
-  go->AddComponent<Engine::Button>();
+  cell->wrappedClick = go->AddComponent<WrappedClickEventListener>();
+  // Not a ray-cast target: a finger reaches the cell's listener, never this button.
+  Child(go, ClickForceName)->AddComponent<Engine::Button>();
   return cell;
 }
 
@@ -248,6 +255,16 @@ void BuildingForgeRecipeListItem::SetRecipe(const ForgeRecipeData& forgeRecipe) 
   if (Drovane::GameObjectSelector* s = slotState.Get()) s->Select(1);
   if (GameItem::ComplexItemComponent* view = itemComponent.Get(); view && _recipeData)
     view->SetItem(_recipeData->CraftResultItemID, -1);
+  if (WrappedClickEventListener* listener = wrappedClick.Get()) {
+    Engine::Ref<BuildingForgeRecipeListItem> self(this);
+    listener->SetEventListener(
+        [self](Engine::GameObject*) {
+          if (BuildingForgeRecipeListItem* me = self.Get()) me->OnClickForce();
+        },
+        [self](Engine::GameObject*) {
+          if (BuildingForgeRecipeListItem* me = self.Get()) me->OnLongPress();
+        });
+  }
 }
 
 void BuildingForgeRecipeListItem::SetEmpty() {
@@ -265,8 +282,16 @@ void BuildingForgeRecipeListItem::OnClickForce() {
         [recipe, isLocked](BuildingForgeRecipeUI* window) { window->SetRecipe(recipe, isLocked); });
 }
 
+void BuildingForgeRecipeListItem::OnLongPress() {
+  if (_recipeData)
+    GameItem::BaseItemComponent::OpenItemInfo(
+        GameItem::BaseItemComponent::FindItem(_recipeData->CraftResultItemID, "a forge recipe"), -1,
+        GameItem::ItemViewType::Reward);
+}
+
 void BuildingForgeRecipeListItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(slotState);
+  map.Remap(wrappedClick);
   map.Remap(itemComponent);
   map.Remap(locked);
   map.Remap(unlockLevel);
@@ -281,6 +306,7 @@ BuildingForgeMaterialListItem* BuildingForgeMaterialListItem::Build(Engine::Game
   panel->assetCostAmount = Child(asset, "assetCostAmount")->AddComponent<Engine::Text>();
   row->assetPanel = panel;
   row->enoughObject = Child(go, "enoughObject");
+  go->AddComponent<Engine::Button>();
   return row;
 }
 
@@ -289,6 +315,11 @@ void BuildingForgeMaterialListItem::SetMaterial(int32_t itemId, int64_t count) {
   _itemNeedCount = count;
   if (AssetPanelUI* panel = assetPanel.Get()) panel->SetAsset(itemId, count);
   if (Engine::GameObject* go = enoughObject.Get()) go->SetActive(Owned(itemId) >= count);
+}
+
+void BuildingForgeMaterialListItem::ClickItem() {
+  GameItem::BaseItemComponent::OpenItemInfo(GameItem::BaseItemComponent::FindItem(_itemId, "a forge material"),
+                                            _itemNeedCount, GameItem::ItemViewType::Requirement);
 }
 
 void BuildingForgeMaterialListItem::RemapReferences(const Engine::CloneMap& map) {
@@ -322,10 +353,25 @@ Drovane::BaseUI* BuildingForgeRecipeUI::Make(Engine::GameObject* go, const nlohm
     if (BuildingForgeRecipeUI* w = self.Get()) w->ClickCraftDisable();
   });
   ui->craftButton = button;
+  Engine::GameObject* craftStart = Child(button->gameObject(), "triggerBtn_craftStart");
+  craftStart->SetActive(false);
+  ui->triggerBtn_craftStart = craftStart->AddComponent<Trigger::TriggerTouchButton>();
+  ui->triggerBtn_craftStart->triggerEventId = Trigger::TriggerEventId::터치_대장간_제작_제작시작;
   Drovane::ButtonBinding::Bind(Child(go, "closeButton")->AddComponent<Engine::Button>(), "Close", [self] {
     if (BuildingForgeRecipeUI* w = self.Get()) w->Close();
   });
   return ui;
+}
+
+void BuildingForgeRecipeUI::RemapReferences(const Engine::CloneMap& map) {
+  RanchUI::RemapReferences(map);
+  map.Remap(title);
+  map.Remap(craftItem);
+  map.Remap(materialList);
+  map.Remap(craftTime);
+  map.Remap(goldCost);
+  map.Remap(craftButton);
+  map.Remap(triggerBtn_craftStart);
 }
 
 int32_t BuildingForgeRecipeUI::SlotCount() {
@@ -367,15 +413,24 @@ void BuildingForgeRecipeUI::SetRecipe(const Data::BuildingCraftRecipeData* recip
     _craftState = CraftState::NotEnoughSlot;
   else
     _craftState = CraftState::Enough;
-  if (Drovane::DisableStateButton* button = craftButton.Get())
-    button->SetDisableState(_craftState != CraftState::Enough || isLocked);
+  const bool enabled = _craftState == CraftState::Enough && !isLocked;
+  if (Drovane::DisableStateButton* button = craftButton.Get()) button->SetDisableState(!enabled);
+  if (Trigger::TriggerTouchButton* trigger = triggerBtn_craftStart.Get()) trigger->gameObject()->SetActive(enabled);
 }
 
 Engine::LoopGridViewItem* BuildingForgeRecipeUI::_OnMaterial(Engine::LoopGridView* list, int index) {
   if (!_recipeData || index < 0 || static_cast<size_t>(index) >= _materialCount) return nullptr;
   Engine::LoopGridViewItem* item = list->NewListViewItem(MaterialTemplate);
   if (!item) return nullptr;
-  if (auto* row = item->gameObject()->GetComponent<BuildingForgeMaterialListItem>())
+  auto* row = item->gameObject()->GetComponent<BuildingForgeMaterialListItem>();
+  if (row && !item->IsInitHandlerCalled) {
+    item->IsInitHandlerCalled = true;
+    Engine::Ref<BuildingForgeMaterialListItem> ref(row);
+    Drovane::ButtonBinding::Bind(item->gameObject()->GetComponent<Engine::Button>(), "ClickItem", [ref] {
+      if (BuildingForgeMaterialListItem* r = ref.Get()) r->ClickItem();
+    });
+  }
+  if (row)
     row->SetMaterial(_recipeData->CraftMaterialItemID_array[static_cast<size_t>(index)],
                      _recipeData->CraftMaterialItemCount_array[static_cast<size_t>(index)]);
   return item;
@@ -422,10 +477,21 @@ Drovane::BaseUI* BuildingForgeUI::Make(Engine::GameObject* go, const nlohmann::j
   Engine::Ref<BuildingForgeUI> self(ui);
   ui->craftingList = BuildList<BuildingForgeCraftListItem>(go, "craftingList", CraftTemplate, 1);
   ui->recipeList = BuildList<BuildingForgeRecipeListItem>(go, "recipeList", RecipeTemplate, 4);
+  Engine::GameObject* slot = Child(go, "trigger1Slot");
+  slot->SetActive(false);
+  ui->trigger1Slot = slot->AddComponent<Trigger::TriggerTouchButton>();
+  ui->trigger1Slot->triggerEventId = Trigger::TriggerEventId::터치_대장간_팝업_1슬롯;
   Drovane::ButtonBinding::Bind(Child(go, "closeButton")->AddComponent<Engine::Button>(), "Close", [self] {
     if (BuildingForgeUI* w = self.Get()) w->Close();
   });
   return ui;
+}
+
+void BuildingForgeUI::RemapReferences(const Engine::CloneMap& map) {
+  RanchUI::RemapReferences(map);
+  map.Remap(craftingList);
+  map.Remap(recipeList);
+  map.Remap(trigger1Slot);
 }
 
 Engine::DateTime BuildingForgeUI::BarStart(const PellowBase::CraftData& craft) {
@@ -515,17 +581,34 @@ Engine::LoopGridViewItem* BuildingForgeUI::_OnRecipeListItem(Engine::LoopGridVie
   item->transform()->SetAsLastSibling();
   auto* cell = item->gameObject()->GetComponent<BuildingForgeRecipeListItem>();
   if (!cell) return item;
+  Engine::Ref<BuildingForgeRecipeListItem> ref(cell);
   if (!item->IsInitHandlerCalled) {
     item->IsInitHandlerCalled = true;
-    Engine::Ref<BuildingForgeRecipeListItem> ref(cell);
-    Drovane::ButtonBinding::Bind(item->gameObject()->GetComponent<Engine::Button>(), "OnClickForce", [ref] {
-      if (BuildingForgeRecipeListItem* c = ref.Get()) c->OnClickForce();
-    });
+    Engine::Transform* force = item->transform()->Find(BuildingForgeRecipeListItem::ClickForceName);
+    Drovane::ButtonBinding::Bind(force ? force->gameObject()->GetComponent<Engine::Button>() : nullptr, "OnClickForce",
+                                 [ref] {
+                                   if (BuildingForgeRecipeListItem* c = ref.Get()) c->OnClickForce();
+                                 });
   }
   if (index < static_cast<int>(_craftRecipes.size()))
     cell->SetRecipe(_craftRecipes[static_cast<size_t>(index)]);
   else
     cell->SetEmpty();
+  Trigger::TriggerTouchButton* trigger = trigger1Slot.Get();
+  if (index == 0 && trigger) {
+    trigger->gameObject()->SetActive(true);
+    trigger->transform()->SetParent(item->transform(), false);
+    if (Engine::RectTransform* rect = trigger->gameObject()->rectTransform())
+      rect->SetAnchoredPosition(Engine::Vector2{0.0f, 0.0f});
+    // The handler is the tap itself: passing the touch on as well would open the recipe twice.
+    trigger->sendClickEventToUnderUI = false;
+    trigger->customClickHandler = [ref] {
+      if (BuildingForgeRecipeListItem* c = ref.Get()) c->OnClickForce();
+    };
+    item->transform()->SetAsLastSibling();
+  } else if (trigger && trigger->gameObject()->activeSelf() && !grid->GetShownItemByItemIndex(0)) {
+    trigger->gameObject()->SetActive(false);
+  }
   return item;
 }
 

@@ -24,6 +24,7 @@ class GameObjectSelector;
 }  // namespace Drovane
 namespace VantrelPuzzle {
 class AssetPanelUI;
+class WrappedClickEventListener;
 class UITimeComponent;
 class UITimeCounterAutoFillComponent;
 }  // namespace VantrelPuzzle
@@ -32,6 +33,9 @@ class BuildingCraftRecipeData;
 }
 namespace VantrelPuzzle::GameItem {
 class ComplexItemComponent;
+}
+namespace VantrelPuzzle::Trigger {
+class TriggerTouchButton;
 }
 namespace PellowShare::Packet::CGPacket {
 class GCCraftReduceEndTimeAnsPacket;
@@ -73,13 +77,17 @@ class BuildingForgeCraftListItem : public RanchUIComponent {
   bool _finished = false;
 };
 
-// One recipe cell of the grid, locked below its forge level.
+// One recipe cell of the grid, locked below its forge level. A tap opens the
+// recipe, a long press the result item's information.
 class BuildingForgeRecipeListItem : public VantrelBehaviour {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Ranch::Building::UI, BuildingForgeRecipeListItem)
   ENGINE_COMPONENT(BuildingForgeRecipeListItem)
+  // The child whose button scripted runs press for a tap.
+  static constexpr const char* ClickForceName = "clickForce";
 
   Engine::Ref<Drovane::GameObjectSelector> slotState;
+  Engine::Ref<WrappedClickEventListener> wrappedClick;
   Engine::Ref<GameItem::ComplexItemComponent> itemComponent;
   Engine::Ref<Engine::GameObject> locked;
   Engine::Ref<Engine::Text> unlockLevel;
@@ -88,6 +96,7 @@ class BuildingForgeRecipeListItem : public VantrelBehaviour {
   void SetRecipe(const ForgeRecipeData& forgeRecipe);
   void SetEmpty();
   void OnClickForce();
+  void OnLongPress();
   bool IsLocked() const;
   const Data::BuildingCraftRecipeData* Recipe() const { return _recipeData; }
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -107,6 +116,8 @@ class BuildingForgeMaterialListItem : public Engine::Component {
 
   static BuildingForgeMaterialListItem* Build(Engine::GameObject* go);
   void SetMaterial(int32_t itemId, int64_t count);
+  // The item's information against the need.
+  void ClickItem();
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
@@ -128,8 +139,11 @@ class BuildingForgeRecipeUI : public RanchUI {
   Engine::Ref<UITimeComponent> craftTime;
   Engine::Ref<AssetPanelUI> goldCost;
   Engine::Ref<Drovane::DisableStateButton> craftButton;
+  // Shown exactly while the craft button is enabled.
+  Engine::Ref<Trigger::TriggerTouchButton> triggerBtn_craftStart;
 
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
+  void RemapReferences(const Engine::CloneMap& map) override;
   // The slots a forge has; never below zero.
   static int32_t SlotCount();
   void SetRecipe(const Data::BuildingCraftRecipeData* recipeData, bool isLocked);
@@ -157,6 +171,8 @@ class BuildingForgeUI : public RanchUI {
 
   Engine::Ref<Engine::LoopGridView> craftingList;
   Engine::Ref<Engine::LoopGridView> recipeList;
+  // Follows the first recipe cell while it is shown; may be absent.
+  Engine::Ref<Trigger::TriggerTouchButton> trigger1Slot;
 
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
   static void ShowCraftRecipeTimeReduce(const PellowBase::CraftData& craftData);
@@ -171,6 +187,7 @@ class BuildingForgeUI : public RanchUI {
   // The craft-data answer: builds both lists and shows the window.
   void Prepare();
   const std::vector<ForgeRecipeData>& Recipes() const { return _craftRecipes; }
+  void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   Engine::LoopGridViewItem* _OnCraftingListItem(Engine::LoopGridView* list, int index);

@@ -21,6 +21,7 @@
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingUIDefine.h"
+#include "story/trigger/TriggerTouchButton.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 
@@ -56,6 +57,10 @@ Drovane::BaseUI* BuildingLevelUpUI::Make(Engine::GameObject* go, const nlohmann:
     if (BuildingLevelUpUI* w = self.Get()) w->OnClick_LevelUpDisabled();
   });
   ui->btnLevelUp = button;
+  Engine::GameObject* trigger = Child(button->gameObject(), "triggerBtn_levelUp");
+  trigger->SetActive(false);
+  ui->triggerBtn_levelUp = trigger->AddComponent<Trigger::TriggerTouchButton>();
+  ui->triggerBtn_levelUp->triggerEventId = Trigger::TriggerEventId::터치_건물레벨업_레벨업;
   Drovane::ButtonBinding::Bind(Child(go, "closeButton")->AddComponent<Engine::Button>(), "Close", [self] {
     if (BuildingLevelUpUI* w = self.Get()) w->Close();
   });
@@ -90,8 +95,9 @@ void BuildingLevelUpUI::SetData(int buildingId, BuildingHud* hud) {
     seconds = 0;
   }
   if (UITimeComponent* time = uiTimeComponent.Get()) time->SetTextToRemainTime(seconds);
-  if (Drovane::DisableStateButton* button = btnLevelUp.Get())
-    button->SetDisableState(_hasLvUpConditionFail || _hasLvUpCostNotEnough);
+  const bool enabled = !_hasLvUpConditionFail && !_hasLvUpCostNotEnough;
+  if (Drovane::DisableStateButton* button = btnLevelUp.Get()) button->SetDisableState(!enabled);
+  if (Trigger::TriggerTouchButton* trigger = triggerBtn_levelUp.Get()) trigger->gameObject()->SetActive(enabled);
 }
 
 void BuildingLevelUpUI::OnClick_LevelUp() {

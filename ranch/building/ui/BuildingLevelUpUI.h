@@ -17,6 +17,9 @@ class DisableStateButton;
 namespace VantrelPuzzle {
 class UITimeComponent;
 }
+namespace VantrelPuzzle::Trigger {
+class TriggerTouchButton;
+}
 namespace VantrelPuzzle::Data {
 class BuildingLevelData;
 }
@@ -38,6 +41,8 @@ class BuildingLevelUpUI : public RanchUI {
   Engine::Ref<Engine::Text> lvNext;
   Engine::Ref<Engine::Text> lvMax;
   Engine::Ref<Drovane::DisableStateButton> btnLevelUp;
+  // Shown only while the level-up button is enabled.
+  Engine::Ref<Trigger::TriggerTouchButton> triggerBtn_levelUp;
   Engine::Ref<UITimeComponent> uiTimeComponent;
   Engine::Ref<Engine::GameObject> noConditionTxtObj;
   const Data::BuildingLevelData* currentLevelData = nullptr;

@@ -37,13 +37,18 @@
 #include "lobby/common/UIItemCharge.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
+#include "lobby/presentation/BuildingStationMissionItemAssignSlot.h"
 #include "lobby/presentation/UITimeCounterComponent.h"
+#include "lobby/presentation/WrappedClickEventListener.h"
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
+#include "network/state/CharacterUtils.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/RanchRequests.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/world/BuildingManager.h"
+#include "story/trigger/TriggerEventId.h"
+#include "story/trigger/TriggerTouchButton.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 
@@ -59,6 +64,27 @@ Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
   Engine::GameObject* go = Engine::GameObject::CreateUI(name);
   go->transform()->SetParent(parent->transform(), false);
   return go;
+}
+
+// A one-line list of required-character slots.
+Engine::LoopGridView* RequireList(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = Child(parent, name);
+  auto* list = go->AddComponent<Engine::LoopGridView>();
+  list->ColumnCount = BuildingStationMissionItem::RequireListRows;
+  Engine::GameObject* row = Child(go, "BuildingStationMissionItemAssignSlot");
+  auto* slot = row->AddComponent<BuildingStationMissionItemAssignSlot>();
+  slot->bgAssignCharacterType = Child(row, "bgAssignCharacterType")->AddComponent<Engine::Image>();
+  slot->requireCountText = Child(row, "requireCountText")->AddComponent<Engine::Text>();
+  row->SetActive(false);
+  list->ItemPrefabList.emplace_back(row);
+  list->content = Child(go, "content")->rectTransform();
+  return list;
+}
+
+Trigger::TriggerTouchButton* Touch(Engine::GameObject* parent, const std::string& name, Trigger::TriggerEventId id) {
+  auto* touch = Child(parent, name)->AddComponent<Trigger::TriggerTouchButton>();
+  touch->triggerEventId = id;
+  return touch;
 }
 
 UITimeCounterAutoFillComponent* Counter(Engine::GameObject* parent, const std::string& name) {
@@ -111,6 +137,9 @@ BuildingStationMissionItem* BuildingStationMissionItem::Build(Engine::GameObject
   row->rewardPanel = Child(go, "rewardPanel");
   row->rewardViewer = Child(row->rewardPanel.Get(), "rewardViewer")->AddComponent<GameItem::RewardViewer>();
   row->dispatchRequirePanel = Child(go, "dispatchRequirePanel");
+  row->dispatchCharRequireList = RequireList(row->dispatchRequirePanel.Get(), "dispatchCharRequireList");
+  row->merchantCharRequirePanel = Child(go, "merchantCharRequirePanel");
+  row->merchantCharRequireList = RequireList(row->merchantCharRequirePanel.Get(), "merchantCharRequireList");
   row->merchantItemRequirePanel = Child(go, "merchantItemRequirePanel");
   row->merchantItemRequireViewer =
       Child(row->merchantItemRequirePanel.Get(), "viewer")->AddComponent<GameItem::RewardViewer>();
@@ -123,8 +152,8 @@ BuildingStationMissionItem* BuildingStationMissionItem::Build(Engine::GameObject
   row->tradeButton = Child(go, "tradeButton")->AddComponent<Engine::Button>();
   row->rewardButton = Child(go, "rewardButton")->AddComponent<Engine::Button>();
   row->timeReduceButton = Child(go, "timeReduceButton")->AddComponent<Engine::Button>();
-  row->triggerBtn_1Slot1 = Child(go, "triggerBtn_1Slot1");
-  row->triggerBtn_1Slot2 = Child(go, "triggerBtn_1Slot2");
+  row->triggerBtn_1Slot1 = Touch(go, "triggerBtn_1Slot1", Trigger::TriggerEventId::터치_기차역_특수임무_1슬롯);
+  row->triggerBtn_1Slot2 = Touch(go, "triggerBtn_1Slot2", Trigger::TriggerEventId::터치_기차역_시간단축버튼);
   row->refreshAnimator = Child(go, "refreshAnimator")->AddComponent<Engine::Animator>();
   return row;
 }
@@ -177,6 +206,19 @@ void BuildingStationMissionItem::SetData(uint8_t slotIndex0to) {
     return;
   }
   _tableData = it->second;
+  if (!_requireListsInit) {
+    _requireListsInit = true;
+    Engine::Ref<BuildingStationMissionItem> self(this);
+    for (Engine::LoopGridView* list : {dispatchCharRequireList.Get(), merchantCharRequireList.Get()}) {
+      if (!list) continue;
+      const bool dispatch = list == dispatchCharRequireList.Get();
+      list->InitGridView(RequireListRows, [self, dispatch](Engine::LoopGridView* l, int index, int, int) {
+        BuildingStationMissionItem* me = self.Get();
+        if (!me) return static_cast<Engine::LoopGridViewItem*>(nullptr);
+        return me->_OnRequireRow(l, dispatch ? me->_dispatchCharRequireData : me->_merchantCharRequireData, index);
+      });
+    }
+  }
   const int32_t type = static_cast<int32_t>(_tableData->MissionType);
   if (type < 1 || type > 3) throw std::out_of_range("missionType");
   if (mission->ReceivedReward == 1)
@@ -192,7 +234,8 @@ void BuildingStationMissionItem::_Draw() {
   for (Engine::GameObject* go :
        {idlePanel.Get(), triedPanel.Get(), dispatchRunningPanel.Get(), dispatchFinishedPanel.Get(),
         merchantRunningPanel.Get(), merchantFinishedPanel.Get(), closedPanel.Get(), missionNamePanel.Get(),
-        rewardPanel.Get(), dispatchRequirePanel.Get(), merchantItemRequirePanel.Get(), refreshPanel.Get()})
+        rewardPanel.Get(), dispatchRequirePanel.Get(), merchantCharRequirePanel.Get(), merchantItemRequirePanel.Get(),
+        refreshPanel.Get()})
     SetActive(go, false);
   for (Engine::Component* c :
        {static_cast<Engine::Component*>(dispatchRequireTime.Get()),
@@ -226,6 +269,10 @@ void BuildingStationMissionItem::_Draw() {
         _dispatchCharRequireData.emplace_back(true, static_cast<uint8_t>(row.DispatchRiderConditionCount));
       if (row.DispatchMountConditionCount > 0)
         _dispatchCharRequireData.emplace_back(false, static_cast<uint8_t>(row.DispatchMountConditionCount));
+      if (Engine::LoopGridView* list = dispatchCharRequireList.Get()) {
+        list->SetListItemCount(static_cast<int>(_dispatchCharRequireData.size()), true);
+        list->RefreshAllShownItem();
+      }
       reward();
       idleExtras();
       return;
@@ -250,6 +297,7 @@ void BuildingStationMissionItem::_Draw() {
     case UIState::IdleCharacterMerchant:
       SetActive(idlePanel.Get(), true);
       SetActive(tradeButton.Get(), true);
+      _DrawMerchantCharRequire();
       reward();
       idleExtras();
       return;
@@ -327,6 +375,51 @@ void BuildingStationMissionItem::OnClickMissionRefresh() {
       },
       Localization::GetLocalString("SystemInfo/UI_Popup_Title_Guide"),
       Localization::GetLocalString("SystemInfo/UI_Button_Refresh"));
+}
+
+void BuildingStationMissionItem::_DrawMerchantCharRequire() {
+  SetActive(merchantCharRequirePanel.Get(), true);
+  const Data::BuildingMissionData& row = *_tableData;
+  int32_t value = 0;
+  const auto& conditions = row.MerchantRequestCharacterCondition_array;
+  const auto& values = row.MerchantRequestCharacterValue_array;
+  for (size_t i = 0; i < conditions.size(); ++i)
+    if (conditions[i] == PellowBase::MerchantSubConditionType::CharacterType) {
+      if (i < values.size())
+        value = values[i];
+      else
+        Engine::Log::Warningf("ranch: mission {} has no value for its character condition {}", row.Id, i);
+      break;
+    }
+  _merchantCharRequireData.clear();
+  if (value == static_cast<int32_t>(PellowBase::CharacterType::Mount))
+    _merchantCharRequireData.emplace_back(false, static_cast<uint8_t>(row.MerchantRequestCharacterCount));
+  else if (value == 0)
+    throw std::invalid_argument("");
+  if (Engine::LoopGridView* list = merchantCharRequireList.Get()) {
+    list->SetListItemCount(static_cast<int>(_merchantCharRequireData.size()), true);
+    list->RefreshAllShownItem();
+  }
+}
+
+Engine::LoopGridViewItem* BuildingStationMissionItem::_OnRequireRow(Engine::LoopGridView* list,
+                                                                    const std::vector<std::pair<bool, uint8_t>>& data,
+                                                                    int index) {
+  if (!list || index < 0 || static_cast<size_t>(index) >= data.size() || list->ItemPrefabList.empty()) return nullptr;
+  Engine::GameObject* prefab = list->ItemPrefabList.front().Get();
+  if (!prefab) return nullptr;
+  Engine::LoopGridViewItem* item = list->NewListViewItem(prefab->name());
+  if (!item) return nullptr;
+  Engine::GameObject* go = item->gameObject();
+  WrappedClickEventListener* click = go->GetComponent<WrappedClickEventListener>();
+  if (!click) click = go->AddComponent<WrappedClickEventListener>();
+  click->SetEventListener(nullptr, nullptr);
+  const auto [rider, count] = data[static_cast<size_t>(index)];
+  if (auto* slot = go->GetComponent<BuildingStationMissionItemAssignSlot>())
+    slot->SetData(_slotIndex0to, index,
+                  static_cast<int32_t>(rider ? Network::C_CharacterType::Rider : Network::C_CharacterType::Mount),
+                  count);
+  return item;
 }
 
 void BuildingStationMissionItem::OnClickDispatchMissionView() { Engine::Log::Error(DispatchLogLine); }
@@ -432,6 +525,9 @@ void BuildingStationMissionItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(rewardPanel);
   map.Remap(rewardViewer);
   map.Remap(dispatchRequirePanel);
+  map.Remap(dispatchCharRequireList);
+  map.Remap(merchantCharRequirePanel);
+  map.Remap(merchantCharRequireList);
   map.Remap(merchantItemRequirePanel);
   map.Remap(merchantItemRequireViewer);
   map.Remap(dispatchRequireTime);

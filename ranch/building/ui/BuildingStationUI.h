@@ -40,6 +40,9 @@ namespace PellowShare::Packet::CGPacket {
 class GCMissionReduceEndTimeAnsPacket;
 }
 
+namespace VantrelPuzzle::Trigger {
+class TriggerTouchButton;
+}
 namespace VantrelPuzzle::Ranch::Building::UI {
 
 enum class ERefreshAnimate : int32_t { Idle = 0, Appear = 1 };
@@ -79,6 +82,9 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   Engine::Ref<Engine::GameObject> rewardPanel;
   Engine::Ref<GameItem::RewardViewer> rewardViewer;
   Engine::Ref<Engine::GameObject> dispatchRequirePanel;
+  Engine::Ref<Engine::LoopGridView> dispatchCharRequireList;
+  Engine::Ref<Engine::GameObject> merchantCharRequirePanel;
+  Engine::Ref<Engine::LoopGridView> merchantCharRequireList;
   Engine::Ref<Engine::GameObject> merchantItemRequirePanel;
   Engine::Ref<GameItem::RewardViewer> merchantItemRequireViewer;
   Engine::Ref<UITimeCounterAutoFillComponent> dispatchRequireTime;
@@ -89,8 +95,8 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   Engine::Ref<Engine::Button> tradeButton;
   Engine::Ref<Engine::Button> rewardButton;
   Engine::Ref<Engine::Button> timeReduceButton;
-  Engine::Ref<Engine::GameObject> triggerBtn_1Slot1;
-  Engine::Ref<Engine::GameObject> triggerBtn_1Slot2;
+  Engine::Ref<Trigger::TriggerTouchButton> triggerBtn_1Slot1;
+  Engine::Ref<Trigger::TriggerTouchButton> triggerBtn_1Slot2;
   Engine::Ref<Engine::Animator> refreshAnimator;
 
   static BuildingStationMissionItem* Build(Engine::GameObject* go);
@@ -108,6 +114,9 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   uint8_t Slot() const { return _slotIndex0to; }
   // Rider (true) or mount, and how many, as the requirement lists hold them.
   const std::vector<std::pair<bool, uint8_t>>& DispatchRequirements() const { return _dispatchCharRequireData; }
+  const std::vector<std::pair<bool, uint8_t>>& MerchantRequirements() const { return _merchantCharRequireData; }
+  // Rows each requirement list is set up with on the first SetData.
+  static constexpr int RequireListRows = 10;
   void RemapReferences(const Engine::CloneMap& map) override;
 
  protected:
@@ -118,11 +127,16 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   void _Draw();
   void _DrawRunning(bool dispatch);
   void _DrawFinished(bool dispatch);
+  void _DrawMerchantCharRequire();
+  Engine::LoopGridViewItem* _OnRequireRow(Engine::LoopGridView* list, const std::vector<std::pair<bool, uint8_t>>& data,
+                                          int index);
 
   uint8_t _slotIndex0to = 0;
   const Data::BuildingMissionData* _tableData = nullptr;
   EUIState _eUIState = EUIState::None;
   std::vector<std::pair<bool, uint8_t>> _dispatchCharRequireData;
+  std::vector<std::pair<bool, uint8_t>> _merchantCharRequireData;
+  bool _requireListsInit = false;
   // Made anew on every copy (Awake), over the copy's own animator.
   std::shared_ptr<SimpleAnimatorPlayer<ERefreshAnimate>> _refreshAnimatorPlayer;
 };
