@@ -125,8 +125,9 @@ int main(int argc, char** argv) {
   app.add_option("--stage", stageId, "With --until stage-end: the stage to play (default 1)");
   int mapId = 1;
   int spot = 1;
-  app.add_option("--map", mapId, "With --until capture: the search map (default 1)");
-  app.add_option("--spot", spot, "With --until capture: the search point (default 1)")->check(CLI::Range(0, 255));
+  auto* mapOption = app.add_option("--map", mapId, "With --until capture: the search map (default 1)");
+  auto* spotOption =
+      app.add_option("--spot", spot, "With --until capture: the search point (default 1)")->check(CLI::Range(0, 255));
   int difficulty = 1;
   app.add_option("--difficulty", difficulty, "With --until totalwar: the difficulty (1 to 3, default 1)")
       ->check(CLI::Range(1, 3));
@@ -172,9 +173,12 @@ int main(int argc, char** argv) {
     Boot::BootSettings::lobbyPort = port;
   }
 
-  // A goal that is not built in is a lobby script.
+  // A goal that is not built in is a lobby script. The capture goal walks
+  // its screens by the capture script (a new search of the area, its first
+  // point, the popup's start) unless a map or point is named.
   DevTools::LobbyScript script;
-  const bool scripted = !scriptFile.empty() || (!until.empty() && !BuiltInGoal(until));
+  const bool captureByScreens = until == "capture" && mapOption->count() == 0 && spotOption->count() == 0;
+  const bool scripted = !scriptFile.empty() || (!until.empty() && !BuiltInGoal(until)) || captureByScreens;
   if (scripted) {
     const std::string path = !scriptFile.empty() ? scriptFile : scriptsDir + "/" + until + ".txt";
     std::vector<DevTools::LobbyScript::Command> commands;
@@ -253,7 +257,7 @@ int main(int argc, char** argv) {
                                                       std::chrono::steady_clock::now() - started)
                                                       .count()) +
                                    " ms");
-      if (BuiltInGoal(until)) return false;
+      if (BuiltInGoal(until) && !captureByScreens) return false;
       if (!scripted) {
         // Commands typed at the console run as a script that never ends.
         script.SetEndsWhenEmpty(false);
@@ -329,14 +333,17 @@ int main(int argc, char** argv) {
   }
   // The scripted search battle: fight, capture, result window, back to the
   // map's search page; lock-step frames, 20 minutes of game time at most.
-  if (until == "capture" && lobbyReached && !gInterrupted) {
+  const bool screensReady = !captureByScreens || script.status() == DevTools::LobbyScript::Status::Done;
+  if (until == "capture" && lobbyReached && !gInterrupted && screensReady) {
     DevTools::SearchAutoRun::Options options;
     options.mapId = mapId;
     options.spot = static_cast<uint8_t>(spot);
     options.heroId = heroId;
+    options.startedOnScreen = captureByScreens;
     DevTools::SearchAutoRun run(options);
     const std::string where = "search map " + std::to_string(mapId) + " spot " + std::to_string(spot);
-    presenter.Print("battle", where + " with hero " + std::to_string(heroId));
+    presenter.Print("battle", captureByScreens ? where + " started from its popup"
+                                               : where + " with hero " + std::to_string(heroId));
     constexpr float kFrame = 1.0f / 64.0f;
     double played = 0.0;
     while (run.Step() == DevTools::SearchAutoRun::Outcome::Running && !gInterrupted && played <= 20.0 * 60.0) {

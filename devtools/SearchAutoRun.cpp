@@ -7,6 +7,7 @@
 #include "battle/ui/CaptureFail.h"
 #include "battle/ui/CaptureResultWindows.h"
 #include "battle/ui/MountCaptureUI.h"
+#include "data/DefsValue.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
@@ -45,6 +46,7 @@ std::string Rewards(const Battle::CaptureResultWindow* window) {
 
 SearchAutoRun::Outcome SearchAutoRun::Step() {
   if (_outcome != Outcome::Running) return _outcome;
+  if (!_requested && _options.startedOnScreen) _requested = true;
   if (!_requested) {
     _requested = true;
     auto* controller = Network::NetworkController::Instance();
@@ -72,7 +74,14 @@ SearchAutoRun::Outcome SearchAutoRun::Step() {
     return _outcome;
   }
   BattleManager* battle = BattleManager::Instance();
-  if (!battle) return _outcome;
+  if (!battle) {
+    // The popup clears the flag when the server refuses its start.
+    if (_options.startedOnScreen && !Lobby::DefsValue::battleStarted && ++_framesRefused > kShownAfterFrames) {
+      _failure = "the search battle was refused";
+      _outcome = Outcome::Failed;
+    }
+    return _outcome;
+  }
   if (!_autoPlay && battle->State == BattleState::Playing)
     if (auto* board = Board()) {
       board->AutoPlay();

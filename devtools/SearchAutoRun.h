@@ -4,7 +4,8 @@
 
 namespace VantrelPuzzle::DevTools {
 
-// A scripted search battle from the lobby: starts the search point's battle,
+// A scripted search battle from the lobby: starts the search point's battle
+// (or takes over one its popup started),
 // lets the board play itself, gives up when the rider falls (after
 // `revives` revivals), picks the first held cage (else the release, and the
 // release after a refused pick), presses
@@ -24,6 +25,9 @@ class SearchAutoRun {
     bool release = false;
     // Resume the battle left in progress.
     bool continueBattle = false;
+    // The search point popup already sent the start: the run only waits for
+    // the battle (and fails when the start was refused).
+    bool startedOnScreen = false;
   };
 
   explicit SearchAutoRun(Options options) : _options(options) {}
@@ -49,6 +53,7 @@ class SearchAutoRun {
   bool _lastPickWasCage = false;
   int _lastPickAttempt = -1;
   int _framesShown = 0;
+  int _framesRefused = 0;
   std::string _window;
   std::string _result;
   std::string _report;

@@ -61,6 +61,8 @@ void InstallSearchAreaFamily(StandInServer& server, uint64_t seed);
 int32_t SearchRefreshCountToday(PlayerStore& store, int64_t userId, int32_t mapId);
 // Search and stage ticket charges for diamonds or an advert, within the day's counts.
 void InstallTicketChargeFamily(StandInServer& server);
+// Adds `amount` tickets of the type (a charge item used) and returns the ticket notify (3203) that tells them.
+std::unique_ptr<PellowBase::PacketBase> AddChargedTickets(GameContext& c, PellowBase::TicketType type, int64_t amount);
 // The day's ticket charges used and their reset time (the next UTC midnight), as the login's PcData reports them.
 void AddTicketCharges(PlayerStore& store, int64_t userId, PellowBase::PcData& pc);
 // First rewards, registers, elevations and their all-at-once forms of the collection.

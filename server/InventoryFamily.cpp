@@ -29,6 +29,8 @@
 // reward group is paid out (every package entry of an "All" row, one entry
 // drawn by RelativeGetRate from a seeded generator for the others) into
 // "items" (told by 2136) or, for the wallet kinds, "assets" (told by 3202).
+// A search or stage ticket charge item adds its Value in tickets instead
+// (told by 3203).
 namespace VantrelPuzzle::StandIn {
 
 namespace {
@@ -138,8 +140,10 @@ class UseItem {
     _tables.Load(c.options);
     const auto item = _tables.Item(req->ItemTableId);
     const int64_t held = Stored(c, "items", req->ItemTableId);
+    const bool charge =
+        item && (item->first == ItemType::ExploreTicketChargeItem || item->first == ItemType::StageTicketChargeItem);
     if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
-      if (!item || item->first != ItemType::Box || !_tables.Group(item->second))
+      if (!item || (!charge && (item->first != ItemType::Box || !_tables.Group(item->second))))
         ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
       else if (req->ItemAmount < 1 || req->ItemAmount > kMaxUse)
         ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_AMOUNT;
@@ -147,6 +151,22 @@ class UseItem {
         ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
     }
     if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
+      out.push_back(std::move(ans));
+      return out;
+    }
+    if (charge) {
+      // A charge item turns into its tickets: Value each, told by 3203.
+      const int64_t left = held - req->ItemAmount;
+      if (left > 0)
+        c.store.PutRow(c.userId, "items", req->ItemTableId, std::to_string(left));
+      else
+        c.store.DeleteRow(c.userId, "items", req->ItemTableId);
+      out.push_back(ItemNotify(req->ItemTableId, left, false));
+      const auto type = item->first == ItemType::StageTicketChargeItem ? PellowBase::TicketType::Stage
+                                                                       : PellowBase::TicketType::Search;
+      const int64_t each = std::max<int64_t>(item->second, 0);
+      const int64_t tickets = each > std::numeric_limits<int64_t>::max() / kMaxUse ? each : each * req->ItemAmount;
+      out.push_back(AddChargedTickets(c, type, tickets));
       out.push_back(std::move(ans));
       return out;
     }

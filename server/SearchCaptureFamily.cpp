@@ -315,8 +315,8 @@ std::optional<PellowBase::SearchCaptureMissionRewardTimeData> RewardRecord(Playe
 
 // Counts a captured mount on the mission of the map's search level (mounts
 // the mission does not list are not counted) and tells the client. The
-// capture that completes the mission makes that level the map's reward level;
-// when the map has a next level the notify says it levelled up.
+// capture that completes the mission makes that level the map's reward level
+// and the notify says it levelled up.
 PacketPtr CaptureMissionNotify(PlayerStore& store, const CaptureTables& tables, int64_t userId, int32_t mapId,
                                int64_t level, int32_t mountId) {
   PellowBase::SearchCaptureMissionData data;
@@ -346,7 +346,9 @@ PacketPtr CaptureMissionNotify(PlayerStore& store, const CaptureTables& tables, 
     store.PutRow(userId, kCaptureReward, mapId,
                  RowText::Format({{"level", std::to_string(level)}, {"next", std::to_string(Now())}}));
     notify->SearchCaptureMissionRewardTimeData = RewardRecord(store, userId, mapId);
-    notify->IsLevelUp = tables.HasLevel(mapId, level + 1);
+    // The first completion is a level-up even at the last level: the client
+    // then tells of the reward level instead of a next search level.
+    notify->IsLevelUp = true;
   }
   notify->SearchCaptureMissionData = std::move(data);
   return notify;

@@ -1,7 +1,8 @@
 // Ticket charges of the stand-in game server: search tickets (4817 -> 4818)
 // and stage tickets (3882 -> 3883), for diamonds or after an advert, each
 // within the day's count (UTC); the counts reset at UTC midnight and the login
-// reports them in its PcData.
+// reports them in its PcData. Charge items used from the inventory (2113)
+// add their tickets here too.
 //
 // A diamond charge costs RechargeDiamond...TicketConsume, free diamonds first
 // (too few: 327; the day's count used: 713 search, 781 stage). An advert charge
@@ -213,6 +214,14 @@ std::vector<PacketPtr> Answer(GameContext& c, ChargeConfig& config, const Kind& 
 }
 
 }  // namespace
+
+std::unique_ptr<PellowBase::PacketBase> AddChargedTickets(GameContext& c, TicketType type, int64_t amount) {
+  // Read per use: items are used rarely, and each server may have its own assets.
+  ChargeConfig config;
+  config.Load(c.options);
+  AddTickets(c, config, type == TicketType::Stage ? kStage : kSearch, amount, Now());
+  return TicketNotify(c);
+}
 
 void AddTicketCharges(PlayerStore& store, int64_t userId, PellowBase::PcData& pc) {
   const int64_t now = Now();

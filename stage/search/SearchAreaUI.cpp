@@ -1,6 +1,7 @@
 #include "stage/search/SearchAreaUI.h"
 
 #include <algorithm>
+#include <exception>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -37,6 +38,7 @@
 #include "lobby/presentation/WorldMapCloudUI.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
+#include "ranch/building/AttractEffect.h"
 #include "stage/search/SearchInfoPopup.h"
 #include "stage/search/SearchPointPopup.h"
 #include "stage/search/SearchPoints.h"
@@ -97,6 +99,16 @@ void SetActive(const Engine::Ref<Engine::GameObject>& go, bool on) {
 }
 
 // Waits game time under the sequence's token and logs the wait.
+// Touches stay locked until the popup's card and picture have loaded.
+Engine::Task<> FillPointPopup(Engine::Ref<SearchPointPopup> popup, int32_t mapId, uint8_t spotIndex) {
+  try {
+    if (SearchPointPopup* p = popup.Get()) co_await p->SetSelectedSpotInfo(mapId, spotIndex);
+  } catch (const std::exception& e) {
+    Engine::Log::Error(std::string("search: the point popup did not fill: ") + e.what());
+  }
+  UIInputLockManager::CancelLock(kPointPopupKey);
+}
+
 Engine::Task<> Wait(int32_t ms, Engine::CancellationToken token) {
   SearchLog::Add("wait " + std::to_string(ms));
   co_await Engine::Task<>::Delay(static_cast<float>(ms) / 1000.0f, std::move(token));
@@ -143,6 +155,7 @@ Drovane::BaseUI* SearchAreaUI::Make(Engine::GameObject* go, const nlohmann::json
   point->button = spot->AddComponent<Drovane::ButtonEx>();
   point->rewardText = WindowParts::AddText(spot, "reward");
   point->newMark = Child(spot, "newMark");
+  point->rewardAttract = Child(spot, "rewardAttract")->AddComponent<Ranch::Building::UI::AttractEffect>();
   ui->spotPrefab = point;
   ui->targetMountGrid = Child(go, "targetMountGrid");
 
@@ -740,6 +753,7 @@ void SearchAreaUI::OnClick_PointPopup(SearchPointItem* point) {
               SearchLog::Add("sound 4200");
               if (ServerDataContainer* m = Mirror()) m->UpdateSearchData(mapId, index, 1);
               if (SearchPointItem* p = pointRef.Get()) {
+                p->EmitRewardAttract();
                 if (const auto* now = Mirror() ? Mirror()->GetSearchPointData(mapId, index) : nullptr)
                   p->SetData(*now, p->SpotTableData(), nullptr);
                 p->UpdateClear();
@@ -776,6 +790,7 @@ void SearchAreaUI::_AutoCollectAll() {
             SearchPointItem* p = ref.Get();
             if (!p || !p->SpotData()) continue;
             const uint8_t index = p->SpotData()->SpotIndex;
+            p->EmitRewardAttract();
             if (ServerDataContainer* m = Mirror()) m->UpdateSearchData(mapId, index, 1);
             PellowBase::SearchSpotData spot = *p->SpotData();
             spot.Clear = 1;
@@ -832,8 +847,7 @@ Engine::Task<> SearchAreaUI::_OpenPointPopup(Engine::Ref<SearchAreaUI> self, uin
   const int32_t mapId = self->_searchMapId;
   ui->Show<SearchPointPopup>(
       [mapId, spotIndex](SearchPointPopup* popup) {
-        popup->SetSelectedSpotInfo(mapId, spotIndex);
-        UIInputLockManager::CancelLock(kPointPopupKey);
+        FillPointPopup(Engine::Ref<SearchPointPopup>(popup), mapId, spotIndex).Forget();
       },
       nullptr, false,
       [] {

@@ -50,6 +50,26 @@ int Rarity(const Data::SearchGroupData* row) {
   return 0;
 }
 
+// The element a row's reward belongs to: its mount's, or for a baby the
+// mount it grows into; 0 when neither has a row.
+int32_t ElementOf(const Data::SearchGroupData* row) {
+  const Data::DataTable* tables = Tables();
+  if (!tables || !tables->mountTable) return 0;
+  int32_t mountId = row->RewardMountId;
+  if (mountId < 1 && row->RewardMountBabyId >= 1) {
+    const auto* baby =
+        tables->mountBabyTable ? tables->mountBabyTable->FindMountBabyData(row->RewardMountBabyId) : nullptr;
+    mountId = baby ? baby->SuccessMountId : 0;
+  }
+  const auto* mount = mountId >= 1 ? tables->mountTable->FindMountData(mountId) : nullptr;
+  return mount ? static_cast<int32_t>(mount->ElementType) : 0;
+}
+
+bool SingleElement(PellowBase::CharacterElementType type) {
+  using E = PellowBase::CharacterElementType;
+  return type == E::Fire || type == E::Ice || type == E::Wind || type == E::Light || type == E::Dark;
+}
+
 SearchAreaUI* OpenArea() {
   auto* ui = Drovane::UIManager::TryInstance();
   return ui ? ui->GetUI<SearchAreaUI>() : nullptr;
@@ -82,7 +102,28 @@ Drovane::BaseUI* SearchInfoPopup::Make(Engine::GameObject* go, const nlohmann::j
     if (SearchInfoPopup* s = self.Get()) s->OnClick_SearchLevelChangeDisable();
   });
   ui->selectSearchLevelBtn = select;
+  using E = PellowBase::CharacterElementType;
+  Engine::GameObject* tabs = WindowParts::Child(go, "attributeTypeTabs");
+  for (E type : {E::ALL, E::Fire, E::Ice, E::Wind, E::Light, E::Dark}) {
+    Engine::Button* tab = WindowParts::AddButton(tabs, "tab_" + PellowBase::ToString(type));
+    Drovane::ButtonBinding::Bind(tab, "ChageAtttributeTabs", [self, type] {
+      if (SearchInfoPopup* s = self.Get()) s->ChageAtttributeTabs(type, true);
+    });
+    AttributeTypeTab entry;
+    entry.type = type;
+    entry.onMark = WindowParts::Child(tab->gameObject(), "on");
+    ui->attributeTypeTabs.push_back(entry);
+  }
   return ui;
+}
+
+void SearchInfoPopup::ChageAtttributeTabs(PellowBase::CharacterElementType type, bool) {
+  _elementType = type;
+  for (AttributeTypeTab& tab : attributeTypeTabs) {
+    tab.isOn = tab.type == type;
+    if (Engine::GameObject* mark = tab.onMark.Get()) mark->SetActive(tab.isOn);
+  }
+  _SetMountSlot();
 }
 
 void SearchInfoPopup::SetData(int32_t searchMapId, int32_t searchLevel) {
@@ -98,7 +139,10 @@ void SearchInfoPopup::SetData(int32_t searchMapId, int32_t searchLevel) {
       _searchLevelIndex = static_cast<int32_t>(i);
       break;
     }
+  _isInit = false;
   _isSortUp = true;
+  ChageAtttributeTabs(PellowBase::CharacterElementType::ALL, false);
+  _isInit = true;
   _UpdateUI();
 }
 
@@ -128,6 +172,7 @@ void SearchInfoPopup::SortRows(std::vector<const Data::SearchGroupData*>& rows, 
 }
 
 void SearchInfoPopup::_SetMountSlot() {
+  if (!_isInit) return;
   _shown.clear();
   if (Engine::GameObject* g = grid.Get())
     for (int i = g->transform()->childCount() - 1; i >= 0; --i)
@@ -139,7 +184,9 @@ void SearchInfoPopup::_SetMountSlot() {
   const auto* rows = tables->searchGroupTable->GetSearchGroupData(map->SearchGroupId, shownLevel());
   if (!rows) return;
   for (const Data::SearchGroupData* row : *rows)
-    if (row && (row->RewardMountId >= 1 || row->RewardMountBabyId >= 1)) _shown.push_back(row);
+    if (row && (row->RewardMountId >= 1 || row->RewardMountBabyId >= 1) &&
+        (!SingleElement(_elementType) || ElementOf(row) == static_cast<int32_t>(_elementType)))
+      _shown.push_back(row);
   SortRows(_shown, _isSortUp);
   if (Engine::GameObject* g = grid.Get())
     for (const Data::SearchGroupData* row : _shown)

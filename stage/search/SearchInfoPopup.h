@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
@@ -33,6 +34,13 @@ class SearchInfoPopup : public Drovane::BaseUI {
   Engine::Ref<Engine::Text> searchLevelValue, searchLevelTitle, textUnlockCondition;
   Engine::Ref<Drovane::DisableStateButton> selectSearchLevelBtn;
   Engine::Ref<Engine::GameObject> grid;
+  // One element filter: its element and the look shown while it is on.
+  struct AttributeTypeTab {
+    PellowBase::CharacterElementType type = PellowBase::CharacterElementType::ALL;
+    Engine::Ref<Engine::GameObject> onMark;
+    bool isOn = false;
+  };
+  std::vector<AttributeTypeTab> attributeTypeTabs;
 
   void SetData(int32_t searchMapId, int32_t searchLevel);
   void OnClick_Left();
@@ -41,6 +49,9 @@ class SearchInfoPopup : public Drovane::BaseUI {
   void OnClick_SearchLevelChange();
   void OnClick_SearchLevelChangeDisable();
   void OnClick_Back() { Close(); }
+  // The tab of that element on, the others off; the list shows that element's mounts.
+  void ChageAtttributeTabs(PellowBase::CharacterElementType type, bool isRefresh);
+  PellowBase::CharacterElementType elementType() const { return _elementType; }
 
   int32_t shownLevel() const;
   // The shown level's mount rows in display order (babies first, then by rarity).
@@ -56,6 +67,8 @@ class SearchInfoPopup : public Drovane::BaseUI {
   int32_t _startSearchLevel = 1;
   int32_t _searchLevelIndex = 0;
   bool _isSortUp = true;
+  bool _isInit = false;
+  PellowBase::CharacterElementType _elementType = PellowBase::CharacterElementType::ALL;
   std::vector<const Data::SearchLevelData*> _searchLevelData;
   std::vector<const Data::SearchGroupData*> _shown;
 };

@@ -16,12 +16,14 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
+#include "item/ComplexItemComponent.h"
 #include "item/UIMaxStack.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
 #include "lobby/common/WindowParts.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
+#include "stage/search/SearchPointMonster.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Search {
@@ -33,6 +35,8 @@ Drovane::BaseUI* SearchPointPopup::Make(Engine::GameObject* go, const nlohmann::
   Engine::Ref<SearchPointPopup> self(ui);
   ui->enemyText = WindowParts::AddText(go, "monster");
   ui->rewardText = WindowParts::AddText(go, "rewardItem");
+  ui->monster = WindowParts::Child(go, "monsterCard")->AddComponent<SearchPointMonster>();
+  ui->rewardItem = WindowParts::Child(go, "rewardPicture")->AddComponent<GameItem::ComplexItemComponent>();
   auto* start = WindowParts::AddButton<Drovane::DisableStateButton>(go, "startButton");
   Drovane::ButtonBinding::Bind(start, "StartBattle", [] {});
   start->OnClickNoraml().AddPersistentListener([self] {
@@ -55,7 +59,7 @@ int32_t SearchPointPopup::LastHeroId() {
 
 void SearchPointPopup::OnOpen() { Battle::BattleInfo::Instance().battleMode = Puzzle::BattleModeType::MountCapture; }
 
-void SearchPointPopup::SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotIndex) {
+Engine::Task<> SearchPointPopup::SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotIndex) {
   _searchMapId = searchMapId;
   _spotIndex = spotIndex;
   ServerDataContainer* mirror = ServerDataContainer::TryInstance();
@@ -63,15 +67,21 @@ void SearchPointPopup::SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotInde
   if (!spot) {
     Engine::Log::Warning("search: area " + std::to_string(searchMapId) + " has no point " + std::to_string(spotIndex) +
                          "; the popup stays empty");
-    return;
+    co_return;
   }
   _spotData = *spot;
   const Data::DataTable* tables = Data::DataTable::Instance();
   _searchGroupData =
       tables && tables->searchGroupTable ? tables->searchGroupTable->GetSearchGroupData(spot->SearchGroupId) : nullptr;
-  if (!_searchGroupData) return;
-  if (Engine::Text* t = enemyText.Get()) t->SetText(std::to_string(_searchGroupData->EnemyId));
-  if (Engine::Text* t = rewardText.Get()) t->SetText(std::to_string(_searchGroupData->RewardMountId + 2000000));
+  if (!_searchGroupData) co_return;
+  const Data::SearchGroupData* row = _searchGroupData;
+  if (Engine::Text* t = enemyText.Get()) t->SetText(std::to_string(row->EnemyId));
+  if (Engine::Text* t = rewardText.Get()) t->SetText(std::to_string(row->RewardMountId + 2000000));
+  Engine::Ref<SearchPointPopup> self(this);
+  if (SearchPointMonster* card = monster.Get()) co_await card->SetMonsterID(*row);
+  if (!self) co_return;
+  if (GameItem::ComplexItemComponent* picture = self->rewardItem.Get())
+    co_await picture->SetItemAsync(row->RewardMountId + 2000000, 1);
 }
 
 void SearchPointPopup::StartBattle() {

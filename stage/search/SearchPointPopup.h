@@ -5,6 +5,7 @@
 
 #include "PellowRecords.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
 
@@ -15,8 +16,13 @@ class Text;
 namespace VantrelPuzzle::Data {
 class SearchGroupData;
 }
+namespace VantrelPuzzle::GameItem {
+class ComplexItemComponent;
+}
 
 namespace VantrelPuzzle::Search {
+
+class SearchPointMonster;
 
 // The battle preparation window of a mount point: the wild mount, the reward
 // mount and the start of the capture battle.
@@ -31,9 +37,13 @@ class SearchPointPopup : public Drovane::BaseUI {
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
 
   Engine::Ref<Engine::Text> enemyText, rewardText;
+  // The wild mount's card and the reward mount's picture.
+  Engine::Ref<SearchPointMonster> monster;
+  Engine::Ref<GameItem::ComplexItemComponent> rewardItem;
 
   void OnOpen() override;
-  void SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotIndex);
+  // Fills the window; ends once the card and the picture have loaded.
+  Engine::Task<> SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotIndex);
   void StartBattle();
   void StartBattleDisabled();
   void Close() override;

@@ -8,11 +8,15 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Utils.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonEx.h"
+#include "framework/ui/GameObjectSelector.h"
 #include "network/state/ServerDataContainer.h"
+#include "ranch/building/AttractEffect.h"
 
 namespace VantrelPuzzle::Search {
 
@@ -64,6 +68,14 @@ void SearchPointItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(button);
   map.Remap(rewardText);
   map.Remap(newMark);
+  map.Remap(rewardAttract);
+}
+
+void SearchPointItem::EmitRewardAttract() {
+  Ranch::Building::UI::AttractEffect* effect = rewardAttract.Get();
+  if (!effect) return;
+  effect->Emit(1.0f);
+  SearchLog::Add("spray " + std::to_string(instanceIndex) + " " + std::to_string(effect->TableId()));
 }
 
 bool SearchPointItem::IsShown() const { return gameObject()->activeSelf(); }
@@ -105,7 +117,9 @@ void SearchPointItem::SetData(const PellowBase::SearchSpotData& spot, const Data
     mountElement = mount ? static_cast<int32_t>(mount->ElementType) : 0;
     return;
   }
-  _Show(row->RewardMountBabyId >= 1 ? row->RewardMountBabyId + 4000000 : row->RewardItemId, row->RewardItemAmount);
+  const int32_t itemId = row->RewardMountBabyId >= 1 ? row->RewardMountBabyId + 4000000 : row->RewardItemId;
+  _Show(itemId, row->RewardItemAmount);
+  if (Ranch::Building::UI::AttractEffect* effect = rewardAttract.Get()) effect->InitItem(itemId);
   if (newMark) Drovane::Utils::SetObjectActive(newMark.Get(), false);
 }
 
@@ -216,6 +230,51 @@ std::vector<Engine::Vector2> SearchPointLocator::GetAllLocate() const {
   all.push_back(landmarkLocate2);
   all.push_back(landmarkLocate1);
   return all;
+}
+
+// ---- SearchSpot ----
+
+void SearchSpot::_Select(int state) {
+  if (Drovane::GameObjectSelector* selector = stateSelector.Get()) selector->Select(state);
+}
+
+void SearchSpot::SetNormal() { _Select(StateNormal); }
+
+void SearchSpot::PlayFlash() { StartCoroutine(_Flash(++_flashGeneration)); }
+
+Engine::Routine SearchSpot::_Flash(uint64_t generation) {
+  _Select(StateFlash);
+  co_yield Engine::WaitForSeconds(0.1f);
+  // A newer flash ends itself.
+  if (generation == _flashGeneration) _Select(StateNormal);
+}
+
+void SearchSpot::_ShowIcon(int index) {
+  _shownIcons.push_back(index);
+  if (Engine::Image* image = imageMountSlotMachine.Get()) image->sprite = mountIcons[static_cast<size_t>(index)];
+}
+
+Engine::Task<> SearchSpot::PlayMountSlot(Engine::CancellationToken token) {
+  if (mountIcons.empty()) co_return;
+  Engine::Ref<SearchSpot> self(this);
+  _Select(StateSlotMachine);
+  const int count = static_cast<int>(mountIcons.size());
+  int previous = 0;
+  for (int round = 0; round < SlotRounds; ++round) {
+    SearchSpot* spot = self.Get();
+    if (!spot) co_return;
+    int next = count > 1 ? Engine::Random::Range(0, count) : 0;
+    if (count > 1 && next == previous) next = previous == 0 ? 1 : previous - 1;
+    spot->_ShowIcon(next);
+    previous = next;
+    co_await Engine::Task<>::Delay(SlotStepSeconds, token);
+  }
+}
+
+void SearchSpot::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(stateSelector);
+  map.Remap(complexItem);
+  map.Remap(imageMountSlotMachine);
 }
 
 }  // namespace VantrelPuzzle::Search

@@ -11,18 +11,27 @@
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 class GameObject;
 class Text;
 }  // namespace Engine
+namespace Engine {
+class Image;
+}
 namespace Drovane {
 class ButtonEx;
-}
+class GameObjectSelector;
+}  // namespace Drovane
 namespace VantrelPuzzle::Data {
 class SearchGroupData;
 class MountTableData;
 }  // namespace VantrelPuzzle::Data
+
+namespace VantrelPuzzle::Ranch::Building::UI {
+class AttractEffect;
+}
 
 namespace VantrelPuzzle::Defs {
 enum class SearchEffectType : int32_t { None = 0, Special = 1, Strong = 2, Normal = 3 };
@@ -58,6 +67,8 @@ class SearchPointItem : public Engine::Component {
   Engine::Ref<Drovane::ButtonEx> button;
   Engine::Ref<Engine::Text> rewardText;
   Engine::Ref<Engine::GameObject> newMark;
+  // The collected reward's spray of icons.
+  Engine::Ref<Ranch::Building::UI::AttractEffect> rewardAttract;
   // The instance index on the screen, for the log.
   int32_t instanceIndex = 0;
 
@@ -73,6 +84,8 @@ class SearchPointItem : public Engine::Component {
   void PlayFlash(float duration);
   Engine::Task<> PlaySpotEnd();
   void PlayTouch(bool received);
+  // The reward's spray at strength 1, once collected.
+  void EmitRewardAttract();
 
   const std::optional<PellowBase::SearchSpotData>& SpotData() const { return _spot; }
   const Data::SearchGroupData* SpotTableData() const { return _row; }
@@ -130,6 +143,43 @@ class SearchPointLocator : public Engine::Component {
   float PlayAnim_LandmarkAppear1(bool skipAnim);
   float PlayAnim_LandmarkAppear2(bool skipAnim);
   std::vector<Engine::Vector2> GetAllLocate() const;
+};
+
+// A smaller point: its normal look, a short flash, and a slot-machine roll
+// through mount icons.
+class SearchSpot : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Search, SearchSpot)
+  ENGINE_COMPONENT(SearchSpot)
+
+  static constexpr int StateNormal = 0;
+  static constexpr int StateFlash = 1;
+  static constexpr int StateSlotMachine = 2;
+  static constexpr int SlotRounds = 20;
+  static constexpr float SlotStepSeconds = 0.1f;
+
+  Engine::Ref<Drovane::GameObjectSelector> stateSelector;
+  Engine::Ref<Engine::GameObject> complexItem;
+  std::vector<Engine::SpritePtr> mountIcons;
+  Engine::Ref<Engine::Image> imageMountSlotMachine;
+
+  void SetNormal();
+  void PlayFlash();
+  // Twenty icons 0.1 s apart, never the same one twice in a row when there
+  // are two or more; one icon repeats, none does nothing.
+  Engine::Task<> PlayMountSlot(Engine::CancellationToken token = {});
+  // The icon indexes the rolls showed, oldest first.
+  const std::vector<int>& shownIcons() const { return _shownIcons; }
+
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  void _Select(int state);
+  void _ShowIcon(int index);
+  Engine::Routine _Flash(uint64_t generation);
+
+  std::vector<int> _shownIcons;
+  uint64_t _flashGeneration = 0;
 };
 
 }  // namespace VantrelPuzzle::Search

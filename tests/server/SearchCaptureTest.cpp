@@ -205,7 +205,7 @@ TEST_F(SearchCaptureTest, ACaptureThatCompletesTheMissionLevelsTheMapUp) {
        R"({"datas": [{"Id": 1, "MountId_array": [2, 7], "Count_array": [1]}]})",
        {{2, 1}},
        true,
-       false},
+       true},
       {"one of two mounts", kLevels, kMissions, {{2, 1}}, false, false},
       {"a mount the mission does not list",
        kLevels,

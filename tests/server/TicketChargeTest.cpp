@@ -1,9 +1,11 @@
 // Ticket charges on the stand-in: each kind for both ticket types, the day's
-// counts, free diamonds spent first, and the refusals.
+// counts, free diamonds spent first, charge items, and the refusals.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
+#include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
@@ -15,6 +17,9 @@ constexpr const char* kSearchConfig = R"({"keyValues": {"MaxSearchTicketDefault"
   "RechargeDiamondSearchTicketCountPerDay": 2, "RechargeDiamondSearchTicketAmount": 10,
   "RechargeDiamondSearchTicketConsume": 50, "RechargeAdSearchTicketCountPerDay": 1,
   "RechargeAdSearchTicketAmount": 5}})";
+// Charge items: 2 search tickets each, 3 stage tickets each.
+constexpr const char* kItems = R"({"datas": [{"Id": 18001, "Type": 18, "Value": 2},
+  {"Id": 28001, "Type": 28, "Value": 3}]})";
 constexpr const char* kCommonConfig = R"({"keyValues": {"MaxStageTicketDefault": 30, "StageTicketChargeMinute": 10,
   "RechargeDiamondStageTicketCountPerDay": 1, "RechargeDiamondStageTicketAmount": 7,
   "RechargeDiamondStageTicketConsume": 30, "RechargeAdStageTicketCountPerDay": 1, "RechargeAdStageTicketAmount": 4}})";
@@ -23,8 +28,9 @@ class TicketChargeTest : public ServerFixture {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
-    WriteAssets("ticket-charge",
-                {{"SearchConfigTable.json", kSearchConfig}, {"CommonConfigTable.json", kCommonConfig}});
+    WriteAssets("ticket-charge", {{"SearchConfigTable.json", kSearchConfig},
+                                  {"CommonConfigTable.json", kCommonConfig},
+                                  {"ItemTable.json", kItems}});
     link = Login("ticket-charge");
     Wallet(60, 40);
     const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
@@ -92,6 +98,35 @@ TEST_F(TicketChargeTest, AdvertChargesCostNothingAndStopAtTheDaysCount) {
   EXPECT_EQ(Stage(true), ContentsErrorCode::SUCCESS);
   EXPECT_EQ(Extra(PellowBase::TicketType::Stage), 4);
   EXPECT_EQ(Stage(true), ContentsErrorCode::COMMON_INVALID_VALUE);
+}
+
+TEST_F(TicketChargeTest, ChargeItemsTurnIntoTicketsToldBeforeTheAnswer) {
+  server->Store().PutRow(user, "items", 18001, "3");
+  server->Store().PutRow(user, "items", 28001, "1");
+  auto use = [&](int32_t item, int32_t amount) {
+    CG::CGUseItemReqPacket req;
+    req.ItemTableId = item;
+    req.ItemAmount = amount;
+    link->Send(req);
+    return link->Until(CGPacketId::GC_UseItemAnsPacketId);
+  };
+  auto got = use(18001, 2);
+  ASSERT_GE(got.size(), 3u);
+  EXPECT_EQ(dynamic_cast<CG::GCUseItemAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+  auto* tickets = dynamic_cast<CG::GCUpdateTicketPacket*>(got[got.size() - 2].get());
+  ASSERT_NE(tickets, nullptr);
+  const auto& search = tickets->UpdateTicketMap.at(PellowBase::TicketType::Search);
+  ASSERT_TRUE(search.has_value());
+  EXPECT_EQ(std::get<1>(*search), 4);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Search), 4);
+  EXPECT_EQ(server->Store().GetRow(user, "items", 18001).value_or(""), "1");
+  got = use(28001, 1);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Stage), 3);
+  EXPECT_FALSE(server->Store().GetRow(user, "items", 28001).has_value());
+  // More than held: refused, nothing added.
+  got = use(18001, 2);
+  EXPECT_EQ(dynamic_cast<CG::GCUseItemAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::NOT_ENOUGH_ITEM);
+  EXPECT_EQ(Extra(PellowBase::TicketType::Search), 4);
 }
 
 }  // namespace

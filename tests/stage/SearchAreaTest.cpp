@@ -15,9 +15,13 @@
 #include "data/GameTime.h"
 #include "data/MountTable.h"
 #include "data/SearchTables.h"
+#include "engine/core/Random.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "framework/ui/GameObjectSelector.h"
 #include "lobby/common/UIMessageBox.h"
+#include "ranch/building/AttractEffect.h"
 #include "stage/search/SearchAreaUI.h"
+#include "stage/search/SearchInfoPopup.h"
 #include "stage/search/SearchPointPopup.h"
 #include "stage/search/SearchPoints.h"
 
@@ -158,6 +162,29 @@ TEST_F(SearchAreaTest, PointsLandOnTheirInstancesAndBadNumbersAreSkipped) {
   EXPECT_EQ(screen->searchCost(), 1);
 }
 
+TEST_F(SearchAreaTest, ACollectedRewardSpraysWhatThePointShows) {
+  // Spot 2 a row with both a baby and an item, spot 3 a plain item.
+  Search({{2, 3, 0}, {3, 1, 0}, {1, 4, 0}});
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  const auto& spots = screen->spotInstances();
+  struct Case {
+    size_t instance;
+    int32_t item;
+  };
+  for (const Case c : {Case{1, 4000007}, Case{2, 1001}}) {
+    SearchPointItem* point = spots[c.instance];
+    EXPECT_EQ(point->shownItemId(), c.item);
+    ASSERT_NE(point->rewardAttract.Get(), nullptr);
+    EXPECT_EQ(point->rewardAttract->TableId(), c.item);
+    point->EmitRewardAttract();
+    EXPECT_EQ(point->rewardAttract->EmittedCount(), 10);
+    const std::vector<std::string> sprays = Lines("spray ");
+    ASSERT_FALSE(sprays.empty());
+    EXPECT_EQ(sprays.back(), "spray " + std::to_string(c.instance) + " " + std::to_string(c.item));
+  }
+}
+
 TEST_F(SearchAreaTest, NeverSearchedShowsLevelOneNoPointsAndTheFirstCost) {
   SearchAreaUI* screen = OpenScreen();
   ASSERT_NE(screen, nullptr);
@@ -272,6 +299,101 @@ TEST_F(SearchAreaTest, TouchesOfCollectedFailedAndMountPoints) {
   // A stored hero the player does not own gives way to hero 2.
   Engine::PlayerPrefs::SetInt(SearchPointPopup::LastSelectHeroKey, 77);
   EXPECT_EQ(SearchPointPopup::LastHeroId(), SearchPointPopup::DefaultHeroId);
+}
+
+TEST_F(SearchAreaTest, InfoPopupTabsFilterTheMountsByElement) {
+  // Mount 2 fire, 8 and 9 ice; baby 7 grows into mount 9.
+  tables->mountTable = std::make_shared<Data::MountTable>();
+  tables->mountTable->Load(nlohmann::json::parse(R"({"datas": [
+      {"Id": 2, "ElementType": 1, "Rarity": 1}, {"Id": 8, "ElementType": 2, "Rarity": 3},
+      {"Id": 9, "ElementType": 2, "Rarity": 2}]})"),
+                           "MountTable");
+  tables->mountBabyTable = std::make_shared<Data::MountBabyTable>();
+  tables->mountBabyTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 7, "SuccessMountId": 9, "Rarity": 1}]})"),
+                               "MountBabyTable");
+  UI()->Show<SearchInfoPopup>([](SearchInfoPopup* p) { p->SetData(1, 1); });
+  Frame(4);
+  SearchInfoPopup* popup = Newest<SearchInfoPopup>();
+  ASSERT_NE(popup, nullptr);
+  auto ids = [popup] {
+    std::vector<int32_t> out;
+    for (const Data::SearchGroupData* row : popup->shownRows()) out.push_back(row->Id);
+    return out;
+  };
+  using E = PellowBase::CharacterElementType;
+  EXPECT_EQ(popup->elementType(), E::ALL);
+  // The baby first, then the mounts by rarity.
+  EXPECT_EQ(ids(), (std::vector<int32_t>{3, 5, 6, 4}));
+  struct Case {
+    E type;
+    std::vector<int32_t> rows;
+  };
+  const Case cases[] = {{E::Ice, {3, 5, 6}}, {E::Fire, {4}}, {E::Dark, {}}, {E::ALL, {3, 5, 6, 4}}};
+  for (const Case& c : cases) {
+    popup->ChageAtttributeTabs(c.type, true);
+    EXPECT_EQ(ids(), c.rows) << static_cast<int>(c.type);
+    int on = 0;
+    for (const auto& tab : popup->attributeTypeTabs) {
+      on += tab.isOn;
+      EXPECT_EQ(tab.onMark->activeSelf(), tab.type == c.type);
+    }
+    EXPECT_EQ(on, 1);
+  }
+  // Paging keeps the filter: level 2 has no rows, level 1 again has the ice ones.
+  popup->ChageAtttributeTabs(E::Ice, true);
+  popup->OnClick_Right();
+  EXPECT_TRUE(ids().empty());
+  popup->OnClick_Right();
+  EXPECT_EQ(ids(), (std::vector<int32_t>{3, 5, 6}));
+}
+
+TEST_F(SearchAreaTest, MountSlotRollsTwentyIconsWithoutRepeats) {
+  Engine::GameObject* go = nullptr;
+  SearchSpot* spot = nullptr;
+  struct Case {
+    size_t icons;
+    size_t shown;
+    int state;  // the state selected afterwards
+  };
+  // No icons does nothing; one repeats; two or more never repeat in a row.
+  const Case cases[] = {{0, 0, SearchSpot::StateNormal},
+                        {1, 20, SearchSpot::StateSlotMachine},
+                        {2, 20, SearchSpot::StateSlotMachine},
+                        {5, 20, SearchSpot::StateSlotMachine}};
+  for (const Case& c : cases) {
+    Engine::Random::InitState(11);
+    if (go) Engine::GameObject::Destroy(go);
+    go = Engine::GameObject::Create("spot");
+    spot = go->AddComponent<SearchSpot>();
+    auto* states = go->AddComponent<Drovane::GameObjectSelector>();
+    for (int i = 0; i < 3; ++i) {
+      Engine::GameObject* state = Engine::GameObject::Create("state");
+      state->transform()->SetParent(go->transform());
+      states->selectObjects.emplace_back(state);
+    }
+    spot->stateSelector = Engine::Ref<Drovane::GameObjectSelector>(states);
+    spot->SetNormal();
+    spot->mountIcons.resize(c.icons);
+    auto roll = spot->PlayMountSlot();
+    Frame(64 * 3);
+    EXPECT_TRUE(roll.IsCompleted()) << c.icons;
+    const std::vector<int>& shown = spot->shownIcons();
+    EXPECT_EQ(shown.size(), c.shown) << c.icons;
+    EXPECT_EQ(states->SelectedIndex, c.state) << c.icons;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_LT(shown[i], static_cast<int>(std::max<size_t>(c.icons, 1))) << c.icons;
+      if (c.icons > 1 && i > 0) {
+        EXPECT_NE(shown[i], shown[i - 1]) << c.icons << " at " << i;
+      }
+    }
+  }
+  // A flash lasts 0.1 s, then the normal look is back.
+  spot->PlayFlash();
+  Frame(1);
+  EXPECT_EQ(spot->stateSelector->SelectedIndex, SearchSpot::StateFlash);
+  Frame(16);
+  EXPECT_EQ(spot->stateSelector->SelectedIndex, SearchSpot::StateNormal);
+  Engine::GameObject::Destroy(go);
 }
 
 }  // namespace
