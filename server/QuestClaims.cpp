@@ -106,7 +106,8 @@ class ClaimTables {
     for (const auto& row : TableRows(root + "/tables/QuestTable.json"))
       _quests[static_cast<int32_t>(Int(row, "Id"))] = {
           Int(row, "CompleteCount"), static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount"),
-          static_cast<int32_t>(Int(row, "NextId")), static_cast<PellowBase::QuestObjectType>(Int(row, "QuestObjectType"))};
+          static_cast<int32_t>(Int(row, "NextId")),
+          static_cast<PellowBase::QuestObjectType>(Int(row, "QuestObjectType"))};
     for (const auto& row : TableRows(root + "/tables/QuestCompleteRewardTable.json")) {
       // The table names the tab (1 day, 2 week); the records name the quest kind.
       const int64_t tab = Int(row, "QuestType");
