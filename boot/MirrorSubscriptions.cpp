@@ -159,7 +159,8 @@ void MirrorSubscriptions::Install() {
     if (auto* window = OpenWindow<Quest::UISeasonPass>()) window->UpdateCurrentPassLeveInfo();
   });
   M::OnSeasonPassQuestsChecked.Add(id, [] {
-    if (auto* window = OpenWindow<Quest::UISeasonPass>()) window->questPop.ResetQuestPanel();
+    if (auto* window = OpenWindow<Quest::UISeasonPass>())
+      if (auto* pop = window->seasonPassQuestPop.Get()) pop->ResetQuestPanel();
   });
 
   // Pop-up store.

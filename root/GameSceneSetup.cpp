@@ -189,7 +189,7 @@ void RegisterWindows() {
   WindowTemplates::Register("UIShopProductInfo", &Shop::UIShopProductInfo::Make);
   WindowTemplates::Register<Shop::PopupStoreUI>();
   WindowTemplates::Register("UIDayWeekQuest", &Quest::UIDayWeekQuest::Make);
-  WindowTemplates::Register<Quest::UISeasonPass>();
+  WindowTemplates::Register("UISeasonPass", &Quest::UISeasonPass::Make);
   WindowTemplates::Register("UIMainQuest", &Quest::UIMainQuest::Make);
   WindowTemplates::Register("UIMainQuestPopUp", &Quest::UIMainQuestPopUp::Make);
   WindowTemplates::Register("UIAchievement", &Quest::UIAchievement::Make);

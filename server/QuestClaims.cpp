@@ -12,6 +12,7 @@
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
@@ -66,6 +67,7 @@ class ClaimTables {
     int32_t rewardId = 0;
     int64_t rewardCount = 0;
     int32_t nextId = 0;
+    PellowBase::QuestObjectType objectType = PellowBase::QuestObjectType::None;
   };
   const ClaimTables& Load(const ServerOptions& options) {
     std::call_once(_once, [&] { _Load(options); });
@@ -104,7 +106,8 @@ class ClaimTables {
     for (const auto& row : TableRows(root + "/tables/QuestTable.json"))
       _quests[static_cast<int32_t>(Int(row, "Id"))] = {
           Int(row, "CompleteCount"), static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount"),
-          static_cast<int32_t>(Int(row, "NextId"))};
+          static_cast<int32_t>(Int(row, "NextId")),
+          static_cast<PellowBase::QuestObjectType>(Int(row, "QuestObjectType"))};
     for (const auto& row : TableRows(root + "/tables/QuestCompleteRewardTable.json")) {
       // The table names the tab (1 day, 2 week); the records name the quest kind.
       const int64_t tab = Int(row, "QuestType");
@@ -471,8 +474,82 @@ void SeedNewAccount(GameContext& c) {
   });
 }
 
+std::vector<PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables, PellowBase::QuestObjectType type,
+                                     int64_t by) {
+  std::vector<PacketPtr> out;
+  if (c.userId == 0 || by <= 0) return out;
+  const ClaimTables& t = tables.Load(c.options);
+  const int64_t now = Now();
+  c.store.Batch([&] {
+    for (const auto& [id, body] : c.store.Rows(c.userId, kQuest)) {
+      const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(id));
+      Fields f = RowText::Parse(body);
+      if (!quest || quest->objectType != type || RowText::Num(f, "taken") != 0) continue;
+      const auto kind = static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2));
+      // A record of an ended period counts again only after its reset.
+      const int64_t period = RowText::Num(f, "period");
+      if (period != 0 && period < PeriodStart(c.options, kind, now)) continue;
+      f["value"] = std::to_string(RowText::Num(f, "value") + by);
+      c.store.PutRow(c.userId, kQuest, id, RowText::Format(f));
+      PellowBase::QuestData record;
+      record.QuestTableId = static_cast<int32_t>(id);
+      record.QuestType = kind;
+      record.Value = RowText::Num(f, "value");
+      out.push_back(UpdateNotify(record));
+    }
+    for (const auto& [id, body] : c.store.Rows(c.userId, "achievement")) {
+      Fields f = RowText::Parse(body);
+      const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(RowText::Num(f, "quest")));
+      if (!quest || quest->objectType != type || RowText::Num(f, "last") != 0) continue;
+      f["value"] = std::to_string(RowText::Num(f, "value") + by);
+      c.store.PutRow(c.userId, "achievement", id, RowText::Format(f));
+      PellowBase::AchievementData record;
+      record.AcivementTableId = static_cast<int32_t>(id);
+      record.QuestTableId = static_cast<int32_t>(RowText::Num(f, "quest"));
+      record.Value = RowText::Num(f, "value");
+      auto notify = std::make_unique<CG::GCNotifyUpdateAchievementDataPacket>();
+      notify->AchievementData = record;
+      out.push_back(std::move(notify));
+    }
+  });
+  return out;
+}
+
+namespace {
+
+bool Succeeded(const std::vector<PacketPtr>& out, int answerId) {
+  return std::any_of(out.begin(), out.end(), [answerId](const PacketPtr& p) {
+    const auto* ans = dynamic_cast<const PellowBase::ErrorCodePackeBase*>(p.get());
+    return ans && p->PacketId == answerId && ans->ErrorCode == ContentsErrorCode::SUCCESS;
+  });
+}
+
+}  // namespace
+
 void Install(StandInServer& server) {
   auto tables = std::make_shared<ClaimTables>();
+  // Counters the server raises itself: a won stage, and each quest reward taken.
+  server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_EndStageReqPacketId),
+                         [tables](GameContext& c, const PellowBase::PacketBase&, std::vector<PacketPtr>& out) {
+                           if (!Succeeded(out, static_cast<int>(CG::GCEndStageAnsPacket::kId))) return;
+                           for (auto& p : RaiseCounters(c, *tables, PellowBase::QuestObjectType::VantrelStageClear, 1))
+                             out.push_back(std::move(p));
+                         });
+  server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),
+                         [tables](GameContext& c, const PellowBase::PacketBase&, std::vector<PacketPtr>& out) {
+                           if (!Succeeded(out, static_cast<int>(CG::GCReceiveRewardAnsPacket::kId))) return;
+                           for (auto& p : RaiseCounters(c, *tables, PellowBase::QuestObjectType::QuestRewardGet, 1))
+                             out.push_back(std::move(p));
+                         });
+  server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveManyRewardReqPacketId),
+                         [tables](GameContext& c, const PellowBase::PacketBase& request, std::vector<PacketPtr>& out) {
+                           const auto* req = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request);
+                           if (!req || !Succeeded(out, static_cast<int>(CG::GCReceiveManyRewardAnsPacket::kId))) return;
+                           int64_t taken = 0;
+                           for (const auto& [type, ids] : req->QuestInfoList) taken += static_cast<int64_t>(ids.size());
+                           for (auto& p : RaiseCounters(c, *tables, PellowBase::QuestObjectType::QuestRewardGet, taken))
+                             out.push_back(std::move(p));
+                         });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),
                     [tables](GameContext& c, const PellowBase::PacketBase& r) { return ReceiveReward(c, *tables, r); });
   server.AddBuiltIn(

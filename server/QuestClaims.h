@@ -4,6 +4,7 @@
 // quest's design row, grant and "received" in one transaction.
 #include <vector>
 
+#include "PellowEnums.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::StandIn::QuestClaims {
@@ -26,7 +27,13 @@ void ApplyResets(GameContext& c);
 // Local play: a new account's day and week quests (ready, taken and going
 // on) and their clear-count boxes, once, in the current periods.
 void SeedNewAccount(GameContext& c);
-// Answers 3331, 3367 and 3384.
+// Adds `by` to the count of the account's open day, week and achievement
+// quests of this objective type, in their current period; their update
+// notifies (3334, 3336) in the order changed.
+std::vector<StandInServer::PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables,
+                                                    PellowBase::QuestObjectType type, int64_t by);
+// Answers 3331, 3367 and 3384; a won stage (3875) and each reward taken
+// raise the counters of their objective types after the answer.
 void Install(StandInServer& server);
 
 }  // namespace VantrelPuzzle::StandIn::QuestClaims

@@ -13,6 +13,10 @@ namespace VantrelPuzzle::StandIn::SeasonPass {
 void SeedNewAccount(GameContext& c);
 // 5912-5914 of the login's first step, after the seeding.
 std::vector<StandInServer::PacketPtr> LoginNotifies(GameContext& c);
+// Resets the account's day, week and month pass quests whose period has
+// ended (progress and "received" cleared); a record without a period is
+// stamped with the current one. Once-only quests never reset.
+void ApplyResets(GameContext& c);
 // 5913 with the account's pass quests as they now stand.
 StandInServer::PacketPtr QuestListNotify(GameContext& c);
 

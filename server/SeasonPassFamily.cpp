@@ -3,7 +3,8 @@
 // Per-user rows:
 //   "pass"       key 0          table=1;level=3;exp=55;cash=0
 //   "passlevel"  key level      free=1;cash=0   (the level's rewards taken)
-//   "passquest"  key quest id   value=2;taken=0
+//   "passquest"  key quest id   period=1767225600;taken=0;value=2
+//                (period: the start of the day, week or month the record counts in)
 // Rewards and prices come from the assets' pass, pass level and quest rows;
 // an item of kind PassEventExp pays pass experience instead of a wallet.
 #include <algorithm>
@@ -19,10 +20,13 @@
 
 #include "PellowCore.h"
 #include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/QuestClaims.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/SeasonPass.h"
@@ -63,6 +67,7 @@ class PassTables {
     int32_t rewardId = 0;
     int64_t rewardCount = 0;
     PellowBase::ResetType reset = PellowBase::ResetType::None;
+    PellowBase::QuestObjectType objectType = PellowBase::QuestObjectType::None;
   };
   const PassTables& Load(const ServerOptions& options) {
     std::call_once(_once, [&] { _Load(options); });
@@ -74,6 +79,9 @@ class PassTables {
     return it->second;
   }
   int32_t passId = 0;
+  int32_t passMerchandiseId = 0;
+  // The store product ids that sell the pass.
+  std::vector<std::string> passProducts;
   // By level, of the pass's level group, in level order.
   std::map<int32_t, Level> levels;
   std::map<int32_t, Quest> quests;
@@ -105,8 +113,15 @@ class PassTables {
     int64_t group = 0;
     for (const auto& row : TableRows(root + "/tables/PassTable.json")) {
       passId = static_cast<int32_t>(Int(row, "Id"));
+      passMerchandiseId = static_cast<int32_t>(Int(row, "MerchandiseId"));
       group = Int(row, "PassLevelGroupId");
       break;
+    }
+    for (const auto& row : TableRows(root + "/tables/ShopTable.json")) {
+      if (passMerchandiseId == 0 || Int(row, "MerchandiseId") != passMerchandiseId) continue;
+      for (const char* pid : {"Pid_AOS", "Pid_IOS"})
+        if (row.contains(pid) && row[pid].is_string() && !row[pid].get<std::string>().empty())
+          passProducts.push_back(row[pid].get<std::string>());
     }
     for (const auto& row : TableRows(root + "/tables/PassLevelTable.json")) {
       if (Int(row, "PassLevelGroupId") != group) continue;
@@ -122,7 +137,8 @@ class PassTables {
       if (Int(row, "QuestType") == static_cast<int64_t>(PellowBase::QuestType::Pass))
         quests[static_cast<int32_t>(Int(row, "Id"))] = {
             Int(row, "CompleteCount"), static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount"),
-            static_cast<PellowBase::ResetType>(Int(row, "ResetType"))};
+            static_cast<PellowBase::ResetType>(Int(row, "ResetType")),
+            static_cast<PellowBase::QuestObjectType>(Int(row, "QuestObjectType"))};
     for (const auto& row : TableRows(root + "/tables/ItemTable.json"))
       _itemTypes[static_cast<int32_t>(Int(row, "Id"))] = static_cast<ItemType>(Int(row, "Type"));
   }
@@ -184,6 +200,47 @@ PellowBase::PassEventQuestData QuestRecord(int32_t id, const Fields& f, const Pa
 int64_t Held(GameContext& c, int32_t id) {
   bool present = false;
   return RewardRows::StoredAmount(c, "assets", id, present);
+}
+
+int64_t Now() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
+
+// Days since 1970-01-01 of a civil date.
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+// The start of the period a pass quest of this reset kind counts in at `now`;
+// 0 for a quest that never resets (Once, None).
+int64_t PassPeriodStart(const ServerOptions& options, PellowBase::ResetType reset, int64_t now) {
+  switch (reset) {
+    case PellowBase::ResetType::Day:
+      return QuestClaims::PeriodStart(options, PellowBase::QuestType::Day, now);
+    case PellowBase::ResetType::Week:
+      return QuestClaims::PeriodStart(options, PellowBase::QuestType::Week, now);
+    case PellowBase::ResetType::Month: {
+      // The first of the month of the reset day, at the reset hour.
+      const int64_t dayStart = QuestClaims::PeriodStart(options, PellowBase::QuestType::Day, now);
+      const int64_t hour = static_cast<int64_t>(std::clamp(options.questResetHour, 0, 23)) * 3600;
+      const int64_t days = (dayStart - hour) / 86'400;
+      // Civil date of `days` (proleptic Gregorian).
+      const int64_t z = days + 719468;
+      const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+      const int64_t doe = z - era * 146097;
+      const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+      const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+      const int64_t mp = (5 * doy + 2) / 153;
+      const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+      const int64_t year = yoe + era * 400 + (month <= 2);
+      return DaysFromCivil(year, month, 1) * 86'400 + hour;
+    }
+    default:
+      return 0;
+  }
 }
 
 // Pass experience raises the level while it covers the level's need, carrying
@@ -369,6 +426,10 @@ std::vector<PacketPtr> CompleteQuests(GameContext& c, const std::vector<int32_t>
         auto row = c.store.GetRow(c.userId, "passquest", id);
         if (design == t.quests.end() || !row) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
         Fields f = RowText::Parse(*row);
+        // A record of an ended period waits for its reset.
+        const int64_t period = Num(f, "period");
+        if (period != 0 && period < PassPeriodStart(c.options, design->second.reset, Now()))
+          throw Refused(ContentsErrorCode::RESET_TIME_QUEST);
         if (Num(f, "taken") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
         if (Num(f, "value") < design->second.completeCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
         f["taken"] = "1";
@@ -424,8 +485,11 @@ void SeedNewAccount(GameContext& c) {
     pass.PassExp = level == t.levels.end() ? 0 : static_cast<int32_t>(level->second.needExp / 2);
     PutPass(c, pass);
     c.store.PutRow(c.userId, "passlevel", 1, "cash=0;free=1");
+    const int64_t now = Now();
     for (const auto& [id, quest] : t.quests)
-      c.store.PutRow(c.userId, "passquest", id, "taken=0;value=" + std::to_string(quest.completeCount));
+      c.store.PutRow(c.userId, "passquest", id,
+                     "period=" + std::to_string(PassPeriodStart(c.options, quest.reset, now)) +
+                         ";taken=0;value=" + std::to_string(quest.completeCount));
     const int64_t price = level == t.levels.end() ? 0 : level->second.jumpCount;
     bool present = false;
     if (RewardRows::StoredAmount(c, "assets", kFreeDiamond, present) < price)
@@ -448,6 +512,29 @@ std::vector<PacketPtr> LoginNotifies(GameContext& c) {
   return out;
 }
 
+void ApplyResets(GameContext& c) {
+  if (c.userId == 0) return;
+  const PassTables& t = Tables(c.options);
+  const int64_t now = Now();
+  c.store.Batch([&] {
+    for (const auto& [id, body] : c.store.Rows(c.userId, "passquest")) {
+      auto design = t.quests.find(static_cast<int32_t>(id));
+      if (design == t.quests.end()) continue;
+      const int64_t current = PassPeriodStart(c.options, design->second.reset, now);
+      if (current == 0) continue;
+      Fields f = RowText::Parse(body);
+      const int64_t period = Num(f, "period");
+      if (period == current) continue;
+      if (period != 0) {
+        f["value"] = "0";
+        f["taken"] = "0";
+      }
+      f["period"] = std::to_string(current);
+      c.store.PutRow(c.userId, "passquest", id, RowText::Format(f));
+    }
+  });
+}
+
 PacketPtr QuestListNotify(GameContext& c) {
   const PassTables& t = Tables(c.options);
   auto quests = std::make_unique<CG::GCPassEventQuestListNotifyPacket>();
@@ -459,6 +546,60 @@ PacketPtr QuestListNotify(GameContext& c) {
 }  // namespace SeasonPass
 
 void InstallSeasonPassFamily(StandInServer& server) {
+  // A won stage counts for the open pass quests that ask for stage clears, in their current period.
+  server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_EndStageReqPacketId),
+                         [](GameContext& c, const PellowBase::PacketBase&, std::vector<PacketPtr>& out) {
+                           const bool won = std::any_of(out.begin(), out.end(), [](const PacketPtr& p) {
+                             const auto* ans = dynamic_cast<const CG::GCEndStageAnsPacket*>(p.get());
+                             return ans && ans->ErrorCode == ContentsErrorCode::SUCCESS;
+                           });
+                           if (!won || c.userId == 0) return;
+                           const PassTables& t = Tables(c.options);
+                           const int64_t now = Now();
+                           auto notify = std::make_unique<CG::GCUpdatePassEventQuestListNotifyPacket>();
+                           c.store.Batch([&] {
+                             for (const auto& [id, body] : c.store.Rows(c.userId, "passquest")) {
+                               auto design = t.quests.find(static_cast<int32_t>(id));
+                               Fields f = RowText::Parse(body);
+                               if (design == t.quests.end() ||
+                                   design->second.objectType != PellowBase::QuestObjectType::VantrelStageClear ||
+                                   Num(f, "taken") != 0)
+                                 continue;
+                               const int64_t period = Num(f, "period");
+                               if (period != 0 && period < PassPeriodStart(c.options, design->second.reset, now))
+                                 continue;
+                               f["value"] = std::to_string(Num(f, "value") + 1);
+                               c.store.PutRow(c.userId, "passquest", id, RowText::Format(f));
+                               notify->PassEventQuestDatas.push_back(QuestRecord(static_cast<int32_t>(id), f, t));
+                             }
+                           });
+                           if (!notify->PassEventQuestDatas.empty()) out.push_back(std::move(notify));
+                         });
+  // A store purchase of the pass product opens the paid side; 5915 follows the shop's answer.
+  server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainPurchaseCashReqPacketId),
+                         [](GameContext& c, const PellowBase::PacketBase& request, std::vector<PacketPtr>& out) {
+                           const auto* req = dynamic_cast<const CG::CGShopMainPurchaseCashReqPacket*>(&request);
+                           if (!req || c.userId == 0) return;
+                           const PassTables& t = Tables(c.options);
+                           const std::string product = req->ProductId.value_or("");
+                           if (std::find(t.passProducts.begin(), t.passProducts.end(), product) == t.passProducts.end())
+                             return;
+                           const bool paid = std::any_of(out.begin(), out.end(), [](const PacketPtr& p) {
+                             const auto* ans = dynamic_cast<const CG::GCShopMainPurchaseCashAnsPacket*>(p.get());
+                             return ans && ans->ErrorCode == ContentsErrorCode::SUCCESS;
+                           });
+                           if (!paid) return;
+                           bool opened = false;
+                           c.store.Batch([&] {
+                             PellowBase::PassEventData pass = Pass(c);
+                             if (pass.PassTableId == 0 || pass.IsCash) return;
+                             pass.IsCash = true;
+                             PutPass(c, pass);
+                             opened = true;
+                           });
+                           if (opened) Engine::Log::Infof("standin: user {} bought the pass", c.userId);
+                           if (opened) out.push_back(PassNotify(c));
+                         });
   server.AddStepNotifies(1, [](GameContext& c) { return SeasonPass::LoginNotifies(c); });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceivePassEventRewardReqPacketId), &LevelReward);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceivePassEventManyRewardReqPacketId), &ManyLevelRewards);

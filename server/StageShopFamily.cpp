@@ -154,6 +154,7 @@ void InstallStageShopFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_QuestResetListReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase&) {
                       QuestClaims::ApplyResets(c);
+                      SeasonPass::ApplyResets(c);
                       std::vector<PacketPtr> out = QuestLists(c);
                       out.push_back(SeasonPass::QuestListNotify(c));
                       return out;

@@ -166,13 +166,14 @@ TEST_F(QuestsSeasonPassTest, AnOpenPassWindowRedrawsAndItsShownQuestPopUpRebuild
   auto* ui = Drovane::UIManager::Instance();
   ui->Show<VantrelPuzzle::Quest::UISeasonPass>();
   ASSERT_TRUE(Pump([&] { return ui->GetUI<VantrelPuzzle::Quest::UISeasonPass>() != nullptr; }));
-  ui->GetUI<VantrelPuzzle::Quest::UISeasonPass>()->questPop.shown = true;
+  ui->GetUI<VantrelPuzzle::Quest::UISeasonPass>()->questPopPanel->SetActive(true);
   Drovane::StandInLog::Clear();
   auto pass = Pass(1, 2, false);
   M()->UpdateSeasonPassEventData(&pass);
   M()->SetSeasonPassEventQuestData({PassQuest(401, 1)});
   M()->UpdateSeasonPassEventLevelRewardData({Taken(1, true, false)});
-  EXPECT_EQ(Drovane::StandInLog::Count("UISeasonPass.UpdateCurrentPassLeveInfo"), 2u);
+  // The quest pop-up's rebuild redraws the window too.
+  EXPECT_EQ(Drovane::StandInLog::Count("UISeasonPass.UpdateCurrentPassLeveInfo"), 3u);
   EXPECT_EQ(Drovane::StandInLog::Count("SeasonPassQuestPop.ResetQuestPanel"), 1u);
 }
 

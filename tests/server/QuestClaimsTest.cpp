@@ -296,6 +296,31 @@ TEST_F(QuestClaimsTest, TheResetRequestStartsNewPeriodsAndAPastPeriodsClaimIsRef
   Engine::DateTime::SetClocks({}, {});
 }
 
+TEST_F(ServerFixture, ATakenRewardRaisesTheCountOfQuestsThatAskForRewardsTaken) {
+  // 210 asks for two rewards taken (objective type 10); 212 is ready.
+  WriteAssets("quest-counters", {{"QuestTable.json", R"({"datas": [
+      {"Id": 210, "QuestType": 2, "QuestObjectType": 10, "CompleteCount": 2},
+      {"Id": 212, "QuestType": 2, "QuestObjectType": 14, "CompleteCount": 1, "RewardId": 1001, "RewardCount": 5}]})"},
+                                 {"ItemTable.json", kItemTable}});
+  auto link = Login("counter-player");
+  server->Store().PutRow(user, "quest", 210, "taken=0;type=2;value=0");
+  server->Store().PutRow(user, "quest", 212, "taken=0;type=2;value=1");
+  CG::CGReceiveRewardReqPacket req;
+  req.Id = 212;
+  req.QuestType = PellowBase::QuestType::Day;
+  link->Send(req);
+  auto got = link->Until(CGPacketId::GC_ReceiveRewardAnsPacketId);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+  std::vector<std::pair<int32_t, int64_t>> updates;
+  for (int i = 0; i < 2; ++i)
+    for (auto& p : link->Until(CGPacketId::GC_NotifyUpdateQuestAnsPacketId))
+      if (auto* n = dynamic_cast<CG::GCNotifyUpdateQuestAnsPacket*>(p.get()))
+        if (n->UpdateQuestData) updates.emplace_back(n->UpdateQuestData->QuestTableId, n->UpdateQuestData->Value);
+  EXPECT_EQ(updates, (std::vector<std::pair<int32_t, int64_t>>{{212, 1}, {210, 1}}));
+  EXPECT_EQ(server->Store().GetRow(user, "quest", 210).value_or("-"), "taken=0;type=2;value=1");
+}
+
 TEST_F(ServerFixture, LocalPlaySeedsANewAccountsDayAndWeekQuestsOnce) {
   WriteAssets("quest-seed", {{"QuestTable.json", R"({"datas": [
       {"Id": 201, "CompleteCount": 3, "RewardId": 1001, "RewardCount": 100},

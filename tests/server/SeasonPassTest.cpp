@@ -3,6 +3,7 @@
 // refusals grant nothing.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include "PellowEnums.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "engine/core/DateTime.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -34,9 +36,9 @@ constexpr const char* kLevelTable = R"({"datas": [
   {"PassLevelGroupId": 9, "PassLevel": 5, "PassLevelupNeedExp": 1}
 ]})";
 constexpr const char* kQuestTable = R"({"datas": [
-  {"Id": 501, "QuestType": 6, "CompleteCount": 2, "RewardId": 31001, "RewardCount": 150},
-  {"Id": 502, "QuestType": 6, "CompleteCount": 2, "RewardId": 31001, "RewardCount": 120},
-  {"Id": 503, "QuestType": 6, "CompleteCount": 2, "RewardId": 1001, "RewardCount": 5},
+  {"Id": 501, "QuestType": 6, "ResetType": 3, "CompleteCount": 2, "RewardId": 31001, "RewardCount": 150},
+  {"Id": 502, "QuestType": 6, "ResetType": 2, "CompleteCount": 2, "RewardId": 31001, "RewardCount": 120},
+  {"Id": 503, "QuestType": 6, "ResetType": 1, "CompleteCount": 2, "RewardId": 1001, "RewardCount": 5},
   {"Id": 201, "QuestType": 2, "CompleteCount": 1}
 ]})";
 constexpr const char* kItemTable =
@@ -199,6 +201,46 @@ TEST_F(SeasonPassTest, PassQuestsPayExperienceThatCarriesOverLevels) {
   many.QuestTableIds = {502};
   ASSERT_EQ(complete(many, static_cast<CG::GCManyCompletePassQuestAnsPacket*>(nullptr)), ContentsErrorCode::SUCCESS);
   EXPECT_EQ(Row("pass", 0), "cash=0;exp=80;level=4;table=1");
+}
+
+TEST_F(SeasonPassTest, TheResetRequestRenewsEndedPassQuestsAndAPastPeriodsClaimIsRefused) {
+  // Wednesday 2026-12-30 10:00 UTC; resets at 0:00, weekly on Monday. 501 is daily, 502 weekly, 503 monthly.
+  static std::atomic<int64_t> now{1798624800};
+  Engine::DateTime::SetClocks([] { return Engine::DateTime::FromUnixSeconds(now.load()); },
+                              [] { return Engine::DateTime::FromUnixSeconds(now.load()); });
+  auto reset = [&] {
+    link->Send(CG::CGQuestResetListReqPacket{});
+    return link->Until(CGPacketId::GC_PassEventQuestListNotifyPacketId);
+  };
+  auto complete = [&](int32_t id) {
+    CG::CGCompletePassEventQuestReqPacket req;
+    req.QuestTableId = id;
+    ContentsErrorCode code;
+    Turn<CG::GCCompletePassEventQuestAnsPacket>(req, CGPacketId::GC_UpdatePassEventNotifyPacketId, &code);
+    return code;
+  };
+  ASSERT_FALSE(reset().empty());
+  // The first request stamps each record with its period and resets nothing.
+  EXPECT_EQ(Row("passquest", 501), "period=1798588800;taken=0;value=2");
+  EXPECT_EQ(Row("passquest", 502), "period=1798416000;taken=0;value=3");
+  EXPECT_EQ(Row("passquest", 503), "period=1796083200;taken=0;value=1");
+  EXPECT_EQ(complete(501), ContentsErrorCode::SUCCESS);
+
+  // Past midnight the day's record waits for its reset: refused, nothing granted.
+  now = 1798675200 + 60;
+  EXPECT_EQ(complete(501), ContentsErrorCode::RESET_TIME_QUEST);
+  EXPECT_EQ(complete(502), ContentsErrorCode::SUCCESS) << "the week goes on";
+  ASSERT_FALSE(reset().empty());
+  EXPECT_EQ(Row("passquest", 501), "period=1798675200;taken=0;value=0");
+  EXPECT_EQ(Row("passquest", 502), "period=1798416000;taken=1;value=3");
+  EXPECT_EQ(Row("passquest", 503), "period=1796083200;taken=0;value=1");
+
+  // A new month (a Friday): the monthly record starts again, the week still runs.
+  now = 1798761600 + 60;
+  ASSERT_FALSE(reset().empty());
+  EXPECT_EQ(Row("passquest", 503), "period=1798761600;taken=0;value=0");
+  EXPECT_EQ(Row("passquest", 502), "period=1798416000;taken=1;value=3");
+  Engine::DateTime::SetClocks({}, {});
 }
 
 TEST_F(ServerFixture, LocalPlaySeedsANewAccountsPassOnce) {
