@@ -62,6 +62,7 @@
 #include "stage/UIStagePage.h"
 #include "stage/search/UIChargeTicket.h"
 #include "stage/search/UIWorldMapSelect.h"
+#include "stage/totalwar/UIMonsterSkillInfoPopup.h"
 #include "stage/worldmap/UISearchRewardInfoPop.h"
 #include "story/dialogue/DialogueTemplates.h"
 
@@ -180,6 +181,7 @@ void RegisterWindows() {
   WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);
   WindowTemplates::Register("UIStageEnterPop", &Stage::UIStageEnterPop::Make);
   WindowTemplates::Register("UIChargeTicket", &Search::UIChargeTicket::Make);
+  WindowTemplates::Register("UIMonsterSkillInfoPopup", &Stage::UIMonsterSkillInfoPopup::Make);
   WindowTemplates::Register("StageClearConditionPop", &Stage::StageClearConditionPop::Make);
   WindowTemplates::Register("UISearchRewardInfoPop", &Stage::UISearchRewardInfoPop::Make);
   WindowTemplates::Register("SearchAreaUI", &Search::SearchAreaUI::Make);
