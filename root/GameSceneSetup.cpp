@@ -62,6 +62,12 @@
 #include "stage/UIStagePage.h"
 #include "stage/search/UIChargeTicket.h"
 #include "stage/search/UIWorldMapSelect.h"
+#include "stage/totalwar/TotalWarCommon.h"
+#include "stage/totalwar/UIMonsterSkillInfoPopup.h"
+#include "stage/totalwar/UITotalWar.h"
+#include "stage/totalwar/UITotalWarDifficultSelectorPopup.h"
+#include "stage/totalwar/UITotalWarEnter.h"
+#include "stage/totalwar/UITotalWarRewardPopup.h"
 #include "stage/worldmap/UISearchRewardInfoPop.h"
 #include "story/dialogue/DialogueTemplates.h"
 
@@ -176,10 +182,15 @@ void RegisterWindows() {
   WindowTemplates::Register("UIVantrelDexMountHabitat", &Dex::UIVantrelDexMountHabitat::Make);
   WindowTemplates::Register("UIWorldMap", &Stage::UIWorldMap::Make);
   WindowTemplates::Register("UIStagePage", &Stage::UIStagePage::Make);
-  WindowTemplates::Register<Stage::UITotalWar>();
+  WindowTemplates::Register("UITotalWar", &Stage::UITotalWar::Make);
+  WindowTemplates::Register("UITotalWarEnter", &Stage::UITotalWarEnter::Make);
+  WindowTemplates::Register("UITotalWarDifficultSelectorPopup", &Stage::UITotalWarDifficultSelectorPopup::Make);
+  WindowTemplates::Register("UITotalWarRewardPopup", &Stage::UITotalWarRewardPopup::Make);
+  WindowTemplates::Register("UITotalWarDifficultQuestionPopup", &Stage::TotalWarCommon::MakeDifficultQuestionPopup);
   WindowTemplates::Register("UIWorldMapSelect", &Stage::UIWorldMapSelect::Make);
   WindowTemplates::Register("UIStageEnterPop", &Stage::UIStageEnterPop::Make);
   WindowTemplates::Register("UIChargeTicket", &Search::UIChargeTicket::Make);
+  WindowTemplates::Register("UIMonsterSkillInfoPopup", &Stage::UIMonsterSkillInfoPopup::Make);
   WindowTemplates::Register("StageClearConditionPop", &Stage::StageClearConditionPop::Make);
   WindowTemplates::Register("UISearchRewardInfoPop", &Stage::UISearchRewardInfoPop::Make);
   WindowTemplates::Register("SearchAreaUI", &Search::SearchAreaUI::Make);

@@ -1,11 +1,18 @@
-// A total-war attempt on the server: its start (4903) against the season boss
-// and its end (4905) with the points, the ranking and the rewards. The boss's
-// HP carries over between attempts; a beaten boss comes back whole.
+// The total war on the server: the entry (4901) with the account's record,
+// the top ranker and the day's tickets; an attempt's start (4903), paid by a
+// ticket or diamonds, against the season boss and its end (4905) with the
+// points, the ranking and the rewards; the score rewards (4907) and the
+// ranking reward of the reward time (4909). The boss's HP carries over
+// between attempts; a beaten boss comes back whole and the next start picks
+// the difficulty again. Tickets, plays and paid entries reset at UTC midnight.
 //
 // Row forms (PlayerStore family, key, body):
-//   "totalwar"          season id  "hp=N;points=P;open=0|1;starthp=H;battle=ID"
-//                                  the remaining boss HP, the season's points and the open attempt
+//   "totalwar"          season id  "hp=N;points=P;open=0|1;starthp=H;battle=ID;difficult=D;select=0|1;
+//                                   day=UTC day;tickets=T;plays=N;paid=K;w1=..;w2=..;w3=..;last=S;rankreward=0|1"
+//                                  the remaining boss HP, the season's points, the open attempt, the
+//                                  day's counts, the wins by difficulty and the rewards taken
 //   "totalwarpoints_S"  points     "1"   the account's points in season S, one row (ranked across accounts)
+//   "totalwarscore"     points     ""    the same points where the ranking lists read them
 // Rewards land in the item family's rows: "assets" for the wallet kinds (told
 // by 3202), "items" for everything else (told by 2136), amounts as totals.
 #include <algorithm>
@@ -21,6 +28,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PellowCore.h"
@@ -50,12 +58,32 @@ using RowText::Num;
 using RowText::Parse;
 
 constexpr const char* kTotalWar = "totalwar";
+constexpr const char* kScore = "totalwarscore";
 
 struct Season {
   int32_t id = 0;
   int32_t battleGroup = 0;
-  Engine::DateTime start, end;
+  int32_t rankingGroup = 0, scoreGroup = 0;
+  // The reward times default to the end: a season without them has no reward time.
+  Engine::DateTime start, end, rewardStart, rewardEnd;
 };
+
+struct ScoreRow {
+  int32_t group = 0;
+  int64_t score = 0;
+  std::vector<PellowBase::SimpleRewardItem> rewards;
+};
+
+struct RankRow {
+  int32_t group = 0;
+  int32_t first = 0, last = 0;
+  std::vector<PellowBase::SimpleRewardItem> rewards;
+};
+
+constexpr int64_t kDaySeconds = 24 * 60 * 60;
+constexpr int32_t kFreeDiamond = 3001;
+constexpr int32_t kCashDiamond = 2001;
+constexpr int32_t kPaidEntries = 3;
 
 struct BattleRow {
   int32_t id = 0;
@@ -91,10 +119,27 @@ class TotalWarTables {
   void Load(const ServerOptions& options) {
     std::call_once(_once, [&] { _Load(options); });
   }
+  // The season whose challenge time holds `now`.
   const Season* Current(Engine::DateTime now) const {
     for (const Season& s : _seasons)
       if (s.start <= now && now < s.end) return &s;
     return nullptr;
+  }
+  // The season from its start to the end of its reward time, as the client counts it.
+  const Season* Live(Engine::DateTime now) const {
+    for (const Season& s : _seasons)
+      if (s.start <= now && now < s.rewardEnd) return &s;
+    return nullptr;
+  }
+  // Exactly at the end, and from the reward start on, rewards are taken.
+  static bool InRewardTime(const Season& s, Engine::DateTime now) {
+    return now < s.rewardEnd && (now == s.end || (s.end < now && s.rewardStart <= now));
+  }
+  const std::vector<ScoreRow>& Scores() const { return _scores; }
+  const std::vector<RankRow>& Ranks() const { return _ranks; }
+  int64_t ConfigValue(const std::string& key) const {
+    auto it = _config.find(key);
+    return it == _config.end() ? 0 : it->second;
   }
   const BattleRow* Battle(int32_t group, int32_t difficult) const {
     for (const BattleRow& b : _battles)
@@ -126,6 +171,8 @@ class TotalWarTables {
       Season s;
       s.id = Int32Of(row, "SeasonId");
       s.battleGroup = Int32Of(row, "BattleGroupId");
+      s.rankingGroup = Int32Of(row, "RankingRewardGroupId");
+      s.scoreGroup = Int32Of(row, "ScoreRewardGroupId");
       auto start = row.contains("StartTime") && row["StartTime"].is_string()
                        ? Engine::DateTime::TryParse(row["StartTime"].get<std::string>())
                        : std::nullopt;
@@ -138,6 +185,12 @@ class TotalWarTables {
       }
       s.start = *start;
       s.end = *end;
+      auto timeOf = [&row](const char* name) {
+        return row.contains(name) && row[name].is_string() ? Engine::DateTime::TryParse(row[name].get<std::string>())
+                                                           : std::nullopt;
+      };
+      s.rewardStart = timeOf("StartRewardTime").value_or(s.end);
+      s.rewardEnd = std::max(timeOf("EndRewardTime").value_or(s.end), s.end);
       _seasons.push_back(s);
     }
     for (auto& row : TableRows(root + "/tables/TotalWarBattleTable.json")) {
@@ -151,56 +204,117 @@ class TotalWarTables {
       b.timeUpper = IntOf(row, "TimeUpperValue");
       b.pointPerSecond = IntOf(row, "PointPerSecond");
       b.limitTime = std::max<int64_t>(IntOf(row, "LimitTime"), 0);
-      const auto ids = IntsOf(row, "RewardItemId_array");
-      const auto amounts = IntsOf(row, "RewardItemAmount_array");
-      // Rewards pair up to the shorter array, as the client reads them.
-      for (size_t i = 0; i < std::min(ids.size(), amounts.size()); ++i) {
-        PellowBase::SimpleRewardItem item;
-        item.ItemTableId = static_cast<int32_t>(std::clamp<int64_t>(ids[i], 0, std::numeric_limits<int32_t>::max()));
-        item.ItemAmount = std::max<int64_t>(amounts[i], 0);
-        if (item.ItemTableId > 0 && item.ItemAmount > 0) b.rewards.push_back(item);
-      }
+      b.rewards = RewardsOf(row);
       _battles.push_back(std::move(b));
+    }
+    for (auto& row : TableRows(root + "/tables/TotalWarScoreRewardTable.json"))
+      _scores.push_back({Int32Of(row, "ScoreRewardGroupId"), IntOf(row, "Score"), RewardsOf(row)});
+    for (auto& row : TableRows(root + "/tables/TotalWarRankingRewardTable.json"))
+      _ranks.push_back({Int32Of(row, "RankingRewardGroupId"), Int32Of(row, "StartRanking"), Int32Of(row, "EndRanking"),
+                        RewardsOf(row)});
+    try {
+      std::ifstream in(root + "/tables/TotalWarConfigTable.json");
+      if (in) {
+        const nlohmann::json config = nlohmann::json::parse(in);
+        if (auto it = config.find("keyValues"); it != config.end() && it->is_object())
+          for (auto& [key, value] : it->items())
+            if (value.is_number_integer()) _config[key] = std::max<int64_t>(value.get<int64_t>(), 0);
+      }
+    } catch (const std::exception& e) {
+      Engine::Log::Errorf("standin: the total war config is unreadable ({}); no tickets or paid entries", e.what());
     }
     for (auto& row : TableRows(root + "/tables/MonsterTable.json")) _bossHp[Int32Of(row, "Id")] = IntOf(row, "Hp");
     for (auto& row : TableRows(root + "/tables/ItemTable.json"))
       _itemTypes[Int32Of(row, "Id")] = static_cast<ItemType>(Int32Of(row, "Type"));
   }
 
+  // Rewards pair up to the shorter array, as the client reads them.
+  static std::vector<PellowBase::SimpleRewardItem> RewardsOf(const nlohmann::json& row) {
+    std::vector<PellowBase::SimpleRewardItem> out;
+    const auto ids = IntsOf(row, "RewardItemId_array");
+    const auto amounts = IntsOf(row, "RewardItemAmount_array");
+    for (size_t i = 0; i < std::min(ids.size(), amounts.size()); ++i) {
+      PellowBase::SimpleRewardItem item;
+      item.ItemTableId = static_cast<int32_t>(std::clamp<int64_t>(ids[i], 0, std::numeric_limits<int32_t>::max()));
+      item.ItemAmount = std::max<int64_t>(amounts[i], 0);
+      if (item.ItemTableId > 0 && item.ItemAmount > 0) out.push_back(item);
+    }
+    return out;
+  }
+
   std::once_flag _once;
   std::vector<Season> _seasons;
+  std::vector<ScoreRow> _scores;
+  std::vector<RankRow> _ranks;
+  std::map<std::string, int64_t> _config;
   std::vector<BattleRow> _battles;
   std::map<int32_t, int64_t> _bossHp;
   std::map<int32_t, ItemType> _itemTypes;
 };
 
 // The account's row of one season.
+int64_t Today() { return Engine::DateTime::UtcNow().ToUnixSeconds() / kDaySeconds; }
+
 struct SeasonRow {
+  bool stored = false;
   int64_t hp = -1;  // -1: the boss has not been fought yet
   int64_t points = 0;
   bool open = false;
   int64_t startHp = 0;
   int32_t battle = 0;
+  int32_t difficult = 0;
+  bool select = true;  // no boss in progress: the next start picks the difficulty
+  int64_t day = 0;
+  int32_t tickets = 0, plays = 0, paid = 0;  // today's
+  std::map<int32_t, int32_t> wins;
+  int64_t lastScore = 0;
+  bool rankReward = false;
 
+  static int32_t Small(const Fields& f, const char* name) {
+    return static_cast<int32_t>(std::clamp<int64_t>(Num(f, name), 0, std::numeric_limits<int32_t>::max()));
+  }
   static SeasonRow Read(PlayerStore& store, int64_t userId, int32_t season) {
     SeasonRow r;
+    r.day = Today();
     auto body = store.GetRow(userId, kTotalWar, season);
     if (!body) return r;
+    r.stored = true;
     const Fields f = Parse(*body);
     r.hp = Num(f, "hp", -1);
     r.points = std::max<int64_t>(Num(f, "points"), 0);
     r.open = Num(f, "open") != 0;
     r.startHp = std::max<int64_t>(Num(f, "starthp"), 0);
     r.battle = static_cast<int32_t>(Num(f, "battle"));
+    r.difficult = Small(f, "difficult");
+    r.select = Num(f, "select", 1) != 0;
+    for (int32_t d = 1; d <= 3; ++d)
+      if (int32_t w = Small(f, ("w" + std::to_string(d)).c_str()); w > 0) r.wins[d] = w;
+    r.lastScore = std::max<int64_t>(Num(f, "last"), 0);
+    r.rankReward = Num(f, "rankreward") != 0;
+    // The day's counts start again at UTC midnight.
+    if (Num(f, "day", -1) == r.day) {
+      r.tickets = Small(f, "tickets");
+      r.plays = Small(f, "plays");
+      r.paid = Small(f, "paid");
+    }
     return r;
   }
   void Write(PlayerStore& store, int64_t userId, int32_t season) const {
-    store.PutRow(userId, kTotalWar, season,
-                 RowText::Format({{"hp", std::to_string(hp)},
-                                  {"points", std::to_string(points)},
-                                  {"open", open ? "1" : "0"},
-                                  {"starthp", std::to_string(startHp)},
-                                  {"battle", std::to_string(battle)}}));
+    Fields fields = {{"hp", std::to_string(hp)},
+                                                               {"points", std::to_string(points)},
+                                                               {"open", open ? "1" : "0"},
+                                                               {"starthp", std::to_string(startHp)},
+                                                               {"battle", std::to_string(battle)},
+                                                               {"difficult", std::to_string(difficult)},
+                                                               {"select", select ? "1" : "0"},
+                                                               {"day", std::to_string(day)},
+                                                               {"tickets", std::to_string(tickets)},
+                                                               {"plays", std::to_string(plays)},
+                                                               {"paid", std::to_string(paid)},
+                                                               {"last", std::to_string(lastScore)},
+                                                               {"rankreward", rankReward ? "1" : "0"}};
+    for (auto [d, w] : wins) fields["w" + std::to_string(d)] = std::to_string(w);
+    store.PutRow(userId, kTotalWar, season, RowText::Format(fields));
   }
 };
 
@@ -235,6 +349,192 @@ int64_t GainPoint(const BattleRow& row, int64_t maxHp, int64_t startHp, int64_t 
   return std::max<int64_t>(health + kill + time, 0);
 }
 
+int64_t Diamonds(GameContext& c, int32_t id) {
+  bool present = false;
+  return std::max<int64_t>(RewardRows::StoredAmount(c, "assets", id, present), 0);
+}
+
+// One of the day's tickets, else the next paid entry's diamonds (free ones first), told before the answer.
+ContentsErrorCode Pay(GameContext& c, const TotalWarTables& tables, SeasonRow& stored, std::vector<PacketPtr>& out) {
+  if (stored.tickets < tables.ConfigValue("MaxTotalWarTicket")) {
+    ++stored.tickets;
+    return ContentsErrorCode::SUCCESS;
+  }
+  if (stored.paid >= kPaidEntries) return ContentsErrorCode::OVER_TOTALWAR_DIAMOND_CONSUME_COUNT;
+  const int64_t cost = tables.ConfigValue("ConsumeStartToralWarDiamond" + std::to_string(stored.paid + 1));
+  const int64_t free = Diamonds(c, kFreeDiamond);
+  const int64_t cash = Diamonds(c, kCashDiamond);
+  if (free + cash < cost) return ContentsErrorCode::NOT_ENOUGH_PLAYER_ASSET;
+  const int64_t fromFree = std::min(free, cost);
+  auto assets = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
+  for (auto [id, type, left] : {std::tuple{kFreeDiamond, ItemType::FreeDiamond, free - fromFree},
+                                std::tuple{kCashDiamond, ItemType::CashDiamond, cash - (cost - fromFree)}}) {
+    c.store.PutRow(c.userId, "assets", id, std::to_string(left));
+    PellowBase::PlayerAssetInfo info;
+    info.TableId = id;
+    info.ItemType = type;
+    info.Amount = left;
+    assets->List.push_back(info);
+  }
+  out.push_back(std::move(assets));
+  ++stored.paid;
+  return ContentsErrorCode::SUCCESS;
+}
+
+// The account's place in the season by points (0 without points).
+int32_t RankOf(PlayerStore& store, int32_t season, int64_t userId) {
+  const auto ranked = store.RankByHighestKey(PointsFamily(season), 0, std::numeric_limits<int32_t>::max());
+  for (size_t i = 0; i < ranked.size(); ++i)
+    if (ranked[i].userId == userId) return ToInt32(static_cast<int64_t>(i) + 1);
+  return 0;
+}
+
+PellowBase::RankingData RankEntry(PlayerStore& store, int64_t userId, int64_t points, int32_t rank) {
+  PellowBase::RankingData ranking;
+  ranking.Rank = rank;
+  ranking.Point = points;
+  ranking.UserId = userId;
+  PellowBase::TotalWarRankData user;
+  user.UserId = userId;
+  // Another player's name is shown as plain text, never as markup.
+  if (auto account = store.FindById(userId)) user.Name = account->Name;
+  user.HeroId = 1;
+  ranking.UserData = std::move(user);
+  return ranking;
+}
+
+PellowBase::TotalWarInfoData InfoOf(const TotalWarTables& tables, const Season& season, const SeasonRow& stored) {
+  PellowBase::TotalWarInfoData info;
+  info.SeasonId = season.id;
+  info.Difficult = static_cast<PellowBase::TotalWarDifficult>(stored.difficult);
+  info.BestScore = ToInt32(stored.points);
+  info.ConsumedDiamondCount = stored.paid;
+  info.PlayCount = stored.plays;
+  const BattleRow* battle = tables.Battle(season.battleGroup, stored.difficult);
+  info.RemainBossHp = ToInt32(!stored.select && stored.hp >= 1 ? stored.hp
+                              : battle                         ? tables.BossHp(battle->bossId)
+                                                               : 0);
+  info.LastReceivedScoreReward = ToInt32(stored.lastScore);
+  info.ReceivedRankingReward = stored.rankReward ? 1 : 0;
+  info.SelectDifficult = stored.select ? 1 : 0;
+  for (auto [d, w] : stored.wins) info.WinInfoMap[static_cast<PellowBase::TotalWarDifficult>(d)] = w;
+  info.StartTime = season.start;
+  return info;
+}
+
+template <class Answer>
+bool Refused(GameContext& c, Answer& ans, const PellowBase::PacketBase& request, CGPacketId id, const char* what) {
+  if (c.userId == 0) {
+    Engine::Log::Warningf("standin: {} before login; refused", what);
+    ans.ErrorCode = ContentsErrorCode::UNKNOWN;
+    return true;
+  }
+  (void)request;
+  ans.ErrorCode = RowText::TakeError(c, id);
+  return ans.ErrorCode != ContentsErrorCode::SUCCESS;
+}
+
+std::vector<PacketPtr> EnterTotalWar(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCEnterTotalWarAnsPacket>();
+  if (Refused(c, *ans, request, CGPacketId::CG_EnterTotalWarReqPacketId, "total war entry")) return One(std::move(ans));
+  tables.Load(c.options);
+  const Season* season = tables.Live(Engine::DateTime::UtcNow());
+  if (!season) {
+    ans->ErrorCode = ContentsErrorCode::NOT_IN_PROGRESS_TOTALWAR_SEASON;
+    return One(std::move(ans));
+  }
+  SeasonRow stored = SeasonRow::Read(c.store, c.userId, season->id);
+  // The record is made at the first entry.
+  stored.Write(c.store, c.userId, season->id);
+  ans->TotalWarInfoData = InfoOf(tables, *season, stored);
+  ans->RemainTotlaWarTicket =
+      ToInt32(std::max<int64_t>(tables.ConfigValue("MaxTotalWarTicket") - stored.tickets, 0));
+  const auto top = c.store.RankByHighestKey(PointsFamily(season->id), 0, 1);
+  if (!top.empty()) ans->TopRankerData = RankEntry(c.store, top[0].userId, top[0].key, 1);
+  if (const int32_t rank = RankOf(c.store, season->id, c.userId); rank > 0)
+    ans->MyRankData = RankEntry(c.store, c.userId, stored.points, rank);
+  return One(std::move(ans));
+}
+
+std::vector<PacketPtr> ScoreReward(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCReceiveTotalWarScoreRewardAnsPacket>();
+  if (Refused(c, *ans, request, CGPacketId::CG_ReceiveTotalWarScoreRewardReqPacketId, "total war score reward"))
+    return One(std::move(ans));
+  tables.Load(c.options);
+  const Season* season = tables.Live(Engine::DateTime::UtcNow());
+  if (!season) {
+    ans->ErrorCode = ContentsErrorCode::NOT_IN_PROGRESS_TOTALWAR_SEASON;
+    return One(std::move(ans));
+  }
+  SeasonRow stored = SeasonRow::Read(c.store, c.userId, season->id);
+  // Every threshold reached since the last claim; the request's reward id is not needed.
+  std::vector<PellowBase::SimpleRewardItem> rewards;
+  int64_t last = stored.lastScore;
+  for (const ScoreRow& row : tables.Scores())
+    if (row.group == season->scoreGroup && stored.lastScore < row.score && row.score <= stored.points) {
+      rewards.insert(rewards.end(), row.rewards.begin(), row.rewards.end());
+      last = std::max(last, row.score);
+    }
+  if (last == stored.lastScore) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_TOTALWAR_SCORE_REWARD;
+    return One(std::move(ans));
+  }
+  stored.lastScore = last;
+  stored.Write(c.store, c.userId, season->id);
+  ans->LastReceivedScoreReward = ToInt32(last);
+  ans->RewardList = rewards;
+  std::vector<PacketPtr> out = RewardRows::Grant(c, tables, rewards);
+  out.push_back(std::move(ans));
+  return out;
+}
+
+std::vector<PacketPtr> RankingReward(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCReceiveTotalWarRankingRewardAnsPacket>();
+  if (Refused(c, *ans, request, CGPacketId::CG_ReceiveTotalWarRankingRewardReqPacketId, "total war ranking reward"))
+    return One(std::move(ans));
+  tables.Load(c.options);
+  const Engine::DateTime now = Engine::DateTime::UtcNow();
+  const Season* season = tables.Live(now);
+  if (!season || !TotalWarTables::InRewardTime(*season, now)) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_TOTALWAR_RANKING_REWARD;
+    return One(std::move(ans));
+  }
+  SeasonRow stored = SeasonRow::Read(c.store, c.userId, season->id);
+  const int32_t rank = RankOf(c.store, season->id, c.userId);
+  if (rank < 1) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_RANK_DATA;
+    return One(std::move(ans));
+  }
+  if (stored.rankReward) {
+    ans->ErrorCode = ContentsErrorCode::ALREADY_RECEIVED_TOTALWAR_RANKING_REWARD;
+    return One(std::move(ans));
+  }
+  // The tier holding the rank, else the open tier below the others.
+  const RankRow* tier = nullptr;
+  for (const RankRow& row : tables.Ranks())
+    if (row.group == season->rankingGroup && row.last >= 1 && row.first <= rank && rank <= row.last) {
+      tier = &row;
+      break;
+    }
+  if (!tier)
+    for (const RankRow& row : tables.Ranks())
+      if (row.group == season->rankingGroup && row.last < 1 && row.first <= rank) {
+        tier = &row;
+        break;
+      }
+  if (!tier) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_TOTALWAR_RANKING_REWARD;
+    return One(std::move(ans));
+  }
+  stored.rankReward = true;
+  stored.Write(c.store, c.userId, season->id);
+  ans->ReceivedRankingReward = 1;
+  ans->RewardList = tier->rewards;
+  std::vector<PacketPtr> out = RewardRows::Grant(c, tables, tier->rewards);
+  out.push_back(std::move(ans));
+  return out;
+}
+
 std::vector<PacketPtr> StartTotalWar(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCStartTotalWarAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGStartTotalWarReqPacket*>(&request);
@@ -250,7 +550,9 @@ std::vector<PacketPtr> StartTotalWar(GameContext& c, TotalWarTables& tables, con
   const Engine::DateTime now = Engine::DateTime::UtcNow();
   const Season* season = tables.Current(now);
   if (!season) {
-    ans->ErrorCode = ContentsErrorCode::NOT_IN_PROGRESS_TOTALWAR_SEASON;
+    // After the challenge time the season still runs its ranking and rewards.
+    ans->ErrorCode = tables.Live(now) ? ContentsErrorCode::CANNOT_PLAY_TOTALWAR_WHEN_ACCEPTABLE_REWARD_TIME
+                                      : ContentsErrorCode::NOT_IN_PROGRESS_TOTALWAR_SEASON;
     return One(std::move(ans));
   }
   const BattleRow* row = tables.Battle(season->battleGroup, static_cast<int32_t>(req->Difficult));
@@ -259,6 +561,14 @@ std::vector<PacketPtr> StartTotalWar(GameContext& c, TotalWarTables& tables, con
     return One(std::move(ans));
   }
   SeasonRow stored = SeasonRow::Read(c.store, c.userId, season->id);
+  // A boss in progress is fought at the difficulty it was started at.
+  if (!stored.select && stored.difficult != static_cast<int32_t>(req->Difficult)) {
+    ans->ErrorCode = ContentsErrorCode::CANNOT_TRY_TOTALWAR_DIFFICULT;
+    return One(std::move(ans));
+  }
+  std::vector<PacketPtr> out;
+  ans->ErrorCode = Pay(c, tables, stored, out);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
   const int64_t maxHp = tables.BossHp(row->bossId);
   // The first attempt, and the one after a kill, meet the boss whole.
   const int64_t hp = stored.hp < 1 ? maxHp : std::min(stored.hp, maxHp);
@@ -266,10 +576,14 @@ std::vector<PacketPtr> StartTotalWar(GameContext& c, TotalWarTables& tables, con
   stored.open = true;
   stored.startHp = hp;
   stored.battle = row->id;
+  stored.difficult = static_cast<int32_t>(req->Difficult);
+  stored.select = false;
+  ++stored.plays;
   stored.Write(c.store, c.userId, season->id);
   ans->BossHp = ToInt32(hp);
   ans->StartTime = now;
-  return One(std::move(ans));
+  out.push_back(std::move(ans));
+  return out;
 }
 
 std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
@@ -314,12 +628,19 @@ std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const
   const int64_t gain = GainPoint(*row, maxHp, stored.startHp, req->RemainBossHP, req->BattleElapsedTime / 1000.0);
   const std::string family = PointsFamily(season->id);
   c.store.DeleteRow(c.userId, family, stored.points);
+  c.store.DeleteRow(c.userId, kScore, stored.points);
   stored.points = stored.points > std::numeric_limits<int64_t>::max() - gain ? std::numeric_limits<int64_t>::max()
                                                                              : stored.points + gain;
   stored.hp = req->RemainBossHP;
   stored.open = false;
+  if (req->RemainBossHP < 1) {
+    // A kill counts for its difficulty; the next start picks one again.
+    ++stored.wins[row->difficult];
+    stored.select = true;
+  }
   stored.Write(c.store, c.userId, season->id);
   c.store.PutRow(c.userId, family, stored.points, "1");
+  c.store.PutRow(c.userId, kScore, stored.points, "");
 
   int32_t rank = 0;
   const auto ranked = c.store.RankByHighestKey(family, 0, std::numeric_limits<int32_t>::max());
@@ -343,6 +664,15 @@ std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const
 
 void InstallTotalWarFamily(StandInServer& server) {
   auto tables = std::make_shared<TotalWarTables>();
+  server.AddBuiltIn(
+      static_cast<int>(CGPacketId::CG_EnterTotalWarReqPacketId),
+      [tables](GameContext& c, const PellowBase::PacketBase& request) { return EnterTotalWar(c, *tables, request); });
+  server.AddBuiltIn(
+      static_cast<int>(CGPacketId::CG_ReceiveTotalWarScoreRewardReqPacketId),
+      [tables](GameContext& c, const PellowBase::PacketBase& request) { return ScoreReward(c, *tables, request); });
+  server.AddBuiltIn(
+      static_cast<int>(CGPacketId::CG_ReceiveTotalWarRankingRewardReqPacketId),
+      [tables](GameContext& c, const PellowBase::PacketBase& request) { return RankingReward(c, *tables, request); });
   server.AddBuiltIn(
       static_cast<int>(CGPacketId::CG_StartTotalWarReqPacketId),
       [tables](GameContext& c, const PellowBase::PacketBase& request) { return StartTotalWar(c, *tables, request); });

@@ -1,6 +1,7 @@
-// A total-war attempt on the stand-in over loopback: the start against the
-// current season's boss, the end's claims checked against the attempt, the
-// points, the ranking across accounts and the rewards told before the answer.
+// The total war on the stand-in over loopback: the entry's record, the start
+// against the current season's boss paid by a ticket or diamonds, the end's
+// claims checked against the attempt, the points, the ranking across accounts
+// and the rewards told before the answer, and the score and ranking rewards.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,18 @@ constexpr const char* kBattles =
                    "RewardItemId_array": [1001, 3001, 5], "RewardItemAmount_array": [1000, 10]}]})";
 constexpr const char* kMonsters = R"({"datas": [{"Id": 100, "Hp": 500000}]})";
 constexpr const char* kItems = R"({"datas": [{"Id": 1001, "Type": 1}, {"Id": 3001, "Type": 9}]})";
+constexpr const char* kConfig = R"({"keyValues": {"ConsumeStartToralWarDiamond1": 50, "ConsumeStartToralWarDiamond2": 100,
+                                                  "ConsumeStartToralWarDiamond3": 200, "MaxTotalWarTicket": 5}})";
+constexpr const char* kScores =
+    R"({"datas": [{"Id": 1, "ScoreRewardGroupId": 0, "Score": 50, "RewardItemId_array": [1001], "RewardItemAmount_array": [5]},
+                  {"Id": 2, "ScoreRewardGroupId": 0, "Score": 90, "RewardItemId_array": [1001], "RewardItemAmount_array": [9]},
+                  {"Id": 3, "ScoreRewardGroupId": 0, "Score": 1000, "RewardItemId_array": [1001], "RewardItemAmount_array": [100]}]})";
+constexpr const char* kRanks =
+    R"({"datas": [{"Id": 1, "RankingRewardGroupId": 0, "StartRanking": 1, "EndRanking": 1, "RewardItemId_array": [1001], "RewardItemAmount_array": [111]},
+                  {"Id": 2, "RankingRewardGroupId": 0, "StartRanking": 2, "EndRanking": 0, "RewardItemId_array": [1001], "RewardItemAmount_array": [22]}]})";
+
+// A season table time, as the sheet writes it.
+std::string SheetTime(Engine::DateTime t) { return t.ToString("M/d/yyyy HH:mm:ss"); }
 
 class TotalWarTest : public ServerFixture {
  protected:
@@ -34,7 +47,10 @@ class TotalWarTest : public ServerFixture {
     WriteAssets("totalwar", {{"TotalWarSeasonTable.json", kSeasons},
                              {"TotalWarBattleTable.json", kBattles},
                              {"MonsterTable.json", kMonsters},
-                             {"ItemTable.json", kItems}});
+                             {"ItemTable.json", kItems},
+                             {"TotalWarConfigTable.json", kConfig},
+                             {"TotalWarScoreRewardTable.json", kScores},
+                             {"TotalWarRankingRewardTable.json", kRanks}});
   }
   struct Reply {
     std::vector<PacketPtr> notifies;
@@ -70,6 +86,18 @@ class TotalWarTest : public ServerFixture {
     req.RemainBossHP = hp;
     req.BattleElapsedTime = ms;
     return Ask(link, req, CGPacketId::GC_EndTotalWarAnsPacketId);
+  }
+  Reply Enter(GameLink& link) {
+    CG::CGEnterTotalWarReqPacket req;
+    return Ask(link, req, CGPacketId::GC_EnterTotalWarAnsPacketId);
+  }
+  Reply ScoreReward(GameLink& link) {
+    CG::CGReceiveTotalWarScoreRewardReqPacket req;
+    return Ask(link, req, CGPacketId::GC_ReceiveTotalWarScoreRewardAnsPacketId);
+  }
+  Reply RankReward(GameLink& link) {
+    CG::CGReceiveTotalWarRankingRewardReqPacket req;
+    return Ask(link, req, CGPacketId::GC_ReceiveTotalWarRankingRewardAnsPacketId);
   }
   std::string Row() { return server->Store().GetRow(user, "totalwar", 1).value_or(""); }
 };
@@ -144,6 +172,134 @@ TEST_F(TotalWarTest, ClaimsOutsideTheAttemptAreRefusedAndStoreNothing) {
   }
   // The limit and its second of slack still count.
   EXPECT_EQ(End(*link, 500000, 31000).code, ContentsErrorCode::SUCCESS);
+}
+
+TEST_F(TotalWarTest, TheEntryCarriesTheRecordTicketsAndRanks) {
+  auto link = Login("entry");
+  Reply first = Enter(*link);
+  ASSERT_EQ(first.code, ContentsErrorCode::SUCCESS);
+  auto& ans = first.As<CG::GCEnterTotalWarAnsPacket>();
+  ASSERT_TRUE(ans.TotalWarInfoData);
+  EXPECT_EQ(ans.TotalWarInfoData->SeasonId, 1);
+  EXPECT_EQ(ans.TotalWarInfoData->SelectDifficult, 1);
+  EXPECT_EQ(ans.RemainTotlaWarTicket, 5);
+  EXPECT_FALSE(ans.TopRankerData);
+  EXPECT_FALSE(ans.MyRankData);
+  // The record is made at the first entry.
+  EXPECT_FALSE(Row().empty());
+
+  ASSERT_EQ(Start(*link).code, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(End(*link, 400000, 1000).code, ContentsErrorCode::SUCCESS);
+  Reply entered = Enter(*link);
+  auto& again = entered.As<CG::GCEnterTotalWarAnsPacket>();
+  EXPECT_EQ(again.TotalWarInfoData->SelectDifficult, 0);
+  EXPECT_EQ(again.TotalWarInfoData->Difficult, TotalWarDifficult::Normal);
+  EXPECT_EQ(again.TotalWarInfoData->RemainBossHp, 400000);
+  EXPECT_EQ(again.TotalWarInfoData->PlayCount, 1);
+  EXPECT_EQ(again.RemainTotlaWarTicket, 4);
+  ASSERT_TRUE(again.TopRankerData);
+  EXPECT_EQ(again.TopRankerData->Point, 199);
+  ASSERT_TRUE(again.MyRankData);
+  EXPECT_EQ(again.MyRankData->Rank, 1);
+  // The ranking lists read the same points.
+  EXPECT_TRUE(server->Store().GetRow(user, "totalwarscore", 199).has_value());
+}
+
+TEST_F(TotalWarTest, StartsPayATicketThenEachPaidEntryAndKeepTheBossesDifficulty) {
+  auto link = Login("payer");
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(Start(*link).code, ContentsErrorCode::SUCCESS) << i;
+    ASSERT_EQ(End(*link, 499000, 1000).code, ContentsErrorCode::SUCCESS);
+  }
+  // A boss in progress keeps its difficulty.
+  EXPECT_EQ(Start(*link, TotalWarDifficult::Hard).code, ContentsErrorCode::CANNOT_TRY_TOTALWAR_DIFFICULT);
+  // No ticket left and no diamonds.
+  EXPECT_EQ(Start(*link).code, ContentsErrorCode::NOT_ENOUGH_PLAYER_ASSET);
+  server->Store().PutRow(user, "assets", 3001, "120");
+  server->Store().PutRow(user, "assets", 2001, "230");
+  struct Case {
+    int64_t free, cash;
+  };
+  // 50, then 100, then 200; free diamonds first.
+  const Case after[] = {{70, 230}, {0, 200}, {0, 0}};
+  for (const Case& c : after) {
+    Reply paid = Start(*link);
+    ASSERT_EQ(paid.code, ContentsErrorCode::SUCCESS);
+    ASSERT_FALSE(paid.notifies.empty());
+    EXPECT_EQ(server->Store().GetRow(user, "assets", 3001).value_or(""), std::to_string(c.free));
+    EXPECT_EQ(server->Store().GetRow(user, "assets", 2001).value_or(""), std::to_string(c.cash));
+    ASSERT_EQ(End(*link, 499000, 1000).code, ContentsErrorCode::SUCCESS);
+  }
+  server->Store().PutRow(user, "assets", 2001, "1000");
+  EXPECT_EQ(Start(*link).code, ContentsErrorCode::OVER_TOTALWAR_DIAMOND_CONSUME_COUNT);
+  Reply entered = Enter(*link);
+  auto& info = *entered.As<CG::GCEnterTotalWarAnsPacket>().TotalWarInfoData;
+  EXPECT_EQ(info.PlayCount, 8);
+  EXPECT_EQ(info.ConsumedDiamondCount, 3);
+}
+
+TEST_F(TotalWarTest, AKillCountsAndTheNextStartPicksTheDifficultyAgain) {
+  auto link = Login("killer");
+  ASSERT_EQ(Start(*link).code, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(End(*link, 0, 5000).code, ContentsErrorCode::SUCCESS);
+  Reply entered = Enter(*link);
+  auto& info = *entered.As<CG::GCEnterTotalWarAnsPacket>().TotalWarInfoData;
+  EXPECT_EQ(info.SelectDifficult, 1);
+  EXPECT_EQ(info.WinInfoMap[TotalWarDifficult::Normal], 1);
+  // Another difficulty is open again; the fixture has no hard row.
+  EXPECT_EQ(Start(*link, TotalWarDifficult::Hard).code, ContentsErrorCode::CANNOT_TRY_TOTALWAR_DIFFICULT);
+  EXPECT_EQ(Start(*link).code, ContentsErrorCode::SUCCESS);
+}
+
+TEST_F(TotalWarTest, ScoreRewardsGrantEveryThresholdReachedSinceTheLastClaim) {
+  auto link = Login("scorer");
+  EXPECT_EQ(ScoreReward(*link).code, ContentsErrorCode::NOT_EXIST_TOTALWAR_SCORE_REWARD);
+  Start(*link);
+  End(*link, 450000, 30000);  // 99 points
+  Reply claim = ScoreReward(*link);
+  ASSERT_EQ(claim.code, ContentsErrorCode::SUCCESS);
+  auto& ans = claim.As<CG::GCReceiveTotalWarScoreRewardAnsPacket>();
+  EXPECT_EQ(ans.LastReceivedScoreReward, 90);
+  ASSERT_EQ(ans.RewardList.size(), 2u);
+  EXPECT_EQ(ans.RewardList[0].ItemAmount + ans.RewardList[1].ItemAmount, 14);
+  EXPECT_FALSE(claim.notifies.empty());
+  EXPECT_EQ(ScoreReward(*link).code, ContentsErrorCode::NOT_EXIST_TOTALWAR_SCORE_REWARD);
+  EXPECT_EQ(Enter(*link).As<CG::GCEnterTotalWarAnsPacket>().TotalWarInfoData->LastReceivedScoreReward, 90);
+}
+
+TEST_F(TotalWarTest, TheRankingRewardIsTakenOnceInTheRewardTimeByTier) {
+  // Over since two hours, rewards handed out since one and for a day more.
+  const auto now = Engine::DateTime::UtcNow();
+  std::ofstream(assets / "tables" / "TotalWarSeasonTable.json")
+      << R"({"datas": [{"Id": 1, "SeasonId": 1, "StartTime": "1/1/2020 00:00:00", "EndTime": ")" +
+             SheetTime(now.AddHours(-2)) + R"(", "StartRewardTime": ")" + SheetTime(now.AddHours(-1)) +
+             R"(", "EndRewardTime": ")" + SheetTime(now.AddDays(1)) + R"(", "BattleGroupId": 1}]})";
+  auto second = Login("second");
+  server->Store().PutRow(user, "totalwarpoints_1", 10, "1");
+  auto unranked = Login("unranked");
+  auto first = Login("first");
+  server->Store().PutRow(user, "totalwarpoints_1", 40, "1");
+  EXPECT_EQ(Start(*first).code, ContentsErrorCode::CANNOT_PLAY_TOTALWAR_WHEN_ACCEPTABLE_REWARD_TIME);
+  Reply taken = RankReward(*first);
+  ASSERT_EQ(taken.code, ContentsErrorCode::SUCCESS);
+  auto& ans = taken.As<CG::GCReceiveTotalWarRankingRewardAnsPacket>();
+  EXPECT_EQ(ans.ReceivedRankingReward, 1);
+  ASSERT_EQ(ans.RewardList.size(), 1u);
+  EXPECT_EQ(ans.RewardList[0].ItemAmount, 111);
+  EXPECT_FALSE(taken.notifies.empty());
+  EXPECT_EQ(RankReward(*first).code, ContentsErrorCode::ALREADY_RECEIVED_TOTALWAR_RANKING_REWARD);
+  // The second place has no tier of its own: the open one below.
+  Reply open = RankReward(*second);
+  ASSERT_EQ(open.code, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(open.As<CG::GCReceiveTotalWarRankingRewardAnsPacket>().RewardList.at(0).ItemAmount, 22);
+  EXPECT_EQ(RankReward(*unranked).code, ContentsErrorCode::NOT_EXIST_RANK_DATA);
+}
+
+TEST_F(TotalWarTest, NoRankingRewardDuringTheChallengeTime) {
+  auto link = Login("early");
+  Start(*link);
+  End(*link, 450000, 30000);
+  EXPECT_EQ(RankReward(*link).code, ContentsErrorCode::NOT_EXIST_TOTALWAR_RANKING_REWARD);
 }
 
 TEST_F(TotalWarTest, OutsideASeasonNothingStarts) {
