@@ -30,6 +30,7 @@
 #include "lobby/common/MonsterComponent.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
+#include "stage/totalwar/UIMonsterSkillInfoPopup.h"
 #include "stage/StageListDataMgr.h"
 #include "stage/search/UIChargeTicket.h"
 #include "story/DialogueManager.h"
@@ -264,9 +265,17 @@ void UIStageEnterPop::_StartStageBattle() {
 void UIStageEnterPop::OnClickSkill() {
   const Data::StageData* row = _stageItemData ? _stageItemData->stageTableData.get() : nullptr;
   if (!row) return;
-  // The monster skill list belongs to the total war screens; until it is built the touch is recorded.
-  Drovane::StandInLog::Record("UIStageEnterPop.OnClickSkill " + std::to_string(row->StageMonsterId));
-  Engine::Log::Warning("stage: the monster skill list is not built; nothing opens");
+  Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
+  if (!ui) return;
+  const int32_t monster = row->StageMonsterId;
+  Drovane::StandInLog::Record("UIStageEnterPop.OnClickSkill " + std::to_string(monster));
+  ui->Show<Stage::UIMonsterSkillInfoPopup>([monster](Stage::UIMonsterSkillInfoPopup* popup) {
+    try {
+      popup->SetMonsterTableId(monster);
+    } catch (const std::exception& e) {
+      Engine::Log::Errorf("stage: no skill list for monster {}: {}", monster, e.what());
+    }
+  });
 }
 
 void UIStageEnterPop::OnClickMission() {

@@ -11,6 +11,7 @@
 #include "battle/modes/StageConditions.h"
 #include "data/DefsValue.h"
 #include "data/EnumNames.h"
+#include "data/MonsterSkillTable.h"
 #include "data/MonsterTable.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -23,6 +24,7 @@
 #include "stage/StageListDataMgr.h"
 #include "stage/UIStageEnterPop.h"
 #include "stage/search/UIChargeTicket.h"
+#include "stage/totalwar/UIMonsterSkillInfoPopup.h"
 
 using namespace VantrelPuzzle::Stage;
 namespace Data = VantrelPuzzle::Data;
@@ -220,8 +222,6 @@ TEST_F(StageEnterPopTest, TheMissionButtonShowsTheStagesConditionsWithTheStarsEa
   EXPECT_TRUE(info.star1->IsComplete());
   EXPECT_FALSE(info.star2->IsComplete());
   EXPECT_TRUE(info.star3->IsComplete());
-  popup->OnClickSkill();
-  EXPECT_EQ(Drovane::StandInLog::Count("UIStageEnterPop.OnClickSkill 1"), 1u);
 }
 
 TEST_F(StageEnterPopTest, TheEnemyPanelShowsTheStagesMonsterWithItsPictureAndClearsForAnUnknownOne) {
@@ -247,6 +247,16 @@ TEST_F(StageEnterPopTest, TheEnemyPanelShowsTheStagesMonsterWithItsPictureAndCle
   EXPECT_EQ(panel.enemyName->text(), "Wolf");
   EXPECT_EQ(panel.enemyPower->text(), "12,345");
   ASSERT_NE(panel.MonsterData(), nullptr);
+
+  // The skill button opens the monster's skill list.
+  tables->monsterSkillTable = std::make_shared<Data::MonsterSkillTable>();
+  popup->OnClickSkill();
+  Frame(2);
+  auto* skills = Newest<VantrelPuzzle::Stage::UIMonsterSkillInfoPopup>();
+  ASSERT_NE(skills, nullptr);
+  EXPECT_EQ(skills->monsterTableId(), 1);
+  skills->Close();
+  Frame(2);
 
   // Stage 2 names a monster the table lacks: no name or power of stage 1 stays shown.
   auto task = panel.SetMonsterID(tables->stage->datas[1].StageMonsterId);
