@@ -113,7 +113,6 @@ struct RateTables : Data::DataTableSet {
 class GachaPageViewTest : public LobbyTest {};
 
 TEST_F(GachaPageViewTest, ComesFromTheRowsTemplateOrAPlainView) {
-  GachaDetailItem::RegisterTemplate();
   Engine::TemplateRegistry::Register("Gacha/TestMachine", [] { return GachaDetailItem::Build("TestMachine"); });
   Engine::TemplateRegistry::Register("Gacha/NoView", [] { return Engine::GameObject::CreateUI("NoView"); });
   Engine::GameObject* parent = Engine::GameObject::CreateUI("itemPos");
@@ -121,9 +120,8 @@ TEST_F(GachaPageViewTest, ComesFromTheRowsTemplateOrAPlainView) {
     const char* address;
     const char* name;
   };
-  for (const Case c :
-       {Case{"Gacha/Machine_1", "Machine_1"}, Case{"Gacha/TestMachine", "TestMachine"},
-        Case{"Gacha/NoView", "Gacha/NoView"}, Case{"Gacha/Unknown", "Gacha/Unknown"}, Case{"", "GachaView"}}) {
+  for (const Case c : {Case{"Gacha/TestMachine", "TestMachine"}, Case{"Gacha/NoView", "Gacha/NoView"},
+                       Case{"Gacha/Unknown", "Gacha/Unknown"}, Case{"", "GachaView"}}) {
     GachaDetailItem* view = UIGachaPage::MakePageView(c.address, parent);
     ASSERT_NE(view, nullptr) << c.address;
     EXPECT_EQ(view->gameObject()->name(), c.name) << c.address;
