@@ -34,6 +34,7 @@
 #include "lobby/common/UIToastMessage.h"
 #include "network/NetworkController.h"
 #include "network/state/DotAlarmController.h"
+#include "network/state/MailListRequest.h"
 #include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestMoveToPage.h"
@@ -171,10 +172,9 @@ void VantrelLobbyUI::OnEnable() {
         PellowBase::QuestType::Main);
     mirror->OnMailLoaded.Clear();
   }
-  // The answer is the session's common handling: it merges the mail and its red dot.
+  // The answer is the mirror's common handling: it merges the mail and its red dot.
   if (auto* controller = Network::NetworkController::Instance())
-    if (Network::GameSession* session = controller->GetGameSession())
-      session->SendPacket(std::make_unique<PellowShare::Packet::CGPacket::CGLoadMailReqPacket>());
+    if (controller->GetGameSession()) Network::RequestMailList();
   CheckBottomCategoryAlarm();
   _UpdateHeroLevel();
   if (ServerDataContainer::IsAssigned()) {

@@ -35,6 +35,12 @@ void InstallMailFamily(StandInServer& server);
 // Delivers a mail to the account (ids rise); no expiry when expireSeconds is 0. Returns its id.
 int64_t DeliverMail(PlayerStore& store, int64_t userId, int32_t tableId,
                     const std::vector<PellowBase::SimpleRewardItem>& items, int64_t expireSeconds);
+// The same, then tells the game logins a mail arrived (2446).
+int64_t SendMail(StandInServer& server, int64_t userId, int32_t tableId,
+                 const std::vector<PellowBase::SimpleRewardItem>& items, int64_t expireSeconds);
+// Expires those of the account's mails that can expire, now, and tells the game
+// logins which (2445); returns them (none: nothing is sent).
+std::vector<int64_t> ExpireMail(StandInServer& server, int64_t userId, const std::vector<int64_t>& mailIds);
 // The first data step's gacha line-up (5402) and shop state (5409).
 std::unique_ptr<PellowBase::PacketBase> ShopMainInfo(GameContext& context);
 std::unique_ptr<PellowBase::PacketBase> ShopMainUserState(GameContext& context);

@@ -45,10 +45,10 @@ constexpr const char* kSeeded = "item_seeded";
 // A new account's wallet and bag, ids of the shipped item table.
 void SeedIfNew(PlayerStore& store, int64_t userId) {
   if (userId == 0 || store.GetRow(userId, kSeeded, 0)) return;
-  const std::pair<int, int64_t> assets[] = {{1001, 1000}, {2001, 0}, {3001, 100}, {4001, 50}, {5001, 20}, {6001, 30}};
+  const std::pair<int, int64_t> assets[] = {{1001, 1000}, {2001, 0}, {3001, 3000}, {4001, 50}, {5001, 20}, {6001, 30}};
   for (auto [id, amount] : assets) store.PutRow(userId, "assets", id, std::to_string(amount));
   const std::pair<int, int64_t> items[] = {{7001, 5},   {9001, 3},  {14001, 1}, {18001, 2},
-                                           {25001, 10}, {26001, 1}, {28001, 2}, {24001, 1}};
+                                           {25001, 10}, {26001, 9}, {28001, 2}, {24001, 1}};
   for (auto [id, amount] : items) store.PutRow(userId, "items", id, std::to_string(amount));
   // Both ticket kinds start full: their charge base lies well in the past.
   const int64_t base = Engine::DateTime::UtcNow().AddHours(-24).ToUnixSeconds();

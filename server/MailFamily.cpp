@@ -294,6 +294,35 @@ int64_t DeliverMail(PlayerStore& store, int64_t userId, int32_t tableId,
   return id;
 }
 
+int64_t SendMail(StandInServer& server, int64_t userId, int32_t tableId,
+                 const std::vector<PellowBase::SimpleRewardItem>& items, int64_t expireSeconds) {
+  const int64_t id = DeliverMail(server.Store(), userId, tableId, items, expireSeconds);
+  server.PushToGame(std::make_unique<CG::GCSendMailNotifyPacket>());
+  return id;
+}
+
+std::vector<int64_t> ExpireMail(StandInServer& server, int64_t userId, const std::vector<int64_t>& mailIds) {
+  std::vector<int64_t> expired;
+  const int64_t now = NowSeconds();
+  PlayerStore& store = server.Store();
+  store.Batch([&] {
+    for (int64_t id : mailIds) {
+      auto row = store.GetRow(userId, kMail, id);
+      if (!row) continue;
+      StoredMail m{id, RowText::Parse(*row)};
+      if (m.NoExpire() || m.Expired(now)) continue;
+      m.fields["expire"] = std::to_string(now);
+      store.PutRow(userId, kMail, id, RowText::Format(m.fields));
+      expired.push_back(id);
+    }
+  });
+  if (expired.empty()) return expired;
+  auto notify = std::make_unique<CG::GCDeleteMailNotifyPacket>();
+  notify->MailIdList = expired;
+  server.PushToGame(std::move(notify));
+  return expired;
+}
+
 void InstallMailFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_LoadMailReqPacketId), LoadMail);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReadMailReqPacketId), ReadMail);

@@ -23,6 +23,7 @@
 #include "item/UIMaxStack.h"
 #include "lobby/common/UIToastMessage.h"
 #include "network/NetworkController.h"
+#include "network/state/MailListRequest.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Mail {
@@ -284,10 +285,7 @@ void MailUI::ShowMail() {
   mirror->OnMailLoaded.Clear();
   mirror->OnMailLoaded.Add(Network::CallbackId::Make(), open);
   // A lost answer still opens the box, on the cache.
-  session->SendPacket<CG::GCLoadMailAnsPacket>(
-      std::make_unique<CG::CGLoadMailReqPacket>(), CGPacketId::GC_LoadMailAnsPacketId,
-      std::function<void(CG::GCLoadMailAnsPacket&)>([](CG::GCLoadMailAnsPacket&) {}),
-      [open](PellowBase::ContentsErrorCode) { open(); });
+  Network::RequestMailList([open](PellowBase::ContentsErrorCode) { open(); });
 }
 
 void MailUI::Init() {
@@ -377,15 +375,12 @@ void MailUI::_RequestBatch() {
   mirror->OnMailLoaded.Clear();
   mirror->OnMailLoaded.Add(Network::CallbackId::Make(), loaded);
   // On an error the page stays as it is.
-  session->SendPacket<CG::GCLoadMailAnsPacket>(
-      std::make_unique<CG::CGLoadMailReqPacket>(), CGPacketId::GC_LoadMailAnsPacketId,
-      std::function<void(CG::GCLoadMailAnsPacket&)>([](CG::GCLoadMailAnsPacket&) {}),
-      [self](PellowBase::ContentsErrorCode) {
-        MailUI* box = self.Get();
-        if (box && box->_batchesInFlight > 0) --box->_batchesInFlight;
-        if (!box || box->_batchesInFlight == 0)
-          if (ServerDataContainer* m = ServerDataContainer::TryInstance()) m->OnMailLoaded.Clear();
-      });
+  Network::RequestMailList([self](PellowBase::ContentsErrorCode) {
+    MailUI* box = self.Get();
+    if (box && box->_batchesInFlight > 0) --box->_batchesInFlight;
+    if (!box || box->_batchesInFlight == 0)
+      if (ServerDataContainer* m = ServerDataContainer::TryInstance()) m->OnMailLoaded.Clear();
+  });
 }
 
 void MailUI::_OnBatchLoaded() {

@@ -19,6 +19,7 @@
 #include "engine/Wait.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/timeline/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,10 +27,12 @@
 #include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
+#include "framework/ui/UIManager.h"
 #include "hero/GetGameUIAtlasPath.h"
 #include "item/ItemViewSupport.h"
 #include "item/RewardUI.h"
 #include "lobby/common/OptionSettings.h"
+#include "shop/gacha/UIGachaPage.h"
 
 namespace VantrelPuzzle::Shop {
 
@@ -235,6 +238,57 @@ void GachaCutsceneManager::SetGachaData(const std::vector<PellowBase::SimpleRewa
                               std::to_string(_gachaData.cardData.size()));
   SetState(GachaState::ReadyStart);
 }
+
+#ifdef VANTREL_DEV_TOOLS
+void GachaCard::TEST_SetRandomData() { SetCardData(false, Engine::Random::Range(1, 7)); }
+
+namespace {
+
+// Count rewards of random equipment rows, as a draw would answer them.
+std::vector<PellowBase::SimpleRewardItem> RandomEquipment(int count) {
+  std::vector<PellowBase::SimpleRewardItem> rewards;
+  Data::DataTable* tables = Data::DataTable::Instance();
+  if (!tables || !tables->equipmentTable || tables->equipmentTable->datas.empty()) {
+    Engine::Log::Warning("gacha: no equipment table; the test show has no cards");
+    return rewards;
+  }
+  const auto& rows = tables->equipmentTable->datas;
+  for (int i = 0; i < count; ++i) {
+    const auto& row = rows[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(rows.size())))];
+    PellowBase::SimpleRewardItem reward;
+    reward.ItemTableId = Data::ItemTable::EquipmentItemMinID + row.Id;
+    reward.ItemAmount = 1;
+    rewards.push_back(reward);
+  }
+  return rewards;
+}
+
+}  // namespace
+
+void GachaCutsceneManager::Gacha1() {
+  Engine::Ref<GachaCutsceneManager> self(this);
+  SetGachaData(RandomEquipment(1), CutsceneType::CARD1, [self] {
+    if (GachaCutsceneManager* m = self.Get()) m->TEST_EndClose();
+  });
+}
+
+void GachaCutsceneManager::Gacha10() {
+  Engine::Ref<GachaCutsceneManager> self(this);
+  SetGachaData(RandomEquipment(10), CutsceneType::CARD10, [self] {
+    if (GachaCutsceneManager* m = self.Get()) m->TEST_EndClose();
+  });
+}
+
+void GachaCutsceneManager::TEST_EndClose() {
+  if (auto* manager = Drovane::UIManager::TryInstance())
+    if (UIGachaPage* page = manager->GetUI<UIGachaPage>()) page->PageViewChage(true);
+}
+
+GachaCard* GachaCutsceneManager::_GetCard(CutsceneType type, size_t index) const {
+  const auto& cards = type == CutsceneType::CARD10 ? _card10 : _card1;
+  return index < cards.size() ? cards[index].Get() : nullptr;
+}
+#endif
 
 bool GachaCutsceneManager::_IsInUniqueInDeck() const {
   return std::any_of(_gachaData.cardData.begin(), _gachaData.cardData.end(), [](const CardData& c) {

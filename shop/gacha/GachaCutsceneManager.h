@@ -53,6 +53,11 @@ class GachaCard : public Engine::Component {
   Rarity rarity() const;
 
   void SetCardData(bool isNew, int32_t equipmentTableId);
+#ifdef VANTREL_DEV_TOOLS
+  void TEST_SetData(int32_t tableId) { SetCardData(false, tableId); }
+  // One of the equipment ids 1 to 6.
+  void TEST_SetRandomData();
+#endif
   void OpenCard();
   void OnClickCard();
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -128,6 +133,14 @@ class GachaCutsceneManager : public Engine::Component {
 
   void SetGachaData(const std::vector<PellowBase::SimpleRewardItem>& rewardItems, CutsceneType type,
                     std::function<void()> endCallback);
+#ifdef VANTREL_DEV_TOOLS
+  // Developer hooks: the show on one or ten cards drawn at random from the
+  // whole equipment table, without a server; its end shows the gacha page again.
+  void Gacha1();
+  void Gacha10();
+  void TEST_EndClose();
+  GachaCard* _GetCard(CutsceneType type, size_t index) const;
+#endif
 
   // Timeline signals.
   void OnCompleteShuffleCutScene();

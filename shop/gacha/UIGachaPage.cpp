@@ -12,7 +12,9 @@
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/Transform.h"
+#include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -121,6 +123,24 @@ void GachaDetailItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(explain);
 }
 
+Engine::GameObject* GachaDetailItem::Build(const std::string& name) {
+  Engine::GameObject* view = Engine::GameObject::CreateUI(name);
+  auto* detail = view->AddComponent<GachaDetailItem>();
+  detail->title = Child(view, "title")->AddComponent<Engine::Text>();
+  detail->explain = Child(view, "explain")->AddComponent<Engine::Text>();
+  return view;
+}
+
+void GachaDetailItem::RegisterTemplate() {
+  if (Engine::TemplateBuilders::Has(TemplateKind)) return;
+  Engine::TemplateBuilders::Register(TemplateKind, [](const Engine::TemplateSpec& spec) {
+    std::string name = spec.address;
+    if (spec.params.is_object() && spec.params.contains("name") && spec.params["name"].is_string())
+      name = spec.params["name"].get<std::string>();
+    return Build(name);
+  });
+}
+
 // ---- the page's rules ----
 
 std::vector<GachaPageData> UIGachaPage::ListPages(const std::vector<PellowBase::ShopGachaData>& serverGachas,
@@ -209,11 +229,7 @@ void UIGachaPage::_InitShopData() {
     _GaChaPageDatas = ListPages(*mirror->ShopGachas, *tables->shopGachaTable, Engine::DateTime::UtcNow());
   for (const GachaPageData& page : _GaChaPageDatas) {
     Engine::GameObject* parent = itemPos.Get() ? itemPos.Get() : gameObject();
-    Engine::GameObject* view =
-        Child(parent, page.tableData->GachaPrefab.empty() ? "GachaView" : page.tableData->GachaPrefab);
-    auto* detail = view->AddComponent<GachaDetailItem>();
-    detail->title = Child(view, "title")->AddComponent<Engine::Text>();
-    detail->explain = Child(view, "explain")->AddComponent<Engine::Text>();
+    GachaDetailItem* detail = MakePageView(page.tableData->GachaPrefab, parent);
     detail->SetText(page.tableData->GachaName, page.tableData->GachaExplain);
     _GaChaPagePres.emplace_back(detail);
   }
@@ -229,6 +245,25 @@ void UIGachaPage::_InitShopData() {
   }
   _ChagePageViewDataSet();
   SetActive(adFreeBtn, true);
+}
+
+GachaDetailItem* UIGachaPage::MakePageView(const std::string& address, Engine::GameObject* parent) {
+  Engine::GameObject* view = nullptr;
+  if (!address.empty() && Engine::TemplateRegistry::Has(address)) view = Engine::TemplateRegistry::Build(address);
+  GachaDetailItem* detail = view ? view->GetComponent<GachaDetailItem>() : nullptr;
+  if (!detail) {
+    // A page still shows its texts when its view is missing or not a page view.
+    Engine::Log::Warningf("gacha: page view \"{}\" {}; a plain view shows the page", address,
+                          view ? "has no page view" : "is not in the catalog");
+    if (view) Engine::Object::Destroy(view);
+    view = GachaDetailItem::Build(address.empty() ? "GachaView" : address);
+    detail = view->GetComponent<GachaDetailItem>();
+  }
+  Engine::Transform* t = view->transform();
+  t->SetParent(parent->transform(), false);
+  t->SetLocalPosition(Engine::Vector3::zero());
+  t->SetLocalScale(Engine::Vector3::one());
+  return detail;
 }
 
 void UIGachaPage::_ChagePageViewDataSet() {
@@ -476,6 +511,7 @@ void UIGachaPage::ExitGacha() { Drovane::GameSceneShotCut::EnterRanch(Drovane::S
 // ---- layout ----
 
 Drovane::BaseUI* UIGachaPage::Make(Engine::GameObject* go, const nlohmann::json&) {
+  GachaDetailItem::RegisterTemplate();
   auto* ui = go->AddComponent<UIGachaPage>();
   Engine::Ref<UIGachaPage> self(ui);
   auto text = [&](Engine::GameObject* parent, const char* name) {

@@ -72,6 +72,11 @@ class GachaDetailItem : public Engine::Component {
   Engine::Ref<Engine::Text> explain;
   void SetText(const std::string& titleLocal, const std::string& explainLocal);
   void RemapReferences(const Engine::CloneMap& map) override;
+
+  // Template kind of the catalog's page views: a view with its title and text.
+  static constexpr const char* TemplateKind = "GachaDetailItem";
+  static void RegisterTemplate();
+  static Engine::GameObject* Build(const std::string& name);
 };
 
 // The gacha scene's window: one page per gacha on sale, its one-, ten- and
@@ -112,6 +117,9 @@ class UIGachaPage : public Drovane::BaseUI {
   void ClickGachaInfo();
   void OnClickOpenRate() {}
   void PageViewChage(bool isOn);
+  // A page's view from the template at its row's address, under parent; a
+  // plain view, logged, when that is missing or holds no page view.
+  static GachaDetailItem* MakePageView(const std::string& address, Engine::GameObject* parent);
 
   // The pages of the server's gachas in list order: each finds its design row
   // (skipped, logged, without one) and gets the server's products written into

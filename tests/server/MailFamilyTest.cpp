@@ -1,5 +1,6 @@
 // Mail of the stand-in (2434 -> 2435, 2436, 2437, 2447, 2449): batches above
-// the login's cursor, and collecting or deleting only what the rules allow.
+// the login's cursor, collecting or deleting only what the rules allow, and
+// the mail the server delivers (2446) or expires (2445).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "PellowCore.h"
 #include "PellowEnums.h"
+#include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
 #include "engine/core/DateTime.h"
@@ -144,6 +146,21 @@ TEST_F(MailFamilyTest, CollectAndDeleteFollowTheMailsState) {
             ContentsErrorCode::SUCCESS);
   EXPECT_TRUE(store.Rows(user, "mail").empty());
   EXPECT_TRUE(store.GetRow(user + 1000, "mail", 50));
+}
+
+TEST_F(MailFamilyTest, DeliveredAndExpiredMailIsAnnouncedToTheLogin) {
+  const int64_t sent = SendMail(*server, user, 3, {Item(1001, 5)}, 3600);
+  EXPECT_FALSE(link->Until(CGPacketId::GC_SendMailNotifyPacketId).empty());
+  const int64_t forever = SendMail(*server, user, 3, {}, 0);
+  EXPECT_EQ(Ids(Load()), (std::vector<int64_t>{sent, forever}));
+
+  // Only a mail that can expire does; an unknown id is passed over.
+  EXPECT_EQ(ExpireMail(*server, user, {sent, forever, 999}), (std::vector<int64_t>{sent}));
+  auto got = link->Until(CGPacketId::GC_DeleteMailNotifyPacketId);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(dynamic_cast<CG::GCDeleteMailNotifyPacket&>(*got.back()).MailIdList, (std::vector<int64_t>{sent}));
+  EXPECT_TRUE(ExpireMail(*server, user, {sent, forever}).empty()) << "nothing left to expire";
+  EXPECT_EQ(Load().TotalMailCount, 1);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // cutscene's track, the skip, and the reward window's one callback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "PellowRecords.h"
@@ -14,6 +16,7 @@
 #include "engine/timeline/Director.h"
 #include "item/RewardUI.h"
 #include "lobby/LobbyFixture.h"
+#include "shop/gacha/GachaCharacterController.h"
 #include "shop/gacha/GachaCutsceneManager.h"
 
 namespace VantrelPuzzle::Shop {
@@ -149,6 +152,76 @@ TEST_F(GachaCutsceneTest, ShortDrawsDealWhatThereIsAndNonEquipmentIsNoCard) {
     CloseReward();
     EXPECT_EQ(ended, 1) << c.dealt;
   }
+}
+
+#ifdef VANTREL_DEV_TOOLS
+// The developer's ten-card show needs no server: ten rows of the equipment table, dealt and opened.
+TEST_F(GachaCutsceneTest, TheDevelopersTenCardShowDealsTenRowsOfTheTable) {
+  manager->Gacha10();
+  ASSERT_EQ(manager->gachaData().cardData.size(), 10u);
+  for (const auto& card : manager->gachaData().cardData) EXPECT_NE(card.eqiupData, nullptr);
+  Frame(3);  // mid-shuffle
+  manager->OnSkipAnimation();
+  ASSERT_TRUE(Until([&] { return manager->state() == State::Complete; }));
+  EXPECT_EQ(manager->nowCards().size(), 10u);
+  ASSERT_NE(manager->_GetCard(Manager::CutsceneType::CARD10, 9), nullptr);
+  EXPECT_EQ(manager->_GetCard(Manager::CutsceneType::CARD1, 1), nullptr);
+  CloseReward();
+}
+#endif
+
+// A rider's sets: the first entry of the rider and grade decides, its sets of the
+// element or for all elements; an effect asked to show while loading shows once loaded.
+TEST_F(GachaCutsceneTest, RiderSetsComeFromTheFirstFittingEntryAndShowsWaitForTheirLoad) {
+  using Element = PellowBase::CharacterElementType;
+  using Rider = Hero::C_RiderType;
+  auto* controller = Engine::GameObject::Create("Riders")->AddComponent<GachaCharacterController>();
+  auto set = [](Element e, const char* trigger) {
+    GachaCharaterAniSetData s;
+    s.elementalType = e;
+    s.aniTriggerName = trigger;
+    return s;
+  };
+  controller->gachaCharaterData = {
+      {Rider::Lady, 1, 3, {set(Element::Fire, "low_fire")}},
+      {Rider::Lady, 2, 5, {set(Element::Ice, "mid_ice"), set(Element::ALL, "mid_all")}},
+      {Rider::Girl, 1, 5, {set(Element::ALL, "girl_all")}},
+  };
+  struct Case {
+    Rider rider;
+    int grade;
+    Element element;
+    std::vector<std::string> allowed;  // empty: none
+  };
+  for (const Case& c :
+       {Case{Rider::Lady, 2, Element::Fire, {"low_fire"}}, Case{Rider::Lady, 2, Element::Ice, {}},
+        Case{Rider::Lady, 4, Element::Ice, {"mid_ice", "mid_all"}}, Case{Rider::Lady, 4, Element::Dark, {"mid_all"}},
+        Case{Rider::Girl, 6, Element::Fire, {}}, Case{Rider::DandyMan, 1, Element::Fire, {}}}) {
+    for (int i = 0; i < 20; ++i) {
+      GachaCharaterAniSetData* got = controller->getRandomAniSetData(c.rider, c.grade, c.element);
+      if (c.allowed.empty()) {
+        EXPECT_EQ(got, nullptr) << static_cast<int>(c.rider) << " grade " << c.grade;
+        break;
+      }
+      ASSERT_NE(got, nullptr) << static_cast<int>(c.rider) << " grade " << c.grade;
+      EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), got->aniTriggerName), c.allowed.end());
+    }
+  }
+  GachaCharaterEffectSetData effect;
+  effect.loading = true;
+  GachaCharacterController::Show(effect);
+  EXPECT_TRUE(effect.willEnable);
+  GachaCharaterAniSetData withEffect;
+  withEffect.effects.push_back(effect);
+  GachaCharacterController::Hide(withEffect);
+  EXPECT_FALSE(withEffect.effects[0].willEnable) << "a hide before the load lands cancels the show";
+  Engine::GameObject* loaded = Engine::GameObject::Create("Effect");
+  withEffect.effects[0].loading = false;
+  withEffect.effects[0].loadedObject = loaded;
+  GachaCharacterController::ShowEffect(withEffect);
+  EXPECT_TRUE(loaded->activeSelf());
+  GachaCharacterController::Hide(withEffect);
+  EXPECT_FALSE(loaded->activeSelf());
 }
 
 }  // namespace

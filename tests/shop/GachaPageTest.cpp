@@ -1,5 +1,5 @@
 // The gacha page's rules: which gachas are listed, paging, ticket use, wish
-// points and the rate popup's texts.
+// points, the page views and the rate popup's texts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,10 @@
 #include "data/EquipmentTable.h"
 #include "data/ItemTable.h"
 #include "data/ShopTable.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Transform.h"
+#include "lobby/LobbyFixture.h"
 #include "shop/gacha/UIGachaPage.h"
 #include "shop/gacha/UIGachaRateInfo.h"
 
@@ -103,6 +107,31 @@ struct RateTables : Data::DataTableSet {
                                                 "EquipmentTable");
   }
 };
+
+// A page's view comes from its row's template; a missing one, or one that is
+// no page view, still gives a plain view with the page's texts.
+class GachaPageViewTest : public LobbyTest {};
+
+TEST_F(GachaPageViewTest, ComesFromTheRowsTemplateOrAPlainView) {
+  Engine::TemplateRegistry::Register("Gacha/TestMachine", [] { return GachaDetailItem::Build("TestMachine"); });
+  Engine::TemplateRegistry::Register("Gacha/NoView", [] { return Engine::GameObject::CreateUI("NoView"); });
+  Engine::GameObject* parent = Engine::GameObject::CreateUI("itemPos");
+  struct Case {
+    const char* address;
+    const char* name;
+  };
+  for (const Case c : {Case{"Gacha/TestMachine", "TestMachine"}, Case{"Gacha/NoView", "Gacha/NoView"},
+                       Case{"Gacha/Unknown", "Gacha/Unknown"}, Case{"", "GachaView"}}) {
+    GachaDetailItem* view = UIGachaPage::MakePageView(c.address, parent);
+    ASSERT_NE(view, nullptr) << c.address;
+    EXPECT_EQ(view->gameObject()->name(), c.name) << c.address;
+    EXPECT_EQ(view->transform()->parent(), parent->transform()) << c.address;
+    ASSERT_NE(view->title.Get(), nullptr) << c.address;
+    view->SetText("Gacha/Name_1", "Gacha/Explain_1");
+  }
+  Engine::TemplateRegistry::Unregister("Gacha/TestMachine");
+  Engine::TemplateRegistry::Unregister("Gacha/NoView");
+}
 
 TEST(GachaRates, SharesOfEachRarityOverAllRates) {
   Data::ShopGachaData row;

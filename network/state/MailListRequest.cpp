@@ -1,0 +1,34 @@
+#include "network/state/MailListRequest.h"
+
+#include <memory>
+#include <utility>
+
+#include "PellowCore.h"
+#include "PellowGameRequestsB.h"
+#include "engine/core/Log.h"
+#include "network/GameSession.h"
+#include "network/NetworkController.h"
+
+namespace VantrelPuzzle::Network {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowShare::Packet::CGPacketId;
+
+bool RequestMailList(std::function<void(PellowBase::ContentsErrorCode)> onError) {
+  NetworkController* controller = NetworkController::Instance();
+  GameSession* session = controller ? controller->GetGameSession() : nullptr;
+  if (!session) {
+    Engine::Log::Warning("mirror: no game session; the mail list is not asked");
+    return false;
+  }
+  if (!onError)
+    onError = [](PellowBase::ContentsErrorCode code) {
+      Engine::Log::Warningf("mirror: the mail list was not loaded ({})", static_cast<int>(code));
+    };
+  session->SendPacket<CG::GCLoadMailAnsPacket>(
+      std::make_unique<CG::CGLoadMailReqPacket>(), CGPacketId::GC_LoadMailAnsPacketId,
+      std::function<void(CG::GCLoadMailAnsPacket&)>([](CG::GCLoadMailAnsPacket&) {}), std::move(onError));
+  return true;
+}
+
+}  // namespace VantrelPuzzle::Network
