@@ -11,7 +11,6 @@
 #include "battle/modes/StageConditions.h"
 #include "data/DefsValue.h"
 #include "data/EnumNames.h"
-#include "data/MonsterSkillTable.h"
 #include "data/MonsterTable.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/settings/PlayerPrefs.h"
