@@ -38,7 +38,9 @@ TEST_F(MountModels, EveryMountRowsModelIsACharacterWithTheRowsParts) {
       for (const auto& part : preset.partsData) parts.insert(part.name);
     for (int i = 1; i <= 6; ++i) {
       const std::string name = row.value("Parts" + std::to_string(i), std::string());
-      if (!name.empty()) EXPECT_TRUE(parts.count(name)) << name;
+      if (!name.empty()) {
+        EXPECT_TRUE(parts.count(name)) << name;
+      }
     }
     Engine::Object::DestroyImmediate(go);
   }
