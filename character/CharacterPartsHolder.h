@@ -19,7 +19,7 @@ namespace VantrelPuzzle::GameItem {
 // One part of a model: its lower-case name (colour variants carry "#colour")
 // and the objects that draw it.
 struct PartsData {
-  std::string name;
+  std::string name = "-";
   std::vector<Engine::Ref<Engine::GameObject>> meshes;
 };
 

@@ -2,6 +2,7 @@
 
 #include "data/DataTable.h"
 #include "data/HeroTable.h"
+#include "engine/CloneMap.h"
 
 namespace VantrelPuzzle::Collection {
 
@@ -29,23 +30,34 @@ void FilterEquipment::PressTab(int index) {
   _Slot(kTabs[index]);
 }
 
-void FilterEquipment::ClickHeroMenu(int index) {
+void FilterEquipment::Awake() {
+  Engine::Ref<FilterEquipment> self(this);
+  if (DropdownHero* dropdown = dropdownHero.Get())
+    dropdown->SetChangedCallback([self] {
+      if (FilterEquipment* me = self.Get()) me->_OnHeroFilterChanged();
+    });
+}
+
+void FilterEquipment::_OnHeroFilterChanged() {
+  const DropdownHero* dropdown = dropdownHero.Get();
+  const int index = dropdown ? dropdown->SelectedIndex : 0;
   const Data::DataTable* tables = Data::DataTable::Instance();
   const auto* heroes = tables && tables->heroTable ? &tables->heroTable->datas : nullptr;
-  if (index <= 0 || !heroes || static_cast<size_t>(index) > heroes->size()) {
-    SelectedIndex = 0;
+  if (index <= 0 || !heroes || static_cast<size_t>(index) > heroes->size())
     HeroId = -1;
-  } else {
-    SelectedIndex = index;
+  else
     HeroId = (*heroes)[static_cast<size_t>(index - 1)].Id;
-  }
   _Fire();
 }
 
 void FilterEquipment::OnDisable() {
   // Without notice: the panel that shows the bar again presses its first tab.
-  SelectedIndex = 0;
   HeroId = -1;
+}
+
+void FilterEquipment::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(dropdownHero);
+  map.Remap(setButton);
 }
 
 void FilterMount::_Fire() {
@@ -65,12 +77,19 @@ void FilterMount::PressTab(int index) {
   _Element(kTabs[index]);
 }
 
-void FilterMount::ClickMountTypeMenu(int index) {
-  static constexpr PellowBase::MountType kTypes[] = {PellowBase::MountType::Bull, PellowBase::MountType::Horse};
-  SelectedMountType = index >= 1 && index <= 2 ? kTypes[index - 1] : PellowBase::MountType::None;
-  _Fire();
+PellowBase::MountType FilterMount::SelectedMountType() const {
+  const DropdownMount* dropdown = dropdownMount.Get();
+  return dropdown ? dropdown->SelectedMountType : PellowBase::MountType::None;
 }
 
-void FilterMount::OnDisable() { SelectedMountType = PellowBase::MountType::None; }
+void FilterMount::Awake() {
+  Engine::Ref<FilterMount> self(this);
+  if (DropdownMount* dropdown = dropdownMount.Get())
+    dropdown->SetChangedCallback([self] {
+      if (FilterMount* me = self.Get()) me->_Fire();
+    });
+}
+
+void FilterMount::RemapReferences(const Engine::CloneMap& map) { map.Remap(dropdownMount); }
 
 }  // namespace VantrelPuzzle::Collection

@@ -4,7 +4,11 @@
 
 #include "PellowEnums.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/core/TypeName.h"
+#include "hero/collection/DropdownHero.h"
+#include "hero/collection/DropdownMount.h"
 
 namespace VantrelPuzzle::Collection {
 
@@ -19,8 +23,8 @@ class FilterEquipment : public Engine::Component {
   bool IsSet = false;
   // -1 is every hero.
   int32_t HeroId = -1;
-  // The hero menu's entry: 0 every hero, i the hero table's row i - 1.
-  int SelectedIndex = 0;
+  Engine::Ref<DropdownHero> dropdownHero;
+  Engine::Ref<Engine::GameObject> setButton;
   std::function<void()> OnFilterChanged;
   // Extra listeners (the growth tab's track header), called after OnFilterChanged.
   std::function<void()> OnFilterChangedExtra;
@@ -35,11 +39,15 @@ class FilterEquipment : public Engine::Component {
   void ClickSet();
   // Tab i in the bar's order Hair, Acc, Body, Pants, Shoes, Gloves.
   void PressTab(int index);
-  void ClickHeroMenu(int index);
-  // Hiding the bar puts the hero menu back on every hero, and the value with it.
+  // Takes the hero dropdown's changes.
+  void Awake() override;
+  // Hiding the bar puts the hero dropdown back on every hero, and the value
+  // with it, without notice.
   void OnDisable() override;
+  void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
+  void _OnHeroFilterChanged();
   void _Slot(PellowBase::EquipmentSlotType slot);
   void _Fire();
 };
@@ -51,8 +59,7 @@ class FilterMount : public Engine::Component {
   ENGINE_COMPONENT(FilterMount)
 
   PellowBase::CharacterElementType SelectedElement = PellowBase::CharacterElementType::Fire;
-  // None is every type.
-  PellowBase::MountType SelectedMountType = PellowBase::MountType::None;
+  Engine::Ref<DropdownMount> dropdownMount;
   std::function<void()> OnFilterChanged;
   std::function<void()> OnFilterChangedExtra;
 
@@ -63,9 +70,12 @@ class FilterMount : public Engine::Component {
   void ClickDark() { _Element(PellowBase::CharacterElementType::Dark); }
   // Tab i in the bar's order Fire, Ice, Wind, Light, Dark.
   void PressTab(int index);
-  // 0 every type, then Bull and Horse.
-  void ClickMountTypeMenu(int index);
-  void OnDisable() override;
+  // The dropdown's choice; None (every type) without one. Hiding the bar
+  // hides the dropdown, which goes back to every type.
+  PellowBase::MountType SelectedMountType() const;
+  // Takes the mount dropdown's changes.
+  void Awake() override;
+  void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   void _Element(PellowBase::CharacterElementType element);

@@ -95,7 +95,7 @@ void CollectionCategoryInfo::_GatherList() {
     presenter.InitMount();
     const FilterMount* f = mountFilter.Get();
     presenter.ApplyMountFilter(f ? f->SelectedElement : CharacterElementType::Fire,
-                               f ? f->SelectedMountType : PellowBase::MountType::None, _MaxRow());
+                               f ? f->SelectedMountType() : PellowBase::MountType::None, _MaxRow());
   }
   if (Engine::LoopGridView* list = loopListView.Get()) {
     _EnsureList();

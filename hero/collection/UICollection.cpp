@@ -7,11 +7,13 @@
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GrayOutEffect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
+#include "framework/ui/DropdownButton.h"
 #include "framework/ui/UIManager.h"
 #include "hero/HeroWidgets.h"
 #include "hero/UIHero.h"
@@ -19,6 +21,8 @@
 #include "hero/collection/CollectionFilters.h"
 #include "hero/collection/CollectionInfo.h"
 #include "hero/collection/CollectionRedDots.h"
+#include "hero/collection/DropdownHero.h"
+#include "hero/collection/DropdownMount.h"
 #include "scene/GameSceneShotCut.h"
 #include "story/DialogueManager.h"
 
@@ -113,6 +117,29 @@ void MakeSetTemplate(Engine::LoopGridView* grid) {
   for (const char* piece : kPieces) view->equipmentItems.emplace_back(MakeIcon(go, piece));
 }
 
+// A dropdown with its current text, its menu and the menu button template.
+template <class T>
+T* MakeDropdown(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = UIChild(parent, name);
+  auto* dropdown = go->AddComponent<T>();
+  dropdown->currentText = UIChild(go, "CurrentText")->AddComponent<Engine::Text>();
+  Engine::GameObject* menu = UIChild(go, "ButtonRoot");
+  dropdown->buttonRoot = menu;
+  Engine::GameObject* base = UIChild(go, "BaseButton");
+  base->AddComponent<Engine::Image>();
+  base->AddComponent<Engine::Button>();
+  auto* button = base->AddComponent<Drovane::DropdownButton>();
+  button->buttonText = UIChild(base, "Text")->AddComponent<Engine::Text>();
+  base->SetActive(false);
+  dropdown->baseButton = button;
+  go->AddComponent<Engine::Image>();
+  Drovane::ButtonBinding::Bind(go->AddComponent<Engine::Button>(), "ClickShowDropdown",
+                               [self = Engine::Ref<T>(dropdown)] {
+                                 if (T* d = self.Get()) d->ClickShowDropdown();
+                               });
+  return dropdown;
+}
+
 template <class Category>
 Category* MakeCategory(Engine::GameObject* parent, const std::string& name, FilterEquipment* equipment,
                        FilterMount* mount) {
@@ -174,12 +201,14 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
   static const char* const kSlots[] = {"ClickHair", "ClickAcc", "ClickBody", "ClickPants", "ClickShoes", "ClickGloves"};
   for (int i = 0; i < 6; ++i)
     Bind(equipBar, kSlots[i], kSlots[i], equipment, [i](FilterEquipment* f) { f->PressTab(i); });
+  equipment->dropdownHero = MakeDropdown<DropdownHero>(equipBar, "DropdownHero");
   Engine::GameObject* mountBar = UIChild(infoObject, "FilterMount");
   auto* mount = mountBar->AddComponent<FilterMount>();
   info->mountFilterObject = mountBar;
   static const char* const kElements[] = {"ClickFire", "ClickIce", "ClickWind", "ClickLight", "ClickDark"};
   for (int i = 0; i < 5; ++i)
     Bind(mountBar, kElements[i], kElements[i], mount, [i](FilterMount* f) { f->PressTab(i); });
+  mount->dropdownMount = MakeDropdown<DropdownMount>(mountBar, "DropdownMount");
 
   auto* base = MakeCategory<BaseCategory>(infoObject, "BaseCategory", equipment, mount);
   info->baseCategory = base;
@@ -190,6 +219,7 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
                                       &BaseCategory::OnClickGetAllReward, &BaseCategory::OnClickGetAllDisable);
   Engine::GameObject* set = UIChild(equipBar, "ClickSet");
   base->setButton = set;
+  equipment->setButton = set;
   Drovane::ButtonBinding::Bind(set->AddComponent<Engine::Button>(), "ClickSet",
                                [ref = Engine::Ref<FilterEquipment>(equipment)] {
                                  if (FilterEquipment* f = ref.Get()) f->ClickSet();

@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/GUIUtility.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/elements/Controls.h"
 #include "engine/ui/elements/UIDocument.h"
@@ -305,6 +306,24 @@ TEST_F(PartsBrowserTest, ScreenshotsByButtonKeyAndTheSlowBatch) {
   panel->SetEnabled(false);
   Frame(20);
   EXPECT_EQ(Screenshots().size(), 4u) << "hiding the panel ends its batches";
+}
+
+TEST_F(PartsBrowserTest, WithTheClipboardToggleOnAScreenshotCopiesItsFileAndLook) {
+  EXPECT_EQ(VantrelPuzzle::GameItem::PartsData{}.name, "-") << "an unnamed part";
+  Open();
+  Engine::GUIUtility::SetSystemCopyBuffer("kept");
+  Frame();
+  PressPanel("captureImage");
+  EXPECT_EQ(Engine::GUIUtility::SystemCopyBuffer(), "kept") << "the toggle starts off";
+
+  document->rootVisualElement()->Q<Toggle>("ClipboardToggle")->SetValue(true);
+  browser()->SelectParts(CHARACTER_PARTS_TYPE::_1_BODY, 2);
+  browser()->SetShow(CHARACTER_PARTS_TYPE::_2_HAIR, false);
+  Frame();
+  PressPanel("captureImage");
+  EXPECT_EQ(Engine::GUIUtility::SystemCopyBuffer(),
+            "Screenshot/image_" + std::to_string(Engine::Time::frameCount()) + ".png Rider_A _1_BODY=body03 _2_HAIR=-");
+  Engine::GUIUtility::ResetForTests();
 }
 
 }  // namespace

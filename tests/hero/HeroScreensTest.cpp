@@ -213,7 +213,7 @@ TEST_F(HeroScreens, TheCatalogueShowsCollectedItemsInColourAndDotsTheirRewards) 
   EXPECT_EQ(base->textCollectionCount->text(), "0/2");
   EXPECT_TRUE(base->getAllButton->Disabled());
   // The hero filter keeps one hero's pieces.
-  info->baseCategory->equipmentFilter->ClickHeroMenu(2);
+  info->baseCategory->equipmentFilter->dropdownHero->ClickDropdownButton(2);
   Until([] { return false; }, 5);
   EXPECT_EQ(base->textCollectionCount->text(), "0/1");
   EXPECT_EQ(IconOf(list, 4), nullptr);

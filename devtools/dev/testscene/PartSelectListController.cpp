@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "framework/core/Utils.h"
 
 namespace VantrelPuzzle::DevTools {
 
@@ -78,7 +79,7 @@ void PartSelectListController::Initialize(VisualElement* root, const VisualTreeA
   bind("randomParts", [this] { RandomParts(); });
   bind("groupParts", [this] { GroupParts(_groupField ? _groupField->value() : std::string()); });
   _groupField = root->Q<TextField>("groupPartsTextField");
-  // What the clipboard toggle would copy is left out: it only keeps its state.
+  // While on, each screenshot puts its file and look on the clipboard.
   _clipboardToggle = root->Q<Toggle>("ClipboardToggle");
   root->RegisterCallback<KeyUpEvent>(
       [this, alive](KeyUpEvent& e) {
@@ -322,8 +323,21 @@ void PartSelectListController::GroupParts(const std::string& groupText) {
 }
 
 void PartSelectListController::CaptureImage() {
-  const std::string name = "image_" + std::to_string(Engine::Time::frameCount());
-  Engine::ScreenCapture::CaptureScreenshot("Screenshot/" + name + ".png");
+  const std::string path = "Screenshot/image_" + std::to_string(Engine::Time::frameCount()) + ".png";
+  Engine::ScreenCapture::CaptureScreenshot(path);
+  // Which parts made a picture is otherwise lost once the look changes.
+  if (_clipboardToggle && _clipboardToggle->value()) Drovane::Utils::CopyToClipboard(path + " " + LookText());
+}
+
+std::string PartSelectListController::LookText() const {
+  std::string text = _CharacterName(_selectedCharacterIndex.selectedIndex);
+  for (const SelectItemData& slot : _selectedParts) {
+    const bool named =
+        slot.show && slot.selectedIndex >= 0 && slot.selectedIndex < static_cast<int>(slot.itemNames.size());
+    text += " " + std::string(Data::EnumName(slot.partType)) + "=" +
+            (named ? slot.itemNames[static_cast<size_t>(slot.selectedIndex)] : std::string("-"));
+  }
+  return text;
 }
 
 }  // namespace VantrelPuzzle::DevTools

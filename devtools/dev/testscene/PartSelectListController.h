@@ -51,8 +51,11 @@ class PartSelectListController {
   void RandomParts();
   // Group tag "#" + text; skin tag as selected.
   void GroupParts(const std::string& groupText);
-  // "Screenshot/image_<frame>.png".
+  // "Screenshot/image_<frame>.png"; with the clipboard toggle on, the path
+  // and LookText go to the clipboard.
   void CaptureImage();
+  // The character's name, then "<slot>=<part>" per slot ("-" for a hidden one).
+  std::string LookText() const;
 
   // Batches press the panel's buttons through these; the panel runs them.
   std::function<void(int count)> onBatchRequested;
