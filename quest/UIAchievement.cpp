@@ -30,6 +30,7 @@
 #include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestMoveToPage.h"
+#include "quest/QuestRowButtons.h"
 
 namespace VantrelPuzzle::Quest {
 
@@ -261,26 +262,7 @@ void AchievementListItem::SetItemData(std::shared_ptr<ItemDataAchievement> data,
   SetText(title, QuestCondition::MakeStringDecColor(_myData->stateType, quest.QuestMissionNameLocal(), true));
   SetItemText(_myData->serverData.Value);
   if (GameItem::RewardViewer* viewer = itemViewer.Get()) viewer->SetReward(quest.RewardId, quest.RewardCount).Forget();
-  SetShown(completImg, false);
-  switch (_myData->stateType) {
-    case QuestProgressState::GETITEMREADY:
-      SetShown(gotoBtn, false);
-      SetShown(getItemBtn, true);
-      if (auto* get = getItemBtn.Get()) get->SetDisableState(false);
-      break;
-    case QuestProgressState::COMPLET:
-      SetShown(gotoBtn, false);
-      SetShown(getItemBtn, true);
-      if (auto* get = getItemBtn.Get()) get->SetDisableState(true);
-      SetShown(completImg, true);
-      break;
-    case QuestProgressState::ONGOING:
-    case QuestProgressState::LOCK:
-      SetShown(gotoBtn, true);
-      if (auto* go = gotoBtn.Get()) go->SetDisableState(!QuestMoveToPage::CheckMoveToFunsOn(quest.Id));
-      SetShown(getItemBtn, false);
-      break;
-  }
+  ShowQuestRowState(_myData->stateType, quest.Id, gotoBtn, getItemBtn, completImg, true);
   iconAddress = Hero::GetGameUIAtlasPath::GetAtlasTypeName(Hero::GetGameUIAtlasPath::AtlasTypes::Farm) + "[" +
                 quest.QuestIcon + "]";
   LoadIcon(Engine::Ref<AchievementListItem>(this), iconAddress).Forget();

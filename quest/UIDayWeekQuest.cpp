@@ -38,6 +38,7 @@
 #include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestMoveToPage.h"
+#include "quest/QuestRowButtons.h"
 
 namespace VantrelPuzzle::Quest {
 
@@ -209,27 +210,7 @@ void DayWeeListItem::SetItemData(std::shared_ptr<QuestProgressData> data, int in
   SetText(title, QuestCondition::MakeStringDecColor(_myData->stateType, quest.QuestMissionNameLocal(), true));
   SetItemText(_myData->serverQuestData.Value);
   if (GameItem::RewardViewer* viewer = itemViewer.Get()) viewer->SetReward(quest.RewardId, quest.RewardCount).Forget();
-  SetShown(completImg, false);
-  switch (_myData->stateType) {
-    case QuestProgressState::ONGOING:
-      SetShown(gotoBtn, true);
-      if (auto* go = gotoBtn.Get()) go->SetDisableState(!QuestMoveToPage::CheckMoveToFunsOn(quest.Id));
-      SetShown(getItemBtn, false);
-      break;
-    case QuestProgressState::GETITEMREADY:
-      SetShown(gotoBtn, false);
-      SetShown(getItemBtn, true);
-      if (auto* get = getItemBtn.Get()) get->SetDisableState(false);
-      break;
-    case QuestProgressState::COMPLET:
-      SetShown(gotoBtn, false);
-      SetShown(getItemBtn, true);
-      if (auto* get = getItemBtn.Get()) get->SetDisableState(true);
-      SetShown(completImg, true);
-      break;
-    case QuestProgressState::LOCK:
-      break;
-  }
+  ShowQuestRowState(_myData->stateType, quest.Id, gotoBtn, getItemBtn, completImg);
   iconAddress = Hero::GetGameUIAtlasPath::GetAtlasTypeName(Hero::GetGameUIAtlasPath::AtlasTypes::Farm) + "[" +
                 quest.QuestIcon + "]";
   LoadIcon(Engine::Ref<DayWeeListItem>(this), iconAddress).Forget();

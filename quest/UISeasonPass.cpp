@@ -51,6 +51,7 @@
 #include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestMoveToPage.h"
+#include "quest/QuestRowButtons.h"
 
 namespace VantrelPuzzle::Quest {
 
@@ -377,27 +378,7 @@ void SeasonPassQuestSlot::Init(std::shared_ptr<QuestProgressData> data, int inde
   SetText(title, QuestCondition::MakeStringDecColor(_passQuestData->stateType, quest.QuestMissionNameLocal(), true));
   SetItemText(_passQuestData->passEventQuestData ? _passQuestData->passEventQuestData->Value : 0);
   if (GameItem::RewardViewer* viewer = itemViewer.Get()) viewer->SetReward(quest.RewardId, quest.RewardCount).Forget();
-  SetShown(completImg, false);
-  switch (_passQuestData->stateType) {
-    case QuestProgressState::ONGOING:
-      SetShown(gotoBtn, true);
-      if (auto* go = gotoBtn.Get()) go->SetDisableState(!QuestMoveToPage::CheckMoveToFunsOn(quest.Id));
-      SetShown(getItemBtn, false);
-      break;
-    case QuestProgressState::GETITEMREADY:
-      SetShown(gotoBtn, false);
-      SetShown(getItemBtn, true);
-      if (auto* get = getItemBtn.Get()) get->SetDisableState(false);
-      break;
-    case QuestProgressState::COMPLET:
-      SetShown(gotoBtn, false);
-      SetShown(getItemBtn, true);
-      if (auto* get = getItemBtn.Get()) get->SetDisableState(true);
-      SetShown(completImg, true);
-      break;
-    case QuestProgressState::LOCK:
-      break;
-  }
+  ShowQuestRowState(_passQuestData->stateType, quest.Id, gotoBtn, getItemBtn, completImg);
   iconAddress = Hero::GetGameUIAtlasPath::GetAtlasTypeName(Hero::GetGameUIAtlasPath::AtlasTypes::Farm) + "[" +
                 quest.QuestIcon + "]";
   LoadQuestIcon(Engine::Ref<SeasonPassQuestSlot>(this), iconAddress).Forget();
