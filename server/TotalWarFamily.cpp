@@ -29,6 +29,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "PellowCore.h"
@@ -663,22 +664,20 @@ std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const
 }  // namespace
 
 void InstallTotalWarFamily(StandInServer& server) {
+  using Handler = std::vector<PacketPtr> (*)(GameContext&, TotalWarTables&, const PellowBase::PacketBase&);
+  static constexpr std::pair<CGPacketId, Handler> kHandlers[] = {
+      {CGPacketId::CG_EnterTotalWarReqPacketId, &EnterTotalWar},
+      {CGPacketId::CG_ReceiveTotalWarScoreRewardReqPacketId, &ScoreReward},
+      {CGPacketId::CG_ReceiveTotalWarRankingRewardReqPacketId, &RankingReward},
+      {CGPacketId::CG_StartTotalWarReqPacketId, &StartTotalWar},
+      {CGPacketId::CG_EndTotalWarReqPacketId, &EndTotalWar},
+  };
+  // The answers share one set of tables.
   auto tables = std::make_shared<TotalWarTables>();
-  server.AddBuiltIn(
-      static_cast<int>(CGPacketId::CG_EnterTotalWarReqPacketId),
-      [tables](GameContext& c, const PellowBase::PacketBase& request) { return EnterTotalWar(c, *tables, request); });
-  server.AddBuiltIn(
-      static_cast<int>(CGPacketId::CG_ReceiveTotalWarScoreRewardReqPacketId),
-      [tables](GameContext& c, const PellowBase::PacketBase& request) { return ScoreReward(c, *tables, request); });
-  server.AddBuiltIn(
-      static_cast<int>(CGPacketId::CG_ReceiveTotalWarRankingRewardReqPacketId),
-      [tables](GameContext& c, const PellowBase::PacketBase& request) { return RankingReward(c, *tables, request); });
-  server.AddBuiltIn(
-      static_cast<int>(CGPacketId::CG_StartTotalWarReqPacketId),
-      [tables](GameContext& c, const PellowBase::PacketBase& request) { return StartTotalWar(c, *tables, request); });
-  server.AddBuiltIn(
-      static_cast<int>(CGPacketId::CG_EndTotalWarReqPacketId),
-      [tables](GameContext& c, const PellowBase::PacketBase& request) { return EndTotalWar(c, *tables, request); });
+  for (const auto& [id, handler] : kHandlers)
+    server.AddBuiltIn(static_cast<int>(id), [tables, handler](GameContext& c, const PellowBase::PacketBase& request) {
+      return handler(c, *tables, request);
+    });
 }
 
 }  // namespace VantrelPuzzle::StandIn
