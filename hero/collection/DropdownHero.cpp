@@ -15,7 +15,7 @@ void DropdownHero::Awake() {
     for (const Data::HeroTableData& row : tables->heroTable->datas)
       _labels.push_back(Localization::GetLocalString(row.Name));
   else
-    Engine::Log::Error("collection: no hero table; the hero choice offers every hero only");
+    Engine::Log::Warning("collection: no hero table; the hero choice offers every hero only");
   _Init(EntryCount());
   SetDropdownLabels(*this, _labels);
   _SelectDefault();

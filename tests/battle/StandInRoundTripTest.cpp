@@ -37,7 +37,7 @@ using VantrelPuzzle::Network::ServerResetValueType;
 namespace {
 
 // The shipped item table: 7001 sells for 10 gold (1001), 9001 is the revival
-// potion; a new account holds 5 and 3 of them, 1000 gold and 100 free diamonds.
+// potion; a new account holds 5 and 3 of them, 1000 gold and 3000 free diamonds.
 constexpr int kBook = 7001;
 constexpr int kGold = 1001;
 constexpr int kPotion = 9001;
@@ -179,7 +179,13 @@ TEST_F(StandInRoundTripTest, RevivalsPayWithPotionsThenAnAdvertAndStopAtTheThird
   EXPECT_EQ(BattleInfo::Instance().retryCount, 2);
 
   // The third: 150 diamonds are more than the 100 held, so the charge
-  // pop-up's confirm is locked: a tap toasts and sends nothing.
+  // pop-up's confirm is locked: a tap toasts and sends nothing. The account
+  // starts with more; both sides are brought down to 100.
+  run.server().Store().PutRow(user, "assets", 3001, "100");
+  PellowBase::Item poor;
+  poor.Id = poor.TableId = 3001;
+  poor.Amount = 100;
+  Mirror()->UpdateItem(poor);
   show();
   EXPECT_TRUE(panel->IsBuyState());
   EXPECT_EQ(panel->RetryNeedDiamond(), 150);

@@ -74,11 +74,11 @@ TEST_F(EndToEndTest, LoginThenTheThreeListLoadsFillTheMirror) {
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CGPacketId::CG_LoginItemListReqPacketId)),
             4u);  // 10 items, 3 a page
   EXPECT_EQ(M()->GetItemCount(ItemType::Gold), 1000);
-  EXPECT_EQ(M()->GetTotalDiamondCount(), 100);
+  EXPECT_EQ(M()->GetTotalDiamondCount(), 3000);
   EXPECT_EQ(M()->GetItemCount(25001), 10);
   EXPECT_EQ(M()->GetItemCount(ItemType::Material), 10);
-  // food + the bag (the hero level-up material, a name-change ticket) + the search cages
-  EXPECT_EQ(M()->GetAllItemCount(), 20 + 26 + 4);
+  // food + the bag (the hero level-up material, a name-change ticket, 9 gacha tickets) + the search cages
+  EXPECT_EQ(M()->GetAllItemCount(), 20 + 34 + 4);
   EXPECT_EQ(M()->ItemsForTableID().size(), 17u);
   EXPECT_EQ(materialEvents, 2);  // once on its page, once in the rebuild
   EXPECT_EQ(LockCount("PellowShare.Packet.CGPacket.GCSendItemListAnsPacket"), 0);
