@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -77,6 +79,18 @@ void SetAside(const std::string& path, std::string_view reason) {
   Log::Errorf("settings: {} is unreadable ({}); kept as {}; starting empty", path, reason, aside);
 }
 
+// The writer's process id is in a temporary file's name ("<file>.tmp-<pid>-XXXXXX"):
+// one of another running process may be a write in flight (two game processes,
+// or tests in parallel, on one settings file); anything else is a leftover.
+bool WrittenByAnotherLiveProcess(std::string_view suffix) {
+  size_t digits = 0;
+  while (digits < suffix.size() && suffix[digits] >= '0' && suffix[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 9 || digits >= suffix.size() || suffix[digits] != '-') return false;
+  const pid_t pid = static_cast<pid_t>(std::stol(std::string(suffix.substr(0, digits))));
+  if (pid <= 0 || pid == ::getpid()) return false;
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 // Temporary files left by a write that never finished; the real file is intact.
 void RemoveStaleTemporaries(const fs::path& file) {
   std::error_code ec;
@@ -85,6 +99,7 @@ void RemoveStaleTemporaries(const fs::path& file) {
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (WrittenByAnotherLiveProcess(std::string_view(name).substr(prefix.size()))) continue;
     std::error_code removeError;
     if (fs::remove(it->path(), removeError))
       Log::Warningf("settings: removed {} left by an unfinished write", it->path().string());
@@ -236,7 +251,7 @@ bool WriteFile(const std::string& path, const std::string& content) {
   fs::path dir = file.parent_path();
   if (!EnsureDirectory(dir)) return false;
 
-  std::string tmp = path + ".tmp-XXXXXX";
+  std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     Log::Errorf("settings: cannot create a temporary file beside {} ({})", path, Errno());

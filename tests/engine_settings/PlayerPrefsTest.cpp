@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +196,30 @@ TEST_F(PlayerPrefsTest, InterruptedWriteLeavesPreviousFileIntact) {
   EXPECT_EQ(PlayerPrefs::GetString("name"), "before");
   EXPECT_TRUE(FilesStartingWith(dir_, "settings.json.tmp-").empty()) << "stale temporaries are cleared on load";
   EXPECT_TRUE(FilesStartingWith(dir_, "settings.json.corrupt-").empty());
+}
+
+// Two processes on one settings file: a load must not delete the other's write
+// in flight, only what no running process is writing.
+TEST_F(PlayerPrefsTest, ALoadKeepsTheTemporaryOfAnotherRunningProcessOnly) {
+  PlayerPrefs::SetInt("a", 1);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string live = "settings.json.tmp-1-aaaaaa";  // init runs as long as the machine
+  const std::string ours = "settings.json.tmp-" + std::to_string(::getpid()) + "-bbbbbb";
+  for (const std::string& name : {live, ours, "settings.json.tmp-" + std::to_string(child) + "-cccccc",
+                                  std::string("settings.json.tmp-dddddd")})
+    std::ofstream(dir_ / name) << "{";
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+  const auto left = FilesStartingWith(dir_, "settings.json.tmp-");
+  ASSERT_EQ(left.size(), 1u) << "an ended writer's, our own earlier and an unnamed writer's are leftovers";
+  EXPECT_EQ(left[0].filename().string(), live);
+  PlayerPrefs::SetInt("a", 2);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_EQ(FilesStartingWith(dir_, "settings.json.tmp-").size(), 1u) << "a save leaves no temporary of its own";
 }
 
 TEST_F(PlayerPrefsTest, CorruptFileIsSetAsideReportedAndSettingsStartEmpty) {
