@@ -41,14 +41,17 @@ float GameTime::ElapsedTimeRatio(Engine::DateTime start, Engine::DateTime end, E
 }
 
 std::string GameTime::ConvertRemainTimeToText(Engine::DateTime target) {
+  return ConvertRemainSecondsToText(RemainWholeSeconds(target));
+}
+
+int32_t GameTime::RemainWholeSeconds(Engine::DateTime target) {
   double seconds = (target - UtcNow()).TotalSeconds();
   // Far targets (or far pasts) would not fit the 32-bit count; clamp before narrowing.
   constexpr double lo = std::numeric_limits<int32_t>::min();
   constexpr double hi = std::numeric_limits<int32_t>::max();
   if (seconds < lo) seconds = lo;
   if (seconds > hi) seconds = hi;
-  auto whole = static_cast<int32_t>(std::trunc(seconds));
-  return ConvertRemainSecondsToText(whole);
+  return static_cast<int32_t>(std::trunc(seconds));
 }
 
 std::string GameTime::ConvertRemainSecondsToText(double seconds) {

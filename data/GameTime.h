@@ -26,6 +26,8 @@ class GameTime {
   static float ElapsedTimeRatio(Engine::DateTime start, Engine::DateTime end, Engine::DateTime current);
   // Remaining time from UtcNow to the target as ConvertRemainSecondsToText.
   static std::string ConvertRemainTimeToText(Engine::DateTime target);
+  // The whole seconds ConvertRemainTimeToText shows (clamped to 32 bits).
+  static int32_t RemainWholeSeconds(Engine::DateTime target);
   // "-" for 0 or less; "hh:mm:ss" under a day; "{d}{Day} hh:mm:ss  " from a day.
   static std::string ConvertRemainSecondsToText(double seconds);
   // Next daily reset: today's UTC midnight + addDay days + setTime hours, a

@@ -73,6 +73,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
 void Text::SetText(std::string value) {
   if (value == text_) return;
   text_ = std::move(value);
+  ++textRevision_;
   dirty_ = true;
 }
 

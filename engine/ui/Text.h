@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class Text : public Graphic {
 
   const std::string& text() const { return text_; }
   void SetText(std::string value);
+  // Counts the changes of text(): a writer that caches what it showed can tell
+  // whether someone else has written since.
+  uint32_t textRevision() const { return textRevision_; }
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);
   bool richText() const { return richText_; }
@@ -72,6 +76,7 @@ class Text : public Graphic {
   float RectWidth() const;
 
   std::string text_;
+  uint32_t textRevision_ = 0;
   int fontSize_ = 14;
   bool richText_ = true;
   float lineSpacing_ = 1.0f;

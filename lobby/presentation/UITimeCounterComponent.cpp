@@ -18,7 +18,14 @@ void UITimeComponent::SetTextToZero() {
 }
 
 void UITimeComponent::SetTextToRemainTime(DateTime endTime) {
-  if (Engine::Text* t = timeText.Get()) t->SetText(GameTime::ConvertRemainTimeToText(endTime));
+  Engine::Text* t = timeText.Get();
+  if (!t) return;
+  const int32_t whole = GameTime::RemainWholeSeconds(endTime);
+  if (t == _shownOn && whole == _shownSeconds && t->textRevision() == _shownRevision) return;
+  t->SetText(GameTime::ConvertRemainSecondsToText(whole));
+  _shownOn = t;
+  _shownRevision = t->textRevision();
+  _shownSeconds = whole;
 }
 
 void UITimeComponent::SetTextToRemainTime(int64_t seconds) {

@@ -26,6 +26,14 @@ class UITimeComponent : public Engine::Component {
   virtual void SetTextToRemainTime(int64_t seconds);
 
   void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  // A counter steps every frame but its text changes once a second: the label,
+  // its revision and the whole seconds last written, so an unchanged second
+  // costs no formatting (a label someone else wrote to is written again).
+  const Engine::Text* _shownOn = nullptr;
+  uint32_t _shownRevision = 0;
+  int32_t _shownSeconds = 0;
 };
 
 enum class EFillDirection : int32_t { Front = 0, Back = 1 };

@@ -141,4 +141,19 @@ TEST_F(TimeCounterTest, WithoutLabelOrImageItStillCountsAndReports) {
   EXPECT_FLOAT_EQ(progress.back(), 1.0f);
 }
 
+TEST_F(TimeCounterTest, TheLabelIsWrittenOnceASecondAndAgainAfterAnotherWriter) {
+  Start(0, 3600);
+  EXPECT_EQ(Label(), "01:00:00");
+  const uint32_t first = counter->timeText->textRevision();
+  Run(0.5f);
+  EXPECT_EQ(Label(), "00:59:59");
+  EXPECT_EQ(counter->timeText->textRevision(), first + 1) << "32 steps, one new second, one write";
+  Run(0.6f);
+  EXPECT_EQ(Label(), "00:59:58");
+  EXPECT_EQ(counter->timeText->textRevision(), first + 2);
+  counter->timeText->SetText("paused");
+  Run(1.0f / 64.0f);
+  EXPECT_EQ(Label(), "00:59:58") << "a label written by someone else is counted again at the next step";
+}
+
 }  // namespace
