@@ -18,6 +18,7 @@ void FilterEquipment::_Slot(PellowBase::EquipmentSlotType slot) {
 }
 
 void FilterEquipment::ClickSet() {
+  if (Drovane::TabButton* tab = equipSlotTab.Get()) tab->SelectTab(static_cast<Drovane::DisableStateButton*>(nullptr));
   IsSet = true;
   EquipSlot = PellowBase::EquipmentSlotType::Hair;
   _Fire();
@@ -27,6 +28,7 @@ void FilterEquipment::PressTab(int index) {
   using S = PellowBase::EquipmentSlotType;
   static constexpr S kTabs[] = {S::Hair, S::Acc, S::Body, S::Pants, S::Shoes, S::Gloves};
   if (index < 0 || index >= 6) return;
+  if (Drovane::TabButton* tab = equipSlotTab.Get()) tab->SelectTab(index);
   _Slot(kTabs[index]);
 }
 
@@ -36,6 +38,7 @@ void FilterEquipment::Awake() {
     dropdown->SetChangedCallback([self] {
       if (FilterEquipment* me = self.Get()) me->_OnHeroFilterChanged();
     });
+  if (Drovane::TabButton* tab = equipSlotTab.Get()) tab->InitTab();
 }
 
 void FilterEquipment::_OnHeroFilterChanged() {
@@ -53,9 +56,11 @@ void FilterEquipment::_OnHeroFilterChanged() {
 void FilterEquipment::OnDisable() {
   // Without notice: the panel that shows the bar again presses its first tab.
   HeroId = -1;
+  if (Drovane::TabButton* tab = equipSlotTab.Get()) tab->SelectTab(0);
 }
 
 void FilterEquipment::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(equipSlotTab);
   map.Remap(dropdownHero);
   map.Remap(setButton);
 }
@@ -74,6 +79,7 @@ void FilterMount::PressTab(int index) {
   using E = PellowBase::CharacterElementType;
   static constexpr E kTabs[] = {E::Fire, E::Ice, E::Wind, E::Light, E::Dark};
   if (index < 0 || index >= 5) return;
+  if (Drovane::TabButton* tab = elementTab.Get()) tab->SelectTab(index);
   _Element(kTabs[index]);
 }
 
@@ -88,8 +94,16 @@ void FilterMount::Awake() {
     dropdown->SetChangedCallback([self] {
       if (FilterMount* me = self.Get()) me->_Fire();
     });
+  if (Drovane::TabButton* tab = elementTab.Get()) tab->InitTab();
 }
 
-void FilterMount::RemapReferences(const Engine::CloneMap& map) { map.Remap(dropdownMount); }
+void FilterMount::OnDisable() {
+  if (Drovane::TabButton* tab = elementTab.Get()) tab->SelectTab(0);
+}
+
+void FilterMount::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(elementTab);
+  map.Remap(dropdownMount);
+}
 
 }  // namespace VantrelPuzzle::Collection

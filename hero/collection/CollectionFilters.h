@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
+#include "framework/ui/TabButton.h"
 #include "hero/collection/DropdownHero.h"
 #include "hero/collection/DropdownMount.h"
 
@@ -23,6 +24,9 @@ class FilterEquipment : public Engine::Component {
   bool IsSet = false;
   // -1 is every hero.
   int32_t HeroId = -1;
+  // Tabs 0-5 in the order of PressTab; the chosen one shows its disabled look,
+  // so pressing it again changes nothing.
+  Engine::Ref<Drovane::TabButton> equipSlotTab;
   Engine::Ref<DropdownHero> dropdownHero;
   Engine::Ref<Engine::GameObject> setButton;
   std::function<void()> OnFilterChanged;
@@ -36,13 +40,15 @@ class FilterEquipment : public Engine::Component {
   void ClickPants() { _Slot(PellowBase::EquipmentSlotType::Pants); }
   void ClickShoes() { _Slot(PellowBase::EquipmentSlotType::Shoes); }
   void ClickGloves() { _Slot(PellowBase::EquipmentSlotType::Gloves); }
+  // The set view: no slot tab stays chosen, so any of them leads back.
   void ClickSet();
-  // Tab i in the bar's order Hair, Acc, Body, Pants, Shoes, Gloves.
+  // Tab i in the bar's order Hair, Acc, Body, Pants, Shoes, Gloves; the tab
+  // group shows it chosen.
   void PressTab(int index);
-  // Takes the hero dropdown's changes.
+  // Takes the hero dropdown's changes and starts the slot tab group.
   void Awake() override;
-  // Hiding the bar puts the hero dropdown back on every hero, and the value
-  // with it, without notice.
+  // Hiding the bar marks slot tab 0 chosen and puts the hero dropdown back on
+  // every hero, and the value with it, without notice.
   void OnDisable() override;
   void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -59,6 +65,8 @@ class FilterMount : public Engine::Component {
   ENGINE_COMPONENT(FilterMount)
 
   PellowBase::CharacterElementType SelectedElement = PellowBase::CharacterElementType::Fire;
+  // Tabs 0-4 in the order of PressTab.
+  Engine::Ref<Drovane::TabButton> elementTab;
   Engine::Ref<DropdownMount> dropdownMount;
   std::function<void()> OnFilterChanged;
   std::function<void()> OnFilterChangedExtra;
@@ -68,13 +76,16 @@ class FilterMount : public Engine::Component {
   void ClickWind() { _Element(PellowBase::CharacterElementType::Wind); }
   void ClickLight() { _Element(PellowBase::CharacterElementType::Light); }
   void ClickDark() { _Element(PellowBase::CharacterElementType::Dark); }
-  // Tab i in the bar's order Fire, Ice, Wind, Light, Dark.
+  // Tab i in the bar's order Fire, Ice, Wind, Light, Dark; the tab group
+  // shows it chosen.
   void PressTab(int index);
   // The dropdown's choice; None (every type) without one. Hiding the bar
   // hides the dropdown, which goes back to every type.
   PellowBase::MountType SelectedMountType() const;
-  // Takes the mount dropdown's changes.
+  // Takes the mount dropdown's changes and starts the element tab group.
   void Awake() override;
+  // Hiding the bar marks element tab 0 chosen (the element stays as it is).
+  void OnDisable() override;
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:

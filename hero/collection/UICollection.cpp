@@ -14,6 +14,7 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/DropdownButton.h"
+#include "framework/ui/TabButton.h"
 #include "framework/ui/UIManager.h"
 #include "hero/HeroWidgets.h"
 #include "hero/UIHero.h"
@@ -39,6 +40,25 @@ void Bind(Engine::GameObject* parent, const std::string& name, const std::string
   Drovane::ButtonBinding::Bind(UIChild(parent, name)->AddComponent<Engine::Button>(), handler, [self, fn] {
     if (T* me = self.Get()) fn(me);
   });
+}
+
+// A filter bar's tab group: tab i runs the bar's PressTab(i) on a normal
+// click; the filter starts the group when woken. Scripts press a tab by its name.
+template <class T, size_t N>
+Drovane::TabButton* FilterTabs(Engine::GameObject* bar, const char* const (&names)[N], T* filter) {
+  auto* group = bar->AddComponent<Drovane::TabButton>();
+  group->useCustomInit = true;
+  Engine::Ref<T> self(filter);
+  for (size_t i = 0; i < N; ++i) {
+    Engine::GameObject* tab = UIChild(bar, names[i]);
+    auto* button = tab->AddComponent<Drovane::DisableStateButton>();
+    Drovane::ButtonBinding::Bind(button, names[i], [] {});
+    button->OnClickNoraml().AddListener([self, index = static_cast<int>(i)] {
+      if (T* me = self.Get()) me->PressTab(index);
+    });
+    group->buttons.emplace_back(button);
+  }
+  return group;
 }
 
 // A disabled-look button whose two clicks go to two handlers; scripts press it by `handler`.
@@ -199,15 +219,13 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
   auto* equipment = equipBar->AddComponent<FilterEquipment>();
   info->equipmentFilterObject = equipBar;
   static const char* const kSlots[] = {"ClickHair", "ClickAcc", "ClickBody", "ClickPants", "ClickShoes", "ClickGloves"};
-  for (int i = 0; i < 6; ++i)
-    Bind(equipBar, kSlots[i], kSlots[i], equipment, [i](FilterEquipment* f) { f->PressTab(i); });
+  equipment->equipSlotTab = FilterTabs(equipBar, kSlots, equipment);
   equipment->dropdownHero = MakeDropdown<DropdownHero>(equipBar, "DropdownHero");
   Engine::GameObject* mountBar = UIChild(infoObject, "FilterMount");
   auto* mount = mountBar->AddComponent<FilterMount>();
   info->mountFilterObject = mountBar;
   static const char* const kElements[] = {"ClickFire", "ClickIce", "ClickWind", "ClickLight", "ClickDark"};
-  for (int i = 0; i < 5; ++i)
-    Bind(mountBar, kElements[i], kElements[i], mount, [i](FilterMount* f) { f->PressTab(i); });
+  mount->elementTab = FilterTabs(mountBar, kElements, mount);
   mount->dropdownMount = MakeDropdown<DropdownMount>(mountBar, "DropdownMount");
 
   auto* base = MakeCategory<BaseCategory>(infoObject, "BaseCategory", equipment, mount);

@@ -1,5 +1,5 @@
-// The collection bars' dropdowns: their menus, defaults and notices, and the
-// bars reading their choice.
+// The collection bars' dropdowns: their menus, defaults and notices, the bars
+// reading their choice, and the bars' tab groups.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/DisableStateButton.h"
 #include "framework/ui/DropdownButton.h"
+#include "framework/ui/TabButton.h"
 #include "hero/collection/CollectionFilters.h"
 #include "hero/collection/DropdownElement.h"
 #include "hero/collection/DropdownHero.h"
@@ -163,6 +165,79 @@ TEST_F(CollectionFilters, TheBarsTakeTheirSecondChoiceFromTheirDropdowns) {
   mountBar->SetActive(false);
   EXPECT_EQ(mount->SelectedMountType(), MountType::None) << "read from the dropdown, back to every type";
   EXPECT_EQ(changes, 4);
+}
+
+// A bar's tab group as the collection window builds one: tab i presses PressTab(i).
+template <class Filter>
+std::vector<Drovane::DisableStateButton*> MakeTabs(Engine::GameObject* bar, Filter* filter, int count,
+                                                   Engine::Ref<Drovane::TabButton>& slot) {
+  auto* group = bar->AddComponent<Drovane::TabButton>();
+  group->useCustomInit = true;
+  std::vector<Drovane::DisableStateButton*> tabs;
+  for (int i = 0; i < count; ++i) {
+    auto* tab = Child(bar, "Tab")->AddComponent<Drovane::DisableStateButton>();
+    tab->OnClickNoraml().AddListener([filter, i] { filter->PressTab(i); });
+    group->buttons.emplace_back(tab);
+    tabs.push_back(tab);
+  }
+  slot = group;
+  return tabs;
+}
+
+std::vector<int> Chosen(const std::vector<Drovane::DisableStateButton*>& tabs) {
+  std::vector<int> chosen;
+  for (size_t i = 0; i < tabs.size(); ++i)
+    if (tabs[i]->Disabled()) chosen.push_back(static_cast<int>(i));
+  return chosen;
+}
+
+TEST_F(CollectionFilters, TheTabGroupsShowTheChoiceIgnoreARepeatAndGoBackToTheFirstTabWhenHidden) {
+  using PellowBase::EquipmentSlotType;
+  Engine::GameObject* equipBar = Child(nullptr, "FilterEquipment");
+  FilterEquipment* equipment = nullptr;
+  std::vector<Drovane::DisableStateButton*> slots;
+  {
+    Engine::DeferAwake defer;
+    equipment = equipBar->AddComponent<FilterEquipment>();
+    slots = MakeTabs(equipBar, equipment, 6, equipment->equipSlotTab);
+  }
+  int changes = 0;
+  equipment->OnFilterChanged = [&changes] { ++changes; };
+  slots[2]->OnClickForce();
+  EXPECT_EQ(equipment->EquipSlot, EquipmentSlotType::Body);
+  EXPECT_EQ(Chosen(slots), std::vector<int>{2});
+  slots[2]->OnClickForce();
+  EXPECT_EQ(changes, 1) << "the chosen tab looks disabled: pressing it again changes nothing";
+  equipment->ClickSet();
+  EXPECT_TRUE(equipment->IsSet);
+  EXPECT_TRUE(Chosen(slots).empty()) << "the set view frees every slot tab";
+  slots[0]->OnClickForce();
+  EXPECT_EQ(equipment->EquipSlot, EquipmentSlotType::Hair);
+  EXPECT_FALSE(equipment->IsSet);
+  EXPECT_EQ(changes, 3) << "so the first tab leads back from the set view";
+  equipment->PressTab(4);
+  EXPECT_EQ(Chosen(slots), std::vector<int>{4}) << "a press from code shows the tab chosen too";
+  equipBar->SetActive(false);
+  EXPECT_EQ(Chosen(slots), std::vector<int>{0});
+  EXPECT_EQ(equipment->EquipSlot, EquipmentSlotType::Shoes) << "hiding keeps the value";
+  EXPECT_EQ(changes, 4);
+
+  Engine::GameObject* mountBar = Child(nullptr, "FilterMount");
+  FilterMount* mount = nullptr;
+  std::vector<Drovane::DisableStateButton*> elements;
+  {
+    Engine::DeferAwake defer;
+    mount = mountBar->AddComponent<FilterMount>();
+    elements = MakeTabs(mountBar, mount, 5, mount->elementTab);
+  }
+  mount->OnFilterChanged = [&changes] { ++changes; };
+  elements[3]->OnClickForce();
+  elements[3]->OnClickForce();
+  EXPECT_EQ(mount->SelectedElement, CharacterElementType::Light);
+  EXPECT_EQ(changes, 5);
+  mountBar->SetActive(false);
+  EXPECT_EQ(Chosen(elements), std::vector<int>{0});
+  EXPECT_EQ(mount->SelectedElement, CharacterElementType::Light);
 }
 
 }  // namespace
