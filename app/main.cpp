@@ -129,8 +129,10 @@ int main(int argc, char** argv) {
   auto* spotOption =
       app.add_option("--spot", spot, "With --until capture: the search point (default 1)")->check(CLI::Range(0, 255));
   int difficulty = 1;
-  app.add_option("--difficulty", difficulty, "With --until totalwar: the difficulty (1 to 3, default 1)")
-      ->check(CLI::Range(1, 3));
+  auto* difficultyOption =
+      app.add_option("--difficulty", difficulty,
+                     "With --until totalwar: start that difficulty (1 to 3) at once instead of through the screens")
+          ->check(CLI::Range(1, 3));
   app.add_option("--hero", heroId, "With --until stage-end: the hero to ride (default 1)");
   app.add_option("--seed", seed, "Seed of every battle's chance (default: the clock)");
   app.add_option("--assets", assets, "The assets folder (default: $VANTREL_ASSETS, else ./assets)");
@@ -175,10 +177,13 @@ int main(int argc, char** argv) {
 
   // A goal that is not built in is a lobby script. The capture goal walks
   // its screens by the capture script (a new search of the area, its first
-  // point, the popup's start) unless a map or point is named.
+  // point, the popup's start) unless a map or point is named; the total-war
+  // goal is wholly its script (the battle included) unless a difficulty is.
   DevTools::LobbyScript script;
   const bool captureByScreens = until == "capture" && mapOption->count() == 0 && spotOption->count() == 0;
-  const bool scripted = !scriptFile.empty() || (!until.empty() && !BuiltInGoal(until)) || captureByScreens;
+  const bool totalWarByScreens = until == "totalwar" && difficultyOption->count() == 0;
+  const bool scripted =
+      !scriptFile.empty() || (!until.empty() && !BuiltInGoal(until)) || captureByScreens || totalWarByScreens;
   if (scripted) {
     const std::string path = !scriptFile.empty() ? scriptFile : scriptsDir + "/" + until + ".txt";
     std::vector<DevTools::LobbyScript::Command> commands;
@@ -241,7 +246,7 @@ int main(int argc, char** argv) {
   bool lobbyReached = false;
   bool timedOut = false;
   int frame = 0;
-  Engine::World::RunRealtime([&] {
+  const auto realtimeFrame = [&] {
     ++frame;
     presenter.Frame();
     if (autoAnswer) answer.Step();
@@ -257,7 +262,7 @@ int main(int argc, char** argv) {
                                                       std::chrono::steady_clock::now() - started)
                                                       .count()) +
                                    " ms");
-      if (BuiltInGoal(until) && !captureByScreens) return false;
+      if (BuiltInGoal(until) && !captureByScreens && !totalWarByScreens) return false;
       if (!scripted) {
         // Commands typed at the console run as a script that never ends.
         script.SetEndsWhenEmpty(false);
@@ -269,6 +274,7 @@ int main(int argc, char** argv) {
       const double real = std::chrono::duration<double>(now - lastStep).count();
       lastStep = now;
       if (script.Step(real) != DevTools::LobbyScript::Status::Running && scripted) return false;
+      if (script.WantsLockStep()) return false;
     }
     if (!lobbyReached && bootLimit > 0 &&
         std::chrono::steady_clock::now() - started > std::chrono::duration<double>(bootLimit)) {
@@ -284,7 +290,25 @@ int main(int argc, char** argv) {
       else std::fprintf(stderr, "script: %s\n", error.c_str());
     }
     return frames <= 0 || frame < frames;
-  });
+  };
+  // A script's battle runs on frames of 1/64 s back to back in lock-step with
+  // the server's answers, as the built-in runs do; then the real-time loop
+  // takes the rest of the script.
+  for (;;) {
+    Engine::World::RunRealtime(realtimeFrame);
+    if (!script.WantsLockStep() || gInterrupted) break;
+    constexpr float kFrame = 1.0f / 64.0f;
+    while (script.WantsLockStep() && !gInterrupted && !Engine::Application::QuitRequested()) {
+      DevTools::StageAutoRun::StepLockStep(kFrame);
+      ++frame;
+      presenter.Frame();
+      const auto now = std::chrono::steady_clock::now();
+      script.Step(std::chrono::duration<double>(now - lastStep).count());
+      lastStep = now;
+    }
+    if (gInterrupted || Engine::Application::QuitRequested()) break;
+    if (scripted && script.status() != DevTools::LobbyScript::Status::Running) break;
+  }
   // The scripted stage battle, frames of 1/64 s back to back in lock-step
   // with the server's answers; 20 minutes of game time at most.
   int battleStatus = 0;
@@ -361,7 +385,7 @@ int main(int argc, char** argv) {
   }
   // The scripted total-war attempt: fight until the boss or the time runs
   // out, the result window, back on the total-war screen; lock-step frames.
-  if (until == "totalwar" && lobbyReached && !gInterrupted) {
+  if (until == "totalwar" && !totalWarByScreens && lobbyReached && !gInterrupted) {
     DevTools::TotalWarAutoRun::Options options;
     options.difficult = static_cast<PellowBase::TotalWarDifficult>(difficulty);
     options.heroId = heroId;

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "devtools/TotalWarAutoRun.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -98,7 +99,8 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
     };
     const std::string& verb = command.verb;
     if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume" || verb == "buildings" ||
-        verb == "continue" || verb == "skip" || verb == "wait-dialogue" || verb == "triggers") {
+        verb == "continue" || verb == "skip" || verb == "wait-dialogue" || verb == "triggers" ||
+        verb == "autoplay" || verb == "result-exit") {
       if (!command.argument.empty()) return fail(verb + " takes no argument");
     } else if (verb == "press") {
       const auto gap = command.argument.find_first_of(" \t");
@@ -142,6 +144,47 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
 }
 
 LobbyScript::LobbyScript() = default;
+
+bool LobbyScript::WantsLockStep() const {
+  if (_status != Status::Running || _next >= _queue.size()) return false;
+  const std::string& verb = _queue[_next].verb;
+  return verb == "autoplay" || verb == "result-exit";
+}
+
+bool LobbyScript::_Battle(const Command& command, std::string& why) {
+  if (command.verb == "autoplay") {
+    if (!_battle) {
+      TotalWarAutoRun::Options options;
+      options.startedOnScreen = true;
+      options.holdExit = true;
+      _battle = std::make_unique<TotalWarAutoRun>(options);
+    }
+    if (_battle->Step() == TotalWarAutoRun::Outcome::Failed) {
+      why = _battle->State();
+      return false;
+    }
+    // A start the server refused never brings the battle.
+    if (!_battle->BattleBegun() && _waited >= kPatienceSeconds) {
+      why = "no total-war battle began within " + std::to_string(static_cast<int>(kPatienceSeconds)) + " s";
+      return false;
+    }
+    return _battle->ResultShown();
+  }
+  if (!_battle || !_battle->ResultShown()) {
+    why = "no battle result is shown (autoplay first)";
+    return false;
+  }
+  _battle->ReleaseExit();
+  const TotalWarAutoRun::Outcome outcome = _battle->Step();
+  if (outcome == TotalWarAutoRun::Outcome::Failed) {
+    why = _battle->State();
+    return false;
+  }
+  if (outcome != TotalWarAutoRun::Outcome::Done) return false;
+  if (out) out("battle: " + _battle->Report() + "; back on the total-war screen");
+  _battle.reset();
+  return true;
+}
 
 LobbyScript::~LobbyScript() {
   if (Drovane::UIManager* manager = _manager.Get()) {
@@ -248,7 +291,9 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   const bool answer = command.verb == "wait" && command.argument.size() >= 2 && command.argument.front() == '"';
   // A pick waits out the whole shuffle of the cups.
   const bool pick = command.verb == "pick";
+  const bool battle = command.verb == "autoplay";
   const double patience = pick       ? kPickPatienceSeconds
+                          : battle   ? kBattlePatienceSeconds
                           : ranch    ? kRanchPatienceSeconds
                           : dialogue ? kDialoguePatienceSeconds
                           : trigger  ? kTriggerPatienceSeconds
@@ -258,8 +303,11 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   if (why.empty() && trigger) why = _TriggerState() + " after " + std::to_string(static_cast<int>(patience)) + " s";
   if (why.empty() && ranch) why = _RanchPending() + " after " + std::to_string(static_cast<int>(patience)) + " s";
   if (why.empty() && dialogue) why = _DialogueState(patience);
+  if (why.empty() && (battle || command.verb == "result-exit") && _battle)
+    why = _battle->State() + " after " + std::to_string(static_cast<int>(patience)) + " s";
   if (why.empty()) why = "nothing after " + std::to_string(static_cast<int>(patience)) + " s";
   _status = Status::Failed;
+  _battle.reset();
   if (err) err("script: failed " + std::to_string(command.line) + " " + command.text + ": " + why);
   return _status;
 }
@@ -310,6 +358,7 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
     why = "the " + verb + " console is not in this build";
     return false;
   }
+  if (verb == "autoplay" || verb == "result-exit") return _Battle(command, why);
   if (verb == "touch") return _Touch(command, why);
   if (verb == "wait-trigger") return _WaitTrigger(command, why);
   if (verb == "triggers") {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ class UIManager;
 }  // namespace Drovane
 
 namespace VantrelPuzzle::DevTools {
+
+class TotalWarAutoRun;
 
 // A scripted road through the lobby's windows, one command per line (`#`
 // starts a comment), one step per frame:
@@ -58,6 +61,16 @@ namespace VantrelPuzzle::DevTools {
 //                        or Locked> produce <bubble> buttons <shown> indicator
 //                        <last harvest text or ->"
 //   hud <id> <button>    presses that HUD button; a hidden one fails, naming it
+//   autoplay             the total-war battle the screens started plays itself
+//                        until its result window has shown (or the day-change
+//                        box); 30 s for the battle to begin, 10 minutes of real
+//                        time for its end
+//   result-exit          presses that result window's exit; done once the
+//                        total-war scene has started, printing "battle: total
+//                        war D: boss HP H -> N, +G points, rank R; back on the
+//                        total-war screen"
+// While autoplay or result-exit runs the client steps its frames back to back
+// in lock-step with the server's answers (WantsLockStep).
 // press, wait, expect and type retry each frame for up to 10 s of real time;
 // tap and hud wait up to 10 s for the input locks to end and the HUD to exist.
 class LobbyScript {
@@ -91,6 +104,7 @@ class LobbyScript {
   // it takes the disabled click.
   static constexpr double kDisabledClickSeconds = 2.0;
   static constexpr double kPickPatienceSeconds = 60.0;
+  static constexpr double kBattlePatienceSeconds = 600.0;
 
   // False, with `error` naming the line, for an unknown command or a missing
   // or bad argument.
@@ -112,6 +126,9 @@ class LobbyScript {
   // Once per frame, with the real seconds since the previous step.
   Status Step(double realSeconds);
   Status status() const { return _status; }
+  // True while the command at hand plays a battle: its frames should be
+  // stepped back to back, not at real time.
+  bool WantsLockStep() const;
 
   // "script: ok ..." lines and the windows listing; failures go to `err`.
   std::function<void(const std::string&)> out;
@@ -134,6 +151,7 @@ class LobbyScript {
   std::string _TriggerState() const;
   void _ListTriggers();
   bool _Hud(const Command& command, std::string& why);
+  bool _Battle(const Command& command, std::string& why);
   bool _WaitHeard(const Command& command);
   std::string _DialogueState(double patience) const;
   void _ListWindows();
@@ -156,6 +174,8 @@ class LobbyScript {
   int _dialogueEnds = -1;
   size_t _consumed = SIZE_MAX;
   Status _status = Status::Running;
+  // The battle autoplay plays, until result-exit has taken it back to its screen.
+  std::unique_ptr<TotalWarAutoRun> _battle;
 };
 
 // Reads and parses a script file; false with `error` naming the file (and

@@ -45,9 +45,14 @@ TotalWarAutoRun::Outcome TotalWarAutoRun::Step() {
   if (_outcome != Outcome::Running) return _outcome;
   if (!_requested) {
     _requested = true;
+    auto* mirror = Network::ServerDataContainer::TryInstance();
+    if (_options.startedOnScreen) {
+      // The screens chose the difficulty; the report names it.
+      if (mirror) _options.difficult = mirror->TotalWarDifficultForLocalSelect;
+      return _outcome;
+    }
     auto* controller = Network::NetworkController::Instance();
     Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
-    auto* mirror = Network::ServerDataContainer::TryInstance();
     if (!session || !mirror) {
       _failure = "no game session";
       _outcome = Outcome::Failed;
@@ -64,7 +69,24 @@ TotalWarAutoRun::Outcome TotalWarAutoRun::Step() {
   }
   BattleManager* battle = BattleManager::Instance();
   Battle::BattleMode_TotalWar* mode = Mode();
+  InGameUI::TotalWarModeUI* ui = mode ? mode->UI.Get() : nullptr;
+  InGameUI::TotalWarResultUI* result = ui ? ui->ResultUI() : nullptr;
+  if (!_report.empty()) {
+    // Shown: the exit is pressed once released.
+    if (_options.holdExit && !_exitReleased) return _outcome;
+    if (!_dayChanged) {
+      if (!result) {
+        _failure = "the result window went away before its exit";
+        _outcome = Outcome::Failed;
+        return _outcome;
+      }
+      result->ClickExit();
+    }
+    _pressed = true;
+    return _outcome;
+  }
   if (!battle || !mode) return _outcome;
+  _begun = true;
   if (_startHp == 0) _startHp = Battle::BattleInfo::Instance().totalWarRemainBossHP;
   if (!_autoPlay && battle->State == BattleState::Playing)
     if (auto* board = Board()) {
@@ -79,35 +101,31 @@ TotalWarAutoRun::Outcome TotalWarAutoRun::Step() {
     else
       _result = "lost";
   }
-  InGameUI::TotalWarModeUI* ui = mode->UI.Get();
-  InGameUI::TotalWarResultUI* result = ui ? ui->ResultUI() : nullptr;
+  const std::string where = "total war " + std::to_string(static_cast<int>(_options.difficult));
   if (!result) {
     // The day-change box: its OK leaves for the total-war scene.
     if (mode->DayChanged()) {
-      _report = "total war " + std::to_string(static_cast<int>(_options.difficult)) + ": the day changed";
-      _pressed = true;
+      _report = where + ": the day changed";
+      _dayChanged = true;
     }
     return _outcome;
   }
   if (!result->Completed() && !result->Refused()) return _outcome;
-  if (result->Refused() && ++_framesShown < kShownAfterFrames) return _outcome;
-  if (result->Completed() && ++_framesShown < kShownAfterFrames) return _outcome;
+  if (++_framesShown < kShownAfterFrames) return _outcome;
   _sentHp = result->SentBossHP();
-  const std::string where = "total war " + std::to_string(static_cast<int>(_options.difficult));
   if (result->Refused())
     _report = where + ": boss HP " + std::to_string(_startHp) + " -> " + std::to_string(_sentHp) + ", refused";
   else
     _report = where + ": boss HP " + std::to_string(_startHp) + " -> " + std::to_string(_sentHp) + ", +" +
               std::to_string(result->GainPoint()) + " points, rank " + std::to_string(result->Rank());
-  result->ClickExit();
-  _pressed = true;
-  return _outcome;
+  return Step();
 }
 
 std::string TotalWarAutoRun::State() const {
   if (!_failure.empty()) return _failure;
   if (!_requested) return "not started";
   if (_pressed) return "waiting for the total-war scene";
+  if (!_report.empty()) return "the result has shown; its exit waits";
   BattleManager* battle = BattleManager::Instance();
   Battle::BattleMode_TotalWar* mode = Mode();
   if (!battle || !mode) return "waiting for the battle scene";

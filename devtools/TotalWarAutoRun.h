@@ -18,6 +18,11 @@ class TotalWarAutoRun {
   struct Options {
     PellowBase::TotalWarDifficult difficult = PellowBase::TotalWarDifficult::Normal;
     int32_t heroId = 1;
+    // The entry popup already sent the start: the run only plays the battle
+    // it started, with the difficulty the screens chose.
+    bool startedOnScreen = false;
+    // Wait at the shown result (or the day-change box) until ReleaseExit().
+    bool holdExit = false;
   };
 
   explicit TotalWarAutoRun(Options options) : _options(options) {}
@@ -25,6 +30,12 @@ class TotalWarAutoRun {
   // Once per frame; the start request goes out at the first step.
   Outcome Step();
   Outcome outcome() const { return _outcome; }
+  // The result window (or the day-change box) has shown and, with
+  // `holdExit`, waits for ReleaseExit() to press its exit.
+  bool ResultShown() const { return !_report.empty(); }
+  // The total-war battle has been seen running.
+  bool BattleBegun() const { return _begun; }
+  void ReleaseExit() { _exitReleased = true; }
   // What the run waits for, for time-out messages.
   std::string State() const;
   // "total war D: boss HP H -> N, +G points, rank R" once the window completed.
@@ -39,6 +50,9 @@ class TotalWarAutoRun {
   bool _requested = false;
   bool _autoPlay = false;
   bool _pressed = false;
+  bool _exitReleased = false;
+  bool _dayChanged = false;
+  bool _begun = false;
   int _framesShown = 0;
   int32_t _startHp = 0;
   int32_t _sentHp = 0;

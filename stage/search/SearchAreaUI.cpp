@@ -39,6 +39,7 @@
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/AttractEffect.h"
+#include "stage/search/SearchAreaTargetMountSlot.h"
 #include "stage/search/SearchInfoPopup.h"
 #include "stage/search/SearchPointPopup.h"
 #include "stage/search/SearchPoints.h"
@@ -409,7 +410,7 @@ void SearchAreaUI::UpdateTargetMountInfo(bool isInit) {
                    mirror ? mirror->GetSearchCaptureMissionRewardData(_searchMapId) : nullptr, _searchLevel);
   if (Engine::GameObject* grid = targetMountGrid.Get())
     for (const TargetMountSlot& slot : _targetMountSlots)
-      WindowParts::AddText(grid, "goalTxt")->SetText(std::to_string(slot.mountId) + " " + slot.GoalText());
+      SearchAreaTargetMountSlot::Make(grid)->SetMount(slot.mountId, slot.captured, slot.max);
 }
 
 // ---- points ----

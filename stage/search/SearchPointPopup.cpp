@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
+#include "framework/ui/UIManager.h"
+#include "hero/UIHero.h"
 #include "item/ComplexItemComponent.h"
 #include "item/UIMaxStack.h"
 #include "lobby/common/UIMessageBox.h"
@@ -44,6 +46,9 @@ Drovane::BaseUI* SearchPointPopup::Make(Engine::GameObject* go, const nlohmann::
   });
   start->OnClickDisable().AddPersistentListener([self] {
     if (SearchPointPopup* s = self.Get()) s->StartBattleDisabled();
+  });
+  Drovane::ButtonBinding::Bind(WindowParts::AddButton(go, "teamButton"), "OnClickEnterTeamManager", [self] {
+    if (SearchPointPopup* s = self.Get()) s->OnClickEnterTeamManager();
   });
   Drovane::ButtonBinding::Bind(WindowParts::AddButton(go, "closeButton"), "Close", [self] {
     if (SearchPointPopup* s = self.Get()) s->Close();
@@ -118,6 +123,20 @@ void SearchPointPopup::_StartBattle() {
 
 void SearchPointPopup::StartBattleDisabled() {
   UIToastMessage::Show(Localization::GetLocalString("SystemInfo/NeedTeamSetting"));
+}
+
+void SearchPointPopup::OnClickEnterTeamManager() {
+  if (Lobby::DefsValue::battleStarted) return;
+  Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  const int32_t heroId = LastHeroId();
+  const PellowBase::HeroData* hero = mirror ? mirror->GetHeroData(heroId) : nullptr;
+  if (!ui || !hero) {
+    Engine::Log::Error("search: no hero " + std::to_string(heroId) + " for the hero screen");
+    return;
+  }
+  const PellowBase::HeroData copy = *hero;
+  ui->Show<Hero::UIHero>([copy](Hero::UIHero* screen) { screen->Init(copy, Lobby::HeroUIRoute::FromCapture); });
 }
 
 void SearchPointPopup::Close() {

@@ -46,6 +46,8 @@ class SearchPointPopup : public Drovane::BaseUI {
   Engine::Task<> SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotIndex);
   void StartBattle();
   void StartBattleDisabled();
+  // The lineup button: the hero screen on the last hero; nothing while a start is out.
+  void OnClickEnterTeamManager();
   void Close() override;
   // The stored last hero when the player owns it, else hero 2.
   static int32_t LastHeroId();

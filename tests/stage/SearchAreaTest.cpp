@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/ui/GameObjectSelector.h"
+#include "hero/UIHero.h"
 #include "lobby/common/UIMessageBox.h"
 #include "ranch/building/AttractEffect.h"
 #include "stage/search/SearchAreaUI.h"
@@ -299,6 +300,54 @@ TEST_F(SearchAreaTest, TouchesOfCollectedFailedAndMountPoints) {
   // A stored hero the player does not own gives way to hero 2.
   Engine::PlayerPrefs::SetInt(SearchPointPopup::LastSelectHeroKey, 77);
   EXPECT_EQ(SearchPointPopup::LastHeroId(), SearchPointPopup::DefaultHeroId);
+}
+
+TEST_F(SearchAreaTest, TheLineupButtonShowsTheLastOwnedHeroUnlessAStartIsOut) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> owned;
+    int stored;  // 0: nothing stored
+    bool startOut;
+    int32_t shown;  // 0: no hero screen
+  };
+  const Case cases[] = {
+      {"owned stored hero", {1, 2}, 1, false, 1},
+      {"stored hero not owned", {1, 2}, 7, false, 2},
+      {"nothing stored", {1, 2}, 0, false, 2},
+      {"a start is out", {1, 2}, 1, true, 0},
+      {"neither the stored hero nor hero 2 owned", {1}, 7, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    std::vector<PellowBase::HeroData> heroes;
+    for (int32_t id : c.owned) {
+      PellowBase::HeroData hero;
+      hero.HeroTableId = id;
+      heroes.push_back(hero);
+    }
+    mirror->SetHeroList(heroes);
+    if (c.stored) Engine::PlayerPrefs::SetInt(SearchPointPopup::LastSelectHeroKey, c.stored);
+    UI()->Show<SearchPointPopup>();
+    Frame(2);
+    SearchPointPopup* popup = Newest<SearchPointPopup>();
+    ASSERT_NE(popup, nullptr);
+    VantrelPuzzle::Lobby::DefsValue::battleStarted = c.startOut;
+    popup->OnClickEnterTeamManager();
+    Frame(2);
+    VantrelPuzzle::Lobby::DefsValue::battleStarted = false;
+    auto* hero = Newest<VantrelPuzzle::Hero::UIHero>();
+    if (!c.shown) {
+      EXPECT_EQ(hero, nullptr);
+      continue;
+    }
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->ShownHero(), nullptr);
+    EXPECT_EQ(hero->ShownHero()->HeroTableId, c.shown);
+    EXPECT_EQ(VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute, VantrelPuzzle::Lobby::HeroUIRoute::FromCapture);
+  }
+  VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute = VantrelPuzzle::Lobby::HeroUIRoute::FromLobby;
 }
 
 TEST_F(SearchAreaTest, InfoPopupTabsFilterTheMountsByElement) {
