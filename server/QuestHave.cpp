@@ -189,6 +189,20 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
       const bool reached = account && account->HeroLevel >= o.v1;
       return Judged{reached ? o.completeCount : 0, reached};
     }
+    case QuestObjectType::BuildingHave: {
+      if (o.condition != Cond::BuildingID_Level) return Unjudged(o);
+      // "level created lastUpdated end originEnd"; a building not yet built has no row or level 0.
+      auto row = store.GetRow(userId, "ranch.building", o.v1);
+      int64_t level = 0;
+      if (row) std::istringstream(*row) >> level;
+      return Judged{level, level > 0 && level >= o.v2};
+    }
+    case QuestObjectType::RiderGachaCountHave: {
+      if (o.condition != Cond::None) return Unjudged(o);
+      auto row = store.GetRow(userId, "gachapoint", 0);
+      const int64_t points = row ? RowText::Num(RowText::Parse(*row), "total") : 0;
+      return Judged{std::min(points, o.completeCount), points >= o.completeCount};
+    }
     default: return Unjudged(o);
   }
 }

@@ -39,6 +39,8 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "stage", 1, "count=2;values=1,1,1");
   store.PutRow(user, "stage", 2, "count=5;values=1,0,1");
   store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
+  store.PutRow(user, "ranch.building", 4, "3 0 0 0 0");
+  store.PutRow(user, "gachapoint", 0, "total=12");
   QuestHave::Tables t;
   t.mounts = {{1, {1, 1}}, {2, {2, 1}}, {3, {1, 2}}};
   t.itemTypes = {{1001, PellowBase::ItemType::Gold}, {17002, PellowBase::ItemType::Cage}};
@@ -76,7 +78,11 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
       {"no such achievement", {T::AchievementHaveProgress, Cond::AchievementHaveId, 8, 0, 0, 1}, 0, false},
       {"hero level reached", {T::HeroLevelHave, Cond::StageID, 7, 0, 0, 1}, 1, true},
       {"hero level short", {T::HeroLevelHave, Cond::None, 8, 0, 0, 1}, 0, false},
-      {"a have-type without rows here", {T::BuildingHave, Cond::BuildingID_Level, 1, 1, 0, 1}, 0, false},
+      {"a building's level, whatever the count", {T::BuildingHave, Cond::BuildingID_Level, 4, 3, 0, 10}, 3, true},
+      {"a building below the level", {T::BuildingHave, Cond::BuildingID_Level, 4, 4, 0, 1}, 3, false},
+      {"a building not built", {T::BuildingHave, Cond::BuildingID_Level, 5, 0, 0, 1}, 0, false},
+      {"gacha points capped", {T::RiderGachaCountHave, Cond::None, 0, 0, 0, 10}, 10, true},
+      {"a have-type without rows here", {T::AllEquipWearHave, Cond::None, 0, 0, 0, 1}, 0, false},
   };
   for (const Case& c : cases) {
     auto judged = QuestHave::Judge(store, user, t, c.objective);
