@@ -69,20 +69,46 @@ std::optional<int64_t> Mounts(PlayerStore& store, int64_t userId, const Tables& 
   } w;
   const bool mount = o.v1 == kMountCharacter;
   switch (o.condition) {
-    case Cond::None: break;
-    case Cond::CharacterID: w.id = o.v1; break;
-    case Cond::CharacterType: w.never = !mount; break;
-    case Cond::CharacterElementType: w.element = o.v1; break;
-    case Cond::CharacterGrade: w.grade = o.v1; break;
-    case Cond::CharacterType_ElementType: w.never = !mount, w.element = o.v2; break;
-    case Cond::CharacterElementType_Grade: w.element = o.v1, w.grade = o.v2; break;
-    case Cond::CharacterType_ElementType_Grade: w.never = !mount, w.element = o.v2, w.grade = o.v3; break;
-    case Cond::CharacterType_Grade: w.never = !mount, w.grade = o.v2; break;
-    case Cond::MountType: w.mountType = o.v1; break;
-    case Cond::MountType_ElementType: w.mountType = o.v1, w.element = o.v2; break;
-    case Cond::MountType_ElementType_Grade: w.mountType = o.v1, w.element = o.v2, w.grade = o.v3; break;
-    case Cond::MountType_Grade: w.mountType = o.v1, w.grade = o.v2; break;
-    default: return std::nullopt;
+    case Cond::None:
+      break;
+    case Cond::CharacterID:
+      w.id = o.v1;
+      break;
+    case Cond::CharacterType:
+      w.never = !mount;
+      break;
+    case Cond::CharacterElementType:
+      w.element = o.v1;
+      break;
+    case Cond::CharacterGrade:
+      w.grade = o.v1;
+      break;
+    case Cond::CharacterType_ElementType:
+      w.never = !mount, w.element = o.v2;
+      break;
+    case Cond::CharacterElementType_Grade:
+      w.element = o.v1, w.grade = o.v2;
+      break;
+    case Cond::CharacterType_ElementType_Grade:
+      w.never = !mount, w.element = o.v2, w.grade = o.v3;
+      break;
+    case Cond::CharacterType_Grade:
+      w.never = !mount, w.grade = o.v2;
+      break;
+    case Cond::MountType:
+      w.mountType = o.v1;
+      break;
+    case Cond::MountType_ElementType:
+      w.mountType = o.v1, w.element = o.v2;
+      break;
+    case Cond::MountType_ElementType_Grade:
+      w.mountType = o.v1, w.element = o.v2, w.grade = o.v3;
+      break;
+    case Cond::MountType_Grade:
+      w.mountType = o.v1, w.grade = o.v2;
+      break;
+    default:
+      return std::nullopt;
   }
   if (w.never) return 0;
   int64_t n = 0;
@@ -138,8 +164,10 @@ bool IsHaveType(QuestObjectType type) {
     case QuestObjectType::MountGrowthCollectionGradeHave:
     case QuestObjectType::MountGrowthTotalCollectionLevelHave:
     case QuestObjectType::HeroLevelHave:
-    case QuestObjectType::RiderGachaCountHave: return true;
-    default: return false;
+    case QuestObjectType::RiderGachaCountHave:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -159,9 +187,14 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
         return AtLeast(row ? Amount(*row) : 0, o.completeCount);
       }
       if (o.condition != Cond::None) return Unjudged(o);
-      // Wallet kinds live in "assets"; everything in "items" counts.
+      // Everything in "items" counts; of the wallet kinds in "assets", food does.
       int64_t sum = 0;
       for (const auto& [key, body] : store.Rows(userId, "items")) sum += std::max<int64_t>(0, Amount(body));
+      for (const auto& [key, body] : store.Rows(userId, "assets")) {
+        auto type = t.itemTypes.find(static_cast<int32_t>(key));
+        if (type != t.itemTypes.end() && type->second == PellowBase::ItemType::Food)
+          sum += std::max<int64_t>(0, Amount(body));
+      }
       return AtLeast(sum, o.completeCount);
     }
     case QuestObjectType::VantrelStageClearHave:
@@ -203,7 +236,8 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
       const int64_t points = row ? RowText::Num(RowText::Parse(*row), "total") : 0;
       return Judged{std::min(points, o.completeCount), points >= o.completeCount};
     }
-    default: return Unjudged(o);
+    default:
+      return Unjudged(o);
   }
 }
 

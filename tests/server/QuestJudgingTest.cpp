@@ -36,6 +36,7 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "items", 17002, "3");
   store.PutRow(user, "items", 19001, "4");
   store.PutRow(user, "assets", 1001, "500");
+  store.PutRow(user, "assets", 1006, "2");
   store.PutRow(user, "stage", 1, "count=2;values=1,1,1");
   store.PutRow(user, "stage", 2, "count=5;values=1,0,1");
   store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
@@ -43,7 +44,8 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "gachapoint", 0, "total=12");
   QuestHave::Tables t;
   t.mounts = {{1, {1, 1}}, {2, {2, 1}}, {3, {1, 2}}};
-  t.itemTypes = {{1001, PellowBase::ItemType::Gold}, {17002, PellowBase::ItemType::Cage}};
+  t.itemTypes = {
+      {1001, PellowBase::ItemType::Gold}, {1006, PellowBase::ItemType::Food}, {17002, PellowBase::ItemType::Cage}};
 
   struct Case {
     const char* what;
@@ -64,7 +66,7 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
       {"water bulls", {T::CharacterHave, Cond::MountType_ElementType, 1, 2, 0, 1}, 1, true},
       {"bulls of grade 2", {T::CharacterHave, Cond::MountType_Grade, 1, 2, 0, 2}, 1, false},
       {"a condition mounts do not list", {T::CharacterHave, Cond::StageID, 1, 0, 0, 1}, 0, false},
-      {"held items, wallet apart", {T::ItemHave, Cond::None, 0, 0, 0, 7}, 7, true},
+      {"held items and food, the rest of the wallet apart", {T::ItemHave, Cond::None, 0, 0, 0, 9}, 9, true},
       {"one item", {T::ItemHave, Cond::ItemID, 17002, 0, 0, 4}, 3, false},
       {"a wallet kind", {T::ItemHave, Cond::ItemID, 1001, 0, 0, 500}, 500, true},
       {"an item not held", {T::ItemHave, Cond::ItemID, 5555, 0, 0, 1}, 0, false},
@@ -133,7 +135,9 @@ TEST(QuestCounters, AnsweredRequestsCountForTheirObjectiveTypes) {
       {"a resumed search battle", &resumed, Answer<CG::GCStartSearchAnsPacket>(ok), {}},
       {"a won search battle", &capture, Answer<CG::GCStartCaptureAnsPacket>(ok), {{T::SearchBattleWin, 1}}},
       {"a refused capture", &capture, Answer<CG::GCStartCaptureAnsPacket>(no), {}},
-      {"a catch", &cage, Answer<CG::GCTryCaptureAnsPacket>(ok, +caught),
+      {"a catch",
+       &cage,
+       Answer<CG::GCTryCaptureAnsPacket>(ok, +caught),
        {{T::MountCatchTry, 1}, {T::MountCatchSuccess, 1}}},
       {"a miss", &cage, Answer<CG::GCTryCaptureAnsPacket>(ok), {{T::MountCatchTry, 1}, {T::MountCatchFail, 1}}},
       {"the release", &release, Answer<CG::GCTryCaptureAnsPacket>(ok), {}},
