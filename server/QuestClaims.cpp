@@ -574,6 +574,21 @@ std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std:
     }
   } else if (dynamic_cast<const CG::CGUpdateHeroLevelReqPacket*>(&request)) {
     if (Answered<CG::GCUpdateHeroLevelAnsPacket>(out)) counted.push_back({T::HeroLevelUp, 1});
+  } else if (const auto* use = dynamic_cast<const CG::CGUseItemReqPacket*>(&request)) {
+    if (Answered<CG::GCUseItemAnsPacket>(out) && use->ItemAmount > 0) counted.push_back({T::ItemUse, use->ItemAmount});
+  } else if (dynamic_cast<const CG::CGStartTotalWarReqPacket*>(&request)) {
+    if (Answered<CG::GCStartTotalWarAnsPacket>(out)) counted.push_back({T::TotalWarBattleTry, 1});
+  } else if (const auto* end = dynamic_cast<const CG::CGEndTotalWarReqPacket*>(&request)) {
+    // A win is the boss killed; the server refused reports outside the attempt's HP.
+    if (Answered<CG::GCEndTotalWarAnsPacket>(out) && end->RemainBossHP == 0)
+      counted.push_back({T::TotalWarBattleWin, 1});
+  } else if (dynamic_cast<const CG::CGTryTameMountBabyReqPacket*>(&request)) {
+    if (const auto* ans = Answered<CG::GCTryTameMountBabyAnsPacket>(out)) {
+      counted.push_back({T::GymTameTryCount, 1});
+      if (ans->Success) counted.push_back({T::GymTameSuccessCount, 1});
+    }
+  } else if (dynamic_cast<const CG::CGBuildingFountainRouletteReqPacket*>(&request)) {
+    if (Answered<CG::GCBuildingFountainRouletteAnsPacket>(out)) counted.push_back({T::FountainDailyRouletteCount, 1});
   }
   return counted;
 }
@@ -585,7 +600,10 @@ void Install(StandInServer& server) {
   for (CGPacketId request : {CGPacketId::CG_EndStageReqPacketId, CGPacketId::CG_ReceiveRewardReqPacketId,
                              CGPacketId::CG_ReceiveManyRewardReqPacketId, CGPacketId::CG_StartSearchReqPacketId,
                              CGPacketId::CG_StartCaptureReqPacketId, CGPacketId::CG_TryCaptureReqPacketId,
-                             CGPacketId::CG_UpdateHeroLevelReqPacketId})
+                             CGPacketId::CG_UpdateHeroLevelReqPacketId, CGPacketId::CG_UseItemReqPacketId,
+                             CGPacketId::CG_StartTotalWarReqPacketId, CGPacketId::CG_EndTotalWarReqPacketId,
+                             CGPacketId::CG_TryTameMountBabyReqPacketId,
+                             CGPacketId::CG_BuildingFountainRouletteReqPacketId})
     server.AddAfterBuiltIn(static_cast<int>(request), [tables](GameContext& c, const PellowBase::PacketBase& req,
                                                                 std::vector<PacketPtr>& out) {
       for (const Counted& counted : CountedBy(req, out))

@@ -118,8 +118,16 @@ TEST(QuestCounters, AnsweredRequestsCountForTheirObjectiveTypes) {
   CG::CGTryCaptureReqPacket cage, release;
   cage.CageItemTableId = 17002;
   CG::CGUpdateHeroLevelReqPacket level;
-  CG::CGUseItemReqPacket other;
+  CG::CGUseItemReqPacket use;
+  use.ItemAmount = 3;
+  CG::CGStartTotalWarReqPacket totalWar;
+  CG::CGEndTotalWarReqPacket kill, survived;
+  survived.RemainBossHP = 120;
+  CG::CGTryTameMountBabyReqPacket tame;
+  CG::CGBuildingFountainRouletteReqPacket fountain;
+  CG::CGSellItemReqPacket other;
   auto caught = [](CG::GCTryCaptureAnsPacket& a) { a.Success = true; };
+  auto tamed = [](CG::GCTryTameMountBabyAnsPacket& a) { a.Success = true; };
 
   struct Case {
     const char* what;
@@ -142,7 +150,20 @@ TEST(QuestCounters, AnsweredRequestsCountForTheirObjectiveTypes) {
       {"a miss", &cage, Answer<CG::GCTryCaptureAnsPacket>(ok), {{T::MountCatchTry, 1}, {T::MountCatchFail, 1}}},
       {"the release", &release, Answer<CG::GCTryCaptureAnsPacket>(ok), {}},
       {"a hero level", &level, Answer<CG::GCUpdateHeroLevelAnsPacket>(ok), {{T::HeroLevelUp, 1}}},
-      {"a request no quest counts", &other, Answer<CG::GCUseItemAnsPacket>(ok), {}},
+      {"items used", &use, Answer<CG::GCUseItemAnsPacket>(ok), {{T::ItemUse, 3}}},
+      {"a total war attempt", &totalWar, Answer<CG::GCStartTotalWarAnsPacket>(ok), {{T::TotalWarBattleTry, 1}}},
+      {"a boss killed", &kill, Answer<CG::GCEndTotalWarAnsPacket>(ok), {{T::TotalWarBattleWin, 1}}},
+      {"a boss that survived", &survived, Answer<CG::GCEndTotalWarAnsPacket>(ok), {}},
+      {"a refused kill report", &kill, Answer<CG::GCEndTotalWarAnsPacket>(no), {}},
+      {"a tamed baby",
+       &tame,
+       Answer<CG::GCTryTameMountBabyAnsPacket>(ok, +tamed),
+       {{T::GymTameTryCount, 1}, {T::GymTameSuccessCount, 1}}},
+      {"a fountain spin",
+       &fountain,
+       Answer<CG::GCBuildingFountainRouletteAnsPacket>(ok),
+       {{T::FountainDailyRouletteCount, 1}}},
+      {"a request no quest counts", &other, Answer<CG::GCSellItemAnsPacket>(ok), {}},
   };
   for (Case& c : cases) {
     std::vector<StandInServer::PacketPtr> out;
