@@ -31,6 +31,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/QuestHave.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
@@ -376,7 +377,8 @@ std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketB
   Fields f = row ? Parse(*row) : Fields{};
   const auto quest = Tables(c).QuestOf(req->QuestTableId);
   const bool current = row && Num(f, "main") == req->MainQuestTableId && Num(f, "quest") == req->QuestTableId;
-  if (!current || !quest || Num(f, "last") != 0 || Num(f, "value") < quest->completeCount) {
+  if (!current || !quest || Num(f, "last") != 0 ||
+      !QuestHave::Complete(c, req->QuestTableId, Num(f, "value"))) {
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_QUEST_DATA;
     return One(std::move(ans));
   }

@@ -17,8 +17,10 @@
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "server/QuestHave.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
+#include "server/SeasonPass.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn::QuestClaims {
@@ -155,7 +157,8 @@ std::vector<PellowBase::SimpleRewardItem> Claimable(GameContext& c, const ClaimT
   record.Value = RowText::Num(f, "value");
   record.ReceiveReward = RowText::Num(f, "taken") != 0;
   if (record.ReceiveReward) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
-  if (record.Value < quest->completeCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
+  // Have-types are judged from what the account holds now, whatever the stored count.
+  if (!QuestHave::Complete(c, id, record.Value, &record.Value)) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
   std::vector<PellowBase::SimpleRewardItem> out;
   if (quest->rewardId > 0 && quest->rewardCount > 0) {
     PellowBase::SimpleRewardItem item;
@@ -223,10 +226,11 @@ std::vector<PellowBase::SimpleRewardItem> ClaimAchievementStep(GameContext& c, c
   if (!row) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
   const int64_t id = achievementId;
   Fields f = RowText::Parse(*row);
-  const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(RowText::Num(f, "quest")));
+  const auto questId = static_cast<int32_t>(RowText::Num(f, "quest"));
+  const ClaimTables::Quest* quest = t.QuestOf(questId);
   if (!quest) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
   if (RowText::Num(f, "last") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
-  if (RowText::Num(f, "value") < quest->completeCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
+  if (!QuestHave::Complete(c, questId, RowText::Num(f, "value"))) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
   if (quest->nextId != 0 && t.QuestOf(quest->nextId))
     f["quest"] = std::to_string(quest->nextId);
   else
@@ -511,45 +515,100 @@ std::vector<PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables, Pellow
       notify->AchievementData = record;
       out.push_back(std::move(notify));
     }
+    // The main quest's current step (the lobby family's row).
+    if (auto row = c.store.GetRow(c.userId, "mainquest", 0)) {
+      Fields f = RowText::Parse(*row);
+      const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(RowText::Num(f, "quest")));
+      if (quest && quest->objectType == type && RowText::Num(f, "last") == 0) {
+        f["value"] = std::to_string(RowText::Num(f, "value") + by);
+        c.store.PutRow(c.userId, "mainquest", 0, RowText::Format(f));
+        PellowBase::MainQuestData step;
+        step.MainQuestTableId = static_cast<int32_t>(RowText::Num(f, "main"));
+        step.QuestTableId = static_cast<int32_t>(RowText::Num(f, "quest"));
+        step.Value = RowText::Num(f, "value");
+        auto notify = std::make_unique<CG::GCNotifyUpdateMainQuestPacket>();
+        notify->MainQuestData = step;
+        out.push_back(std::move(notify));
+      }
+    }
+    if (auto pass = SeasonPass::RaiseCounters(c, type, by)) out.push_back(std::move(pass));
   });
   return out;
 }
 
 namespace {
 
-bool Succeeded(const std::vector<PacketPtr>& out, int answerId) {
-  return std::any_of(out.begin(), out.end(), [answerId](const PacketPtr& p) {
-    const auto* ans = dynamic_cast<const PellowBase::ErrorCodePackeBase*>(p.get());
-    return ans && p->PacketId == answerId && ans->ErrorCode == ContentsErrorCode::SUCCESS;
-  });
+template <class Answer>
+const Answer* Answered(const std::vector<PacketPtr>& out) {
+  for (const auto& p : out)
+    if (const auto* ans = dynamic_cast<const Answer*>(p.get()); ans && ans->ErrorCode == ContentsErrorCode::SUCCESS)
+      return ans;
+  return nullptr;
 }
 
 }  // namespace
 
+std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std::vector<PacketPtr>& out) {
+  using T = PellowBase::QuestObjectType;
+  std::vector<Counted> counted;
+  if (dynamic_cast<const CG::CGEndStageReqPacket*>(&request)) {
+    if (Answered<CG::GCEndStageAnsPacket>(out)) counted.push_back({T::VantrelStageClear, 1});
+  } else if (dynamic_cast<const CG::CGReceiveRewardReqPacket*>(&request)) {
+    if (Answered<CG::GCReceiveRewardAnsPacket>(out)) counted.push_back({T::QuestRewardGet, 1});
+  } else if (const auto* many = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request)) {
+    int64_t taken = 0;
+    for (const auto& [type, ids] : many->QuestInfoList) taken += static_cast<int64_t>(ids.size());
+    if (Answered<CG::GCReceiveManyRewardAnsPacket>(out) && taken > 0) counted.push_back({T::QuestRewardGet, taken});
+  } else if (const auto* search = dynamic_cast<const CG::CGStartSearchReqPacket*>(&request)) {
+    // A battle resumed after a cut is the same try.
+    if (!search->Continue && Answered<CG::GCStartSearchAnsPacket>(out)) counted.push_back({T::SearchBattleTry, 1});
+  } else if (dynamic_cast<const CG::CGStartCaptureReqPacket*>(&request)) {
+    // The capture opens only on a won search battle.
+    if (Answered<CG::GCStartCaptureAnsPacket>(out)) counted.push_back({T::SearchBattleWin, 1});
+  } else if (const auto* attempt = dynamic_cast<const CG::CGTryCaptureReqPacket*>(&request)) {
+    // The release (no cage) is no attempt at a catch.
+    const auto* ans = Answered<CG::GCTryCaptureAnsPacket>(out);
+    if (ans && attempt->CageItemTableId != 0) {
+      counted.push_back({T::MountCatchTry, 1});
+      counted.push_back({ans->Success ? T::MountCatchSuccess : T::MountCatchFail, 1});
+    }
+  } else if (dynamic_cast<const CG::CGUpdateHeroLevelReqPacket*>(&request)) {
+    if (Answered<CG::GCUpdateHeroLevelAnsPacket>(out)) counted.push_back({T::HeroLevelUp, 1});
+  } else if (const auto* use = dynamic_cast<const CG::CGUseItemReqPacket*>(&request)) {
+    if (Answered<CG::GCUseItemAnsPacket>(out) && use->ItemAmount > 0) counted.push_back({T::ItemUse, use->ItemAmount});
+  } else if (dynamic_cast<const CG::CGStartTotalWarReqPacket*>(&request)) {
+    if (Answered<CG::GCStartTotalWarAnsPacket>(out)) counted.push_back({T::TotalWarBattleTry, 1});
+  } else if (const auto* end = dynamic_cast<const CG::CGEndTotalWarReqPacket*>(&request)) {
+    // A win is the boss killed; the server refused reports outside the attempt's HP.
+    if (Answered<CG::GCEndTotalWarAnsPacket>(out) && end->RemainBossHP == 0)
+      counted.push_back({T::TotalWarBattleWin, 1});
+  } else if (dynamic_cast<const CG::CGTryTameMountBabyReqPacket*>(&request)) {
+    if (const auto* ans = Answered<CG::GCTryTameMountBabyAnsPacket>(out)) {
+      counted.push_back({T::GymTameTryCount, 1});
+      if (ans->Success) counted.push_back({T::GymTameSuccessCount, 1});
+    }
+  } else if (dynamic_cast<const CG::CGBuildingFountainRouletteReqPacket*>(&request)) {
+    if (Answered<CG::GCBuildingFountainRouletteAnsPacket>(out)) counted.push_back({T::FountainDailyRouletteCount, 1});
+  }
+  return counted;
+}
+
+
 void Install(StandInServer& server) {
   auto tables = std::make_shared<ClaimTables>();
-  // Counters the server raises itself: a won stage, and each quest reward taken.
-  server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_EndStageReqPacketId),
-                         [tables](GameContext& c, const PellowBase::PacketBase&, std::vector<PacketPtr>& out) {
-                           if (!Succeeded(out, static_cast<int>(CG::GCEndStageAnsPacket::kId))) return;
-                           for (auto& p : RaiseCounters(c, *tables, PellowBase::QuestObjectType::VantrelStageClear, 1))
-                             out.push_back(std::move(p));
-                         });
-  server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),
-                         [tables](GameContext& c, const PellowBase::PacketBase&, std::vector<PacketPtr>& out) {
-                           if (!Succeeded(out, static_cast<int>(CG::GCReceiveRewardAnsPacket::kId))) return;
-                           for (auto& p : RaiseCounters(c, *tables, PellowBase::QuestObjectType::QuestRewardGet, 1))
-                             out.push_back(std::move(p));
-                         });
-  server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveManyRewardReqPacketId),
-                         [tables](GameContext& c, const PellowBase::PacketBase& request, std::vector<PacketPtr>& out) {
-                           const auto* req = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request);
-                           if (!req || !Succeeded(out, static_cast<int>(CG::GCReceiveManyRewardAnsPacket::kId))) return;
-                           int64_t taken = 0;
-                           for (const auto& [type, ids] : req->QuestInfoList) taken += static_cast<int64_t>(ids.size());
-                           for (auto& p : RaiseCounters(c, *tables, PellowBase::QuestObjectType::QuestRewardGet, taken))
-                             out.push_back(std::move(p));
-                         });
+  // Counters the server raises itself, behind the answer of the turn that counts.
+  for (CGPacketId request : {CGPacketId::CG_EndStageReqPacketId, CGPacketId::CG_ReceiveRewardReqPacketId,
+                             CGPacketId::CG_ReceiveManyRewardReqPacketId, CGPacketId::CG_StartSearchReqPacketId,
+                             CGPacketId::CG_StartCaptureReqPacketId, CGPacketId::CG_TryCaptureReqPacketId,
+                             CGPacketId::CG_UpdateHeroLevelReqPacketId, CGPacketId::CG_UseItemReqPacketId,
+                             CGPacketId::CG_StartTotalWarReqPacketId, CGPacketId::CG_EndTotalWarReqPacketId,
+                             CGPacketId::CG_TryTameMountBabyReqPacketId,
+                             CGPacketId::CG_BuildingFountainRouletteReqPacketId})
+    server.AddAfterBuiltIn(static_cast<int>(request), [tables](GameContext& c, const PellowBase::PacketBase& req,
+                                                                std::vector<PacketPtr>& out) {
+      for (const Counted& counted : CountedBy(req, out))
+        for (auto& p : RaiseCounters(c, *tables, counted.type, counted.by)) out.push_back(std::move(p));
+    });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),
                     [tables](GameContext& c, const PellowBase::PacketBase& r) { return ReceiveReward(c, *tables, r); });
   server.AddBuiltIn(

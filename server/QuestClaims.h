@@ -27,13 +27,22 @@ void ApplyResets(GameContext& c);
 // Local play: a new account's day and week quests (ready, taken and going
 // on) and their clear-count boxes, once, in the current periods.
 void SeedNewAccount(GameContext& c);
-// Adds `by` to the count of the account's open day, week and achievement
-// quests of this objective type, in their current period; their update
-// notifies (3334, 3336) in the order changed.
+// Adds `by` to the count of the account's open day, week, achievement, main
+// and pass quests of this objective type, in their current period; their
+// update notifies (3334, 3336, 3341, 5916) in the order changed.
 std::vector<StandInServer::PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables,
                                                     PellowBase::QuestObjectType type, int64_t by);
-// Answers 3331, 3367 and 3384; a won stage (3875) and each reward taken
-// raise the counters of their objective types after the answer.
+// What one turn the server answered counts for quests: the objective types
+// and how many, from the request and its answers (a refused answer counts
+// nothing).
+struct Counted {
+  PellowBase::QuestObjectType type = PellowBase::QuestObjectType::None;
+  int64_t by = 0;
+  bool operator==(const Counted&) const = default;
+};
+std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std::vector<StandInServer::PacketPtr>& out);
+// Answers 3331, 3367 and 3384; after every request `CountedBy` knows, raises
+// the counters of its objective types behind the answer.
 void Install(StandInServer& server);
 
 }  // namespace VantrelPuzzle::StandIn::QuestClaims

@@ -3,6 +3,7 @@
 // rewards and pass quests, and the answers 5901-5911 (SeasonPassFamily.cpp).
 #include <vector>
 
+#include "PellowEnums.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::StandIn::SeasonPass {
@@ -17,6 +18,9 @@ std::vector<StandInServer::PacketPtr> LoginNotifies(GameContext& c);
 // ended (progress and "received" cleared); a record without a period is
 // stamped with the current one. Once-only quests never reset.
 void ApplyResets(GameContext& c);
+// Adds `by` to the account's open pass quests of this objective type in
+// their current period; 5916 with the changed ones, or nothing.
+StandInServer::PacketPtr RaiseCounters(GameContext& c, PellowBase::QuestObjectType type, int64_t by);
 // 5913 with the account's pass quests as they now stand.
 StandInServer::PacketPtr QuestListNotify(GameContext& c);
 

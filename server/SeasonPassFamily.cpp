@@ -27,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/QuestClaims.h"
+#include "server/QuestHave.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/SeasonPass.h"
@@ -431,7 +432,7 @@ std::vector<PacketPtr> CompleteQuests(GameContext& c, const std::vector<int32_t>
         if (period != 0 && period < PassPeriodStart(c.options, design->second.reset, Now()))
           throw Refused(ContentsErrorCode::RESET_TIME_QUEST);
         if (Num(f, "taken") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
-        if (Num(f, "value") < design->second.completeCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
+        if (!QuestHave::Complete(c, id, Num(f, "value"))) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
         f["taken"] = "1";
         c.store.PutRow(c.userId, "passquest", id, RowText::Format(f));
         quests->PassEventQuestDatas.push_back(QuestRecord(id, f, t));
@@ -535,6 +536,28 @@ void ApplyResets(GameContext& c) {
   });
 }
 
+PacketPtr RaiseCounters(GameContext& c, PellowBase::QuestObjectType type, int64_t by) {
+  if (c.userId == 0 || by <= 0) return nullptr;
+  const PassTables& t = Tables(c.options);
+  const int64_t now = Now();
+  auto notify = std::make_unique<CG::GCUpdatePassEventQuestListNotifyPacket>();
+  c.store.Batch([&] {
+    for (const auto& [id, body] : c.store.Rows(c.userId, "passquest")) {
+      auto design = t.quests.find(static_cast<int32_t>(id));
+      Fields f = RowText::Parse(body);
+      if (design == t.quests.end() || design->second.objectType != type || Num(f, "taken") != 0) continue;
+      // A record of an ended period counts again only after its reset.
+      const int64_t period = Num(f, "period");
+      if (period != 0 && period < PassPeriodStart(c.options, design->second.reset, now)) continue;
+      f["value"] = std::to_string(Num(f, "value") + by);
+      c.store.PutRow(c.userId, "passquest", id, RowText::Format(f));
+      notify->PassEventQuestDatas.push_back(QuestRecord(static_cast<int32_t>(id), f, t));
+    }
+  });
+  if (notify->PassEventQuestDatas.empty()) return nullptr;
+  return notify;
+}
+
 PacketPtr QuestListNotify(GameContext& c) {
   const PassTables& t = Tables(c.options);
   auto quests = std::make_unique<CG::GCPassEventQuestListNotifyPacket>();
@@ -546,35 +569,6 @@ PacketPtr QuestListNotify(GameContext& c) {
 }  // namespace SeasonPass
 
 void InstallSeasonPassFamily(StandInServer& server) {
-  // A won stage counts for the open pass quests that ask for stage clears, in their current period.
-  server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_EndStageReqPacketId),
-                         [](GameContext& c, const PellowBase::PacketBase&, std::vector<PacketPtr>& out) {
-                           const bool won = std::any_of(out.begin(), out.end(), [](const PacketPtr& p) {
-                             const auto* ans = dynamic_cast<const CG::GCEndStageAnsPacket*>(p.get());
-                             return ans && ans->ErrorCode == ContentsErrorCode::SUCCESS;
-                           });
-                           if (!won || c.userId == 0) return;
-                           const PassTables& t = Tables(c.options);
-                           const int64_t now = Now();
-                           auto notify = std::make_unique<CG::GCUpdatePassEventQuestListNotifyPacket>();
-                           c.store.Batch([&] {
-                             for (const auto& [id, body] : c.store.Rows(c.userId, "passquest")) {
-                               auto design = t.quests.find(static_cast<int32_t>(id));
-                               Fields f = RowText::Parse(body);
-                               if (design == t.quests.end() ||
-                                   design->second.objectType != PellowBase::QuestObjectType::VantrelStageClear ||
-                                   Num(f, "taken") != 0)
-                                 continue;
-                               const int64_t period = Num(f, "period");
-                               if (period != 0 && period < PassPeriodStart(c.options, design->second.reset, now))
-                                 continue;
-                               f["value"] = std::to_string(Num(f, "value") + 1);
-                               c.store.PutRow(c.userId, "passquest", id, RowText::Format(f));
-                               notify->PassEventQuestDatas.push_back(QuestRecord(static_cast<int32_t>(id), f, t));
-                             }
-                           });
-                           if (!notify->PassEventQuestDatas.empty()) out.push_back(std::move(notify));
-                         });
   // A store purchase of the pass product opens the paid side; 5915 follows the shop's answer.
   server.AddAfterBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainPurchaseCashReqPacketId),
                          [](GameContext& c, const PellowBase::PacketBase& request, std::vector<PacketPtr>& out) {

@@ -1,0 +1,256 @@
+#include "server/QuestHave.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "server/RewardRows.h"
+#include "server/RowText.h"
+#include "server/TableRows.h"
+
+namespace VantrelPuzzle::StandIn::QuestHave {
+
+namespace {
+
+using PellowBase::QuestObjectCondition;
+using PellowBase::QuestObjectType;
+using Cond = QuestObjectCondition;
+
+int64_t Int(const nlohmann::json& row, const char* name) {
+  return row.contains(name) && row[name].is_number_integer() ? row[name].get<int64_t>() : 0;
+}
+
+std::string Root(const ServerOptions& options) {
+  std::string root = options.assetsPath;
+  if (root.empty())
+    if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+  return root.empty() ? "assets" : root;
+}
+
+std::unique_ptr<Tables> Load(const std::string& root) {
+  auto t = std::make_unique<Tables>();
+  for (const auto& row : TableRows(root + "/tables/QuestTable.json")) {
+    Objective o;
+    o.type = static_cast<QuestObjectType>(Int(row, "QuestObjectType"));
+    o.condition = static_cast<Cond>(Int(row, "QuestObjectCondition"));
+    o.v1 = static_cast<int32_t>(Int(row, "Value1"));
+    o.v2 = static_cast<int32_t>(Int(row, "Value2"));
+    o.v3 = static_cast<int32_t>(Int(row, "Value3"));
+    o.completeCount = Int(row, "CompleteCount");
+    t->quests[static_cast<int32_t>(Int(row, "Id"))] = o;
+  }
+  for (const auto& row : TableRows(root + "/tables/MountTable.json"))
+    t->mounts[static_cast<int32_t>(Int(row, "Id"))] = {Int(row, "ElementType"), Int(row, "MountType")};
+  for (const auto& row : TableRows(root + "/tables/ItemTable.json"))
+    t->itemTypes[static_cast<int32_t>(Int(row, "Id"))] = static_cast<PellowBase::ItemType>(Int(row, "Type"));
+  return t;
+}
+
+int64_t Amount(const std::string& body) {
+  try {
+    return std::stoll(body);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+// The mount type "Mount" of CharacterType conditions.
+constexpr int32_t kMountCharacter = 1;
+
+// Mounts of the collection (one entry per kind) matching the condition; nullopt for a condition mounts do not list.
+std::optional<int64_t> Mounts(PlayerStore& store, int64_t userId, const Tables& t, const Objective& o) {
+  struct Want {
+    std::optional<int64_t> id, element, grade, mountType;
+    bool never = false;
+  } w;
+  const bool mount = o.v1 == kMountCharacter;
+  switch (o.condition) {
+    case Cond::None:
+      break;
+    case Cond::CharacterID:
+      w.id = o.v1;
+      break;
+    case Cond::CharacterType:
+      w.never = !mount;
+      break;
+    case Cond::CharacterElementType:
+      w.element = o.v1;
+      break;
+    case Cond::CharacterGrade:
+      w.grade = o.v1;
+      break;
+    case Cond::CharacterType_ElementType:
+      w.never = !mount, w.element = o.v2;
+      break;
+    case Cond::CharacterElementType_Grade:
+      w.element = o.v1, w.grade = o.v2;
+      break;
+    case Cond::CharacterType_ElementType_Grade:
+      w.never = !mount, w.element = o.v2, w.grade = o.v3;
+      break;
+    case Cond::CharacterType_Grade:
+      w.never = !mount, w.grade = o.v2;
+      break;
+    case Cond::MountType:
+      w.mountType = o.v1;
+      break;
+    case Cond::MountType_ElementType:
+      w.mountType = o.v1, w.element = o.v2;
+      break;
+    case Cond::MountType_ElementType_Grade:
+      w.mountType = o.v1, w.element = o.v2, w.grade = o.v3;
+      break;
+    case Cond::MountType_Grade:
+      w.mountType = o.v1, w.grade = o.v2;
+      break;
+    default:
+      return std::nullopt;
+  }
+  if (w.never) return 0;
+  int64_t n = 0;
+  for (const auto& [key, body] : store.Rows(userId, "mounts")) {
+    std::istringstream in(body);
+    int64_t amount = 0, grade = 0;
+    in >> amount >> grade;
+    auto design = t.mounts.find(static_cast<int32_t>(key));
+    const Tables::Mount kind = design == t.mounts.end() ? Tables::Mount{} : design->second;
+    if ((w.id && key != *w.id) || (w.grade && grade != *w.grade) || (w.element && kind.element != *w.element) ||
+        (w.mountType && kind.mountType != *w.mountType))
+      continue;
+    ++n;
+  }
+  return n;
+}
+
+std::optional<Judged> Unjudged(const Objective& o) {
+  static std::once_flag logged;
+  std::call_once(logged, [&] {
+    Engine::Log::Warningf("standin: have-type {} with condition {} is not judged here; such quests never complete",
+                          static_cast<int>(o.type), static_cast<int>(o.condition));
+  });
+  return Judged{};
+}
+
+Judged AtLeast(int64_t value, int64_t count) { return {value, value >= count}; }
+
+}  // namespace
+
+const Tables& Tables::For(const ServerOptions& options) {
+  static std::mutex lock;
+  static std::map<std::string, std::unique_ptr<Tables>> loaded;
+  const std::string root = Root(options);
+  std::lock_guard guard(lock);
+  auto& slot = loaded[root];
+  if (!slot) slot = Load(root);
+  return *slot;
+}
+
+bool IsHaveType(QuestObjectType type) {
+  switch (type) {
+    case QuestObjectType::CharacterHave:
+    case QuestObjectType::ItemHave:
+    case QuestObjectType::BuildingHave:
+    case QuestObjectType::VantrelStageClearHave:
+    case QuestObjectType::VantrelStageGeneralClearHave:
+    case QuestObjectType::AchievementHaveProgress:
+    case QuestObjectType::AllEquipWearHave:
+    case QuestObjectType::EquipGrowthCollectionGradeHave:
+    case QuestObjectType::EquipGrowthTotalCollectionLevelHave:
+    case QuestObjectType::AllMountWearHave:
+    case QuestObjectType::MountGrowthCollectionGradeHave:
+    case QuestObjectType::MountGrowthTotalCollectionLevelHave:
+    case QuestObjectType::HeroLevelHave:
+    case QuestObjectType::RiderGachaCountHave:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t, const Objective& o) {
+  if (!IsHaveType(o.type)) return std::nullopt;
+  switch (o.type) {
+    case QuestObjectType::CharacterHave: {
+      auto n = Mounts(store, userId, t, o);
+      if (!n) return Unjudged(o);
+      return AtLeast(*n, o.completeCount);
+    }
+    case QuestObjectType::ItemHave: {
+      if (o.condition == Cond::ItemID) {
+        auto type = t.itemTypes.find(o.v1);
+        const bool wallet = type != t.itemTypes.end() && RewardRows::IsWallet(type->second);
+        auto row = store.GetRow(userId, wallet ? "assets" : "items", o.v1);
+        return AtLeast(row ? Amount(*row) : 0, o.completeCount);
+      }
+      if (o.condition != Cond::None) return Unjudged(o);
+      // Everything in "items" counts; of the wallet kinds in "assets", food does.
+      int64_t sum = 0;
+      for (const auto& [key, body] : store.Rows(userId, "items")) sum += std::max<int64_t>(0, Amount(body));
+      for (const auto& [key, body] : store.Rows(userId, "assets")) {
+        auto type = t.itemTypes.find(static_cast<int32_t>(key));
+        if (type != t.itemTypes.end() && type->second == PellowBase::ItemType::Food)
+          sum += std::max<int64_t>(0, Amount(body));
+      }
+      return AtLeast(sum, o.completeCount);
+    }
+    case QuestObjectType::VantrelStageClearHave:
+    case QuestObjectType::VantrelStageGeneralClearHave: {
+      if (o.condition != Cond::StageID) return Unjudged(o);
+      auto row = store.GetRow(userId, "stage", o.v1);
+      if (!row) return Judged{};
+      RowText::Fields f = RowText::Parse(*row);
+      const int64_t count = RowText::Num(f, "count");
+      if (o.type == QuestObjectType::VantrelStageGeneralClearHave)
+        return Judged{count, count > 0 && count >= o.completeCount};
+      int64_t stars = 0;
+      for (int64_t v : RowText::NumList(f["values"])) stars += v != 0;
+      return Judged{count, count > 0 && stars >= 3};
+    }
+    case QuestObjectType::AchievementHaveProgress: {
+      if (o.condition != Cond::AchievementHaveId) return Unjudged(o);
+      auto row = store.GetRow(userId, "achievement", o.v1);
+      if (!row) return Judged{};
+      const int64_t value = RowText::Num(RowText::Parse(*row), "value");
+      return Judged{std::min(value, o.completeCount), value >= o.completeCount};
+    }
+    case QuestObjectType::HeroLevelHave: {
+      auto account = store.FindById(userId);
+      const bool reached = account && account->HeroLevel >= o.v1;
+      return Judged{reached ? o.completeCount : 0, reached};
+    }
+    case QuestObjectType::BuildingHave: {
+      if (o.condition != Cond::BuildingID_Level) return Unjudged(o);
+      // "level created lastUpdated end originEnd"; a building not yet built has no row or level 0.
+      auto row = store.GetRow(userId, "ranch.building", o.v1);
+      int64_t level = 0;
+      if (row) std::istringstream(*row) >> level;
+      return Judged{level, level > 0 && level >= o.v2};
+    }
+    case QuestObjectType::RiderGachaCountHave: {
+      if (o.condition != Cond::None) return Unjudged(o);
+      auto row = store.GetRow(userId, "gachapoint", 0);
+      const int64_t points = row ? RowText::Num(RowText::Parse(*row), "total") : 0;
+      return Judged{std::min(points, o.completeCount), points >= o.completeCount};
+    }
+    default:
+      return Unjudged(o);
+  }
+}
+
+bool Complete(GameContext& c, int32_t questId, int64_t stored, int64_t* shown) {
+  const Tables& t = Tables::For(c.options);
+  auto row = t.quests.find(questId);
+  if (shown) *shown = stored;
+  if (row == t.quests.end()) return false;
+  if (auto judged = Judge(c.store, c.userId, t, row->second)) {
+    if (shown) *shown = judged->value;
+    return judged->complete;
+  }
+  return stored >= row->second.completeCount;
+}
+
+}  // namespace VantrelPuzzle::StandIn::QuestHave

@@ -1,0 +1,243 @@
+// The stand-in's own judging of quests: have-types read from what the
+// account holds, and the requests whose answers raise the counters of the
+// other objective types.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
+#include "ServerFixture.h"
+#include "server/PlayerStore.h"
+#include "server/QuestClaims.h"
+#include "server/QuestHave.h"
+
+namespace VantrelPuzzle::StandIn::Testing {
+namespace {
+
+using PellowBase::QuestObjectCondition;
+using PellowBase::QuestObjectType;
+using Cond = QuestObjectCondition;
+using T = QuestObjectType;
+
+TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
+  PlayerStore store(":memory:");
+  const int64_t user = store.FindOrCreate(1, "holder", 0).UserId;
+  store.SetHeroLevel(user, 7, 0);
+  // Mounts 1 (fire bull, grade 2), 2 (water bull, grade 1), 3 (fire bird, grade 1), by "amount grade ...".
+  store.PutRow(user, "mounts", 1, "0 2 0 1");
+  store.PutRow(user, "mounts", 2, "1 1 0 0");
+  store.PutRow(user, "mounts", 3, "0 1 0 0");
+  store.PutRow(user, "items", 17002, "3");
+  store.PutRow(user, "items", 19001, "4");
+  store.PutRow(user, "assets", 1001, "500");
+  store.PutRow(user, "assets", 1006, "2");
+  store.PutRow(user, "stage", 1, "count=2;values=1,1,1");
+  store.PutRow(user, "stage", 2, "count=5;values=1,0,1");
+  store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
+  store.PutRow(user, "ranch.building", 4, "3 0 0 0 0");
+  store.PutRow(user, "gachapoint", 0, "total=12");
+  QuestHave::Tables t;
+  t.mounts = {{1, {1, 1}}, {2, {2, 1}}, {3, {1, 2}}};
+  t.itemTypes = {
+      {1001, PellowBase::ItemType::Gold}, {1006, PellowBase::ItemType::Food}, {17002, PellowBase::ItemType::Cage}};
+
+  struct Case {
+    const char* what;
+    QuestHave::Objective objective;
+    int64_t value;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"every mount", {T::CharacterHave, Cond::None, 0, 0, 0, 3}, 3, true},
+      {"one mount kind", {T::CharacterHave, Cond::CharacterID, 2, 0, 0, 1}, 1, true},
+      {"characters that are no mounts", {T::CharacterHave, Cond::CharacterType, 2, 0, 0, 1}, 0, false},
+      {"mounts as characters", {T::CharacterHave, Cond::CharacterType, 1, 0, 0, 3}, 3, true},
+      {"fire mounts", {T::CharacterHave, Cond::CharacterElementType, 1, 0, 0, 3}, 2, false},
+      {"grade 1", {T::CharacterHave, Cond::CharacterGrade, 1, 0, 0, 2}, 2, true},
+      {"fire of grade 1", {T::CharacterHave, Cond::CharacterElementType_Grade, 1, 1, 0, 1}, 1, true},
+      {"mount-typed fire grade 2", {T::CharacterHave, Cond::CharacterType_ElementType_Grade, 1, 1, 2, 1}, 1, true},
+      {"bulls", {T::CharacterHave, Cond::MountType, 1, 0, 0, 2}, 2, true},
+      {"water bulls", {T::CharacterHave, Cond::MountType_ElementType, 1, 2, 0, 1}, 1, true},
+      {"bulls of grade 2", {T::CharacterHave, Cond::MountType_Grade, 1, 2, 0, 2}, 1, false},
+      {"a condition mounts do not list", {T::CharacterHave, Cond::StageID, 1, 0, 0, 1}, 0, false},
+      {"held items and food, the rest of the wallet apart", {T::ItemHave, Cond::None, 0, 0, 0, 9}, 9, true},
+      {"one item", {T::ItemHave, Cond::ItemID, 17002, 0, 0, 4}, 3, false},
+      {"a wallet kind", {T::ItemHave, Cond::ItemID, 1001, 0, 0, 500}, 500, true},
+      {"an item not held", {T::ItemHave, Cond::ItemID, 5555, 0, 0, 1}, 0, false},
+      {"three stars", {T::VantrelStageClearHave, Cond::StageID, 1, 0, 0, 9}, 2, true},
+      {"cleared often, two stars", {T::VantrelStageClearHave, Cond::StageID, 2, 0, 0, 1}, 5, false},
+      {"a stage never played", {T::VantrelStageClearHave, Cond::StageID, 9, 0, 0, 1}, 0, false},
+      {"clear count reached", {T::VantrelStageGeneralClearHave, Cond::StageID, 2, 0, 0, 5}, 5, true},
+      {"clear count short", {T::VantrelStageGeneralClearHave, Cond::StageID, 1, 0, 0, 3}, 2, false},
+      {"achievement progress short", {T::AchievementHaveProgress, Cond::AchievementHaveId, 3, 0, 0, 5}, 4, false},
+      {"achievement progress capped", {T::AchievementHaveProgress, Cond::AchievementHaveId, 3, 0, 0, 2}, 2, true},
+      {"no such achievement", {T::AchievementHaveProgress, Cond::AchievementHaveId, 8, 0, 0, 1}, 0, false},
+      {"hero level reached", {T::HeroLevelHave, Cond::StageID, 7, 0, 0, 1}, 1, true},
+      {"hero level short", {T::HeroLevelHave, Cond::None, 8, 0, 0, 1}, 0, false},
+      {"a building's level, whatever the count", {T::BuildingHave, Cond::BuildingID_Level, 4, 3, 0, 10}, 3, true},
+      {"a building below the level", {T::BuildingHave, Cond::BuildingID_Level, 4, 4, 0, 1}, 3, false},
+      {"a building not built", {T::BuildingHave, Cond::BuildingID_Level, 5, 0, 0, 1}, 0, false},
+      {"gacha points capped", {T::RiderGachaCountHave, Cond::None, 0, 0, 0, 10}, 10, true},
+      {"a have-type without rows here", {T::AllEquipWearHave, Cond::None, 0, 0, 0, 1}, 0, false},
+  };
+  for (const Case& c : cases) {
+    auto judged = QuestHave::Judge(store, user, t, c.objective);
+    ASSERT_TRUE(judged.has_value()) << c.what;
+    EXPECT_EQ(judged->value, c.value) << c.what;
+    EXPECT_EQ(judged->complete, c.complete) << c.what;
+  }
+  EXPECT_FALSE(QuestHave::Judge(store, user, t, {T::SearchBattleWin, Cond::None, 0, 0, 0, 1}).has_value())
+      << "a counted type is the stored count's";
+}
+
+template <class P>
+StandInServer::PacketPtr Answer(ContentsErrorCode code, void (*fill)(P&) = nullptr) {
+  auto p = std::make_unique<P>();
+  p->ErrorCode = code;
+  if (fill) fill(*p);
+  return p;
+}
+
+TEST(QuestCounters, AnsweredRequestsCountForTheirObjectiveTypes) {
+  using Counted = QuestClaims::Counted;
+  constexpr auto ok = ContentsErrorCode::SUCCESS;
+  constexpr auto no = ContentsErrorCode::UNKNOWN;
+  CG::CGEndStageReqPacket endStage;
+  CG::CGReceiveManyRewardReqPacket many;
+  many.QuestInfoList.emplace(PellowBase::QuestType::Day, std::vector<int32_t>{201, 202});
+  many.QuestInfoList.emplace(PellowBase::QuestType::Week, std::vector<int32_t>{301});
+  CG::CGStartSearchReqPacket search, resumed;
+  resumed.Continue = true;
+  CG::CGStartCaptureReqPacket capture;
+  CG::CGTryCaptureReqPacket cage, release;
+  cage.CageItemTableId = 17002;
+  CG::CGUpdateHeroLevelReqPacket level;
+  CG::CGUseItemReqPacket use;
+  use.ItemAmount = 3;
+  CG::CGStartTotalWarReqPacket totalWar;
+  CG::CGEndTotalWarReqPacket kill, survived;
+  survived.RemainBossHP = 120;
+  CG::CGTryTameMountBabyReqPacket tame;
+  CG::CGBuildingFountainRouletteReqPacket fountain;
+  CG::CGSellItemReqPacket other;
+  auto caught = [](CG::GCTryCaptureAnsPacket& a) { a.Success = true; };
+  auto tamed = [](CG::GCTryTameMountBabyAnsPacket& a) { a.Success = true; };
+
+  struct Case {
+    const char* what;
+    const PellowBase::PacketBase* request;
+    StandInServer::PacketPtr answer;
+    std::vector<Counted> counted;
+  };
+  Case cases[] = {
+      {"a won stage", &endStage, Answer<CG::GCEndStageAnsPacket>(ok), {{T::VantrelStageClear, 1}}},
+      {"a refused stage end", &endStage, Answer<CG::GCEndStageAnsPacket>(no), {}},
+      {"rewards taken at once", &many, Answer<CG::GCReceiveManyRewardAnsPacket>(ok), {{T::QuestRewardGet, 3}}},
+      {"a search battle", &search, Answer<CG::GCStartSearchAnsPacket>(ok), {{T::SearchBattleTry, 1}}},
+      {"a resumed search battle", &resumed, Answer<CG::GCStartSearchAnsPacket>(ok), {}},
+      {"a won search battle", &capture, Answer<CG::GCStartCaptureAnsPacket>(ok), {{T::SearchBattleWin, 1}}},
+      {"a refused capture", &capture, Answer<CG::GCStartCaptureAnsPacket>(no), {}},
+      {"a catch",
+       &cage,
+       Answer<CG::GCTryCaptureAnsPacket>(ok, +caught),
+       {{T::MountCatchTry, 1}, {T::MountCatchSuccess, 1}}},
+      {"a miss", &cage, Answer<CG::GCTryCaptureAnsPacket>(ok), {{T::MountCatchTry, 1}, {T::MountCatchFail, 1}}},
+      {"the release", &release, Answer<CG::GCTryCaptureAnsPacket>(ok), {}},
+      {"a hero level", &level, Answer<CG::GCUpdateHeroLevelAnsPacket>(ok), {{T::HeroLevelUp, 1}}},
+      {"items used", &use, Answer<CG::GCUseItemAnsPacket>(ok), {{T::ItemUse, 3}}},
+      {"a total war attempt", &totalWar, Answer<CG::GCStartTotalWarAnsPacket>(ok), {{T::TotalWarBattleTry, 1}}},
+      {"a boss killed", &kill, Answer<CG::GCEndTotalWarAnsPacket>(ok), {{T::TotalWarBattleWin, 1}}},
+      {"a boss that survived", &survived, Answer<CG::GCEndTotalWarAnsPacket>(ok), {}},
+      {"a refused kill report", &kill, Answer<CG::GCEndTotalWarAnsPacket>(no), {}},
+      {"a tamed baby",
+       &tame,
+       Answer<CG::GCTryTameMountBabyAnsPacket>(ok, +tamed),
+       {{T::GymTameTryCount, 1}, {T::GymTameSuccessCount, 1}}},
+      {"a fountain spin",
+       &fountain,
+       Answer<CG::GCBuildingFountainRouletteAnsPacket>(ok),
+       {{T::FountainDailyRouletteCount, 1}}},
+      {"a request no quest counts", &other, Answer<CG::GCSellItemAnsPacket>(ok), {}},
+  };
+  for (Case& c : cases) {
+    std::vector<StandInServer::PacketPtr> out;
+    out.push_back(std::move(c.answer));
+    EXPECT_EQ(QuestClaims::CountedBy(*c.request, out), c.counted) << c.what;
+  }
+}
+
+constexpr const char* kItemTable = R"({"datas": [{"Id": 1001, "Type": 1}]})";
+
+TEST_F(ServerFixture, AHaveTypeQuestIsClaimedOnWhatTheAccountHoldsNotItsStoredCount) {
+  WriteAssets("quest-have", {{"QuestTable.json", R"({"datas": [
+      {"Id": 220, "QuestType": 2, "QuestObjectType": 1, "CompleteCount": 2, "RewardId": 1001, "RewardCount": 5}]})"},
+                             {"MountTable.json", R"({"datas": [{"Id": 1}, {"Id": 2}]})"},
+                             {"ItemTable.json", kItemTable}});
+  StartServer(assets.string());
+  auto link = Login("have-player");
+  auto& store = server->Store();
+  auto claim = [&] {
+    CG::CGReceiveRewardReqPacket req;
+    req.Id = 220;
+    req.QuestType = PellowBase::QuestType::Day;
+    link->Send(req);
+    auto got = link->Until(CGPacketId::GC_ReceiveRewardAnsPacketId);
+    return got.empty() ? ContentsErrorCode::UNKNOWN
+                       : dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*got.back()).ErrorCode;
+  };
+  for (auto [key, body] : store.Rows(user, "mounts")) store.DeleteRow(user, "mounts", key);
+  store.PutRow(user, "mounts", 1, "1 1 0 0");
+  store.PutRow(user, "quest", 220, "taken=0;type=2;value=9");
+  EXPECT_EQ(claim(), ContentsErrorCode::NOT_COMPLETE_QUEST) << "one mount, whatever the stored count";
+  EXPECT_EQ(store.GetRow(user, "assets", 1001), std::nullopt);
+  store.PutRow(user, "mounts", 2, "0 1 0 0");
+  store.PutRow(user, "quest", 220, "taken=0;type=2;value=0");
+  EXPECT_EQ(claim(), ContentsErrorCode::SUCCESS) << "two mounts, though nothing was counted";
+  EXPECT_EQ(store.GetRow(user, "assets", 1001).value_or("-"), "5");
+}
+
+TEST_F(ServerFixture, ACountedTurnRaisesTheDayAchievementMainAndPassQuestsThatAskForIt) {
+  // Each kind has a quest asking for rewards taken (objective type 10); 212 is the one claimed.
+  WriteAssets("quest-raise", {{"QuestTable.json", R"({"datas": [
+      {"Id": 110, "QuestType": 1, "QuestObjectType": 10, "CompleteCount": 1},
+      {"Id": 210, "QuestType": 2, "QuestObjectType": 10, "CompleteCount": 2},
+      {"Id": 212, "QuestType": 2, "QuestObjectType": 14, "CompleteCount": 1, "RewardId": 1001, "RewardCount": 5},
+      {"Id": 410, "QuestType": 4, "QuestObjectType": 10, "CompleteCount": 5},
+      {"Id": 510, "QuestType": 6, "ResetType": 4, "QuestObjectType": 10, "CompleteCount": 2},
+      {"Id": 511, "QuestType": 6, "ResetType": 4, "QuestObjectType": 14, "CompleteCount": 2}]})"},
+                              {"ItemTable.json", kItemTable}});
+  StartServer(assets.string());
+  auto link = Login("raise-player");
+  auto& store = server->Store();
+  store.PutRow(user, "quest", 210, "taken=0;type=2;value=0");
+  store.PutRow(user, "quest", 212, "taken=0;type=2;value=1");
+  store.PutRow(user, "achievement", 1, "last=0;quest=410;value=0");
+  store.PutRow(user, "mainquest", 0, "last=0;main=1;quest=110;value=0");
+  store.PutRow(user, "passquest", 510, "taken=0;value=0");
+  store.PutRow(user, "passquest", 511, "taken=0;value=0");
+  CG::CGReceiveRewardReqPacket req;
+  req.Id = 212;
+  req.QuestType = PellowBase::QuestType::Day;
+  link->Send(req);
+  std::vector<int> after;
+  bool answered = false;
+  for (auto& p : link->Until(CGPacketId::GC_UpdatePassEventQuestListNotifyPacketId)) {
+    if (answered) after.push_back(p->PacketId);
+    answered = answered || p->PacketId == static_cast<int>(CGPacketId::GC_ReceiveRewardAnsPacketId);
+  }
+  EXPECT_EQ(after, (std::vector<int>{3334, 3334, 3336, 3341, 5916}));
+  EXPECT_EQ(store.GetRow(user, "quest", 210).value_or("-"), "taken=0;type=2;value=1");
+  EXPECT_EQ(store.GetRow(user, "achievement", 1).value_or("-"), "last=0;quest=410;value=1");
+  EXPECT_EQ(store.GetRow(user, "mainquest", 0).value_or("-"), "last=0;main=1;quest=110;value=1");
+  EXPECT_EQ(store.GetRow(user, "passquest", 510).value_or("-"), "taken=0;value=1");
+  EXPECT_EQ(store.GetRow(user, "passquest", 511).value_or("-"), "taken=0;value=0") << "another objective";
+}
+
+}  // namespace
+}  // namespace VantrelPuzzle::StandIn::Testing
