@@ -290,8 +290,8 @@ void UIGachaPage::_OnPageViewLoaded(int page, const Engine::AsyncOperationHandle
   GachaDetailItem* detail = view ? view->GetComponent<GachaDetailItem>() : nullptr;
   if (!detail) {
     // The page still works without its picture: texts, costs and draws stay.
-    Engine::Log::Warningf("gacha: the view \"{}\" of gacha {} {}; the page shows none", row->GachaPrefab,
-                          row->GachaId, view ? "is no page view" : "did not load: " + load.ErrorText());
+    Engine::Log::Warningf("gacha: the view \"{}\" of gacha {} {}; the page shows none", row->GachaPrefab, row->GachaId,
+                          view ? "is no page view" : "did not load: " + load.ErrorText());
     if (view) Engine::Assets::ReleaseInstance(view);
     return;
   }
