@@ -38,7 +38,13 @@ bool InLobby() {
 
 BattleRun::BattleRun(Options options) : _options(options) {
   char pattern[] = "/tmp/vantrel-battle-XXXXXX";
-  if (::mkdtemp(pattern)) _dir = pattern;
+  if (!options.directory.empty()) {
+    std::error_code made;
+    std::filesystem::create_directories(options.directory, made);
+    if (!made) _dir = options.directory;
+  } else if (::mkdtemp(pattern)) {
+    _dir = pattern;
+  }
   StandIn::ServerOptions serverOptions{0, 0, _dir + "/standin.sqlite"};
   serverOptions.forceCapture = options.forceCapture;
   serverOptions.captureSeed = options.seed;
@@ -54,7 +60,7 @@ BattleRun::~BattleRun() {
   if (_server) _server->Stop();
   Drovane::PuzzleBattleScene::runSeed.reset();
   std::error_code ec;
-  if (!_dir.empty()) std::filesystem::remove_all(_dir, ec);
+  if (!_dir.empty() && _options.directory.empty()) std::filesystem::remove_all(_dir, ec);
 }
 
 void BattleRun::_Frame() {
@@ -96,8 +102,7 @@ bool BattleRun::BootToLobby() {
   Drovane::GameSceneSetup::RegisterAll();
   Engine::Application::SetIsPlaying(true);
   Engine::SceneManager::LoadScene("FirstEmptyScene");
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::duration<double>(_options.lobbyTimeoutSeconds);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(_options.lobbyTimeoutSeconds);
   while (!InLobby()) {
     if (std::chrono::steady_clock::now() > deadline) {
       failure = "the lobby was not reached";

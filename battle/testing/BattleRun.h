@@ -39,6 +39,10 @@ class BattleRun {
     double battleLimitSeconds = 20.0 * 60.0;
     // The stand-in's capture decision: forced success or failure, else rolled.
     std::optional<bool> forceCapture;
+    // The run's directory (database, settings, platform state); empty: a fresh
+    // temporary one, removed afterwards. A given one is kept, so a later run
+    // over it restarts the stand-in on the same database and boots the same guest.
+    std::string directory;
   };
 
   explicit BattleRun(Options options);

@@ -38,15 +38,16 @@ void GachaCharacterController::LoadEffect(GachaCharaterAniSetData& aniSetData) {
     if (effect.loadedObject.Get() || effect.loading) continue;
     effect.loading = true;
     GachaCharaterEffectSetData* slot = &effect;
-    auto handle = Engine::Assets::InstantiateAsync(effect.effect, effect.parent.Get());
+    effect.load = Engine::Assets::InstantiateAsync(effect.effect, effect.parent.Get());
     // The sets live in this component: a slot is only touched while it is alive.
-    handle.Completed([self, slot](const Engine::AsyncOperationHandle<Engine::GameObject>& done) {
+    effect.load.Completed([self, slot](const Engine::AsyncOperationHandle<Engine::GameObject>& done) {
       Engine::GameObject* instance = done.Result();
       if (!self.Get()) {
         if (instance) Engine::Assets::ReleaseInstance(instance);
         return;
       }
       slot->loading = false;
+      slot->load = {};
       if (!instance) {
         Engine::Log::Warningf("gacha: effect {} did not load: {}", slot->effect.AssetGUID(), done.ErrorText());
         return;

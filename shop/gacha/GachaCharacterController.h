@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/assets/AssetReference.h"
+#include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/TypeName.h"
 #include "hero/CharacterListItemData.h"
 
@@ -25,6 +26,8 @@ struct GachaCharaterEffectSetData {
   Engine::Ref<Engine::Transform> parent;
   Engine::AssetReference effect;
   Engine::Ref<Engine::GameObject> loadedObject;
+  // The pending load: an operation lives only while a handle to it does.
+  Engine::AsyncOperationHandle<Engine::GameObject> load;
   bool loading = false;
   bool willEnable = false;
 };

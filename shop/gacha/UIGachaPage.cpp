@@ -12,8 +12,8 @@
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
-#include "engine/TemplateRegistry.h"
 #include "engine/Transform.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -219,6 +219,7 @@ void UIGachaPage::InitPage() {
 }
 
 void UIGachaPage::_InitShopData() {
+  _DropPendingView();
   for (auto& view : _GaChaPagePres)
     if (GachaDetailItem* item = view.Get()) Engine::Object::Destroy(item->gameObject());
   _GaChaPagePres.clear();
@@ -227,12 +228,8 @@ void UIGachaPage::_InitShopData() {
   auto* mirror = Mirror();
   if (tables && tables->shopGachaTable && mirror && mirror->ShopGachas)
     _GaChaPageDatas = ListPages(*mirror->ShopGachas, *tables->shopGachaTable, Engine::DateTime::UtcNow());
-  for (const GachaPageData& page : _GaChaPageDatas) {
-    Engine::GameObject* parent = itemPos.Get() ? itemPos.Get() : gameObject();
-    GachaDetailItem* detail = MakePageView(page.tableData->GachaPrefab, parent);
-    detail->SetText(page.tableData->GachaName, page.tableData->GachaExplain);
-    _GaChaPagePres.emplace_back(detail);
-  }
+  // Each view loads when its page is first shown.
+  _GaChaPagePres.resize(_GaChaPageDatas.size());
   totalPageCount = static_cast<int>(_GaChaPageDatas.size());
   nowPageNum = 0;
   SetActive(selectButtonRoot, totalPageCount > 1);
@@ -247,23 +244,63 @@ void UIGachaPage::_InitShopData() {
   SetActive(adFreeBtn, true);
 }
 
-GachaDetailItem* UIGachaPage::MakePageView(const std::string& address, Engine::GameObject* parent) {
-  Engine::GameObject* view = nullptr;
-  if (!address.empty() && Engine::TemplateRegistry::Has(address)) view = Engine::TemplateRegistry::Build(address);
+GachaDetailItem* UIGachaPage::PageView(int page) const {
+  if (page < 0 || page >= static_cast<int>(_GaChaPagePres.size())) return nullptr;
+  return _GaChaPagePres[static_cast<size_t>(page)].Get();
+}
+
+void UIGachaPage::_DropPendingView() {
+  ++_viewGeneration;
+  _viewLoadPage = -1;
+  // Released before it completes, the load gives its template back unbuilt.
+  if (_viewLoad.IsValid() && !_viewLoad.IsDone()) _viewLoad.Release();
+  _viewLoad = {};
+}
+
+void UIGachaPage::_ShowPageView(int page) {
+  for (size_t i = 0; i < _GaChaPagePres.size(); ++i)
+    if (GachaDetailItem* view = _GaChaPagePres[i].Get()) view->gameObject()->SetActive(static_cast<int>(i) == page);
+  if (PageView(page)) {
+    _DropPendingView();
+    return;
+  }
+  if (_viewLoadPage == page) return;  // already on its way
+  _DropPendingView();
+  const Data::ShopGachaData* row = _GaChaPageDatas[static_cast<size_t>(page)].tableData;
+  Engine::GameObject* parent = itemPos.Get() ? itemPos.Get() : gameObject();
+  _viewLoadPage = page;
+  _viewLoad = Engine::Assets::InstantiateAsync(row->GachaPrefab, parent->transform());
+  Engine::Ref<UIGachaPage> self(this);
+  const uint32_t generation = _viewGeneration;
+  _viewLoad.Completed([self, generation, page](const Engine::AsyncOperationHandle<Engine::GameObject>& load) {
+    UIGachaPage* ui = self.Get();
+    if (!ui || ui->_viewGeneration != generation) {
+      if (Engine::GameObject* stale = load.Result()) Engine::Assets::ReleaseInstance(stale);
+      return;
+    }
+    ui->_OnPageViewLoaded(page, load);
+  });
+}
+
+void UIGachaPage::_OnPageViewLoaded(int page, const Engine::AsyncOperationHandle<Engine::GameObject>& load) {
+  _viewLoadPage = -1;
+  _viewLoad = {};
+  const Data::ShopGachaData* row = _GaChaPageDatas[static_cast<size_t>(page)].tableData;
+  Engine::GameObject* view = load.Result();
   GachaDetailItem* detail = view ? view->GetComponent<GachaDetailItem>() : nullptr;
   if (!detail) {
-    // A page still shows its texts when its view is missing or not a page view.
-    Engine::Log::Warningf("gacha: page view \"{}\" {}; a plain view shows the page", address,
-                          view ? "has no page view" : "is not in the catalog");
-    if (view) Engine::Object::Destroy(view);
-    view = GachaDetailItem::Build(address.empty() ? "GachaView" : address);
-    detail = view->GetComponent<GachaDetailItem>();
+    // The page still works without its picture: texts, costs and draws stay.
+    Engine::Log::Warningf("gacha: the view \"{}\" of gacha {} {}; the page shows none", row->GachaPrefab, row->GachaId,
+                          view ? "is no page view" : "did not load: " + load.ErrorText());
+    if (view) Engine::Assets::ReleaseInstance(view);
+    return;
   }
   Engine::Transform* t = view->transform();
-  t->SetParent(parent->transform(), false);
   t->SetLocalPosition(Engine::Vector3::zero());
   t->SetLocalScale(Engine::Vector3::one());
-  return detail;
+  detail->SetText(row->GachaName, row->GachaExplain);
+  view->SetActive(page == nowPageNum);
+  _GaChaPagePres[static_cast<size_t>(page)] = detail;
 }
 
 void UIGachaPage::_ChagePageViewDataSet() {
@@ -276,8 +313,7 @@ void UIGachaPage::_ChagePageViewDataSet() {
 void UIGachaPage::_OnDotPage(int page) {
   if (page < 0 || page >= static_cast<int>(_GaChaPageDatas.size()) || page >= static_cast<int>(_GaChaPagePres.size()))
     return;
-  for (size_t i = 0; i < _GaChaPagePres.size(); ++i)
-    if (GachaDetailItem* view = _GaChaPagePres[i].Get()) view->gameObject()->SetActive(static_cast<int>(i) == page);
+  _ShowPageView(page);
   nowPageData = _GaChaPageDatas[static_cast<size_t>(page)];
   if (!nowPageData.HasTimeLimit())
     SetText(textTime, Localization::GetLocalString("Shop/SaleDateNoLimit"));
@@ -502,6 +538,7 @@ void UIGachaPage::ClickGachaInfo() {
 }
 
 void UIGachaPage::Close() {
+  _DropPendingView();
   BaseUI::Close();
   ExitGacha();
 }

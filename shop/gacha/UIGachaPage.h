@@ -9,6 +9,7 @@
 #include "data/ShopTable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
@@ -117,9 +118,6 @@ class UIGachaPage : public Drovane::BaseUI {
   void ClickGachaInfo();
   void OnClickOpenRate() {}
   void PageViewChage(bool isOn);
-  // A page's view from the template at its row's address, under parent; a
-  // plain view, logged, when that is missing or holds no page view.
-  static GachaDetailItem* MakePageView(const std::string& address, Engine::GameObject* parent);
 
   // The pages of the server's gachas in list order: each finds its design row
   // (skipped, logged, without one) and gets the server's products written into
@@ -140,6 +138,9 @@ class UIGachaPage : public Drovane::BaseUI {
 
   const std::vector<GachaPageData>& pages() const { return _GaChaPageDatas; }
   int nowPage() const { return nowPageNum; }
+  // The page's loaded view; null while it loads, after a failed load, or
+  // before the page was first shown.
+  GachaDetailItem* PageView(int page) const;
   void RemapReferences(const Engine::CloneMap& map) override;
   void Update() override;
 
@@ -148,6 +149,11 @@ class UIGachaPage : public Drovane::BaseUI {
   void _InitShopData();
   void _ChagePageViewDataSet();
   void _OnDotPage(int page);
+  // Shows the page's view, loading it first when it has none yet.
+  void _ShowPageView(int page);
+  void _OnPageViewLoaded(int page, const Engine::AsyncOperationHandle<Engine::GameObject>& load);
+  // Gives back a view load still pending: its page is no longer the one shown.
+  void _DropPendingView();
   void _ButtonSetting();
   void _DefultButtonCost(bool oneBtn, bool tenBtn);
   void _SetGachaLimitCount();
@@ -162,6 +168,12 @@ class UIGachaPage : public Drovane::BaseUI {
 
   std::vector<GachaPageData> _GaChaPageDatas;
   std::vector<Engine::Ref<GachaDetailItem>> _GaChaPagePres;
+  // The view load of the shown page; a completion whose generation is not
+  // the current one is stale (the page changed, the pages were rebuilt or the
+  // window closed) and is given back unseen.
+  Engine::AsyncOperationHandle<Engine::GameObject> _viewLoad;
+  int _viewLoadPage = -1;
+  uint32_t _viewGeneration = 0;
   int nowPageNum = 0;
   int totalPageCount = 0;
   GachaPageData nowPageData;

@@ -13,6 +13,7 @@
 #include "data/DataTable.h"
 #include "data/EquipmentTable.h"
 #include "engine/GameObject.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/timeline/Director.h"
 #include "item/RewardUI.h"
 #include "lobby/LobbyFixture.h"
@@ -222,6 +223,25 @@ TEST_F(GachaCutsceneTest, RiderSetsComeFromTheFirstFittingEntryAndShowsWaitForTh
   EXPECT_TRUE(loaded->activeSelf());
   GachaCharacterController::Hide(withEffect);
   EXPECT_FALSE(loaded->activeSelf());
+
+  // A real load: asked to show while on its way, it shows once it lands.
+  Engine::CatalogEntry entry;
+  entry.address = "Gacha/TestEffect";
+  entry.guid = "0123456789abcdef0123456789abcdef";
+  Engine::AssetCatalog::Register(entry);
+  GachaCharaterAniSetData loading;
+  GachaCharaterEffectSetData pending;
+  pending.parent = controller->transform();
+  pending.effect = Engine::AssetReference(entry.guid);
+  loading.effects.push_back(pending);
+  controller->LoadEffect(loading);
+  GachaCharacterController::ShowEffect(loading);
+  Frame(3);
+  Engine::GameObject* shown = loading.effects[0].loadedObject.Get();
+  ASSERT_NE(shown, nullptr) << "the load completed";
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_FALSE(loading.effects[0].loading);
+  Engine::AssetCatalog::Unregister(entry.address);
 }
 
 }  // namespace

@@ -13,9 +13,11 @@
 #include "data/ItemTable.h"
 #include "data/ShopTable.h"
 #include "engine/GameObject.h"
-#include "engine/TemplateRegistry.h"
 #include "engine/Transform.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Assets.h"
 #include "lobby/LobbyFixture.h"
+#include "network/state/ServerDataContainer.h"
 #include "shop/gacha/UIGachaPage.h"
 #include "shop/gacha/UIGachaRateInfo.h"
 
@@ -108,29 +110,100 @@ struct RateTables : Data::DataTableSet {
   }
 };
 
-// A page's view comes from its row's template; a missing one, or one that is
-// no page view, still gives a plain view with the page's texts.
-class GachaPageViewTest : public LobbyTest {};
+// Each page's view loads through the asset system when the page is first
+// shown: it shows once loaded; a load that completes after the page changed,
+// or the window closed, is given back unseen; a failed one shows nothing.
+class GachaPageViewTest : public LobbyTest {
+ protected:
+  static constexpr const char* kMachine = "Gacha/TestMachine";
+  static constexpr const char* kNoView = "Gacha/NoView";
+  static constexpr const char* kMissing = "Gacha/Missing";
 
-TEST_F(GachaPageViewTest, ComesFromTheRowsTemplateOrAPlainView) {
-  Engine::TemplateRegistry::Register("Gacha/TestMachine", [] { return GachaDetailItem::Build("TestMachine"); });
-  Engine::TemplateRegistry::Register("Gacha/NoView", [] { return Engine::GameObject::CreateUI("NoView"); });
-  Engine::GameObject* parent = Engine::GameObject::CreateUI("itemPos");
-  struct Case {
-    const char* address;
-    const char* name;
-  };
-  for (const Case c : {Case{"Gacha/TestMachine", "TestMachine"}, Case{"Gacha/NoView", "Gacha/NoView"},
-                       Case{"Gacha/Unknown", "Gacha/Unknown"}, Case{"", "GachaView"}}) {
-    GachaDetailItem* view = UIGachaPage::MakePageView(c.address, parent);
-    ASSERT_NE(view, nullptr) << c.address;
-    EXPECT_EQ(view->gameObject()->name(), c.name) << c.address;
-    EXPECT_EQ(view->transform()->parent(), parent->transform()) << c.address;
-    ASSERT_NE(view->title.Get(), nullptr) << c.address;
-    view->SetText("Gacha/Name_1", "Gacha/Explain_1");
+  void SetUp() override {
+    LobbyTest::SetUp();
+    GachaDetailItem::RegisterTemplate();
+    Engine::CatalogEntry machine;
+    machine.address = kMachine;
+    machine.kind = GachaDetailItem::TemplateKind;
+    Engine::AssetCatalog::Register(machine);
+    Engine::CatalogEntry plain;
+    plain.address = kNoView;
+    Engine::AssetCatalog::Register(plain);
+    auto* tables = Engine::GameObject::Create("DataTable")->AddComponent<Data::DataTable>();
+    tables->shopGachaTable = Load<Data::ShopGachaTable>(R"({"datas": [
+      {"Id": 1, "GachaId": 1, "GachaName": "Gacha/Name_1", "GachaPrefab": "Gacha/TestMachine"},
+      {"Id": 2, "GachaId": 2, "GachaPrefab": "Gacha/NoView"},
+      {"Id": 3, "GachaId": 3, "GachaPrefab": "Gacha/Missing"}]})",
+                                                        "ShopGachaTable");
+    auto* mirror = Engine::GameObject::Create("Mirror")->AddComponent<Network::ServerDataContainer>();
+    const Engine::DateTime never(1900, 1, 1);
+    mirror->ShopGachas = std::vector{Server(1, never, never), Server(2, never, never), Server(3, never, never)};
   }
-  Engine::TemplateRegistry::Unregister("Gacha/TestMachine");
-  Engine::TemplateRegistry::Unregister("Gacha/NoView");
+  void TearDown() override {
+    Engine::AssetCatalog::Unregister(kMachine);
+    Engine::AssetCatalog::Unregister(kNoView);
+    LobbyTest::TearDown();
+  }
+  // The window once open: it asks for the first page's view as it opens.
+  UIGachaPage* OpenPage() {
+    UI()->Show<UIGachaPage>();
+    for (int i = 0; i < 64 && !Newest<UIGachaPage>(); ++i) Frame();
+    return Newest<UIGachaPage>();
+  }
+  // The views built under the page's view position.
+  static size_t Built(UIGachaPage* page) {
+    return page->itemPos.Get()->GetComponentsInChildren<GachaDetailItem>(true).size();
+  }
+};
+
+TEST_F(GachaPageViewTest, ShowsOnceLoadedAndIgnoresALoadOvertakenByAPageChange) {
+  Engine::Assets::InjectDelay(kMachine, 10);
+  UIGachaPage* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->pages().size(), 3u);
+  EXPECT_EQ(page->PageView(0), nullptr) << "still loading";
+
+  // Paged on before the first view arrived: its load comes to nothing.
+  page->OnClickChagePgae(true);
+  Frame(12);
+  EXPECT_EQ(Built(page), 0u);
+  EXPECT_EQ(Engine::Assets::ReferenceCount(kMachine), 0);
+  EXPECT_EQ(Engine::Assets::ReferenceCount(kNoView), 0) << "an instance without a page view is given back";
+  EXPECT_EQ(page->PageView(1), nullptr);
+  EXPECT_TRUE(Logged("gacha: the view \"Gacha/NoView\" of gacha 2 is no page view; the page shows none"));
+
+  page->OnClickChagePgae(true);
+  Frame(3);
+  EXPECT_EQ(page->PageView(2), nullptr);
+  EXPECT_TRUE(Logged("gacha: the view \"Gacha/Missing\" of gacha 3 did not load"));
+
+  // Back on the first page its view loads again and shows, texts set.
+  page->OnClickChagePgae(true);
+  EXPECT_EQ(page->nowPage(), 0);
+  Frame(12);
+  GachaDetailItem* view = page->PageView(0);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->gameObject()->activeSelf());
+  EXPECT_EQ(view->transform()->parent(), page->itemPos.Get()->transform());
+  EXPECT_EQ(view->title.Get()->text(), "Gacha/Name_1");
+  EXPECT_EQ(Built(page), 1u);
+
+  // A page already loaded is shown again without a second load.
+  page->OnClickChagePgae(false);
+  page->OnClickChagePgae(true);
+  Frame(12);
+  EXPECT_EQ(page->PageView(0), view);
+  EXPECT_TRUE(view->gameObject()->activeSelf());
+}
+
+TEST_F(GachaPageViewTest, AWindowGoneWhileItsViewLoadsLeavesNothing) {
+  Engine::Assets::InjectDelay(kMachine, 10);
+  UIGachaPage* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  Engine::Object::Destroy(page->gameObject());
+  Frame(12);
+  EXPECT_EQ(Engine::Assets::ReferenceCount(kMachine), 0);
+  EXPECT_EQ(Engine::Assets::TrackedInstanceCount(), 0u);
 }
 
 TEST(GachaRates, SharesOfEachRarityOverAllRates) {
