@@ -12,10 +12,14 @@ Rect RectTransform::ParentRect(bool* has) const {
 }
 
 Rect RectTransform::rect() const {
-  bool has = false;
-  Rect pr = ParentRect(&has);
   Vector2 size = sizeDelta_;
-  if (has) size += Vector2::Scale(anchorMax_ - anchorMin_, pr.size());
+  // Point anchors: the size is sizeDelta alone, so the parent's rectangle (a
+  // walk up the hierarchy) is not needed.
+  if (anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y) {
+    bool has = false;
+    Rect pr = ParentRect(&has);
+    if (has) size += Vector2::Scale(anchorMax_ - anchorMin_, pr.size());
+  }
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

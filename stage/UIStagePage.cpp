@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "battle/modes/StageConditions.h"
 #include "data/DataTable.h"
@@ -360,21 +361,28 @@ void UIStagePage::FixedUpdate() {
   if (!list) return;
   Engine::RectTransform* root = nullptr;
   if (Engine::ScrollRect* scroll = stageMapScrollRect.Get()) root = scroll->gameObject()->rectTransform();
-  // Runs every fixed step: the shown cells are looked up by index rather than copied out.
-  for (int index = 0, count = list->ItemTotalCount(); index < count; ++index) {
-    Engine::LoopGridViewItem* item = list->GetShownItemByItemIndex(index);
-    if (!item) continue;
+  // Runs every fixed step: only the shown window is scanned, in index order, without a copy.
+  // The viewport's world rectangle walks the hierarchy: measured once a step, when needed.
+  StageMap* current = _currentShowingStageMap.Get();
+  StageMap* found = nullptr;
+  std::optional<Engine::Rect> view;
+  list->FindShownItem([&](Engine::LoopGridViewItem* item) {
     StageMap* map = item->gameObject()->GetComponent<StageMap>();
-    if (!map || map->currentSlotList.empty()) continue;
+    if (!map || map->currentSlotList.empty() || map == current) return false;
     // A map of fewer than five slots is judged by its last.
     const size_t probe = std::min<size_t>(4, map->currentSlotList.size() - 1);
     StageSlot* slot = map->currentSlotList[probe].Get();
-    if (!slot || map == _currentShowingStageMap.Get()) continue;
-    if (root && !Drovane::UtilsScreen::IsOverlapping(slot->RectTr(), root)) continue;
-    _currentShowingStageMap = map;
-    _SetStarRewards(map->StageMapDataId());
-    break;
-  }
+    if (!slot) return false;
+    if (root) {
+      if (!view) view = Drovane::UtilsScreen::GetWorldRect(root);
+      if (!Drovane::UtilsScreen::GetWorldRect(slot->RectTr()).Overlaps(*view)) return false;
+    }
+    found = map;
+    return true;
+  });
+  if (!found) return;
+  _currentShowingStageMap = found;
+  _SetStarRewards(found->StageMapDataId());
 }
 
 void UIStagePage::_SetStageStarCount() {

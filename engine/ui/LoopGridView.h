@@ -91,6 +91,14 @@ class LoopGridView : public Component {
   bool IsInited() const { return inited_; }
   // Shown cells in index order.
   std::vector<LoopGridViewItem*> ShownItems() const;
+  // The first shown cell, in index order, for which `match(cell)` is true, or
+  // null: a per-frame scan of the shown window without a copy.
+  template <class Match>
+  LoopGridViewItem* FindShownItem(Match&& match) const {
+    for (const auto& [index, cell] : shown_)
+      if (LoopGridViewItem* item = cell.Get(); item && match(item)) return item;
+    return nullptr;
+  }
   LoopGridViewItem* GetShownItemByItemIndex(int itemIndex) const;
   // Copies made so far, shown or recycled.
   int CreatedItemCount() const { return createdCount_; }

@@ -111,9 +111,11 @@ Engine::Vector2 UtilsScreen::AdjustPositionToScreenBounds(const Engine::RectTran
 }
 
 Engine::Rect UtilsScreen::GetWorldRect(const Engine::RectTransform* rect) {
+  // rect() resolves the anchors up the whole hierarchy: read it once.
+  const Engine::Rect local = rect->rect();
   Engine::Vector3 c = rect->position();
   Engine::Vector3 s = rect->lossyScale();
-  Engine::Vector2 size{rect->rect().width * s.x, rect->rect().height * s.y};
+  Engine::Vector2 size{local.width * s.x, local.height * s.y};
   return {c.x - size.x / 2.0f, c.y - size.y / 2.0f, size.x, size.y};
 }
 

@@ -38,6 +38,8 @@ class UtilsScreen {
   // The anchored position that keeps the rectangle on screen; not applied.
   static Engine::Vector2 AdjustPositionToScreenBounds(const Engine::RectTransform* rect);
   static bool IsOverlapping(const Engine::RectTransform* rect1, const Engine::RectTransform* rect2);
+  // The rectangle's world-space bounds (its centre, size times the lossy scale).
+  static Engine::Rect GetWorldRect(const Engine::RectTransform* rect);
   static Engine::Vector2 WorldPositionToRectTransformLocalPosition(Engine::Vector3 worldPosition,
                                                                    const Engine::RectTransform* parentRect,
                                                                    const Engine::Camera* camera = nullptr);
@@ -45,7 +47,6 @@ class UtilsScreen {
   static void ResetForTests();
 
  private:
-  static Engine::Rect GetWorldRect(const Engine::RectTransform* rect);
   static Engine::Vector2 ScreenSize(Engine::Vector2 adj);
 };
 
