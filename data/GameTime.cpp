@@ -1,5 +1,6 @@
 #include "data/GameTime.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -55,15 +56,39 @@ int32_t GameTime::RemainWholeSeconds(Engine::DateTime target) {
 }
 
 std::string GameTime::ConvertRemainSecondsToText(double seconds) {
-  if (!(seconds > 0.0)) return "-";  // also NaN
+  std::string text;
+  FormatRemainSeconds(seconds, text);
+  return text;
+}
+
+void GameTime::FormatRemainSeconds(double seconds, std::string& out) {
+  out.clear();
+  if (!(seconds > 0.0)) {  // also NaN
+    out += '-';
+    return;
+  }
   double ms = std::round(seconds * 1000.0);
   if (ms > kMaxSpanMilliseconds) ms = kMaxSpanMilliseconds;
   Engine::TimeSpan span(static_cast<int64_t>(ms) * Engine::TimeSpan::TicksPerMillisecond);
-  if (span.Days() < 1)
-    return Engine::Format::CompositeInvariant("{0:00}:{1:00}:{2:00}", span.Hours(), span.Minutes(), span.Seconds());
-  return Engine::Format::CompositeInvariant("{0}{1} {2:00}:{3:00}:{4:00}  ", span.Days(),
-                                            Localization::GetLocalString(DayKey), span.Hours(), span.Minutes(),
-                                            span.Seconds());
+  // Hours, minutes and seconds of a span are below 100: always two digits.
+  auto two = [&out](int64_t v) {
+    out += static_cast<char>('0' + v / 10);
+    out += static_cast<char>('0' + v % 10);
+  };
+  const int64_t days = span.Days();
+  if (days >= 1) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, days).ptr;
+    out.append(digits, end);
+    out += Localization::GetLocalString(DayKey);
+    out += ' ';
+  }
+  two(span.Hours());
+  out += ':';
+  two(span.Minutes());
+  out += ':';
+  two(span.Seconds());
+  if (days >= 1) out += "  ";
 }
 
 Engine::DateTime GameTime::GetRemainingTime(int32_t addDay, int32_t setTime) {

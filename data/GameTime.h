@@ -30,6 +30,9 @@ class GameTime {
   static int32_t RemainWholeSeconds(Engine::DateTime target);
   // "-" for 0 or less; "hh:mm:ss" under a day; "{d}{Day} hh:mm:ss  " from a day.
   static std::string ConvertRemainSecondsToText(double seconds);
+  // The same text written into `out`, reusing its storage: a label that keeps
+  // its buffer formats without allocating.
+  static void FormatRemainSeconds(double seconds, std::string& out);
   // Next daily reset: today's UTC midnight + addDay days + setTime hours, a
   // week later when that moment has already come.
   static Engine::DateTime GetRemainingTime(int32_t addDay, int32_t setTime);

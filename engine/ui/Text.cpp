@@ -77,6 +77,13 @@ void Text::SetText(std::string value) {
   dirty_ = true;
 }
 
+void Text::AssignText(std::string_view value) {
+  if (value == text_) return;
+  text_.assign(value);
+  ++textRevision_;
+  dirty_ = true;
+}
+
 void Text::SetFontSize(int size) {
   fontSize_ = Mathf::Max(0, size);
   dirty_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Graphic.h"
@@ -30,6 +31,8 @@ class Text : public Graphic {
 
   const std::string& text() const { return text_; }
   void SetText(std::string value);
+  // SetText that copies into the label's own storage: no allocation once it has room.
+  void AssignText(std::string_view value);
   // Counts the changes of text(): a writer that caches what it showed can tell
   // whether someone else has written since.
   uint32_t textRevision() const { return textRevision_; }

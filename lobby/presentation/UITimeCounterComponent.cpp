@@ -22,7 +22,8 @@ void UITimeComponent::SetTextToRemainTime(DateTime endTime) {
   if (!t) return;
   const int32_t whole = GameTime::RemainWholeSeconds(endTime);
   if (t == _shownOn && whole == _shownSeconds && t->textRevision() == _shownRevision) return;
-  t->SetText(GameTime::ConvertRemainSecondsToText(whole));
+  GameTime::FormatRemainSeconds(whole, _shownText);
+  t->AssignText(_shownText);
   _shownOn = t;
   _shownRevision = t->textRevision();
   _shownSeconds = whole;

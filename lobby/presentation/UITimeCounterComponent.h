@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -34,6 +35,8 @@ class UITimeComponent : public Engine::Component {
   const Engine::Text* _shownOn = nullptr;
   uint32_t _shownRevision = 0;
   int32_t _shownSeconds = 0;
+  // Formatting buffer kept across seconds.
+  std::string _shownText;
 };
 
 enum class EFillDirection : int32_t { Front = 0, Back = 1 };
