@@ -444,8 +444,10 @@ class QuestRewardsTest : public QuestsTest {
     server->Store().PutRow(user, "questcomplete", 1, "type=2;taken=0");
     server->Store().PutRow(user, "quest", 203, "type=2;value=3;taken=1");
     server->Store().PutRow(user, "quest", 204, "type=2;value=3;taken=1");
-    // The first main quest, done and ready to collect.
+    // The first main quest, done and ready to collect: its objective is one
+    // mount held, which the stand-in judges from the account's mounts.
     server->Store().PutRow(user, "mainquest", 0, "main=1;quest=101;value=1;last=0");
+    server->Store().PutRow(user, "mounts", 1, "1 1 0 0");
   }
   void FailNext(PellowShare::Packet::CGPacketId request, PellowBase::ContentsErrorCode code) {
     server->Store().PutRow(user, "error", static_cast<int64_t>(request),
