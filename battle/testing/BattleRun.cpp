@@ -48,6 +48,7 @@ BattleRun::BattleRun(Options options) : _options(options) {
   StandIn::ServerOptions serverOptions{0, 0, _dir + "/standin.sqlite"};
   serverOptions.forceCapture = options.forceCapture;
   serverOptions.captureSeed = options.seed;
+  serverOptions.seedLocalPlay = options.seedLocalPlay;
   _server = std::make_unique<StandIn::StandInServer>(serverOptions);
   _server->Start();
 }

@@ -43,6 +43,9 @@ class BattleRun {
     // temporary one, removed afterwards. A given one is kept, so a later run
     // over it restarts the stand-in on the same database and boots the same guest.
     std::string directory;
+    // The stand-in's local-play seeds: ranked players, an attendance event,
+    // quests and boxes ready to collect, a pass at level 3.
+    bool seedLocalPlay = false;
   };
 
   explicit BattleRun(Options options);

@@ -4,24 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "PellowRecords.h"
 #include "PellowTypes.h"
+#include "ScriptRun.h"
 #include "battle/testing/BattleRun.h"
 #include "devtools/LobbyScript.h"
 #include "engine/core/Log.h"
-#include "framework/ui/BaseUI.h"
-#include "framework/ui/UIManager.h"
 #include "network/BaseSession.h"
-#include "network/PacketDump.h"
 #include "network/state/ServerDataContainer.h"
 #include "shop/gacha/GachaCutsceneManager.h"
 
@@ -133,44 +129,16 @@ class ShopRoundTripTest : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
 
-  // Runs the script to its end, hearing packets, windows and the gacha's
-  // steps as the console prints them; failures name the line.
+  // Runs the script to its end; the draws' answers are counted on the way.
   LobbyScript::Status Run(BattleRun& run, const char* source) {
-    LobbyScript script;
-    std::vector<LobbyScript::Command> commands;
-    std::string error;
-    EXPECT_TRUE(LobbyScript::Parse(source, commands, error)) << error;
-    script.Add(std::move(commands));
-    script.err = [this](const std::string& line) { failures.push_back(line); };
-    VantrelPuzzle::Network::BaseSession::OnPacket = [this, &script](const char*, bool,
-                                                                    const PellowBase::PacketBase& p) {
-      script.Heard("packet " + VantrelPuzzle::Network::PacketName(p));
+    return testing_scripts::RunScript(run, source, failures, [this](const PellowBase::PacketBase& p) {
       if (auto* bought = dynamic_cast<const PellowShare::Packet::CGPacket::GCShopMainPurchaseAnsPacket*>(&p);
           bought && bought->GachaId != 0)
         for (const auto& card : bought->RewardItems) {
           drawn.insert(card.ItemTableId);
           cards += card.ItemAmount;
         }
-    };
-    VantrelPuzzle::Shop::GachaCutsceneManager::OnPresent() = [&script](const std::string& line) {
-      script.Heard("gacha: " + line);
-    };
-    Engine::Ref<Drovane::UIManager> windows(Drovane::UIManager::Instance());
-    const int token = windows->OnUIOpen.AddListener(
-        [&script](Drovane::BaseUI* ui) { script.Heard("window open " + ui->ClassName()); });
-    std::optional<std::chrono::steady_clock::time_point> last;
-    run.StepUntil(
-        [&] {
-          const auto now = std::chrono::steady_clock::now();
-          const double seconds = last ? std::chrono::duration<double>(now - *last).count() : 0.0;
-          last = now;
-          return script.Step(std::max<double>(seconds, BattleRun::kFrame)) != LobbyScript::Status::Running;
-        },
-        64 * 600);
-    if (Drovane::UIManager* manager = windows.Get()) manager->OnUIOpen.RemoveListener(token);
-    VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
-    VantrelPuzzle::Shop::GachaCutsceneManager::OnPresent() = nullptr;
-    return script.status();
+    });
   }
 
   std::string dir;
