@@ -1,6 +1,7 @@
 #include "server/QuestHave.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -44,7 +45,10 @@ std::unique_ptr<Tables> Load(const std::string& root) {
     t->quests[static_cast<int32_t>(Int(row, "Id"))] = o;
   }
   for (const auto& row : TableRows(root + "/tables/MountTable.json"))
-    t->mounts[static_cast<int32_t>(Int(row, "Id"))] = {Int(row, "ElementType"), Int(row, "MountType")};
+    t->mounts[static_cast<int32_t>(Int(row, "Id"))] = {Int(row, "ElementType"), Int(row, "MountType"),
+                                                       Int(row, "Rarity")};
+  for (const auto& row : TableRows(root + "/tables/EquipmentTable.json"))
+    t->equipmentRarity[static_cast<int32_t>(Int(row, "Id"))] = Int(row, "Rarity");
   for (const auto& row : TableRows(root + "/tables/ItemTable.json"))
     t->itemTypes[static_cast<int32_t>(Int(row, "Id"))] = static_cast<PellowBase::ItemType>(Int(row, "Type"));
   return t;
@@ -126,6 +130,100 @@ std::optional<int64_t> Mounts(PlayerStore& store, int64_t userId, const Tables& 
   return n;
 }
 
+// The leading numbers of a row body, or nullopt (logged) when it has fewer.
+std::optional<std::vector<int64_t>> Numbers(const char* family, int64_t key, const std::string& body, size_t count) {
+  std::istringstream in(body);
+  std::vector<int64_t> out(count);
+  for (auto& v : out)
+    if (!(in >> v)) {
+      Engine::Log::Warningf("standin: {} row {} is malformed; not counted for quests", family, key);
+      return std::nullopt;
+    }
+  return out;
+}
+
+// A mount's or an equipment item's rarity, nullopt without a design row.
+std::optional<int64_t> Rarity(const Tables& t, bool mounts, int64_t id) {
+  if (mounts) {
+    auto m = t.mounts.find(static_cast<int32_t>(id));
+    return m == t.mounts.end() ? std::nullopt : std::optional<int64_t>(m->second.rarity);
+  }
+  auto e = t.equipmentRarity.find(static_cast<int32_t>(id));
+  return e == t.equipmentRarity.end() ? std::nullopt : std::optional<int64_t>(e->second);
+}
+
+// Whether one hero wears a full set: every equipment slot ("heroes" body
+// "costume|slot:id,...|slot:id,...|...") or every mount slot filled, each
+// piece of `minRarity` or higher when given; against a rarity, a piece
+// without a design row is not counted. Each hero is looked at on its own:
+// one bare hero does not hide another's full set.
+bool FullSet(PlayerStore& store, int64_t userId, const Tables& t, bool mounts, std::optional<int64_t> minRarity) {
+  const size_t part = mounts ? 2 : 1;
+  const int slots = mounts ? 5 : 6;
+  for (const auto& [heroId, body] : store.Rows(userId, "heroes")) {
+    std::vector<std::string> parts;
+    std::istringstream in(body);
+    for (std::string p; std::getline(in, p, '|');) parts.push_back(p);
+    if (parts.size() <= part) continue;
+    std::istringstream pairs(parts[part]);
+    int worn = 0;
+    bool below = false;
+    for (std::string pair; std::getline(pairs, pair, ',');) {
+      if (pair.empty()) continue;
+      long long slot = 0, id = 0;
+      char tail = 0;
+      if (std::sscanf(pair.c_str(), "%lld:%lld%c", &slot, &id, &tail) != 2) {
+        Engine::Log::Warningf("standin: heroes row {} is malformed; not counted for quests", heroId);
+        worn = 0;
+        break;
+      }
+      if (id < 1) continue;
+      if (!minRarity) {
+        ++worn;
+        continue;
+      }
+      auto rarity = Rarity(t, mounts, id);
+      if (!rarity) continue;
+      below = below || *rarity < *minRarity;
+      ++worn;
+    }
+    if (!below && worn >= slots) return true;
+  }
+  return false;
+}
+
+// Collection entries ("equipment" / "mounts", body "amount grade ...") of
+// `minGrade` or higher, and of `minRarity` or higher when given (an entry
+// without a design row then does not count).
+int64_t GradedEntries(PlayerStore& store, int64_t userId, const Tables& t, bool mounts, int64_t minGrade,
+                      std::optional<int64_t> minRarity) {
+  const char* family = mounts ? "mounts" : "equipment";
+  int64_t n = 0;
+  for (const auto& [key, body] : store.Rows(userId, family)) {
+    auto f = Numbers(family, key, body, 2);
+    if (!f || (*f)[1] < minGrade) continue;
+    if (minRarity) {
+      auto rarity = Rarity(t, mounts, key);
+      if (!rarity || *rarity < *minRarity) continue;
+    }
+    ++n;
+  }
+  return n;
+}
+
+// Growth tracks ("equipslots" by slot, "mountslots" by element, body "level
+// exp") at `minLevel` or higher; only track `only` when given.
+int64_t LevelledTracks(PlayerStore& store, int64_t userId, bool mounts, int64_t minLevel, std::optional<int64_t> only) {
+  const char* family = mounts ? "mountslots" : "equipslots";
+  int64_t n = 0;
+  for (const auto& [key, body] : store.Rows(userId, family)) {
+    if (only && key != *only) continue;
+    auto f = Numbers(family, key, body, 1);
+    n += f && (*f)[0] >= minLevel;
+  }
+  return n;
+}
+
 std::optional<Judged> Unjudged(const Objective& o) {
   static std::once_flag logged;
   std::call_once(logged, [&] {
@@ -136,6 +234,8 @@ std::optional<Judged> Unjudged(const Objective& o) {
 }
 
 Judged AtLeast(int64_t value, int64_t count) { return {value, value >= count}; }
+Judged Capped(int64_t value, int64_t count) { return {std::min(value, count), value >= count}; }
+Judged Flag(bool on, int64_t count) { return {on ? count : 0, on}; }
 
 }  // namespace
 
@@ -223,12 +323,39 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
       return Judged{reached ? o.completeCount : 0, reached};
     }
     case QuestObjectType::BuildingHave: {
+      // Residents are not kept here (no building assignment rows), so the
+      // resident conditions stay unjudged.
       if (o.condition != Cond::BuildingID_Level) return Unjudged(o);
       // "level created lastUpdated end originEnd"; a building not yet built has no row or level 0.
       auto row = store.GetRow(userId, "ranch.building", o.v1);
       int64_t level = 0;
       if (row) std::istringstream(*row) >> level;
       return Judged{level, level > 0 && level >= o.v2};
+    }
+    case QuestObjectType::AllEquipWearHave:
+    case QuestObjectType::AllMountWearHave: {
+      const bool mounts = o.type == QuestObjectType::AllMountWearHave;
+      if (o.condition == Cond::None) return Flag(FullSet(store, userId, t, mounts, std::nullopt), o.completeCount);
+      if (o.condition == Cond::Rarity) return Flag(FullSet(store, userId, t, mounts, o.v1), o.completeCount);
+      return Unjudged(o);
+    }
+    case QuestObjectType::EquipGrowthCollectionGradeHave:
+    case QuestObjectType::MountGrowthCollectionGradeHave: {
+      const bool mounts = o.type == QuestObjectType::MountGrowthCollectionGradeHave;
+      if (o.condition == Cond::CollectionGrade)
+        return Capped(GradedEntries(store, userId, t, mounts, o.v1, std::nullopt), o.completeCount);
+      if (o.condition == Cond::Rarity_CollectionGrade)
+        return Capped(GradedEntries(store, userId, t, mounts, o.v2, o.v1), o.completeCount);
+      return Unjudged(o);
+    }
+    case QuestObjectType::EquipGrowthTotalCollectionLevelHave:
+    case QuestObjectType::MountGrowthTotalCollectionLevelHave: {
+      const bool mounts = o.type == QuestObjectType::MountGrowthTotalCollectionLevelHave;
+      const Cond one = mounts ? Cond::ElementType_TotalCollectionLevel : Cond::Parts_TotalCollectionLevel;
+      if (o.condition == Cond::TotalCollectionLevel)
+        return Capped(LevelledTracks(store, userId, mounts, o.v1, std::nullopt), o.completeCount);
+      if (o.condition == one) return Capped(LevelledTracks(store, userId, mounts, o.v2, o.v1), o.completeCount);
+      return Unjudged(o);
     }
     case QuestObjectType::RiderGachaCountHave: {
       if (o.condition != Cond::None) return Unjudged(o);

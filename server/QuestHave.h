@@ -1,6 +1,7 @@
 #pragma once
 // Have-type quests on the stand-in: states the player holds now (mounts,
-// items, stage stars, an achievement's progress, the hero's level), judged
+// items, stage stars, an achievement's progress, the hero's level, worn sets,
+// collection grades and growth levels), judged
 // from the account's own rows at the claim, so no claim rests on the client's
 // count. Every other objective is the stored count against `CompleteCount`.
 #include <cstdint>
@@ -29,9 +30,11 @@ struct Tables {
   struct Mount {
     int64_t element = 0;
     int64_t mountType = 0;
+    int64_t rarity = 0;
   };
   std::map<int32_t, Objective> quests;
   std::map<int32_t, Mount> mounts;
+  std::map<int32_t, int64_t> equipmentRarity;
   std::map<int32_t, PellowBase::ItemType> itemTypes;
   static const Tables& For(const ServerOptions& options);
 };

@@ -42,8 +42,29 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
   store.PutRow(user, "ranch.building", 4, "3 0 0 0 0");
   store.PutRow(user, "gachapoint", 0, "total=12");
+  // Hero 1 wears nothing; hero 2 a full set of both kinds; hero 3 five pieces and two mounts.
+  store.PutRow(user, "heroes", 1, "0|||");
+  store.PutRow(user, "heroes", 2, "0|1:11,2:12,3:13,4:14,5:15,6:16|1:1,2:2,3:3,4:4,5:5|");
+  store.PutRow(user, "heroes", 3, "0|1:21,2:22,3:23,4:24,5:25,6:0|1:1,2:3,3:0|");
+  // Equipment collection by "amount grade ...": 99 has no design row, 13 a broken body.
+  store.PutRow(user, "equipment", 11, "1 3 0 0");
+  store.PutRow(user, "equipment", 12, "0 1 0 0");
+  store.PutRow(user, "equipment", 13, "broken");
+  store.PutRow(user, "equipment", 16, "1 4 1 0");
+  store.PutRow(user, "equipment", 99, "1 5 0 0");
+  // Growth tracks by "level exp": slots 1-4 (4 broken, 6 absent), elements 1, 2, 4.
+  store.PutRow(user, "equipslots", 1, "3 10");
+  store.PutRow(user, "equipslots", 2, "1 0");
+  store.PutRow(user, "equipslots", 3, "5 0");
+  store.PutRow(user, "equipslots", 4, "x");
+  store.PutRow(user, "mountslots", 1, "2 0");
+  store.PutRow(user, "mountslots", 2, "4 0");
+  store.PutRow(user, "mountslots", 4, "1 0");
   QuestHave::Tables t;
-  t.mounts = {{1, {1, 1}}, {2, {2, 1}}, {3, {1, 2}}};
+  // Mounts by element, mount type and rarity; 4 and 5 are only worn.
+  t.mounts = {{1, {1, 1, 3}}, {2, {2, 1, 1}}, {3, {1, 2, 2}}, {4, {4, 2, 3}}, {5, {8, 2, 3}}};
+  t.equipmentRarity = {{11, 3}, {12, 3}, {13, 3}, {14, 3}, {15, 3}, {16, 2},
+                       {21, 4}, {22, 4}, {23, 4}, {24, 4}, {25, 4}};
   t.itemTypes = {
       {1001, PellowBase::ItemType::Gold}, {1006, PellowBase::ItemType::Food}, {17002, PellowBase::ItemType::Cage}};
 
@@ -84,7 +105,62 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
       {"a building below the level", {T::BuildingHave, Cond::BuildingID_Level, 4, 4, 0, 1}, 3, false},
       {"a building not built", {T::BuildingHave, Cond::BuildingID_Level, 5, 0, 0, 1}, 0, false},
       {"gacha points capped", {T::RiderGachaCountHave, Cond::None, 0, 0, 0, 10}, 10, true},
-      {"a have-type without rows here", {T::AllEquipWearHave, Cond::None, 0, 0, 0, 1}, 0, false},
+      {"residents are not kept here", {T::BuildingHave, Cond::CharacterAssignAmount, 1, 0, 0, 1}, 0, false},
+      {"a full equipment set behind a bare hero", {T::AllEquipWearHave, Cond::None, 0, 0, 0, 2}, 2, true},
+      {"a full set of rare pieces", {T::AllEquipWearHave, Cond::Rarity, 2, 0, 0, 1}, 1, true},
+      {"one piece below epic", {T::AllEquipWearHave, Cond::Rarity, 3, 0, 0, 1}, 0, false},
+      {"a worn-set condition not listed", {T::AllEquipWearHave, Cond::CollectionGrade, 1, 0, 0, 1}, 0, false},
+      {"a full mount set", {T::AllMountWearHave, Cond::None, 0, 0, 0, 1}, 1, true},
+      {"one mount below rare", {T::AllMountWearHave, Cond::Rarity, 2, 0, 0, 1}, 0, false},
+      {"mounts all of rarity 1 or more", {T::AllMountWearHave, Cond::Rarity, 1, 0, 0, 1}, 1, true},
+      {"five legendary pieces are no set", {T::AllEquipWearHave, Cond::Rarity, 4, 0, 0, 1}, 0, false},
+      {"equipment of grade 3 or more",
+       {T::EquipGrowthCollectionGradeHave, Cond::CollectionGrade, 3, 0, 0, 4},
+       3,
+       false},
+      {"equipment grades capped", {T::EquipGrowthCollectionGradeHave, Cond::CollectionGrade, 1, 0, 0, 2}, 2, true},
+      {"epic equipment of grade 3",
+       {T::EquipGrowthCollectionGradeHave, Cond::Rarity_CollectionGrade, 3, 3, 0, 1},
+       1,
+       true},
+      {"rare equipment of grade 5",
+       {T::EquipGrowthCollectionGradeHave, Cond::Rarity_CollectionGrade, 2, 5, 0, 1},
+       0,
+       false},
+      {"mounts of grade 1 or more", {T::MountGrowthCollectionGradeHave, Cond::CollectionGrade, 1, 0, 0, 3}, 3, true},
+      {"rare mounts of grade 1",
+       {T::MountGrowthCollectionGradeHave, Cond::Rarity_CollectionGrade, 2, 1, 0, 3},
+       2,
+       false},
+      {"slots at level 3", {T::EquipGrowthTotalCollectionLevelHave, Cond::TotalCollectionLevel, 3, 0, 0, 2}, 2, true},
+      {"slots at level 1, a broken one apart",
+       {T::EquipGrowthTotalCollectionLevelHave, Cond::TotalCollectionLevel, 1, 0, 0, 4},
+       3,
+       false},
+      {"slot 3 at level 5",
+       {T::EquipGrowthTotalCollectionLevelHave, Cond::Parts_TotalCollectionLevel, 3, 5, 0, 1},
+       1,
+       true},
+      {"a slot without a track",
+       {T::EquipGrowthTotalCollectionLevelHave, Cond::Parts_TotalCollectionLevel, 6, 1, 0, 1},
+       0,
+       false},
+      {"elements at level 2",
+       {T::MountGrowthTotalCollectionLevelHave, Cond::TotalCollectionLevel, 2, 0, 0, 3},
+       2,
+       false},
+      {"water at level 4",
+       {T::MountGrowthTotalCollectionLevelHave, Cond::ElementType_TotalCollectionLevel, 2, 4, 0, 1},
+       1,
+       true},
+      {"fire below level 3",
+       {T::MountGrowthTotalCollectionLevelHave, Cond::ElementType_TotalCollectionLevel, 1, 3, 0, 1},
+       0,
+       false},
+      {"an equipment slot condition on mounts",
+       {T::MountGrowthTotalCollectionLevelHave, Cond::Parts_TotalCollectionLevel, 1, 1, 0, 1},
+       0,
+       false},
   };
   for (const Case& c : cases) {
     auto judged = QuestHave::Judge(store, user, t, c.objective);
