@@ -223,7 +223,8 @@ bool ServerDataContainer::IsEquipedItem(int32_t heroId, EquipmentSlotType slot, 
 bool ServerDataContainer::IsFullSetEquipItem() const {
   if (!HeroDictionary || HeroDictionary->empty()) return false;
   for (const auto& [heroId, hero] : *HeroDictionary) {
-    if (hero.EquipmentMap.empty()) return false;
+    // Some hero, not the first: one without any leaves the others to be asked.
+    if (hero.EquipmentMap.empty()) continue;
     int count = 0;
     for (const auto& [slot, id] : hero.EquipmentMap) count += id > 0;
     if (count >= 6) return true;
@@ -234,15 +235,21 @@ bool ServerDataContainer::IsFullSetEquipItem() const {
 bool ServerDataContainer::IsFullSetEquipItem(PellowBase::EquipmentRarityType rarityType) const {
   if (!HeroDictionary || HeroDictionary->empty()) return false;
   for (const auto& [heroId, hero] : *HeroDictionary) {
-    if (hero.EquipmentMap.empty()) return false;
+    if (hero.EquipmentMap.empty()) continue;
     int count = 0;
+    bool below = false;
     for (const auto& [slot, id] : hero.EquipmentMap) {
       if (id < 1) continue;
       const Data::EquipmentTableData* row = EquipRow(id);
       if (!row) continue;  // a piece without a row is not counted
-      if (row->Rarity < rarityType) return false;
+      // A piece below the rarity rules out this hero only.
+      if (row->Rarity < rarityType) {
+        below = true;
+        break;
+      }
       ++count;
     }
+    if (below) continue;
     if (count >= 6) return true;
   }
   return false;

@@ -141,7 +141,8 @@ PellowBase::MountSlotType ServerDataContainer::IsEquipedMount(int32_t heroId, in
 bool ServerDataContainer::IsFullSetMount() const {
   if (!HeroDictionary || HeroDictionary->empty()) return false;
   for (const auto& [heroId, hero] : *HeroDictionary) {
-    if (hero.MountMap.empty()) return false;
+    // Some hero, not the first: one without any leaves the others to be asked.
+    if (hero.MountMap.empty()) continue;
     int count = 0;
     for (const auto& [slot, id] : hero.MountMap) count += id > 0;
     if (count >= 5) return true;
@@ -152,15 +153,21 @@ bool ServerDataContainer::IsFullSetMount() const {
 bool ServerDataContainer::IsFullSetMount(PellowBase::EquipmentRarityType rarityType) const {
   if (!HeroDictionary || HeroDictionary->empty()) return false;
   for (const auto& [heroId, hero] : *HeroDictionary) {
-    if (hero.MountMap.empty()) return false;
+    if (hero.MountMap.empty()) continue;
     int count = 0;
+    bool below = false;
     for (const auto& [slot, id] : hero.MountMap) {
       if (id < 1) continue;
       const Data::MountTableData* row = MountRow(id);
       if (!row) continue;  // a mount without a row is not counted
-      if (row->Rarity < rarityType) return false;
+      // A piece below the rarity rules out this hero only.
+      if (row->Rarity < rarityType) {
+        below = true;
+        break;
+      }
       ++count;
     }
+    if (below) continue;
     if (count >= 5) return true;
   }
   return false;

@@ -118,7 +118,7 @@ TEST_F(Equipment, OpenedSetSkillIsDecidedByTheFirstHeroHoldingTheGroup) {
   EXPECT_FALSE(M()->IsOpenedEquipItemSkillData(20, 201));
 }
 
-TEST_F(Equipment, FullSetChecksVisitHeroesInOrder) {
+TEST_F(Equipment, FullSetChecksAskEveryHero) {
   UseTables();
   const std::map<Slot, int32_t> six = {{Slot::Hair, 1},  {Slot::Acc, 3},   {Slot::Body, 4},
                                        {Slot::Pants, 5}, {Slot::Shoes, 6}, {Slot::Gloves, 7}};
@@ -131,7 +131,10 @@ TEST_F(Equipment, FullSetChecksVisitHeroesInOrder) {
     std::vector<PellowBase::HeroData> heroes;
     bool any, rare;
   } cases[] = {
-      {"first hero empty", {Hero(1), Hero(2, six)}, false, false},
+      // Some hero wears a full set: one without equipment, or with a piece
+      // below the rarity, leaves the next hero to be asked.
+      {"first hero empty", {Hero(1), Hero(2, six)}, true, false},
+      {"a Normal rules out only its hero", {Hero(1, six), Hero(2, rareSix)}, true, true},
       {"six worn, one Normal", {Hero(1, six)}, true, false},
       {"six Rare or better", {Hero(1, rareSix)}, true, true},
       {"an unknown piece is not counted", {Hero(1, unknown)}, true, false},

@@ -103,7 +103,7 @@ TEST_F(Mounts, RiddenSlotIsTheFirstHoldingTheMount) {
   }
 }
 
-TEST_F(Mounts, FullTeamChecksVisitHeroesInOrderAndIgnoreMountsWithoutARow) {
+TEST_F(Mounts, FullTeamChecksAskEveryHeroAndIgnoreMountsWithoutARow) {
   UseTables();
   struct Case {
     const char* name;
@@ -125,8 +125,11 @@ TEST_F(Mounts, FullTeamChecksVisitHeroesInOrderAndIgnoreMountsWithoutARow) {
       {"a Normal ends the rarity check", {Hero(1, {}, withNormal)}, true, false},
       {"an unknown mount is not counted", {Hero(1, {}, withUnknown)}, true, false},
       {"four ridden", {Hero(1, {}, four)}, false, false},
-      {"first hero without mounts ends the check", {Hero(1), Hero(2, {}, five)}, false, false},
+      // Some hero rides a full team: one without mounts, or with a mount below
+      // the rarity, leaves the next hero to be asked.
+      {"first hero without mounts", {Hero(1), Hero(2, {}, five)}, true, true},
       {"second hero full", {Hero(1, {}, four), Hero(2, {}, five)}, true, true},
+      {"a Normal rules out only its hero", {Hero(1, {}, withNormal), Hero(2, {}, five)}, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
