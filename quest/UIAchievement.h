@@ -9,6 +9,7 @@
 #include "data/TableEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "quest/QuestRowParts.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Sprite.h"
 #include "framework/ui/BaseUI.h"
@@ -98,7 +99,7 @@ class AchievementTabItem : public Engine::Component {
 };
 
 // One shown row of the achievement list.
-class AchievementListItem : public Engine::Component {
+class AchievementListItem : public Engine::Component, public QuestRowParts {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Quest, AchievementListItem)
   ENGINE_COMPONENT(AchievementListItem)
@@ -106,13 +107,6 @@ class AchievementListItem : public Engine::Component {
   static constexpr const char* TouchLockMaxItem = "TouchLockMaxItemAchievementItem";
   static constexpr const char* TouchLockQuestGetItem = "TouchLockQuestGetAchievementItem";
 
-  Engine::Ref<Engine::Image> icon;
-  Engine::Ref<Engine::Text> title;
-  Engine::Ref<Engine::Text> dec;
-  Engine::Ref<Drovane::DisableStateButton> gotoBtn;
-  Engine::Ref<Drovane::DisableStateButton> getItemBtn;
-  Engine::Ref<Engine::GameObject> completImg;
-  Engine::Ref<GameItem::RewardViewer> itemViewer;
   int _index = -1;
   std::shared_ptr<ItemDataAchievement> _myData;
   std::function<void()> _CallBackAction;

@@ -260,28 +260,11 @@ void DayWeeListItem::_ReSetListItems() {
 
 DayWeeListItem* DayWeeListItem::Build(Engine::GameObject* go) {
   auto* row = go->AddComponent<DayWeeListItem>();
-  row->icon = AddImage(go, "icon");
-  row->title = AddText(go, "title");
-  row->dec = AddText(go, "dec");
-  row->completImg = Child(go, "completImg");
-  row->completImg->SetActive(false);
-  row->itemViewer = GameItem::RewardViewer::Build(go, "itemViewer");
-  row->gotoBtn = AddStateButton(go, "gotoBtn", "OnClickGoto");
-  row->getItemBtn = AddStateButton(go, "getItemBtn", "OnClickGetItem");
-  row->gotoBtn->gameObject()->SetActive(false);
-  row->getItemBtn->gameObject()->SetActive(false);
+  row->BuildParts(go);
   return row;
 }
 
-void DayWeeListItem::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(icon);
-  map.Remap(title);
-  map.Remap(dec);
-  map.Remap(gotoBtn);
-  map.Remap(getItemBtn);
-  map.Remap(completImg);
-  map.Remap(itemViewer);
-}
+void DayWeeListItem::RemapReferences(const Engine::CloneMap& map) { RemapParts(map); }
 
 // ---- reward box ----
 

@@ -10,6 +10,7 @@
 #include "data/TableEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "quest/QuestRowParts.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
@@ -100,7 +101,7 @@ class DayWeekListDataMgr {
 };
 
 // One day or week quest row.
-class DayWeeListItem : public Engine::Component {
+class DayWeeListItem : public Engine::Component, public QuestRowParts {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Quest, DayWeeListItem)
   ENGINE_COMPONENT(DayWeeListItem)
@@ -108,13 +109,6 @@ class DayWeeListItem : public Engine::Component {
   static constexpr const char* TouchLockMaxItem = "TouchLockMaxItemDayListItem";
   static constexpr const char* TouchLockQuestGetItem = "TouchLockQuestGetDayListItem";
 
-  Engine::Ref<Engine::Image> icon;
-  Engine::Ref<Engine::Text> title;
-  Engine::Ref<Engine::Text> dec;
-  Engine::Ref<Drovane::DisableStateButton> gotoBtn;
-  Engine::Ref<Drovane::DisableStateButton> getItemBtn;
-  Engine::Ref<Engine::GameObject> completImg;
-  Engine::Ref<GameItem::RewardViewer> itemViewer;
   int _index = -1;
   std::shared_ptr<QuestProgressData> _myData;
   std::function<void()> _CallBackAction;

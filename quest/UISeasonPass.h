@@ -12,6 +12,7 @@
 #include "data/ShopTable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "quest/QuestRowParts.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
@@ -133,18 +134,11 @@ class SeasonPassSlot : public Engine::Component {
 };
 
 // One pass quest row.
-class SeasonPassQuestSlot : public Engine::Component {
+class SeasonPassQuestSlot : public Engine::Component, public QuestRowParts {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Quest, SeasonPassQuestSlot)
   ENGINE_COMPONENT(SeasonPassQuestSlot)
 
-  Engine::Ref<Engine::Image> icon;
-  Engine::Ref<Engine::Text> title;
-  Engine::Ref<Engine::Text> dec;
-  Engine::Ref<Drovane::DisableStateButton> gotoBtn;
-  Engine::Ref<Drovane::DisableStateButton> getItemBtn;
-  Engine::Ref<Engine::GameObject> completImg;
-  Engine::Ref<GameItem::RewardViewer> itemViewer;
   int _index = -1;
   std::shared_ptr<QuestProgressData> _passQuestData;
   std::function<void()> _CallBackAction;

@@ -15,6 +15,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "engine/core/DateTime.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -40,6 +41,11 @@ class RanchStationTest : public ServerFixture {
                                   {"BuildingConfigTable.json", kBuildingConfig},
                                   {"BuildingTimeReduceTable.json", R"({"datas": [{"Id": 1, "ItemId": 3001}]})"},
                                   {"CommonConfigTable.json", R"({"keyValues": {"ImmediatelyCompleteConstant": 10}})"}});
+    // The clock stands still, so a running slot stays running however slow
+    // the machine is; Finish moves a slot's end into the past instead.
+    const int64_t fixed = Engine::DateTime::UtcNow().ToUnixSeconds();
+    Engine::DateTime::SetClocks([fixed] { return Engine::DateTime::FromUnixSeconds(fixed); },
+                                [fixed] { return Engine::DateTime::FromUnixSeconds(fixed); });
     db = assets / "players.db";
     Start();
     link = Login("trader");
@@ -48,6 +54,7 @@ class RanchStationTest : public ServerFixture {
   void TearDown() override {
     link.reset();
     ServerFixture::TearDown();
+    Engine::DateTime::SetClocks({}, {});
   }
   void Start() {
     ServerOptions options{0, 0};
