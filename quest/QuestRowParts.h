@@ -1,9 +1,14 @@
 #pragma once
+#include <string>
+
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/LoopGridView.h"
+#include "lobby/common/WindowParts.h"
 
 namespace Engine {
 class CloneMap;
-class GameObject;
 class Image;
 class Text;
 }  // namespace Engine
@@ -34,5 +39,23 @@ struct QuestRowParts {
   void BuildParts(Engine::GameObject* row);
   void RemapParts(const Engine::CloneMap& map);
 };
+
+// A quest window's list: one column of `shownRows` rows under `listName`,
+// copied from the hidden row template `itemTemplate` that `Row::Build` makes,
+// placed in the list's "content".
+template <class Row>
+Engine::LoopGridView* BuildQuestList(Engine::GameObject* window, const std::string& listName,
+                                     const std::string& itemTemplate, int shownRows) {
+  Engine::GameObject* list = WindowParts::Child(window, listName);
+  auto* grid = list->AddComponent<Engine::LoopGridView>();
+  grid->ColumnCount = 1;
+  grid->ShownRowCount = shownRows;
+  Engine::GameObject* item = WindowParts::Child(list, itemTemplate);
+  Row::Build(item);
+  item->SetActive(false);
+  grid->ItemPrefabList.emplace_back(item);
+  grid->content = WindowParts::Child(list, "content")->rectTransform();
+  return grid;
+}
 
 }  // namespace VantrelPuzzle::Quest

@@ -499,16 +499,7 @@ Drovane::BaseUI* UIAchievement::Make(Engine::GameObject* go, const nlohmann::jso
     ui->achievementTabItems.emplace_back(AchievementTabItem::Build(tabs, type));
   ui->selectText = AddText(go, "selectText");
   ui->selectImg = AddImage(go, "selectImg");
-  Engine::GameObject* list = Child(go, "achievementListScroll");
-  auto* grid = list->AddComponent<Engine::LoopGridView>();
-  grid->ColumnCount = 1;
-  grid->ShownRowCount = ShownRows;
-  Engine::GameObject* item = Child(list, ItemTemplate);
-  AchievementListItem::Build(item);
-  item->SetActive(false);
-  grid->ItemPrefabList.emplace_back(item);
-  grid->content = Child(list, "content")->rectTransform();
-  ui->achievementListScroll = grid;
+  ui->achievementListScroll = BuildQuestList<AchievementListItem>(go, "achievementListScroll", ItemTemplate, ShownRows);
   Engine::Ref<UIAchievement> self(ui);
   ui->GetAllItemBtn = AddStateButton(
       go, "GetAllItemBtn", "GetAllItemComplet",

@@ -611,16 +611,7 @@ Drovane::BaseUI* UIDayWeekQuest::Make(Engine::GameObject* go, const nlohmann::js
   ui->rewardItemFinishObject = DayWeekCompleteRewerdItem::Build(go, "rewardItemFinishObject");
   ui->timeCounterAutoFill = Child(go, "timeCounter")->AddComponent<UITimeCounterAutoFillComponent>();
   ui->timeCounterAutoFill->timeText = AddText(ui->timeCounterAutoFill->gameObject(), "timeText");
-  Engine::GameObject* list = Child(go, "dayWeekListScroll");
-  auto* grid = list->AddComponent<Engine::LoopGridView>();
-  grid->ColumnCount = 1;
-  grid->ShownRowCount = ShownRows;
-  Engine::GameObject* item = Child(list, ItemTemplate);
-  DayWeeListItem::Build(item);
-  item->SetActive(false);
-  grid->ItemPrefabList.emplace_back(item);
-  grid->content = Child(list, "content")->rectTransform();
-  ui->dayWeekListScroll = grid;
+  ui->dayWeekListScroll = BuildQuestList<DayWeeListItem>(go, "dayWeekListScroll", ItemTemplate, ShownRows);
   ui->GetAllItemBtn = AddStateButton(go, "GetAllItemBtn", "GetAllItemComplet");
   ui->GetAllItemBtn->OnClickNoraml().AddPersistentListener([self] {
     if (UIDayWeekQuest* w = self.Get()) w->GetAllItemComplet();

@@ -587,16 +587,7 @@ SeasonPassQuestPop* SeasonPassQuestPop::Build(Engine::GameObject* go, UISeasonPa
   }
   pop->timeCounterAutoFill = Child(go, "timeCounter")->AddComponent<UITimeCounterAutoFillComponent>();
   pop->timeCounterAutoFill->timeText = AddText(pop->timeCounterAutoFill->gameObject(), "timeText");
-  Engine::GameObject* list = Child(go, "seasonPassQuestSlotList");
-  auto* grid = list->AddComponent<Engine::LoopGridView>();
-  grid->ColumnCount = 1;
-  grid->ShownRowCount = ShownRows;
-  Engine::GameObject* item = Child(list, ItemTemplate);
-  SeasonPassQuestSlot::Build(item);
-  item->SetActive(false);
-  grid->ItemPrefabList.emplace_back(item);
-  grid->content = Child(list, "content")->rectTransform();
-  pop->seasonPassQuestSlotList = grid;
+  pop->seasonPassQuestSlotList = BuildQuestList<SeasonPassQuestSlot>(go, "seasonPassQuestSlotList", ItemTemplate, ShownRows);
   pop->allReceiveQuestRewardBtn = AddStateButton(go, "allReceiveQuestRewardBtn", "OnClickGetAllQuestReward");
   pop->allReceiveQuestRewardBtn->OnClickNoraml().AddPersistentListener([self] {
     if (SeasonPassQuestPop* p = self.Get()) p->OnClickGetAllQuestReward();
