@@ -12,19 +12,30 @@ float AttackInfo::GetBlockDamageRate() const {
   return (n - 3.0f) / (n - 0.8f) + 1.0f;
 }
 
+// Every stat is read (and the roll drawn) before the arithmetic: with the
+// calls behind the divisions a hit took twice as long. The getters are pure,
+// so the order changes no result and the draw stays one per rolled hit.
 float AttackInfo::GetFinalDamage() {
   if (attackType == AttackType::Skill || attackType == AttackType::StackBlock) return skillDamage;
-  const float e = std::max(attacker->GetElementAttack(elementType) - target->GetElementResist(elementType), 0.0f);
+  Skill::IAttackable* const a = attacker;
+  Skill::IHitable* const t = target;
+  const bool roll = attackType == AttackType::Normal && !forceCritical;
+  const int r = roll ? BattleRandom::Int(0, 10000) : 0;
+  const float chance = roll ? a->CriticalRate() - t->CriticalResist() : 0.0f;
+  const float elementAttack = a->GetElementAttack(elementType);
+  const float elementResist = t->GetElementResist(elementType);
+  const float defenseRate = defenceIgnore ? 0.0f : t->GetDefenseRate(a->DefenseBreak());
+  const float attack = a->Attack();
+
+  const float e = std::max(elementAttack - elementResist, 0.0f);
   const float elementFactor = (e + 10000.0f) / 10000.0f;
-  const float defenceFactor = defenceIgnore ? 1.0f : 1.0f - target->GetDefenseRate(attacker->DefenseBreak());
-  float damage = elementFactor * (defenceFactor * attacker->Attack()) * GetBlockDamageRate() * damageRate;
+  const float defenceFactor = defenceIgnore ? 1.0f : 1.0f - defenseRate;
+  const float damage = elementFactor * (defenceFactor * attack) * GetBlockDamageRate() * damageRate;
+  // An already critical record keeps its damage; a forced one skips the roll.
   if (attackType != AttackType::Normal) return damage;
-  if (!forceCritical) {
-    const int r = BattleRandom::Int(0, 10000);
-    if (!(attacker->CriticalRate() - target->CriticalResist() > static_cast<float>(r))) return damage;
-  }
+  if (roll && !(chance > static_cast<float>(r))) return damage;
   attackType = AttackType::Critical;
-  return damage * (attacker->CriticalDamageRate() + increaseCriticalDamage);
+  return damage * (a->CriticalDamageRate() + increaseCriticalDamage);
 }
 
 float DefenseRate(float defense, float defenseBreak, float defenseConstValue, float defenseThreshold) {

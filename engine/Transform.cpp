@@ -4,6 +4,15 @@
 #include "engine/SceneManager.h"
 #include "engine/core/Log.h"
 
+// GCC's block vectoriser packs a rotation that arrived in two registers
+// through the stack into one wide load, which cannot be forwarded from the
+// two narrow stores: a stall on every call of the hot setters.
+#if defined(__GNUC__) && !defined(__clang__)
+#define ENGINE_SCALAR_MATH [[gnu::optimize("no-tree-slp-vectorize")]]
+#else
+#define ENGINE_SCALAR_MATH
+#endif
+
 namespace Engine {
 namespace {
 Vector3 SafeDivide(Vector3 a, Vector3 b) {
@@ -56,9 +65,17 @@ Quaternion Transform::rotation() const {
   return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
-void Transform::SetRotation(Quaternion q) {
+ENGINE_SCALAR_MATH void Transform::SetRotation(Quaternion q) {
   Transform* p = parent();
-  localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * q : q).normalized();
+  const Quaternion local = p ? Quaternion::Inverse(p->rotation()) * q : q;
+  // One division for the four components.
+  const float m = Mathf::Sqrt(Quaternion::Dot(local, local));
+  if (m < 1e-6f) {
+    localRotation_ = Quaternion::identity();
+    return;
+  }
+  const float k = 1.0f / m;
+  localRotation_ = {local.x * k, local.y * k, local.z * k, local.w * k};
 }
 
 Vector3 Transform::lossyScale() const {

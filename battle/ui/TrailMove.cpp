@@ -14,6 +14,21 @@ namespace {
 constexpr float kNoDistance = 0.00001f;
 }
 
+Engine::Quaternion TrailMove::FacingRotation(Engine::Vector3 d) {
+  if (d.z != 0.0f) return Engine::Quaternion::LookRotation(d, {0, 0, -1});
+  // Forward (dx, dy, 0), right (dy, -dx, 0), up (0, 0, -1): the look matrix's
+  // trace is dy, and the quaternion it gives is unit length already.
+  if (d.y > 0.0f) {
+    const float s = std::sqrt(d.y + 1.0f) * 2.0f;
+    const float k = 1.0f / s;
+    return {(-1.0f - d.y) * k, d.x * k, -d.x * k, 0.25f * s};
+  }
+  const float s = std::sqrt(1.0f - d.y) * 2.0f;
+  if (!(s > 0.0f)) return Engine::Quaternion::LookRotation(d, {0, 0, -1});
+  const float k = 1.0f / s;
+  return {d.x * k, (d.y - 1.0f) * k, 0.25f * s, -d.x * k};
+}
+
 Engine::Vector3 TrailMove::MoveToPosition(Engine::Vector3 position, std::function<void()> onMoveEnd) {
   _onMoveEnd = std::move(onMoveEnd);
   _targetPosition = position;
@@ -22,7 +37,7 @@ Engine::Vector3 TrailMove::MoveToPosition(Engine::Vector3 position, std::functio
   _diff = position - _startPosition;
   _dist = _diff.magnitude();
   const Engine::Vector3 d = _dist > kNoDistance ? _diff / _dist : Engine::Vector3{};
-  if (_dist > kNoDistance) t->SetRotation(Engine::Quaternion::LookRotation(d, {0, 0, -1}));
+  if (_dist > kNoDistance) t->SetRotation(FacingRotation(d));
   _started = true;
   // The sideways bulge always lies below the straight line (y <= 0).
   _right = {-d.y, d.x, 0};

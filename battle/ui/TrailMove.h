@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/RectTransform.h"
 #include "engine/anim/Curve.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 #include "framework/core/MonoBehaviourPoolObject.h"
 
@@ -37,6 +38,10 @@ class TrailMove : public Drovane::MonoBehaviourPoolObject {
   void MoveEnd();
 
   bool IsFlying() const { return _started; }
+  // The rotation that looks along `direction` (unit length) with (0, 0, -1)
+  // as up, as `Quaternion::LookRotation` gives it; a direction in the board's
+  // plane takes a closed form with one square root.
+  static Engine::Quaternion FacingRotation(Engine::Vector3 direction);
   Engine::Vector3 Right() const { return _right; }
 
  protected:

@@ -2,6 +2,9 @@
 // arrive once; the trail table registers each template's pool once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "PellowEnums.h"
 #include "battle/AttackTrailTable.h"
 #include "battle/BattleRandom.h"
@@ -102,6 +105,27 @@ TEST_F(AttackTrailTest, AStoppedClockHoldsTheTrail) {
   EXPECT_FLOAT_EQ(trail->transform()->position().x, x);
   Engine::Time::SetTimeScale(1.0f);
   EXPECT_EQ(FramesToArrive(arrived), 24);
+}
+
+// The board-plane shortcut must face exactly as the general look rotation,
+// on every side (both of its branches and the straight-down edge).
+TEST_F(AttackTrailTest, FacingRotationMatchesTheLookRotation) {
+  std::vector<Engine::Vector3> directions = {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0.6f, 0.8f, 0}};
+  for (int i = 0; i < 360; i += 7) {
+    const float a = static_cast<float>(i) * 0.0174532925f;
+    directions.push_back({std::cos(a), std::sin(a), 0});
+  }
+  directions.push_back(Engine::Vector3{1, 2, 3}.normalized());  // off the plane: the general form
+  for (const Engine::Vector3& d : directions) {
+    const Engine::Quaternion want = Engine::Quaternion::LookRotation(d, {0, 0, -1});
+    const Engine::Quaternion got = TrailMove::FacingRotation(d);
+    EXPECT_NEAR(got.x, want.x, 1e-6f) << d.x << "," << d.y;
+    EXPECT_NEAR(got.y, want.y, 1e-6f) << d.x << "," << d.y;
+    EXPECT_NEAR(got.z, want.z, 1e-6f) << d.x << "," << d.y;
+    EXPECT_NEAR(got.w, want.w, 1e-6f) << d.x << "," << d.y;
+    const Engine::Vector3 forward = got * Engine::Vector3::forward();
+    EXPECT_NEAR((forward - d).magnitude(), 0.0f, 1e-5f);
+  }
 }
 
 TEST_F(AttackTrailTest, AreaPointsLieInTheDisc) {
