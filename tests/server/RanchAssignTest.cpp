@@ -1,7 +1,8 @@
 // Residents and mount levels on the stand-in, over loopback: a held mount
 // placed in a work slot and the slot cleared, with the building's 634 after
 // each answer and every refusal storing nothing; the residents in the first
-// data step after a restart; the resident quests judged from the placements.
+// data step after a restart; the resident quests judged from the placements;
+// a mount's level raised to its group's maximum.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -114,6 +115,14 @@ class RanchAssignTest : public ServerFixture {
     req.BuildingTableId = building;
     req.Index = index;
     return Ask<CG::GCBuildingUnAssignAnsPacket>(req, CGPacketId::GC_BuildingUnAssignAnsPacketId);
+  }
+  CG::GCUpdateCharacterLevelAnsPacket LevelUp(int64_t mount, int32_t add,
+                                              PellowBase::CharacterType type = PellowBase::CharacterType::Mount) {
+    CG::CGUpdateCharacterLevelReqPacket req;
+    req.Id = mount;
+    req.AddLevel = add;
+    req.CharacterType = type;
+    return Ask<CG::GCUpdateCharacterLevelAnsPacket>(req, CGPacketId::GC_UpdateCharacterLevelAnsPacketId);
   }
   // The packet the server sent right after the last answer.
   template <class Notify>
@@ -280,6 +289,53 @@ TEST_F(RanchAssignTest, ResidentQuestsAreJudgedFromThePlacements) {
   }
   ASSERT_EQ(UnAssign(5, 2).ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_FALSE(Judge(C::BuildingID_CharacterAssignAmount, 5, 3, 1).complete) << "a cleared slot no longer counts";
+}
+
+TEST_F(RanchAssignTest, AMountsLevelRisesToItsGroupsMaximumAndRefusalsStoreNothing) {
+  server->Store().PutRow(user, "mountslots", 1, "4 40");
+  const auto raised = LevelUp(1, 5);
+  ASSERT_EQ(raised.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(raised.Id, 1);
+  EXPECT_EQ(raised.CharacterType, PellowBase::CharacterType::Mount);
+  EXPECT_EQ(raised.Level, 9);
+  const auto notify = Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
+  ASSERT_TRUE(notify.MountData);
+  EXPECT_EQ(notify.MountData->TableId, 1);
+  EXPECT_EQ(notify.SlotType, PellowBase::CharacterElementType::Fire);
+  EXPECT_EQ(notify.Level, 9);
+  EXPECT_EQ(notify.Exp, 40) << "the experience is kept";
+  EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 1), "9 40");
+
+  // Mount 4 shares the element's track; past the group's 30 it stops there.
+  EXPECT_EQ(LevelUp(4, 100).Level, 30);
+  Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
+  // A track not yet begun starts at 1; a group without level rows stops at the cap.
+  EXPECT_EQ(LevelUp(2, 2).Level, 3);
+  Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
+  EXPECT_EQ(LevelUp(3, 500).Level, 100);
+  Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
+
+  const auto before = Rows("mountslots");
+  strays = 0;
+  struct Case {
+    const char* what;
+    int64_t mount;
+    int32_t add;
+    PellowBase::CharacterType type;
+    ContentsErrorCode code;
+  };
+  const Case cases[] = {
+      {"at the maximum", 1, 1, PellowBase::CharacterType::Mount, ContentsErrorCode::FAIL_MAX_LEVEL},
+      {"at the cap", 3, 1, PellowBase::CharacterType::Mount, ContentsErrorCode::FAIL_MAX_LEVEL},
+      {"no mount", 2, 1, PellowBase::CharacterType::None, ContentsErrorCode::INVALID_CHARACTER_TYPE},
+      {"a mount not held", 11, 1, PellowBase::CharacterType::Mount, ContentsErrorCode::INVAILD_MOUNT_ID},
+      {"a mount without a design row", 9, 1, PellowBase::CharacterType::Mount, ContentsErrorCode::INVAILD_MOUNT_ID},
+      {"no levels", 2, 0, PellowBase::CharacterType::Mount, ContentsErrorCode::INVALID_CHARACTER_LEVEL},
+      {"fewer levels", 2, -4, PellowBase::CharacterType::Mount, ContentsErrorCode::INVALID_CHARACTER_LEVEL},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LevelUp(c.mount, c.add, c.type).ErrorCode, c.code) << c.what;
+  EXPECT_EQ(Rows("mountslots"), before);
+  EXPECT_EQ(strays, 0u) << "no mount notify follows a refusal";
 }
 
 }  // namespace
