@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,12 +11,15 @@
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
+#include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/TableRows.h"
 
 // Characters of a player, one SQLite family per kind:
 //   "equipment" and "mounts": key = table id, body "amount grade registered reward";
@@ -23,6 +29,9 @@
 //   "costumes": key = costume id, empty body.
 // Also read here for the first data step: "assets" (key = asset id, body amount)
 // and "tickets" (key = ticket type, body "unixSeconds count").
+// A mount's level is the level of its element's "mountslots" track, as the
+// client reads it; 4702 raises it up to the highest `LevelMax` of the mount's
+// `MountLevelGroupId` rows.
 namespace VantrelPuzzle::StandIn {
 
 namespace {
@@ -204,6 +213,121 @@ std::vector<PacketPtr> FirstStepNotifies(GameContext& c) {
   return out;
 }
 
+// ---- character levels ----
+
+// Without level rows for its group a mount rises no further than this.
+constexpr int64_t kMountLevelCap = 100;
+
+// Mount elements and level limits, once per assets folder.
+struct MountLevels {
+  struct Mount {
+    int32_t element = 0;
+    int32_t group = 0;
+  };
+  std::map<int32_t, Mount> mounts;
+  std::map<int32_t, int64_t> groupMax;
+
+  static const MountLevels& For(const ServerOptions& options) {
+    static std::mutex lock;
+    static std::map<std::string, std::unique_ptr<MountLevels>> loaded;
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    std::lock_guard guard(lock);
+    auto& slot = loaded[root];
+    if (!slot) {
+      slot = std::make_unique<MountLevels>();
+      auto num = [](const nlohmann::json& row, const char* name) -> int64_t {
+        auto it = row.find(name);
+        return it != row.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+      };
+      for (const auto& row : TableRows(root + "/tables/MountTable.json"))
+        slot->mounts[static_cast<int32_t>(num(row, "Id"))] = {static_cast<int32_t>(num(row, "ElementType")),
+                                                              static_cast<int32_t>(num(row, "MountLevelGroupId"))};
+      for (const auto& row : TableRows(root + "/tables/MountLevelGroupTable.json")) {
+        int64_t& max = slot->groupMax[static_cast<int32_t>(num(row, "MountLevelGroupId"))];
+        max = std::max(max, num(row, "LevelMax"));
+      }
+    }
+    return *slot;
+  }
+  // The highest level of the mount's group, else the cap (logged).
+  int64_t MaxLevel(const Mount& mount) const {
+    auto it = groupMax.find(mount.group);
+    if (it != groupMax.end() && it->second > 0) return it->second;
+    Engine::Log::Warningf("standin: mount level group {} has no level rows; levels stop at {}", mount.group,
+                          kMountLevelCap);
+    return kMountLevelCap;
+  }
+};
+
+// Adds `AddLevel` (above 0) to a held mount's level, up to its maximum; the
+// answer carries the new level and the mount notify the mirror reads follows.
+std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::PacketBase& request) {
+  using PellowBase::ContentsErrorCode;
+  auto ans = std::make_unique<CG::GCUpdateCharacterLevelAnsPacket>();
+  std::vector<PacketPtr> out;
+  const auto* req = dynamic_cast<const CG::CGUpdateCharacterLevelReqPacket*>(&request);
+  if (!req || c.userId == 0) {
+    Engine::Log::Warning("standin: character level request before login; refused");
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    out.push_back(std::move(ans));
+    return out;
+  }
+  ans->CharacterType = req->CharacterType;
+  ans->Id = req->Id;
+  ans->ErrorCode = RowText::TakeError(c, PellowShare::Packet::CGPacketId::CG_UpdateCharacterLevelReqPacketId);
+  SeedIfNew(c.store, c.userId);
+  const MountLevels& tables = MountLevels::For(c.options);
+  const auto body = req->Id > 0 && req->Id <= INT32_MAX ? c.store.GetRow(c.userId, "mounts", req->Id) : std::nullopt;
+  CollectionRow entry;
+  auto design = tables.mounts.find(static_cast<int32_t>(req->Id));
+  int64_t level = 1, exp = 0, max = 0;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
+    // A scripted refusal.
+  } else if (req->CharacterType != PellowBase::CharacterType::Mount) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_CHARACTER_TYPE;
+  } else if (!body || !ParseCollection(*body, entry) || design == tables.mounts.end()) {
+    ans->ErrorCode = ContentsErrorCode::INVAILD_MOUNT_ID;
+  } else if (req->AddLevel <= 0) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_CHARACTER_LEVEL;
+  } else {
+    // A track not yet begun stands at level 1, where tracks start.
+    if (auto track = c.store.GetRow(c.userId, "mountslots", design->second.element)) {
+      std::istringstream in(*track);
+      if (!(in >> level >> exp)) {
+        Engine::Log::Warningf("standin: mountslots row {} of user {} is malformed; read as level 1",
+                              design->second.element, c.userId);
+        level = 1, exp = 0;
+      }
+    }
+    max = tables.MaxLevel(design->second);
+    if (level >= max) ans->ErrorCode = ContentsErrorCode::FAIL_MAX_LEVEL;
+  }
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
+    out.push_back(std::move(ans));
+    return out;
+  }
+  level = std::min(level + req->AddLevel, max);
+  c.store.PutRow(c.userId, "mountslots", design->second.element, std::to_string(level) + " " + std::to_string(exp));
+  ans->Level = static_cast<int32_t>(level);
+  auto notify = std::make_unique<CG::GCUpdateMountNotifyPacket>();
+  PellowBase::MountData2 mount;
+  mount.TableId = design->first;
+  mount.Amount = entry.amount;
+  mount.Grade = entry.grade;
+  mount.RegisteredCount = entry.registered;
+  mount.ReceivedReward = static_cast<uint8_t>(entry.reward);
+  notify->MountData = mount;
+  notify->SlotType = static_cast<PellowBase::CharacterElementType>(design->second.element);
+  notify->Level = ans->Level;
+  notify->Exp = exp;
+  out.push_back(std::move(ans));
+  out.push_back(std::move(notify));
+  return out;
+}
+
 }  // namespace
 
 void AddRankingDetail(PlayerStore& store, int64_t userId, int32_t heroId, PellowBase::RankingDetailInfoData& detail) {
@@ -239,6 +363,8 @@ void InstallCharacterFamily(StandInServer& server) {
                       auto all = CollectionRecords<PellowBase::MountData2>(c.store, c.userId, "mounts");
                       return Page(all, req->Page, c.options.pageSize, &CG::GCSendMountListAnsPacket::MountDatas);
                     });
+  server.AddBuiltIn(static_cast<int>(PellowShare::Packet::CGPacketId::CG_UpdateCharacterLevelReqPacketId),
+                    UpdateCharacterLevel);
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), FirstStepNotifies);
 }
 

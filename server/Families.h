@@ -25,7 +25,7 @@ void InstallCharacterFamily(StandInServer& server);    // equipment, mounts, her
 void InstallStageShopFamily(StandInServer& server);    // stages, shop, quests, pass, total war, mail, attendance
 void InstallStageBattleFamily(StandInServer& server);  // stage start and end; installed by the stage shop family
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
-// The account's buildings (the first data step's 634); a new account gets its first two.
+// The account's buildings and their residents (the first data step's 634); a new account gets its first two.
 std::unique_ptr<PellowBase::PacketBase> BuildingDataAll(GameContext& context);
 void InstallBootFamily(StandInServer& server);  // account linking, the rest of the boot
 // The main shop: catalogue, buy counts, purchases of goods and receipt-checked cash goods.
@@ -53,6 +53,12 @@ void SeedRanchProduction(GameContext& context, int32_t buildingId, int64_t start
 std::vector<PellowBase::BuildingData> StoredBuildings(GameContext& context);
 // The stored level of a building; -1 when it is not built.
 int32_t StoredBuildingLevel(GameContext& context, int32_t buildingId);
+// Residents of the ranch's buildings: placing a held mount in a work slot and clearing one.
+void InstallRanchAssignFamily(StandInServer& server);
+// The account's residents, a record of five slots per building holding any (the first data step's 634).
+std::vector<PellowBase::BuildingAssignData> StoredAssignments(GameContext& context);
+// The occupied work slots of a building (0 without residents).
+int32_t StoredResidentCount(PlayerStore& store, int64_t userId, int32_t buildingId);
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
 // Mail, rankings, attendance and the main quest's reward; seeds the ranked
 // players for local play.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/TableRows.h"
@@ -51,6 +52,8 @@ std::unique_ptr<Tables> Load(const std::string& root) {
     t->equipmentRarity[static_cast<int32_t>(Int(row, "Id"))] = Int(row, "Rarity");
   for (const auto& row : TableRows(root + "/tables/ItemTable.json"))
     t->itemTypes[static_cast<int32_t>(Int(row, "Id"))] = static_cast<PellowBase::ItemType>(Int(row, "Type"));
+  for (const auto& row : TableRows(root + "/tables/RanchBuildingTable.json"))
+    t->buildings.push_back(static_cast<int32_t>(Int(row, "BuildingId")));
   return t;
 }
 
@@ -224,6 +227,15 @@ int64_t LevelledTracks(PlayerStore& store, int64_t userId, bool mounts, int64_t 
   return n;
 }
 
+// The building's stored level ("level created lastUpdated end originEnd");
+// 0 for one not yet built.
+int64_t BuiltLevel(PlayerStore& store, int64_t userId, int32_t buildingId) {
+  auto row = store.GetRow(userId, "ranch.building", buildingId);
+  int64_t level = 0;
+  if (row) std::istringstream(*row) >> level;
+  return level;
+}
+
 std::optional<Judged> Unjudged(const Objective& o) {
   static std::once_flag logged;
   std::call_once(logged, [&] {
@@ -322,16 +334,31 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
       const bool reached = account && account->HeroLevel >= o.v1;
       return Judged{reached ? o.completeCount : 0, reached};
     }
-    case QuestObjectType::BuildingHave: {
-      // Residents are not kept here (no building assignment rows), so the
-      // resident conditions stay unjudged.
-      if (o.condition != Cond::BuildingID_Level) return Unjudged(o);
-      // "level created lastUpdated end originEnd"; a building not yet built has no row or level 0.
-      auto row = store.GetRow(userId, "ranch.building", o.v1);
-      int64_t level = 0;
-      if (row) std::istringstream(*row) >> level;
-      return Judged{level, level > 0 && level >= o.v2};
-    }
+    case QuestObjectType::BuildingHave:
+      switch (o.condition) {
+        case Cond::BuildingID_Level: {
+          const int64_t level = BuiltLevel(store, userId, o.v1);
+          return Judged{level, level > 0 && level >= o.v2};
+        }
+        case Cond::BuildingID_CharacterAssignAmount: {
+          // The count is not used: V2 residents complete it.
+          if (BuiltLevel(store, userId, o.v1) < 1) return Judged{};
+          return AtLeast(StoredResidentCount(store, userId, o.v1), o.v2);
+        }
+        case Cond::CharacterAssignAmount: {
+          // As the client sums its mirror: built buildings in ranch table
+          // order, stopping once V1 is reached, so the value shown may pass V1.
+          int64_t sum = 0;
+          for (int32_t id : t.buildings) {
+            if (BuiltLevel(store, userId, id) < 1) continue;
+            sum += StoredResidentCount(store, userId, id);
+            if (sum >= o.v1) break;
+          }
+          return AtLeast(sum, o.v1);
+        }
+        default:
+          return Unjudged(o);
+      }
     case QuestObjectType::AllEquipWearHave:
     case QuestObjectType::AllMountWearHave: {
       const bool mounts = o.type == QuestObjectType::AllMountWearHave;

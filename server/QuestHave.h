@@ -1,13 +1,14 @@
 #pragma once
 // Have-type quests on the stand-in: states the player holds now (mounts,
 // items, stage stars, an achievement's progress, the hero's level, worn sets,
-// collection grades and growth levels), judged
+// collection grades and growth levels, buildings and their residents), judged
 // from the account's own rows at the claim, so no claim rests on the client's
 // count. Every other objective is the stored count against `CompleteCount`.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PellowEnums.h"
 #include "server/PlayerStore.h"
@@ -36,6 +37,8 @@ struct Tables {
   std::map<int32_t, Mount> mounts;
   std::map<int32_t, int64_t> equipmentRarity;
   std::map<int32_t, PellowBase::ItemType> itemTypes;
+  // Building ids in ranch table order, the order the client sums residents in.
+  std::vector<int32_t> buildings;
   static const Tables& For(const ServerOptions& options);
 };
 

@@ -130,6 +130,7 @@ StandInServer::PacketPtr BuildingDataAll(GameContext& context) {
   SeedBuildings(context);
   auto ans = std::make_unique<CG::GCBuildingDataAllAnsPacket>();
   ans->BuildingData = StoredBuildings(context);
+  ans->BuildingAssign = StoredAssignments(context);
   return ans;
 }
 

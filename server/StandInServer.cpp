@@ -220,6 +220,7 @@ StandInServer::StandInServer(ServerOptions options)
   InstallStageShopFamily(*this);
   InstallRanchSearchFamily(*this);
   InstallRanchBuildingFamily(*this);
+  InstallRanchAssignFamily(*this);
   InstallBootFamily(*this);
   InstallShopFamily(*this);
   InstallSearchRevivalFamily(*this);

@@ -105,7 +105,7 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
       {"a building below the level", {T::BuildingHave, Cond::BuildingID_Level, 4, 4, 0, 1}, 3, false},
       {"a building not built", {T::BuildingHave, Cond::BuildingID_Level, 5, 0, 0, 1}, 0, false},
       {"gacha points capped", {T::RiderGachaCountHave, Cond::None, 0, 0, 0, 10}, 10, true},
-      {"residents are not kept here", {T::BuildingHave, Cond::CharacterAssignAmount, 1, 0, 0, 1}, 0, false},
+      {"no residents anywhere", {T::BuildingHave, Cond::CharacterAssignAmount, 1, 0, 0, 1}, 0, false},
       {"a full equipment set behind a bare hero", {T::AllEquipWearHave, Cond::None, 0, 0, 0, 2}, 2, true},
       {"a full set of rare pieces", {T::AllEquipWearHave, Cond::Rarity, 2, 0, 0, 1}, 1, true},
       {"one piece below epic", {T::AllEquipWearHave, Cond::Rarity, 3, 0, 0, 1}, 0, false},

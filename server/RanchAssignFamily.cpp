@@ -1,0 +1,249 @@
+// Residents of the ranch's buildings: a held mount placed in a work slot
+// (520) and a slot cleared (527). A placement needs the building built, the
+// slot among the resident slots of its level (`AvailableSlotCount` of the
+// building level table, at most five), a mount of the account's collection
+// and that mount in no other slot; a refusal answers its code and stores
+// nothing. After the answer the building's record and its slots follow in a
+// 634, the one record the client's mirror reads work slots from.
+//
+// Row form (PlayerStore family, key, body; times in Unix milliseconds):
+//   "ranch.assign"  building id  "id start id start id start id start id start"
+//                                (slots 1 to 5; id 0 an empty slot; no row: all empty)
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PellowCore.h"
+#include "PellowEnums.h"
+#include "PellowGameRequestsA.h"
+#include "PellowRecords.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "server/Families.h"
+#include "server/RowText.h"
+#include "server/StandInServer.h"
+#include "server/TableRows.h"
+
+namespace VantrelPuzzle::StandIn {
+
+namespace {
+
+namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
+using PellowShare::Packet::CGPacketId;
+using PacketPtr = StandInServer::PacketPtr;
+
+constexpr const char* kAssign = "ranch.assign";
+constexpr const char* kPub = "ranch.pub";
+constexpr int kSlots = 5;
+
+struct Slot {
+  int64_t id = 0;
+  int64_t start = 0;
+};
+using Slots = std::array<Slot, static_cast<size_t>(kSlots)>;
+
+// Resident slots by building and level, once per assets folder.
+class AssignTables {
+ public:
+  static const AssignTables& For(const ServerOptions& options) {
+    static std::mutex lock;
+    static std::map<std::string, std::unique_ptr<AssignTables>> loaded;
+    std::string root = options.assetsPath;
+    if (root.empty())
+      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
+    if (root.empty()) root = "assets";
+    std::lock_guard guard(lock);
+    auto& slot = loaded[root];
+    if (!slot) {
+      slot = std::make_unique<AssignTables>();
+      slot->_Load(root);
+    }
+    return *slot;
+  }
+  // 0 for a building or level without a row.
+  int32_t SlotCount(int32_t buildingId, int32_t level) const {
+    auto it = _slots.find({buildingId, level});
+    return it == _slots.end() ? 0 : it->second;
+  }
+
+ private:
+  void _Load(const std::string& root) {
+    for (const auto& row : TableRows(root + "/tables/BuildingLevelTable.json")) {
+      auto num = [&](const char* name) -> int64_t {
+        auto it = row.find(name);
+        return it != row.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+      };
+      const int64_t count = num("AvailableSlotCount");
+      if (count < 0 || count > kSlots)
+        Engine::Log::Warningf("standin: building {} level {} lists {} resident slots; read within 0-{}",
+                              num("BuildingID"), num("Level"), count, kSlots);
+      _slots[{static_cast<int32_t>(num("BuildingID")), static_cast<int32_t>(num("Level"))}] =
+          static_cast<int32_t>(std::clamp<int64_t>(count, 0, kSlots));
+    }
+  }
+
+  std::map<std::pair<int32_t, int32_t>, int32_t> _slots;
+};
+
+// A malformed row is logged and read as empty slots.
+Slots LoadSlots(PlayerStore& store, int64_t userId, int64_t buildingId) {
+  Slots slots{};
+  auto body = store.GetRow(userId, kAssign, buildingId);
+  if (!body) return slots;
+  std::istringstream in(*body);
+  Slots read{};
+  for (Slot& s : read)
+    if (!(in >> s.id >> s.start)) {
+      Engine::Log::Warningf("standin: resident row {} of user {} is malformed; its slots read as empty", buildingId,
+                            userId);
+      return slots;
+    }
+  return read;
+}
+
+void SaveSlots(PlayerStore& store, int64_t userId, int32_t buildingId, const Slots& slots) {
+  if (std::all_of(slots.begin(), slots.end(), [](const Slot& s) { return s.id == 0; })) {
+    store.DeleteRow(userId, kAssign, buildingId);
+    return;
+  }
+  std::string body;
+  for (const Slot& s : slots) body += (body.empty() ? "" : " ") + std::to_string(s.id) + " " + std::to_string(s.start);
+  store.PutRow(userId, kAssign, buildingId, body);
+}
+
+PellowBase::BuildingAssignData Record(int32_t buildingId, const Slots& slots) {
+  PellowBase::BuildingAssignData out;
+  out.TableId = buildingId;
+  // All five slots, the empty ones too: the mirror empties a building sent fewer.
+  for (const Slot& s : slots) {
+    PellowBase::AssignData a;
+    a.AssignId = s.id;
+    if (s.id != 0) {
+      const auto at = Engine::DateTime::FromUnixMilliseconds(s.start);
+      a.StartAssignTime = a.EndAssignTime = a.OriginEndAssignTime = at;
+    }
+    out.AssignDatas.push_back(a);
+  }
+  return out;
+}
+
+// The building `id`'s record and slots. The mirror also takes the pub's next
+// game from every 634, so the stored one rides along.
+PacketPtr BuildingNotify(GameContext& c, int32_t buildingId) {
+  auto notify = std::make_unique<CG::GCBuildingDataAllAnsPacket>();
+  for (const auto& b : StoredBuildings(c))
+    if (b.TableId == buildingId) notify->BuildingData.push_back(b);
+  notify->BuildingAssign.push_back(Record(buildingId, LoadSlots(c.store, c.userId, buildingId)));
+  int64_t pubNext = 0;
+  if (auto row = c.store.GetRow(c.userId, kPub, 0)) pubNext = std::atoll(row->c_str());
+  notify->PubNextRewardTime = Engine::DateTime::FromUnixMilliseconds(pubNext);
+  return notify;
+}
+
+bool PlacedAnywhere(GameContext& c, int64_t characterId) {
+  for (const auto& [buildingId, body] : c.store.Rows(c.userId, kAssign)) {
+    (void)body;
+    for (const Slot& s : LoadSlots(c.store, c.userId, buildingId))
+      if (s.id == characterId) return true;
+  }
+  return false;
+}
+
+template <class Req, class Ans>
+const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
+  const auto* req = dynamic_cast<const Req*>(&request);
+  if (!req || c.userId == 0) {
+    Engine::Log::Warningf("standin: request {} before login; refused", static_cast<int>(id));
+    ans.ErrorCode = ContentsErrorCode::UNKNOWN;
+    return nullptr;
+  }
+  ans.ErrorCode = RowText::TakeError(c, id);
+  return ans.ErrorCode == ContentsErrorCode::SUCCESS ? req : nullptr;
+}
+
+std::vector<PacketPtr> Answer(PacketPtr ans, PacketPtr after = nullptr) {
+  std::vector<PacketPtr> out;
+  out.push_back(std::move(ans));
+  if (after) out.push_back(std::move(after));
+  return out;
+}
+
+std::vector<PacketPtr> Assign(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingAssignAnsPacket>();
+  const auto* req = Begin<CG::CGBuildingAssignReqPacket>(c, request, *ans, CGPacketId::CG_BuildingAssignReqPacketId);
+  if (!req) return Answer(std::move(ans));
+  ans->AssignId = req->AssignId;
+  ans->BuildingTableId = req->BuildingTableId;
+  ans->Index = req->Index;
+  const int32_t level = StoredBuildingLevel(c, req->BuildingTableId);
+  Slots slots = LoadSlots(c.store, c.userId, req->BuildingTableId);
+  const int32_t open = level > 0 ? AssignTables::For(c.options).SlotCount(req->BuildingTableId, level) : 0;
+  if (level < 1)
+    ans->ErrorCode = ContentsErrorCode::BUILDING_NOT_EXISTS;
+  else if (req->Index < 1 || req->Index > open)
+    ans->ErrorCode = ContentsErrorCode::SET_BUILDING_ASSIGN;
+  else if (req->AssignId <= 0 || !c.store.GetRow(c.userId, "mounts", req->AssignId))
+    ans->ErrorCode = ContentsErrorCode::NOT_HAVE_ASSIGN_ID;
+  else if (PlacedAnywhere(c, req->AssignId))
+    ans->ErrorCode = ContentsErrorCode::ALREADY_BUILDING_ASSIGNED;
+  else if (slots[req->Index - 1].id != 0)
+    ans->ErrorCode = ContentsErrorCode::SET_BUILDING_ASSIGN;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  const int64_t now = Engine::DateTime::UtcNow().ToUnixMilliseconds();
+  slots[req->Index - 1] = {req->AssignId, now};
+  SaveSlots(c.store, c.userId, req->BuildingTableId, slots);
+  ans->StartAssignTime = ans->EndAssignTime = Engine::DateTime::FromUnixMilliseconds(now);
+  return Answer(std::move(ans), BuildingNotify(c, req->BuildingTableId));
+}
+
+std::vector<PacketPtr> UnAssign(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCBuildingUnAssignAnsPacket>();
+  const auto* req =
+      Begin<CG::CGBuildingUnAssignReqPacket>(c, request, *ans, CGPacketId::CG_BuildingUnAssignReqPacketId);
+  if (!req) return Answer(std::move(ans));
+  ans->BuildingTableId = req->BuildingTableId;
+  ans->Index = req->Index;
+  Slots slots = LoadSlots(c.store, c.userId, req->BuildingTableId);
+  if (StoredBuildingLevel(c, req->BuildingTableId) < 1)
+    ans->ErrorCode = ContentsErrorCode::BUILDING_NOT_EXISTS;
+  else if (req->Index < 1 || req->Index > kSlots)
+    ans->ErrorCode = ContentsErrorCode::SET_BUILDING_ASSIGN;
+  else if (slots[req->Index - 1].id == 0)
+    ans->ErrorCode = ContentsErrorCode::NOT_HAVE_ASSIGN_ID;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  slots[req->Index - 1] = {};
+  SaveSlots(c.store, c.userId, req->BuildingTableId, slots);
+  return Answer(std::move(ans), BuildingNotify(c, req->BuildingTableId));
+}
+
+}  // namespace
+
+std::vector<PellowBase::BuildingAssignData> StoredAssignments(GameContext& c) {
+  std::vector<PellowBase::BuildingAssignData> out;
+  for (const auto& [buildingId, body] : c.store.Rows(c.userId, kAssign)) {
+    (void)body;
+    if (buildingId <= 0 || buildingId > INT32_MAX) continue;
+    out.push_back(Record(static_cast<int32_t>(buildingId), LoadSlots(c.store, c.userId, buildingId)));
+  }
+  return out;
+}
+
+int32_t StoredResidentCount(PlayerStore& store, int64_t userId, int32_t buildingId) {
+  const Slots slots = LoadSlots(store, userId, buildingId);
+  return static_cast<int32_t>(std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.id != 0; }));
+}
+
+void InstallRanchAssignFamily(StandInServer& server) {
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_BuildingAssignReqPacketId), Assign);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_BuildingUnAssignReqPacketId), UnAssign);
+}
+
+}  // namespace VantrelPuzzle::StandIn
