@@ -755,7 +755,9 @@ std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std:
       }
       break;
     case Id::CG_EndMissionReqPacketId:
-      if (Answered<CG::GCEndMissionAnsPacket>(out)) add(T::StationMissionClear, 1);
+      if (const auto* req = dynamic_cast<const CG::CGEndMissionReqPacket*>(&request);
+          req && Answered<CG::GCEndMissionAnsPacket>(out))
+        add(T::StationMissionClear, 1, {.missionSlot = req->SlotIndex + 1});
       break;
     case Id::CG_BuildingBankDepositReqPacketId:
       if (const auto* req = dynamic_cast<const CG::CGBuildingBankDepositReqPacket*>(&request)) {
@@ -775,7 +777,8 @@ std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std:
       break;
     case Id::CG_EndCraftReqPacketId:
       if (const auto* ans = Answered<CG::GCEndCraftAnsPacket>(out))
-        add(T::ForgeCraftCount, 1, {.item = ans->CraftResultItem ? ans->CraftResultItem->ItemTableId : 0});
+        add(T::ForgeCraftCount, 1,
+            {.item = ans->CraftResultItem ? ans->CraftResultItem->ItemTableId : 0, .craft = ans->CraftId});
       break;
     case Id::CG_RegisterEquipmentReqPacketId:
       if (const auto* req = dynamic_cast<const CG::CGRegisterEquipmentReqPacket*>(&request)) {
@@ -871,6 +874,12 @@ void Install(StandInServer& server) {
                                for (auto& p : RaiseCounters(c, *tables, counted.type, counted.by, counted.about))
                                  out.push_back(std::move(p));
                              }
+                           });
+  // A station mission and a craft are counted at their end, which no longer knows what was started.
+  for (CGPacketId request : {CGPacketId::CG_StartMissionReqPacketId, CGPacketId::CG_StartCraftReqPacketId})
+    server.AddAfterBuiltIn(static_cast<int>(request),
+                           [](GameContext& c, const PellowBase::PacketBase&, std::vector<PacketPtr>& out) {
+                             QuestCounting::RememberStart(c, out);
                            });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),
                     [tables](GameContext& c, const PellowBase::PacketBase& r) { return ReceiveReward(c, *tables, r); });

@@ -6,9 +6,12 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 #include "engine/core/Log.h"
 #include "server/RowText.h"
 #include "server/TableRows.h"
@@ -312,8 +315,12 @@ struct FactTables {
   struct Piece {
     int64_t rarity = 0, slot = 0;
   };
+  struct Mission {
+    int64_t type = 0, grade = 0;
+  };
   std::map<int32_t, Mount> mounts;
   std::map<int32_t, Piece> equipment;
+  std::map<int32_t, Mission> missions;
   BossOfBattle bosses;
 
   static const FactTables& For(const ServerOptions& options) {
@@ -329,6 +336,8 @@ struct FactTables {
                                                            Int(row, "Rarity")};
       for (const auto& row : TableRows(root + "/tables/EquipmentTable.json"))
         t->equipment[static_cast<int32_t>(Int(row, "Id"))] = {Int(row, "Rarity"), Int(row, "SlotType")};
+      for (const auto& row : TableRows(root + "/tables/BuildingMissionTable.json"))
+        t->missions[static_cast<int32_t>(Int(row, "Id"))] = {Int(row, "MissionType"), Int(row, "MissionGrade")};
       for (const auto& row : TableRows(root + "/tables/TotalWarBattleTable.json"))
         t->bosses[static_cast<int32_t>(Int(row, "Id"))] = Int(row, "BossId");
     }
@@ -343,6 +352,20 @@ int64_t EntryGrade(GameContext& c, const char* family, int64_t id) {
   std::istringstream in(*body);
   int64_t amount = 0, grade = 0;
   return in >> amount >> grade ? grade : 0;
+}
+
+constexpr const char* kStartedMission = "questmission";
+constexpr const char* kStartedCraft = "questcraft";
+
+int64_t StoredNumber(GameContext& c, const char* family, int64_t key) {
+  auto body = c.store.GetRow(c.userId, family, key);
+  if (!body) return 0;
+  try {
+    return std::stoll(*body);
+  } catch (const std::exception&) {
+    Engine::Log::Warningf("standin: {} row {} of user {} is malformed; ignored", family, key, c.userId);
+    return 0;
+  }
 }
 
 bool NamesABabyMount(T type) { return type == T::GymTameTryCount || type == T::GymTameSuccessCount; }
@@ -374,6 +397,17 @@ void AddStoredFacts(GameContext& c, T type, Facts& f) {
     }
     if (f.collectionGrade == 0) f.collectionGrade = EntryGrade(c, "equipment", f.equipment);
   }
+  if (type == T::StationMissionClear && f.missionSlot > 0) {
+    const int64_t mission = StoredNumber(c, kStartedMission, f.missionSlot - 1);
+    if (auto it = t.missions.find(static_cast<int32_t>(mission)); it != t.missions.end()) {
+      f.missionType = it->second.type;
+      f.missionGrade = it->second.grade;
+    }
+  }
+  if (type == T::ForgeCraftCount && f.craft > 0 && f.recipe == 0) {
+    f.recipe = StoredNumber(c, kStartedCraft, f.craft);
+    c.store.DeleteRow(c.userId, kStartedCraft, f.craft);
+  }
   const auto n = static_cast<int>(type);
   if (n >= static_cast<int>(T::TotalWarBattleTry) && n <= static_cast<int>(T::TotalWarScore)) {
     // The newest season's record holds the battle just started or ended.
@@ -388,6 +422,20 @@ void AddStoredFacts(GameContext& c, T type, Facts& f) {
     }
     if (auto it = t.bosses.find(static_cast<int32_t>(f.totalWar)); f.boss == 0 && it != t.bosses.end())
       f.boss = it->second;
+  }
+}
+
+void RememberStart(GameContext& c, const std::vector<StandInServer::PacketPtr>& out) {
+  namespace CG = PellowShare::Packet::CGPacket;
+  if (c.userId == 0) return;
+  for (const auto& p : out) {
+    if (const auto* ans = dynamic_cast<const CG::GCStartMissionAnsPacket*>(p.get());
+        ans && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS && ans->MissionData)
+      c.store.PutRow(c.userId, kStartedMission, ans->MissionData->SlotIndex,
+                     std::to_string(ans->MissionData->MissionId));
+    if (const auto* ans = dynamic_cast<const CG::GCStartCraftAnsPacket*>(p.get());
+        ans && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS && ans->CraftId > 0)
+      c.store.PutRow(c.userId, kStartedCraft, ans->CraftId, std::to_string(ans->RecipeId));
   }
 }
 

@@ -4,6 +4,7 @@
 // only for turns that meet its condition (QuestClaims::RaiseCounters).
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "PellowEnums.h"
 #include "server/StandInServer.h"
@@ -47,6 +48,10 @@ struct Facts {
   int64_t collectionGrade = 0;
   int64_t collectionLevel = 0;
   int64_t heroLevel = 0;
+  // Keys to what the turn's start stored, never compared: the station slot
+  // ended (its index + 1) and the craft collected.
+  int64_t missionSlot = 0;
+  int64_t craft = 0;
   bool operator==(const Facts&) const = default;
 };
 
@@ -74,7 +79,14 @@ const BossOfBattle& Bosses(const ServerOptions& options);
 
 // Fills what the account's rows and the design tables add to a turn's facts:
 // a search map's level, a mount's element, type and grade, an equipment
-// piece's rarity and slot, the total-war battle being fought.
+// piece's rarity and slot, the total-war battle being fought, a station
+// mission's type and grade, a craft's recipe.
+// A station mission's and a craft's own rows are gone or replaced when they
+// end, so their ends read what `RememberStart` kept (the collected craft's
+// record is dropped then).
 void AddStoredFacts(GameContext& c, PellowBase::QuestObjectType type, Facts& facts);
+// Keeps the mission a station slot started and the recipe a craft started
+// (from their answers), for the quests their ends count.
+void RememberStart(GameContext& c, const std::vector<StandInServer::PacketPtr>& out);
 
 }  // namespace VantrelPuzzle::StandIn::QuestCounting

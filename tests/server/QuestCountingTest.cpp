@@ -188,6 +188,7 @@ TEST(QuestCounters, EveryTurnTheScreensSendCountsWithWhatItWasAbout) {
   CG::CGBuildingAssignReqPacket assign;
   CG::CGBuildingProduceGainReqPacket harvest;
   CG::CGEndMissionReqPacket mission;
+  mission.SlotIndex = 1;
   CG::CGBuildingBankDepositReqPacket deposit;
   deposit.DepositTableId = 2;
   CG::CGBuildingBankWithdrawalReqPacket withdraw;
@@ -321,7 +322,10 @@ TEST(QuestCounters, EveryTurnTheScreensSendCountsWithWhatItWasAbout) {
        &harvest,
        Answer<CG::GCBuildingProduceGainAnsPacket>(ok, [](auto& a) { a.BuildingTableId = 5; }),
        {{T::HarvestCount, 1, {.building = 5}}}},
-      {"a station mission cleared", &mission, Answer<CG::GCEndMissionAnsPacket>(ok), {{T::StationMissionClear, 1}}},
+      {"a station mission cleared",
+       &mission,
+       Answer<CG::GCEndMissionAnsPacket>(ok),
+       {{T::StationMissionClear, 1, {.missionSlot = 2}}}},
       {"a refused mission end", &mission, Answer<CG::GCEndMissionAnsPacket>(no), {}},
       {"a deposit",
        &deposit,
@@ -347,9 +351,10 @@ TEST(QuestCounters, EveryTurnTheScreensSendCountsWithWhatItWasAbout) {
        Answer<CG::GCEndCraftAnsPacket>(ok,
                                        [](auto& a) {
                                          a.CraftResultItem.emplace();
+                                         a.CraftId = 44;
                                          a.CraftResultItem->ItemTableId = 1101;
                                        }),
-       {{T::ForgeCraftCount, 1, {.item = 1101}}}},
+       {{T::ForgeCraftCount, 1, {.item = 1101, .craft = 44}}}},
       {"a refused craft", &craft, Answer<CG::GCEndCraftAnsPacket>(no), {}},
       {"copies registered",
        &registerPiece,
@@ -394,7 +399,8 @@ TEST_F(ServerFixture, TheAccountsRowsAndTablesAddWhatATurnLeftOut) {
   WriteAssets("quest-facts",
               {{"MountTable.json", R"({"datas": [{"Id": 12, "ElementType": 2, "MountType": 4, "Rarity": 3}]})"},
                {"EquipmentTable.json", R"({"datas": [{"Id": 51, "Rarity": 2, "SlotType": 5}]})"},
-               {"TotalWarBattleTable.json", R"({"datas": [{"Id": 8, "BossId": 900, "Difficult": 2}]})"}});
+               {"TotalWarBattleTable.json", R"({"datas": [{"Id": 8, "BossId": 900, "Difficult": 2}]})"},
+               {"BuildingMissionTable.json", R"({"datas": [{"Id": 6, "MissionType": 2, "MissionGrade": 3}]})"}});
   StartServer(assets.string());
   CreateAccount("facts");
   auto& store = server->Store();
@@ -406,6 +412,22 @@ TEST_F(ServerFixture, TheAccountsRowsAndTablesAddWhatATurnLeftOut) {
   ServerOptions options;
   options.assetsPath = assets.string();
   GameContext c{*server, store, user, options};
+  // Slot 1 started mission 6 and craft 44 recipe 3; a refused start keeps nothing.
+  std::vector<StandInServer::PacketPtr> starts;
+  starts.push_back(Answer<CG::GCStartMissionAnsPacket>(ContentsErrorCode::SUCCESS, [](auto& a) {
+    a.MissionData.emplace();
+    a.MissionData->SlotIndex = 1;
+    a.MissionData->MissionId = 6;
+  }));
+  starts.push_back(Answer<CG::GCStartCraftAnsPacket>(ContentsErrorCode::SUCCESS, [](auto& a) {
+    a.CraftId = 44;
+    a.RecipeId = 3;
+  }));
+  starts.push_back(Answer<CG::GCStartCraftAnsPacket>(ContentsErrorCode::UNKNOWN, [](auto& a) {
+    a.CraftId = 45;
+    a.RecipeId = 4;
+  }));
+  QuestCounting::RememberStart(c, starts);
   struct Case {
     const char* what;
     T type;
@@ -440,6 +462,14 @@ TEST_F(ServerFixture, TheAccountsRowsAndTablesAddWhatATurnLeftOut) {
        T::TotalWarBattleTry,
        {.difficulty = 3},
        {.totalWar = 8, .boss = 900, .season = 4, .difficulty = 3}},
+      {"the mission its slot started",
+       T::StationMissionClear,
+       {.missionSlot = 2},
+       {.missionType = 2, .missionGrade = 3, .missionSlot = 2}},
+      {"a slot that started nothing", T::StationMissionClear, {.missionSlot = 1}, {.missionSlot = 1}},
+      {"the craft's recipe", T::ForgeCraftCount, {.craft = 44}, {.recipe = 3, .craft = 44}},
+      {"a collected craft is forgotten", T::ForgeCraftCount, {.craft = 44}, {.craft = 44}},
+      {"a refused start is not kept", T::ForgeCraftCount, {.craft = 45}, {.craft = 45}},
   };
   for (const Case& k : cases) {
     Facts got = k.given;
