@@ -549,5 +549,39 @@ TEST_F(ServerFixture, ADayQuestOnAMapCountsOnlyThatMapsWins) {
   EXPECT_EQ(value(607), 0) << "the try on map 1 is not one on map 2";
 }
 
+TEST_F(ServerFixture, ADepositCountsItsAmountOnlyForQuestsOnThatDeposit) {
+  WriteAssets("quest-bank", {{"BuildingBankTable.json", R"({"datas": [{"Id": 1, "DepositAmount": 1000, "DepositDays": 1,
+                                                         "DepositRate": 500}]})"},
+                             {"ItemTable.json", R"({"datas": [{"Id": 2001, "Type": 2}, {"Id": 3001, "Type": 3}]})"},
+                             // 701 and 702 sum the amounts of deposits 1 and 2, 703 counts every deposit.
+                             {"QuestTable.json", R"({"datas": [
+    {"Id": 701, "QuestType": 2, "QuestObjectType": 24, "QuestObjectCondition": 10, "Value1": 1, "CompleteCount": 5000},
+    {"Id": 702, "QuestType": 2, "QuestObjectType": 24, "QuestObjectCondition": 10, "Value1": 2, "CompleteCount": 5000},
+    {"Id": 703, "QuestType": 2, "QuestObjectType": 26, "QuestObjectCondition": 0, "CompleteCount": 2}]})"}});
+  auto link = Login("depositor");
+  auto& store = server->Store();
+  for (const char* family : {"ranch.building_seeded", "item_seeded"}) store.PutRow(user, family, 0, "1");
+  store.PutRow(user, "ranch.building", 13, "1 0 0 0 0");
+  store.PutRow(user, "assets", 2001, "1000");
+  for (int32_t id : {701, 702, 703}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
+
+  CG::CGBuildingBankDepositReqPacket req;
+  req.BuildingTableId = 13;
+  req.DepositTableId = 1;
+  link->Send(req);
+  auto got = link->Until(CGPacketId::GC_BuildingBankDepositAnsPacketId);
+  ASSERT_FALSE(got.empty());
+  ASSERT_EQ(dynamic_cast<CG::GCBuildingBankDepositAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+  for (int i = 0; i < 2; ++i) ASSERT_FALSE(link->Until(CGPacketId::GC_NotifyUpdateQuestAnsPacketId).empty());
+
+  auto value = [&](int32_t id) {
+    auto row = store.GetRow(user, "quest", id);
+    return row ? RowText::Num(RowText::Parse(*row), "value") : -1;
+  };
+  EXPECT_EQ(value(701), 1000) << "the amount of deposit 1";
+  EXPECT_EQ(value(702), 0) << "deposit 2 was not made";
+  EXPECT_EQ(value(703), 1) << "one deposit";
+}
+
 }  // namespace
 }  // namespace VantrelPuzzle::StandIn::Testing
