@@ -609,8 +609,10 @@ std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std:
   switch (static_cast<Id>(request.PacketId)) {
     case Id::CG_EndStageReqPacketId:
       if (const auto* req = dynamic_cast<const CG::CGEndStageReqPacket*>(&request);
-          req && Answered<CG::GCEndStageAnsPacket>(out))
+          req && Answered<CG::GCEndStageAnsPacket>(out)) {
         add(T::VantrelStageClear, 1, {.stage = req->StageId});
+        add(T::VantrelStageGeneralClear, 1, {.stage = req->StageId});
+      }
       break;
     case Id::CG_ReceiveRewardReqPacketId:
       if (const auto* req = dynamic_cast<const CG::CGReceiveRewardReqPacket*>(&request);
@@ -682,6 +684,7 @@ std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std:
         const Facts about{.map = req->SearchMapId, .mount = ans->Success ? ans->RewardMountId : 0};
         add(T::MountCatchTry, 1, about);
         add(ans->Success ? T::MountCatchSuccess : T::MountCatchFail, 1, about);
+        if (ans->Success) add(T::CharacterGet, 1, {.mount = ans->RewardMountId});
       }
       break;
     case Id::CG_RetrySearchReqPacketId:
@@ -732,6 +735,7 @@ std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std:
         if (ans->Success) {
           add(T::GymTameSuccessCount, 1);
           add(T::GymTameCompleteCount, 1, {.mount = ans->RewardMountTableId});
+          add(T::CharacterGet, 1, {.mount = ans->RewardMountTableId});
         }
       }
       break;

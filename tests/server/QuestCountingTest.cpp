@@ -206,7 +206,10 @@ TEST(QuestCounters, EveryTurnTheScreensSendCountsWithWhatItWasAbout) {
     std::vector<Counted> counted;
   };
   Case cases[] = {
-      {"a won stage", &stage, Answer<CG::GCEndStageAnsPacket>(ok), {{T::VantrelStageClear, 1, {.stage = 12}}}},
+      {"a won stage",
+       &stage,
+       Answer<CG::GCEndStageAnsPacket>(ok),
+       {{T::VantrelStageClear, 1, {.stage = 12}}, {T::VantrelStageGeneralClear, 1, {.stage = 12}}}},
       {"a day quest claimed",
        &claim,
        Answer<CG::GCReceiveRewardAnsPacket>(ok),
@@ -254,7 +257,9 @@ TEST(QuestCounters, EveryTurnTheScreensSendCountsWithWhatItWasAbout) {
                                            a.Success = true;
                                            a.RewardMountId = 12;
                                          }),
-       {{T::MountCatchTry, 1, {.map = 2, .mount = 12}}, {T::MountCatchSuccess, 1, {.map = 2, .mount = 12}}}},
+       {{T::MountCatchTry, 1, {.map = 2, .mount = 12}},
+        {T::MountCatchSuccess, 1, {.map = 2, .mount = 12}},
+        {T::CharacterGet, 1, {.mount = 12}}}},
       {"a miss names only the map",
        &cage,
        Answer<CG::GCTryCaptureAnsPacket>(ok, [](auto& a) { a.RewardMountId = 12; }),
@@ -385,6 +390,17 @@ TEST(QuestCounters, EveryTurnTheScreensSendCountsWithWhatItWasAbout) {
                                            }),
        {{T::MountGrowthCollectionUpgradeCount, 1, {.mount = 12, .grade = 3, .collectionGrade = 3}}}},
       {"a tame that failed", &tame, Answer<CG::GCTryTameMountBabyAnsPacket>(ok), {{T::GymTameTryCount, 1}}},
+      {"a mount tamed",
+       &tame,
+       Answer<CG::GCTryTameMountBabyAnsPacket>(ok,
+                                               [](auto& a) {
+                                                 a.Success = true;
+                                                 a.RewardMountTableId = 12;
+                                               }),
+       {{T::GymTameTryCount, 1},
+        {T::GymTameSuccessCount, 1},
+        {T::GymTameCompleteCount, 1, {.mount = 12}},
+        {T::CharacterGet, 1, {.mount = 12}}}},
       {"a refused tame", &tame, Answer<CG::GCTryTameMountBabyAnsPacket>(no), {}},
   };
   for (Case& c : cases) {

@@ -212,7 +212,10 @@ TEST(QuestCounters, AnsweredRequestsCountForTheirObjectiveTypes) {
     std::vector<Counted> counted;
   };
   Case cases[] = {
-      {"a won stage", &endStage, Answer<CG::GCEndStageAnsPacket>(ok), {{T::VantrelStageClear, 1}}},
+      {"a won stage",
+       &endStage,
+       Answer<CG::GCEndStageAnsPacket>(ok),
+       {{T::VantrelStageClear, 1}, {T::VantrelStageGeneralClear, 1}}},
       {"a refused stage end", &endStage, Answer<CG::GCEndStageAnsPacket>(no), {}},
       {"rewards taken at once",
        &many,
@@ -228,7 +231,7 @@ TEST(QuestCounters, AnsweredRequestsCountForTheirObjectiveTypes) {
       {"a catch",
        &cage,
        Answer<CG::GCTryCaptureAnsPacket>(ok, +caught),
-       {{T::MountCatchTry, 1}, {T::MountCatchSuccess, 1}}},
+       {{T::MountCatchTry, 1}, {T::MountCatchSuccess, 1}, {T::CharacterGet, 1}}},
       {"a miss", &cage, Answer<CG::GCTryCaptureAnsPacket>(ok), {{T::MountCatchTry, 1}, {T::MountCatchFail, 1}}},
       {"the release", &release, Answer<CG::GCTryCaptureAnsPacket>(ok), {}},
       {"a hero level", &level, Answer<CG::GCUpdateHeroLevelAnsPacket>(ok), {{T::HeroLevelUp, 1}}},
@@ -240,7 +243,7 @@ TEST(QuestCounters, AnsweredRequestsCountForTheirObjectiveTypes) {
       {"a tamed baby",
        &tame,
        Answer<CG::GCTryTameMountBabyAnsPacket>(ok, +tamed),
-       {{T::GymTameTryCount, 1}, {T::GymTameSuccessCount, 1}, {T::GymTameCompleteCount, 1}}},
+       {{T::GymTameTryCount, 1}, {T::GymTameSuccessCount, 1}, {T::GymTameCompleteCount, 1}, {T::CharacterGet, 1}}},
       {"a fountain spin",
        &fountain,
        Answer<CG::GCBuildingFountainRouletteAnsPacket>(ok),
