@@ -48,7 +48,8 @@ struct Counted {
 };
 std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std::vector<StandInServer::PacketPtr>& out);
 // Answers 3331, 3367 and 3384; after every request `CountedBy` knows, raises
-// the counters of its objective types behind the answer.
+// the counters of its objective types behind the answer, and keeps what
+// station missions and crafts start (`QuestCounting::RememberStart`).
 void Install(StandInServer& server);
 
 }  // namespace VantrelPuzzle::StandIn::QuestClaims

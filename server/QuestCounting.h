@@ -74,7 +74,7 @@ using BossOfBattle = std::map<int32_t, int64_t>;
 // take any condition ignore it), `Unmet` when it does not, `Unjudged` for a
 // condition the objective's type does not take or whose facts the turn lacks.
 Match Judge(const Condition& condition, const Facts& facts, const BossOfBattle& bosses = {});
-// The boss rows of the assets folder, once per server.
+// The battle rows of the assets folder, read once per folder.
 const BossOfBattle& Bosses(const ServerOptions& options);
 
 // Fills what the account's rows and the design tables add to a turn's facts:

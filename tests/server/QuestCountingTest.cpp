@@ -599,5 +599,44 @@ TEST_F(ServerFixture, ADepositCountsItsAmountOnlyForQuestsOnThatDeposit) {
   EXPECT_EQ(value(703), 1) << "one deposit";
 }
 
+TEST_F(ServerFixture, ACollectedCraftCountsForQuestsOnTheRecipeItStarted) {
+  WriteAssets("quest-forge", {{"BuildingCraftRecipeTable.json", R"({"datas": [{"Id": 1, "CraftResultItemID": 9001,
+                                                               "CraftResultItemCount": 1, "CraftRequireTime": 60}]})"},
+                              {"BuildingCraftTable.json", R"({"datas": [{"Id": 1, "CraftLevelGroupIndex": 1,
+                                                         "CraftRecipeID_array": [1]}]})"},
+                              {"BuildingConfigTable.json", R"({"keyValues": {"ForgeBaseCraftSlotCount": 1}})"},
+                              {"ItemTable.json", R"({"datas": [{"Id": 9001, "Type": 9}]})"},
+                              // 801 wants crafts of recipe 1, 802 of recipe 2.
+                              {"QuestTable.json", R"({"datas": [
+    {"Id": 801, "QuestType": 2, "QuestObjectType": 29, "QuestObjectCondition": 21, "Value1": 1, "CompleteCount": 2},
+    {"Id": 802, "QuestType": 2, "QuestObjectType": 29, "QuestObjectCondition": 21, "Value1": 2, "CompleteCount": 2}]})"}});
+  auto link = Login("crafter");
+  auto& store = server->Store();
+  for (const char* family : {"ranch.building_seeded", "item_seeded"}) store.PutRow(user, family, 0, "1");
+  store.PutRow(user, "ranch.building", 16, "1 0 0 0 0");
+  for (int32_t id : {801, 802}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
+
+  CG::CGStartCraftReqPacket start;
+  start.RecipeId = 1;
+  link->Send(start);
+  auto started = link->Until(CGPacketId::GC_StartCraftAnsPacketId);
+  ASSERT_FALSE(started.empty());
+  const auto& craft = dynamic_cast<CG::GCStartCraftAnsPacket&>(*started.back());
+  ASSERT_EQ(craft.ErrorCode, ContentsErrorCode::SUCCESS);
+  // The craft's time has run out.
+  store.PutRow(user, "ranch.craft", craft.CraftId, "1 0 0 0 0");
+  CG::CGEndCraftReqPacket end;
+  end.CraftId = craft.CraftId;
+  link->Send(end);
+  auto ended = link->Until(CGPacketId::GC_EndCraftAnsPacketId);
+  ASSERT_FALSE(ended.empty());
+  ASSERT_EQ(dynamic_cast<CG::GCEndCraftAnsPacket&>(*ended.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+  ASSERT_FALSE(link->Until(CGPacketId::GC_NotifyUpdateQuestAnsPacketId).empty());
+
+  EXPECT_EQ(store.GetRow(user, "quest", 801).value_or("-"), "taken=0;type=2;value=1");
+  EXPECT_EQ(store.GetRow(user, "quest", 802).value_or("-"), "taken=0;type=2;value=0");
+  EXPECT_FALSE(store.GetRow(user, "questcraft", craft.CraftId).has_value()) << "forgotten once collected";
+}
+
 }  // namespace
 }  // namespace VantrelPuzzle::StandIn::Testing
