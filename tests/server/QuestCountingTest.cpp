@@ -408,6 +408,11 @@ TEST(QuestCounters, EveryTurnTheScreensSendCountsWithWhatItWasAbout) {
     out.push_back(std::move(c.answer));
     const auto counted = QuestClaims::CountedBy(*c.request, out);
     EXPECT_EQ(counted, c.counted) << c.what << ": counted " << Describe(counted);
+    // The same answer refused counts nothing.
+    auto* answer = dynamic_cast<PellowBase::ErrorCodePackeBase*>(out.back().get());
+    ASSERT_NE(answer, nullptr) << c.what;
+    answer->ErrorCode = no;
+    EXPECT_EQ(Describe(QuestClaims::CountedBy(*c.request, out)), "nothing") << c.what << ", refused";
   }
 }
 
