@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "server/QuestCounting.h"
 #include "server/QuestHave.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
@@ -70,6 +72,7 @@ class ClaimTables {
     int64_t rewardCount = 0;
     int32_t nextId = 0;
     PellowBase::QuestObjectType objectType = PellowBase::QuestObjectType::None;
+    QuestCounting::Condition condition;
   };
   const ClaimTables& Load(const ServerOptions& options) {
     std::call_once(_once, [&] { _Load(options); });
@@ -107,9 +110,14 @@ class ClaimTables {
     if (root.empty()) root = "assets";
     for (const auto& row : TableRows(root + "/tables/QuestTable.json"))
       _quests[static_cast<int32_t>(Int(row, "Id"))] = {
-          Int(row, "CompleteCount"), static_cast<int32_t>(Int(row, "RewardId")), Int(row, "RewardCount"),
+          Int(row, "CompleteCount"),
+          static_cast<int32_t>(Int(row, "RewardId")),
+          Int(row, "RewardCount"),
           static_cast<int32_t>(Int(row, "NextId")),
-          static_cast<PellowBase::QuestObjectType>(Int(row, "QuestObjectType"))};
+          static_cast<PellowBase::QuestObjectType>(Int(row, "QuestObjectType")),
+          {static_cast<PellowBase::QuestObjectType>(Int(row, "QuestObjectType")),
+           static_cast<PellowBase::QuestObjectCondition>(Int(row, "QuestObjectCondition")), Int(row, "Value1"),
+           Int(row, "Value2"), Int(row, "Value3")}};
     for (const auto& row : TableRows(root + "/tables/QuestCompleteRewardTable.json")) {
       // The table names the tab (1 day, 2 week); the records name the quest kind.
       const int64_t tab = Int(row, "QuestType");
@@ -478,17 +486,45 @@ void SeedNewAccount(GameContext& c) {
   });
 }
 
-std::vector<PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables, PellowBase::QuestObjectType type,
-                                     int64_t by) {
+namespace {
+
+// A condition the turn cannot judge is logged once per objective type and condition.
+void LogUnjudged(const QuestCounting::Condition& q, int32_t questId) {
+  static std::mutex lock;
+  static std::set<std::pair<int, int>> logged;
+  std::lock_guard<std::mutex> hold(lock);
+  if (!logged.emplace(static_cast<int>(q.type), static_cast<int>(q.condition)).second) return;
+  Engine::Log::Infof("standin: quest {} ({} with {}) is not counted: its turns cannot judge that condition", questId,
+                     PellowBase::ToString(q.type), PellowBase::ToString(q.condition));
+}
+
+}  // namespace
+
+std::vector<PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables, PellowBase::QuestObjectType type, int64_t by,
+                                     const QuestCounting::Facts& about) {
   std::vector<PacketPtr> out;
   if (c.userId == 0 || by <= 0) return out;
   const ClaimTables& t = tables.Load(c.options);
+  const QuestCounting::BossOfBattle& bosses = QuestCounting::Bosses(c.options);
   const int64_t now = Now();
+  auto meets = [&](const ClaimTables::Quest& quest, int32_t questId) {
+    switch (QuestCounting::Judge(quest.condition, about, bosses)) {
+      case QuestCounting::Match::Met:
+        return true;
+      case QuestCounting::Match::Unjudged:
+        LogUnjudged(quest.condition, questId);
+        return false;
+      case QuestCounting::Match::Unmet:
+        break;
+    }
+    return false;
+  };
   c.store.Batch([&] {
     for (const auto& [id, body] : c.store.Rows(c.userId, kQuest)) {
       const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(id));
       Fields f = RowText::Parse(body);
       if (!quest || quest->objectType != type || RowText::Num(f, "taken") != 0) continue;
+      if (!meets(*quest, static_cast<int32_t>(id))) continue;
       const auto kind = static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2));
       // A record of an ended period counts again only after its reset.
       const int64_t period = RowText::Num(f, "period");
@@ -505,6 +541,7 @@ std::vector<PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables, Pellow
       Fields f = RowText::Parse(body);
       const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(RowText::Num(f, "quest")));
       if (!quest || quest->objectType != type || RowText::Num(f, "last") != 0) continue;
+      if (!meets(*quest, static_cast<int32_t>(RowText::Num(f, "quest")))) continue;
       f["value"] = std::to_string(RowText::Num(f, "value") + by);
       c.store.PutRow(c.userId, "achievement", id, RowText::Format(f));
       PellowBase::AchievementData record;
@@ -519,7 +556,8 @@ std::vector<PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables, Pellow
     if (auto row = c.store.GetRow(c.userId, "mainquest", 0)) {
       Fields f = RowText::Parse(*row);
       const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(RowText::Num(f, "quest")));
-      if (quest && quest->objectType == type && RowText::Num(f, "last") == 0) {
+      if (quest && quest->objectType == type && RowText::Num(f, "last") == 0 &&
+          meets(*quest, static_cast<int32_t>(RowText::Num(f, "quest")))) {
         f["value"] = std::to_string(RowText::Num(f, "value") + by);
         c.store.PutRow(c.userId, "mainquest", 0, RowText::Format(f));
         PellowBase::MainQuestData step;
@@ -531,7 +569,11 @@ std::vector<PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables, Pellow
         out.push_back(std::move(notify));
       }
     }
-    if (auto pass = SeasonPass::RaiseCounters(c, type, by)) out.push_back(std::move(pass));
+    auto passMeets = [&](int32_t questId) {
+      const ClaimTables::Quest* quest = t.QuestOf(questId);
+      return quest && meets(*quest, questId);
+    };
+    if (auto pass = SeasonPass::RaiseCounters(c, type, by, passMeets)) out.push_back(std::move(pass));
   });
   return out;
 }
@@ -550,65 +592,299 @@ const Answer* Answered(const std::vector<PacketPtr>& out) {
 
 std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std::vector<PacketPtr>& out) {
   using T = PellowBase::QuestObjectType;
+  using Id = CGPacketId;
+  using QuestCounting::Facts;
   std::vector<Counted> counted;
-  if (dynamic_cast<const CG::CGEndStageReqPacket*>(&request)) {
-    if (Answered<CG::GCEndStageAnsPacket>(out)) counted.push_back({T::VantrelStageClear, 1});
-  } else if (dynamic_cast<const CG::CGReceiveRewardReqPacket*>(&request)) {
-    if (Answered<CG::GCReceiveRewardAnsPacket>(out)) counted.push_back({T::QuestRewardGet, 1});
-  } else if (const auto* many = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request)) {
-    int64_t taken = 0;
-    for (const auto& [type, ids] : many->QuestInfoList) taken += static_cast<int64_t>(ids.size());
-    if (Answered<CG::GCReceiveManyRewardAnsPacket>(out) && taken > 0) counted.push_back({T::QuestRewardGet, taken});
-  } else if (const auto* search = dynamic_cast<const CG::CGStartSearchReqPacket*>(&request)) {
-    // A battle resumed after a cut is the same try.
-    if (!search->Continue && Answered<CG::GCStartSearchAnsPacket>(out)) counted.push_back({T::SearchBattleTry, 1});
-  } else if (dynamic_cast<const CG::CGStartCaptureReqPacket*>(&request)) {
-    // The capture opens only on a won search battle.
-    if (Answered<CG::GCStartCaptureAnsPacket>(out)) counted.push_back({T::SearchBattleWin, 1});
-  } else if (const auto* attempt = dynamic_cast<const CG::CGTryCaptureReqPacket*>(&request)) {
-    // The release (no cage) is no attempt at a catch.
-    const auto* ans = Answered<CG::GCTryCaptureAnsPacket>(out);
-    if (ans && attempt->CageItemTableId != 0) {
-      counted.push_back({T::MountCatchTry, 1});
-      counted.push_back({ans->Success ? T::MountCatchSuccess : T::MountCatchFail, 1});
-    }
-  } else if (dynamic_cast<const CG::CGUpdateHeroLevelReqPacket*>(&request)) {
-    if (Answered<CG::GCUpdateHeroLevelAnsPacket>(out)) counted.push_back({T::HeroLevelUp, 1});
-  } else if (const auto* use = dynamic_cast<const CG::CGUseItemReqPacket*>(&request)) {
-    if (Answered<CG::GCUseItemAnsPacket>(out) && use->ItemAmount > 0) counted.push_back({T::ItemUse, use->ItemAmount});
-  } else if (dynamic_cast<const CG::CGStartTotalWarReqPacket*>(&request)) {
-    if (Answered<CG::GCStartTotalWarAnsPacket>(out)) counted.push_back({T::TotalWarBattleTry, 1});
-  } else if (const auto* end = dynamic_cast<const CG::CGEndTotalWarReqPacket*>(&request)) {
-    // A win is the boss killed; the server refused reports outside the attempt's HP.
-    if (Answered<CG::GCEndTotalWarAnsPacket>(out) && end->RemainBossHP == 0)
-      counted.push_back({T::TotalWarBattleWin, 1});
-  } else if (dynamic_cast<const CG::CGTryTameMountBabyReqPacket*>(&request)) {
-    if (const auto* ans = Answered<CG::GCTryTameMountBabyAnsPacket>(out)) {
-      counted.push_back({T::GymTameTryCount, 1});
-      if (ans->Success) counted.push_back({T::GymTameSuccessCount, 1});
-    }
-  } else if (dynamic_cast<const CG::CGBuildingFountainRouletteReqPacket*>(&request)) {
-    if (Answered<CG::GCBuildingFountainRouletteAnsPacket>(out)) counted.push_back({T::FountainDailyRouletteCount, 1});
+  auto add = [&](T type, int64_t by, const Facts& about = {}) {
+    if (by > 0) counted.push_back({type, by, about});
+  };
+  // A claim counts as clearing that quest (the achievement claim names its
+  // achievement, not the quest, so only its kind is known).
+  auto cleared = [&](PellowBase::QuestType kind, int32_t questId) {
+    Facts about;
+    about.questType = static_cast<int64_t>(kind);
+    if (kind != PellowBase::QuestType::Achievement) about.quest = questId;
+    add(T::QuestClear, 1, about);
+  };
+  switch (static_cast<Id>(request.PacketId)) {
+    case Id::CG_EndStageReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGEndStageReqPacket*>(&request);
+          req && Answered<CG::GCEndStageAnsPacket>(out)) {
+        add(T::VantrelStageClear, 1, {.stage = req->StageId});
+        add(T::VantrelStageGeneralClear, 1, {.stage = req->StageId});
+      }
+      break;
+    case Id::CG_ReceiveRewardReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGReceiveRewardReqPacket*>(&request);
+          req && Answered<CG::GCReceiveRewardAnsPacket>(out)) {
+        add(T::QuestRewardGet, 1);
+        cleared(req->QuestType, req->Id);
+      }
+      break;
+    case Id::CG_ReceiveManyRewardReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request)) {
+        const auto* ans = Answered<CG::GCReceiveManyRewardAnsPacket>(out);
+        if (!ans) break;
+        int64_t taken = 0;
+        for (const auto& [type, ids] : req->QuestInfoList) taken += static_cast<int64_t>(ids.size());
+        add(T::QuestRewardGet, taken);
+        // The answer names each quest's real kind; the request may key them under another tab's.
+        if (!ans->QuestInfoList.empty())
+          for (const auto& [type, id] : ans->QuestInfoList) cleared(type, id);
+        else
+          for (const auto& [type, ids] : req->QuestInfoList)
+            for (int32_t id : ids) cleared(type, id);
+      }
+      break;
+    case Id::CG_ReceiveMainQuestRewardReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGReceiveMainQuestRewardReqPacket*>(&request);
+          req && Answered<CG::GCReceiveMainQuestRewardAnsPacket>(out))
+        cleared(PellowBase::QuestType::Main, req->QuestTableId);
+      break;
+    case Id::CG_CompletePassEventQuestReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGCompletePassEventQuestReqPacket*>(&request);
+          req && Answered<CG::GCCompletePassEventQuestAnsPacket>(out))
+        cleared(PellowBase::QuestType::Pass, req->QuestTableId);
+      break;
+    case Id::CG_ManyCompletePassEventQuestReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGManyCompletePassEventQuestReqPacket*>(&request);
+          req && Answered<CG::GCManyCompletePassQuestAnsPacket>(out)) {
+        std::set<int32_t> ids(req->QuestTableIds.begin(), req->QuestTableIds.end());
+        for (int32_t id : ids) cleared(PellowBase::QuestType::Pass, id);
+      }
+      break;
+    case Id::CG_StartSearchReqPacketId:
+      // A battle resumed after a cut is the same try.
+      if (const auto* req = dynamic_cast<const CG::CGStartSearchReqPacket*>(&request);
+          req && !req->Continue && Answered<CG::GCStartSearchAnsPacket>(out))
+        add(T::SearchBattleTry, 1, {.map = req->SearchMapId});
+      break;
+    case Id::CG_SearchRefreshReqPacketId:
+      if (const auto* ans = Answered<CG::GCSearchRefreshAnsPacket>(out)) {
+        add(T::Search, 1, {.map = ans->SearchMapId, .searchLevel = ans->SearchLevel});
+        add(T::ExploreTicketUse, 1);
+      }
+      break;
+    case Id::CG_SearchTicketDiamondChargeReqPacketId:
+      if (Answered<CG::GCSearchTicketDiamondChargeAnsPacket>(out)) add(T::ExploreTicketGet, 1);
+      break;
+    case Id::CG_StartCaptureReqPacketId:
+      // The capture opens only on a won search battle.
+      if (const auto* req = dynamic_cast<const CG::CGStartCaptureReqPacket*>(&request);
+          req && Answered<CG::GCStartCaptureAnsPacket>(out))
+        add(T::SearchBattleWin, 1, {.map = req->SearchMapId});
+      break;
+    case Id::CG_TryCaptureReqPacketId:
+      // The release (no cage) is no attempt at a catch.
+      if (const auto* req = dynamic_cast<const CG::CGTryCaptureReqPacket*>(&request);
+          req && req->CageItemTableId != 0) {
+        const auto* ans = Answered<CG::GCTryCaptureAnsPacket>(out);
+        if (!ans) break;
+        // A miss does not say which mount got away.
+        const Facts about{.map = req->SearchMapId, .mount = ans->Success ? ans->RewardMountId : 0};
+        add(T::MountCatchTry, 1, about);
+        add(ans->Success ? T::MountCatchSuccess : T::MountCatchFail, 1, about);
+        if (ans->Success) add(T::CharacterGet, 1, {.mount = ans->RewardMountId});
+      }
+      break;
+    case Id::CG_RetrySearchReqPacketId:
+      if (Answered<CG::GCRetrySearchAnsPacket>(out))
+        add(T::BattleRevive, 1, {.battleType = static_cast<int64_t>(PellowBase::BattleType::Search)});
+      break;
+    case Id::CG_UpdateHeroLevelReqPacketId:
+      if (const auto* ans = Answered<CG::GCUpdateHeroLevelAnsPacket>(out))
+        add(T::HeroLevelUp, 1, {.heroLevel = ans->HeroLevel});
+      break;
+    case Id::CG_UpdateCharacterLevelReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGUpdateCharacterLevelReqPacket*>(&request)) {
+        const auto* ans = Answered<CG::GCUpdateCharacterLevelAnsPacket>(out);
+        if (!ans) break;
+        const bool mount = ans->CharacterType == PellowBase::CharacterType::Mount;
+        add(T::CharacterLevelUp, std::max(req->AddLevel, 1),
+            {.characterType = static_cast<int64_t>(ans->CharacterType), .mount = mount ? ans->Id : 0});
+      }
+      break;
+    case Id::CG_UseItemReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGUseItemReqPacket*>(&request);
+          req && Answered<CG::GCUseItemAnsPacket>(out))
+        add(T::ItemUse, req->ItemAmount, {.item = req->ItemTableId});
+      break;
+    case Id::CG_StartTotalWarReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGStartTotalWarReqPacket*>(&request);
+          req && Answered<CG::GCStartTotalWarAnsPacket>(out))
+        add(T::TotalWarBattleTry, 1, {.difficulty = static_cast<int64_t>(req->Difficult)});
+      break;
+    case Id::CG_EndTotalWarReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGEndTotalWarReqPacket*>(&request)) {
+        const auto* ans = Answered<CG::GCEndTotalWarAnsPacket>(out);
+        if (!ans) break;
+        Facts about;
+        if (ans->RankingData) {
+          about.rankNumber = ans->RankingData->Rank;
+          about.score = ans->RankingData->Point;
+        }
+        // A win is the boss killed; the server refused reports outside the attempt's HP.
+        if (req->RemainBossHP == 0) add(T::TotalWarBattleWin, 1, about);
+        add(T::TotalWarScore, ans->GainPoint, about);
+        if (about.rankNumber > 0) add(T::TotalWarRank, 1, about);
+      }
+      break;
+    case Id::CG_TryTameMountBabyReqPacketId:
+      if (const auto* ans = Answered<CG::GCTryTameMountBabyAnsPacket>(out)) {
+        add(T::GymTameTryCount, 1);
+        if (ans->Success) {
+          add(T::GymTameSuccessCount, 1);
+          add(T::GymTameCompleteCount, 1, {.mount = ans->RewardMountTableId});
+          add(T::CharacterGet, 1, {.mount = ans->RewardMountTableId});
+        }
+      }
+      break;
+    case Id::CG_BuildingFountainRouletteReqPacketId:
+      if (Answered<CG::GCBuildingFountainRouletteAnsPacket>(out)) add(T::FountainDailyRouletteCount, 1);
+      break;
+    case Id::CG_BuildingCompleteReqPacketId:
+      // Every level after the first passes through its completion.
+      if (const auto* ans = Answered<CG::GCBuildingCompleteAnsPacket>(out))
+        add(T::BuildingLevelUp, 1, {.building = ans->BuildingTableId, .buildingLevel = ans->Level});
+      break;
+    case Id::CG_BuildingAssignReqPacketId:
+      if (const auto* ans = Answered<CG::GCBuildingAssignAnsPacket>(out))
+        add(T::CharacterAssign, 1, {.building = ans->BuildingTableId});
+      break;
+    case Id::CG_BuildingProduceGainReqPacketId:
+      if (const auto* ans = Answered<CG::GCBuildingProduceGainAnsPacket>(out)) {
+        const Facts about{.item = ans->ItemInfo ? ans->ItemInfo->ItemTableId : 0, .building = ans->BuildingTableId};
+        add(T::HarvestCount, 1, about);
+        if (ans->ItemInfo) add(T::HarvestAmount, ans->ItemInfo->ItemAmount, about);
+      }
+      break;
+    case Id::CG_EndMissionReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGEndMissionReqPacket*>(&request);
+          req && Answered<CG::GCEndMissionAnsPacket>(out))
+        add(T::StationMissionClear, 1, {.missionSlot = req->SlotIndex + 1});
+      break;
+    case Id::CG_BuildingBankDepositReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGBuildingBankDepositReqPacket*>(&request)) {
+        const auto* ans = Answered<CG::GCBuildingBankDepositAnsPacket>(out);
+        if (!ans) break;
+        const Facts about{.deposit = req->DepositTableId};
+        add(T::BankDepositCount, 1, about);
+        if (ans->data) add(T::BankDepositAmount, ans->data->DepositAmount, about);
+      }
+      break;
+    case Id::CG_BuildingBankWithdrawalReqPacketId:
+      if (const auto* ans = Answered<CG::GCBuildingBankWithdrawalAnsPacket>(out); ans && ans->data) {
+        const Facts about{.deposit = ans->data->DepositTableId};
+        add(T::BankWithdrawCount, 1, about);
+        add(T::BankWithdrawAmount, ans->data->ReturnAmount, about);
+      }
+      break;
+    case Id::CG_EndCraftReqPacketId:
+      if (const auto* ans = Answered<CG::GCEndCraftAnsPacket>(out))
+        add(T::ForgeCraftCount, 1,
+            {.item = ans->CraftResultItem ? ans->CraftResultItem->ItemTableId : 0, .craft = ans->CraftId});
+      break;
+    case Id::CG_RegisterEquipmentReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGRegisterEquipmentReqPacket*>(&request)) {
+        if (const auto* ans = Answered<CG::GCRegisterEquipmentAnsPacket>(out))
+          add(T::EquipGrowthCollectionRegisterCount, req->RegisterCount,
+              {.equipment = ans->EquipmentTableId, .collectionLevel = ans->EquipmentSlotLevel});
+      }
+      break;
+    case Id::CG_RegisterEquipmentAllReqPacketId:
+      // Each piece listed was registered at least once.
+      if (const auto* ans = Answered<CG::GCRegisterEquipmentAllAnsPacket>(out))
+        for (const auto& piece : ans->EquipmentRegisterResultList)
+          add(T::EquipGrowthCollectionRegisterCount, 1,
+              {.equipment = piece.TableId, .collectionLevel = ans->EquipmentSlotLevel});
+      break;
+    case Id::CG_ElevateEquipmentReqPacketId:
+      if (const auto* ans = Answered<CG::GCElevateEquipmentAnsPacket>(out))
+        add(T::EquipGrowthCollectionUpgradeCount, 1,
+            {.equipment = ans->EquipmentTableId, .collectionGrade = ans->NewGrade});
+      break;
+    case Id::CG_RegisterMountReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGRegisterMountReqPacket*>(&request)) {
+        if (const auto* ans = Answered<CG::GCRegisterMountAnsPacket>(out))
+          add(T::MountGrowthCollectionRegisterCount, req->RegisterCount,
+              {.mount = ans->MountTableId, .collectionLevel = ans->MountSlotLevel});
+      }
+      break;
+    case Id::CG_RegisterMountAllReqPacketId:
+      if (const auto* ans = Answered<CG::GCRegisterMountAllAnsPacket>(out))
+        for (const auto& mount : ans->MountRegisterResultList)
+          add(T::MountGrowthCollectionRegisterCount, 1,
+              {.mount = mount.TableId, .collectionLevel = ans->MountSlotLevel});
+      break;
+    case Id::CG_ElevateMountReqPacketId:
+      if (const auto* ans = Answered<CG::GCElevateMountAnsPacket>(out))
+        add(T::MountGrowthCollectionUpgradeCount, 1,
+            {.mount = ans->MountTableId, .grade = ans->NewGrade, .collectionGrade = ans->NewGrade});
+      break;
+    default:
+      break;
   }
   return counted;
 }
 
+namespace {
+
+// Every request `CountedBy` reads: its counters rise behind the answer.
+constexpr CGPacketId kCountedRequests[] = {
+    CGPacketId::CG_EndStageReqPacketId,
+    CGPacketId::CG_ReceiveRewardReqPacketId,
+    CGPacketId::CG_ReceiveManyRewardReqPacketId,
+    CGPacketId::CG_ReceiveMainQuestRewardReqPacketId,
+    CGPacketId::CG_CompletePassEventQuestReqPacketId,
+    CGPacketId::CG_ManyCompletePassEventQuestReqPacketId,
+    CGPacketId::CG_StartSearchReqPacketId,
+    CGPacketId::CG_SearchRefreshReqPacketId,
+    CGPacketId::CG_SearchTicketDiamondChargeReqPacketId,
+    CGPacketId::CG_StartCaptureReqPacketId,
+    CGPacketId::CG_TryCaptureReqPacketId,
+    CGPacketId::CG_RetrySearchReqPacketId,
+    CGPacketId::CG_UpdateHeroLevelReqPacketId,
+    CGPacketId::CG_UpdateCharacterLevelReqPacketId,
+    CGPacketId::CG_UseItemReqPacketId,
+    CGPacketId::CG_StartTotalWarReqPacketId,
+    CGPacketId::CG_EndTotalWarReqPacketId,
+    CGPacketId::CG_TryTameMountBabyReqPacketId,
+    CGPacketId::CG_BuildingFountainRouletteReqPacketId,
+    CGPacketId::CG_BuildingCompleteReqPacketId,
+    CGPacketId::CG_BuildingAssignReqPacketId,
+    CGPacketId::CG_BuildingProduceGainReqPacketId,
+    CGPacketId::CG_EndMissionReqPacketId,
+    CGPacketId::CG_BuildingBankDepositReqPacketId,
+    CGPacketId::CG_BuildingBankWithdrawalReqPacketId,
+    CGPacketId::CG_EndCraftReqPacketId,
+    CGPacketId::CG_RegisterEquipmentReqPacketId,
+    CGPacketId::CG_RegisterEquipmentAllReqPacketId,
+    CGPacketId::CG_ElevateEquipmentReqPacketId,
+    CGPacketId::CG_RegisterMountReqPacketId,
+    CGPacketId::CG_RegisterMountAllReqPacketId,
+    CGPacketId::CG_ElevateMountReqPacketId,
+};
+
+}  // namespace
 
 void Install(StandInServer& server) {
   auto tables = std::make_shared<ClaimTables>();
   // Counters the server raises itself, behind the answer of the turn that counts.
-  for (CGPacketId request : {CGPacketId::CG_EndStageReqPacketId, CGPacketId::CG_ReceiveRewardReqPacketId,
-                             CGPacketId::CG_ReceiveManyRewardReqPacketId, CGPacketId::CG_StartSearchReqPacketId,
-                             CGPacketId::CG_StartCaptureReqPacketId, CGPacketId::CG_TryCaptureReqPacketId,
-                             CGPacketId::CG_UpdateHeroLevelReqPacketId, CGPacketId::CG_UseItemReqPacketId,
-                             CGPacketId::CG_StartTotalWarReqPacketId, CGPacketId::CG_EndTotalWarReqPacketId,
-                             CGPacketId::CG_TryTameMountBabyReqPacketId,
-                             CGPacketId::CG_BuildingFountainRouletteReqPacketId})
-    server.AddAfterBuiltIn(static_cast<int>(request), [tables](GameContext& c, const PellowBase::PacketBase& req,
-                                                                std::vector<PacketPtr>& out) {
-      for (const Counted& counted : CountedBy(req, out))
-        for (auto& p : RaiseCounters(c, *tables, counted.type, counted.by)) out.push_back(std::move(p));
-    });
+  for (CGPacketId request : kCountedRequests)
+    server.AddAfterBuiltIn(static_cast<int>(request),
+                           [tables](GameContext& c, const PellowBase::PacketBase& req, std::vector<PacketPtr>& out) {
+                             for (Counted& counted : CountedBy(req, out)) {
+                               QuestCounting::AddStoredFacts(c, counted.type, counted.about);
+                               for (auto& p : RaiseCounters(c, *tables, counted.type, counted.by, counted.about))
+                                 out.push_back(std::move(p));
+                             }
+                           });
+  // A station mission and a craft are counted at their end, which no longer knows what was started.
+  for (CGPacketId request : {CGPacketId::CG_StartMissionReqPacketId, CGPacketId::CG_StartCraftReqPacketId})
+    server.AddAfterBuiltIn(static_cast<int>(request),
+                           [](GameContext& c, const PellowBase::PacketBase&, std::vector<PacketPtr>& out) {
+                             QuestCounting::RememberStart(c, out);
+                           });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveRewardReqPacketId),
                     [tables](GameContext& c, const PellowBase::PacketBase& r) { return ReceiveReward(c, *tables, r); });
   server.AddBuiltIn(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PellowEnums.h"
+#include "server/QuestCounting.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::StandIn::QuestClaims {
@@ -28,21 +29,27 @@ void ApplyResets(GameContext& c);
 // on) and their clear-count boxes, once, in the current periods.
 void SeedNewAccount(GameContext& c);
 // Adds `by` to the count of the account's open day, week, achievement, main
-// and pass quests of this objective type, in their current period; their
-// update notifies (3334, 3336, 3341, 5916) in the order changed.
+// and pass quests of this objective type whose condition the turn `about`
+// meets, in their current period; their update notifies (3334, 3336, 3341,
+// 5916) in the order changed. A condition the turn cannot judge counts
+// nothing (logged once per type and condition).
 std::vector<StandInServer::PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables,
-                                                    PellowBase::QuestObjectType type, int64_t by);
-// What one turn the server answered counts for quests: the objective types
-// and how many, from the request and its answers (a refused answer counts
-// nothing).
+                                                    PellowBase::QuestObjectType type, int64_t by,
+                                                    const QuestCounting::Facts& about = {});
+// What one turn the server answered counts for quests: the objective types,
+// how many and what the turn was about, from the request and its answers (a
+// refused answer counts nothing). The account's rows add to `about` later
+// (`QuestCounting::AddStoredFacts`).
 struct Counted {
   PellowBase::QuestObjectType type = PellowBase::QuestObjectType::None;
   int64_t by = 0;
+  QuestCounting::Facts about{};
   bool operator==(const Counted&) const = default;
 };
 std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std::vector<StandInServer::PacketPtr>& out);
 // Answers 3331, 3367 and 3384; after every request `CountedBy` knows, raises
-// the counters of its objective types behind the answer.
+// the counters of its objective types behind the answer, and keeps what
+// station missions and crafts start (`QuestCounting::RememberStart`).
 void Install(StandInServer& server);
 
 }  // namespace VantrelPuzzle::StandIn::QuestClaims

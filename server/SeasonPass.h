@@ -1,6 +1,7 @@
 #pragma once
 // The season pass of the stand-in game server: the account's pass, level
 // rewards and pass quests, and the answers 5901-5911 (SeasonPassFamily.cpp).
+#include <functional>
 #include <vector>
 
 #include "PellowEnums.h"
@@ -19,8 +20,10 @@ std::vector<StandInServer::PacketPtr> LoginNotifies(GameContext& c);
 // stamped with the current one. Once-only quests never reset.
 void ApplyResets(GameContext& c);
 // Adds `by` to the account's open pass quests of this objective type in
-// their current period; 5916 with the changed ones, or nothing.
-StandInServer::PacketPtr RaiseCounters(GameContext& c, PellowBase::QuestObjectType type, int64_t by);
+// their current period whose condition the turn meets (`meets`, by quest
+// table id); 5916 with the changed ones, or nothing.
+StandInServer::PacketPtr RaiseCounters(GameContext& c, PellowBase::QuestObjectType type, int64_t by,
+                                       const std::function<bool(int32_t questId)>& meets);
 // 5913 with the account's pass quests as they now stand.
 StandInServer::PacketPtr QuestListNotify(GameContext& c);
 

@@ -536,7 +536,8 @@ void ApplyResets(GameContext& c) {
   });
 }
 
-PacketPtr RaiseCounters(GameContext& c, PellowBase::QuestObjectType type, int64_t by) {
+PacketPtr RaiseCounters(GameContext& c, PellowBase::QuestObjectType type, int64_t by,
+                        const std::function<bool(int32_t questId)>& meets) {
   if (c.userId == 0 || by <= 0) return nullptr;
   const PassTables& t = Tables(c.options);
   const int64_t now = Now();
@@ -549,6 +550,7 @@ PacketPtr RaiseCounters(GameContext& c, PellowBase::QuestObjectType type, int64_
       // A record of an ended period counts again only after its reset.
       const int64_t period = Num(f, "period");
       if (period != 0 && period < PassPeriodStart(c.options, design->second.reset, now)) continue;
+      if (meets && !meets(static_cast<int32_t>(id))) continue;
       f["value"] = std::to_string(Num(f, "value") + by);
       c.store.PutRow(c.userId, "passquest", id, RowText::Format(f));
       notify->PassEventQuestDatas.push_back(QuestRecord(static_cast<int32_t>(id), f, t));
