@@ -59,11 +59,7 @@ std::string Lower(std::string s) {
 
 // The configured list: one word a line of server/prohibited-words.txt in the assets folder.
 std::vector<std::string> ProhibitedWords(const ServerOptions& options) {
-  std::string base = options.assetsPath;
-  if (base.empty()) {
-    const char* env = std::getenv("VANTREL_ASSETS");
-    base = env && *env ? env : "assets";
-  }
+  const std::string base = options.AssetsRoot();
   std::vector<std::string> words;
   std::ifstream in(base + "/server/prohibited-words.txt");
   std::string line;

@@ -95,10 +95,7 @@ class AdminTables {
         f(static_cast<int32_t>(row["Id"].get<int64_t>()), row);
   }
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     Rows(root + "/tables/ItemTable.json", "datas", [this](int32_t id, const nlohmann::json& row) {
       _items[id] = {static_cast<ItemType>(Int(row, "Type")), Int(row, "StackLimit")};
     });

@@ -230,10 +230,7 @@ struct MountLevels {
   static const MountLevels& For(const ServerOptions& options) {
     static std::mutex lock;
     static std::map<std::string, std::unique_ptr<MountLevels>> loaded;
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     std::lock_guard guard(lock);
     auto& slot = loaded[root];
     if (!slot) {

@@ -131,10 +131,7 @@ class CollectionTables {
     return r;
   }
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     for (auto& row : Read(root + "/tables/EquipmentTable.json"))
       _equipment[static_cast<int32_t>(IntOf(row, "Id"))] = Grow(row, "SlotType");
     for (auto& row : Read(root + "/tables/MountTable.json"))
@@ -220,14 +217,7 @@ void RegisterOne(const CollectionTables& t, const GrowRow& row, Entry& e, Track&
 
 template <class Req, class Ans>
 const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  const auto* req = dynamic_cast<const Req*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: request {} before login; refused", static_cast<int>(id));
-    ans.ErrorCode = ContentsErrorCode::UNKNOWN;
-    return nullptr;
-  }
-  ans.ErrorCode = RowText::TakeError(c, id);
-  return ans.ErrorCode == ContentsErrorCode::SUCCESS ? req : nullptr;
+  return RowText::BeginRequest<Req>(c, request, ans, id);
 }
 
 template <class Ans>

@@ -100,10 +100,7 @@ class HeroTables {
     return out;
   }
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     for (auto& row : Rows(root + "/tables/EquipmentTable.json"))
       _equip[static_cast<int32_t>(IntOf(row, "Id"))] =
           EquipRow{static_cast<int32_t>(IntOf(row, "HeroId")), static_cast<int32_t>(IntOf(row, "SlotType"))};
@@ -193,14 +190,7 @@ bool ValidMountSlot(int32_t slot) { return slot >= 1 && slot <= 5; }
 // The typed request, or null before login (logged); the answer's code is then UNKNOWN.
 template <class Req, class Ans>
 const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  const auto* req = dynamic_cast<const Req*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: request {} before login; refused", static_cast<int>(id));
-    ans.ErrorCode = ContentsErrorCode::UNKNOWN;
-    return nullptr;
-  }
-  ans.ErrorCode = RowText::TakeError(c, id);
-  return ans.ErrorCode == ContentsErrorCode::SUCCESS ? req : nullptr;
+  return RowText::BeginRequest<Req>(c, request, ans, id);
 }
 
 template <class Ans>

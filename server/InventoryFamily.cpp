@@ -79,10 +79,7 @@ class BoxTables {
 
  private:
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     for (auto& row : TableRows(root + "/tables/ItemTable.json", "datas"))
       _items[static_cast<int32_t>(IntOf(row, "Id"))] = {static_cast<ItemType>(IntOf(row, "Type")), IntOf(row, "Value")};
     for (auto& row : TableRows(root + "/tables/RewardInfoTable.json", "data"))

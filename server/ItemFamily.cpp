@@ -126,10 +126,7 @@ class SaleTable {
 
  private:
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     const std::string path = root + "/tables/ItemTable.json";
     std::ifstream in(path);
     if (!in) {

@@ -133,10 +133,7 @@ class EventTables {
       if (row.is_object() && row.contains("Id") && row["Id"].is_number_integer()) f(row["Id"].get<int64_t>(), row);
   }
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     Rows(Read(root + "/tables/EventAttendanceTable.json"), "datas", [this](int64_t, const nlohmann::json& row) {
       _days[static_cast<int32_t>(Int(row, "AttendanceGroupId"))].push_back(
           {static_cast<int32_t>(Int(row, "RewardItemId")), Int(row, "RewardItemCount")});

@@ -97,10 +97,7 @@ PellowBase::MailData Record(GameContext& c, const StoredMail& m) {
 class ItemTypes {
  public:
   explicit ItemTypes(GameContext& c) {
-    std::string root = c.options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = c.options.AssetsRoot();
     for (auto& row : TableRows(root + "/tables/ItemTable.json"))
       if (row.contains("Id") && row["Id"].is_number_integer() && row.contains("Type") &&
           row["Type"].is_number_integer())

@@ -104,10 +104,7 @@ class ClaimTables {
     return row.contains(name) && row[name].is_number_integer() ? row[name].get<int64_t>() : 0;
   }
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     for (const auto& row : TableRows(root + "/tables/QuestTable.json"))
       _quests[static_cast<int32_t>(Int(row, "Id"))] = {
           Int(row, "CompleteCount"),

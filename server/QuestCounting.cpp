@@ -301,10 +301,7 @@ int64_t Int(const nlohmann::json& row, const char* name) {
 }
 
 std::string Root(const ServerOptions& options) {
-  std::string root = options.assetsPath;
-  if (root.empty())
-    if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-  return root.empty() ? "assets" : root;
+  return options.AssetsRoot();
 }
 
 // The design rows the stored facts come from, once per assets folder.

@@ -26,12 +26,6 @@ int64_t Int(const nlohmann::json& row, const char* name) {
   return row.contains(name) && row[name].is_number_integer() ? row[name].get<int64_t>() : 0;
 }
 
-std::string Root(const ServerOptions& options) {
-  std::string root = options.assetsPath;
-  if (root.empty())
-    if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-  return root.empty() ? "assets" : root;
-}
 
 std::unique_ptr<Tables> Load(const std::string& root) {
   auto t = std::make_unique<Tables>();
@@ -254,7 +248,7 @@ Judged Flag(bool on, int64_t count) { return {on ? count : 0, on}; }
 const Tables& Tables::For(const ServerOptions& options) {
   static std::mutex lock;
   static std::map<std::string, std::unique_ptr<Tables>> loaded;
-  const std::string root = Root(options);
+  const std::string root = options.AssetsRoot();
   std::lock_guard guard(lock);
   auto& slot = loaded[root];
   if (!slot) slot = Load(root);

@@ -56,10 +56,7 @@ class AssignTables {
   static const AssignTables& For(const ServerOptions& options) {
     static std::mutex lock;
     static std::map<std::string, std::unique_ptr<AssignTables>> loaded;
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     std::lock_guard guard(lock);
     auto& slot = loaded[root];
     if (!slot) {
@@ -159,14 +156,7 @@ bool PlacedAnywhere(GameContext& c, int64_t characterId) {
 
 template <class Req, class Ans>
 const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  const auto* req = dynamic_cast<const Req*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: request {} before login; refused", static_cast<int>(id));
-    ans.ErrorCode = ContentsErrorCode::UNKNOWN;
-    return nullptr;
-  }
-  ans.ErrorCode = RowText::TakeError(c, id);
-  return ans.ErrorCode == ContentsErrorCode::SUCCESS ? req : nullptr;
+  return RowText::BeginRequest<Req>(c, request, ans, id);
 }
 
 std::vector<PacketPtr> Answer(PacketPtr ans, PacketPtr after = nullptr) {

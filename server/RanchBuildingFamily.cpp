@@ -211,10 +211,7 @@ class BuildingTables {
 
  private:
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     for (auto& row : TableRows(root + "/tables/BuildingLevelTable.json")) {
       LevelRow level;
       const auto types = IntsOf(row, "RequireBuildingType_array");
@@ -427,15 +424,8 @@ bool ConditionsHold(GameContext& c, const LevelRow& row) {
 
 template <class Req, class Ans>
 const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  const auto* req = dynamic_cast<const Req*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: request {} before login; refused", static_cast<int>(id));
-    ans.ErrorCode = ContentsErrorCode::UNKNOWN;
-    return nullptr;
-  }
-  ans.ErrorCode = RowText::TakeError(c, id);
-  if (ans.ErrorCode != ContentsErrorCode::SUCCESS) return nullptr;
-  UseTables(c.options);
+  const Req* req = RowText::BeginRequest<Req>(c, request, ans, id);
+  if (req) UseTables(c.options);
   return req;
 }
 

@@ -104,10 +104,7 @@ class MiniGameTables {
 
  private:
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     for (auto& row : TableRows(root + "/tables/ItemTable.json", "datas"))
       _items[static_cast<int32_t>(IntOf(row, "Id"))] = {static_cast<ItemType>(IntOf(row, "Type")), IntOf(row, "Value")};
     for (auto& row : TableRows(root + "/tables/RewardInfoTable.json", "data"))
@@ -187,15 +184,8 @@ int64_t LastMidnight(int64_t now) { return now / kDay * kDay; }
 
 template <class Req, class Ans>
 const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  const auto* req = dynamic_cast<const Req*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: request {} before login; refused", static_cast<int>(id));
-    ans.ErrorCode = ContentsErrorCode::UNKNOWN;
-    return nullptr;
-  }
-  ans.ErrorCode = RowText::TakeError(c, id);
-  if (ans.ErrorCode != ContentsErrorCode::SUCCESS) return nullptr;
-  Tables(c.options);
+  const Req* req = RowText::BeginRequest<Req>(c, request, ans, id);
+  if (req) Tables(c.options);
   return req;
 }
 

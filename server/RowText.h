@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "PellowCore.h"
 #include "PellowEnums.h"
+#include "engine/core/Log.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::StandIn::RowText {
@@ -65,6 +67,22 @@ inline PellowBase::ContentsErrorCode TakeError(GameContext& c, PellowShare::Pack
   if (!row) return PellowBase::ContentsErrorCode::SUCCESS;
   c.store.DeleteRow(c.userId, "error", key);
   return static_cast<PellowBase::ContentsErrorCode>(Num(Parse(*row), "code"));
+}
+
+// A request's prologue: the request as its class, the player logged in, no
+// one-shot error set; otherwise null with the answer's code set (UNKNOWN
+// before login, logged).
+template <class Req, class Ans>
+const Req* BeginRequest(GameContext& c, const PellowBase::PacketBase& request, Ans& ans,
+                        PellowShare::Packet::CGPacketId id) {
+  const auto* req = dynamic_cast<const Req*>(&request);
+  if (!req || c.userId == 0) {
+    Engine::Log::Warningf("standin: request {} before login; refused", static_cast<int>(id));
+    ans.ErrorCode = PellowBase::ContentsErrorCode::UNKNOWN;
+    return nullptr;
+  }
+  ans.ErrorCode = TakeError(c, id);
+  return ans.ErrorCode == PellowBase::ContentsErrorCode::SUCCESS ? req : nullptr;
 }
 
 }  // namespace VantrelPuzzle::StandIn::RowText

@@ -122,10 +122,7 @@ class SearchTables {
 
  private:
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     const std::string t = root + "/tables/";
     for (auto& row : TableRows(t + "SearchMapTable.json")) _maps[IntOf(row, "Id")] = IntOf(row, "SearchGroupId");
     for (auto& row : TableRows(t + "SearchLevelTable.json"))

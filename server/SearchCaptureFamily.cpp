@@ -134,10 +134,7 @@ class CaptureTables {
   }
 
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     if (auto config = Read(root + "/tables/SearchConfigTable.json"); config && config->contains("keyValues"))
       _retryCaptureCount = std::max<int64_t>(Int((*config)["keyValues"], "RetryCaptureCount"), 0);
     if (auto config = Read(root + "/tables/BuildingConfigTable.json"); config && config->contains("keyValues")) {

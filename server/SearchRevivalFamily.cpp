@@ -97,10 +97,7 @@ class RevivalTables {
   }
 
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     if (auto config = Read(root + "/tables/SearchConfigTable.json"); config && config->contains("keyValues")) {
       for (auto& [key, value] : (*config)["keyValues"].items())
         if (value.is_number_integer()) _config[key] = value.get<int64_t>();

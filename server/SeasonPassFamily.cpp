@@ -107,10 +107,7 @@ class PassTables {
     return out;
   }
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     int64_t group = 0;
     for (const auto& row : TableRows(root + "/tables/PassTable.json")) {
       passId = static_cast<int32_t>(Int(row, "Id"));

@@ -82,10 +82,7 @@ class AreaTables {
 
  private:
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     for (auto& row : TableRows(root + "/tables/AreaRewardTable.json"))
       _rewards[IntOf(row, "Id")] = AreaReward{IntOf(row, "AreaId"), IntOf(row, "StarCountValue"),
                                               IntOf(row, "StarCountRewardId"), IntOf(row, "StarCountRewardValue")};

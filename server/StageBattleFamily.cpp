@@ -103,10 +103,7 @@ class StageTables {
 
  private:
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     for (auto& row : TableRows(root + "/tables/StageTable.json")) {
       StageRules rules;
       const auto types = IntsOf(row, "StageUnlockConditionType_Array");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <random>
 #include <thread>
@@ -23,6 +24,12 @@
 #include "server/RanchMiniGameFamily.h"
 
 namespace VantrelPuzzle::StandIn {
+
+std::string ServerOptions::AssetsRoot() const {
+  if (!assetsPath.empty()) return assetsPath;
+  if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) return env;
+  return "assets";
+}
 
 using asio::ip::tcp;
 using Network::FrameCutter;

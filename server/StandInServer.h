@@ -63,6 +63,9 @@ struct ServerOptions {
   // many seconds since the epoch (UTC): a day is the next UTC midnight. Below
   // one minute counts as a day.
   int64_t captureRewardPeriodSeconds = 86400;
+
+  // `assetsPath`, else $VANTREL_ASSETS, else "assets".
+  std::string AssetsRoot() const;
 };
 
 class StandInServer;

@@ -55,10 +55,7 @@ class ChargeConfig {
  public:
   void Load(const ServerOptions& options) {
     std::call_once(_once, [&] {
-      std::string root = options.assetsPath;
-      if (root.empty())
-        if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-      if (root.empty()) root = "assets";
+      std::string root = options.AssetsRoot();
       for (const char* name : {"SearchConfigTable", "CommonConfigTable"}) {
         std::ifstream in(root + "/tables/" + name + ".json");
         std::stringstream text;

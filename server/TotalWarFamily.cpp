@@ -164,10 +164,7 @@ class TotalWarTables {
 
  private:
   void _Load(const ServerOptions& options) {
-    std::string root = options.assetsPath;
-    if (root.empty())
-      if (const char* env = std::getenv("VANTREL_ASSETS"); env && *env) root = env;
-    if (root.empty()) root = "assets";
+    std::string root = options.AssetsRoot();
     for (auto& row : TableRows(root + "/tables/TotalWarSeasonTable.json")) {
       Season s;
       s.id = Int32Of(row, "SeasonId");
