@@ -4,9 +4,10 @@
 #include "engine/SceneManager.h"
 #include "engine/core/Log.h"
 
-// GCC's block vectoriser packs a rotation that arrived in two registers
-// through the stack into one wide load, which cannot be forwarded from the
-// two narrow stores: a stall on every call of the hot setters.
+// GCC's block vectoriser moves a rotation between its two argument or return
+// registers and one wide register through the stack, and the wide load cannot
+// be forwarded from the two narrow stores: a stall on every call of the world
+// rotation's getter and setter (measured; the point functions gain from it).
 #if defined(__GNUC__) && !defined(__clang__)
 #define ENGINE_SCALAR_MATH [[gnu::optimize("no-tree-slp-vectorize")]]
 #else
@@ -60,7 +61,7 @@ void Transform::SetPosition(Vector3 world) {
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::rotation() const {
+ENGINE_SCALAR_MATH Quaternion Transform::rotation() const {
   Transform* p = parent();
   return p ? p->rotation() * localRotation_ : localRotation_;
 }
