@@ -2,14 +2,19 @@
 
 #include <string>
 
+#include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
+#include "framework/ui/UIInputLockManager.h"
+#include "item/RewardUI.h"
 #include "item/RewardViewer.h"
+#include "item/UIMaxStack.h"
 #include "lobby/common/WindowParts.h"
+#include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Quest {
 
@@ -44,6 +49,36 @@ void QuestRowParts::RemapParts(const Engine::CloneMap& map) {
   map.Remap(getItemBtn);
   map.Remap(completImg);
   map.Remap(itemViewer);
+}
+
+void ShowQuestRewards(const std::vector<PellowBase::SimpleRewardItem>& rewards,
+                      std::function<void(Drovane::BaseUI*)> onClose) {
+  std::vector<Network::SimpleRewardItem> shown;
+  shown.reserve(rewards.size());
+  for (const auto& r : rewards) shown.push_back({r.ItemAmount, r.ItemTableId});
+  const std::string title = Localization::GetLocalString("Quest/Get_Item_Complit");
+  if (onClose)
+    GameItem::RewardUI::ShowReward(shown, &title, std::move(onClose));
+  else
+    GameItem::RewardUI::ShowReward(shown, &title);
+}
+
+void ClaimQuestReward(PellowBase::QuestType type, int32_t id, int32_t rewardId, int64_t rewardCount,
+                      const char* maxItemLock, const char* getItemLock) {
+  Drovane::UIInputLockManager::StartLock(maxItemLock, -1.0f, true);
+  GameItem::UIMaxStack::CheckMaxStack(
+      GameItem::MaxStackUIType::ForceEnter, rewardId, rewardCount, [type, id, getItemLock] {
+        if (!Network::ServerDataContainer::IsAssigned()) return;
+        Drovane::UIInputLockManager::StartLock(getItemLock, -1.0f, true);
+        Network::ServerDataContainer::Instance()->QuestRewardPacketSend(
+            type, id,
+            [getItemLock](const std::vector<PellowBase::SimpleRewardItem>& rewards) {
+              Drovane::UIInputLockManager::CancelLock(getItemLock);
+              if (!rewards.empty()) ShowQuestRewards(rewards);
+            },
+            [getItemLock](PellowBase::ContentsErrorCode) { Drovane::UIInputLockManager::CancelLock(getItemLock); });
+      });
+  Drovane::UIInputLockManager::CancelLock(maxItemLock);
 }
 
 }  // namespace VantrelPuzzle::Quest

@@ -1,5 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "PellowEnums.h"
+#include "PellowRecords.h"
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -14,8 +20,9 @@ class Text;
 }  // namespace Engine
 
 namespace Drovane {
+class BaseUI;
 class DisableStateButton;
-}
+}  // namespace Drovane
 
 namespace VantrelPuzzle::GameItem {
 class RewardViewer;
@@ -39,6 +46,17 @@ struct QuestRowParts {
   void BuildParts(Engine::GameObject* row);
   void RemapParts(const Engine::CloneMap& map);
 };
+
+// The quest windows' reward window ("Quest/Get_Item_Complit") for what an
+// answer paid; `onClose` runs when it closes.
+void ShowQuestRewards(const std::vector<PellowBase::SimpleRewardItem>& rewards,
+                      std::function<void(Drovane::BaseUI*)> onClose = nullptr);
+
+// One list row's claim: input locked under `maxItemLock` while the storage
+// check for the row's reward runs, then the claim (3331) under `getItemLock`
+// until its answer; the reward window shows what it paid, if anything.
+void ClaimQuestReward(PellowBase::QuestType type, int32_t id, int32_t rewardId, int64_t rewardCount,
+                      const char* maxItemLock, const char* getItemLock);
 
 // A quest window's list: one column of `shownRows` rows under `listName`,
 // copied from the hidden row template `itemTemplate` that `Row::Build` makes,

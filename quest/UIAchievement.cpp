@@ -71,12 +71,6 @@ Drovane::DisableStateButton* AddStateButton(Engine::GameObject* parent, const st
   return button;
 }
 
-std::vector<Network::SimpleRewardItem> Shown(const std::vector<PellowBase::SimpleRewardItem>& rewards) {
-  std::vector<Network::SimpleRewardItem> out;
-  for (const auto& r : rewards) out.push_back({r.ItemAmount, r.ItemTableId});
-  return out;
-}
-
 Engine::Task<> LoadIcon(Engine::Ref<AchievementListItem> self, std::string address) {
   Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
   if (!assets) co_return;
@@ -286,26 +280,10 @@ void AchievementListItem::OnClickNotGoto() {
 
 void AchievementListItem::OnClickGetItem() {
   if (!_myData || !_myData->myQuestTData || !_myData->achivTData) return;
+  // An achievement's claim names the achievement, not its current step's quest.
   const Data::QuestTableData& quest = *_myData->myQuestTData;
-  const PellowBase::QuestType type = quest.QuestType;
-  const int32_t achievementId = _myData->achivTData->Id;
-  Drovane::UIInputLockManager::StartLock(TouchLockMaxItem, -1.0f, true);
-  GameItem::UIMaxStack::CheckMaxStack(
-      GameItem::MaxStackUIType::ForceEnter, quest.RewardId, quest.RewardCount, [type, achievementId] {
-        ServerDataContainer* mirror = Mirror();
-        if (!mirror) return;
-        Drovane::UIInputLockManager::StartLock(TouchLockQuestGetItem, -1.0f, true);
-        mirror->QuestRewardPacketSend(
-            type, achievementId,
-            [](const std::vector<PellowBase::SimpleRewardItem>& rewards) {
-              Drovane::UIInputLockManager::CancelLock(TouchLockQuestGetItem);
-              if (rewards.empty()) return;
-              const std::string titleText = Localization::GetLocalString("Quest/Get_Item_Complit");
-              GameItem::RewardUI::ShowReward(Shown(rewards), &titleText);
-            },
-            [](PellowBase::ContentsErrorCode) { Drovane::UIInputLockManager::CancelLock(TouchLockQuestGetItem); });
-      });
-  Drovane::UIInputLockManager::CancelLock(TouchLockMaxItem);
+  ClaimQuestReward(quest.QuestType, _myData->achivTData->Id, quest.RewardId, quest.RewardCount, TouchLockMaxItem,
+                   TouchLockQuestGetItem);
 }
 
 void AchievementListItem::_ReSetListItems() {
@@ -478,8 +456,7 @@ void UIAchievement::GetAllItemComplet() {
 }
 
 void UIAchievement::_RewardItemOpen(const std::vector<PellowBase::SimpleRewardItem>& rewards) {
-  const std::string titleText = Localization::GetLocalString("Quest/Get_Item_Complit");
-  GameItem::RewardUI::ShowReward(Shown(rewards), &titleText);
+  ShowQuestRewards(rewards);
 }
 
 void UIAchievement::_PacketError(PellowBase::ContentsErrorCode code) {

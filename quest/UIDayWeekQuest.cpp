@@ -61,12 +61,6 @@ Drovane::DisableStateButton* AddStateButton(Engine::GameObject* parent, const st
   return button;
 }
 
-std::vector<Network::SimpleRewardItem> Shown(const std::vector<PellowBase::SimpleRewardItem>& rewards) {
-  std::vector<Network::SimpleRewardItem> out;
-  for (const auto& r : rewards) out.push_back({r.ItemAmount, r.ItemTableId});
-  return out;
-}
-
 Engine::Task<> LoadIcon(Engine::Ref<DayWeeListItem> self, std::string address) {
   Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
   if (!assets) co_return;
@@ -233,25 +227,8 @@ void DayWeeListItem::OnClickNotGoto() { UIToastMessage::Show(Localization::GetLo
 void DayWeeListItem::OnClickGetItem() {
   if (!_myData || !_myData->questTableData) return;
   const Data::QuestTableData& quest = *_myData->questTableData;
-  const PellowBase::QuestType type = quest.QuestType;
-  const int32_t questId = _myData->serverQuestData.QuestTableId;
-  Drovane::UIInputLockManager::StartLock(TouchLockMaxItem, -1.0f, true);
-  GameItem::UIMaxStack::CheckMaxStack(
-      GameItem::MaxStackUIType::ForceEnter, quest.RewardId, quest.RewardCount, [type, questId] {
-        ServerDataContainer* mirror = Mirror();
-        if (!mirror) return;
-        Drovane::UIInputLockManager::StartLock(TouchLockQuestGetItem, -1.0f, true);
-        mirror->QuestRewardPacketSend(
-            type, questId,
-            [](const std::vector<PellowBase::SimpleRewardItem>& rewards) {
-              Drovane::UIInputLockManager::CancelLock(TouchLockQuestGetItem);
-              if (rewards.empty()) return;
-              const std::string titleText = Localization::GetLocalString("Quest/Get_Item_Complit");
-              GameItem::RewardUI::ShowReward(Shown(rewards), &titleText);
-            },
-            [](PellowBase::ContentsErrorCode) { Drovane::UIInputLockManager::CancelLock(TouchLockQuestGetItem); });
-      });
-  Drovane::UIInputLockManager::CancelLock(TouchLockMaxItem);
+  ClaimQuestReward(quest.QuestType, _myData->serverQuestData.QuestTableId, quest.RewardId, quest.RewardCount,
+                   TouchLockMaxItem, TouchLockQuestGetItem);
 }
 
 void DayWeeListItem::_ReSetListItems() {
@@ -303,8 +280,7 @@ void DayWeekCompleteRewerdItem::BtnClick() {
               id,
               [self](const std::vector<PellowBase::SimpleRewardItem>& rewards) {
                 Drovane::UIInputLockManager::CancelLock(TouchLockQuestGetItem);
-                const std::string titleText = Localization::GetLocalString("Quest/Get_Item_Complit");
-                GameItem::RewardUI::ShowReward(Shown(rewards), &titleText);
+                ShowQuestRewards(rewards);
                 if (DayWeekCompleteRewerdItem* box = self.Get(); box && box->_ClickAction) box->_ClickAction();
               },
               [](PellowBase::ContentsErrorCode) { Drovane::UIInputLockManager::CancelLock(TouchLockQuestGetItem); });
@@ -559,8 +535,7 @@ void UIDayWeekQuest::GetAllItemComplet() {
         ids,
         [self](const std::vector<PellowBase::SimpleRewardItem>& got) {
           Drovane::UIInputLockManager::CancelLock(TouchLockQuestGetItem);
-          const std::string titleText = Localization::GetLocalString("Quest/Get_Item_Complit");
-          GameItem::RewardUI::ShowReward(Shown(got), &titleText, [self](Drovane::BaseUI*) {
+          ShowQuestRewards(got, [self](Drovane::BaseUI*) {
             if (UIDayWeekQuest* ui = self.Get()) ui->ResetListItems();
           });
         },

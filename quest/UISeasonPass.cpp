@@ -84,16 +84,8 @@ Drovane::DisableStateButton* AddStateButton(Engine::GameObject* parent, const st
   return button;
 }
 
-std::vector<Network::SimpleRewardItem> Shown(const std::vector<PellowBase::SimpleRewardItem>& rewards) {
-  std::vector<Network::SimpleRewardItem> out;
-  for (const auto& r : rewards) out.push_back({r.ItemAmount, r.ItemTableId});
-  return out;
-}
-
 void ShowRewards(const std::vector<PellowBase::SimpleRewardItem>& rewards) {
-  if (rewards.empty()) return;
-  const std::string title = Localization::GetLocalString("Quest/Get_Item_Complit");
-  GameItem::RewardUI::ShowReward(Shown(rewards), &title);
+  if (!rewards.empty()) ShowQuestRewards(rewards);
 }
 
 // Parallel id and count arrays pair up to the shorter.
