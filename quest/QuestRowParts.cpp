@@ -51,6 +51,20 @@ void QuestRowParts::RemapParts(const Engine::CloneMap& map) {
   map.Remap(itemViewer);
 }
 
+void QuestNoticeSubscription::Subscribe(PellowBase::QuestType type, std::function<void()> onNotice) {
+  if (_subscribed || !Network::ServerDataContainer::IsAssigned()) return;
+  Network::ServerDataContainer::Instance()->OnNotifyQuestAction(_id, std::move(onNotice), type);
+  _type = type;
+  _subscribed = true;
+}
+
+void QuestNoticeSubscription::Unsubscribe() {
+  if (!_subscribed) return;
+  if (Network::ServerDataContainer::IsAssigned())
+    Network::ServerDataContainer::Instance()->OffNotifyQuestAction(_id, _type);
+  _subscribed = false;
+}
+
 void ShowQuestRewards(const std::vector<PellowBase::SimpleRewardItem>& rewards,
                       std::function<void(Drovane::BaseUI*)> onClose) {
   std::vector<Network::SimpleRewardItem> shown;

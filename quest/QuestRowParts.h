@@ -12,6 +12,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/LoopGridView.h"
 #include "lobby/common/WindowParts.h"
+#include "network/state/MirrorCallbacks.h"
 
 namespace Engine {
 class CloneMap;
@@ -45,6 +46,20 @@ struct QuestRowParts {
   // ("OnClickGoto", "OnClickGetItem") for scripts, both hidden, the done mark hidden.
   void BuildParts(Engine::GameObject* row);
   void RemapParts(const Engine::CloneMap& map);
+};
+
+// A quest window's subscription to the mirror's quest notices of one kind:
+// taken on the first open (later calls keep the first), given back when the
+// window goes; a window without a mirror subscribes at a later open.
+class QuestNoticeSubscription {
+ public:
+  void Subscribe(PellowBase::QuestType type, std::function<void()> onNotice);
+  void Unsubscribe();
+
+ private:
+  Network::CallbackId _id = Network::CallbackId::Make();
+  PellowBase::QuestType _type = PellowBase::QuestType::None;
+  bool _subscribed = false;
 };
 
 // The quest windows' reward window ("Quest/Get_Item_Complit") for what an

@@ -323,24 +323,13 @@ void AchievementListItem::RemapReferences(const Engine::CloneMap& map) { RemapPa
 
 void UIAchievement::OnOpen() {
   _PageInit();
-  if (ServerDataContainer* mirror = Mirror(); mirror && !_subscribed) {
-    Engine::Ref<UIAchievement> self(this);
-    mirror->OnNotifyQuestAction(
-        _questNotice,
-        [self] {
-          if (UIAchievement* ui = self.Get()) ui->ResetListItems();
-        },
-        PellowBase::QuestType::Achievement);
-    _subscribed = true;
-  }
+  Engine::Ref<UIAchievement> self(this);
+  _questNotice.Subscribe(PellowBase::QuestType::Achievement, [self] {
+    if (UIAchievement* ui = self.Get()) ui->ResetListItems();
+  });
 }
 
-void UIAchievement::OnDestroy() {
-  if (!_subscribed) return;
-  if (ServerDataContainer* mirror = Mirror())
-    mirror->OffNotifyQuestAction(_questNotice, PellowBase::QuestType::Achievement);
-  _subscribed = false;
-}
+void UIAchievement::OnDestroy() { _questNotice.Unsubscribe(); }
 
 void UIAchievement::_PageInit() {
   Engine::Ref<UIAchievement> self(this);

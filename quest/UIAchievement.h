@@ -167,8 +167,7 @@ class UIAchievement : public Drovane::BaseUI {
   void _RewardItemOpen(const std::vector<PellowBase::SimpleRewardItem>& rewards);
   void _PacketError(PellowBase::ContentsErrorCode code);
 
-  Network::CallbackId _questNotice = Network::CallbackId::Make();
-  bool _subscribed = false;
+  QuestNoticeSubscription _questNotice;
 };
 
 }  // namespace VantrelPuzzle::Quest

@@ -317,23 +317,13 @@ void DayWeekCompleteRewerdItem::RemapReferences(const Engine::CloneMap& map) {
 void UIDayWeekQuest::OnOpen() {
   _PageInit();
   if (Engine::LoopGridView* list = dayWeekListScroll.Get(); list && list->IsInited()) list->MovePanelToItemIndex(0);
-  if (ServerDataContainer* mirror = Mirror(); mirror && !_subscribed) {
-    Engine::Ref<UIDayWeekQuest> self(this);
-    mirror->OnNotifyQuestAction(
-        _questNotice,
-        [self] {
-          if (UIDayWeekQuest* ui = self.Get()) ui->ResetListItems();
-        },
-        PellowBase::QuestType::Day);
-    _subscribed = true;
-  }
+  Engine::Ref<UIDayWeekQuest> self(this);
+  _questNotice.Subscribe(PellowBase::QuestType::Day, [self] {
+    if (UIDayWeekQuest* ui = self.Get()) ui->ResetListItems();
+  });
 }
 
-void UIDayWeekQuest::OnDestroy() {
-  if (!_subscribed) return;
-  if (ServerDataContainer* mirror = Mirror()) mirror->OffNotifyQuestAction(_questNotice, PellowBase::QuestType::Day);
-  _subscribed = false;
-}
+void UIDayWeekQuest::OnDestroy() { _questNotice.Unsubscribe(); }
 
 void UIDayWeekQuest::_PageInit() {
   _dayweekDataMgr = std::make_shared<DayWeekListDataMgr>();

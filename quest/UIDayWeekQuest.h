@@ -211,8 +211,7 @@ class UIDayWeekQuest : public Drovane::BaseUI {
   void _SetRewardClearItem(::QuestTabDW tab);
   void _CheckQuestComplete();
 
-  Network::CallbackId _questNotice = Network::CallbackId::Make();
-  bool _subscribed = false;
+  QuestNoticeSubscription _questNotice;
 };
 
 }  // namespace VantrelPuzzle::Quest

@@ -216,23 +216,13 @@ void MainQuestItemSub::RemapReferences(const Engine::CloneMap& map) {
 void UIMainQuest::OnOpen() {
   ListInit();
   if (Engine::LoopGridView* list = questListScroll.Get(); list && list->IsInited()) list->MovePanelToItemIndex(0);
-  if (ServerDataContainer* mirror = Mirror(); mirror && !_subscribed) {
-    Engine::Ref<UIMainQuest> self(this);
-    mirror->OnNotifyQuestAction(
-        _questNotice,
-        [self] {
-          if (UIMainQuest* ui = self.Get()) ui->ResetListDatas();
-        },
-        PellowBase::QuestType::Main);
-    _subscribed = true;
-  }
+  Engine::Ref<UIMainQuest> self(this);
+  _questNotice.Subscribe(PellowBase::QuestType::Main, [self] {
+    if (UIMainQuest* ui = self.Get()) ui->ResetListDatas();
+  });
 }
 
-void UIMainQuest::OnDestroy() {
-  if (!_subscribed) return;
-  if (ServerDataContainer* mirror = Mirror()) mirror->OffNotifyQuestAction(_questNotice, PellowBase::QuestType::Main);
-  _subscribed = false;
-}
+void UIMainQuest::OnDestroy() { _questNotice.Unsubscribe(); }
 
 void UIMainQuest::ListInit() {
   _mainQuestDataMgr = std::make_shared<MainQuestListDataMgr>();

@@ -13,6 +13,7 @@
 #include "framework/ui/BaseUI.h"
 #include "network/state/MirrorCallbacks.h"
 #include "quest/MainQuestList.h"
+#include "quest/QuestRowParts.h"
 
 namespace Engine {
 class Button;
@@ -117,8 +118,7 @@ class UIMainQuest : public Drovane::BaseUI {
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
 
  private:
-  Network::CallbackId _questNotice = Network::CallbackId::Make();
-  bool _subscribed = false;
+  QuestNoticeSubscription _questNotice;
 };
 
 // A main quest step: objective, explanation, reward, go-to and collect.

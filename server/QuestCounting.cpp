@@ -300,10 +300,6 @@ int64_t Int(const nlohmann::json& row, const char* name) {
   return row.contains(name) && row[name].is_number_integer() ? row[name].get<int64_t>() : 0;
 }
 
-std::string Root(const ServerOptions& options) {
-  return options.AssetsRoot();
-}
-
 // The design rows the stored facts come from, once per assets folder.
 struct FactTables {
   struct Mount {
@@ -323,7 +319,7 @@ struct FactTables {
   static const FactTables& For(const ServerOptions& options) {
     static std::mutex lock;
     static std::map<std::string, std::unique_ptr<FactTables>> loaded;
-    const std::string root = Root(options);
+    const std::string root = options.AssetsRoot();
     std::lock_guard<std::mutex> hold(lock);
     auto& t = loaded[root];
     if (!t) {

@@ -26,7 +26,6 @@ int64_t Int(const nlohmann::json& row, const char* name) {
   return row.contains(name) && row[name].is_number_integer() ? row[name].get<int64_t>() : 0;
 }
 
-
 std::unique_ptr<Tables> Load(const std::string& root) {
   auto t = std::make_unique<Tables>();
   for (const auto& row : TableRows(root + "/tables/QuestTable.json")) {
