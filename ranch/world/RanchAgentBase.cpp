@@ -220,26 +220,31 @@ void RanchAgentBase::Update() {
 }
 
 bool RanchAgentBase::SetParts(const std::vector<std::string>& partsNames) {
+  return ShowParts(_partsSystem.Get(), partsNames, _materialAssetName, materialRef);
+}
+
+bool RanchAgentBase::ShowParts(GameItem::CharacterPartsHolder* holder, const std::vector<std::string>& partsNames,
+                               const std::string& materialAssetName,
+                               const Battle::MaterialLoader::AssetReferenceMaterial& fallback) {
   bool result = true;
   for (const std::string& raw : partsNames) {
     const std::string partName = Lower(raw);
-    GameItem::CharacterPartsHolder* parts = _partsSystem.Get();
-    Engine::GameObject* part = parts ? parts->GetPartsGO(partName) : nullptr;
+    Engine::GameObject* part = holder ? holder->GetPartsGO(partName) : nullptr;
     if (!part) {
       result = false;
       continue;
     }
     if (auto* loader = part->GetComponent<Battle::MaterialLoader>()) {
       // The loader loads when the part is enabled below.
-      if (_materialAssetName.empty()) {
-        if (materialRef.RuntimeKeyIsValid()) loader->materialRef = materialRef;
+      if (materialAssetName.empty()) {
+        if (fallback.RuntimeKeyIsValid()) loader->materialRef = fallback;
       } else {
-        loader->assetRefName = _materialAssetName;
+        loader->assetRefName = materialAssetName;
       }
     } else {
       result = false;
     }
-    parts->Show(partName);
+    holder->Show(partName);
     part->SetActive(true);
   }
   return result;

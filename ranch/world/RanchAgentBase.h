@@ -66,6 +66,11 @@ class RanchAgentBase : public AgentBase {
   void RecalculatePath();
   void OnPathComplete(std::shared_ptr<Engine::Path> path);
   bool SetParts(const std::vector<std::string>& partsNames);
+  // Shows the named parts (any case) of `holder`, each loading `materialAssetName`,
+  // or `fallback` when that is empty; false when a part or its loader is missing.
+  static bool ShowParts(GameItem::CharacterPartsHolder* holder, const std::vector<std::string>& partsNames,
+                        const std::string& materialAssetName,
+                        const Battle::MaterialLoader::AssetReferenceMaterial& fallback);
   virtual void Test_SetRandomTableParts() {}
 
   const std::shared_ptr<Engine::Path>& path() const { return _path; }

@@ -110,28 +110,7 @@ void RanchAgent::_SetRandomTableLook() {
 }
 
 bool RanchAgent::SetParts(const std::vector<std::string>& partsNames) {
-  bool result = true;
-  GameItem::CharacterPartsHolder* holder = _partsSystem.Get();
-  for (const std::string& raw : partsNames) {
-    const std::string partName = Lower(raw);
-    Engine::GameObject* part = holder ? holder->GetPartsGO(partName) : nullptr;
-    if (!part) {
-      result = false;
-      continue;
-    }
-    if (auto* loader = part->GetComponent<Battle::MaterialLoader>()) {
-      if (_materialAssetName.empty()) {
-        if (materialRef.RuntimeKeyIsValid()) loader->materialRef = materialRef;
-      } else {
-        loader->assetRefName = _materialAssetName;
-      }
-    } else {
-      result = false;
-    }
-    holder->Show(partName);
-    part->SetActive(true);
-  }
-  return result;
+  return RanchAgentBase::ShowParts(_partsSystem.Get(), partsNames, _materialAssetName, materialRef);
 }
 
 void RanchAgent::Test_SetRandomParts() {
