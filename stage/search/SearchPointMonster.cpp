@@ -17,6 +17,7 @@
 #include "hero/CharacterSetInfo.h"
 #include "lobby/common/MonsterComponent.h"
 #include "lobby/common/VantrelUtils.h"
+#include "stage/totalwar/UIMonsterSkillInfoPopup.h"
 
 namespace VantrelPuzzle::Search {
 
@@ -85,8 +86,17 @@ void SearchPointMonster::UpdatePowerColor(int32_t teamPower) {
 }
 
 void SearchPointMonster::OnClickSkill() {
-  // The monster skill pop-up is not built yet; the touch is logged.
-  Engine::Log::Info("search: monster skills of " + std::to_string(_monsterData ? _monsterData->Id : 0));
+  if (!_monsterData) return;
+  Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
+  if (!ui) return;
+  const int32_t monster = _monsterData->Id;
+  ui->Show<Stage::UIMonsterSkillInfoPopup>([monster](Stage::UIMonsterSkillInfoPopup* popup) {
+    try {
+      popup->SetMonsterTableId(monster);
+    } catch (const std::exception& e) {
+      Engine::Log::Errorf("search: no skill list for monster {}: {}", monster, e.what());
+    }
+  });
 }
 
 void SearchPointMonster::RemapReferences(const Engine::CloneMap& map) {

@@ -37,7 +37,12 @@ Drovane::BaseUI* SearchPointPopup::Make(Engine::GameObject* go, const nlohmann::
   Engine::Ref<SearchPointPopup> self(ui);
   ui->enemyText = WindowParts::AddText(go, "monster");
   ui->rewardText = WindowParts::AddText(go, "rewardItem");
-  ui->monster = WindowParts::Child(go, "monsterCard")->AddComponent<SearchPointMonster>();
+  Engine::GameObject* card = WindowParts::Child(go, "monsterCard");
+  ui->monster = card->AddComponent<SearchPointMonster>();
+  Engine::Ref<SearchPointMonster> monster(ui->monster.Get());
+  Drovane::ButtonBinding::Bind(WindowParts::AddButton(card, "skillButton"), "OnClickSkill", [monster] {
+    if (SearchPointMonster* m = monster.Get()) m->OnClickSkill();
+  });
   ui->rewardItem = WindowParts::Child(go, "rewardPicture")->AddComponent<GameItem::ComplexItemComponent>();
   auto* start = WindowParts::AddButton<Drovane::DisableStateButton>(go, "startButton");
   Drovane::ButtonBinding::Bind(start, "StartBattle", [] {});

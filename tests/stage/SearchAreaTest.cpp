@@ -17,6 +17,7 @@
 #include "data/SearchTables.h"
 #include "engine/core/Random.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "framework/ui/ButtonBinding.h"
 #include "framework/ui/GameObjectSelector.h"
 #include "hero/UIHero.h"
 #include "lobby/common/UIMessageBox.h"
@@ -288,6 +289,8 @@ TEST_F(SearchAreaTest, TouchesOfCollectedFailedAndMountPoints) {
   EXPECT_EQ(popup->spotData()->SpotIndex, 4);
   ASSERT_NE(popup->groupData(), nullptr);
   EXPECT_EQ(popup->groupData()->RewardMountId, 2);
+  // The monster card's skill button is bound for scripts.
+  EXPECT_EQ(Drovane::ButtonBinding::Find(popup->gameObject(), "OnClickSkill").size(), 1u);
   // While a start is out the popup stays; afterwards it closes.
   VantrelPuzzle::Lobby::DefsValue::battleStarted = true;
   popup->Close();

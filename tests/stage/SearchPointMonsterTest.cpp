@@ -13,6 +13,7 @@
 #include "hero/CharacterSetInfo.h"
 #include "lobby/common/MonsterComponent.h"
 #include "stage/search/SearchPointMonster.h"
+#include "stage/totalwar/UIMonsterSkillInfoPopup.h"
 
 using VantrelPuzzle::Search::SearchPointMonster;
 namespace Data = VantrelPuzzle::Data;
@@ -85,6 +86,20 @@ TEST_F(SearchPointMonsterTest, SkillsShowByTheirSlotsAndALongListShowsWhatFits) 
   Show(8, 1, 1);
   EXPECT_EQ(SkillsShown(), (std::vector<bool>{true, true, true, true}));
   EXPECT_EQ(ErrorsWith("more skills than the card's 4 icons"), 1u);
+}
+
+// The skill button opens the shown monster's skill list; with no monster shown it does nothing.
+TEST_F(SearchPointMonsterTest, TheSkillButtonOpensTheMonstersSkillList) {
+  tables->monsterSkillTable = std::make_shared<Data::MonsterSkillTable>();
+  card->OnClickSkill();
+  Frame(2);
+  EXPECT_EQ(Newest<VantrelPuzzle::Stage::UIMonsterSkillInfoPopup>(), nullptr);
+  Show(7, 1, 1);
+  card->OnClickSkill();
+  Frame(2);
+  auto* skills = Newest<VantrelPuzzle::Stage::UIMonsterSkillInfoPopup>();
+  ASSERT_NE(skills, nullptr);
+  EXPECT_EQ(skills->monsterTableId(), 7);
 }
 
 TEST_F(SearchPointMonsterTest, UnknownMonsterOrLevelIsLoggedWithoutHarm) {
