@@ -76,13 +76,7 @@ class RanchAssignTest : public ServerFixture {
     link.reset();
     ServerFixture::TearDown();
   }
-  void Start() {
-    ServerOptions options{0, 0};
-    options.assetsPath = assets.string();
-    options.dbPath = db.string();
-    server = std::make_unique<StandInServer>(options);
-    server->Start();
-  }
+  void Start() { StartServer(assets.string(), {}, db.string()); }
   void Build(int32_t id, int level) {
     server->Store().PutRow(user, "ranch.building", id, std::to_string(level) + " 0 0 0 0");
   }

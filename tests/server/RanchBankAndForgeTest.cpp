@@ -58,13 +58,7 @@ class RanchBankAndForgeTest : public ServerFixture {
     link.reset();
     ServerFixture::TearDown();
   }
-  void Start() {
-    ServerOptions options{0, 0};
-    options.assetsPath = assets.string();
-    options.dbPath = db.string();
-    server = std::make_unique<StandInServer>(options);
-    server->Start();
-  }
+  void Start() { StartServer(assets.string(), {}, db.string()); }
   void Hold(int32_t id, int64_t amount) { server->Store().PutRow(user, "assets", id, std::to_string(amount)); }
   int64_t Held(int32_t id) {
     auto row = server->Store().GetRow(user, "assets", id);

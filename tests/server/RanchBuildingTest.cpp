@@ -55,13 +55,7 @@ class RanchBuildingTest : public ServerFixture {
     link.reset();
     ServerFixture::TearDown();
   }
-  void Start() {
-    ServerOptions options{0, 0};
-    options.assetsPath = assets.string();
-    options.dbPath = db.string();
-    server = std::make_unique<StandInServer>(options);
-    server->Start();
-  }
+  void Start() { StartServer(assets.string(), {}, db.string()); }
   // No seeded buildings or wallet: each test lays out its own rows.
   void Seeded() {
     for (const char* family : {"ranch.building_seeded", "item_seeded"}) server->Store().PutRow(user, family, 0, "1");

@@ -45,13 +45,7 @@ class RanchGymTest : public ServerFixture {
     link.reset();
     ServerFixture::TearDown();
   }
-  void Start() {
-    ServerOptions options{0, 0};
-    options.assetsPath = assets.string();
-    options.dbPath = db.string();
-    server = std::make_unique<StandInServer>(options);
-    server->Start();
-  }
+  void Start() { StartServer(assets.string(), {}, db.string()); }
   // A baby in training; `endSeconds` from now.
   void Train(int64_t id, int table, int gauge, int free, int64_t endSeconds) {
     const int64_t end = Engine::DateTime::UtcNow().ToUnixMilliseconds() + endSeconds * 1000;

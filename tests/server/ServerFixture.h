@@ -44,10 +44,12 @@ class ServerFixture : public ::testing::Test {
     std::filesystem::create_directories(assets / "tables");
     for (const auto& [file, text] : tables) std::ofstream(assets / "tables" / file) << text;
   }
-  void StartServer(const std::string& assetsPath, std::optional<bool> forceCapture = {}) {
+  void StartServer(const std::string& assetsPath, std::optional<bool> forceCapture = {},
+                   const std::string& dbPath = ":memory:") {
     ServerOptions options{0, 0};
     options.assetsPath = assetsPath;
     options.forceCapture = forceCapture;
+    options.dbPath = dbPath;
     server = std::make_unique<StandInServer>(options);
     server->Start();
   }
