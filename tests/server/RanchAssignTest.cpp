@@ -88,14 +88,7 @@ class RanchAssignTest : public ServerFixture {
 
   template <class Ans, class Req>
   Ans Ask(const Req& req, CGPacketId answer) {
-    link->Send(req);
-    auto got = link->Until(answer);
-    if (got.empty()) {
-      ADD_FAILURE() << "no answer " << static_cast<int>(answer);
-      return Ans{};
-    }
-    strays += got.size() - 1;
-    return dynamic_cast<Ans&>(*got.back());
+    return ServerFixture::Ask<Ans>(*link, req, answer, &strays);
   }
   CG::GCBuildingAssignAnsPacket Assign(int32_t building, uint8_t index, int64_t mount) {
     CG::CGBuildingAssignReqPacket req;

@@ -64,13 +64,7 @@ class RanchStationTest : public ServerFixture {
   }
   template <class Ans, class Req>
   Ans Ask(const Req& req, CGPacketId answer) {
-    link->Send(req);
-    auto got = link->Until(answer);
-    if (got.empty()) {
-      ADD_FAILURE() << "no answer " << static_cast<int>(answer);
-      return Ans{};
-    }
-    return dynamic_cast<Ans&>(*got.back());
+    return ServerFixture::Ask<Ans>(*link, req, answer);
   }
   CG::GCMissionDataAnsPacket Info() {
     return Ask<CG::GCMissionDataAnsPacket>(CG::CGMissionDataReqPacket{}, CGPacketId::GC_MissionDataAnsPacketId);

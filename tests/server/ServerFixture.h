@@ -86,6 +86,21 @@ class ServerFixture : public ::testing::Test {
     return Connect(key);
   }
 
+  // Sends `req` on `link` and waits for the answer `answer`, which it returns
+  // (empty, with a test failure, when none comes); packets before the answer
+  // are added to `strays` when given.
+  template <class Ans, class Req>
+  static Ans Ask(GameLink& link, const Req& req, CGPacketId answer, size_t* strays = nullptr) {
+    link.Send(req);
+    auto got = link.Until(answer);
+    if (got.empty()) {
+      ADD_FAILURE() << "no answer " << static_cast<int>(answer);
+      return Ans{};
+    }
+    if (strays) *strays += got.size() - 1;
+    return dynamic_cast<Ans&>(*got.back());
+  }
+
   std::filesystem::path assets;
   std::unique_ptr<StandInServer> server;
   int64_t user = 0;
