@@ -119,11 +119,25 @@ Drovane::BaseUI* ChangeEquipItemPop::Make(Engine::GameObject* go, const nlohmann
     return object;
   };
   pop->popTitleTxt = UIChild(go, "Title")->AddComponent<Engine::Text>();
-  for (EquipmentRarityType rarity : kRarityTabs)
-    pop->rarityTabs.emplace_back(
-        bind("Rarity" + std::to_string(static_cast<int>(rarity)), "OnClickRarityTab", [rarity](ChangeEquipItemPop* me) {
-          me->SetRarityFilter(rarity);
-        })->GetComponent<Engine::Button>());
+  Engine::GameObject* filterObject = UIChild(go, "Filter");
+  auto* filter = filterObject->AddComponent<FilterGroupItem>();
+  filter->elementGroupTabsCheckOn = false;
+  filter->rarityGroupTabsCheckOn = true;
+  Engine::GameObject* rarityGroup = UIChild(filterObject, "Rarity");
+  filter->rarityGroupObj = rarityGroup;
+  for (EquipmentRarityType rarity : kRarityTabs) {
+    Engine::GameObject* tabObject = UIChild(rarityGroup, "Rarity" + std::to_string(static_cast<int>(rarity)));
+    auto* tab = tabObject->AddComponent<RarityTypeTab>();
+    tab->rarityType = rarity;
+    tab->OnGroup.emplace_back(UIChild(tabObject, "On"));
+    tab->OffGroup.emplace_back(UIChild(tabObject, "Off"));
+    Engine::Ref<RarityTypeTab> tabRef(tab);
+    Drovane::ButtonBinding::Bind(tabObject->AddComponent<Engine::Button>(), "OnTabClick", [tabRef] {
+      if (RarityTypeTab* t = tabRef.Get()) t->OnTabClick();
+    });
+    filter->rarityTypeTab.emplace_back(tab);
+  }
+  pop->filterGroupItem = filter;
 
   Engine::GameObject* list = UIChild(go, "EquipSlotList");
   auto* grid = list->AddComponent<Engine::LoopGridView>();
@@ -168,8 +182,10 @@ Drovane::BaseUI* ChangeEquipItemPop::Make(Engine::GameObject* go, const nlohmann
 
 const std::vector<int32_t>& ChangeEquipItemPop::ShownCandidates() const {
   static const std::vector<int32_t> none;
-  if (_rarity == EquipmentRarityType::All) return _allItemList;
-  auto it = _rarityDic.find(_rarity);
+  const FilterGroupItem* filter = filterGroupItem.Get();
+  const EquipmentRarityType rarity = filter ? filter->GetFilterData().rarityType : EquipmentRarityType::All;
+  if (rarity == EquipmentRarityType::All) return _allItemList;
+  auto it = _rarityDic.find(rarity);
   return it == _rarityDic.end() ? none : it->second;
 }
 
@@ -260,10 +276,17 @@ void ChangeEquipItemPop::_Init(bool mount) {
   _CheckEquipBtns();
 }
 
-void ChangeEquipItemPop::_FilterInit() { _rarity = EquipmentRarityType::All; }
+void ChangeEquipItemPop::_FilterInit() {
+  FilterGroupItem* filter = filterGroupItem.Get();
+  if (!filter) return;
+  filter->SetInitWithOutSort();
+  Engine::Ref<ChangeEquipItemPop> self(this);
+  filter->CallBackEvent = [self](const FilterGroupData& data) {
+    if (ChangeEquipItemPop* me = self.Get()) me->_GridListItemSortEvet(data);
+  };
+}
 
-void ChangeEquipItemPop::SetRarityFilter(EquipmentRarityType rarity) {
-  _rarity = rarity;
+void ChangeEquipItemPop::_GridListItemSortEvet(const FilterGroupData&) {
   if (Engine::LoopGridView* grid = equipSlotListScroll.Get()) {
     grid->SetListItemCount(static_cast<int>(ShownCandidates().size()));
     grid->RefreshAllShownItem();
@@ -411,7 +434,7 @@ void ChangeEquipItemPop::OnClickDoUnEquipItem() {
 
 void ChangeEquipItemPop::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(popTitleTxt);
-  for (auto& t : rarityTabs) map.Remap(t);
+  map.Remap(filterGroupItem);
   map.Remap(equipSlotListScroll);
   map.Remap(equipBtnObj);
   map.Remap(unEquipBtnObj);

@@ -15,6 +15,7 @@
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
+#include "hero/FilterGroupItem.h"
 
 namespace VantrelPuzzle::GameItem {
 class EquipItemComponent;
@@ -66,7 +67,8 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
 
   Engine::Ref<Engine::Text> popTitleTxt;
-  std::vector<Engine::Ref<Engine::Button>> rarityTabs;
+  // Only its rarity narrows the list.
+  Engine::Ref<FilterGroupItem> filterGroupItem;
   Engine::Ref<Engine::LoopGridView> equipSlotListScroll;
   Engine::Ref<Engine::GameObject> equipBtnObj;
   Engine::Ref<Engine::GameObject> unEquipBtnObj;
@@ -76,8 +78,6 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
   void OnClickEquipItem(EquipItemSlot* selectedSlot);
   void OnClickDoEquipItem();
   void OnClickDoUnEquipItem();
-  // The rarity filter: All shows every candidate.
-  void SetRarityFilter(PellowBase::EquipmentRarityType rarity);
 
   // The candidates the list shows now, in order, and the selection (0 for none).
   const std::vector<int32_t>& ShownCandidates() const;
@@ -91,6 +91,8 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
  private:
   void _Init(bool mount);
   void _FilterInit();
+  // The bar's change: All shows every candidate.
+  void _GridListItemSortEvet(const FilterGroupData& sortData);
   void _CheckEquipBtns();
   bool _SelectedIsOn() const;
   Engine::LoopGridViewItem* _OnSetItemByIndex(Engine::LoopGridView* view, int index);
@@ -101,7 +103,6 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
   int32_t _selectedHeroId = 0;
   PellowBase::MountSlotType _selectedMountSlotType = PellowBase::MountSlotType::None;
   PellowBase::EquipmentSlotType _selectedEquipSlotType = PellowBase::EquipmentSlotType::None;
-  PellowBase::EquipmentRarityType _rarity = PellowBase::EquipmentRarityType::All;
   bool _isMountPop = false;
   bool _isInit = false;
 };
