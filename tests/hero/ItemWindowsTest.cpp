@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "PellowEnums.h"
+#include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
-#include "PellowGameNotify.h"
 #include "engine/GameObject.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
-#include "engine/assets/AssetCatalog.h"
 #include "hero/HeroItemPops.h"
 #include "hero/InventoryItem.h"
 #include "hero/InventoryUI.h"
@@ -52,12 +52,12 @@ class InventoryTest : public MirrorTest {
       return json{{"Id", id}, {"Type", static_cast<int>(type)}, {"ShowOrder", order}};
     };
     // Show order puts the box first and the book after the food: not the id order.
-    json items = json::array({row(kGold, ItemType::Gold, 0), row(kCash, ItemType::CashDiamond, 0),
-                              row(kFree, ItemType::FreeDiamond, 0), row(kIron, ItemType::Iron, 0),
-                              row(kCrop, ItemType::Crop, 0), row(kMount, ItemType::Mount, 0),
-                              row(kBox, ItemType::Box, 1), row(kFood, ItemType::Food, 2), row(kBook, ItemType::ExpBook, 3),
-                              row(kExploreCharge, ItemType::ExploreTicketChargeItem, 4),
-                              row(kStageCharge, ItemType::StageTicketChargeItem, 4)});
+    json items =
+        json::array({row(kGold, ItemType::Gold, 0), row(kCash, ItemType::CashDiamond, 0),
+                     row(kFree, ItemType::FreeDiamond, 0), row(kIron, ItemType::Iron, 0), row(kCrop, ItemType::Crop, 0),
+                     row(kMount, ItemType::Mount, 0), row(kBox, ItemType::Box, 1), row(kFood, ItemType::Food, 2),
+                     row(kBook, ItemType::ExpBook, 3), row(kExploreCharge, ItemType::ExploreTicketChargeItem, 4),
+                     row(kStageCharge, ItemType::StageTicketChargeItem, 4)});
     for (int i = 0; i < 41; ++i) items.push_back(row(kFirstMaterial + i, ItemType::Material, 9));
     MakeRoot({{"ItemTable", Rows("datas", items)},
               {"MountTable", Rows("datas", json::array({{{"Id", 20}, {"Rarity", 3}, {"ElementType", 1}}}))},
