@@ -729,7 +729,9 @@ std::string UIHero::StatsLine() const {
       if (auto it = _heroData->MountMap.find(slot); it != _heroData->MountMap.end()) id = it->second;
     mounts.push_back(std::to_string(id));
   }
-  return line + " | gear " + Join(gear, ",") + " | mounts " + Join(mounts, ",");
+  const int32_t costume = _heroData ? _heroData->CostumeTableId : 0;
+  return line + " | gear " + Join(gear, ",") + " | mounts " + Join(mounts, ",") + " | costume " +
+         std::to_string(costume);
 }
 
 void UIHero::_SetCostumeList() {
