@@ -265,7 +265,8 @@ void ChangeEquipItemPop::_Init(bool mount) {
       Engine::Ref<ChangeEquipItemPop> self(this);
       grid->InitGridView(count, [self](Engine::LoopGridView* view, int index, int, int) -> Engine::LoopGridViewItem* {
         ChangeEquipItemPop* me = self.Get();
-        return me ? me->_OnSetItemByIndex(view, index) : nullptr;
+        if (!me) return nullptr;
+        return me->_isMountPop ? me->OnSetMountItemByIndex(view, index) : me->OnSetEquipItemByIndex(view, index);
       });
     } else {
       // A kept window shows the new number of candidates, not the last one's.
@@ -294,15 +295,17 @@ void ChangeEquipItemPop::_GridListItemSortEvet(const FilterGroupData&) {
   }
 }
 
-Engine::LoopGridViewItem* ChangeEquipItemPop::_OnSetItemByIndex(Engine::LoopGridView* view, int index) {
-  if (index < 0) return nullptr;
+EquipItemSlot* ChangeEquipItemPop::_NewEntry(Engine::LoopGridView* view, int index, int32_t& tableId,
+                                             Engine::LoopGridViewItem*& item) {
+  item = nullptr;
+  if (index < 0 || !view) return nullptr;
   const std::vector<int32_t>& source = ShownCandidates();
   if (source.empty()) return nullptr;
-  const int32_t tableId = source[std::min(static_cast<size_t>(index), source.size() - 1)];
-  Engine::LoopGridViewItem* item = view->NewListViewItem(SlotTemplate);
+  tableId = source[std::min(static_cast<size_t>(index), source.size() - 1)];
+  item = view->NewListViewItem(SlotTemplate);
   if (!item) return nullptr;
   auto* slot = item->gameObject()->GetComponent<EquipItemSlot>();
-  if (!slot) return item;
+  if (!slot) return nullptr;
   if (!item->IsInitHandlerCalled) {
     item->IsInitHandlerCalled = true;
     Engine::Ref<ChangeEquipItemPop> self(this);
@@ -311,20 +314,35 @@ Engine::LoopGridViewItem* ChangeEquipItemPop::_OnSetItemByIndex(Engine::LoopGrid
       if (ChangeEquipItemPop* me = self.Get()) me->OnClickEquipItem(slotRef.Get());
     });
   }
+  return slot;
+}
+
+Engine::LoopGridViewItem* ChangeEquipItemPop::OnSetEquipItemByIndex(Engine::LoopGridView* listView, int index) {
+  int32_t tableId = 0;
+  Engine::LoopGridViewItem* item = nullptr;
+  EquipItemSlot* slot = _NewEntry(listView, index, tableId, item);
+  if (!slot) return item;
   const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
-  if (!_isMountPop) {
-    const Data::EquipmentTableData* row = EquipRow(tableId);
-    const Network::ClientEquipmentSlotData* slotData =
-        mirror && row ? mirror->GetEquipmentSlotData(row->SlotType) : nullptr;
-    // Slots start at level 1.
-    slot->InitEquipItem(tableId, slotData ? slotData->Level : 1);
-    slot->EquipedMarkOnOff(mirror && row && mirror->IsEquipedItem(row->HeroId, row->SlotType, tableId));
-  } else {
-    const Data::MountTableData* row = MountRow(tableId);
-    const Network::ClientMountSlotData* slotData = mirror && row ? mirror->GetMountSlotData(row->ElementType) : nullptr;
-    slot->InitMountItem(tableId, slotData ? slotData->Level : 1);
-    slot->EquipedMarkOnOff(mirror && mirror->IsEquipedMount(_selectedHeroId, tableId) == _selectedMountSlotType);
-  }
+  const Data::EquipmentTableData* row = EquipRow(tableId);
+  const Network::ClientEquipmentSlotData* slotData =
+      mirror && row ? mirror->GetEquipmentSlotData(row->SlotType) : nullptr;
+  // Slots start at level 1.
+  slot->InitEquipItem(tableId, slotData ? slotData->Level : 1);
+  slot->EquipedMarkOnOff(mirror && row && mirror->IsEquipedItem(row->HeroId, row->SlotType, tableId));
+  slot->SelectLineOnOff(_selected && *_selected == tableId);
+  return item;
+}
+
+Engine::LoopGridViewItem* ChangeEquipItemPop::OnSetMountItemByIndex(Engine::LoopGridView* listView, int index) {
+  int32_t tableId = 0;
+  Engine::LoopGridViewItem* item = nullptr;
+  EquipItemSlot* slot = _NewEntry(listView, index, tableId, item);
+  if (!slot) return item;
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  const Data::MountTableData* row = MountRow(tableId);
+  const Network::ClientMountSlotData* slotData = mirror && row ? mirror->GetMountSlotData(row->ElementType) : nullptr;
+  slot->InitMountItem(tableId, slotData ? slotData->Level : 1);
+  slot->EquipedMarkOnOff(mirror && mirror->IsEquipedMount(_selectedHeroId, tableId) == _selectedMountSlotType);
   slot->SelectLineOnOff(_selected && *_selected == tableId);
   return item;
 }
@@ -360,12 +378,45 @@ void ChangeEquipItemPop::_CheckEquipBtns() {
   SetShown(unEquipBtnObj.Get(), _selected.has_value() && on);
 }
 
+void ChangeEquipItemPop::_AfterAnswer(Engine::Ref<ChangeEquipItemPop> self) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance()) mirror->UpdateHeroUI();
+  if (ChangeEquipItemPop* me = self.Get()) me->Close();
+}
+
+void ChangeEquipItemPop::_ReceiveEquipItemPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                                 CG::GCEquipEquipmentAnsPacket& answer) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->UpdateEquipmentInfo(answer.HeroId, answer.SlotType, answer.EquipmentTableId,
+                                answer.UnequipEquipmentTableId);
+  _AfterAnswer(self);
+}
+
+void ChangeEquipItemPop::_ReceiveUnEquipItemPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                                   CG::GCUnEquipEquipmentAnsPacket& answer) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->UpdateUnEquipmentInfo(answer.HeroId, answer.SlotType);
+  _AfterAnswer(self);
+}
+
+void ChangeEquipItemPop::_ReceiveEquipMountPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                                  CG::GCEquipMountAnsPacket& answer) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->UpdateEquipMountInfo(answer.HeroId, answer.SlotType, answer.MountTableId, answer.UnequipMountTableId);
+  _AfterAnswer(self);
+}
+
+void ChangeEquipItemPop::_ReceiveUnEquipMountPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                                    CG::GCUnEquipMountAnsPacket& answer) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->UpdateUnEquipMountInfo(answer.HeroId, answer.SlotType);
+  _AfterAnswer(self);
+}
+
 void ChangeEquipItemPop::OnClickDoEquipItem() {
   if (!_selected || _SelectedIsOn()) return;
   Engine::Ref<ChangeEquipItemPop> self(this);
-  auto done = [self] {
-    if (ServerDataContainer* mirror = ServerDataContainer::TryInstance()) mirror->UpdateHeroUI();
-    if (ChangeEquipItemPop* me = self.Get()) me->Close();
+  auto error = [self] {
+    if (ChangeEquipItemPop* me = self.Get()) me->_PacketError();
   };
   if (_isMountPop) {
     auto request = std::make_unique<CG::CGEquipMountReqPacket>();
@@ -374,12 +425,9 @@ void ChangeEquipItemPop::OnClickDoEquipItem() {
     request->MountTableId = *_selected;
     SendHeroRequest<CG::GCEquipMountAnsPacket>(
         std::move(request), PellowShare::Packet::CGPacketId::GC_EquipMountAnsPacketId,
-        std::function<void(CG::GCEquipMountAnsPacket&)>([done](CG::GCEquipMountAnsPacket& answer) {
-          if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
-            mirror->UpdateEquipMountInfo(answer.HeroId, answer.SlotType, answer.MountTableId,
-                                         answer.UnequipMountTableId);
-          done();
-        }));
+        std::function<void(CG::GCEquipMountAnsPacket&)>(
+            [self](CG::GCEquipMountAnsPacket& answer) { _ReceiveEquipMountPacket(self, answer); }),
+        error);
     return;
   }
   const Data::EquipmentTableData* row = EquipRow(*_selected);
@@ -390,20 +438,16 @@ void ChangeEquipItemPop::OnClickDoEquipItem() {
   request->EquipmentTableId = *_selected;
   SendHeroRequest<CG::GCEquipEquipmentAnsPacket>(
       std::move(request), PellowShare::Packet::CGPacketId::GC_EquipEquipmentAnsPacketId,
-      std::function<void(CG::GCEquipEquipmentAnsPacket&)>([done](CG::GCEquipEquipmentAnsPacket& answer) {
-        if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
-          mirror->UpdateEquipmentInfo(answer.HeroId, answer.SlotType, answer.EquipmentTableId,
-                                      answer.UnequipEquipmentTableId);
-        done();
-      }));
+      std::function<void(CG::GCEquipEquipmentAnsPacket&)>(
+          [self](CG::GCEquipEquipmentAnsPacket& answer) { _ReceiveEquipItemPacket(self, answer); }),
+      error);
 }
 
 void ChangeEquipItemPop::OnClickDoUnEquipItem() {
   if (!_selected || !_SelectedIsOn()) return;
   Engine::Ref<ChangeEquipItemPop> self(this);
-  auto done = [self] {
-    if (ServerDataContainer* mirror = ServerDataContainer::TryInstance()) mirror->UpdateHeroUI();
-    if (ChangeEquipItemPop* me = self.Get()) me->Close();
+  auto error = [self] {
+    if (ChangeEquipItemPop* me = self.Get()) me->_PacketError();
   };
   if (_isMountPop) {
     auto request = std::make_unique<CG::CGUnEquipMountReqPacket>();
@@ -411,11 +455,9 @@ void ChangeEquipItemPop::OnClickDoUnEquipItem() {
     request->SlotType = _selectedMountSlotType;
     SendHeroRequest<CG::GCUnEquipMountAnsPacket>(
         std::move(request), PellowShare::Packet::CGPacketId::GC_UnEquipMountAnsPacketId,
-        std::function<void(CG::GCUnEquipMountAnsPacket&)>([done](CG::GCUnEquipMountAnsPacket& answer) {
-          if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
-            mirror->UpdateUnEquipMountInfo(answer.HeroId, answer.SlotType);
-          done();
-        }));
+        std::function<void(CG::GCUnEquipMountAnsPacket&)>(
+            [self](CG::GCUnEquipMountAnsPacket& answer) { _ReceiveUnEquipMountPacket(self, answer); }),
+        error);
     return;
   }
   const Data::EquipmentTableData* row = EquipRow(*_selected);
@@ -425,11 +467,9 @@ void ChangeEquipItemPop::OnClickDoUnEquipItem() {
   request->SlotType = row->SlotType;
   SendHeroRequest<CG::GCUnEquipEquipmentAnsPacket>(
       std::move(request), PellowShare::Packet::CGPacketId::GC_UnEquipEquipmentAnsPacketId,
-      std::function<void(CG::GCUnEquipEquipmentAnsPacket&)>([done](CG::GCUnEquipEquipmentAnsPacket& answer) {
-        if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
-          mirror->UpdateUnEquipmentInfo(answer.HeroId, answer.SlotType);
-        done();
-      }));
+      std::function<void(CG::GCUnEquipEquipmentAnsPacket&)>(
+          [self](CG::GCUnEquipEquipmentAnsPacket& answer) { _ReceiveUnEquipItemPacket(self, answer); }),
+      error);
 }
 
 void ChangeEquipItemPop::RemapReferences(const Engine::CloneMap& map) {

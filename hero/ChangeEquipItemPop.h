@@ -17,6 +17,13 @@
 #include "framework/ui/BaseUI.h"
 #include "hero/FilterGroupItem.h"
 
+namespace PellowShare::Packet::CGPacket {
+struct GCEquipEquipmentAnsPacket;
+struct GCUnEquipEquipmentAnsPacket;
+struct GCEquipMountAnsPacket;
+struct GCUnEquipMountAnsPacket;
+}  // namespace PellowShare::Packet::CGPacket
+
 namespace VantrelPuzzle::GameItem {
 class EquipItemComponent;
 class MountItemComponent;
@@ -95,7 +102,24 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
   void _GridListItemSortEvet(const FilterGroupData& sortData);
   void _CheckEquipBtns();
   bool _SelectedIsOn() const;
-  Engine::LoopGridViewItem* _OnSetItemByIndex(Engine::LoopGridView* view, int index);
+  // The list's entry builders, one per mode; a kept window that changes mode
+  // still builds the entries of the mode it shows.
+  Engine::LoopGridViewItem* OnSetEquipItemByIndex(Engine::LoopGridView* listView, int index);
+  Engine::LoopGridViewItem* OnSetMountItemByIndex(Engine::LoopGridView* listView, int index);
+  EquipItemSlot* _NewEntry(Engine::LoopGridView* listView, int index, int32_t& tableId,
+                           Engine::LoopGridViewItem*& item);
+  // The answers apply to the mirror even when the pop-up has gone meanwhile.
+  static void _ReceiveEquipItemPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                      PellowShare::Packet::CGPacket::GCEquipEquipmentAnsPacket& answer);
+  static void _ReceiveUnEquipItemPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                        PellowShare::Packet::CGPacket::GCUnEquipEquipmentAnsPacket& answer);
+  static void _ReceiveEquipMountPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                       PellowShare::Packet::CGPacket::GCEquipMountAnsPacket& answer);
+  static void _ReceiveUnEquipMountPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                         PellowShare::Packet::CGPacket::GCUnEquipMountAnsPacket& answer);
+  static void _AfterAnswer(Engine::Ref<ChangeEquipItemPop> self);
+  // The lock is released by the request road and the common error boxes have spoken; the pop-up stays.
+  void _PacketError() {}
 
   std::map<PellowBase::EquipmentRarityType, std::vector<int32_t>> _rarityDic;
   std::vector<int32_t> _allItemList;
