@@ -673,12 +673,15 @@ void UIHero::OnClickAllEquipAtOnce() {
   Engine::Ref<UIHero> self(this);
   SendHeroRequest<CG::GCEquipEquipmentAllAnsPacket>(
       std::move(request), PellowShare::Packet::CGPacketId::GC_EquipEquipmentAllAnsPacketId,
-      std::function<void(CG::GCEquipEquipmentAllAnsPacket&)>([self](CG::GCEquipEquipmentAllAnsPacket& answer) {
-        if (ServerDataContainer* m = ServerDataContainer::TryInstance())
-          m->UpdateAllEquipmentInfo(answer.HeroId, answer.EquipInfoMap);
-        if (UIHero* hero = self.Get()) hero->ReInitAfterHeroDataUpdate(true);
-        UIToastMessage::Show(Localization::GetLocalString("Common/UI_EquipAll_AtOnce_End"));
-      }));
+      std::function<void(CG::GCEquipEquipmentAllAnsPacket&)>(
+          [self](CG::GCEquipEquipmentAllAnsPacket& answer) { _ReceiveAllEquipItemPacket(self, answer); }));
+}
+
+void UIHero::_ReceiveAllEquipItemPacket(Engine::Ref<UIHero> self, CG::GCEquipEquipmentAllAnsPacket& answer) {
+  if (ServerDataContainer* m = ServerDataContainer::TryInstance())
+    m->UpdateAllEquipmentInfo(answer.HeroId, answer.EquipInfoMap);
+  if (UIHero* hero = self.Get()) hero->ReInitAfterHeroDataUpdate(true);
+  UIToastMessage::Show(Localization::GetLocalString("Common/UI_EquipAll_AtOnce_End"));
 }
 
 void UIHero::Close() {
