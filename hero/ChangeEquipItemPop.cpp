@@ -119,11 +119,25 @@ Drovane::BaseUI* ChangeEquipItemPop::Make(Engine::GameObject* go, const nlohmann
     return object;
   };
   pop->popTitleTxt = UIChild(go, "Title")->AddComponent<Engine::Text>();
-  for (EquipmentRarityType rarity : kRarityTabs)
-    pop->rarityTabs.emplace_back(
-        bind("Rarity" + std::to_string(static_cast<int>(rarity)), "OnClickRarityTab", [rarity](ChangeEquipItemPop* me) {
-          me->SetRarityFilter(rarity);
-        })->GetComponent<Engine::Button>());
+  Engine::GameObject* filterObject = UIChild(go, "Filter");
+  auto* filter = filterObject->AddComponent<FilterGroupItem>();
+  filter->elementGroupTabsCheckOn = false;
+  filter->rarityGroupTabsCheckOn = true;
+  Engine::GameObject* rarityGroup = UIChild(filterObject, "Rarity");
+  filter->rarityGroupObj = rarityGroup;
+  for (EquipmentRarityType rarity : kRarityTabs) {
+    Engine::GameObject* tabObject = UIChild(rarityGroup, "Rarity" + std::to_string(static_cast<int>(rarity)));
+    auto* tab = tabObject->AddComponent<RarityTypeTab>();
+    tab->rarityType = rarity;
+    tab->OnGroup.emplace_back(UIChild(tabObject, "On"));
+    tab->OffGroup.emplace_back(UIChild(tabObject, "Off"));
+    Engine::Ref<RarityTypeTab> tabRef(tab);
+    Drovane::ButtonBinding::Bind(tabObject->AddComponent<Engine::Button>(), "OnTabClick", [tabRef] {
+      if (RarityTypeTab* t = tabRef.Get()) t->OnTabClick();
+    });
+    filter->rarityTypeTab.emplace_back(tab);
+  }
+  pop->filterGroupItem = filter;
 
   Engine::GameObject* list = UIChild(go, "EquipSlotList");
   auto* grid = list->AddComponent<Engine::LoopGridView>();
@@ -168,8 +182,10 @@ Drovane::BaseUI* ChangeEquipItemPop::Make(Engine::GameObject* go, const nlohmann
 
 const std::vector<int32_t>& ChangeEquipItemPop::ShownCandidates() const {
   static const std::vector<int32_t> none;
-  if (_rarity == EquipmentRarityType::All) return _allItemList;
-  auto it = _rarityDic.find(_rarity);
+  const FilterGroupItem* filter = filterGroupItem.Get();
+  const EquipmentRarityType rarity = filter ? filter->GetFilterData().rarityType : EquipmentRarityType::All;
+  if (rarity == EquipmentRarityType::All) return _allItemList;
+  auto it = _rarityDic.find(rarity);
   return it == _rarityDic.end() ? none : it->second;
 }
 
@@ -249,7 +265,8 @@ void ChangeEquipItemPop::_Init(bool mount) {
       Engine::Ref<ChangeEquipItemPop> self(this);
       grid->InitGridView(count, [self](Engine::LoopGridView* view, int index, int, int) -> Engine::LoopGridViewItem* {
         ChangeEquipItemPop* me = self.Get();
-        return me ? me->_OnSetItemByIndex(view, index) : nullptr;
+        if (!me) return nullptr;
+        return me->_isMountPop ? me->OnSetMountItemByIndex(view, index) : me->OnSetEquipItemByIndex(view, index);
       });
     } else {
       // A kept window shows the new number of candidates, not the last one's.
@@ -260,10 +277,17 @@ void ChangeEquipItemPop::_Init(bool mount) {
   _CheckEquipBtns();
 }
 
-void ChangeEquipItemPop::_FilterInit() { _rarity = EquipmentRarityType::All; }
+void ChangeEquipItemPop::_FilterInit() {
+  FilterGroupItem* filter = filterGroupItem.Get();
+  if (!filter) return;
+  filter->SetInitWithOutSort();
+  Engine::Ref<ChangeEquipItemPop> self(this);
+  filter->CallBackEvent = [self](const FilterGroupData& data) {
+    if (ChangeEquipItemPop* me = self.Get()) me->_GridListItemSortEvet(data);
+  };
+}
 
-void ChangeEquipItemPop::SetRarityFilter(EquipmentRarityType rarity) {
-  _rarity = rarity;
+void ChangeEquipItemPop::_GridListItemSortEvet(const FilterGroupData&) {
   if (Engine::LoopGridView* grid = equipSlotListScroll.Get()) {
     grid->SetListItemCount(static_cast<int>(ShownCandidates().size()));
     grid->RefreshAllShownItem();
@@ -271,15 +295,17 @@ void ChangeEquipItemPop::SetRarityFilter(EquipmentRarityType rarity) {
   }
 }
 
-Engine::LoopGridViewItem* ChangeEquipItemPop::_OnSetItemByIndex(Engine::LoopGridView* view, int index) {
-  if (index < 0) return nullptr;
+EquipItemSlot* ChangeEquipItemPop::_NewEntry(Engine::LoopGridView* view, int index, int32_t& tableId,
+                                             Engine::LoopGridViewItem*& item) {
+  item = nullptr;
+  if (index < 0 || !view) return nullptr;
   const std::vector<int32_t>& source = ShownCandidates();
   if (source.empty()) return nullptr;
-  const int32_t tableId = source[std::min(static_cast<size_t>(index), source.size() - 1)];
-  Engine::LoopGridViewItem* item = view->NewListViewItem(SlotTemplate);
+  tableId = source[std::min(static_cast<size_t>(index), source.size() - 1)];
+  item = view->NewListViewItem(SlotTemplate);
   if (!item) return nullptr;
   auto* slot = item->gameObject()->GetComponent<EquipItemSlot>();
-  if (!slot) return item;
+  if (!slot) return nullptr;
   if (!item->IsInitHandlerCalled) {
     item->IsInitHandlerCalled = true;
     Engine::Ref<ChangeEquipItemPop> self(this);
@@ -288,20 +314,35 @@ Engine::LoopGridViewItem* ChangeEquipItemPop::_OnSetItemByIndex(Engine::LoopGrid
       if (ChangeEquipItemPop* me = self.Get()) me->OnClickEquipItem(slotRef.Get());
     });
   }
+  return slot;
+}
+
+Engine::LoopGridViewItem* ChangeEquipItemPop::OnSetEquipItemByIndex(Engine::LoopGridView* listView, int index) {
+  int32_t tableId = 0;
+  Engine::LoopGridViewItem* item = nullptr;
+  EquipItemSlot* slot = _NewEntry(listView, index, tableId, item);
+  if (!slot) return item;
   const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
-  if (!_isMountPop) {
-    const Data::EquipmentTableData* row = EquipRow(tableId);
-    const Network::ClientEquipmentSlotData* slotData =
-        mirror && row ? mirror->GetEquipmentSlotData(row->SlotType) : nullptr;
-    // Slots start at level 1.
-    slot->InitEquipItem(tableId, slotData ? slotData->Level : 1);
-    slot->EquipedMarkOnOff(mirror && row && mirror->IsEquipedItem(row->HeroId, row->SlotType, tableId));
-  } else {
-    const Data::MountTableData* row = MountRow(tableId);
-    const Network::ClientMountSlotData* slotData = mirror && row ? mirror->GetMountSlotData(row->ElementType) : nullptr;
-    slot->InitMountItem(tableId, slotData ? slotData->Level : 1);
-    slot->EquipedMarkOnOff(mirror && mirror->IsEquipedMount(_selectedHeroId, tableId) == _selectedMountSlotType);
-  }
+  const Data::EquipmentTableData* row = EquipRow(tableId);
+  const Network::ClientEquipmentSlotData* slotData =
+      mirror && row ? mirror->GetEquipmentSlotData(row->SlotType) : nullptr;
+  // Slots start at level 1.
+  slot->InitEquipItem(tableId, slotData ? slotData->Level : 1);
+  slot->EquipedMarkOnOff(mirror && row && mirror->IsEquipedItem(row->HeroId, row->SlotType, tableId));
+  slot->SelectLineOnOff(_selected && *_selected == tableId);
+  return item;
+}
+
+Engine::LoopGridViewItem* ChangeEquipItemPop::OnSetMountItemByIndex(Engine::LoopGridView* listView, int index) {
+  int32_t tableId = 0;
+  Engine::LoopGridViewItem* item = nullptr;
+  EquipItemSlot* slot = _NewEntry(listView, index, tableId, item);
+  if (!slot) return item;
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  const Data::MountTableData* row = MountRow(tableId);
+  const Network::ClientMountSlotData* slotData = mirror && row ? mirror->GetMountSlotData(row->ElementType) : nullptr;
+  slot->InitMountItem(tableId, slotData ? slotData->Level : 1);
+  slot->EquipedMarkOnOff(mirror && mirror->IsEquipedMount(_selectedHeroId, tableId) == _selectedMountSlotType);
   slot->SelectLineOnOff(_selected && *_selected == tableId);
   return item;
 }
@@ -337,12 +378,45 @@ void ChangeEquipItemPop::_CheckEquipBtns() {
   SetShown(unEquipBtnObj.Get(), _selected.has_value() && on);
 }
 
+void ChangeEquipItemPop::_AfterAnswer(Engine::Ref<ChangeEquipItemPop> self) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance()) mirror->UpdateHeroUI();
+  if (ChangeEquipItemPop* me = self.Get()) me->Close();
+}
+
+void ChangeEquipItemPop::_ReceiveEquipItemPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                                 CG::GCEquipEquipmentAnsPacket& answer) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->UpdateEquipmentInfo(answer.HeroId, answer.SlotType, answer.EquipmentTableId,
+                                answer.UnequipEquipmentTableId);
+  _AfterAnswer(self);
+}
+
+void ChangeEquipItemPop::_ReceiveUnEquipItemPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                                   CG::GCUnEquipEquipmentAnsPacket& answer) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->UpdateUnEquipmentInfo(answer.HeroId, answer.SlotType);
+  _AfterAnswer(self);
+}
+
+void ChangeEquipItemPop::_ReceiveEquipMountPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                                  CG::GCEquipMountAnsPacket& answer) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->UpdateEquipMountInfo(answer.HeroId, answer.SlotType, answer.MountTableId, answer.UnequipMountTableId);
+  _AfterAnswer(self);
+}
+
+void ChangeEquipItemPop::_ReceiveUnEquipMountPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                                    CG::GCUnEquipMountAnsPacket& answer) {
+  if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
+    mirror->UpdateUnEquipMountInfo(answer.HeroId, answer.SlotType);
+  _AfterAnswer(self);
+}
+
 void ChangeEquipItemPop::OnClickDoEquipItem() {
   if (!_selected || _SelectedIsOn()) return;
   Engine::Ref<ChangeEquipItemPop> self(this);
-  auto done = [self] {
-    if (ServerDataContainer* mirror = ServerDataContainer::TryInstance()) mirror->UpdateHeroUI();
-    if (ChangeEquipItemPop* me = self.Get()) me->Close();
+  auto error = [self] {
+    if (ChangeEquipItemPop* me = self.Get()) me->_PacketError();
   };
   if (_isMountPop) {
     auto request = std::make_unique<CG::CGEquipMountReqPacket>();
@@ -351,12 +425,9 @@ void ChangeEquipItemPop::OnClickDoEquipItem() {
     request->MountTableId = *_selected;
     SendHeroRequest<CG::GCEquipMountAnsPacket>(
         std::move(request), PellowShare::Packet::CGPacketId::GC_EquipMountAnsPacketId,
-        std::function<void(CG::GCEquipMountAnsPacket&)>([done](CG::GCEquipMountAnsPacket& answer) {
-          if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
-            mirror->UpdateEquipMountInfo(answer.HeroId, answer.SlotType, answer.MountTableId,
-                                         answer.UnequipMountTableId);
-          done();
-        }));
+        std::function<void(CG::GCEquipMountAnsPacket&)>(
+            [self](CG::GCEquipMountAnsPacket& answer) { _ReceiveEquipMountPacket(self, answer); }),
+        error);
     return;
   }
   const Data::EquipmentTableData* row = EquipRow(*_selected);
@@ -367,20 +438,16 @@ void ChangeEquipItemPop::OnClickDoEquipItem() {
   request->EquipmentTableId = *_selected;
   SendHeroRequest<CG::GCEquipEquipmentAnsPacket>(
       std::move(request), PellowShare::Packet::CGPacketId::GC_EquipEquipmentAnsPacketId,
-      std::function<void(CG::GCEquipEquipmentAnsPacket&)>([done](CG::GCEquipEquipmentAnsPacket& answer) {
-        if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
-          mirror->UpdateEquipmentInfo(answer.HeroId, answer.SlotType, answer.EquipmentTableId,
-                                      answer.UnequipEquipmentTableId);
-        done();
-      }));
+      std::function<void(CG::GCEquipEquipmentAnsPacket&)>(
+          [self](CG::GCEquipEquipmentAnsPacket& answer) { _ReceiveEquipItemPacket(self, answer); }),
+      error);
 }
 
 void ChangeEquipItemPop::OnClickDoUnEquipItem() {
   if (!_selected || !_SelectedIsOn()) return;
   Engine::Ref<ChangeEquipItemPop> self(this);
-  auto done = [self] {
-    if (ServerDataContainer* mirror = ServerDataContainer::TryInstance()) mirror->UpdateHeroUI();
-    if (ChangeEquipItemPop* me = self.Get()) me->Close();
+  auto error = [self] {
+    if (ChangeEquipItemPop* me = self.Get()) me->_PacketError();
   };
   if (_isMountPop) {
     auto request = std::make_unique<CG::CGUnEquipMountReqPacket>();
@@ -388,11 +455,9 @@ void ChangeEquipItemPop::OnClickDoUnEquipItem() {
     request->SlotType = _selectedMountSlotType;
     SendHeroRequest<CG::GCUnEquipMountAnsPacket>(
         std::move(request), PellowShare::Packet::CGPacketId::GC_UnEquipMountAnsPacketId,
-        std::function<void(CG::GCUnEquipMountAnsPacket&)>([done](CG::GCUnEquipMountAnsPacket& answer) {
-          if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
-            mirror->UpdateUnEquipMountInfo(answer.HeroId, answer.SlotType);
-          done();
-        }));
+        std::function<void(CG::GCUnEquipMountAnsPacket&)>(
+            [self](CG::GCUnEquipMountAnsPacket& answer) { _ReceiveUnEquipMountPacket(self, answer); }),
+        error);
     return;
   }
   const Data::EquipmentTableData* row = EquipRow(*_selected);
@@ -402,16 +467,14 @@ void ChangeEquipItemPop::OnClickDoUnEquipItem() {
   request->SlotType = row->SlotType;
   SendHeroRequest<CG::GCUnEquipEquipmentAnsPacket>(
       std::move(request), PellowShare::Packet::CGPacketId::GC_UnEquipEquipmentAnsPacketId,
-      std::function<void(CG::GCUnEquipEquipmentAnsPacket&)>([done](CG::GCUnEquipEquipmentAnsPacket& answer) {
-        if (ServerDataContainer* mirror = ServerDataContainer::TryInstance())
-          mirror->UpdateUnEquipmentInfo(answer.HeroId, answer.SlotType);
-        done();
-      }));
+      std::function<void(CG::GCUnEquipEquipmentAnsPacket&)>(
+          [self](CG::GCUnEquipEquipmentAnsPacket& answer) { _ReceiveUnEquipItemPacket(self, answer); }),
+      error);
 }
 
 void ChangeEquipItemPop::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(popTitleTxt);
-  for (auto& t : rarityTabs) map.Remap(t);
+  map.Remap(filterGroupItem);
   map.Remap(equipSlotListScroll);
   map.Remap(equipBtnObj);
   map.Remap(unEquipBtnObj);

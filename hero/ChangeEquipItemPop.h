@@ -15,6 +15,14 @@
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
+#include "hero/FilterGroupItem.h"
+
+namespace PellowShare::Packet::CGPacket {
+struct GCEquipEquipmentAnsPacket;
+struct GCUnEquipEquipmentAnsPacket;
+struct GCEquipMountAnsPacket;
+struct GCUnEquipMountAnsPacket;
+}  // namespace PellowShare::Packet::CGPacket
 
 namespace VantrelPuzzle::GameItem {
 class EquipItemComponent;
@@ -66,7 +74,8 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
 
   Engine::Ref<Engine::Text> popTitleTxt;
-  std::vector<Engine::Ref<Engine::Button>> rarityTabs;
+  // Only its rarity narrows the list.
+  Engine::Ref<FilterGroupItem> filterGroupItem;
   Engine::Ref<Engine::LoopGridView> equipSlotListScroll;
   Engine::Ref<Engine::GameObject> equipBtnObj;
   Engine::Ref<Engine::GameObject> unEquipBtnObj;
@@ -76,8 +85,6 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
   void OnClickEquipItem(EquipItemSlot* selectedSlot);
   void OnClickDoEquipItem();
   void OnClickDoUnEquipItem();
-  // The rarity filter: All shows every candidate.
-  void SetRarityFilter(PellowBase::EquipmentRarityType rarity);
 
   // The candidates the list shows now, in order, and the selection (0 for none).
   const std::vector<int32_t>& ShownCandidates() const;
@@ -91,9 +98,28 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
  private:
   void _Init(bool mount);
   void _FilterInit();
+  // The bar's change: All shows every candidate.
+  void _GridListItemSortEvet(const FilterGroupData& sortData);
   void _CheckEquipBtns();
   bool _SelectedIsOn() const;
-  Engine::LoopGridViewItem* _OnSetItemByIndex(Engine::LoopGridView* view, int index);
+  // The list's entry builders, one per mode; a kept window that changes mode
+  // still builds the entries of the mode it shows.
+  Engine::LoopGridViewItem* OnSetEquipItemByIndex(Engine::LoopGridView* listView, int index);
+  Engine::LoopGridViewItem* OnSetMountItemByIndex(Engine::LoopGridView* listView, int index);
+  EquipItemSlot* _NewEntry(Engine::LoopGridView* listView, int index, int32_t& tableId,
+                           Engine::LoopGridViewItem*& item);
+  // The answers apply to the mirror even when the pop-up has gone meanwhile.
+  static void _ReceiveEquipItemPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                      PellowShare::Packet::CGPacket::GCEquipEquipmentAnsPacket& answer);
+  static void _ReceiveUnEquipItemPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                        PellowShare::Packet::CGPacket::GCUnEquipEquipmentAnsPacket& answer);
+  static void _ReceiveEquipMountPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                       PellowShare::Packet::CGPacket::GCEquipMountAnsPacket& answer);
+  static void _ReceiveUnEquipMountPacket(Engine::Ref<ChangeEquipItemPop> self,
+                                         PellowShare::Packet::CGPacket::GCUnEquipMountAnsPacket& answer);
+  static void _AfterAnswer(Engine::Ref<ChangeEquipItemPop> self);
+  // The lock is released by the request road and the common error boxes have spoken; the pop-up stays.
+  void _PacketError() {}
 
   std::map<PellowBase::EquipmentRarityType, std::vector<int32_t>> _rarityDic;
   std::vector<int32_t> _allItemList;
@@ -101,7 +127,6 @@ class ChangeEquipItemPop : public Drovane::BaseUI {
   int32_t _selectedHeroId = 0;
   PellowBase::MountSlotType _selectedMountSlotType = PellowBase::MountSlotType::None;
   PellowBase::EquipmentSlotType _selectedEquipSlotType = PellowBase::EquipmentSlotType::None;
-  PellowBase::EquipmentRarityType _rarity = PellowBase::EquipmentRarityType::All;
   bool _isMountPop = false;
   bool _isInit = false;
 };

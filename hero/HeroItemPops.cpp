@@ -35,7 +35,6 @@
 #include "item/EquipItemComponent.h"
 #include "item/MountItemComponent.h"
 #include "item/RewardUI.h"
-#include "lobby/common/VantrelUtils.h"
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
@@ -324,8 +323,9 @@ void MountInfoPop::Init(const Data::MountTableData& row, MountSlotType slotType,
     return;
   }
   const int32_t grade = owned->Grade;
-  auto active = VantrelUtils::ActiveMountSkill(row, grade, true);
-  const int activeIndex = active ? static_cast<int>(active->slot) : 0;
+  // The grade alone picks the active place here, even one whose skill id is 0;
+  // the battle panel's rule (a skill and an unlock grade both set) is its own.
+  const int activeIndex = grade >= row.GradeUnlock2 ? 2 : grade >= row.GradeUnlock1 ? 1 : 0;
   const int32_t ids[] = {row.MainSkillId, row.GradeSkillId1, row.GradeSkillId2};
   const int32_t unlocks[] = {0, row.GradeUnlock1, row.GradeUnlock2};
   for (size_t t = 0; t < 3 && t < mountSkillSlot.size(); ++t) {
@@ -335,8 +335,7 @@ void MountInfoPop::Init(const Data::MountTableData& row, MountSlotType slotType,
       slot->SetEmpty(true);
       continue;
     }
-    // A grade skill whose unlock grade is 0 never unlocks.
-    const bool locked = t > 0 && (unlocks[t] == 0 || grade < unlocks[t]);
+    const bool locked = grade < unlocks[t];
     slot->InitMountSkill(ids[t], static_cast<MountSkillSlot>(t), static_cast<int>(t) == activeIndex, locked,
                          unlocks[t]);
     slot->SetGrayEffect(static_cast<int>(t) != activeIndex);
@@ -413,9 +412,9 @@ Drovane::BaseUI* MountBabyInfoPop::Make(Engine::GameObject* go, const nlohmann::
   return pop;
 }
 
-void MountBabyInfoPop::_SetSelected(std::optional<int64_t> babyId) {
-  _selectedMountBabyId = babyId;
-  if (Engine::Button* b = releaseBtn.Get()) b->SetInteractable(babyId.has_value());
+void MountBabyInfoPop::_SetSelected(std::optional<PellowBase::MountBabyData> baby) {
+  _selectedMountBaby = std::move(baby);
+  if (Engine::Button* b = releaseBtn.Get()) b->SetInteractable(_selectedMountBaby.has_value());
 }
 
 void MountBabyInfoPop::_ShowBaby(const Data::MountBabyTableData& row) {
@@ -443,7 +442,7 @@ void MountBabyInfoPop::Init(const PellowBase::MountBabyData& mountBaby, bool) {
                         mountBaby.MountBabyTableId);
     ShownTableId = mountBaby.MountBabyTableId;
   }
-  _SetSelected(mountBaby.MountBabyId);
+  _SetSelected(mountBaby);
 }
 
 void MountBabyInfoPop::Init(const Data::MountBabyTableData& row, bool showButtons) {
@@ -459,7 +458,7 @@ void MountBabyInfoPop::InitRewardView(const Data::MountBabyTableData& row) {
 }
 
 void MountBabyInfoPop::OnClickRelease() {
-  if (!_selectedMountBabyId) return;
+  if (!_selectedMountBaby) return;
   auto* controller = Network::NetworkController::Instance();
   Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
   if (!session) {
@@ -467,7 +466,7 @@ void MountBabyInfoPop::OnClickRelease() {
     return;
   }
   auto request = std::make_unique<CG::CGReleaseTameMountBabyReqPacket>();
-  request->MountBabyId = *_selectedMountBabyId;
+  request->MountBabyId = _selectedMountBaby->MountBabyId;
   Engine::Ref<MountBabyInfoPop> self(this);
   using Answer = CG::GCReleaseTameMountBabyAnsPacket;
   session->SendPacketAutoLockT<Answer>(
@@ -478,7 +477,8 @@ void MountBabyInfoPop::OnClickRelease() {
         std::vector<Network::SimpleRewardItem> rewards;
         for (const auto& r : answer.RewardList)
           rewards.push_back(Network::SimpleRewardItem{r.ItemAmount, r.ItemTableId});
-        if (!rewards.empty()) GameItem::RewardUI::ShowReward(rewards);
+        // An empty list still goes to the reward window, which says there is nothing.
+        GameItem::RewardUI::ShowReward(rewards);
         if (MountBabyInfoPop* me = self.Get()) {
           me->_SetSelected(std::nullopt);
           me->_TODO_놓아주기성공연출();

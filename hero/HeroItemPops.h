@@ -132,16 +132,17 @@ class MountBabyInfoPop : public MountInfoPop {
   void InitRewardView(const Data::MountBabyTableData& mountBabyTableData);
   // Releases the selected baby through the game server; nothing without one.
   void OnClickRelease();
-  bool CanRelease() const { return _selectedMountBabyId.has_value(); }
+  bool CanRelease() const { return _selectedMountBaby.has_value(); }
   int32_t BabyTableId() const { return _babyTableId; }
 
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   void _ShowBaby(const Data::MountBabyTableData& row);
-  void _SetSelected(std::optional<int64_t> babyId);
+  void _SetSelected(std::optional<PellowBase::MountBabyData> baby);
   void _TODO_놓아주기성공연출() {}
-  std::optional<int64_t> _selectedMountBabyId;
+  // A copy of the mirror's record: the release needs it after the mirror has moved on.
+  std::optional<PellowBase::MountBabyData> _selectedMountBaby;
   int32_t _babyTableId = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "item/ItemComponent.h"
 
@@ -34,8 +35,12 @@ class InventoryItem : public Engine::Component {
   void SetItem(int32_t itemId, int64_t amount, UseAction action);
   // An item without a use action; a negative amount shows no count.
   void SetItem(const Data::IItem* itemData, int64_t amount);
+  // Keeps the data and count and completes once the view has its icon; a mount
+  // stays hidden and completes at once. The use action is left as it is.
+  Engine::Task<> SetItemAsync(const Data::IItem* itemData, int64_t amount);
   void SetEmpty();
-  // The tap: the information pop-up, in inventory mode for a usable item.
+  // The tap: the information pop-up, in inventory mode for a usable item
+  // (whose use button does nothing when the cell has no action).
   void ShowItemInfo();
 
   const Data::IItem* ItemData() const { return _itemData; }
@@ -45,6 +50,7 @@ class InventoryItem : public Engine::Component {
 
  private:
   void _DoCallBackAction(int32_t amount);
+  static Engine::Task<> _SetItemAsync(Engine::Ref<InventoryItem> self, const Data::IItem* itemData, int64_t amount);
   const Data::IItem* _itemData = nullptr;
   UseAction _callBackAction;
   int64_t _amount = 0;

@@ -36,6 +36,15 @@ const Data::IItem* Row(int32_t itemId) {
   return tables && tables->itemTable ? tables->itemTable->TryGetItem(itemId) : nullptr;
 }
 
+// The rewards reach the player even when the window has gone meanwhile.
+void ShowUseRewards(const CG::GCUseItemAnsPacket& answer) {
+  if (answer.RewardItems.empty()) return;
+  std::vector<Network::SimpleRewardItem> rewards;
+  for (const auto& r : answer.RewardItems) rewards.push_back(Network::SimpleRewardItem{r.ItemAmount, r.ItemTableId});
+  const std::string title = Localization::GetLocalString("Quest/Get_Item_Complit");
+  GameItem::RewardUI::ShowReward(rewards, &title);
+}
+
 }  // namespace
 
 // ---- InventoryCheck, InventoryItem ----
@@ -65,6 +74,25 @@ void InventoryItem::SetItem(const Data::IItem* itemData, int64_t amount) {
   if (shown) view->SetItem(itemData, amount);
 }
 
+Engine::Task<> InventoryItem::SetItemAsync(const Data::IItem* itemData, int64_t amount) {
+  return _SetItemAsync(Engine::Ref<InventoryItem>(this), itemData, amount);
+}
+
+Engine::Task<> InventoryItem::_SetItemAsync(Engine::Ref<InventoryItem> self, const Data::IItem* itemData,
+                                            int64_t amount) {
+  InventoryItem* cell = self.Get();
+  if (!cell) co_return;
+  cell->_itemData = itemData;
+  cell->_amount = amount;
+  GameItem::ItemComponent* view = cell->item.Get();
+  if (!view) co_return;
+  view->gameObject()->SetActive(false);
+  if (!itemData || itemData->ItemType() == ItemType::Mount) co_return;
+  view->gameObject()->SetActive(true);
+  Engine::Task<> fill = view->SetItemAsync(itemData, amount);
+  co_await fill;
+}
+
 void InventoryItem::SetEmpty() {
   _itemData = nullptr;
   _amount = 0;
@@ -74,7 +102,7 @@ void InventoryItem::SetEmpty() {
 
 void InventoryItem::ShowItemInfo() {
   if (!_itemData) return;
-  if (_callBackAction && InventoryCheck::InventoryUseCheckItem(_itemData)) {
+  if (InventoryCheck::InventoryUseCheckItem(_itemData)) {
     Engine::Ref<InventoryItem> self(this);
     GameItem::ItemInfoUI::ShowItemInventory(
         _itemData,
@@ -127,7 +155,7 @@ void InventoryUI::_FillItems() {
   for (const auto& [id, record] : mirror->ItemsForTableID()) {
     const ItemType type = record.itemType;
     if (PellowBase::PlayerAssetChecker::IsPlayerAsset(type) ||
-        PellowBase::PlayerAssetChecker::IsPlayerWarehouse(type) || type == ItemType::Mount || record.amount <= 0)
+        PellowBase::PlayerAssetChecker::IsPlayerWarehouse(type) || type == ItemType::Mount)
       continue;
     _items.push_back(record);
   }
@@ -215,6 +243,7 @@ void InventoryUI::_SendPacketUsedItem(int32_t itemId, ItemType type, int64_t cou
     if (InventoryUI* me = self.Get()) me->RefreshAllShowItems();
   });
   _pendingRefresh.push_back(Pending{id, type});
+  _usedItem = Row(itemId);
   auto request = std::make_unique<CG::CGUseItemReqPacket>();
   request->ItemTableId = itemId;
   request->ItemAmount = count;
@@ -222,16 +251,25 @@ void InventoryUI::_SendPacketUsedItem(int32_t itemId, ItemType type, int64_t cou
   session->SendPacket<CG::GCUseItemAnsPacket>(
       std::move(request), PellowShare::Packet::CGPacketId::GC_UseItemAnsPacketId,
       std::function<void(CG::GCUseItemAnsPacket&)>([self, id, type](CG::GCUseItemAnsPacket& answer) {
-        std::vector<Network::SimpleRewardItem> rewards;
-        for (const auto& r : answer.RewardItems)
-          rewards.push_back(Network::SimpleRewardItem{r.ItemAmount, r.ItemTableId});
-        const std::string title = Localization::GetLocalString("Quest/Get_Item_Complit");
-        if (!rewards.empty()) GameItem::RewardUI::ShowReward(rewards, &title);
-        if (InventoryUI* me = self.Get()) me->_EndRefresh(id, type);
+        if (InventoryUI* me = self.Get())
+          me->_ReceivePacketUsedItem(&answer, id, type);
+        else
+          ShowUseRewards(answer);
       }),
+      // The common error boxes have spoken; only the subscription is let go.
       [self, id, type](PellowBase::ContentsErrorCode) {
-        if (InventoryUI* me = self.Get()) me->_EndRefresh(id, type);
+        if (InventoryUI* me = self.Get()) {
+          me->_usedItem = nullptr;
+          me->_EndRefresh(id, type);
+        }
       });
+}
+
+void InventoryUI::_ReceivePacketUsedItem(const CG::GCUseItemAnsPacket* answer, Network::CallbackId id, ItemType type) {
+  if (!answer) return;
+  ShowUseRewards(*answer);
+  _EndRefresh(id, type);
+  _usedItem = nullptr;
 }
 
 void InventoryUI::_EndRefresh(Network::CallbackId id, ItemType type) {

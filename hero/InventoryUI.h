@@ -15,6 +15,9 @@
 namespace VantrelPuzzle::Data {
 class IItem;
 }
+namespace PellowShare::Packet::CGPacket {
+struct GCUseItemAnsPacket;
+}
 
 namespace VantrelPuzzle::Hero {
 
@@ -38,6 +41,8 @@ class InventoryUI : public Drovane::BaseUI {
 
   // The listed items, in order.
   const std::vector<Network::ServerItem>& Items() const { return _items; }
+  // The row of the use request in flight, or none.
+  const Data::IItem* UsedItem() const { return _usedItem; }
   // Mirror subscriptions of use requests still waiting for their answer.
   size_t PendingRefreshCount() const { return _pendingRefresh.size(); }
   // Rebuilds of the list since the window was made.
@@ -48,10 +53,16 @@ class InventoryUI : public Drovane::BaseUI {
  private:
   void _FillItems();
   void _SendPacketUsedItem(int32_t itemId, PellowBase::ItemType type, int64_t count);
+  void _ReceivePacketUsedItem(const PellowShare::Packet::CGPacket::GCUseItemAnsPacket* answer, Network::CallbackId id,
+                              PellowBase::ItemType type);
   void _EndRefresh(Network::CallbackId id, PellowBase::ItemType type);
   Engine::LoopGridViewItem* _OnGetItem(Engine::LoopGridView* grid, int itemIndex);
 
   std::vector<Network::ServerItem> _items;
+  // The row of the last use sent, until its answer or error.
+  const Data::IItem* _usedItem = nullptr;
+  // One mirror subscription per request: nothing locks the screen, so a
+  // second use may go out before the first is answered.
   struct Pending {
     Network::CallbackId id;
     PellowBase::ItemType type;

@@ -673,12 +673,15 @@ void UIHero::OnClickAllEquipAtOnce() {
   Engine::Ref<UIHero> self(this);
   SendHeroRequest<CG::GCEquipEquipmentAllAnsPacket>(
       std::move(request), PellowShare::Packet::CGPacketId::GC_EquipEquipmentAllAnsPacketId,
-      std::function<void(CG::GCEquipEquipmentAllAnsPacket&)>([self](CG::GCEquipEquipmentAllAnsPacket& answer) {
-        if (ServerDataContainer* m = ServerDataContainer::TryInstance())
-          m->UpdateAllEquipmentInfo(answer.HeroId, answer.EquipInfoMap);
-        if (UIHero* hero = self.Get()) hero->ReInitAfterHeroDataUpdate(true);
-        UIToastMessage::Show(Localization::GetLocalString("Common/UI_EquipAll_AtOnce_End"));
-      }));
+      std::function<void(CG::GCEquipEquipmentAllAnsPacket&)>(
+          [self](CG::GCEquipEquipmentAllAnsPacket& answer) { _ReceiveAllEquipItemPacket(self, answer); }));
+}
+
+void UIHero::_ReceiveAllEquipItemPacket(Engine::Ref<UIHero> self, CG::GCEquipEquipmentAllAnsPacket& answer) {
+  if (ServerDataContainer* m = ServerDataContainer::TryInstance())
+    m->UpdateAllEquipmentInfo(answer.HeroId, answer.EquipInfoMap);
+  if (UIHero* hero = self.Get()) hero->ReInitAfterHeroDataUpdate(true);
+  UIToastMessage::Show(Localization::GetLocalString("Common/UI_EquipAll_AtOnce_End"));
 }
 
 void UIHero::Close() {
@@ -729,7 +732,9 @@ std::string UIHero::StatsLine() const {
       if (auto it = _heroData->MountMap.find(slot); it != _heroData->MountMap.end()) id = it->second;
     mounts.push_back(std::to_string(id));
   }
-  return line + " | gear " + Join(gear, ",") + " | mounts " + Join(mounts, ",");
+  const int32_t costume = _heroData ? _heroData->CostumeTableId : 0;
+  return line + " | gear " + Join(gear, ",") + " | mounts " + Join(mounts, ",") + " | costume " +
+         std::to_string(costume);
 }
 
 void UIHero::_SetCostumeList() {

@@ -28,12 +28,21 @@ class MountItemComponent;
 class CostumeItemComponent;
 }  // namespace VantrelPuzzle::GameItem
 
+namespace PellowShare::Packet::CGPacket {
+struct GCEquipEquipmentAllAnsPacket;
+}
+
 namespace VantrelPuzzle::Hero {
 
 class CostumeListSlot;
 class HeroLevelUp;
 class UI_SkillSlot;
 class UI_StatInfoBox;
+
+// The screen's slot maps; the screen sets up their contents.
+using EquipItemSlotDictionary = std::map<PellowBase::EquipmentSlotType, Engine::Ref<GameItem::EquipItemComponent>>;
+using CostumeItemSlotDictionary = std::map<PellowBase::EquipmentSlotType, Engine::Ref<GameItem::CostumeItemComponent>>;
+using MountItemSlotDictionary = std::map<PellowBase::MountSlotType, Engine::Ref<GameItem::MountItemComponent>>;
 
 // The hero screen: the selected hero's level, power, skill, gear, costume,
 // mounts, granted skills and stat panels; equip-all and the costume show
@@ -79,10 +88,10 @@ class UIHero : public Drovane::BaseUI {
   Engine::Ref<Engine::Text> expPercentTxt;
   Engine::Ref<Engine::Text> totalPowerTxt;
   Engine::Ref<Engine::Text> skillNameTxt;
-  std::map<PellowBase::EquipmentSlotType, Engine::Ref<GameItem::EquipItemComponent>> equipItemSlots;
-  std::map<PellowBase::EquipmentSlotType, Engine::Ref<GameItem::CostumeItemComponent>> costumeItemSlots;
-  std::map<PellowBase::MountSlotType, Engine::Ref<GameItem::MountItemComponent>> mountItemSlots;
-  std::map<PellowBase::MountSlotType, Engine::Ref<GameItem::MountItemComponent>> miniMountItemSlots;
+  EquipItemSlotDictionary equipItemSlots;
+  CostumeItemSlotDictionary costumeItemSlots;
+  MountItemSlotDictionary mountItemSlots;
+  MountItemSlotDictionary miniMountItemSlots;
   Engine::Ref<Engine::Button> allEquipBtn;
   Engine::Ref<UI_SkillSlot> leaderSkillSlot;
   std::vector<Engine::Ref<UI_SkillSlot>> equipSkillSlot;
@@ -126,6 +135,9 @@ class UIHero : public Drovane::BaseUI {
   void _SetCostumeInfoBox();
   void _SetCostumeList();
   void _UpdateServerCostumeShowOnOffInfo();
+  // The equip-all answer; applied to the mirror even when the screen has gone.
+  static void _ReceiveAllEquipItemPacket(Engine::Ref<UIHero> self,
+                                         PellowShare::Packet::CGPacket::GCEquipEquipmentAllAnsPacket& answer);
   void _HideAllInfos();
   static std::vector<std::string> _MakeStatStrs(const HeroBattleInfo* stats);
 

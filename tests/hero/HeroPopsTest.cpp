@@ -105,7 +105,14 @@ class HeroPopsTest : public DataTest {
                                   {"GradeSkillId2", 603}},
                                  {{"Id", 22}, {"ElementType", 1}, {"SubStatType", 5}, {"SubStatValue", 15000}},
                                  // Grade skill 2 with no unlock grade: never active.
-                                 {{"Id", 21}, {"MainSkillId", 601}, {"GradeUnlock2", 0}, {"GradeSkillId2", 603}}}))},
+                                 {{"Id", 21}, {"MainSkillId", 601}, {"GradeUnlock2", 0}, {"GradeSkillId2", 603}},
+                                 // A third place with an unlock grade but no skill.
+                                 {{"Id", 23},
+                                  {"MainSkillId", 601},
+                                  {"GradeUnlock1", 2},
+                                  {"GradeSkillId1", 602},
+                                  {"GradeUnlock2", 4},
+                                  {"GradeSkillId2", 0}}}))},
               {"EquipCostumeTable", Rows("datas", json::array({{{"Id", 40},
                                                                 {"HeroId", 2},
                                                                 {"BonusAtk", 250},
@@ -284,6 +291,41 @@ TEST_F(HeroPopsTest, MountPopUpShowsTheActiveSkillItsArrowsAndARewardViewWithout
   for (auto& a : pop->mountSkillArrowObj) EXPECT_TRUE(Shown(a.Get()));
   pop->OnClickEquip();  // no slot: nothing opens, nothing closes
   EXPECT_NE(pop->gameObject(), nullptr);
+}
+
+TEST_F(HeroPopsTest, MountPopUpTakesTheActivePlaceFromTheGradeAloneEvenWhereNoSkillStands) {
+  auto* pop = static_cast<MountInfoPop*>(MountInfoPop::Make(Engine::GameObject::CreateUI("MountInfoPop"), {}));
+  // Per place: 'E' empty, 'A' active (lit, not grey), 'G' grey and open, 'L' grey and locked.
+  struct Case {
+    int mount;
+    int grade;
+    const char* places;
+    std::vector<bool> arrows;
+  };
+  const Case cases[] = {
+      {23, 1, "ALE", {false, false}},
+      {23, 3, "GAE", {false, false}},
+      {23, 4, "GGE", {true, false}},  // the third place is active though it holds no skill
+      {21, 3, "GEA", {true, false}},  // unlock grades of 0 are reached at any grade
+      {21, 0, "GEA", {true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mount) + " at grade " + std::to_string(c.grade));
+    OwnMount(c.mount, c.grade);
+    pop->Init(T()->mountTable->GetMountData(c.mount), MountSlotType::Slot2, 1, false);
+    EXPECT_FALSE(Shown(pop->buttonParent.Get()));
+    for (size_t t = 0; t < 3; ++t) {
+      SCOPED_TRACE(t);
+      UI_SkillSlot* s = pop->mountSkillSlot[t].Get();
+      const char want = c.places[t];
+      EXPECT_EQ(s->Empty(), want == 'E');
+      if (want == 'E') continue;
+      EXPECT_EQ(Fx(s), want == 'A');
+      EXPECT_EQ(Gray(s), want != 'A');
+      EXPECT_EQ(Lock(s), want == 'L');
+    }
+    for (size_t i = 0; i < c.arrows.size(); ++i) EXPECT_EQ(Shown(pop->mountSkillArrowObj[i].Get()), c.arrows[i]) << i;
+  }
 }
 
 TEST_F(HeroPopsTest, EquipmentPopUpLightsSetSkillsByTheWornCountAndDotsTheSlotsGrowth) {

@@ -84,7 +84,7 @@ class CharacterSelectorTest : public DataTest {
 TEST_F(CharacterSelectorTest, SortsOnlyAfterInitListsRidersAndReplacesItsModel) {
   EXPECT_EQ(selector->CharacterFilter, VantrelPuzzle::Network::C_CharacterType::Rider);
   selector->GridListItemSort();
-  filter->SelectElement(PellowBase::CharacterElementType::Fire);
+  filter->ChangeAtttributeTabs(PellowBase::CharacterElementType::Fire, true);
   EXPECT_FALSE(selector->IsInit());
   EXPECT_EQ(selector->fills, 0) << "nothing before the init";
 
@@ -95,13 +95,13 @@ TEST_F(CharacterSelectorTest, SortsOnlyAfterInitListsRidersAndReplacesItsModel) 
   const int drawn = selector->fills;
   EXPECT_GT(drawn, 0);
 
-  filter->SelectElement(PellowBase::CharacterElementType::Ice);
+  filter->ChangeAtttributeTabs(PellowBase::CharacterElementType::Ice, true);
   Frame();
   EXPECT_GT(selector->fills, drawn) << "a tab change redraws the shown cells";
 
   // A second init disposes the first model (the sanitizers watch the old one).
   selector->Init();
-  filter->SelectElement(PellowBase::CharacterElementType::Fire);
+  filter->ChangeAtttributeTabs(PellowBase::CharacterElementType::Fire, true);
   Frame();
   EXPECT_NE(selector->Model(), nullptr);
   EXPECT_TRUE(selector->IsInit());
