@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -72,8 +73,8 @@ constexpr const char* kSearchConfig = R"({"keyValues": {"MaxSearchTicketDefault"
 
 constexpr int64_t kStock = 5000;  // boxes, items to sell, mails
 constexpr int64_t kDiamonds = 100000;
-constexpr int kKills = 12;
-constexpr int kQueued = 12;  // requests of each kind queued per round
+constexpr int kKills = 20;
+constexpr int kPerRound = 400;  // requests of each kind ready per round: more than a round gets through
 
 int64_t Amount(PlayerStore& store, int64_t user, const char* family, int32_t id) {
   auto row = store.GetRow(user, family, id);
@@ -141,6 +142,7 @@ class ServerProcess {
 // One account per kind of request, so that each one's books stand alone.
 struct Kind {
   const char* name;
+  CGPacketId answer;
   std::function<void(PlayerStore&, int64_t)> seed;
   // The round's n-th request, from the account's rows at the round's start.
   std::function<PacketPtr(PlayerStore&, int64_t, int)> next;
@@ -173,7 +175,7 @@ std::function<PacketPtr(PlayerStore&, int64_t, int)> Always(std::function<void(R
 
 std::vector<Kind> Kinds() {
   std::vector<Kind> kinds;
-  kinds.push_back({"box use", [](PlayerStore& s, int64_t u) { s.PutRow(u, "items", 5001, std::to_string(kStock)); },
+  kinds.push_back({"box use", CGPacketId::GC_UseItemAnsPacketId, [](PlayerStore& s, int64_t u) { s.PutRow(u, "items", 5001, std::to_string(kStock)); },
                    Always<CG::CGUseItemReqPacket>([](auto& r) {
                      r.ItemTableId = 5001;
                      r.ItemAmount = 1;
@@ -184,7 +186,7 @@ std::vector<Kind> Kinds() {
                             Expect("box gold", Amount(s, u, "assets", 1001), 50 * used);
                    },
                    [](PlayerStore& s, int64_t u) { return kStock - Amount(s, u, "items", 5001); }});
-  kinds.push_back({"sale", [](PlayerStore& s, int64_t u) { s.PutRow(u, "items", 7101, std::to_string(kStock)); },
+  kinds.push_back({"sale", CGPacketId::GC_SellItemAnsPacketId, [](PlayerStore& s, int64_t u) { s.PutRow(u, "items", 7101, std::to_string(kStock)); },
                    Always<CG::CGSellItemReqPacket>([](auto& r) {
                      r.ItemTableId = 7101;
                      r.ItemAmount = 1;
@@ -194,7 +196,7 @@ std::vector<Kind> Kinds() {
                                    20 * (kStock - Amount(s, u, "items", 7101)));
                    },
                    [](PlayerStore& s, int64_t u) { return kStock - Amount(s, u, "items", 7101); }});
-  kinds.push_back({"purchase", [](PlayerStore& s, int64_t u) { s.PutRow(u, "assets", 3001, std::to_string(kDiamonds)); },
+  kinds.push_back({"purchase", CGPacketId::GC_ShopMainPurchaseAnsPacketId, [](PlayerStore& s, int64_t u) { s.PutRow(u, "assets", 3001, std::to_string(kDiamonds)); },
                    Always<CG::CGShopMainPurchaseReqPacket>([](auto& r) { r.MerchandiseId = 1; }),
                    [](PlayerStore& s, int64_t u) {
                      const int64_t spent = kDiamonds - Amount(s, u, "assets", 3001);
@@ -203,7 +205,7 @@ std::vector<Kind> Kinds() {
                    },
                    [](PlayerStore& s, int64_t u) { return Amount(s, u, "items", 7001) / 2; }});
   auto unread = std::make_shared<std::vector<int64_t>>();
-  kinds.push_back({"mail collect",
+  kinds.push_back({"mail collect", CGPacketId::GC_ReadMailAnsPacketId,
                    [](PlayerStore& s, int64_t u) {
                      s.PutRow(u, "mail_seeded", 0, "1");
                      PellowBase::SimpleRewardItem item;
@@ -229,7 +231,7 @@ std::vector<Kind> Kinds() {
                      return Expect("mail goods", Amount(s, u, "items", 7001), 5 * MailsRead(s, u));
                    },
                    [](PlayerStore& s, int64_t u) { return MailsRead(s, u); }});
-  kinds.push_back({"draw", [](PlayerStore& s, int64_t u) { s.PutRow(u, "assets", 3001, std::to_string(kDiamonds)); },
+  kinds.push_back({"draw", CGPacketId::GC_ShopMainPurchaseAnsPacketId, [](PlayerStore& s, int64_t u) { s.PutRow(u, "assets", 3001, std::to_string(kDiamonds)); },
                    Always<CG::CGShopMainPurchaseReqPacket>([](auto& r) {
                      r.MerchandiseId = 10;
                      r.GachaId = 1;
@@ -242,7 +244,7 @@ std::vector<Kind> Kinds() {
                             Expect("drawn cards", Amount(s, u, "items", 7301), cards);
                    },
                    [](PlayerStore& s, int64_t u) { return Amount(s, u, "items", 7301); }});
-  kinds.push_back({"ticket charge",
+  kinds.push_back({"ticket charge", CGPacketId::GC_SearchTicketDiamondChargeAnsPacketId,
                    [](PlayerStore& s, int64_t u) { s.PutRow(u, "assets", 3001, std::to_string(kDiamonds)); },
                    Always<CG::CGSearchTicketDiamondChargeReqPacket>([](auto&) {}),
                    [](PlayerStore& s, int64_t u) {
@@ -289,10 +291,11 @@ TEST_F(KilledServer, EveryKillLeavesTheBooksOfEachKindOfGrantBalanced) {
       k.seed(store, k.user);
     }
   }
-  // Each kill lands after the box link's k-th answer, k drawn from a seeded
-  // generator; what is checked after it is the same whatever k is.
+  // Each kill comes 30 to 250 ms into a round, drawn from a seeded generator;
+  // what is checked after it is the same wherever it lands.
   std::mt19937 random(61);
   for (int round = 0;; ++round) {
+    std::vector<std::vector<PacketPtr>> requests(kinds.size());
     {
       PlayerStore store(db.string());
       for (auto& k : kinds) {
@@ -304,6 +307,8 @@ TEST_F(KilledServer, EveryKillLeavesTheBooksOfEachKindOfGrantBalanced) {
         for (auto& k : kinds) EXPECT_GT(k.done(store, k.user), 0) << k.name << " never went through";
         break;
       }
+      for (size_t i = 0; i < kinds.size(); ++i)
+        for (int n = 0; n < kPerRound; ++n) requests[i].push_back(kinds[i].next(store, kinds[i].user, n));
     }
     ServerProcess process(db, dir / "assets", dir / "server.out");
     const int port = process.GamePort();
@@ -322,16 +327,23 @@ TEST_F(KilledServer, EveryKillLeavesTheBooksOfEachKindOfGrantBalanced) {
       ASSERT_EQ(dynamic_cast<CG::GCLoginAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS) << k.name;
       links.push_back(std::move(link));
     }
-    // Every kind's requests queued at once, so that the kill finds the server amid them.
-    {
-      PlayerStore store(db.string());
-      for (int n = 0; n < kQueued; ++n)
-        for (size_t i = 0; i < kinds.size(); ++i) links[i]->Send(*kinds[i].next(store, kinds[i].user, n));
-    }
-    const int answers = std::uniform_int_distribution<int>(1, kQueued - 4)(random);
-    for (int n = 0; n < answers; ++n)
-      if (links[0]->Until(CGPacketId::GC_UseItemAnsPacketId).empty()) break;
+    // Each account asks and waits for its answer on its own thread, so the
+    // server is always amid some request when the kill comes.
+    std::vector<std::thread> players;
+    for (size_t i = 0; i < kinds.size(); ++i)
+      players.emplace_back([&, i] {
+        for (auto& req : requests[i]) {
+          try {
+            links[i]->Send(*req);
+          } catch (const std::exception&) {
+            return;  // killed
+          }
+          if (links[i]->Until(kinds[i].answer).empty()) return;
+        }
+      });
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 250)(random)));
     process.Kill();
+    for (auto& t : players) t.join();
   }
 }
 
