@@ -1,5 +1,6 @@
 // The built standin-server killed (SIGKILL) in the middle of a stream of box
-// uses, sales, purchases, mail collects, draws and ticket charges, then
+// uses, sales, purchases, mail collects, draws, ticket charges and building
+// level-ups finished with diamonds, then
 // started again on the same database: after every kill each account's books
 // balance (what was taken matches what was granted).
 #include <fcntl.h>
@@ -13,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,7 +45,8 @@ using Clock = std::chrono::steady_clock;
 // Box 5001 pays 3 of 7001 and 50 gold; 7101 sells for 20 gold; product 1 is two
 // of 7001 for 10 diamonds; gacha 1's product 10 draws one 7301 for 10
 // diamonds; a search ticket charge costs 5 diamonds, without a daily limit
-// that a test could reach.
+// that a test could reach. Building 9's levels cost 10 gold and an hour, and
+// finishing one at once 60 diamonds (⌈3600 s ÷ 600 s⌉ × 10).
 constexpr const char* kItemTable = R"({"datas": [
   {"Id": 1001, "Type": 1}, {"Id": 2001, "Type": 2}, {"Id": 3001, "Type": 3},
   {"Id": 5001, "Type": 14, "Value": 1}, {"Id": 7001, "Type": 7},
@@ -67,6 +71,19 @@ constexpr const char* kShopTable = R"({"datas": [
 constexpr const char* kGachaTable = R"({"datas": [
   {"Id": 1, "GachaId": 1, "Gacha1MerchandiseId": 10, "Gacha10MerchandiseId": 0, "GachaTicketId": 0}
 ]})";
+constexpr const char* kTimeReduce = R"({"datas": [{"Id": 1, "ItemId": 3001}]})";
+constexpr const char* kCommonConfig = R"({"keyValues": {"ImmediatelyCompleteConstant": 10}})";
+constexpr int32_t kBuilding = 9;
+constexpr int kBuildingLevels = 5000;
+
+std::string BuildingLevels() {
+  std::string rows = R"({"Id": 1, "BuildingID": 9, "Level": 0})";
+  for (int level = 1; level <= kBuildingLevels; ++level)
+    rows += R"(, {"Id": )" + std::to_string(level + 1) + R"(, "BuildingID": 9, "Level": )" + std::to_string(level) +
+            R"(, "RequireCostItemId_array": [1001], "RequireCostItemCount_array": [10], "RequireTime": 3600})";
+  return R"({"datas": [)" + rows + "]}";
+}
+
 constexpr const char* kSearchConfig = R"({"keyValues": {"MaxSearchTicketDefault": 20, "SearchTicketChargeMinute": 15,
   "RechargeDiamondSearchTicketCountPerDay": 1000000, "RechargeDiamondSearchTicketConsume": 5,
   "RechargeDiamondSearchTicketAmount": 1}})";
@@ -150,8 +167,32 @@ struct Kind {
   std::function<std::string(PlayerStore&, int64_t)> books;
   // How many went through so far (the stream did something).
   std::function<int64_t(PlayerStore&, int64_t)> done;
+  // The answers of a kind that asks more than one request, by request id.
+  std::map<int, CGPacketId> answers{};
   int64_t user = 0;
+  CGPacketId AnswerTo(const PellowBase::PacketBase& request) const {
+    auto it = answers.find(request.PacketId);
+    return it == answers.end() ? answer : it->second;
+  }
 };
+
+// The building's stored row: level, whether a level-up is running (begun and
+// not completed) and whether it was finished at once (its end already passed).
+struct BuildingState {
+  int64_t level = 0;
+  bool running = false, finished = false;
+};
+BuildingState ReadBuilding(PlayerStore& store, int64_t user) {
+  BuildingState out;
+  auto row = store.GetRow(user, "ranch.building", kBuilding);
+  if (!row) return out;
+  std::istringstream in(*row);
+  int64_t created = 0, last = 0, end = 0;
+  in >> out.level >> created >> last >> end;
+  out.running = end > last;
+  out.finished = out.running && end <= Engine::DateTime::UtcNow().ToUnixMilliseconds();
+  return out;
+}
 
 std::string Expect(const char* what, int64_t got, int64_t want) {
   if (got == want) return "";
@@ -254,6 +295,51 @@ std::vector<Kind> Kinds() {
                      return Expect("charge price", kDiamonds - Amount(s, u, "assets", 3001), 5 * charges);
                    },
                    [](PlayerStore& s, int64_t u) { return (kDiamonds - Amount(s, u, "assets", 3001)) / 5; }});
+  // A level-up, its finish with diamonds and its completion, again and again,
+  // from wherever the last kill left the building.
+  auto phase = std::make_shared<int>(0);
+  kinds.push_back({"building finish", CGPacketId::GC_LevelUpBuildingAnsPacketId,
+                   [](PlayerStore& s, int64_t u) {
+                     s.PutRow(u, "ranch.building_seeded", 0, "1");
+                     const std::string now = std::to_string(Engine::DateTime::UtcNow().ToUnixMilliseconds());
+                     s.PutRow(u, "ranch.building", kBuilding, "1 " + now + " " + now + " " + now + " " + now);
+                     s.PutRow(u, "assets", 1001, std::to_string(kDiamonds));
+                     s.PutRow(u, "assets", 3001, std::to_string(kDiamonds * 10));
+                   },
+                   [phase](PlayerStore& s, int64_t u, int n) -> PacketPtr {
+                     if (n == 0) {
+                       const auto b = ReadBuilding(s, u);
+                       *phase = b.finished ? 2 : b.running ? 1 : 0;
+                     }
+                     const int step = (*phase + n) % 3;
+                     if (step == 0) {
+                       auto req = std::make_unique<CG::CGLevelUpBuildingReqPacket>();
+                       req->BuildingTableId = kBuilding;
+                       return req;
+                     }
+                     if (step == 1) {
+                       auto req = std::make_unique<CG::CGBuildingReduceEndTimeReqPacket>();
+                       req->BuildingTableId = kBuilding;
+                       req->ItemTableId = 3001;
+                       return req;
+                     }
+                     auto req = std::make_unique<CG::CGBuildingCompleteReqPacket>();
+                     req->BuildingTableId = kBuilding;
+                     return req;
+                   },
+                   [](PlayerStore& s, int64_t u) {
+                     const auto b = ReadBuilding(s, u);
+                     const int64_t completed = b.level - 1;
+                     return Expect("level-up price", kDiamonds - Amount(s, u, "assets", 1001),
+                                   10 * (completed + (b.running ? 1 : 0))) +
+                            Expect("finish price", kDiamonds * 10 - Amount(s, u, "assets", 3001),
+                                   60 * (completed + (b.finished ? 1 : 0)));
+                   },
+                   [](PlayerStore& s, int64_t u) { return ReadBuilding(s, u).level - 1; },
+                   {{static_cast<int>(CGPacketId::CG_BuildingReduceEndTimeReqPacketId),
+                     CGPacketId::GC_BuildingReduceEndTimeAnsPacketId},
+                    {static_cast<int>(CGPacketId::CG_BuildingCompleteReqPacketId),
+                     CGPacketId::GC_BuildingCompleteAnsPacketId}}});
   return kinds;
 }
 
@@ -265,10 +351,16 @@ class KilledServer : public ::testing::Test {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir = pattern;
     std::filesystem::create_directories(dir / "assets" / "tables");
-    const std::pair<const char*, const char*> tables[] = {
-        {"ItemTable.json", kItemTable},   {"RewardInfoTable.json", kRewardInfo},
-        {"RewardPackageInfoTable.json", kPackages}, {"ShopTable.json", kShopTable},
-        {"ShopGachaTable.json", kGachaTable},       {"SearchConfigTable.json", kSearchConfig}};
+    const std::string levels = BuildingLevels();
+    const std::pair<const char*, const char*> tables[] = {{"ItemTable.json", kItemTable},
+                                                          {"RewardInfoTable.json", kRewardInfo},
+                                                          {"RewardPackageInfoTable.json", kPackages},
+                                                          {"ShopTable.json", kShopTable},
+                                                          {"ShopGachaTable.json", kGachaTable},
+                                                          {"SearchConfigTable.json", kSearchConfig},
+                                                          {"CommonConfigTable.json", kCommonConfig},
+                                                          {"BuildingTimeReduceTable.json", kTimeReduce},
+                                                          {"BuildingLevelTable.json", levels.c_str()}};
     for (const auto& [file, text] : tables) std::ofstream(dir / "assets" / "tables" / file) << text;
   }
   void TearDown() override {
@@ -338,7 +430,7 @@ TEST_F(KilledServer, EveryKillLeavesTheBooksOfEachKindOfGrantBalanced) {
           } catch (const std::exception&) {
             return;  // killed
           }
-          if (links[i]->Until(kinds[i].answer).empty()) return;
+          if (links[i]->Until(kinds[i].AnswerTo(*req)).empty()) return;
         }
       });
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 250)(random)));
