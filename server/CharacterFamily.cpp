@@ -259,7 +259,8 @@ struct MountLevels {
   }
 };
 
-// Adds `AddLevel` (above 0) to a held mount's level, up to its maximum; the
+// Adds `AddLevel` (above 0) to a held mount's level, up to its maximum, paid
+// from the element track's experience (refused whole when it falls short); the
 // answer carries the new level and the mount notify the mirror reads follows.
 std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::PacketBase& request) {
   using PellowBase::ContentsErrorCode;
@@ -302,11 +303,28 @@ std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::Pa
     max = tables.MaxLevel(design->second);
     if (level >= max) ans->ErrorCode = ContentsErrorCode::FAIL_MAX_LEVEL;
   }
+  if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
+    // Each level gained pays the track's experience the growth table asks; the
+    // levels stop at the maximum, so a huge AddLevel asks no more than that.
+    const int64_t target = level + std::min<int64_t>(req->AddLevel, max - level);
+    int64_t paid = 0;
+    for (int64_t l = level; l < target; ++l) {
+      const int64_t need = GrowthLevelNeedExp(c.options, static_cast<int32_t>(l));
+      if (need <= 0 || paid + need > exp) {
+        ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_EXP;
+        break;
+      }
+      paid += need;
+    }
+    if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
+      level = target;
+      exp -= paid;
+    }
+  }
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     out.push_back(std::move(ans));
     return out;
   }
-  level = std::min(level + req->AddLevel, max);
   c.store.PutRow(c.userId, "mountslots", design->second.element, std::to_string(level) + " " + std::to_string(exp));
   ans->Level = static_cast<int32_t>(level);
   auto notify = std::make_unique<CG::GCUpdateMountNotifyPacket>();
@@ -326,6 +344,11 @@ std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::Pa
 }
 
 }  // namespace
+
+bool OwnsHero(PlayerStore& store, int64_t userId, int32_t heroId) {
+  SeedIfNew(store, userId);
+  return heroId > 0 && store.GetRow(userId, "heroes", heroId).has_value();
+}
 
 void AddRankingDetail(PlayerStore& store, int64_t userId, int32_t heroId, PellowBase::RankingDetailInfoData& detail) {
   if (auto body = store.GetRow(userId, "heroes", heroId)) {

@@ -489,6 +489,20 @@ void InstallKind(StandInServer& server, const std::shared_ptr<CollectionTables>&
 
 }  // namespace
 
+int64_t GrowthLevelNeedExp(const ServerOptions& options, int32_t level) {
+  static std::mutex lock;
+  static std::map<std::string, std::unique_ptr<CollectionTables>> loaded;
+  CollectionTables* tables = nullptr;
+  {
+    std::lock_guard guard(lock);
+    auto& slot = loaded[options.AssetsRoot()];
+    if (!slot) slot = std::make_unique<CollectionTables>();
+    tables = slot.get();
+  }
+  tables->Load(options);
+  return tables->NeedExp(level);
+}
+
 void InstallCollectionFamily(StandInServer& server) {
   auto tables = std::make_shared<CollectionTables>();
   InstallKind<EquipKind>(server, tables);

@@ -22,8 +22,15 @@ void InstallHeroFamily(StandInServer& server);
 // Boxes used from the inventory; `seed` seeds the draws.
 void InstallInventoryFamily(StandInServer& server, uint64_t seed);  // wearing, riding, costumes, hero level
 void InstallCharacterFamily(StandInServer& server);    // equipment, mounts, heroes, costumes, collections
+// Whether the account has the hero (a new account is first given its heroes).
+bool OwnsHero(PlayerStore& store, int64_t userId, int32_t heroId);
 void InstallStageShopFamily(StandInServer& server);    // stages, shop, quests, pass, total war, mail, attendance
 void InstallStageBattleFamily(StandInServer& server);  // stage start and end; installed by the stage shop family
+// Unix milliseconds by the server's clock, as battle starts are stamped.
+int64_t NowMilliseconds();
+// Whether a battle the server saw start at `startedMs` ends before
+// ServerOptions::minBattleSeconds have passed (logged, naming `battle`).
+bool EndsTooSoon(const GameContext& context, int64_t startedMs, const char* battle);
 void InstallRanchSearchFamily(StandInServer& server);  // buildings, ranch activities, search
 // The account's buildings and their residents (the first data step's 634); a new account gets its first two.
 std::unique_ptr<PellowBase::PacketBase> BuildingDataAll(GameContext& context);
@@ -79,6 +86,9 @@ std::unique_ptr<PellowBase::PacketBase> AddChargedTickets(GameContext& c, Pellow
 void AddTicketCharges(PlayerStore& store, int64_t userId, PellowBase::PcData& pc);
 // First rewards, registers, elevations and their all-at-once forms of the collection.
 void InstallCollectionFamily(StandInServer& server);
+// The experience a growth track (a slot's or an element's) needs from `level` to
+// the next, by the growth level table; 0 when no band holds it.
+int64_t GrowthLevelNeedExp(const ServerOptions& options, int32_t level);
 void InstallStageAreaRewardFamily(StandInServer& server);  // the star rewards of stage areas
 void InstallCaptureRewardFamily(StandInServer& server);    // the capture-mission reward boxes
 // Administrator commands (130), honoured only with ServerOptions::adminCommands and for GM accounts.

@@ -114,6 +114,20 @@ void PlayerStore::_Migrate() {
         "UPDATE schema_version SET version = 3");
     v = 3;
   }
+  if (v < 4) {
+    // Used store receipts are marked once for every account (user 0), naming
+    // the account that presented them; the first presenter keeps a token
+    // marked under several.
+    _Exec(
+        "BEGIN IMMEDIATE;"
+        "INSERT OR IGNORE INTO family_rows (user_id, family, row_key, body) "
+        "SELECT 0, family, row_key, body || ' ' || user_id FROM family_rows "
+        "WHERE family = 'shop_receipt' AND user_id != 0 ORDER BY user_id;"
+        "DELETE FROM family_rows WHERE family = 'shop_receipt' AND user_id != 0;"
+        "UPDATE schema_version SET version = 4;"
+        "COMMIT");
+    v = 4;
+  }
   // Later steps go here, one `if (v < N)` block per version.
 }
 
@@ -124,8 +138,7 @@ void PlayerStore::SetName(int64_t userId, const std::string& name) {
 }
 
 void PlayerStore::DeleteAccount(int64_t userId) {
-  _Exec("BEGIN");
-  try {
+  Batch([&] {
     for (const char* sql :
          {"DELETE FROM family_rows WHERE user_id = ?1", "DELETE FROM account_links WHERE user_id = ?1",
           "DELETE FROM lobby_tickets WHERE user_id = ?1", "DELETE FROM accounts WHERE user_id = ?1"}) {
@@ -133,11 +146,7 @@ void PlayerStore::DeleteAccount(int64_t userId) {
       st.Bind(1, userId);
       st.Step();
     }
-  } catch (...) {
-    _Exec("ROLLBACK");
-    throw;
-  }
-  _Exec("COMMIT");
+  });
 }
 
 void PlayerStore::LinkKey(int64_t userId, int32_t platform, const std::string& key) {

@@ -27,7 +27,7 @@ struct Account {
 // Players in SQLite; every statement is prepared with bound parameters.
 class PlayerStore {
  public:
-  static constexpr int SchemaVersion = 3;
+  static constexpr int SchemaVersion = 4;
   // ":memory:" for tests.
   explicit PlayerStore(const std::string& path);
   ~PlayerStore();

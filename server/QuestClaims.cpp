@@ -290,6 +290,8 @@ std::vector<PacketPtr> ReceiveReward(GameContext& c, ClaimTables& t, const Pello
   try {
     c.store.Batch([&] {
       ans->RewardItems = Claimable(c, tables, req->Id, record);
+      // A claim names its quest's type: a day quest is not claimed as a week one.
+      if (record.QuestType != req->QuestType) throw Refused(ContentsErrorCode::INVALID_QUEST_TYPE);
       grants = RewardRows::Grant(c, tables, ans->RewardItems);
       MarkReceived(c, record);
     });

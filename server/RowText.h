@@ -66,6 +66,8 @@ inline PellowBase::ContentsErrorCode TakeError(GameContext& c, PellowShare::Pack
   auto row = c.store.GetRow(c.userId, "error", key);
   if (!row) return PellowBase::ContentsErrorCode::SUCCESS;
   c.store.DeleteRow(c.userId, "error", key);
+  // The scripted error is used up even though its refusal undoes the answer's writes.
+  c.keepOnRefusal.push_back([&store = c.store, user = c.userId, key] { store.DeleteRow(user, "error", key); });
   return static_cast<PellowBase::ContentsErrorCode>(Num(Parse(*row), "code"));
 }
 

@@ -234,6 +234,7 @@ struct Progress {
   int64_t retry = 0;
   int64_t capture = 0;
   int64_t enter = 0;
+  int64_t enteredMs = 0;  // the battle's start by the server's clock
   bool continued = false;
 
   static std::optional<Progress> Read(PlayerStore& store, int64_t userId) {
@@ -248,6 +249,7 @@ struct Progress {
     p.retry = std::clamp<int64_t>(Num(f, "retry"), 0, 255);
     p.capture = std::clamp<int64_t>(Num(f, "capture"), 0, 255);
     p.enter = Num(f, "enter");
+    p.enteredMs = Num(f, "enterms");
     p.continued = Num(f, "continued") != 0;
     return p;
   }
@@ -260,6 +262,7 @@ struct Progress {
                                   {"retry", std::to_string(retry)},
                                   {"capture", std::to_string(capture)},
                                   {"enter", std::to_string(enter)},
+                                  {"enterms", std::to_string(enteredMs)},
                                   {"continued", continued ? "1" : "0"}}));
   }
   bool Is(int32_t mapId, uint8_t spot) const { return map == mapId && index == spot; }
@@ -420,6 +423,12 @@ std::vector<PacketPtr> StartSearch(GameContext& c, const PellowBase::PacketBase&
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_SEARCH_DATA;
     return Only(std::move(ans));
   }
+  if (!OwnsHero(c.store, c.userId, req->HeroId)) {
+    Engine::Log::Warningf("standin: search battle of user {} with hero {} it does not have; refused", c.userId,
+                          req->HeroId);
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
+    return Only(std::move(ans));
+  }
   auto progress = Progress::Read(c.store, c.userId);
   if (req->Continue && progress && progress->Is(req->SearchMapId, req->Index)) {
     progress->continued = true;
@@ -434,6 +443,7 @@ std::vector<PacketPtr> StartSearch(GameContext& c, const PellowBase::PacketBase&
   fresh.hero = req->HeroId;
   fresh.state = SearchBattleState::Start;
   fresh.enter = Now();
+  fresh.enteredMs = NowMilliseconds();
   fresh.Write(c.store, c.userId);
   return Only(std::move(ans));
 }
@@ -453,6 +463,11 @@ std::vector<PacketPtr> StartCapture(GameContext& c, const PellowBase::PacketBase
   if (!progress || !progress->Is(req->SearchMapId, req->Index) ||
       (progress->state != SearchBattleState::Start && progress->state != SearchBattleState::Revival)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
+    return Only(std::move(ans));
+  }
+  // The capture follows the battle's end, which cannot come sooner than a battle lasts.
+  if (EndsTooSoon(c, progress->enteredMs, "search")) {
+    ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
     return Only(std::move(ans));
   }
   progress->state = SearchBattleState::StartCapture;

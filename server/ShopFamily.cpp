@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ using RowText::Num;
 namespace {
 
 constexpr const char* kBuys = "shopbuy";
+// Used receipts, one row per token whoever presented it, kept under no account
+// (user 0): body "digest productId presenterUserId".
 constexpr const char* kReceipts = "shop_receipt";
+constexpr int64_t kReceiptOwner = 0;
 
 int32_t IntOf(const nlohmann::json& row, const char* name) {
   return row.contains(name) && row[name].is_number_integer() ? row[name].get<int32_t>() : 0;
@@ -702,10 +706,19 @@ PacketList PurchaseCash(GameContext& c, const PellowBase::PacketBase& request) {
     const int64_t key = DigestKey(digest);
     const auto& d = product->second.data;
     // A token grants its goods once, and its mark shares the grant's transaction;
-    // a repeat succeeds without goods.
+    // its presenter's repeat succeeds without goods, another account's is refused.
     c.store.Batch([&] {
-      if (c.store.GetRow(c.userId, kReceipts, key)) return;
-      c.store.PutRow(c.userId, kReceipts, key, digest + " " + productId);
+      if (auto mark = c.store.GetRow(kReceiptOwner, kReceipts, key)) {
+        std::istringstream in(*mark);
+        std::string markedDigest, markedProduct;
+        int64_t presenter = 0;
+        if (!(in >> markedDigest >> markedProduct >> presenter) || presenter != c.userId) {
+          Engine::Log::Warningf("standin: user {} presented a receipt another account used; refused", c.userId);
+          ans->ErrorCode = ContentsErrorCode::INVALID_SHOP_MAIN_INFO;
+        }
+        return;
+      }
+      c.store.PutRow(kReceiptOwner, kReceipts, key, digest + " " + productId + " " + std::to_string(c.userId));
       PellowBase::SimpleRewardItem item;
       item.ItemTableId = d.RewardId;
       item.ItemAmount = d.RewardCount;
@@ -714,7 +727,7 @@ PacketList PurchaseCash(GameContext& c, const PellowBase::PacketBase& request) {
       CountBuy(c, d.MerchandiseId, now);
       ans->RewardItems.push_back(item);
     });
-    SetUserState(c, *ans);
+    if (ans->ErrorCode == ContentsErrorCode::SUCCESS) SetUserState(c, *ans);
   }
   out.push_back(std::move(ans));
   return out;

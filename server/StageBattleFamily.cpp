@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -281,10 +282,12 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
   } else if (StarCount(c, req->StageId) >= static_cast<int64_t>(kClearValueCount)) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_CLEARED_STAGE_MAX_STAR;
   } else {
-    // A new start replaces an unfinished one.
+    // A new start replaces an unfinished one; its time bounds how soon the end may come.
     auto started = [&] {
       c.store.PutRow(c.userId, kStarted, 0,
-                     RowText::Format({{"stage", std::to_string(req->StageId)}, {"hero", std::to_string(req->HeroId)}}));
+                     RowText::Format({{"stage", std::to_string(req->StageId)},
+                                      {"hero", std::to_string(req->HeroId)},
+                                      {"at", std::to_string(NowMilliseconds())}}));
     };
     if (tables.ticketConsume < 1) {
       started();
@@ -324,6 +327,11 @@ std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const Pello
     ans->ErrorCode = ContentsErrorCode::NOT_IN_STAGE;
     return One(std::move(ans));
   }
+  // A start stored before starts were stamped counts as long ago.
+  if (EndsTooSoon(c, Num(Parse(*started), "at"), "stage")) {
+    ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
+    return One(std::move(ans));
+  }
   const auto& sent = req->ClearValueList;
   if (sent.size() != kClearValueCount || std::any_of(sent.begin(), sent.end(), [](uint8_t v) { return v > 1; })) {
     Engine::Log::Warningf("standin: stage {} end carries {} clear values, not three of 0 or 1; refused", req->StageId,
@@ -338,7 +346,7 @@ std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const Pello
     ans->ErrorCode = ContentsErrorCode::INVALID_STAGE_ID;
     return One(std::move(ans));
   }
-  // The end report is the client's claim; a real server must also check it is plausible (battle time, damage).
+  // The stars are the client's claim; a real server must judge them from the battle itself.
   auto stored = c.store.GetRow(c.userId, kStage, req->StageId);
   Fields row = stored ? Parse(*stored) : Fields{};
   const int64_t count = std::max<int64_t>(Num(row, "count"), 0);
@@ -375,6 +383,21 @@ std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const Pello
 }
 
 }  // namespace
+
+int64_t NowMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+bool EndsTooSoon(const GameContext& context, int64_t startedMs, const char* battle) {
+  const int64_t least = context.options.minBattleSeconds;
+  if (least <= 0) return false;
+  const int64_t elapsed = NowMilliseconds() - startedMs;
+  if (elapsed >= least * 1000) return false;
+  Engine::Log::Warningf("standin: {} battle of user {} ended {} ms after its start, under the least {} s; refused",
+                        battle, context.userId, elapsed, least);
+  return true;
+}
 
 void InstallStageBattleFamily(StandInServer& server) {
   auto tables = std::make_shared<StageTables>();

@@ -47,6 +47,15 @@ const PellowShare::Packet::CLPacketSerializer& LobbyModel() {
   static PellowShare::Packet::CLPacketSerializer s;
   return s;
 }
+// Thrown inside an answer's transaction to undo it.
+struct RefusedAnswer {};
+bool IsRefusal(const PellowBase::PacketBase* p) {
+  const auto* e = dynamic_cast<const PellowBase::ErrorCodePackeBase*>(p);
+  return e && e->ErrorCode != ContentsErrorCode::SUCCESS;
+}
+bool IsRefusal(const std::vector<StandInServer::PacketPtr>& answer) {
+  return std::any_of(answer.begin(), answer.end(), [](const auto& p) { return IsRefusal(p.get()); });
+}
 int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -113,6 +122,8 @@ struct Connection : std::enable_shared_from_this<Connection> {
   bool closeWhenWritten = false;
   bool closed = false;
   int64_t userId = 0;
+  // The account was deleted on this connection: it closes once the answer is written.
+  bool closeWhenAnswered = false;
   // Limits (io thread): the last bytes from the peer, and since when a frame is unfinished.
   std::chrono::steady_clock::time_point lastRead = std::chrono::steady_clock::now();
   std::optional<std::chrono::steady_clock::time_point> partialSince;
@@ -379,6 +390,15 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
     if (auto it = pushAfter.find(id); it != pushAfter.end()) pushes = it->second;
     if (auto it = closeAfter.find(id); it != closeAfter.end()) close = it->second;
   }
+  // A connection whose account was deleted (here or on another connection) is refused and closed.
+  if (!c.lobby && c.userId != 0 && !owner->Store().FindById(c.userId)) {
+    Engine::Log::Warningf("standin: game connection {} asked {} for deleted account {}; closing", c.number, id,
+                          c.userId);
+    c.userId = 0;
+    c.CloseAfterWrites();
+    Notify();
+    return;
+  }
   std::vector<PacketPtr> out;
   try {
     out = scripted ? scripted(*packet) : BuiltIn(c, *packet);
@@ -389,7 +409,7 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
     if (p) c.Write(Encode(*p, c.lobby));
   for (auto& make : pushes)
     if (auto p = make()) c.Write(Encode(*p, c.lobby));
-  if (close) c.CloseAfterWrites();
+  if (close || c.closeWhenAnswered) c.CloseAfterWrites();
   Notify();
 }
 
@@ -406,13 +426,29 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
     }
     if (family) {
       GameContext context{*owner, store, c.userId, owner->_options};
-      std::vector<PacketPtr> answer = family(context, request);
       std::vector<AfterBuiltIn> reactions;
       {
         std::lock_guard l(lock);
         if (auto it = afterBuiltIns.find(request.PacketId); it != afterBuiltIns.end()) reactions = it->second;
       }
-      for (auto& react : reactions) react(context, request, answer);
+      // Every row an answer and its reactions write stands or falls together: a
+      // kill mid-answer leaves none of them, and a refusal undoes them.
+      std::vector<PacketPtr> answer;
+      try {
+        store.Batch([&] {
+          answer = family(context, request);
+          for (auto& react : reactions) react(context, request, answer);
+          if (IsRefusal(answer)) throw RefusedAnswer{};
+        });
+      } catch (const RefusedAnswer&) {
+        for (auto& keep : context.keepOnRefusal) keep();
+        // Only the refusal itself goes out: a notify would tell of a change that was undone.
+        std::erase_if(answer, [](const PacketPtr& p) { return !IsRefusal(p.get()); });
+      }
+      if (dynamic_cast<const CG::CGDeleteUserReqPacket*>(&request) && c.userId != 0 && !IsRefusal(answer)) {
+        c.userId = 0;
+        c.closeWhenAnswered = true;
+      }
       return answer;
     }
   }
@@ -503,11 +539,14 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
       if (auto it = stepNotifies.find(static_cast<int>(step->Step)); it != stepNotifies.end()) families = it->second;
     }
     GameContext context{*owner, store, c.userId, owner->_options};
-    // One bundle per step: the step's notifies, then its answer.
+    // One bundle per step: the step's notifies, then its answer. A new account's
+    // seeding is written whole or not at all.
     auto bundle = std::make_unique<CG::GCRequestAnsPacket>();
-    for (auto& f : families)
-      for (auto& p : f(context))
-        if (p) bundle->Push(std::move(p));
+    store.Batch([&] {
+      for (auto& f : families)
+        for (auto& p : f(context))
+          if (p) bundle->Push(std::move(p));
+    });
     auto ans = std::make_unique<CG::GCGameDataAfterLoginAnsPacket>();
     ans->Step = step->Step;
     bundle->Push(std::move(ans));

@@ -63,6 +63,11 @@ struct ServerOptions {
   // many seconds since the epoch (UTC): a day is the next UTC midnight. Below
   // one minute counts as a day.
   int64_t captureRewardPeriodSeconds = 86400;
+  // The least seconds a stage, search or total-war battle lasts, measured by
+  // the server from its start to its end (and, for the total war, claimed by
+  // the end): an earlier end is refused (ABUSE_ELAPSED_TIME). 0 for local play,
+  // whose lock-step battles run faster than the wall clock.
+  int64_t minBattleSeconds = 0;
 
   // `assetsPath`, else $VANTREL_ASSETS, else "assets".
   std::string AssetsRoot() const;
@@ -77,6 +82,9 @@ struct GameContext {
   PlayerStore& store;
   int64_t userId = 0;
   const ServerOptions& options;
+  // Writes that stand even when the answer is a refusal (whose other writes
+  // are undone): run after the rollback.
+  std::vector<std::function<void()>> keepOnRefusal{};
 };
 
 // One packet the stand-in received.

@@ -267,6 +267,7 @@ struct SeasonRow {
   std::map<int32_t, int32_t> wins;
   int64_t lastScore = 0;
   bool rankReward = false;
+  int64_t startedMs = 0;  // the open attempt's start by the server's clock
 
   static int32_t Small(const Fields& f, const char* name) {
     return static_cast<int32_t>(std::clamp<int64_t>(Num(f, name), 0, std::numeric_limits<int32_t>::max()));
@@ -289,6 +290,7 @@ struct SeasonRow {
       if (int32_t w = Small(f, ("w" + std::to_string(d)).c_str()); w > 0) r.wins[d] = w;
     r.lastScore = std::max<int64_t>(Num(f, "last"), 0);
     r.rankReward = Num(f, "rankreward") != 0;
+    r.startedMs = Num(f, "startms");
     // The day's counts start again at UTC midnight.
     if (Num(f, "day", -1) == r.day) {
       r.tickets = Small(f, "tickets");
@@ -310,7 +312,8 @@ struct SeasonRow {
                                                                {"plays", std::to_string(plays)},
                                                                {"paid", std::to_string(paid)},
                                                                {"last", std::to_string(lastScore)},
-                                                               {"rankreward", rankReward ? "1" : "0"}};
+                                                               {"rankreward", rankReward ? "1" : "0"},
+                                                               {"startms", std::to_string(startedMs)}};
     for (auto [d, w] : wins) fields["w" + std::to_string(d)] = std::to_string(w);
     store.PutRow(userId, kTotalWar, season, RowText::Format(fields));
   }
@@ -576,6 +579,7 @@ std::vector<PacketPtr> StartTotalWar(GameContext& c, TotalWarTables& tables, con
   stored.battle = row->id;
   stored.difficult = static_cast<int32_t>(req->Difficult);
   stored.select = false;
+  stored.startedMs = NowMilliseconds();
   ++stored.plays;
   stored.Write(c.store, c.userId, season->id);
   ans->BossHp = ToInt32(hp);
@@ -619,6 +623,15 @@ std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const
   if (req->BattleElapsedTime < 0 || req->BattleElapsedTime > row->limitTime * 1000 + 1000) {
     Engine::Log::Warningf("standin: total war end claims {} ms against a {} s limit; refused", req->BattleElapsedTime,
                           row->limitTime);
+    ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
+    return One(std::move(ans));
+  }
+  // Neither the server's clock nor the claim may make the battle shorter than a battle lasts.
+  if (EndsTooSoon(c, stored.startedMs, "total war") ||
+      req->BattleElapsedTime < c.options.minBattleSeconds * 1000) {
+    if (req->BattleElapsedTime < c.options.minBattleSeconds * 1000)
+      Engine::Log::Warningf("standin: total war end claims {} ms, under the least {} s; refused",
+                            req->BattleElapsedTime, c.options.minBattleSeconds);
     ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
     return One(std::move(ans));
   }

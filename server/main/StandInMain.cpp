@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
   app.add_option("--capture-seed", options.captureSeed, "seed of the capture rolls");
   app.add_option("--capture-reward-period", options.captureRewardPeriodSeconds,
                  "seconds between capture-mission reward boxes, counted from the epoch (default: a day, UTC midnight)");
+  app.add_option("--min-battle-seconds", options.minBattleSeconds,
+                 "least seconds from a battle's start to its end before the end is believed (default 0)");
   bool bare = false;
   app.add_flag("--bare", bare, "no ranked players, attendance event or ready first main quest for local play");
   app.add_flag("--admin-commands,--allow-admin-commands", options.adminCommands,

@@ -8,6 +8,7 @@
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
+#include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -82,6 +83,30 @@ TEST_F(AccountFamilyTest, DeletionDropsTheAccountAndEveryRow) {
   EXPECT_FALSE(server->Store().FindById(user));
   EXPECT_TRUE(server->Store().Rows(user, "items").empty());
   EXPECT_TRUE(server->Store().Rows(user, "item_seeded").empty());
+}
+
+TEST_F(AccountFamilyTest, ADeletedAccountsConnectionsAreClosedAndWriteNothing) {
+  // A second connection of the same account, logged in before the deletion.
+  server->Store().IssueTicket("uuid-account-player", user, Engine::DateTime::UtcNow().ToUnixSeconds());
+  auto second = Connect("account-player");
+  link->Send(CG::CGDeleteUserReqPacket{});
+  auto got = link->Until(CGPacketId::GC_DeleteUserAnsPacketId);
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(dynamic_cast<CG::GCDeleteUserAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+
+  // A mount list would seed a new account's heroes and mounts: neither
+  // connection gets one, and the deleted account has no rows again.
+  for (GameLink* l : {link.get(), second.get()}) {
+    try {
+      l->Send(CG::CGSendMountListReqPacket{});
+    } catch (const std::exception&) {
+      // Already closed.
+    }
+    EXPECT_TRUE(l->Until(CGPacketId::GC_SendMountListAnsPacketId).empty());
+  }
+  EXPECT_TRUE(server->WaitFor([&] { return server->GameConnections() == 0; }));
+  for (const char* family : {"heroes", "mounts", "character_seeded"})
+    EXPECT_TRUE(server->Store().Rows(user, family).empty()) << family;
 }
 
 }  // namespace VantrelPuzzle::StandIn::Testing

@@ -149,6 +149,29 @@ TEST_F(HeroFamilyTest, TheFirstAnswerOfANewAccountGrantsTheFirstLevelsExperience
   EXPECT_EQ(server->Store().FindById(user)->HeroExp, 100);
 }
 
+TEST_F(HeroFamilyTest, ARefusedFirstAnswerGrantsNoStartExperience) {
+  server->Store().DeleteRow(user, "hero_start_exp", 0);
+  server->Store().SetHeroLevel(user, 1, 0);
+  // Piece 1 is hero 1's: hero 2 cannot wear it.
+  CG::CGEquipEquipmentReqPacket req;
+  req.HeroId = 2;
+  req.SlotType = EquipmentSlotType::Hair;
+  req.EquipmentTableId = 1;
+  std::vector<PacketPtr> notifies;
+  EXPECT_EQ(Ask<CG::GCEquipEquipmentAnsPacket>(req, CGPacketId::GC_EquipEquipmentAnsPacketId, &notifies).ErrorCode,
+            ContentsErrorCode::INVALID_ITEM_ID);
+  EXPECT_TRUE(notifies.empty()) << "a refusal tells of no experience";
+  EXPECT_EQ(server->Store().FindById(user)->HeroExp, 0);
+  EXPECT_FALSE(Row("hero_start_exp", 0));
+  // The first answer that goes through grants it.
+  req.EquipmentTableId = 7;
+  EXPECT_EQ(Ask<CG::GCEquipEquipmentAnsPacket>(req, CGPacketId::GC_EquipEquipmentAnsPacketId, &notifies).ErrorCode,
+            ContentsErrorCode::SUCCESS);
+  ASSERT_FALSE(notifies.empty());
+  EXPECT_NE(dynamic_cast<CG::GCUpdateHeroExpNotifyPacket*>(notifies[0].get()), nullptr);
+  EXPECT_EQ(server->Store().FindById(user)->HeroExp, 100);
+}
+
 TEST_F(HeroFamilyTest, EquipAllChecksEveryPieceBeforeChangingAny) {
   CG::CGEquipEquipmentAllReqPacket req;
   req.HeroId = 2;

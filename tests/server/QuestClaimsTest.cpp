@@ -109,6 +109,27 @@ TEST_F(QuestClaimsTest, AClaimIsGrantedOnceAndRefusalsGrantNothing) {
   EXPECT_EQ(Row("items", 7001), "-");
 }
 
+TEST_F(QuestClaimsTest, AClaimUnderAnotherQuestTypeIsRefused) {
+  // 301 is a week quest, done and not taken.
+  CG::CGReceiveRewardReqPacket req;
+  req.Id = 301;
+  for (auto type : {PellowBase::QuestType::Day, PellowBase::QuestType::Main, PellowBase::QuestType::Pass}) {
+    req.QuestType = type;
+    auto refused = Turn(req, CGPacketId::GC_ReceiveRewardAnsPacketId, CGPacketId::GC_ReceiveRewardAnsPacketId);
+    ASSERT_EQ(refused.size(), 1u) << static_cast<int>(type);
+    auto& a = dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*refused[0]);
+    EXPECT_EQ(a.ErrorCode, ContentsErrorCode::INVALID_QUEST_TYPE) << static_cast<int>(type);
+    EXPECT_TRUE(a.RewardItems.empty());
+  }
+  EXPECT_EQ(Row("assets", 1001), "10");
+  EXPECT_EQ(Row("quest", 301), "type=3;value=12;taken=0");
+  req.QuestType = PellowBase::QuestType::Week;
+  auto granted = Turn(req, CGPacketId::GC_ReceiveRewardAnsPacketId, CGPacketId::GC_ReceiveRewardAnsPacketId);
+  ASSERT_FALSE(granted.empty());
+  EXPECT_EQ(dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*granted.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Row("assets", 1001), "60");
+}
+
 TEST_F(QuestClaimsTest, ReceiveAllIsAllOrNothingWithRealTypesAndSummedRewards) {
   CG::CGReceiveManyRewardReqPacket req;
   // 202 is not done: nothing of the list is granted or marked.
@@ -267,10 +288,10 @@ TEST_F(QuestClaimsTest, TheResetRequestStartsNewPeriodsAndAPastPeriodsClaimIsRef
     link->Send(CG::CGQuestResetListReqPacket{});
     return link->Until(CGPacketId::GC_NotifyQuestCompleteRewardListAnsPacketId);
   };
-  auto claim = [&](int32_t id) {
+  auto claim = [&](int32_t id, PellowBase::QuestType type = PellowBase::QuestType::Day) {
     CG::CGReceiveRewardReqPacket req;
     req.Id = id;
-    req.QuestType = PellowBase::QuestType::Day;
+    req.QuestType = type;
     auto got = Turn(req, CGPacketId::GC_ReceiveRewardAnsPacketId, CGPacketId::GC_ReceiveRewardAnsPacketId);
     return got.empty() ? ContentsErrorCode::UNKNOWN
                        : dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*got.back()).ErrorCode;
@@ -292,7 +313,7 @@ TEST_F(QuestClaimsTest, TheResetRequestStartsNewPeriodsAndAPastPeriodsClaimIsRef
   EXPECT_EQ(Row("quest", 203), "period=1798675200;taken=0;type=2;value=0");
   EXPECT_EQ(Row("quest", 301), "period=1798416000;taken=0;type=3;value=12") << "the week goes on";
   EXPECT_EQ(Row("questcomplete", 11), "period=1798675200;taken=0;type=2");
-  EXPECT_EQ(claim(301), ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(claim(301, PellowBase::QuestType::Week), ContentsErrorCode::SUCCESS);
   Engine::DateTime::SetClocks({}, {});
 }
 

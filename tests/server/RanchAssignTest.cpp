@@ -55,6 +55,12 @@ constexpr const char* kLevelGroupTable = R"({"datas": [
   {"id": 2, "MountLevelGroupId": 1, "LevelMin": 11, "LevelMax": 30}
 ]})";
 
+// A level costs 10 experience up to level 10, then 20.
+constexpr const char* kGrowthTable = R"({"datas": [
+  {"Id": 1, "LevelMin": 1, "LevelMax": 10, "LevelUpNeedExpBase": 10, "LevelUpNeedExpInc": 0},
+  {"Id": 2, "LevelMin": 11, "LevelMax": 200, "LevelUpNeedExpBase": 20, "LevelUpNeedExpInc": 0}
+]})";
+
 class RanchAssignTest : public ServerFixture {
  protected:
   void SetUp() override {
@@ -62,7 +68,8 @@ class RanchAssignTest : public ServerFixture {
     WriteAssets("ranch-assign", {{"BuildingLevelTable.json", kLevelTable},
                                  {"RanchBuildingTable.json", kRanchTable},
                                  {"MountTable.json", kMountTable},
-                                 {"MountLevelGroupTable.json", kLevelGroupTable}});
+                                 {"MountLevelGroupTable.json", kLevelGroupTable},
+                                 {"GrowthCollectionLevelTable.json", kGrowthTable}});
     db = assets / "players.db";
     Start();
     link = Login("rancher");
@@ -279,7 +286,8 @@ TEST_F(RanchAssignTest, ResidentQuestsAreJudgedFromThePlacements) {
 }
 
 TEST_F(RanchAssignTest, AMountsLevelRisesToItsGroupsMaximumAndRefusalsStoreNothing) {
-  server->Store().PutRow(user, "mountslots", 1, "4 40");
+  // Levels 4 to 8 cost 50 of the track's experience.
+  server->Store().PutRow(user, "mountslots", 1, "4 90");
   const auto raised = LevelUp(1, 5);
   ASSERT_EQ(raised.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(raised.Id, 1);
@@ -290,17 +298,25 @@ TEST_F(RanchAssignTest, AMountsLevelRisesToItsGroupsMaximumAndRefusalsStoreNothi
   EXPECT_EQ(notify.MountData->TableId, 1);
   EXPECT_EQ(notify.SlotType, PellowBase::CharacterElementType::Fire);
   EXPECT_EQ(notify.Level, 9);
-  EXPECT_EQ(notify.Exp, 40) << "the experience is kept";
+  EXPECT_EQ(notify.Exp, 40) << "the experience left";
   EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 1), "9 40");
 
-  // Mount 4 shares the element's track; past the group's 30 it stops there.
+  // Mount 4 shares the element's track; past the group's 30 it stops there,
+  // paying for levels 9 to 29 only (2 x 10 + 19 x 20).
+  server->Store().PutRow(user, "mountslots", 1, "9 440");
   EXPECT_EQ(LevelUp(4, 100).Level, 30);
   Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
-  // A track not yet begun starts at 1; a group without level rows stops at the cap.
+  EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 1), "30 40");
+  // A track not yet begun starts at 1, without experience: its level-up is refused.
+  EXPECT_EQ(LevelUp(2, 2).ErrorCode, ContentsErrorCode::NOT_ENOUGH_EXP);
+  server->Store().PutRow(user, "mountslots", 2, "1 20");
   EXPECT_EQ(LevelUp(2, 2).Level, 3);
   Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
+  // A group without level rows stops at the cap (levels 1 to 99: 10 x 10 + 89 x 20).
+  server->Store().PutRow(user, "mountslots", 3, "1 1880");
   EXPECT_EQ(LevelUp(3, 500).Level, 100);
   Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
+  EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 3), "100 0");
 
   const auto before = Rows("mountslots");
   strays = 0;
@@ -319,10 +335,28 @@ TEST_F(RanchAssignTest, AMountsLevelRisesToItsGroupsMaximumAndRefusalsStoreNothi
       {"a mount without a design row", 9, 1, PellowBase::CharacterType::Mount, ContentsErrorCode::INVAILD_MOUNT_ID},
       {"no levels", 2, 0, PellowBase::CharacterType::Mount, ContentsErrorCode::INVALID_CHARACTER_LEVEL},
       {"fewer levels", 2, -4, PellowBase::CharacterType::Mount, ContentsErrorCode::INVALID_CHARACTER_LEVEL},
+      {"the most levels there are", 2, INT32_MIN, PellowBase::CharacterType::Mount,
+       ContentsErrorCode::INVALID_CHARACTER_LEVEL},
+      {"no experience left", 2, 1, PellowBase::CharacterType::Mount, ContentsErrorCode::NOT_ENOUGH_EXP},
   };
   for (const Case& c : cases) EXPECT_EQ(LevelUp(c.mount, c.add, c.type).ErrorCode, c.code) << c.what;
   EXPECT_EQ(Rows("mountslots"), before);
   EXPECT_EQ(strays, 0u) << "no mount notify follows a refusal";
+}
+
+TEST_F(RanchAssignTest, AHugeLevelUpPaysForEveryLevelOrIsRefused) {
+  // Levels 1 to 29 of the group's 30 cost 10 x 10 + 19 x 20 = 480.
+  for (const char* track : {"1 0", "1 479"}) {
+    server->Store().PutRow(user, "mountslots", 1, track);
+    EXPECT_EQ(LevelUp(1, INT32_MAX).ErrorCode, ContentsErrorCode::NOT_ENOUGH_EXP) << track;
+    EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 1), track);
+  }
+  server->Store().PutRow(user, "mountslots", 1, "1 485");
+  const auto raised = LevelUp(1, INT32_MAX);
+  ASSERT_EQ(raised.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(raised.Level, 30);
+  EXPECT_EQ(Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId).Exp, 5);
+  EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 1), "30 5");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/RowText.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -179,6 +180,38 @@ TEST_F(SearchCaptureTest, StepsOutOfOrderAreRefusedAndACaptureEndsTheSearch) {
   EXPECT_FALSE(HasProgress());
   EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::INVALID_SEARCH_STATE);
   EXPECT_EQ(End(*link).As<CG::GCEndSearchAnsPacket>().Clear, 1);  // a capture stays a capture
+}
+
+TEST_F(SearchCaptureTest, ABattleNeedsAnOwnedHeroAndItsCaptureTheBattlesEnd) {
+  Start(true);
+  // Restarted with a least battle time, over the same tables.
+  server->Stop();
+  ServerOptions options{0, 0};
+  options.assetsPath = assets.string();
+  options.forceCapture = true;
+  options.minBattleSeconds = 20;
+  server = std::make_unique<StandInServer>(options);
+  server->Start();
+  auto link = Login("plausible");
+  CG::CGStartSearchReqPacket stranger;
+  stranger.SearchMapId = 1;
+  stranger.Index = 1;
+  stranger.HeroId = 99;
+  EXPECT_EQ(Ask(*link, stranger, CGPacketId::GC_StartSearchAnsPacketId).code, ContentsErrorCode::NOT_EXIST_HERO_DATA);
+  EXPECT_FALSE(HasProgress());
+
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  const std::string progress = server->Store().GetRow(user, "searchprogress", 0).value_or("");
+  // The capture the moment the battle began: no battle ended yet.
+  EXPECT_EQ(StartCapture(*link).code, ContentsErrorCode::ABUSE_ELAPSED_TIME);
+  EXPECT_EQ(server->Store().GetRow(user, "searchprogress", 0).value_or(""), progress);
+  EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::INVALID_SEARCH_STATE);
+  // The same battle begun 21 s ago.
+  auto row = RowText::Parse(progress);
+  row["enterms"] = std::to_string(RowText::Num(row, "enterms") - 21'000);
+  server->Store().PutRow(user, "searchprogress", 0, RowText::Format(row));
+  ASSERT_EQ(StartCapture(*link).code, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::SUCCESS);
 }
 
 // A capture counts only on the mission of the map's search level; the one

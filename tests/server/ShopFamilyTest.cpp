@@ -274,7 +274,35 @@ TEST_F(ShopFamilyTest, ReceiptsVerifyAndGrantEachTokenOnce) {
     EXPECT_TRUE(ans.RewardItems.empty()) << c.why;
   }
   EXPECT_EQ(Amount("assets", 2001), 180);
-  EXPECT_EQ(server->Store().Rows(user, "shop_receipt").size(), 1u);
+  // The used mark is kept for every account, not under the presenter.
+  EXPECT_EQ(server->Store().Rows(0, "shop_receipt").size(), 1u);
+}
+
+TEST_F(ShopFamilyTest, AReceiptUsedByOneAccountIsRefusedToAnother) {
+  const std::string product = "com.vantrel.puzzle.dia120";
+  const std::string token = Token("00112233445566778899aabbccddeeff", product, kPackage);
+  ASSERT_EQ(BuyCash(product, token).ErrorCode, ContentsErrorCode::SUCCESS);
+  const int64_t first = user;
+  EXPECT_EQ(Amount("assets", 2001), 180);
+
+  auto other = Login("another-shopper");
+  server->Store().PutRow(user, "item_seeded", 0, "1");
+  CG::CGShopMainPurchaseCashReqPacket req;
+  req.PackageName = kPackage;
+  req.ProductId = product;
+  req.PurchaseToken = token;
+  auto refused = Ask<CG::GCShopMainPurchaseCashAnsPacket>(*other, req, CGPacketId::GC_ShopMainPurchaseCashAnsPacketId);
+  EXPECT_EQ(refused.ErrorCode, ContentsErrorCode::INVALID_SHOP_MAIN_INFO);
+  EXPECT_TRUE(refused.RewardItems.empty());
+  EXPECT_EQ(Amount("assets", 2001), 0) << "the other account got no diamonds";
+  EXPECT_TRUE(server->Store().Rows(user, "shopbuy").empty());
+
+  // Its first presenter still gets the success answer, with nothing granted again.
+  user = first;
+  auto again = BuyCash(product, token);
+  EXPECT_EQ(again.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_TRUE(again.RewardItems.empty());
+  EXPECT_EQ(Amount("assets", 2001), 180);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
 #include "ServerFixture.h"
+#include "server/RowText.h"
 #include "engine/core/DateTime.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -291,6 +292,27 @@ TEST_F(StageBattleTest, EndIsRefusedWithoutAMatchingStartOrWithMalformedClearVal
       EXPECT_EQ(End(*link, c.ended, {1, 0, 0}).answer.ErrorCode, ContentsErrorCode::SUCCESS);
     }
   }
+}
+
+TEST_F(StageBattleTest, AnEndSoonerThanABattleLastsIsRefused) {
+  ServerOptions options{0, 0};
+  options.assetsPath = assets.string();
+  options.minBattleSeconds = 30;
+  server = std::make_unique<StandInServer>(options);
+  server->Start();
+  auto link = Login("too-soon");
+  ASSERT_EQ(Start(*link, 1), ContentsErrorCode::SUCCESS);
+  // Three stars the moment the battle began.
+  const auto soon = End(*link, 1, {1, 1, 1});
+  EXPECT_EQ(soon.answer.ErrorCode, ContentsErrorCode::ABUSE_ELAPSED_TIME);
+  EXPECT_TRUE(soon.notifies.empty());
+  EXPECT_FALSE(server->Store().GetRow(user, "stage", 1));
+  EXPECT_TRUE(LogsContain("under the least 30 s"));
+  // The same start, 31 s ago by the server's clock, may end.
+  auto started = RowText::Parse(server->Store().GetRow(user, "stagestart", 0).value_or(""));
+  started["at"] = std::to_string(RowText::Num(started, "at") - 31'000);
+  server->Store().PutRow(user, "stagestart", 0, RowText::Format(started));
+  EXPECT_EQ(End(*link, 1, {1, 1, 1}).answer.ErrorCode, ContentsErrorCode::SUCCESS);
 }
 
 TEST_F(StageBattleTest, ShippedTablesOpenTheFirstStageOnly) {

@@ -12,6 +12,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "ServerFixture.h"
+#include "server/RowText.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -172,6 +173,30 @@ TEST_F(TotalWarTest, ClaimsOutsideTheAttemptAreRefusedAndStoreNothing) {
   }
   // The limit and its second of slack still count.
   EXPECT_EQ(End(*link, 500000, 31000).code, ContentsErrorCode::SUCCESS);
+}
+
+TEST_F(TotalWarTest, AnEndSoonerThanABattleLastsIsRefused) {
+  ServerOptions options{0, 0};
+  options.assetsPath = assets.string();
+  options.minBattleSeconds = 20;
+  server = std::make_unique<StandInServer>(options);
+  server->Start();
+  auto link = Login("too-soon");
+  ASSERT_EQ(Start(*link).code, ContentsErrorCode::SUCCESS);
+  const std::string open = Row();
+  // The whole boss in 0 ms, and in a claimed 25 s just after the start.
+  for (int32_t ms : {0, 25000}) {
+    Reply soon = End(*link, 0, ms);
+    EXPECT_EQ(soon.code, ContentsErrorCode::ABUSE_ELAPSED_TIME) << ms;
+    EXPECT_TRUE(soon.notifies.empty()) << ms;
+    EXPECT_EQ(Row(), open) << ms;
+  }
+  // 21 s after the start by the server's clock, a 19 s claim is still too short; 25 s is believed.
+  auto row = RowText::Parse(Row());
+  row["startms"] = std::to_string(RowText::Num(row, "startms") - 21'000);
+  server->Store().PutRow(user, "totalwar", 1, RowText::Format(row));
+  EXPECT_EQ(End(*link, 0, 19000).code, ContentsErrorCode::ABUSE_ELAPSED_TIME);
+  EXPECT_EQ(End(*link, 0, 25000).code, ContentsErrorCode::SUCCESS);
 }
 
 TEST_F(TotalWarTest, TheEntryCarriesTheRecordTicketsAndRanks) {
