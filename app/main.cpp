@@ -94,7 +94,8 @@ std::string DefaultDir(const char* xdgVar, const char* fallback) {
 int main(int argc, char** argv) {
   // The product's folder under the user's data and cache directories.
   Engine::Application::SetProductName(VANTREL_PRODUCT_NAME);
-  CLI::App app{"Vantrel Puzzle client"};
+  // Named, so the usage line is the same wherever the binary lies (app/vantrel-options.txt holds it).
+  CLI::App app{"Vantrel Puzzle client", "vantrel"};
   int frames = 0;
   bool expectTitle = false;
   bool autoAnswer = false;

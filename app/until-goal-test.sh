@@ -17,3 +17,4 @@ for line in "$@"; do
   fi
 done
 grep -q "^script: done" "$scratch/out"
+expect_no_warnings "$scratch/out"

@@ -13,3 +13,4 @@ VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --confi
 grep -Eq "^skill: +user " "$scratch/out"
 grep -Eq "^skill: +enemy " "$scratch/out"
 grep -Eq "^battle: +(won|lost)" "$scratch/out"
+expect_no_warnings "$scratch/out"

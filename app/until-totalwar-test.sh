@@ -21,6 +21,7 @@ for run in 1 2; do
     --scripts "$(dirname "$0")/scripts" --until "$goal" "$@" | tee "$scratch/out$run"
   grep -Eq "$line" "$scratch/out$run"
   grep -q "^script: done" "$scratch/out$run"
+  expect_no_warnings "$scratch/out$run"
 done
 # The goal's score claim is answered (the script waits for it before it ends).
 grep -qF "game < GCReceiveTotalWarScoreRewardAnsPacket(4908)" "$scratch/out1"

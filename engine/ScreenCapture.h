@@ -19,7 +19,8 @@ class ScreenCapture {
   static const std::vector<std::string>& Requests();
   static void ResetForTests();
 
-  // The PNG bytes of a black RGB image (stored deflate with runs).
+  // The PNG bytes of an opaque black image; sides are held to 1..Png::kMaxSide.
+  // Throws PngError when libpng fails.
   static std::string EncodeBlackPng(int width, int height);
 };
 

@@ -109,6 +109,11 @@ void PuzzleBoard::_DropRunningWork() {
   _emptySquare.clear();
 }
 
+void PuzzleBoard::StopWorkBeforePoolsGo() {
+  _workDropped = true;
+  _DropRunningWork();
+}
+
 void PuzzleBoard::Update() {
   if ((_matchDataPool.RawSlot() != Engine::Object::NoSlot || _blockPool.RawSlot() != Engine::Object::NoSlot) &&
       !_PoolsAlive()) {

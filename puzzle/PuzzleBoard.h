@@ -217,6 +217,9 @@ class PuzzleBoard : public Engine::Component {
   Drovane::BasePool* BlockPool() const { return _blockPool.Get(); }
   const Engine::AnimationCurve& FallingCurve() const { return _fallCurve; }
   PuzzleServices& Services() const;
+  // The battle scene is ending and drops its pools next: the running work
+  // stops now, so only pools lost under a running board are reported.
+  void StopWorkBeforePoolsGo();
 
  protected:
   void Awake() override;

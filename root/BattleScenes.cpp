@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "PellowEnums.h"
 #include "battle/BattleManager.h"
-#include "shop/gacha/ProloguePlayer.h"
 #include "battle/modes/BattleModeTemplates.h"
 #include "battle/staging/BattleBGM.h"
 #include "battle/staging/BattleCameraController.h"
@@ -35,13 +35,17 @@
 #include "engine/SceneManager.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/anim/TweenAnimation.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/timeline/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ParticleObject.h"
+#include "hero/GetGameUIAtlasPath.h"
 #include "lobby/common/ComboManager.h"
 #include "lobby/common/MonsterComponent.h"
 #include "lobby/common/PuzzleFlyCombo.h"
@@ -51,6 +55,7 @@
 #include "puzzle/PuzzleBoardTemplate.h"
 #include "puzzle/PuzzleManager.h"
 #include "scene/PuzzleBattleScene.h"
+#include "shop/gacha/ProloguePlayer.h"
 #include "skill/SkillTemplates.h"
 #include "sprite/SpriteCharacterTemplate.h"
 
@@ -87,6 +92,27 @@ PuzzleBlockTrailInfo Trail(Engine::Transform* root, TrailType type) {
   info.trailHit = particle;
   hit->SetActive(false);
   return info;
+}
+
+// The scene's pictures as the catalog describes them (nothing draws here); null when it has none.
+Engine::SpritePtr CatalogSprite(const std::string& address) {
+  auto entry = Engine::AssetCatalog::Find(address);
+  if (!entry || entry->type != Engine::AssetType::Sprite) return nullptr;
+  auto sprite =
+      std::make_shared<Engine::Sprite>(*Engine::Sprite::Create(entry->name, {0, 0, entry->width, entry->height}));
+  sprite->id = entry->guid.empty() ? entry->address : entry->guid;
+  return sprite;
+}
+
+// Fire, Ice, Wind, Light and Dark, the order of the user HUD's mount element icons.
+constexpr PellowBase::CharacterElementType kElements[] = {
+    PellowBase::CharacterElementType::Fire, PellowBase::CharacterElementType::Ice,
+    PellowBase::CharacterElementType::Wind, PellowBase::CharacterElementType::Light,
+    PellowBase::CharacterElementType::Dark};
+
+Engine::SpritePtr ElementIcon(PellowBase::CharacterElementType element) {
+  return CatalogSprite(
+      Hero::GetGameUIAtlasPath::GetElementSpriteName(Hero::GetGameUIAtlasPath::AtlasTypes::Common, element));
 }
 
 template <typename T>
@@ -132,6 +158,12 @@ void BuildStageBattleScene() {
   flyCombo->transform()->SetParent(ui->comboAttach.Get(), false);
   ui->puzzleFlyCombo = flyCombo->GetComponent<PuzzleFlyCombo>();
   ui->puzzleCamera = Engine::GameObject::Create("PuzzleCamera")->AddComponent<Engine::Camera>();
+  // The damage numbers carry their element's icon.
+  for (PellowBase::CharacterElementType element : kElements)
+    if (Engine::SpritePtr icon = ElementIcon(element)) ui->elementIconDic[element] = icon;
+  // Damage of every element at once carries the all-elements slot icon.
+  if (Engine::SpritePtr all = CatalogSprite("FarmUI[icon_slot_all]"))
+    ui->elementIconDic[PellowBase::CharacterElementType::ALL] = all;
 
   // The battle: cameras, spawn points, HUDs, trails, poses and the mode's template.
   Engine::GameObject* battleObject = Engine::GameObject::Create("BattleManager");
@@ -152,6 +184,15 @@ void BuildStageBattleScene() {
   Engine::GameObject* hudRoot = Child(canvas->transform(), "HudRoot", true);
   battle->hudRoot = hudRoot;
   battle->userHud = Hud<UserHud>(hudRoot->transform(), "UserHud");
+  // An icon per mount slot, showing the element of the mount in it.
+  for (int slot = 1; slot <= 5; ++slot) {
+    const std::string name = "MountIcon" + std::to_string(slot);
+    Engine::GameObject* icon = Child(battle->userHud->transform(), name.c_str(), true);
+    battle->userHud->mountIcons.emplace_back(icon->AddComponent<Engine::Image>());
+    icon->SetActive(false);
+  }
+  for (PellowBase::CharacterElementType element : kElements)
+    battle->userHud->mountElementIcons.push_back(ElementIcon(element));
   auto* enemyHud = Hud<EnemyHud>(hudRoot->transform(), "EnemyHud");
   enemyHud->monsterComponent = Child(enemyHud->transform(), "MonsterPanel", true)->AddComponent<MonsterComponent>();
   // Skill lines start at each HUD; the enemy's skills are named on a banner
@@ -263,7 +304,8 @@ void BattleScenes::Register() {
   // Loaded beside a capture battle, hidden until a capture succeeds.
   Engine::SceneManager::RegisterScene(CaptureScene::SceneName, [](Engine::Scene) { CaptureScene::BuildScene(); });
   ProloguePlayer::RegisterTemplateKind();
-  for (const char* name : kSceneNames) Engine::SceneManager::RegisterScene(name, [](Engine::Scene) { BuildStageBattleScene(); });
+  for (const char* name : kSceneNames)
+    Engine::SceneManager::RegisterScene(name, [](Engine::Scene) { BuildStageBattleScene(); });
   Engine::SceneManager::RegisterScene(kPrologueSceneName, [](Engine::Scene) { BuildStageBattleScene(); });
 }
 

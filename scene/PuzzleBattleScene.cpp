@@ -29,8 +29,7 @@ void PuzzleBattleScene::_OnLoadFailed(Operation loadingOperation) {
   Engine::Log::Error("battle: the battle scene could not be set up; back to the stage screen");
   loadingOperation->SetProgress(1.0f);
   const std::string text = VantrelPuzzle::Localization::GetLocalString("SystemInfo/Error");
-  VantrelPuzzle::UIMessageBox::ShowOK(text, nullptr,
-                                      [] { GameSceneShotCut::EnterStage(SceneLoadingUIType::Loading); });
+  VantrelPuzzle::UIMessageBox::ShowOK(text, nullptr, [] { GameSceneShotCut::EnterStage(SceneLoadingUIType::Loading); });
 }
 
 Engine::Routine PuzzleBattleScene::_ResourceLoadRoutine(Operation loadingOperation, std::shared_ptr<BaseSceneParam>) {
@@ -88,6 +87,8 @@ void PuzzleBattleScene::OnSceneStart() {
 void PuzzleBattleScene::OnSceneEnd() {
   BaseScene::OnSceneEnd();
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->StopBGM(1.0f);
+  if (auto* puzzle = puzzleManager.Get())
+    if (auto* board = puzzle->mainPuzzleBoard.Get()) board->StopWorkBeforePoolsGo();
   if (PoolManager::IsAssigned()) PoolManager::Instance()->RemoveAll(BattlePoolTag);
 }
 

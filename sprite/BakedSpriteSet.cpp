@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "sprite/image/Png.h"
+#include "engine/image/Png.h"
 
 namespace Quill::TwoD {
 
@@ -25,7 +25,7 @@ int NumberOf(std::string_view text) {
 
 Engine::SpritePtr LoadSprite(const fs::path& file, BakedSpriteSet& set) {
   auto& errors = set.errors;
-  Tools::Png::Decoded d = Tools::Png::Read(file);
+  Engine::Png::Decoded d = Engine::Png::Read(file);
   if (!d.image) {
     Engine::Log::Warningf("sprite: {}", d.error);
     errors.push_back(d.error);

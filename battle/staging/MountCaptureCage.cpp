@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "character/AnimatorControllerLoader.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/assets/TemplateBuilders.h"
@@ -15,8 +16,17 @@ constexpr int MaxVariants = 16;
 
 Engine::GameObject* BuildCage(const Engine::TemplateSpec& spec) {
   int variants = 3;
+  std::string controller;
   if (spec.params.is_object()) {
     for (const auto& [key, value] : spec.params.items()) {
+      if (key == "controller") {
+        if (!value.is_string() || value.get<std::string>().empty()) {
+          Engine::Log::Error("battle: cage " + spec.address + " param 'controller' must name a controller");
+          return nullptr;
+        }
+        controller = value.get<std::string>();
+        continue;
+      }
       if (key != "variants") {
         Engine::Log::Error("battle: cage " + spec.address + " has an unknown param '" + key + "'");
         return nullptr;
@@ -40,6 +50,8 @@ Engine::GameObject* BuildCage(const Engine::TemplateSpec& spec) {
   }
   auto* cage = root->AddComponent<MountCaptureCage>();
   cage->animator = animated->AddComponent<Engine::Animator>();
+  // The drops the capture timelines play and the slides the cage's calls trigger.
+  if (!controller.empty()) cage->animator->SetController(GameItem::AnimatorControllerLoader::LoadFile(controller));
   cage->cages = selector;
   animated->SetActive(false);
   return root;

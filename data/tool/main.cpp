@@ -4,6 +4,7 @@
 
 #include "data/TableChecker.h"
 #include "engine/core/Log.h"
+#include "root/AssetReferenceCheck.h"
 #include "root/StagingAssetCheck.h"
 #include "skill/SkillTemplateCheck.h"
 #include "story/DialogueCheck.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   // The models and staged timelines: controllers, timelines and their templates.
   auto staging = VantrelPuzzle::StagingAssetCheck::Run(argv[2]);
   problems.insert(problems.end(), staging.begin(), staging.end());
+  // What the tables and the catalog refer to: effects, icons, models and sprite frames.
+  auto references = VantrelPuzzle::AssetReferenceCheck::Run(argv[2]);
+  problems.insert(problems.end(), references.begin(), references.end());
   for (const std::string& line : skills.warnings) std::printf("%s\n", line.c_str());
   // The story: conversation databases, dialogue data and the quests' dialogue names.
   auto dialogue = VantrelPuzzle::Dialogue::DialogueCheck::Run(argv[2]);

@@ -23,6 +23,12 @@ bool RequestMailList(std::function<void(PellowBase::ContentsErrorCode)> onError)
   }
   if (!onError)
     onError = [](PellowBase::ContentsErrorCode code) {
+      // A closed session fails what it still waits for; the session reports
+      // a lost connection itself, and a client leaving on purpose is no fault.
+      if (code == PellowBase::ContentsErrorCode::NETWORK_STATE_UNSTABLE) {
+        Engine::Log::Info("mirror: the mail list was not loaded; the game session closed first");
+        return;
+      }
       Engine::Log::Warningf("mirror: the mail list was not loaded ({})", static_cast<int>(code));
     };
   session->SendPacket<CG::GCLoadMailAnsPacket>(

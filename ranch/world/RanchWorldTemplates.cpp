@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Renderer.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/Terrain.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
@@ -111,20 +112,40 @@ void BuildLightAndWeather(GameObject* root) {
   hider->hideObject = cover;
 }
 
+// The wanderers' look: a sprite character of the catalog with these animators.
+constexpr const char* kWandererTemplate = "ranch_wanderer";
+
+// One wanderer's sprite character: the catalog's, else bare animators whose
+// frames would come with baked sets.
+GameObject* Wanderer(GameObject* group, int i) {
+  const std::string name = "Wanderer_" + std::to_string(i);
+  const Vector3 at{i * 2.0f - 1.0f, 0.0f, 0.0f};
+  if (Engine::TemplateRegistry::Has(kWandererTemplate)) {
+    if (GameObject* go = Engine::TemplateRegistry::Build(kWandererTemplate)) {
+      go->SetName(name);
+      go->transform()->SetParent(group->transform(), false);
+      go->transform()->SetLocalPosition(at);
+      return go;
+    }
+  }
+  GameObject* go = Child(group, name, at);
+  for (const char* animation : {"Idle1", "Idle2", "Social", "Move", "Turn_Right", "Turn_Left"}) {
+    auto* animator = go->AddComponent<Quill::TwoD::SpriteAnimator>();
+    animator->m_AnimationName = animation;
+    animator->m_AnimationDuration = std::string(animation).rfind("Turn", 0) == 0 ? 0.25f : 1.0f;
+    animator->directionSprites.resize(4);  // the four drawn directions
+  }
+  Child(go, "Sprite");
+  return go;
+}
+
 // Two 2D wanderers under a group whose parent carries their ground.
 void BuildWanderers(GameObject* root) {
   GameObject* ground = SquareGround(root, AgentBase::AGENT_TYPE::RIDER, 6.0f);
   ground->SetName("WandererGround");
   GameObject* group = Child(ground, "Wanderers");
   for (int i = 0; i < 2; ++i) {
-    GameObject* go = Child(group, "Wanderer_" + std::to_string(i), {i * 2.0f - 1.0f, 0.0f, 0.0f});
-    for (const char* name : {"Idle1", "Idle2", "Social", "Move", "Turn_Right", "Turn_Left"}) {
-      auto* animator = go->AddComponent<Quill::TwoD::SpriteAnimator>();
-      animator->m_AnimationName = name;
-      animator->m_AnimationDuration = std::string(name).rfind("Turn", 0) == 0 ? 0.25f : 1.0f;
-      animator->directionSprites.resize(4);  // the four drawn directions; frames come with baked sets
-    }
-    Child(go, "Sprite");
+    GameObject* go = Wanderer(group, i);
     auto* wanderer = go->AddComponent<WanderingAgent>();
     wanderer->agentType = AgentBase::AGENT_TYPE::RIDER;
     wanderer->speedCurve = Engine::AnimationCurve({{0.0f, 1.0f}, {1.0f, 1.0f}});

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "sprite/image/Png.h"
+#include "engine/image/Png.h"
 
 namespace Quill::TwoD {
 
@@ -102,7 +102,7 @@ Engine::Texture2D FramesCapture::Capture(const CaptureView& v, int w, int h) {
       if (!animations.empty()) file = animations.front() / "0" / "0.png";
     }
   }
-  Tools::Png::Decoded d = Tools::Png::Read(file);
+  Engine::Png::Decoded d = Engine::Png::Read(file);
   if (d.image && d.image->width() == w && d.image->height() == h) return *d.image;
   if (logged_.insert(file.string()).second) {
     Engine::Log::Warningf("sprite: capture {} unusable ({}); using the clear colour", file.string(),

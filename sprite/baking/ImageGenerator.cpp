@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "sprite/baking/SafePath.h"
-#include "sprite/image/Png.h"
+#include "engine/image/Png.h"
 
 namespace Quill::TwoD {
 
@@ -29,7 +29,7 @@ bool ImageGenerator::Generate(const Engine::Texture2D& capture, const std::files
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const auto file = folder / (imageName + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-    if (ec || !Tools::Png::Write(file, scaled, &error)) {
+    if (ec || !Engine::Png::Write(file, scaled, &error)) {
       print("ImageGenerator: " + (ec ? ec.message() : error));
       ok = false;
       continue;

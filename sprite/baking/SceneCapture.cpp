@@ -7,9 +7,9 @@
 #include "engine/Renderer.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
+#include "engine/image/Png.h"
 #include "sprite/baking/IGenerator.h"
 #include "sprite/baking/SpriteParticleGenerator.h"
-#include "sprite/image/Png.h"
 
 namespace Quill::TwoD {
 
@@ -79,8 +79,8 @@ Engine::Texture2D SceneCapture::Render(const Engine::Camera& camera, int width, 
   if (dump_.empty()) return shot;
   // Saved at the render target's precision, so a bake from the dump sees what this one saw.
   for (Engine::Color& c : shot.pixels()) {
-    c = {Tools::Png::ToByte(c.r) / 255.0f, Tools::Png::ToByte(c.g) / 255.0f, Tools::Png::ToByte(c.b) / 255.0f,
-         Tools::Png::ToByte(c.a) / 255.0f};
+    c = {Engine::Png::ToByte(c.r) / 255.0f, Engine::Png::ToByte(c.g) / 255.0f, Engine::Png::ToByte(c.b) / 255.0f,
+         Engine::Png::ToByte(c.a) / 255.0f};
   }
   fs::path file;
   if (v.pass == CaptureView::Pass::None) {
@@ -93,7 +93,7 @@ Engine::Texture2D SceneCapture::Render(const Engine::Camera& camera, int width, 
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   std::string error;
-  if (!Tools::Png::Write(file, shot, &error)) Engine::Log::Warningf("sprite: cannot save capture: {}", error);
+  if (!Engine::Png::Write(file, shot, &error)) Engine::Log::Warningf("sprite: cannot save capture: {}", error);
   return shot;
 }
 

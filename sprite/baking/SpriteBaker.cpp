@@ -22,7 +22,7 @@
 #include "sprite/baking/SceneCapture.h"
 #include "sprite/baking/SpriteGeneratorCharacterManager.h"
 #include "sprite/baking/SpriteParticleGenerator.h"
-#include "sprite/image/Png.h"
+#include "engine/image/Png.h"
 
 namespace Quill::TwoD {
 
@@ -101,7 +101,7 @@ bool BakeConfig::Load(const fs::path& file, BakeConfig& c, std::string& error) {
     return false;
   }
   if (c.maxDirection < 1 || c.maxDirection > 64 || c.screenWidth <= 0 || c.screenHeight <= 0 || c.captureHeight <= 0 ||
-      c.captureHeight > Tools::Png::kMaxSide) {
+      c.captureHeight > Engine::Png::kMaxSide) {
     error = file.string() + ": directions, screen or capture size out of range";
     return false;
   }

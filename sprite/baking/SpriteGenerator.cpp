@@ -10,9 +10,9 @@
 #include "engine/Time.h"
 #include "engine/Wait.h"
 #include "engine/core/Log.h"
+#include "engine/image/Png.h"
 #include "sprite/baking/SafePath.h"
 #include "sprite/baking/SpriteGeneratorCharacterManager.h"
-#include "sprite/image/Png.h"
 
 namespace Quill::TwoD {
 
@@ -366,13 +366,13 @@ void SpriteGenerator::SaveSpriteFile() {
   for (size_t i = 0; i < m_Frames.body.size() && ok; ++i) {
     const std::string n = std::to_string(i);
     json entry = {{"body", rel + n + ".png"}, {"shadow", nullptr}, {"color", nullptr}};
-    ok = Tools::Png::Write(dirFolder / (n + ".png"), m_Frames.body[i], &error);
+    ok = Engine::Png::Write(dirFolder / (n + ".png"), m_Frames.body[i], &error);
     if (ok && m_Frames.shadows[i]) {
-      ok = Tools::Png::Write(dirFolder / ("s" + n + ".png"), *m_Frames.shadows[i], &error);
+      ok = Engine::Png::Write(dirFolder / ("s" + n + ".png"), *m_Frames.shadows[i], &error);
       entry["shadow"] = rel + "s" + n + ".png";
     }
     if (ok && m_Frames.colors[i]) {
-      ok = Tools::Png::Write(dirFolder / ("c" + n + ".png"), *m_Frames.colors[i], &error);
+      ok = Engine::Png::Write(dirFolder / ("c" + n + ".png"), *m_Frames.colors[i], &error);
       entry["color"] = rel + "c" + n + ".png";
     }
     layers.push_back(entry);
@@ -395,8 +395,8 @@ void SpriteGenerator::SaveSpriteFile() {
         {"fakeShadowSprite", m_FakeShadowSprite},
         {"frames", layers}};
     const std::string text = clip.dump(2) + "\n";
-    ok = Tools::Png::WriteFileAtomic(m_ClipFolder / (ClipName() + std::to_string(m_Direction) + ".anim"),
-                                     std::vector<uint8_t>(text.begin(), text.end()), &error);
+    ok = Engine::Png::WriteFileAtomic(m_ClipFolder / (ClipName() + std::to_string(m_Direction) + ".anim"), text.data(),
+                                      text.size(), &error);
   }
   if (!ok) {
     if (Manager* m = GetComponent<Manager>())

@@ -5,7 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/device/Screen.h"
-#include "sprite/image/Png.h"
+#include "engine/image/Png.h"
 
 namespace Quill::Tools {
 
@@ -101,7 +101,8 @@ Engine::Texture2D ScreenshotTools::ScreenShot() {
   if (!camera) return {};
   Engine::Texture2D shot = camera->Render(maxWidth(), maxHeight());
   for (Engine::Color& c : shot.pixels()) {
-    c = {Png::ToByte(c.r) / 255.0f, Png::ToByte(c.g) / 255.0f, Png::ToByte(c.b) / 255.0f, Png::ToByte(c.a) / 255.0f};
+    c = {Engine::Png::ToByte(c.r) / 255.0f, Engine::Png::ToByte(c.g) / 255.0f, Engine::Png::ToByte(c.b) / 255.0f,
+         Engine::Png::ToByte(c.a) / 255.0f};
   }
   return shot;
 }

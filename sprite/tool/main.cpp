@@ -13,7 +13,7 @@
 #include "sprite/SpriteAnimator.h"
 #include "sprite/baking/SpriteBaker.h"
 #include "sprite/baking/SpriteSheet.h"
-#include "sprite/image/Png.h"
+#include "engine/image/Png.h"
 
 namespace fs = std::filesystem;
 using namespace Quill::TwoD;
@@ -91,7 +91,7 @@ int Play(const std::string& folder, int direction, int steps, float duration, co
     record(k);
   }
   std::string error;
-  if (!Quill::Tools::Png::Write(out, SpriteSheet::Strip(cells), &error)) {
+  if (!Engine::Png::Write(out, SpriteSheet::Strip(cells), &error)) {
     Print("play: " + error);
     return 1;
   }
@@ -107,7 +107,7 @@ int Sheet(const std::string& folder, const std::string& out, int scale) {
   }
   Engine::Texture2D sheet = SpriteSheet::Sheet(set, scale);
   std::string error;
-  if (!Quill::Tools::Png::Write(out, sheet, &error)) {
+  if (!Engine::Png::Write(out, sheet, &error)) {
     Print("sheet: " + error);
     return 1;
   }

@@ -1,14 +1,14 @@
-// Sprite PNG reading against arbitrary bytes: a picture or an error message,
-// never a crash. A picture that was read survives writing and reading back.
+// PNG reading through libpng against arbitrary bytes: a picture or an error
+// message, never a crash. A picture that was read survives writing and reading back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-#include "sprite/image/Png.h"
+#include "engine/image/Png.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using Quill::Tools::Png;
+  using Engine::Png;
   const Png::Decoded d = Png::Decode(std::vector<uint8_t>(data, data + size));
   if (!d.image) {
     if (d.error.empty()) std::abort();

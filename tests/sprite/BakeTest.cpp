@@ -9,10 +9,10 @@
 #include "sprite/BakedSpriteSet.h"
 #include "sprite/baking/SafePath.h"
 #include "sprite/baking/SpriteBaker.h"
-#include "sprite/image/Png.h"
+#include "engine/image/Png.h"
 
 namespace fs = std::filesystem;
-using Quill::Tools::Png;
+using Engine::Png;
 using Quill::Tools::SafePath;
 using Quill::TwoD::BakeConfig;
 using Quill::TwoD::BakedSpriteSet;

@@ -7,6 +7,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
+#include "character/AnimatorControllerLoader.h"
 #include "data/BuildingTables.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
@@ -155,6 +156,7 @@ BuildingStationMissionItem* BuildingStationMissionItem::Build(Engine::GameObject
   row->triggerBtn_1Slot1 = Touch(go, "triggerBtn_1Slot1", Trigger::TriggerEventId::터치_기차역_특수임무_1슬롯);
   row->triggerBtn_1Slot2 = Touch(go, "triggerBtn_1Slot2", Trigger::TriggerEventId::터치_기차역_시간단축버튼);
   row->refreshAnimator = Child(go, "refreshAnimator")->AddComponent<Engine::Animator>();
+  row->refreshAnimator->SetController(GameItem::AnimatorControllerLoader::LoadFile("StationMissionRefresh"));
   return row;
 }
 
@@ -679,6 +681,7 @@ Drovane::BaseUI* BuildingStationUI::Make(Engine::GameObject* go, const nlohmann:
   grid->content = Child(list, "content")->rectTransform();
   ui->missionList = grid;
   ui->completeModal = Child(go, "completeModal")->AddComponent<Engine::Animator>();
+  ui->completeModal->SetController(GameItem::AnimatorControllerLoader::LoadFile("StationCompleteModal"));
   Engine::Ref<BuildingStationUI> self(ui);
   Drovane::ButtonBinding::Bind(Child(go, "closeButton")->AddComponent<Engine::Button>(), "Close", [self] {
     if (BuildingStationUI* w = self.Get()) w->Close();

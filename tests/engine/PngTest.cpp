@@ -1,35 +1,31 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "sprite/image/Png.h"
+#include "engine/ScreenCapture.h"
+#include "engine/image/Png.h"
 
 using Engine::Color;
+using Engine::Png;
 using Engine::Texture2D;
-using Quill::Tools::Png;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-// Bitwise checksums, written apart from the codec's tables so a shared mistake cannot hide.
-uint32_t Crc(const uint8_t* p, size_t n) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = 0; i < n; ++i) {
-    c ^= p[i];
-    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-  }
-  return ~c;
-}
-
-uint32_t Adler(const Bytes& d) {
-  uint32_t a = 1, b = 0;
-  for (uint8_t v : d) {
-    a = (a + v) % 65521;
-    b = (b + a) % 65521;
-  }
-  return (b << 16) | a;
+// Hand-made files for the cases an encoder would never write; zlib does the
+// compressing and the checksums.
+Bytes Zlib(const Bytes& raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  Bytes out(size);
+  EXPECT_EQ(compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9), Z_OK);
+  out.resize(size);
+  return out;
 }
 
 void Put32(Bytes& out, uint32_t v) {
@@ -41,7 +37,7 @@ void Chunk(Bytes& out, const std::string& type, const Bytes& data) {
   Bytes body(type.begin(), type.end());
   body.insert(body.end(), data.begin(), data.end());
   out.insert(out.end(), body.begin(), body.end());
-  Put32(out, Crc(body.data(), body.size()));
+  Put32(out, static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
 }
 
 struct Header {
@@ -49,30 +45,22 @@ struct Header {
   uint8_t depth = 8, type = 6, interlace = 0;
 };
 
-Bytes File(const Header& hd, const Bytes& zlib) {
+struct Extra {
+  std::string type;
+  Bytes data;
+};
+
+Bytes File(const Header& hd, const Bytes& zlib, const std::vector<Extra>& before = {}) {
   Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes ihdr;
   Put32(ihdr, hd.w);
   Put32(ihdr, hd.h);
   ihdr.insert(ihdr.end(), {hd.depth, hd.type, 0, 0, hd.interlace});
   Chunk(out, "IHDR", ihdr);
+  for (const Extra& e : before) Chunk(out, e.type, e.data);
   Chunk(out, "IDAT", zlib);
   Chunk(out, "IEND", {});
   return out;
-}
-
-// One stored block holding `raw`.
-Bytes Stored(const Bytes& raw) {
-  Bytes z = {0x78,
-             0x01,
-             0x01,
-             static_cast<uint8_t>(raw.size()),
-             static_cast<uint8_t>(raw.size() >> 8),
-             static_cast<uint8_t>(~raw.size()),
-             static_cast<uint8_t>(~raw.size() >> 8)};
-  z.insert(z.end(), raw.begin(), raw.end());
-  Put32(z, Adler(raw));
-  return z;
 }
 
 // The byte of channel k at (x, row) counted from the top, as the file stores it.
@@ -102,8 +90,7 @@ TEST(Png, RoundTripKeepsRowOrderAndRoundsChannelsDeterministically) {
   EXPECT_FLOAT_EQ(d.image->GetPixel(1, 1).a, 128 / 255.0f);
 }
 
-// Smooth areas, repeats and noise, so rows take different filters and the
-// compressor both matches and falls back to literals.
+// Smooth areas, repeats and noise, so rows take different filters.
 TEST(Png, RoundTripOfAssortedSizes) {
   struct Size {
     int w, h;
@@ -140,7 +127,7 @@ TEST(Png, EveryRowFilterIsUndone) {
                           90,  246, 4,   18,  32,  103, 124, 145, 166, 60,  67,  74,  81,  173, 187,
                           201, 215, 94,  115, 136, 157, 45,  52,  59,  66,  222, 236, 250, 8,   79,
                           100, 121, 142, 152, 159, 166, 173, 9,   23,  37,  51,  186, 207, 228, 249};
-  Png::Decoded d = Png::Decode(File({3, 5}, Stored(filtered)));
+  Png::Decoded d = Png::Decode(File({3, 5}, Zlib(filtered)));
   ASSERT_TRUE(d.image) << d.error;
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 3; ++x)
@@ -180,18 +167,46 @@ TEST(Png, DynamicHuffmanRgbDecodesWithOpaqueAlpha) {
   EXPECT_EQ(At(*d.image, 19, 5, 2), 247);
 }
 
-TEST(Png, BrokenOrUnsupportedInputIsAReportedFailure) {
+// Kinds an RGBA writer never makes still read, as 8-bit RGBA.
+TEST(Png, OtherKindsReadAsRgba) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    std::vector<int> rgba;  // the first pixel
+  };
+  const Case cases[] = {
+      {"grey", File({1, 1, 8, 0, 0}, Zlib({0, 77})), {77, 77, 77, 255}},
+      {"grey with alpha", File({1, 1, 8, 4, 0}, Zlib({0, 77, 9})), {77, 77, 77, 9}},
+      {"RGB with a transparent colour",
+       File({1, 1, 8, 2, 0}, Zlib({0, 1, 2, 3}), {{"tRNS", {0, 1, 0, 2, 0, 3}}}),
+       {1, 2, 3, 0}},
+      {"palette with alpha",
+       File({2, 1, 8, 3, 0}, Zlib({0, 1, 0}), {{"PLTE", {10, 20, 30, 40, 50, 60}}, {"tRNS", {255, 128}}}),
+       {40, 50, 60, 128}},
+      {"2-bit grey", File({1, 1, 2, 0, 0}, Zlib({0, 0x40})), {85, 85, 85, 255}},
+      {"16-bit RGBA",
+       File({1, 1, 16, 6, 0}, Zlib({0, 0xFF, 0xFF, 0x80, 0x00, 0x00, 0x00, 0x12, 0x34})),
+       {255, 128, 0, 18}},
+      {"interlaced", File({1, 1, 8, 6, 1}, Zlib({0, 5, 6, 7, 8})), {5, 6, 7, 8}},
+  };
+  for (const Case& c : cases) {
+    Png::Decoded d = Png::Decode(c.file);
+    ASSERT_TRUE(d.image) << c.name << ": " << d.error;
+    std::vector<int> got;
+    for (int k = 0; k < 4; ++k) got.push_back(At(*d.image, 0, 0, k));
+    EXPECT_EQ(got, c.rgba) << c.name;
+  }
+}
+
+TEST(Png, BrokenTruncatedOrOversizeInputIsAClearError) {
   const Bytes good = Png::Encode(Texture2D(4, 4, Color::white()));
-  const Bytes onePixel = {0, 1, 2, 3, 4};
-  const Bytes stored = Stored(onePixel);
+  const Bytes onePixel = Zlib({0, 1, 2, 3, 4});
   auto with = [](Bytes b, size_t at, uint8_t v) {
     b[at] = v;
     return b;
   };
-  Bytes truncatedZlib(stored.begin(), stored.end() - 3);
-  Bytes badAdler = stored;
+  Bytes badAdler = onePixel;
   badAdler.back() ^= 1;
-  Bytes tooMuch = Stored({0, 1, 2, 3, 4, 5});
   // A fixed block: literal 0, then a match at distance 2 when one byte exists.
   const Bytes tooFar = {0x78, 0x01, 0x63, 0x00, 0x42, 0x00, 0, 0, 0, 0};
   struct Case {
@@ -203,30 +218,68 @@ TEST(Png, BrokenOrUnsupportedInputIsAReportedFailure) {
       {"empty", {}, "not a PNG file"},
       {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a PNG file"},
       {"bad signature", with(good, 1, 'p'), "not a PNG file"},
-      {"bad header CRC", with(good, 30, static_cast<uint8_t>(good[30] ^ 1)), "CRC mismatch in chunk IHDR"},
-      {"bad data CRC", with(good, good.size() - 20, static_cast<uint8_t>(good[good.size() - 20] ^ 0xFF)),
-       "CRC mismatch in chunk IDAT"},
+      {"bad header CRC", with(good, 30, static_cast<uint8_t>(good[30] ^ 1)), "IHDR: CRC error"},
+      {"bad data CRC", with(good, good.size() - 13, static_cast<uint8_t>(good[good.size() - 13] ^ 0xFF)),
+       "IDAT: CRC error"},
+      {"bad data", with(good, good.size() - 20, static_cast<uint8_t>(good[good.size() - 20] ^ 0xFF)),
+       "incorrect data check"},
       {"file cut in the data", Bytes(good.begin(), good.begin() + 45), "file ends early"},
       {"no end chunk", Bytes(good.begin(), good.end() - 12), "file ends early"},
-      {"data cut short", File({}, truncatedZlib), "image data ends early"},
-      {"bad checksum", File({}, badAdler), "checksum mismatch"},
-      {"more data than pixels", File({}, tooMuch), "more image data than the picture holds"},
-      {"distance too far", File({}, tooFar), "distance too far back"},
-      {"unknown row filter", File({}, Stored({5, 1, 2, 3, 4})), "unknown row filter 5"},
-      {"oversize side", File({20000, 1}, stored), "over the limit of 16384 x 16384"},
-      {"oversize total", File({16384, 16384}, stored), "pixels"},
-      {"zero width", File({0, 1}, stored), "bad picture size"},
-      {"palette", File({1, 1, 8, 3, 0}, stored), "unsupported PNG: palette"},
-      {"grey", File({1, 1, 8, 0, 0}, stored), "unsupported PNG: grey"},
-      {"16-bit", File({1, 1, 16, 6, 0}, stored), "unsupported PNG: bit depth 16"},
-      {"interlaced", File({1, 1, 8, 6, 1}, stored), "unsupported PNG: interlaced"},
+      {"data cut short", File({}, Bytes(onePixel.begin(), onePixel.end() - 5)), "Not enough image data"},
+      {"bad checksum", File({}, badAdler), "incorrect data check"},
+      {"distance too far", File({}, tooFar), "invalid distance too far back"},
+      {"unknown row filter", File({}, Zlib({5, 1, 2, 3, 4})), "bad adaptive filter value"},
+      {"oversize side", File({20000, 1}, onePixel), "PNG of 20000 x 1 is over the limit of 16384 x 16384"},
+      {"oversize total", File({16384, 16384}, onePixel), "PNG of 16384 x 16384 is over the limit of 33554432 pixels"},
+      {"short file claiming a big picture", File({16384, 2048}, onePixel), "cannot hold a 16384 x 2048 picture"},
+      {"zero width", File({0, 1}, onePixel), "Invalid IHDR data (Image width is zero in IHDR)"},
+      {"bad bit depth", File({1, 1, 7, 6, 0}, onePixel),
+       "Invalid IHDR data (Invalid color type/bit depth combination in IHDR)"},
   };
   for (const Case& c : cases) {
     Png::Decoded d = Png::Decode(c.bytes);
     EXPECT_FALSE(d.image) << c.name;
     EXPECT_NE(d.error.find(c.error), std::string::npos) << c.name << ": " << d.error;
+    EXPECT_THROW(Png::DecodeRgba(c.bytes.data(), c.bytes.size()), Engine::PngError) << c.name;
   }
-  EXPECT_TRUE(Png::Decode(File({}, stored)).image);  // the cases above differ from a good file in one way
+  EXPECT_TRUE(Png::Decode(File({}, onePixel)).image);  // the cases above differ from a good file in one way
+}
+
+TEST(Png, WriteReplacesTheFileWholeAndAFailedWriteKeepsTheOldOne) {
+  char pattern[] = "/tmp/vantrel-png-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  const auto file = dir / "a.png";
+  ASSERT_TRUE(Png::Write(file, Texture2D(2, 3, Color::white())));
+  ASSERT_TRUE(Png::Write(file, Texture2D(5, 1, Color::black())));
+  Png::Decoded d = Png::Read(file);
+  ASSERT_TRUE(d.image) << d.error;
+  EXPECT_EQ(d.image->width(), 5);
+  EXPECT_EQ(At(*d.image, 4, 0, 0), 0);
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, std::filesystem::perms(0644));
+
+  std::string error;
+  EXPECT_FALSE(Png::Write(file, Texture2D(0, 0), &error));
+  EXPECT_NE(error.find("cannot write a PNG of 0 x 0"), std::string::npos) << error;
+  EXPECT_FALSE(Png::Write(dir / "no-folder" / "b.png", Texture2D(1, 1), &error));
+  EXPECT_NE(error.find("cannot create a temporary file"), std::string::npos) << error;
+  EXPECT_EQ(Png::Read(file).image->width(), 5);
+  int files = 0;
+  for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1) << "no temporary file is left";
+
+  std::ofstream(dir / "broken.png") << "not a picture";
+  EXPECT_NE(Png::Read(dir / "broken.png").error.find("broken.png: not a PNG file"), std::string::npos);
+  EXPECT_NE(Png::Read(dir / "missing.png").error.find("cannot open"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Png, TheScreenshotIsAnOpaqueBlackPictureOfTheScreenSize) {
+  const std::string png = Engine::ScreenCapture::EncodeBlackPng(7, 3);
+  const Engine::RgbaImage image = Png::DecodeRgba(reinterpret_cast<const uint8_t*>(png.data()), png.size());
+  ASSERT_EQ(image.width, 7);
+  ASSERT_EQ(image.height, 3);
+  for (size_t i = 0; i < image.bytes.size(); ++i) EXPECT_EQ(image.bytes[i], i % 4 == 3 ? 255 : 0) << i;
 }
 
 }  // namespace
