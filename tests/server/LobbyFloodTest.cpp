@@ -47,8 +47,7 @@ TEST_F(LobbyFlood, OneConnectionCreatingAccountsDoesNotHoldAnotherPlayersHeartbe
       asio::io_context io;
       asio::ip::tcp::socket socket(io);
       std::error_code ec;
-      socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(server->LobbyPort())},
-                     ec);
+      socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(server->LobbyPort())}, ec);
       if (ec) continue;
       ++floodConnections;
       while (!stop) {
