@@ -43,14 +43,20 @@ class ConnectionPool : public httplib::TaskQueue {
  public:
   ConnectionPool(size_t base, size_t max) : _max(max) {
     std::lock_guard l(_lock);
-    for (size_t i = 0; i < base; ++i) _Spawn(false);
+    for (size_t i = 0; i < base; ++i) _Spawn();
   }
   ~ConnectionPool() override { shutdown(); }
 
   void enqueue(std::function<void()> fn) override {
-    std::lock_guard l(_lock);
-    _jobs.push_back(std::move(fn));
-    if (_jobs.size() > _idle && _live < _max) _Spawn(true);
+    bool spawn = false;
+    {
+      std::lock_guard l(_lock);
+      _jobs.push_back(std::move(fn));
+      spawn = _jobs.size() > _idle && _live < _max;
+      if (spawn) ++_live;
+    }
+    // Made outside the lock: the workers go on taking jobs meanwhile.
+    if (spawn) std::thread([this] { _Work(true); }).detach();
     _wake.notify_one();
   }
 
@@ -62,9 +68,9 @@ class ConnectionPool : public httplib::TaskQueue {
   }
 
  private:
-  void _Spawn(bool extra) {
+  void _Spawn() {
     ++_live;
-    std::thread([this, extra] { _Work(extra); }).detach();
+    std::thread([this] { _Work(false); }).detach();
   }
   void _Work(bool extra) {
     std::unique_lock l(_lock);
