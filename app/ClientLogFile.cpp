@@ -1,7 +1,11 @@
 #include "ClientLogFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -33,6 +37,9 @@ bool ClientLogFile::Open(const std::string& path, bool verbose) {
   Engine::Log::SetPrintLevel(verbose ? Engine::LogType::Log : Engine::LogType::Warning);
   if (path.empty()) return true;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  // A log an older run left readable by others becomes owner-only too.
+  if (fd >= 0 && ::fchmod(fd, 0600) != 0)
+    Engine::Log::Warning("app: cannot make the log file " + path + " owner-only: " + std::strerror(errno));
   _file = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
   if (!_file) {
     if (fd >= 0) ::close(fd);

@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
   app.add_option("--server-type", serverTypeName, "Dev, QA, Personal1-3, LocalHost or Live");
   app.add_option("--lobby", lobby, "The lobby server as HOST:PORT (default: that of the server type)");
   app.add_option("--boot-limit", bootLimit, "Seconds the boot may take to reach the lobby (0: no limit)");
-  std::string logFile = DefaultDir("XDG_STATE_HOME", ".local/state") + "/client.log";
+  const std::string stateDir = DefaultDir("XDG_STATE_HOME", ".local/state");
+  std::string logFile = stateDir + "/client.log";
   bool verbose = false;
   app.add_option("--log-file", logFile, "Every log line goes here (default: client.log in the user's state directory)");
   app.add_flag("--verbose", verbose, "Print the log's info lines on the console too");
@@ -150,8 +151,14 @@ int main(int argc, char** argv) {
   VantrelPuzzle::App::ClientLogFile clientLog;
   if (!logFile.empty()) {
     const auto slash = logFile.rfind('/');
-    if (slash != std::string::npos && slash > 0)
-      VantrelPuzzle::Platform::OwnerOnlyFile::MakeDirectory(logFile.substr(0, slash));
+    const std::string logDir = slash != std::string::npos && slash > 0 ? logFile.substr(0, slash) : std::string();
+    // The state folder is ours whatever an older run left it at; a log
+    // named elsewhere (a fresh run's, beside its temporary folder) leaves
+    // that folder's mode alone.
+    if (logDir == stateDir)
+      VantrelPuzzle::Platform::OwnerOnlyFile::MakePrivateDirectory(logDir);
+    else if (!logDir.empty())
+      VantrelPuzzle::Platform::OwnerOnlyFile::MakeDirectory(logDir);
   }
   clientLog.Open(logFile, verbose);
 

@@ -5,6 +5,7 @@
 #include "PellowLobby.h"
 #include "boot/BootSettings.h"
 #include "boot/BootTitle.h"
+#include "engine/Time.h"
 #include "engine/core/Log.h"
 #include "network/NetworkController.h"
 #include "network/PacketDump.h"
@@ -27,6 +28,20 @@ void ConnectToLobbyServer::OnEnter() {
   SetTitleDesc("SystemInfo/TitleStep_ConnectToServer");
   _state = FsmTaskComplete::None;
   _waiting = false;
+  _holding = false;
+  if (NetworkController* controller = NetworkController::Instance()) {
+    if (const float wait = controller->ConnectAttemptWait(); wait > 0.0f) {
+      Engine::Log::Warningf("boot: {} connection attempts failed in a row; the next starts in {:.1f} s",
+                            controller->FailedConnectAttempts(), wait);
+      _holding = true;
+      _holdUntil = Engine::Time::unscaledTime() + wait;
+      return;
+    }
+  }
+  _Connect();
+}
+
+void ConnectToLobbyServer::_Connect() {
   NetworkController* controller = NetworkController::Instance();
   const auto login = LastLoginInfo::GetLastLoginInfo();
   if (!controller || !login) {
@@ -42,6 +57,7 @@ void ConnectToLobbyServer::OnEnter() {
   }
   if (BootSettings::lobbyPort > 0) controller->LobbyPort = BootSettings::lobbyPort;
   controller->RequestDeadlineSeconds = BootSettings::requestDeadlineSeconds;
+  controller->StartConnectAttempt();
   controller->Login.LoginPlatformType = login->platform;
   controller->Login.Key = login->key;
   auto entry = EntryToken();
@@ -92,6 +108,11 @@ void ConnectToLobbyServer::OnEnter() {
 }
 
 void ConnectToLobbyServer::OnUpdate() {
+  if (_holding) {
+    if (Engine::Time::unscaledTime() < _holdUntil) return;
+    _holding = false;
+    _Connect();
+  }
   // A lobby that closes before it answers leaves no answer to wait for.
   if (_waiting && _state == FsmTaskComplete::None) {
     NetworkController* c = NetworkController::Instance();

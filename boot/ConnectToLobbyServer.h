@@ -5,7 +5,8 @@
 namespace VantrelPuzzle::Boot {
 
 // Connects to the lobby and enters it with the stored login; the answer
-// names the game server.
+// names the game server. After failed attempts it first waits the
+// controller's back-off, so restarts do not hammer a server that is down.
 class ConnectToLobbyServer : public Engine::Fsm::FsmAction {
  public:
   Engine::Fsm::FsmEvent success{this, "success"};
@@ -16,8 +17,12 @@ class ConnectToLobbyServer : public Engine::Fsm::FsmAction {
   void OnUpdate() override;
 
  private:
+  void _Connect();
   FsmTaskComplete _state = FsmTaskComplete::None;
   bool _waiting = false;
+  // After failed attempts the connection waits its back-off (unscaled time).
+  bool _holding = false;
+  float _holdUntil = 0.0f;
 };
 
 }  // namespace VantrelPuzzle::Boot

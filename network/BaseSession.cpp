@@ -133,6 +133,17 @@ bool BaseSession::ConnectToServer(const std::string& host, int port) {
               std::span<const std::byte>(buf->Data() + buf->HeadIndex, static_cast<size_t>(buf->Count())),
               [this](int id, std::span<const std::byte> body) { _Deliver(id, body); });
           buf->HeadIndex += static_cast<int32_t>(result.consumed);
+          bool overflow = false;
+          {
+            std::lock_guard lock(_recvLock);
+            overflow = _receivedOverflow;
+          }
+          if (overflow) {
+            _disconnected.store(1);
+            _impl->stream->Close();
+            _PostEvent(EventSession::DISCONNECTED);
+            return;
+          }
           if (result.error) {
             Engine::Log::Errorf("network: {}; closing {} session", result.reason, _SessionName());
             _disconnected.store(1);
@@ -176,15 +187,33 @@ void BaseSession::_Deliver(int headerId, std::span<const std::byte> body) {
   }
   if (packet->PacketId != headerId)
     Engine::Log::Warningf("network: {} session frame id {} carried {}", _SessionName(), headerId, PacketName(*packet));
+  std::deque<std::unique_ptr<PellowBase::PacketBase>> dropped;
   std::lock_guard lock(_recvLock);
+  if (_receivedOverflow) return;
+  _receivedBytes += body.size();
+  auto queue = [this](std::unique_ptr<PellowBase::PacketBase> p) {
+    _receivedBytes += ReceivedPacketCharge;
+    _recvPacketQueue.push_back(std::move(p));
+  };
   if (packet->PacketId == kBundleId) {
     if (auto* bundle = dynamic_cast<PellowShare::Packet::CGPacket::GCRequestAnsPacket*>(packet.get())) {
       for (auto& inner : bundle->ResultList)
-        if (inner) _recvPacketQueue.push_back(std::move(inner));
-      return;
+        if (inner) queue(std::move(inner));
+    } else {
+      queue(std::move(packet));
     }
+  } else {
+    queue(std::move(packet));
   }
-  _recvPacketQueue.push_back(std::move(packet));
+  if (_receivedBytes <= MaxReceivedBytes && _recvPacketQueue.size() <= MaxReceivedPackets) return;
+  // A peer that outruns the main thread is cut off here; the read handler closes.
+  _receivedOverflow = true;
+  Engine::Log::Errorf("network: {} session holds {} received packets ({} bytes) not yet handled, above its bound of {} "
+                      "packets or {} bytes; closing {} session",
+                      _SessionName(), _recvPacketQueue.size(), _receivedBytes, MaxReceivedPackets, MaxReceivedBytes,
+                      _SessionName());
+  dropped.swap(_recvPacketQueue);
+  _receivedBytes = 0;
 }
 
 void BaseSession::_PostEvent(EventSession e) {
@@ -211,6 +240,7 @@ void BaseSession::Update() {
   {
     std::lock_guard lock(_recvLock);
     received.swap(_recvPacketQueue);
+    _receivedBytes = 0;
     events.swap(_eventQueue);
   }
   // Handlers run outside the lock: they may send, and the receive thread goes on.

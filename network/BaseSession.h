@@ -29,6 +29,12 @@ class BaseSession {
   int _TimeOut = 60000;  // connect limit, milliseconds
   size_t MaxJoinedBytes = 1u << 20;
   size_t MaxPacketBytes = 1u << 20;
+  // What the session holds received and not yet handled: past either bound
+  // the session ends as for a bad length (one box). Each packet counts its
+  // body and ReceivedPacketCharge bytes for its decoded form and queue slot.
+  size_t MaxReceivedBytes = 64u << 20;
+  size_t MaxReceivedPackets = 1u << 18;
+  static constexpr size_t ReceivedPacketCharge = 256;
   // Seconds of unscaled time a request waits for its answer; past it the
   // session closes as if the connection were lost.
   float RequestDeadlineSeconds = 30.0f;
@@ -108,6 +114,8 @@ class BaseSession {
   std::mutex _recvLock;
   std::deque<std::unique_ptr<PellowBase::PacketBase>> _recvPacketQueue;
   std::deque<EventSession> _eventQueue;  // under _recvLock too
+  size_t _receivedBytes = 0;              // under _recvLock: what _recvPacketQueue counts
+  bool _receivedOverflow = false;         // under _recvLock: the bound was passed; nothing more is queued
   std::deque<std::unique_ptr<PellowBase::PacketBase>> _sendPacketQueue;
   int64_t _lastFootPrintFrameCount = 0;
   std::vector<std::byte> _encodeBuffer;

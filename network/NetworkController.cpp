@@ -1,5 +1,8 @@
 #include "network/NetworkController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "PellowCore.h"
@@ -8,6 +11,7 @@
 #include "PellowLobby.h"
 #include "data/GameTime.h"
 #include "data/localization/Localization.h"
+#include "engine/Time.h"
 #include "engine/Wait.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIInputLockManager.h"
@@ -44,6 +48,7 @@ void VersionBox(const std::string& state, const std::string& detail) {
 
 void NetworkController::Awake() {
   _instance = this;
+  if (_carried) _backoff = *std::exchange(_carried, std::nullopt);
   GameSession::BindOwnCommonRows();
 }
 
@@ -76,7 +81,31 @@ void NetworkController::Disconnect() {
   _DropGame();
 }
 
+float NetworkController::ConnectAttemptWait() const {
+  const int failed = FailedConnectAttempts();
+  if (failed <= 0) return 0.0f;
+  const float backoff =
+      std::min(BackoffMaxSeconds, BackoffFirstSeconds * std::exp2(static_cast<float>(std::min(failed - 1, 30))));
+  return std::max(0.0f, _backoff.lastAt + backoff - Engine::Time::unscaledTime());
+}
+
+void NetworkController::StartConnectAttempt() {
+  if (_backoff.open) ++_backoff.failed;
+  _backoff.open = true;
+  _backoff.lastAt = Engine::Time::unscaledTime();
+}
+
+void NetworkController::ConnectAttemptSucceeded() {
+  _backoff = {};
+}
+
 void NetworkController::ShowDisconnectInfo() {
+  // A connection lost after the lobby was reached counts as a failed attempt
+  // from now; one lost during an attempt is that attempt's failure.
+  if (!_backoff.open) {
+    ++_backoff.failed;
+    _backoff.lastAt = Engine::Time::unscaledTime();
+  }
   if (bootOwnsConnection) {
     Engine::Log::Warning("network: connection lost during the boot; its step reports it");
     return;
@@ -174,6 +203,8 @@ bool NetworkController::_ConnectLobby() {
   _lobbySession = std::make_unique<LobbySession>();
   _lobbySession->_TimeOut = ConnectTimeOutMs;
   _lobbySession->RequestDeadlineSeconds = RequestDeadlineSeconds;
+  _lobbySession->MaxReceivedBytes = MaxReceivedBytes;
+  _lobbySession->MaxReceivedPackets = MaxReceivedPackets;
   _lobbySession->OnShowDisconnectInfo = [this] { ShowDisconnectInfo(); };
   if (_lobbyHost.empty()) {
     Engine::Log::Error("network: no lobby endpoint");
@@ -190,6 +221,8 @@ void NetworkController::ConnectToGameServer(const std::string& host, int port, R
     _gameSession = std::make_unique<GameSession>();
     _gameSession->_TimeOut = ConnectTimeOutMs;
     _gameSession->RequestDeadlineSeconds = RequestDeadlineSeconds;
+    _gameSession->MaxReceivedBytes = MaxReceivedBytes;
+    _gameSession->MaxReceivedPackets = MaxReceivedPackets;
     _gameSession->OnShowDisconnectInfo = [this] { ShowDisconnectInfo(); };
     _gameHost = host;
     _gamePort = port;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "PellowEnums.h"
@@ -57,7 +58,26 @@ class NetworkController : public Engine::Component {
   int ConnectTimeOutMs = 60000;
   // Unscaled seconds every paired request waits for its answer (both sessions).
   float RequestDeadlineSeconds = 30.0f;
+  // Bytes and packets each session may hold received and not yet handled.
+  size_t MaxReceivedBytes = 64u << 20;
+  size_t MaxReceivedPackets = 1u << 18;
   float ReconnectWaitSeconds = 2.0f;
+  // Connection attempts after failures back off, so a server that is down is
+  // not hammered: after n failures in a row the next attempt waits
+  // min(BackoffMaxSeconds, BackoffFirstSeconds * 2^(n-1)) of unscaled time
+  // from the start of the last one (or from the loss of a connection that
+  // was up). A restart destroys the root: it hands the count on first.
+  float BackoffFirstSeconds = 1.0f;
+  float BackoffMaxSeconds = 30.0f;
+  // Seconds before the next attempt may start (0: now).
+  float ConnectAttemptWait() const;
+  // An attempt starts: the one still open (never reached the lobby) failed.
+  void StartConnectAttempt();
+  // The lobby was reached: the count starts over.
+  void ConnectAttemptSucceeded();
+  int FailedConnectAttempts() const { return _backoff.failed + (_backoff.open ? 1 : 0); }
+  // The restart is about to destroy this controller: the next one takes the count.
+  void CarryOverRestart() { _carried = _backoff; }
   std::string CustomDeviceKey;
   std::shared_ptr<Platform::IHttpClient> Http = std::make_shared<Platform::HttpClient>();
   // Set by the boot's connection steps while they run: a lost connection is
@@ -104,6 +124,13 @@ class NetworkController : public Engine::Component {
   std::string _gameHost;
   int _gamePort = 0;
   ReconnectState _reconnectState = ReconnectState::Wait;
+  struct Backoff {
+    int failed = 0;
+    bool open = false;  // an attempt started and has not reached the lobby
+    float lastAt = 0.0f;
+  };
+  Backoff _backoff;
+  static inline std::optional<Backoff> _carried;
 };
 
 }  // namespace VantrelPuzzle::Network

@@ -8,6 +8,7 @@
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/sound/SoundManager.h"
 #include "lobby/LoginScene.h"
+#include "network/NetworkController.h"
 #include "scene/BootstrapNativeScene.h"
 #include "scene/BootstrapScene.h"
 #include "scene/MainRoot.h"
@@ -67,6 +68,8 @@ Engine::Routine RestartScene::_Restart() {
     VantrelPuzzle::Story::DialogueManager::Instance()->ClearDialogue();
   Engine::Ref<Engine::GameObject> root;
   if (MainRoot::IsAssigned()) root = MainRoot::Instance()->gameObject();
+  // The connection back-off outlives the root it lives under.
+  if (auto* network = VantrelPuzzle::Network::NetworkController::Instance()) network->CarryOverRestart();
   if (root) root->SetActive(false);
   co_yield nullptr;
   if (root) Engine::Object::DestroyImmediate(root.Get());

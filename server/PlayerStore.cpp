@@ -60,6 +60,12 @@ PlayerStore::PlayerStore(const std::string& path) {
   if (sqlite3_open(path.c_str(), &_db) != SQLITE_OK) throw std::runtime_error("standin: cannot open player store");
   // Another stand-in on the same file holds its write lock only briefly: wait for it rather than fail.
   sqlite3_busy_timeout(_db, 10000);
+  // Commits append to the write-ahead log without waiting for the disk: a
+  // lobby entry or a claim then costs no flush on the one io thread. A killed
+  // process loses nothing committed; a power cut may lose the last commits,
+  // never the file.
+  _Exec("PRAGMA journal_mode=WAL");
+  _Exec("PRAGMA synchronous=NORMAL");
   _Migrate();
 }
 

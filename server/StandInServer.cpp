@@ -97,6 +97,10 @@ struct StandInServer::Impl {
   std::unique_ptr<asio::steady_timer> sweep;
   std::unique_ptr<asio::steady_timer> lobbyRetry;
   std::unique_ptr<asio::steady_timer> gameRetry;
+  // io thread only: the new accounts the lobby may still make now, and when that was counted.
+  double accountAllowance = -1.0;
+  std::chrono::steady_clock::time_point allowanceAt;
+  bool TakeAccountAllowance();
 
   const ServerOptions& Options() const { return owner->_options; }
   void AcceptLobby() { AcceptOn(true); }
@@ -124,6 +128,8 @@ struct Connection : std::enable_shared_from_this<Connection> {
   int64_t userId = 0;
   // The account was deleted on this connection: it closes once the answer is written.
   bool closeWhenAnswered = false;
+  int lobbyEntries = 0;
+  int accountsMade = 0;
   // Limits (io thread): the last bytes from the peer, and since when a frame is unfinished.
   std::chrono::steady_clock::time_point lastRead = std::chrono::steady_clock::now();
   std::optional<std::chrono::steady_clock::time_point> partialSince;
@@ -368,7 +374,21 @@ void StandInServer::Impl::Sweep() {
   });
 }
 
+bool StandInServer::Impl::TakeAccountAllowance() {
+  const double perSecond = std::max(0, Options().accountsPerSecond);
+  const auto now = std::chrono::steady_clock::now();
+  if (accountAllowance < 0.0) accountAllowance = perSecond;
+  accountAllowance = std::min(
+      perSecond, accountAllowance + perSecond * std::chrono::duration<double>(now - allowanceAt).count());
+  allowanceAt = now;
+  if (accountAllowance < 1.0) return false;
+  accountAllowance -= 1.0;
+  return true;
+}
+
 void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyBytes) {
+  // Frames read together with the one that closed the connection go unanswered.
+  if (c.closed || c.closeWhenWritten) return;
   const int id = packet->PacketId;
   Answer scripted;
   std::vector<std::function<PacketPtr()>> pushes;
@@ -454,17 +474,45 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
   }
   if (c.lobby) {
     if (auto* req = dynamic_cast<const CL::CLEnterLobbyReqPacket*>(&request)) {
-      auto account = store.FindOrCreate(static_cast<int32_t>(req->LoginPlatformType), req->Key.value_or(""), now);
-      if (account.Created) OnAccountCreated(store, account.UserId, owner->_options);
       auto ans = std::make_unique<CL::LCEnterLobbyAnsPacket>();
-      ans->ErrorCode = ContentsErrorCode::SUCCESS;
-      ans->GameServerIp = "MTI3LjAuMC4x";  // "127.0.0.1"
-      ans->GameServerPort = owner->GamePort();
+      // Entries run on the one io thread: a flood from one peer must not
+      // hold the answers of the others, so each is bounded and cheap.
+      const int32_t platform = static_cast<int32_t>(req->LoginPlatformType);
+      const std::string key = req->Key.value_or("");
+      const bool known = store.FindByKey(platform, key).has_value();
+      const bool tooMany = ++c.lobbyEntries > Options().lobbyEntriesPerConnection ||
+                           (!known && c.accountsMade >= Options().accountsPerConnection);
+      if (tooMany) {
+        Engine::Log::Warningf(
+            "standin: lobby connection {} asked {} entries ({} accounts made), above its {} ({}); refused and closed",
+            c.number, c.lobbyEntries, c.accountsMade, Options().lobbyEntriesPerConnection,
+            Options().accountsPerConnection);
+        ans->ErrorCode = ContentsErrorCode::SERVER_FULL;
+        c.Write(Encode(*ans, true));
+        c.CloseAfterWrites();
+        return out;
+      }
+      if (!known && !TakeAccountAllowance()) {
+        Engine::Log::Warningf("standin: new accounts above {} per second; lobby entry of connection {} refused",
+                              Options().accountsPerSecond, c.number);
+        ans->ErrorCode = ContentsErrorCode::SERVER_FULL;
+        out.push_back(std::move(ans));
+        return out;
+      }
       char uuid[40];
       std::snprintf(uuid, sizeof uuid, "%016llx%016llx", static_cast<unsigned long long>(rng()),
                     static_cast<unsigned long long>(rng()));
+      // One commit for the account and its ticket.
+      if (!known) ++c.accountsMade;
+      store.Batch([&] {
+        auto account = store.FindOrCreate(platform, key, now);
+        if (account.Created) OnAccountCreated(store, account.UserId, owner->_options);
+        store.IssueTicket(uuid, account.UserId, now);
+      });
+      ans->ErrorCode = ContentsErrorCode::SUCCESS;
+      ans->GameServerIp = "MTI3LjAuMC4x";  // "127.0.0.1"
+      ans->GameServerPort = owner->GamePort();
       ans->Uuid = uuid;
-      store.IssueTicket(uuid, account.UserId, now);
       out.push_back(std::move(ans));
     }
     return out;

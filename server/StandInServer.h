@@ -47,6 +47,14 @@ struct ServerOptions {
   int maxConnectionsPerPort = 1024;
   // Fragment bytes held unjoined across all connections; the one that passes it is closed.
   size_t maxFragmentBytes = 64u << 20;
+  // Lobby entries and new accounts one connection may make (a client makes
+  // one entry); the entry past either is refused SERVER_FULL and the
+  // connection closed.
+  int lobbyEntriesPerConnection = 4;
+  int accountsPerConnection = 1;
+  // New accounts per second across the lobby port, from a bucket holding one
+  // second's worth; an entry that would make one more is refused SERVER_FULL.
+  int accountsPerSecond = 20;
   // Entries the received log keeps (the newest); 0 keeps none.
   size_t receivedLogSize = 4096;
   // The store's key of purchase tokens (`receiptKey` of platform/standin-config.json)

@@ -217,8 +217,14 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
   server->ClearAnswer(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId));
   platform->config.signInResult = "signedIn";
   google->ClickConnect();
-  ASSERT_TRUE(Until([&] { return server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId)) == links + 1; }));
+  // While the link request waits for its answer (a fast server may answer
+  // within the frame that sends it, so the wait is the client's own).
+  auto* controller = VantrelPuzzle::Network::NetworkController::Instance();
+  ASSERT_TRUE(Until([&] {
+    return controller->GetGameSession()->PendingCount(PellowShare::Packet::CGPacketId::GC_AddNewLoginPlatformTypeAnsPacketId) > 0;
+  }));
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Guest);
+  ASSERT_TRUE(Until([&] { return server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId)) == links + 1; }));
   ASSERT_TRUE(Until([&] { return !window->PlatformConnecting(); }));
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Google);
   EXPECT_TRUE(Mirror()->LoginPlatformTypeSet->contains(LoginPlatformType::Google));

@@ -175,4 +175,38 @@ TEST_F(ProcessBoot, ABootThatCannotReachTheLobbyStopsAfterItsLimitNamingTheLastS
   EXPECT_NE(Slurp(out).find("the lobby was not reached within 3 s; last state"), std::string::npos) << Slurp(out);
 }
 
+// An older run may have left the state folder and its log readable by others;
+// the client takes both back, through the default path and through a named
+// log inside the state folder (as ./run names it).
+TEST(ProcessState, TheStateFolderAndItsLogBecomeOwnerOnlyWhateverAnOlderRunLeft) {
+  struct Case {
+    const char* name;
+    bool namedLog;
+  };
+  for (const Case& c : {Case{"default log", false}, Case{"named log", true}}) {
+    SCOPED_TRACE(c.name);
+    char pattern[] = "/tmp/vantrel-state-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::string state = dir + "/state/vantrel";
+    std::filesystem::create_directories(state);
+    ::chmod(state.c_str(), 0755);
+    std::ofstream(state + "/client.log") << "[info] an older run\n";
+    ::chmod((state + "/client.log").c_str(), 0644);
+    std::string cmd = "XDG_STATE_HOME=" + dir + "/state " + VANTREL_APP_PATH + " --frames 3 --config-dir " + dir +
+                      "/config --platform-config " + PLATFORM_CONFIG_PATH + " --lobby 127.0.0.1:1";
+    if (c.namedLog) cmd += " --log-file " + state + "/client.log";
+    cmd += " > " + dir + "/out.txt 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << Slurp(dir + "/out.txt");
+    struct stat st{};
+    ASSERT_EQ(::stat(state.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((state + "/client.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(Slurp(state + "/client.log").find("an older run"), std::string::npos);
+    std::filesystem::remove_all(dir);
+  }
+}
+
 #endif
