@@ -8,6 +8,7 @@
 
 #include "BootFixture.h"
 #include "PellowGameRequestsB.h"
+#include "data/QuestTable.h"
 #include "data/localization/Localization.h"
 #include "devtools/LobbyScript.h"
 #include "engine/ui/LoopGridView.h"
@@ -24,7 +25,10 @@
 #include "network/PacketDump.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
+#include "quest/UIMainQuest.h"
 #include "shop/MailUI.h"
+#include "stage/search/SearchAreaUI.h"
+#include "stage/search/SearchInfoPopup.h"
 
 namespace {
 
@@ -265,3 +269,49 @@ TEST_F(LobbyScreens, APageTurnDuringTheDeletesReloadShowsTheNextPage) {
 }
 
 }  // namespace
+
+// The step popup's collect: the reward window under the quest title, the
+// popup closed and both locks released; the same step collected again is
+// refused, leaving the popup open with no lock held.
+TEST_F(LobbyScreens, TheMainQuestPopupCollectsItsStepOnce) {
+  using VantrelPuzzle::Quest::UIMainQuestPopUp;
+  ToLobby();
+  ASSERT_EQ(Run("press OnClickQuestPopup\nwait UIMainQuest\npress OnClickSubItem 0\nwait UIMainQuestPopUp\n"),
+            LobbyScript::Status::Done)
+      << (failures.empty() ? "" : failures.back());
+  auto* manager = Drovane::UIManager::Instance();
+  UIMainQuestPopUp* popup = manager->GetUI<UIMainQuestPopUp>();
+  ASSERT_NE(popup, nullptr);
+  auto step = popup->qData;
+  ASSERT_TRUE(step && step->questTData);
+  ASSERT_EQ(step->questTData->Id, 101);
+  ASSERT_TRUE(popup->BtnGet->gameObject()->activeSelf());
+
+  popup->ClickGetItem();
+  ASSERT_TRUE(Until([&] { return manager->GetUI<VantrelPuzzle::GameItem::RewardUI>() != nullptr; }));
+  Settle(100);
+  auto* reward = manager->GetUI<VantrelPuzzle::GameItem::RewardUI>();
+  EXPECT_EQ(reward->title->text(), VantrelPuzzle::Localization::GetLocalString("Quest/Get_Item_Complit"));
+  EXPECT_EQ(manager->GetUI<UIMainQuestPopUp>(), nullptr) << "the popup closes on its reward";
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(UIMainQuestPopUp::TouchLockQuestGetItem));
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(UIMainQuestPopUp::TouchLockMaxItem));
+  ASSERT_TRUE(ServerDataContainer::Instance()->MainQuestInfo);
+  EXPECT_EQ(ServerDataContainer::Instance()->MainQuestInfo->QuestTableId, 102);
+
+  manager->Show<UIMainQuestPopUp>([step](UIMainQuestPopUp* p) { p->InitData(step); });
+  ASSERT_TRUE(Until([&] { return manager->GetUI<UIMainQuestPopUp>() != nullptr; }));
+  UIMainQuestPopUp* stale = manager->GetUI<UIMainQuestPopUp>();
+  const size_t before = server->Received().size();
+  stale->ClickGetItem();
+  const int requestId = static_cast<int>(CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
+  ASSERT_TRUE(Until([&] {
+    auto all = server->Received();
+    for (size_t i = before; i < all.size(); ++i)
+      if (all[i].packetId == requestId) return true;
+    return false;
+  }));
+  Settle(300);
+  EXPECT_EQ(manager->GetUI<UIMainQuestPopUp>(), stale) << "a refused collect leaves the popup open";
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(UIMainQuestPopUp::TouchLockQuestGetItem));
+  EXPECT_EQ(ServerDataContainer::Instance()->MainQuestInfo->QuestTableId, 102);
+}
