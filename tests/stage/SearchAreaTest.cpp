@@ -517,6 +517,68 @@ TEST_F(SearchAreaTest, InfoPopupPagesBothWaysAndGatesTheLevelChange) {
   VantrelPuzzle::UIToastMessage::OnShowRequested() = nullptr;
 }
 
+namespace {
+
+// Which of a point's effects play: "normal <element>", "strong <element>", "special", each once.
+std::vector<std::string> PlayingEffects(SearchPointItem* point) {
+  std::vector<std::string> out;
+  auto playing = [](const Engine::Ref<Engine::ParticleSystem>& fx) {
+    return fx && fx->isPlaying() && fx->gameObject()->activeSelf();
+  };
+  for (auto [kind, fxs] : {std::pair{"normal ", &point->FxNormal}, std::pair{"strong ", &point->FxStrong}})
+    for (auto& [element, value] : *fxs)
+      if (value && playing(value->fxCast) && playing(value->fxLoop)) out.push_back(kind + PellowBase::ToString(element));
+  if (point->FxSpecial && playing(point->FxSpecial->fxCast) && playing(point->FxSpecial->fxLoopBack))
+    out.push_back("special");
+  return out;
+}
+
+}  // namespace
+
+TEST_F(SearchAreaTest, ASelectedPointPlaysTheEffectOfItsKindAndElement) {
+  // Mount 2 is an ice mount here; 8 and 9 are special mounts of fire.
+  tables->mountTable = std::make_shared<Data::MountTable>();
+  tables->mountTable->Load(nlohmann::json::parse(R"({"datas": [
+      {"Id": 2, "ElementType": 2}, {"Id": 8, "ElementType": 1, "CharEffectType": 1},
+      {"Id": 9, "ElementType": 1, "CharEffectType": 1}]})"),
+                           "MountTable");
+  // An item at spot 2, the ice mount at spot 1 (collected on the second run), two specials.
+  Search({{2, 1, 0}, {1, 4, 0}, {10, 5, 0}, {9, 6, 0}});
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  const auto& spots = screen->spotInstances();
+  for (SearchPointItem* point : spots) point->SetFinialSpotState();
+  struct Case {
+    size_t instance;
+    std::vector<std::string> effects;
+  };
+  const Case cases[] = {
+      {0, {"normal Ice"}},    // an ordinary mount: its element's normal effect
+      {1, {}},                // an item point has no normal effect
+      {9, {"special"}},       // the area's first special mount
+      {8, {"strong Fire"}},   // the second one: the strong effect of its element
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlayingEffects(spots[c.instance]), c.effects) << c.instance;
+  EXPECT_EQ(spots[0]->SearchPointButton(), spots[0]->gameObject()->GetComponent<Drovane::ButtonEx>());
+  EXPECT_NE(spots[0]->SearchPointButton(), spots[1]->SearchPointButton()) << "each copy holds its own button";
+  EXPECT_TRUE(spots[0]->SearchPointButton()->interactable());
+
+  // A reset switches every effect off and the button with it.
+  for (SearchPointItem* point : spots) point->ResetData();
+  for (SearchPointItem* point : spots) EXPECT_TRUE(PlayingEffects(point).empty());
+  EXPECT_FALSE(spots[0]->SearchPointButton()->interactable());
+
+  // A collected point is grey: its decoration goes.
+  Search({{1, 4, 1}});
+  SearchAreaUI* again = OpenScreen();
+  ASSERT_NE(again, nullptr);
+  SearchPointItem* collected = again->spotInstances()[0];
+  EXPECT_TRUE(collected->gray());
+  EXPECT_FALSE(collected->fxFrontObj->activeSelf());
+  EXPECT_FALSE(collected->fxBackObj->activeSelf());
+  EXPECT_TRUE(again->spotInstances()[1]->fxFrontObj->activeSelf()) << "a blank point keeps it";
+}
+
 TEST_F(SearchAreaTest, MountSlotRollsTwentyIconsWithoutRepeats) {
   Engine::GameObject* go = nullptr;
   SearchSpot* spot = nullptr;
