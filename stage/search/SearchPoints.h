@@ -139,6 +139,9 @@ class SearchPointItem : public Engine::Component {
   EAnimState AnimationState = EAnimState::None;
   // The point's button, taken from its own object on first use.
   Drovane::ButtonEx* SearchPointButton();
+  // Test hooks: the dimmed look on and off.
+  void _TestDimmedOn() { _SetDimmed(true); }
+  void _TestDimmedOff() { _SetDimmed(false); }
 
   bool dimmed() const { return _dimmed; }
   bool gray() const { return _gray; }

@@ -567,6 +567,10 @@ TEST_F(SearchAreaTest, ASelectedPointPlaysTheEffectOfItsKindAndElement) {
   for (SearchPointItem* point : spots) point->ResetData();
   for (SearchPointItem* point : spots) EXPECT_TRUE(PlayingEffects(point).empty());
   EXPECT_FALSE(spots[0]->SearchPointButton()->interactable());
+  spots[0]->_TestDimmedOff();
+  EXPECT_FALSE(spots[0]->dimmed());
+  spots[0]->_TestDimmedOn();
+  EXPECT_TRUE(spots[0]->dimmed());
 
   // A collected point is grey: its decoration goes.
   Search({{1, 4, 1}});
