@@ -8,11 +8,11 @@
 #include "engine/GameObject.h"
 #include "engine/OperationCanceled.h"
 #include "engine/Transform.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/asset/AddressablesManager.h"
-#include "engine/core/Log.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "network/state/ServerDataContainer.h"
@@ -146,8 +146,7 @@ Engine::Task<> ShopProductInfo::_LoadIcon(Engine::Ref<ShopProductInfo> self, Dat
   const Data::IItem* item =
       tables && tables->itemTable ? tables->itemTable->GetItem(product.ExplainSimpleIcon) : nullptr;
   if (!item) {
-    Engine::Log::Warningf("shop: product {} names a bonus item type with no item row",
-                          product.MerchandiseId);
+    Engine::Log::Warningf("shop: product {} names a bonus item type with no item row", product.MerchandiseId);
     co_return;
   }
   auto bonusLoad = LoadSprite(item->IconPath(), source.get());

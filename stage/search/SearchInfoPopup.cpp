@@ -174,11 +174,21 @@ void SearchInfoPopup::_SetMountDataInfo() {
       if (!SingleElement(element)) continue;
       std::optional<MountDataMap>* list = nullptr;
       switch (element) {
-        case E::Fire: list = &_searchGroupFireMountDatas; break;
-        case E::Ice: list = &_searchGroupIceMountDatas; break;
-        case E::Wind: list = &_searchGroupWindMountDatas; break;
-        case E::Light: list = &_searchGroupLightMountDatas; break;
-        default: list = &_searchGroupDarkMountDatas; break;
+        case E::Fire:
+          list = &_searchGroupFireMountDatas;
+          break;
+        case E::Ice:
+          list = &_searchGroupIceMountDatas;
+          break;
+        case E::Wind:
+          list = &_searchGroupWindMountDatas;
+          break;
+        case E::Light:
+          list = &_searchGroupLightMountDatas;
+          break;
+        default:
+          list = &_searchGroupDarkMountDatas;
+          break;
       }
       if (!*list) list->emplace();
       (**list)[level].push_back(row);
@@ -197,12 +207,18 @@ void SearchInfoPopup::_InitScrollListData() {
 SearchInfoPopup::MountDataMap* SearchInfoPopup::_MountDatasOf(PellowBase::CharacterElementType type) {
   using E = PellowBase::CharacterElementType;
   switch (type) {
-    case E::Fire: return _searchGroupFireMountDatas ? &*_searchGroupFireMountDatas : nullptr;
-    case E::Ice: return _searchGroupIceMountDatas ? &*_searchGroupIceMountDatas : nullptr;
-    case E::Wind: return _searchGroupWindMountDatas ? &*_searchGroupWindMountDatas : nullptr;
-    case E::Light: return _searchGroupLightMountDatas ? &*_searchGroupLightMountDatas : nullptr;
-    case E::Dark: return _searchGroupDarkMountDatas ? &*_searchGroupDarkMountDatas : nullptr;
-    default: return _searchGroupAllMountDatas ? &*_searchGroupAllMountDatas : nullptr;
+    case E::Fire:
+      return _searchGroupFireMountDatas ? &*_searchGroupFireMountDatas : nullptr;
+    case E::Ice:
+      return _searchGroupIceMountDatas ? &*_searchGroupIceMountDatas : nullptr;
+    case E::Wind:
+      return _searchGroupWindMountDatas ? &*_searchGroupWindMountDatas : nullptr;
+    case E::Light:
+      return _searchGroupLightMountDatas ? &*_searchGroupLightMountDatas : nullptr;
+    case E::Dark:
+      return _searchGroupDarkMountDatas ? &*_searchGroupDarkMountDatas : nullptr;
+    default:
+      return _searchGroupAllMountDatas ? &*_searchGroupAllMountDatas : nullptr;
   }
 }
 

@@ -211,8 +211,8 @@ void SearchPointItem::SetData(const PellowBase::SearchSpotData& spot, const Data
   if (!row->IsRewardSpot()) {
     _Show(row->RewardMountId + 2000000, row->RewardItemAmount);
     if (newMark) Drovane::Utils::SetObjectActive(newMark.Get(), !HasMount(row->RewardMountId));
-    _MountElement = mount ? static_cast<PellowBase::CharacterElementType>(mount->ElementType)
-                          : PellowBase::CharacterElementType{};
+    _MountElement =
+        mount ? static_cast<PellowBase::CharacterElementType>(mount->ElementType) : PellowBase::CharacterElementType{};
     return;
   }
   const int32_t itemId = row->RewardMountBabyId >= 1 ? row->RewardMountBabyId + 4000000 : row->RewardItemId;

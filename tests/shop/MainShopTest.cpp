@@ -101,8 +101,7 @@ class ShopCardTest : public LobbyTest {
     Drovane::AddressablesManager::Instance();
     auto* tables = Engine::GameObject::Create("DataTable")->AddComponent<Data::DataTable>();
     tables->itemTable = std::make_shared<Data::ItemTable>();
-    tables->itemTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 1, "Icon": "gold", "Type": 1}]})"),
-                            "ItemTable");
+    tables->itemTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 1, "Icon": "gold", "Type": 1}]})"), "ItemTable");
   }
   static CertifiedShopProductData Card(Data::BandType band, PellowBase::ItemType bonus = PellowBase::ItemType::None) {
     CertifiedShopProductData p = Product(1, 1);
@@ -125,9 +124,12 @@ TEST_F(ShopCardTest, TheBandShowsTheStampOrTheRibbonOfItsType) {
     const char* text;
   };
   const Case cases[] = {
-      {B::Special, 0, &band->specialSprite, "Shop/Band_Special"}, {B::Hot, 0, &band->hotSprite, "Shop/Band_Hot"},
-      {B::New, 0, &band->newSprite, "Shop/Band_New"},             {B::Event, 0, &band->eventSprite, "Shop/Band_Event"},
-      {B::Limit, 1, &band->limitSprite, "Shop/Band_Limit"},       {B::Bonus, 1, &band->bonusSprite, "Shop/Band_Bonus"},
+      {B::Special, 0, &band->specialSprite, "Shop/Band_Special"},
+      {B::Hot, 0, &band->hotSprite, "Shop/Band_Hot"},
+      {B::New, 0, &band->newSprite, "Shop/Band_New"},
+      {B::Event, 0, &band->eventSprite, "Shop/Band_Event"},
+      {B::Limit, 1, &band->limitSprite, "Shop/Band_Limit"},
+      {B::Bonus, 1, &band->bonusSprite, "Shop/Band_Bonus"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -25,8 +25,8 @@
 #include "framework/ui/GameObjectSelector.h"
 #include "hero/UIHero.h"
 #include "item/RewardItemComponent.h"
-#include "lobby/common/UIToastMessage.h"
 #include "lobby/common/UIMessageBox.h"
+#include "lobby/common/UIToastMessage.h"
 #include "ranch/building/AttractEffect.h"
 #include "stage/search/SearchAreaUI.h"
 #include "stage/search/SearchInfoPopup.h"
@@ -481,8 +481,8 @@ TEST_F(SearchAreaTest, InfoPopupPagesBothWaysAndGatesTheLevelChange) {
   EXPECT_TRUE(button->Disabled()) << "neither condition met";
   EXPECT_NE(popup->textUnlockCondition->text().find('\n'), std::string::npos) << "both conditions listed";
   popup->OnClick_SearchLevelChangeDisable();
-  EXPECT_EQ(toasts, (std::vector<std::string>{VantrelPuzzle::Localization::GetLocalString(
-                        "World/NeedSearchLevelCondition")}));
+  EXPECT_EQ(toasts,
+            (std::vector<std::string>{VantrelPuzzle::Localization::GetLocalString("World/NeedSearchLevelCondition")}));
   popup->OnClick_Right();
   EXPECT_EQ(popup->shownLevel(), 1);
   popup->OnClick_Right();
@@ -527,7 +527,8 @@ std::vector<std::string> PlayingEffects(SearchPointItem* point) {
   };
   for (auto [kind, fxs] : {std::pair{"normal ", &point->FxNormal}, std::pair{"strong ", &point->FxStrong}})
     for (auto& [element, value] : *fxs)
-      if (value && playing(value->fxCast) && playing(value->fxLoop)) out.push_back(kind + PellowBase::ToString(element));
+      if (value && playing(value->fxCast) && playing(value->fxLoop))
+        out.push_back(kind + PellowBase::ToString(element));
   if (point->FxSpecial && playing(point->FxSpecial->fxCast) && playing(point->FxSpecial->fxLoopBack))
     out.push_back("special");
   return out;
@@ -553,10 +554,10 @@ TEST_F(SearchAreaTest, ASelectedPointPlaysTheEffectOfItsKindAndElement) {
     std::vector<std::string> effects;
   };
   const Case cases[] = {
-      {0, {"normal Ice"}},    // an ordinary mount: its element's normal effect
-      {1, {}},                // an item point has no normal effect
-      {9, {"special"}},       // the area's first special mount
-      {8, {"strong Fire"}},   // the second one: the strong effect of its element
+      {0, {"normal Ice"}},   // an ordinary mount: its element's normal effect
+      {1, {}},               // an item point has no normal effect
+      {9, {"special"}},      // the area's first special mount
+      {8, {"strong Fire"}},  // the second one: the strong effect of its element
   };
   for (const Case& c : cases) EXPECT_EQ(PlayingEffects(spots[c.instance]), c.effects) << c.instance;
   EXPECT_EQ(spots[0]->SearchPointButton(), spots[0]->gameObject()->GetComponent<Drovane::ButtonEx>());
