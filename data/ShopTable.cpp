@@ -73,7 +73,7 @@ ShopTable::PooledList ShopTable::GetShopDatas(ShopMerchandiseType merchandiseTyp
 CertifiedShopProductData::CertifiedShopProductData(const Network::ShopMerchandiseData& serverShopData)
     : Network::ShopMerchandiseData(serverShopData) {
   const DataTable* root = DataTable::Instance();
-  const ShopData* row = root ? root->shopTable->GetShopData(MerchandiseId) : nullptr;
+  const ShopData* row = root && root->shopTable ? root->shopTable->GetShopData(MerchandiseId) : nullptr;
   if (!row) return;
   LocalizedName = Localization::GetLocalString(row->Name);
   LocalizedExplainSimple = Localization::GetLocalString(row->ExplainSimple);

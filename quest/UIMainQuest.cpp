@@ -17,6 +17,7 @@
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
+#include "item/ItemViewSupport.h"
 #include "item/RewardUI.h"
 #include "item/RewardViewer.h"
 #include "item/UIMaxStack.h"
@@ -81,10 +82,22 @@ void MainQuestItemChapter::SetItemData(std::shared_ptr<MainQuestListItemData> da
 }
 
 void MainQuestItemChapter::SetImage() {
-  // The chapter icons come with the editor's looks; the address is logged for the load.
-  if (myinfo && myinfo->mainTData && !mainIcon.Get())
-    Engine::Log::Infof("quest: chapter {} icon {} has no image to show it", myinfo->mainTData->Id,
-                       myinfo->mainTData->ChapterIconName());
+  const uint64_t generation = ++_iconGeneration;
+  if (!myinfo || !myinfo->mainTData) return;
+  _LoadIcon(Engine::Ref<MainQuestItemChapter>(this), myinfo->mainTData->ChapterIconName(), generation).Forget();
+}
+
+Engine::Task<> MainQuestItemChapter::_LoadIcon(Engine::Ref<MainQuestItemChapter> self, std::string address,
+                                               uint64_t generation) {
+  auto load = GameItem::ItemViewSupport::LoadSprite(address, Drovane::AssetCacheType::OutGame);
+  std::shared_ptr<Engine::Sprite> sprite = co_await load;
+  MainQuestItemChapter* header = self.Get();
+  if (!header || header->_iconGeneration != generation) co_return;
+  if (!sprite) {
+    Engine::Log::Warningf("quest: chapter icon {} did not load", address);
+    co_return;
+  }
+  if (Engine::Image* icon = header->mainIcon.Get()) icon->sprite = std::move(sprite);
 }
 
 void MainQuestItemChapter::_CheckProgressCount() {

@@ -8,6 +8,7 @@
 #include "PellowRecords.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Signal.h"
 #include "framework/ui/BaseUI.h"
@@ -35,6 +36,11 @@ class RewardViewer;
 
 namespace VantrelPuzzle::Quest {
 
+// The touch of a chapter header, carrying its chapter.
+using MainQuestItemChapterEvent = Engine::Signal<std::shared_ptr<MainQuestListItemData>>;
+// The touch of a step row, carrying its step.
+using MainQuestItemSubEvent = Engine::Signal<std::shared_ptr<QuestSubViewItemData>>;
+
 // A chapter header of the main quest list.
 class MainQuestItemChapter : public Engine::Component {
  public:
@@ -52,7 +58,7 @@ class MainQuestItemChapter : public Engine::Component {
   Engine::Ref<Engine::GameObject> checkClear;
   Engine::Ref<Engine::Image> progressIcon;
   Engine::Ref<Engine::Image> mainIcon;
-  Engine::Signal<std::shared_ptr<MainQuestListItemData>> CallClickEvent;
+  MainQuestItemChapterEvent CallClickEvent;
   std::shared_ptr<MainQuestListItemData> myinfo;
 
   static constexpr int OpenSound = 2004;
@@ -67,6 +73,11 @@ class MainQuestItemChapter : public Engine::Component {
 
   static MainQuestItemChapter* Build(Engine::GameObject* go);
   void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  static Engine::Task<> _LoadIcon(Engine::Ref<MainQuestItemChapter> self, std::string address, uint64_t generation);
+  // A recycled header may be filled again before its last icon arrives; only the newest load sets it.
+  uint64_t _iconGeneration = 0;
 };
 
 // A step row of the main quest list.
@@ -80,7 +91,7 @@ class MainQuestItemSub : public Engine::Component {
   Engine::Ref<Engine::Text> tmpDec;
   Engine::Ref<Engine::Text> tmpState;
   Engine::Ref<Engine::GameObject> lockObject;
-  Engine::Signal<std::shared_ptr<QuestSubViewItemData>> CallClickEvent;
+  MainQuestItemSubEvent CallClickEvent;
   std::shared_ptr<QuestSubViewItemData> myinfo;
 
   void Init();

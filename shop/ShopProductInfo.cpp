@@ -1,14 +1,22 @@
 #include "shop/ShopProductInfo.h"
 
+#include "data/DataTable.h"
+#include "data/ItemTable.h"
 #include "data/localization/Localization.h"
+#include "engine/CancellationToken.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
+#include "engine/OperationCanceled.h"
 #include "engine/Transform.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/asset/AddressablesManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "network/state/ServerDataContainer.h"
+#include "shop/ShopProductBand.h"
 #include "shop/UIShopProductInfo.h"
 
 namespace VantrelPuzzle::Shop {
@@ -30,23 +38,15 @@ T* ViewUnder(Engine::GameObject* parent, const std::string& name) {
   return go->AddComponent<T>();
 }
 
-const char* BandKey(Data::BandType band) {
-  switch (band) {
-    case Data::BandType::Special:
-      return "Shop/Band_Special";
-    case Data::BandType::Hot:
-      return "Shop/Band_Hot";
-    case Data::BandType::New:
-      return "Shop/Band_New";
-    case Data::BandType::Event:
-      return "Shop/Band_Event";
-    case Data::BandType::Limit:
-      return "Shop/Band_Limit";
-    case Data::BandType::Bonus:
-      return "Shop/Band_Bonus";
-    default:
-      return nullptr;
-  }
+// A sprite of the out-of-game cache, null when the load fails; a cancel after it
+// finished still means a newer product owns the image.
+Engine::Task<Engine::SpritePtr> LoadSprite(std::string address, const Engine::CancellationTokenSource* source) {
+  Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
+  if (!assets || address.empty()) co_return nullptr;
+  auto load = assets->LoadAssetAsync<Engine::Sprite>(address, Drovane::AssetCacheType::OutGame, source);
+  Engine::SpritePtr sprite = co_await load;
+  if (source->IsCancellationRequested()) throw Engine::OperationCanceled();
+  co_return sprite;
 }
 
 }  // namespace
@@ -54,11 +54,14 @@ const char* BandKey(Data::BandType band) {
 ShopProductInfo::ShopProductInfo(const ShopProductInfo& other)
     : Engine::Component(other),
       productName(other.productName),
+      bonusRoot(other.bonusRoot),
       bonusDescription(other.bonusDescription),
+      bunusItemIcon(other.bunusItemIcon),
       description(other.description),
       limitCount(other.limitCount),
-      bandName(other.bandName),
+      icon(other.icon),
       price(other.price),
+      productBand(other.productBand),
       purchaseButton(other.purchaseButton),
       diamondWarning(other.diamondWarning),
       redDot(other.redDot) {}
@@ -66,11 +69,16 @@ ShopProductInfo::ShopProductInfo(const ShopProductInfo& other)
 ShopProductInfo* ShopProductInfo::Build(Engine::GameObject* go, bool tappable) {
   auto* card = go->AddComponent<ShopProductInfo>();
   if (tappable) go->AddComponent<Engine::Button>();
+  card->icon = ViewUnder<Engine::Image>(go, "icon");
   card->productName = ViewUnder<Engine::Text>(go, "productName");
-  card->bonusDescription = ViewUnder<Engine::Text>(go, "bonusDescription");
+  Engine::GameObject* bonus = Child(go, "bonusRoot");
+  card->bonusRoot = bonus;
+  card->bonusDescription = ViewUnder<Engine::Text>(bonus, "bonusDescription");
+  card->bunusItemIcon = ViewUnder<Engine::Image>(bonus, "bunusItemIcon");
+  bonus->SetActive(false);
   card->description = ViewUnder<Engine::Text>(go, "description");
   card->limitCount = ViewUnder<Engine::Text>(go, "limitCount");
-  card->bandName = ViewUnder<Engine::Text>(go, "bandName");
+  card->productBand = ShopProductBand::Build(Child(go, "productBand"));
   card->diamondWarning = Child(go, "diamondWarning");
   card->redDot = Child(go, "redDot");
   card->price = BuildPrice(go);
@@ -108,20 +116,46 @@ void ShopProductInfo::BindButton() {
 void ShopProductInfo::SetData(const Data::CertifiedShopProductData& productData) {
   _productData = productData;
   Show(true);
+  if (_iconLoad) _iconLoad->Cancel();
+  _iconLoad = std::make_shared<Engine::CancellationTokenSource>();
+  _LoadIcon(Engine::Ref<ShopProductInfo>(this), productData, _iconLoad).Forget();
   if (Engine::Text* t = productName.Get()) t->SetText(productData.LocalizedName);
   if (Engine::Text* t = bonusDescription.Get()) t->SetText(productData.LocalizedExplainSimple);
   if (Engine::Text* t = description.Get()) t->SetText(productData.LocalizedDescription);
   if (ShopPrice* p = price.Get()) p->SetCost(productData);
-  if (Engine::Text* t = bandName.Get()) {
-    const char* key = BandKey(productData.BandType);
-    t->gameObject()->SetActive(key != nullptr);
-    t->SetText(key ? Localization::GetLocalString(key) : std::string());
-  }
+  if (ShopProductBand* band = productBand.Get()) band->SetBandType(productData.BandType);
   if (Engine::GameObject* w = diamondWarning.Get()) w->SetActive(productData.CostType == ShopCostType::CostDia);
   _UpdatePurchaseState();
 }
 
 void ShopProductInfo::Show(bool show) { gameObject()->SetActive(show); }
+
+Engine::Task<> ShopProductInfo::_LoadIcon(Engine::Ref<ShopProductInfo> self, Data::CertifiedShopProductData product,
+                                          std::shared_ptr<Engine::CancellationTokenSource> source) {
+  auto load = LoadSprite(product.IconPath, source.get());
+  Engine::SpritePtr sprite = co_await load;
+  ShopProductInfo* card = self.Get();
+  if (!card) co_return;
+  if (Engine::Image* image = card->icon.Get(); image && sprite) image->sprite = sprite;
+  if (product.ExplainSimpleIcon == PellowBase::ItemType::None || !card->bunusItemIcon) {
+    if (Engine::GameObject* bonus = card->bonusRoot.Get()) bonus->SetActive(false);
+    co_return;
+  }
+  if (Engine::GameObject* bonus = card->bonusRoot.Get()) bonus->SetActive(false);
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const Data::IItem* item =
+      tables && tables->itemTable ? tables->itemTable->GetItem(product.ExplainSimpleIcon) : nullptr;
+  if (!item) {
+    Engine::Log::Warningf("shop: product {} names a bonus item type with no item row", product.MerchandiseId);
+    co_return;
+  }
+  auto bonusLoad = LoadSprite(item->IconPath(), source.get());
+  Engine::SpritePtr bonusSprite = co_await bonusLoad;
+  card = self.Get();
+  if (!card || !bonusSprite) co_return;
+  if (Engine::GameObject* bonus = card->bonusRoot.Get()) bonus->SetActive(true);
+  if (Engine::Image* image = card->bunusItemIcon.Get()) image->sprite = bonusSprite;
+}
 
 void ShopProductInfo::ClickProduct() {
   if (_productData) UIShopProductInfo::Show(*_productData);
@@ -181,11 +215,14 @@ void ShopProductInfo::OnDisable() {
 
 void ShopProductInfo::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(productName);
+  map.Remap(bonusRoot);
   map.Remap(bonusDescription);
+  map.Remap(bunusItemIcon);
   map.Remap(description);
   map.Remap(limitCount);
-  map.Remap(bandName);
+  map.Remap(icon);
   map.Remap(price);
+  map.Remap(productBand);
   map.Remap(purchaseButton);
   map.Remap(diamondWarning);
   map.Remap(redDot);

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -6,12 +7,15 @@
 #include "data/ShopTable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "network/state/MirrorCallbacks.h"
 #include "shop/ShopPrice.h"
 
 namespace Engine {
+class CancellationTokenSource;
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 
@@ -21,8 +25,10 @@ class DisableStateButton;
 
 namespace VantrelPuzzle::Shop {
 
-// One product card (the shop's rows and the purchase popup): names, price,
-// limit and state. Parts a layout leaves out are skipped.
+class ShopProductBand;
+
+// One product card (the shop's rows and the purchase popup): icon, names,
+// bonus, band, price, limit and state. Parts a layout leaves out are skipped.
 class ShopProductInfo : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Shop, ShopProductInfo)
@@ -37,11 +43,14 @@ class ShopProductInfo : public Engine::Component {
   static ShopPrice* BuildPrice(Engine::GameObject* go);
 
   Engine::Ref<Engine::Text> productName;
+  Engine::Ref<Engine::GameObject> bonusRoot;
   Engine::Ref<Engine::Text> bonusDescription;
+  Engine::Ref<Engine::Image> bunusItemIcon;
   Engine::Ref<Engine::Text> description;
   Engine::Ref<Engine::Text> limitCount;
-  Engine::Ref<Engine::Text> bandName;
+  Engine::Ref<Engine::Image> icon;
   Engine::Ref<ShopPrice> price;
+  Engine::Ref<ShopProductBand> productBand;
   Engine::Ref<Drovane::DisableStateButton> purchaseButton;
   Engine::Ref<Engine::GameObject> diamondWarning;
   Engine::Ref<Engine::GameObject> redDot;
@@ -63,12 +72,16 @@ class ShopProductInfo : public Engine::Component {
 
  private:
   void _UpdatePurchaseState();
+  // The product's picture, then the bonus item's; a newer product cancels the older loads.
+  static Engine::Task<> _LoadIcon(Engine::Ref<ShopProductInfo> self, Data::CertifiedShopProductData product,
+                                  std::shared_ptr<Engine::CancellationTokenSource> source);
 
   std::optional<Data::CertifiedShopProductData> _productData;
   ShopProductPurchaseState _purchaseState = ShopProductPurchaseState::Available;
   Network::CallbackId _callbackId = Network::CallbackId::Make();
   bool _watching = false;
   bool _bound = false;
+  std::shared_ptr<Engine::CancellationTokenSource> _iconLoad;
 };
 
 }  // namespace VantrelPuzzle::Shop

@@ -84,9 +84,9 @@ Engine::Task<> BattleMode_Prologue::InitPrologueData() {
   Engine::RectTransform* upper = ui ? ui->uiUpperRoot.Get() : nullptr;
   if (upper) go->transform()->SetParent(upper, false);
   _prologueInstance = player;
-  player->pauseCallback = [self] {
+  player->SetPauseCallback([self] {
     if (self) self->_OnProloguePause();
-  };
+  });
   _prologueCanvas = upper ? upper->GetComponentInParent<Engine::Canvas>(true) : nullptr;
   _SetPrologueShown(true);
   BattleInfo::Instance().monsterId = monsterId;

@@ -96,13 +96,13 @@ void GachaCard::SetCardData(bool isNew, int32_t equipmentTableId) {
 }
 
 void GachaCard::_SetGradeObjects() {
-  for (auto& [rarityKey, objects] : birthGradeObjects)
-    for (auto& go : objects) SetActive(go, false);
+  for (auto& [rarityKey, grade] : birthGradeObjects)
+    for (auto& go : grade.objects) SetActive(go, false);
   if (birthGradeObjects.empty()) return;
   auto it = birthGradeObjects.find(rarity());
   // A rarity without its own objects shows the highest configured one's.
   if (it == birthGradeObjects.end()) it = std::prev(birthGradeObjects.end());
-  for (auto& go : it->second) SetActive(go, true);
+  for (auto& go : it->second.objects) SetActive(go, true);
 }
 
 void GachaCard::OpenCard() {
@@ -123,8 +123,8 @@ void GachaCard::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(heroSymbolIcon);
   map.Remap(itemName);
   map.Remap(_animator);
-  for (auto& [key, objects] : birthGradeObjects)
-    for (auto& go : objects) map.Remap(go);
+  for (auto& [key, grade] : birthGradeObjects)
+    for (auto& go : grade.objects) map.Remap(go);
 }
 
 namespace {
@@ -587,7 +587,7 @@ GachaCutsceneManager* GachaCutsceneManager::Build(Engine::Transform* parent) {
     card->itemName = Child(go->transform(), "itemName", true)->AddComponent<Engine::Text>();
     for (Rarity r : {Rarity::Normal, Rarity::Rare, Rarity::Epic, Rarity::Legend}) {
       card->animations[r] = "open_" + std::to_string(static_cast<int>(r));
-      card->birthGradeObjects[r].emplace_back(
+      card->birthGradeObjects[r].objects.emplace_back(
           Child(go->transform(), "grade" + std::to_string(static_cast<int>(r)), true));
     }
     Engine::Ref<GachaCard> ref(card);

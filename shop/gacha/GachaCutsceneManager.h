@@ -28,6 +28,11 @@ namespace VantrelPuzzle::Shop {
 
 class GachaCutsceneManager;
 
+// The objects a card shows for one rarity.
+struct GradeObjects {
+  std::vector<Engine::Ref<Engine::GameObject>> objects;
+};
+
 // One drawn card: its equipment's views, and the trigger its animator opens with.
 class GachaCard : public Engine::Component {
  public:
@@ -40,7 +45,7 @@ class GachaCard : public Engine::Component {
   Engine::Ref<Engine::Image> itemIcon;
   Engine::Ref<Engine::Image> heroSymbolIcon;
   Engine::Ref<Engine::Text> itemName;
-  std::map<Rarity, std::vector<Engine::Ref<Engine::GameObject>>> birthGradeObjects;
+  std::map<Rarity, GradeObjects> birthGradeObjects;
   std::map<Rarity, std::string> animations;
   bool cardAnimation = false;
   Engine::Ref<Engine::Animator> _animator;

@@ -10,23 +10,12 @@
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "framework/sound/SoundList.h"
 #include "framework/sound/SoundManager.h"
 
 namespace VantrelPuzzle::Battle {
 
 namespace {
-
-// The animator sits on a child; its clip events come back to the player.
-class PrologueEventRelay : public Engine::Component, public Engine::IAnimationEventReceiver {
- public:
-  ENGINE_TYPE_NAME(VantrelPuzzle::Battle, PrologueEventRelay)
-  ENGINE_COMPONENT(PrologueEventRelay)
-  Engine::Ref<ProloguePlayer> player;
-  void OnAnimationEvent(const Engine::AnimationEvent& event) override {
-    if (ProloguePlayer* p = player.Get()) p->OnAnimationEvent(event);
-  }
-  void RemapReferences(const Engine::CloneMap& map) override { map.Remap(player); }
-};
 
 Engine::GameObject* BuildPrologue(const Engine::TemplateSpec& spec) {
   std::string controller = "Prologue";
@@ -48,11 +37,12 @@ Engine::GameObject* BuildPrologue(const Engine::TemplateSpec& spec) {
   Engine::DeferAwake defer;
   Engine::GameObject* root = Engine::GameObject::CreateUI(spec.address);
   auto* player = root->AddComponent<ProloguePlayer>();
+  player->prologueName = spec.address;
   Engine::GameObject* animated = Engine::GameObject::CreateUI("Animation");
   animated->transform()->SetParent(root->transform(), false);
-  player->animator = animated->AddComponent<Engine::Animator>();
-  player->animator->SetController(std::move(asset));
-  animated->AddComponent<PrologueEventRelay>()->player = player;
+  player->_animator = animated->AddComponent<Engine::Animator>();
+  player->_animator->SetController(std::move(asset));
+  animated->AddComponent<PrologueAnimationEventHandler>()->SetProloguePlayer(player);
   Engine::GameObject* skip = Engine::GameObject::CreateUI("SkipButton");
   skip->transform()->SetParent(root->transform(), false);
   skip->AddComponent<Engine::Button>();
@@ -68,9 +58,24 @@ void ProloguePlayer::RegisterTemplateKind() {
 }
 
 void ProloguePlayer::_PlayStep(int sound, const char* trigger) {
-  if (auto* manager = Drovane::SoundManager::Instance.Get())
-    manager->PlaySound(sound, Drovane::AssetCacheType::Ingame, 0.0f, 1.0f, false);
-  if (Engine::Animator* anim = animator.Get()) anim->SetTrigger(trigger);
+  Engine::Ref<ProloguePlayer> self(this);
+  auto start = [self, sound, trigger](Engine::AudioClipPtr) {
+    ProloguePlayer* player = self.Get();
+    if (!player) return;
+    if (Engine::Animator* anim = player->_animator.Get()) anim->SetTrigger(trigger);
+    if (auto* manager = Drovane::SoundManager::Instance.Get())
+      manager->PlaySound(sound, Drovane::AssetCacheType::OutGame, 0.0f, 1.0f, true);
+  };
+  Drovane::SoundManager* manager = Drovane::SoundManager::Instance.Get();
+  Drovane::SoundList* list = Drovane::SoundList::Instance.Get();
+  const auto* clips = list ? list->getClips(sound) : nullptr;
+  if (!manager || !clips || clips->empty()) {
+    // No clip to wait for: the step must not stall the boot.
+    Engine::Log::Warningf("battle: prologue sound {} has no clip; the step starts without it", sound);
+    start(nullptr);
+    return;
+  }
+  manager->LoadClip(sound, start, Drovane::AssetCacheType::OutGame);
 }
 
 std::function<void(const std::string&)>& ProloguePlayer::OnPresent() {
@@ -100,9 +105,9 @@ void ProloguePlayer::EnableSkipButton() {
 void ProloguePlayer::EndStep1() {
   if (Engine::GameObject* button = skipButton.Get()) button->SetActive(false);
   if (auto* manager = Drovane::SoundManager::Instance.Get()) manager->StopEffectSounds(true);
-  if (Engine::Animator* anim = animator.Get()) anim->SetTrigger("pause");
+  if (Engine::Animator* anim = _animator.Get()) anim->SetTrigger("pause");
   Present("prologue pause");
-  if (auto callback = pauseCallback) callback();
+  if (auto callback = _pauseCallback) callback();
 }
 
 void ProloguePlayer::EndStep2() {
@@ -123,8 +128,32 @@ void ProloguePlayer::OnAnimationEvent(const Engine::AnimationEvent& event) {
 }
 
 void ProloguePlayer::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(animator);
+  map.Remap(_animator);
   map.Remap(skipButton);
+}
+
+// ---- PrologueAnimationEventHandler ----
+
+void PrologueAnimationEventHandler::SetProloguePlayer(ProloguePlayer* prologuePlayer) {
+  _prologuePlayer = prologuePlayer;
+  _animator = gameObject()->GetComponent<Engine::Animator>();
+}
+
+void PrologueAnimationEventHandler::PauseAnimation() {
+  if (ProloguePlayer* player = _prologuePlayer.Get()) player->EndStep1();
+}
+
+void PrologueAnimationEventHandler::OnAnimationEvent(const Engine::AnimationEvent& event) {
+  if (event.functionName == "PauseAnimation") {
+    PauseAnimation();
+    return;
+  }
+  if (ProloguePlayer* player = _prologuePlayer.Get()) player->OnAnimationEvent(event);
+}
+
+void PrologueAnimationEventHandler::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(_prologuePlayer);
+  map.Remap(_animator);
 }
 
 }  // namespace VantrelPuzzle::Battle

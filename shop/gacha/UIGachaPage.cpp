@@ -412,16 +412,27 @@ void UIGachaPage::OnClickChagePgae(bool isNext) {
   _ChagePageViewDataSet();
 }
 
-void UIGachaPage::OnClickOneBtn() { _StartDraw(false); }
-void UIGachaPage::OnClickTenBtn() { _StartDraw(true); }
-
-void UIGachaPage::_StartDraw(bool ten) {
+void UIGachaPage::OnClickOneBtn() {
   Lock::StartLock(_LockKey, -1.0f, true, {}, {});
-  if (GameItem::UIMaxStack::IsCharacterMaxStack(GameItem::MaxStackType::Rider, ten ? 10 : 1)) {
+  if (GameItem::UIMaxStack::IsCharacterMaxStack(GameItem::MaxStackType::Rider, 1)) {
     _ShowMaxStackPopup();
     Lock::CancelLock(_LockKey);
     return;
   }
+  _StartOneGacha();
+}
+
+void UIGachaPage::OnClickTenBtn() {
+  Lock::StartLock(_LockKey, -1.0f, true, {}, {});
+  if (GameItem::UIMaxStack::IsCharacterMaxStack(GameItem::MaxStackType::Rider, 10)) {
+    _ShowMaxStackPopup();
+    Lock::CancelLock(_LockKey);
+    return;
+  }
+  _StartDraw(true);
+}
+
+void UIGachaPage::_StartDraw(bool ten) {
   const auto& widgets = ten ? tenBuyAssets : oneBuyAssets;
   const auto& product = ten ? nowPageData.tenProductdata : nowPageData.productdata;
   if (!nowPageData.checkSell || !product) {
@@ -448,6 +459,10 @@ void UIGachaPage::_ShowMaxStackPopup() {
 void UIGachaPage::OnClickFreeAd() {
   if (!_CheckBuyFreeAdCount()) return;
   if (GameItem::UIMaxStack::IsCharacterMaxStack(GameItem::MaxStackType::Rider, 1)) return _ShowMaxStackPopup();
+  _StartAdGacha();
+}
+
+void UIGachaPage::_StartAdGacha() {
   Boot::AdManager* ads = Boot::AdManager::Instance.Get();
   if (!ads || !ads->IsLoaded()) {
     UIToastMessage::Show(Localization::GetLocalString("SystemInfo/AD_Loading"));
@@ -488,12 +503,23 @@ void UIGachaPage::_PurchaseMerchandise(int32_t gachaid, const CertifiedShopProdu
       std::move(req), CGPacketId::GC_ShopMainPurchaseAnsPacketId,
       std::function<void(CG::GCShopMainPurchaseAnsPacket&)>([self, ten](CG::GCShopMainPurchaseAnsPacket& ans) {
         if (auto* mirror = Mirror(); mirror && ans.UserState) mirror->SetShopState(&*ans.UserState);
-        if (UIGachaPage* page = self.Get())
-          page->_OnPurchaseSuccess(ans.RewardItems, ten);
-        else
+        if (UIGachaPage* page = self.Get()) {
+          if (ten)
+            page->_OnPurchaseSuccessTen(ans.RewardItems);
+          else
+            page->_OnPurchaseSuccessOne(ans.RewardItems);
+        } else
           Lock::CancelLock(_LockKey);
       }),
       failure);
+}
+
+void UIGachaPage::_OnPurchaseSuccessOne(const std::vector<PellowBase::SimpleRewardItem>& rewards) {
+  _OnPurchaseSuccess(rewards, false);
+}
+
+void UIGachaPage::_OnPurchaseSuccessTen(const std::vector<PellowBase::SimpleRewardItem>& rewards) {
+  _OnPurchaseSuccess(rewards, true);
 }
 
 void UIGachaPage::_OnPurchaseSuccess(const std::vector<PellowBase::SimpleRewardItem>& rewards, bool ten) {

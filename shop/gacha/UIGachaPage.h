@@ -159,9 +159,15 @@ class UIGachaPage : public Drovane::BaseUI {
   void _SetGachaLimitCount();
   void _ButtonGroupSelect();
   bool _CheckBuyFreeAdCount() const;
+  // The one or ten draw once the rider stack has room: the sale, the cost, the purchase.
   void _StartDraw(bool ten);
+  void _StartOneGacha() { _StartDraw(false); }
+  // The free draw: the rewarded advert, then its purchase.
+  void _StartAdGacha();
   void _ShowMaxStackPopup();
   void _PurchaseMerchandise(int32_t gachaid, const Data::CertifiedShopProductData& productData, bool ten);
+  void _OnPurchaseSuccessOne(const std::vector<PellowBase::SimpleRewardItem>& rewards);
+  void _OnPurchaseSuccessTen(const std::vector<PellowBase::SimpleRewardItem>& rewards);
   void _OnPurchaseSuccess(const std::vector<PellowBase::SimpleRewardItem>& rewards, bool ten);
   void _OnPurchaseFailure(PellowBase::ContentsErrorCode error);
   void _OnCompleteGachaPlay();

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/OperationCanceled.h"
 #include "engine/Transform.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -56,6 +57,37 @@ using PellowShare::Packet::CGPacketId;
 using WindowParts::Child;
 
 namespace {
+
+// A particle of a point's effect: hidden and still until the effect is switched on.
+Engine::Ref<Engine::ParticleSystem> AddParticle(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = WindowParts::Child(parent, name);
+  auto* particle = go->AddComponent<Engine::ParticleSystem>();
+  particle->main.playOnAwake = false;
+  go->SetActive(false);
+  return Engine::Ref<Engine::ParticleSystem>(particle);
+}
+
+// The point's effects: a normal and a strong one per element, the special one, and its decoration.
+void BuildPointEffects(SearchPointItem* point) {
+  Engine::GameObject* spot = point->gameObject();
+  using E = PellowBase::CharacterElementType;
+  for (E element : {E::Fire, E::Ice, E::Wind, E::Light, E::Dark}) {
+    for (auto [name, fxs] : {std::pair{"fxNormal_", &point->FxNormal}, std::pair{"fxStrong_", &point->FxStrong}}) {
+      Engine::GameObject* holder = WindowParts::Child(spot, name + PellowBase::ToString(element));
+      auto* value = holder->AddComponent<SearchPointItemFxDictionaryValue>();
+      value->fxCast = AddParticle(holder, "fxCast");
+      value->fxLoop = AddParticle(holder, "fxLoop");
+      (*fxs)[element] = value;
+    }
+  }
+  Engine::GameObject* special = WindowParts::Child(spot, "fxSpecial");
+  auto* fx = special->AddComponent<SearchPointItemFxSpecial>();
+  fx->fxCast = AddParticle(special, "fxCast");
+  fx->fxLoopBack = AddParticle(special, "fxLoopBack");
+  point->FxSpecial = fx;
+  point->fxFrontObj = WindowParts::Child(spot, "fxFrontObj");
+  point->fxBackObj = WindowParts::Child(spot, "fxBackObj");
+}
 
 const std::string kPointPopupKey = Drovane::Utils::AutoKeyGen();
 const std::string kSearchInfoKey = Drovane::Utils::AutoKeyGen();
@@ -152,8 +184,9 @@ Drovane::BaseUI* SearchAreaUI::Make(Engine::GameObject* go, const nlohmann::json
   ui->remainTime = WindowParts::AddText(hud, "remainTime");
   ui->locatorRoot = Child(go, "locatorRoot");
   Engine::GameObject* spot = Child(ui->locatorRoot.Get(), "spotPrefab");
+  spot->AddComponent<Drovane::ButtonEx>();
   auto* point = spot->AddComponent<SearchPointItem>();
-  point->button = spot->AddComponent<Drovane::ButtonEx>();
+  BuildPointEffects(point);
   point->rewardText = WindowParts::AddText(spot, "reward");
   point->newMark = Child(spot, "newMark");
   point->rewardAttract = Child(spot, "rewardAttract")->AddComponent<Ranch::Building::UI::AttractEffect>();
@@ -438,7 +471,7 @@ Engine::Task<> SearchAreaUI::_InitInstance() {
       auto* point = go->GetComponent<SearchPointItem>();
       point->instanceIndex = index++;
       Engine::Ref<SearchPointItem> pointRef(point);
-      if (Drovane::ButtonEx* b = point->button.Get())
+      if (Drovane::ButtonEx* b = point->SearchPointButton())
         Drovane::ButtonBinding::Bind(b, "OnClick_PointPopup", [self, pointRef] {
           if (SearchAreaUI* s = self.Get())
             if (SearchPointItem* p = pointRef.Get()) s->OnClick_PointPopup(p);

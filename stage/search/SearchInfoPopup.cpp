@@ -13,10 +13,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIManager.h"
+#include "item/RewardItemComponent.h"
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
 #include "lobby/common/VantrelString.h"
@@ -83,7 +85,10 @@ Drovane::BaseUI* SearchInfoPopup::Make(Engine::GameObject* go, const nlohmann::j
   ui->searchLevelValue = WindowParts::AddText(go, "searchLevelValue");
   ui->searchLevelTitle = WindowParts::AddText(go, "searchLevelTitle");
   ui->textUnlockCondition = WindowParts::AddText(go, "textUnlockCondition");
-  ui->grid = WindowParts::Child(go, "gridRrectTr");
+  ui->gridRrectTr = WindowParts::Child(go, "gridRrectTr");
+  GameItem::RewardItemComponent* origin = GameItem::RewardItemComponent::Build(go, "originRewardItem");
+  origin->gameObject()->SetActive(false);
+  ui->originRewardItem = origin;
   auto bind = [self](Engine::Button* button, const char* handler, void (SearchInfoPopup::*call)()) {
     Drovane::ButtonBinding::Bind(button, handler, [self, call] {
       if (SearchInfoPopup* s = self.Get()) (s->*call)();
@@ -91,7 +96,11 @@ Drovane::BaseUI* SearchInfoPopup::Make(Engine::GameObject* go, const nlohmann::j
   };
   bind(WindowParts::AddButton(go, "leftButton"), "OnClick_Left", &SearchInfoPopup::OnClick_Left);
   bind(WindowParts::AddButton(go, "rightButton"), "OnClick_Right", &SearchInfoPopup::OnClick_Right);
-  bind(WindowParts::AddButton(go, "sortButton"), "OnClicK_SortModeChange", &SearchInfoPopup::OnClicK_SortModeChange);
+  Engine::Button* sort = WindowParts::AddButton(go, "sortButton");
+  bind(sort, "OnClicK_SortModeChange", &SearchInfoPopup::OnClicK_SortModeChange);
+  ui->sortUpDownIcons[0] = WindowParts::Child(sort->gameObject(), "sortUp");
+  ui->sortUpDownIcons[1] = WindowParts::Child(sort->gameObject(), "sortDown");
+  ui->sortUpDownIcons[1]->SetActive(false);
   bind(WindowParts::AddButton(go, "backButton"), "OnClick_Back", &SearchInfoPopup::OnClick_Back);
   auto* select = WindowParts::AddButton<Drovane::DisableStateButton>(go, "selectSearchLevelBtn");
   Drovane::ButtonBinding::Bind(select, "OnClick_SearchLevelChange", [] {});
@@ -139,11 +148,78 @@ void SearchInfoPopup::SetData(int32_t searchMapId, int32_t searchLevel) {
       _searchLevelIndex = static_cast<int32_t>(i);
       break;
     }
+  _SetMountDataInfo();
+  _InitScrollListData();
+  _UpdateUI();
+}
+
+void SearchInfoPopup::_SetMountDataInfo() {
+  _searchGroupAllMountDatas.emplace();
+  for (auto* list : {&_searchGroupFireMountDatas, &_searchGroupIceMountDatas, &_searchGroupWindMountDatas,
+                     &_searchGroupLightMountDatas, &_searchGroupDarkMountDatas})
+    list->reset();
+  const Data::DataTable* tables = Tables();
+  const Data::SearchMapData* map =
+      tables && tables->searchMapTable ? tables->searchMapTable->GetData(_searchMapId) : nullptr;
+  if (!map || !tables->searchGroupTable) return;
+  const Data::SearchGroupTable::LevelMap* levels = tables->searchGroupTable->GetSearchLevelData(map->SearchGroupId);
+  if (!levels) return;
+  using E = PellowBase::CharacterElementType;
+  for (const auto& [level, rows] : *levels) {
+    auto& all = (*_searchGroupAllMountDatas)[level];
+    for (const Data::SearchGroupData* row : rows) {
+      if (!row || (row->RewardMountId < 1 && row->RewardMountBabyId < 1)) continue;
+      all.push_back(row);
+      const E element = static_cast<E>(ElementOf(row));
+      if (!SingleElement(element)) continue;
+      std::optional<MountDataMap>* list = nullptr;
+      switch (element) {
+        case E::Fire:
+          list = &_searchGroupFireMountDatas;
+          break;
+        case E::Ice:
+          list = &_searchGroupIceMountDatas;
+          break;
+        case E::Wind:
+          list = &_searchGroupWindMountDatas;
+          break;
+        case E::Light:
+          list = &_searchGroupLightMountDatas;
+          break;
+        default:
+          list = &_searchGroupDarkMountDatas;
+          break;
+      }
+      if (!*list) list->emplace();
+      (**list)[level].push_back(row);
+    }
+  }
+}
+
+void SearchInfoPopup::_InitScrollListData() {
   _isInit = false;
   _isSortUp = true;
+  _elementType = PellowBase::CharacterElementType::ALL;
   ChageAtttributeTabs(PellowBase::CharacterElementType::ALL, false);
   _isInit = true;
-  _UpdateUI();
+}
+
+SearchInfoPopup::MountDataMap* SearchInfoPopup::_MountDatasOf(PellowBase::CharacterElementType type) {
+  using E = PellowBase::CharacterElementType;
+  switch (type) {
+    case E::Fire:
+      return _searchGroupFireMountDatas ? &*_searchGroupFireMountDatas : nullptr;
+    case E::Ice:
+      return _searchGroupIceMountDatas ? &*_searchGroupIceMountDatas : nullptr;
+    case E::Wind:
+      return _searchGroupWindMountDatas ? &*_searchGroupWindMountDatas : nullptr;
+    case E::Light:
+      return _searchGroupLightMountDatas ? &*_searchGroupLightMountDatas : nullptr;
+    case E::Dark:
+      return _searchGroupDarkMountDatas ? &*_searchGroupDarkMountDatas : nullptr;
+    default:
+      return _searchGroupAllMountDatas ? &*_searchGroupAllMountDatas : nullptr;
+  }
 }
 
 int32_t SearchInfoPopup::shownLevel() const {
@@ -152,12 +228,16 @@ int32_t SearchInfoPopup::shownLevel() const {
 }
 
 void SearchInfoPopup::_UpdateUI() {
+  _DrawSearchLevel();
+  _SetMountSlot();
+  _ApplyButtonCondition();
+}
+
+void SearchInfoPopup::_DrawSearchLevel() {
   const int32_t level = shownLevel();
   if (Engine::Text* t = searchLevelValue.Get()) t->SetText(VantrelString::GetLevelDot(level));
   if (Engine::Text* t = searchLevelTitle.Get())
     t->SetText(Localization::GetLocalString("Search/UI_SearchLvFormat", level));
-  _SetMountSlot();
-  _ApplyButtonCondition();
 }
 
 void SearchInfoPopup::SortRows(std::vector<const Data::SearchGroupData*>& rows, bool sortUp) {
@@ -171,28 +251,61 @@ void SearchInfoPopup::SortRows(std::vector<const Data::SearchGroupData*>& rows, 
   });
 }
 
+GameItem::RewardItemComponent* SearchInfoPopup::_TakeSlot() {
+  Engine::GameObject* grid = gridRrectTr.Get();
+  while (!_slotPool.empty()) {
+    Engine::Ref<GameItem::RewardItemComponent> slot = _slotPool.front();
+    _slotPool.pop_front();
+    if (GameItem::RewardItemComponent* view = slot.Get()) {
+      if (grid) view->transform()->SetParent(grid->transform(), false);
+      return view;
+    }
+  }
+  GameItem::RewardItemComponent* origin = originRewardItem.Get();
+  if (!origin || !grid) return nullptr;
+  Engine::GameObject* copy = Engine::GameObject::Instantiate(origin->gameObject(), grid->transform(), false);
+  return copy->GetComponent<GameItem::RewardItemComponent>();
+}
+
 void SearchInfoPopup::_SetMountSlot() {
   if (!_isInit) return;
+  for (const auto& slot : _currentMountSlotDic)
+    if (GameItem::RewardItemComponent* view = slot.Get()) {
+      view->gameObject()->SetActive(false);
+      _slotPool.push_back(slot);
+    }
+  _currentMountSlotDic.clear();
   _shown.clear();
-  if (Engine::GameObject* g = grid.Get())
-    for (int i = g->transform()->childCount() - 1; i >= 0; --i)
-      Engine::GameObject::Destroy(g->transform()->GetChild(i)->gameObject());
+  MountDataMap* datas = _MountDatasOf(_elementType);
+  if (!datas) return;
+  auto found = datas->find(shownLevel());
+  if (found == datas->end()) return;
+  // Sorted in place: the element's list keeps this order until the next sort.
+  SortRows(found->second, _isSortUp);
+  _shown = found->second;
   const Data::DataTable* tables = Tables();
-  const Data::SearchMapData* map =
-      tables && tables->searchMapTable ? tables->searchMapTable->GetData(_searchMapId) : nullptr;
-  if (!map || !tables->searchGroupTable) return;
-  const auto* rows = tables->searchGroupTable->GetSearchGroupData(map->SearchGroupId, shownLevel());
-  if (!rows) return;
-  for (const Data::SearchGroupData* row : *rows)
-    if (row && (row->RewardMountId >= 1 || row->RewardMountBabyId >= 1) &&
-        (!SingleElement(_elementType) || ElementOf(row) == static_cast<int32_t>(_elementType)))
-      _shown.push_back(row);
-  SortRows(_shown, _isSortUp);
-  if (Engine::GameObject* g = grid.Get())
-    for (const Data::SearchGroupData* row : _shown)
-      WindowParts::AddText(g, "slot")->SetText(row->RewardMountBabyId >= 1
-                                                   ? std::to_string(row->RewardMountBabyId + 4000000)
-                                                   : std::to_string(row->RewardMountId + 2000000));
+  for (size_t i = 0; i < _shown.size(); ++i) {
+    const Data::SearchGroupData* row = _shown[i];
+    GameItem::RewardItemComponent* slot = _TakeSlot();
+    if (!slot) {
+      Engine::Log::Warning("search: the information window has no mount slot template");
+      return;
+    }
+    slot->gameObject()->SetActive(true);
+    const Data::IItem* item = nullptr;
+    if (row->RewardMountBabyId < 1) {
+      if (tables && tables->mountTable) item = tables->mountTable->FindMountData(row->RewardMountId);
+    } else if (tables && tables->mountBabyTable) {
+      item = tables->mountBabyTable->FindMountBabyData(row->RewardMountBabyId);
+    }
+    if (item)
+      slot->SetItem(item, 1);
+    else
+      // No design row: the id form shows the unknown look and logs it.
+      slot->SetItem(row->RewardMountBabyId < 1 ? row->RewardMountId + 2000000 : row->RewardMountBabyId + 4000000, 1);
+    _currentMountSlotDic.emplace_back(slot);
+    slot->transform()->SetSiblingIndex(static_cast<int>(i));
+  }
 }
 
 void SearchInfoPopup::_ApplyButtonCondition() {
@@ -204,7 +317,7 @@ void SearchInfoPopup::_ApplyButtonCondition() {
       tables && tables->stage ? tables->stage->FindStageData(row->LevelUpCondition) : nullptr;
   const std::string s =
       Localization::GetLocalString("Stage/UnlockCondition_StageClear", stage ? stage->LocalizedName() : std::string());
-  const bool a = row->LevelUpCondition <= 0 || (mirror && mirror->CheckStageClear(row->LevelUpCondition));
+  const bool a = mirror && mirror->CheckStageClear(row->LevelUpCondition);
   bool enabled = a;
   std::string text;
   if (row->SearchLevel == 1) {
@@ -240,6 +353,8 @@ void SearchInfoPopup::OnClick_Right() {
 
 void SearchInfoPopup::OnClicK_SortModeChange() {
   _isSortUp = !_isSortUp;
+  WindowParts::SetShown(sortUpDownIcons[0], _isSortUp);
+  WindowParts::SetShown(sortUpDownIcons[1], !_isSortUp);
   _UpdateUI();
 }
 

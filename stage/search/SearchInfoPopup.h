@@ -1,6 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <vector>
 
 #include "PellowEnums.h"
@@ -19,6 +23,9 @@ namespace VantrelPuzzle::Data {
 class SearchGroupData;
 class SearchLevelData;
 }  // namespace VantrelPuzzle::Data
+namespace VantrelPuzzle::GameItem {
+class RewardItemComponent;
+}
 
 namespace VantrelPuzzle::Search {
 
@@ -33,7 +40,11 @@ class SearchInfoPopup : public Drovane::BaseUI {
 
   Engine::Ref<Engine::Text> searchLevelValue, searchLevelTitle, textUnlockCondition;
   Engine::Ref<Drovane::DisableStateButton> selectSearchLevelBtn;
-  Engine::Ref<Engine::GameObject> grid;
+  // [0] shown while the higher rarities come first, [1] otherwise.
+  std::array<Engine::Ref<Engine::GameObject>, 2> sortUpDownIcons;
+  Engine::Ref<Engine::GameObject> gridRrectTr;
+  // The slot every shown mount is copied from; hidden itself.
+  Engine::Ref<GameItem::RewardItemComponent> originRewardItem;
   // One element filter: its element and the look shown while it is on.
   struct AttributeTypeTab {
     PellowBase::CharacterElementType type = PellowBase::CharacterElementType::ALL;
@@ -56,12 +67,23 @@ class SearchInfoPopup : public Drovane::BaseUI {
   int32_t shownLevel() const;
   // The shown level's mount rows in display order (babies first, then by rarity).
   const std::vector<const Data::SearchGroupData*>& shownRows() const { return _shown; }
+  // The slots shown, in grid order.
+  const std::vector<Engine::Ref<GameItem::RewardItemComponent>>& shownSlots() const { return _currentMountSlotDic; }
+  size_t pooledSlotCount() const { return _slotPool.size(); }
   static void SortRows(std::vector<const Data::SearchGroupData*>& rows, bool sortUp);
 
+  // Level -> the rows of that level whose reward is a mount or a mount baby.
+  using MountDataMap = std::map<int32_t, std::vector<const Data::SearchGroupData*>>;
+
  private:
+  void _SetMountDataInfo();
+  void _InitScrollListData();
   void _UpdateUI();
+  void _DrawSearchLevel();
   void _SetMountSlot();
   void _ApplyButtonCondition();
+  MountDataMap* _MountDatasOf(PellowBase::CharacterElementType type);
+  GameItem::RewardItemComponent* _TakeSlot();
 
   int32_t _searchMapId = 0;
   int32_t _startSearchLevel = 1;
@@ -70,6 +92,12 @@ class SearchInfoPopup : public Drovane::BaseUI {
   bool _isInit = false;
   PellowBase::CharacterElementType _elementType = PellowBase::CharacterElementType::ALL;
   std::vector<const Data::SearchLevelData*> _searchLevelData;
+  std::optional<MountDataMap> _searchGroupAllMountDatas;
+  // Made when the first row of their element is met.
+  std::optional<MountDataMap> _searchGroupFireMountDatas, _searchGroupIceMountDatas, _searchGroupWindMountDatas,
+      _searchGroupLightMountDatas, _searchGroupDarkMountDatas;
+  std::vector<Engine::Ref<GameItem::RewardItemComponent>> _currentMountSlotDic;
+  std::deque<Engine::Ref<GameItem::RewardItemComponent>> _slotPool;
   std::vector<const Data::SearchGroupData*> _shown;
 };
 

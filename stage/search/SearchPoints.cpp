@@ -8,7 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
+#include "engine/ui/GrayOutEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Utils.h"
@@ -62,13 +64,108 @@ bool HasMount(int32_t mountTableId) {
 
 }  // namespace
 
+// ---- effect holders ----
+
+namespace {
+
+void ShowParticle(const Engine::Ref<Engine::ParticleSystem>& fx, bool shown) {
+  if (Engine::ParticleSystem* p = fx.Get()) Drovane::Utils::SetObjectActive(p->gameObject(), shown);
+}
+
+void PlayParticle(const Engine::Ref<Engine::ParticleSystem>& fx, bool play) {
+  Engine::ParticleSystem* p = fx.Get();
+  if (!p) return;
+  if (play)
+    p->Play();
+  else
+    p->Stop();
+}
+
+}  // namespace
+
+void SearchPointItemFxDictionaryValue::SetActiveFx(bool active) {
+  PlayParticle(fxCast, false);
+  PlayParticle(fxLoop, false);
+  ShowParticle(fxCast, active);
+  ShowParticle(fxLoop, active);
+  PlayParticle(fxCast, active);
+  PlayParticle(fxLoop, active);
+}
+
+void SearchPointItemFxDictionaryValue::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(fxCast);
+  map.Remap(fxLoop);
+}
+
+void SearchPointItemFxSpecial::SetActiveFx(bool active) {
+  ShowParticle(fxCast, active);
+  ShowParticle(fxLoopBack, active);
+  PlayParticle(fxCast, active);
+  PlayParticle(fxLoopBack, active);
+}
+
+void SearchPointItemFxSpecial::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(fxCast);
+  map.Remap(fxLoopBack);
+}
+
 // ---- SearchPointItem ----
 
+void SearchPointItem::Awake() { _DeactiveFx(); }
+
 void SearchPointItem::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(button);
+  for (auto& [element, fx] : FxNormal) map.Remap(fx);
+  for (auto& [element, fx] : FxStrong) map.Remap(fx);
+  map.Remap(FxSpecial);
+  map.Remap(fxFrontObj);
+  map.Remap(fxBackObj);
+  for (auto& gray : skillGrayEffects) map.Remap(gray);
   map.Remap(rewardText);
   map.Remap(newMark);
   map.Remap(rewardAttract);
+  // The copy takes its own object's button on first use.
+  _button = {};
+}
+
+Drovane::ButtonEx* SearchPointItem::SearchPointButton() {
+  if (!_button) _button = gameObject()->GetComponent<Drovane::ButtonEx>();
+  return _button.Get();
+}
+
+ISearchPointItemFx* SearchPointItem::_GetFxFromEffectType(Defs::SearchEffectType type) {
+  auto find = [this](SearchPointItemFxDictionary& fxs) -> ISearchPointItemFx* {
+    auto it = fxs.find(_MountElement);
+    return it == fxs.end() ? nullptr : it->second.Get();
+  };
+  switch (type) {
+    case Defs::SearchEffectType::Normal:
+      // Ordinary effects belong to mount points only.
+      if (!_row || _row->IsRewardSpot()) return nullptr;
+      return find(FxNormal);
+    case Defs::SearchEffectType::Strong:
+      return find(FxStrong);
+    case Defs::SearchEffectType::Special:
+      return FxSpecial.Get();
+    default:
+      return nullptr;
+  }
+}
+
+void SearchPointItem::_DeactiveFx() {
+  if (SearchPointItemFxSpecial* special = FxSpecial.Get()) special->SetActiveFx(false);
+  for (auto& [element, fx] : FxStrong)
+    if (SearchPointItemFxDictionaryValue* value = fx.Get()) value->SetActiveFx(false);
+  for (auto& [element, fx] : FxNormal)
+    if (SearchPointItemFxDictionaryValue* value = fx.Get()) value->SetActiveFx(false);
+  _effectOn = false;
+}
+
+void SearchPointItem::_SetGrayEffect(bool on) {
+  _gray = on;
+  for (auto& gray : skillGrayEffects)
+    if (Engine::GrayOutEffect* effect = gray.Get()) effect->SetEnabled(on);
+  if (fxFrontObj) Drovane::Utils::SetObjectActive(fxFrontObj.Get(), !on);
+  if (fxBackObj) Drovane::Utils::SetObjectActive(fxBackObj.Get(), !on);
 }
 
 void SearchPointItem::EmitRewardAttract() {
@@ -92,17 +189,17 @@ void SearchPointItem::ResetData() {
   _spot.reset();
   _row = nullptr;
   _SetDimmed(true);
-  _gray = false;
   _animating = false;
-  _effectOn = false;
+  _DeactiveFx();
+  _SetGrayEffect(false);
   _lastState.clear();
   ++_flashGeneration;
   _shownItemId = 0;
   _shownAmount = 0;
   SearchEffectType = Defs::SearchEffectType::None;
-  mountElement = 0;
+  _MountElement = {};
   if (newMark) Drovane::Utils::SetObjectActive(newMark.Get(), false);
-  if (Drovane::ButtonEx* b = button.Get()) b->SetInteractable(false);
+  if (Drovane::ButtonEx* b = SearchPointButton()) b->SetInteractable(false);
 }
 
 void SearchPointItem::SetData(const PellowBase::SearchSpotData& spot, const Data::SearchGroupData* row,
@@ -114,7 +211,8 @@ void SearchPointItem::SetData(const PellowBase::SearchSpotData& spot, const Data
   if (!row->IsRewardSpot()) {
     _Show(row->RewardMountId + 2000000, row->RewardItemAmount);
     if (newMark) Drovane::Utils::SetObjectActive(newMark.Get(), !HasMount(row->RewardMountId));
-    mountElement = mount ? static_cast<int32_t>(mount->ElementType) : 0;
+    _MountElement =
+        mount ? static_cast<PellowBase::CharacterElementType>(mount->ElementType) : PellowBase::CharacterElementType{};
     return;
   }
   const int32_t itemId = row->RewardMountBabyId >= 1 ? row->RewardMountBabyId + 4000000 : row->RewardItemId;
@@ -126,7 +224,7 @@ void SearchPointItem::SetData(const PellowBase::SearchSpotData& spot, const Data
 void SearchPointItem::SetFakeReward(int32_t itemId, int32_t amount) { _Show(itemId, amount); }
 
 void SearchPointItem::UpdateClear() {
-  _gray = _spot && _spot->Clear == 1;
+  _SetGrayEffect(_spot && _spot->Clear == 1);
   if (_gray) _animating = false;
 }
 
@@ -150,11 +248,10 @@ int32_t SearchPointItem::PlayAnimation(const std::string& state) {
 void SearchPointItem::PlaySpotSelect() {
   _SetDimmed(false);
   PlayAnimation(_State(_spot && _spot->Clear == 1 ? "Selected_Idle" : "Select"));
-  // Ordinary effects belong to mount points only.
-  const bool item = !_row || _row->IsRewardSpot();
-  _effectOn = SearchEffectType == Defs::SearchEffectType::Special ||
-              SearchEffectType == Defs::SearchEffectType::Strong ||
-              (SearchEffectType == Defs::SearchEffectType::Normal && !item);
+  if (ISearchPointItemFx* fx = _GetFxFromEffectType(SearchEffectType)) {
+    fx->SetActiveFx(true);
+    _effectOn = true;
+  }
   Sound(IsMountItem() ? 4722 : 4725);
 }
 
@@ -166,7 +263,7 @@ void SearchPointItem::SetFinialSpotState() {
   } else {
     Drovane::Utils::SetObjectActive(gameObject(), false);
   }
-  if (Drovane::ButtonEx* b = button.Get()) b->SetInteractable(true);
+  if (Drovane::ButtonEx* b = SearchPointButton()) b->SetInteractable(true);
 }
 
 void SearchPointItem::PlayFlash(float duration) {
@@ -212,16 +309,20 @@ SearchPointLocator* SearchPointLocator::Load(const std::string& prefabPath) {
 }
 
 void SearchPointLocator::PrepareOnSearchMapAreaEntered() { SearchLog::Add("locator prepared"); }
-void SearchPointLocator::PlayAnim_LandmarkDeactive1() { SearchLog::Add("locator play deactive 1 layer 0"); }
-void SearchPointLocator::PlayAnim_LandmarkDeactive2() { SearchLog::Add("locator play deactive 2 layer 1"); }
+void SearchPointLocator::PlayAnim_LandmarkDeactive1() {
+  SearchLog::Add(std::string("locator play ") + KeywordDeactive1 + " layer 0");
+}
+void SearchPointLocator::PlayAnim_LandmarkDeactive2() {
+  SearchLog::Add(std::string("locator play ") + KeywordDeactive2 + " layer 1");
+}
 
 float SearchPointLocator::PlayAnim_LandmarkAppear1(bool skipAnim) {
-  SearchLog::Add(std::string("locator play active 1 layer 0 time ") + (skipAnim ? "1" : "0"));
+  SearchLog::Add(std::string("locator play ") + KeywordActive1 + " layer 0 time " + (skipAnim ? "1" : "0"));
   return SearchClips::LandmarkAppearSeconds;
 }
 
 float SearchPointLocator::PlayAnim_LandmarkAppear2(bool skipAnim) {
-  SearchLog::Add(std::string("locator play active 2 layer 1 time ") + (skipAnim ? "1" : "0"));
+  SearchLog::Add(std::string("locator play ") + KeywordActive2 + " layer 1 time " + (skipAnim ? "1" : "0"));
   return SearchClips::LandmarkAppearSeconds;
 }
 

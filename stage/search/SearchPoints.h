@@ -12,14 +12,17 @@
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Sprite.h"
+#include "framework/core/SerializedDictionary.h"
 
 namespace Engine {
 class GameObject;
 class Text;
 }  // namespace Engine
 namespace Engine {
+class GrayOutEffect;
 class Image;
-}
+class ParticleSystem;
+}  // namespace Engine
 namespace Drovane {
 class ButtonEx;
 class GameObjectSelector;
@@ -58,13 +61,54 @@ struct SearchClips {
   static constexpr float LandmarkAppearSeconds = 0.6f;
 };
 
+// One of a point's effects, switched on or off.
+class ISearchPointItemFx {
+ public:
+  virtual ~ISearchPointItemFx() = default;
+  virtual void SetActiveFx(bool active) = 0;
+};
+
+// The normal or the strong effect of one element: its cast and its loop.
+class SearchPointItemFxDictionaryValue : public Engine::Component, public ISearchPointItemFx {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Search, SearchPointItemFxDictionaryValue)
+  ENGINE_COMPONENT(SearchPointItemFxDictionaryValue)
+
+  Engine::Ref<Engine::ParticleSystem> fxCast, fxLoop;
+
+  void SetActiveFx(bool active) override;
+  void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+// The effect of a special mount: its cast and the loop behind the point.
+class SearchPointItemFxSpecial : public Engine::Component, public ISearchPointItemFx {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Search, SearchPointItemFxSpecial)
+  ENGINE_COMPONENT(SearchPointItemFxSpecial)
+
+  Engine::Ref<Engine::ParticleSystem> fxCast, fxLoopBack;
+
+  void SetActiveFx(bool active) override;
+  void RemapReferences(const Engine::CloneMap& map) override;
+};
+
+// The reward mount's element -> its effect.
+using SearchPointItemFxDictionary =
+    Drovane::SerializedDictionary<PellowBase::CharacterElementType, Engine::Ref<SearchPointItemFxDictionaryValue>>;
+
 // One search point: the reward it shows, its clear state, dimming and effect.
 class SearchPointItem : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Search, SearchPointItem)
   ENGINE_COMPONENT(SearchPointItem)
 
-  Engine::Ref<Drovane::ButtonEx> button;
+  enum class EAnimState : int32_t { None = 0, Start = 1, Idle = 2, End = 3, Restart = 4 };
+
+  SearchPointItemFxDictionary FxNormal, FxStrong;
+  Engine::Ref<SearchPointItemFxSpecial> FxSpecial;
+  // Front and back decoration, hidden while the point is grey.
+  Engine::Ref<Engine::GameObject> fxFrontObj, fxBackObj;
+  std::vector<Engine::Ref<Engine::GrayOutEffect>> skillGrayEffects;
   Engine::Ref<Engine::Text> rewardText;
   Engine::Ref<Engine::GameObject> newMark;
   // The collected reward's spray of icons.
@@ -90,7 +134,14 @@ class SearchPointItem : public Engine::Component {
   const std::optional<PellowBase::SearchSpotData>& SpotData() const { return _spot; }
   const Data::SearchGroupData* SpotTableData() const { return _row; }
   Defs::SearchEffectType SearchEffectType = Defs::SearchEffectType::None;
-  int32_t mountElement = 0;
+  PellowBase::CharacterElementType _MountElement{};
+  // Kept as the point's look names it; no operation reads or sets it.
+  EAnimState AnimationState = EAnimState::None;
+  // The point's button, taken from its own object on first use.
+  Drovane::ButtonEx* SearchPointButton();
+  // Test hooks: the dimmed look on and off.
+  void _TestDimmedOn() { _SetDimmed(true); }
+  void _TestDimmedOff() { _SetDimmed(false); }
 
   bool dimmed() const { return _dimmed; }
   bool gray() const { return _gray; }
@@ -102,11 +153,15 @@ class SearchPointItem : public Engine::Component {
   const std::string& lastState() const { return _lastState; }
   bool IsShown() const;
 
+  void Awake() override;
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   void _Show(int32_t itemId, int32_t amount);
   void _SetDimmed(bool on);
+  void _SetGrayEffect(bool on);
+  ISearchPointItemFx* _GetFxFromEffectType(Defs::SearchEffectType type);
+  void _DeactiveFx();
   std::string _State(const char* suffix) const;
   Engine::Routine _Flash(float duration, uint64_t generation);
 
@@ -120,6 +175,7 @@ class SearchPointItem : public Engine::Component {
   int32_t _shownAmount = 0;
   std::string _lastState;
   uint64_t _flashGeneration = 0;
+  Engine::Ref<Drovane::ButtonEx> _button;
 };
 
 // The locators of an area: eight ordinary, then landmark 2, then landmark 1.
@@ -130,6 +186,10 @@ class SearchPointLocator : public Engine::Component {
 
   static constexpr int LandmarkIndex1 = 9;
   static constexpr int LandmarkIndex2 = 8;
+  static constexpr const char* KeywordActive1 = "active 1";
+  static constexpr const char* KeywordActive2 = "active 2";
+  static constexpr const char* KeywordDeactive1 = "deactive 1";
+  static constexpr const char* KeywordDeactive2 = "deactive 2";
 
   std::vector<Engine::Vector2> locate8EA;
   Engine::Vector2 landmarkLocate1, landmarkLocate2;

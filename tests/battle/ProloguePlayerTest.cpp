@@ -49,7 +49,7 @@ TEST_F(ProloguePlayerTest, StepOnePausesAndHandsOverThenStepTwoEndsThePrologue) 
   int ends = 0;
   std::vector<std::string> presented;
   ProloguePlayer::OnPresent() = [&](const std::string& line) { presented.push_back(line); };
-  player->pauseCallback = [&] { ++pauses; };
+  player->SetPauseCallback([&] { ++pauses; });
   BattleInfo::Instance().endPrologue = [&] { ++ends; };
   player->EnableSkipButton();
   player->PlayStep1();
@@ -58,7 +58,7 @@ TEST_F(ProloguePlayerTest, StepOnePausesAndHandsOverThenStepTwoEndsThePrologue) 
   Steps(64 * 2);
   EXPECT_EQ(pauses, 1);
   EXPECT_FALSE(player->skipButton->activeSelf());
-  EXPECT_EQ(player->animator->currentStateName(), "pause");
+  EXPECT_EQ(player->_animator->currentStateName(), "pause");
   Steps(64 * 5);
   EXPECT_EQ(pauses, 1) << "the pause holds";
   player->PlayStep2();
@@ -70,3 +70,22 @@ TEST_F(ProloguePlayerTest, StepOnePausesAndHandsOverThenStepTwoEndsThePrologue) 
 }
 
 }  // namespace
+
+TEST_F(ProloguePlayerTest, TheAnimatedChildsPauseEventEndsStepOne) {
+  Engine::GameObject* go = Engine::GameObject::Instantiate("Prologue");
+  ASSERT_NE(go, nullptr);
+  auto* player = go->GetComponent<ProloguePlayer>();
+  auto handlers = go->GetComponentsInChildren<PrologueAnimationEventHandler>(true);
+  ASSERT_EQ(handlers.size(), 1u);
+  PrologueAnimationEventHandler* handler = handlers[0];
+  EXPECT_EQ(handler->_prologuePlayer.Get(), player);
+  EXPECT_EQ(handler->Animator(), player->_animator.Get()) << "the handler's own animator drives the prologue";
+  int pauses = 0;
+  player->SetPauseCallback([&] { ++pauses; });
+  player->EnableSkipButton();
+  player->PlayStep1();
+  Steps(4);
+  handler->PauseAnimation();
+  EXPECT_EQ(pauses, 1);
+  EXPECT_FALSE(player->skipButton->activeSelf());
+}

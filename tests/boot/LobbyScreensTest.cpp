@@ -8,6 +8,7 @@
 
 #include "BootFixture.h"
 #include "PellowGameRequestsB.h"
+#include "data/QuestTable.h"
 #include "data/localization/Localization.h"
 #include "devtools/LobbyScript.h"
 #include "engine/ui/LoopGridView.h"
@@ -24,7 +25,10 @@
 #include "network/PacketDump.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
+#include "quest/UIMainQuest.h"
 #include "shop/MailUI.h"
+#include "stage/search/SearchAreaUI.h"
+#include "stage/search/SearchInfoPopup.h"
 
 namespace {
 
@@ -265,3 +269,115 @@ TEST_F(LobbyScreens, APageTurnDuringTheDeletesReloadShowsTheNextPage) {
 }
 
 }  // namespace
+
+// The information popup's level change: the stand-in refuses a level whose
+// conditions are not met (the popup stays on it), then an accepting answer is
+// applied to the mirror and the area screen and closes the popup.
+TEST_F(LobbyScreens, TheSearchInfoPopupSendsTheShownLevelAndAppliesTheAnswer) {
+  using VantrelPuzzle::Search::SearchAreaUI;
+  using VantrelPuzzle::Search::SearchInfoPopup;
+  namespace CG = PellowShare::Packet::CGPacket;
+  ToLobby();
+  ASSERT_EQ(Run("press OnClickBattle\nwait UIWorldMapSelect\npress ClickSearch\nwait UIWorldMap\n"
+                "press OnClick_AreaItem \"탐색 지역 1\"\nwait SearchAreaUI\npress OnClickSearchInfo\n"
+                "wait SearchInfoPopup\n"),
+            LobbyScript::Status::Done)
+      << (failures.empty() ? "" : failures.back());
+  auto* manager = Drovane::UIManager::Instance();
+  SearchInfoPopup* popup = manager->GetUI<SearchInfoPopup>();
+  SearchAreaUI* area = manager->GetUI<SearchAreaUI>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(area, nullptr);
+  ASSERT_EQ(area->searchLevel(), 1);
+  popup->OnClick_Right();
+  ASSERT_EQ(popup->shownLevel(), 2);
+
+  const size_t before = server->Received().size();
+  popup->OnClick_SearchLevelChange();
+  const int requestId = static_cast<int>(CGPacketId::CG_ChangeSearchLevelReqPacketId);
+  auto sent = [&] {
+    auto all = server->Received();
+    size_t n = 0;
+    for (size_t i = before; i < all.size(); ++i) n += all[i].packetId == requestId;
+    return n;
+  };
+  ASSERT_TRUE(Until([&] { return sent() == 1; }));
+  Settle(300);
+  EXPECT_EQ(manager->GetUI<SearchInfoPopup>(), popup) << "a refused change leaves the popup open";
+  EXPECT_EQ(area->searchLevel(), 1);
+
+  std::mutex lock;
+  std::vector<std::pair<int32_t, int32_t>> asked;
+  server->SetAnswer(requestId, [&](const PellowBase::PacketBase& request) {
+    std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr> out;
+    const auto* req = dynamic_cast<const CG::CGChangeSearchLevelReqPacket*>(&request);
+    if (!req) return out;
+    {
+      std::lock_guard l(lock);
+      asked.emplace_back(req->SearchMapId, req->SearchLevel);
+    }
+    auto ans = std::make_unique<CG::GCChangeSearchLevelAnsPacket>();
+    ans->SearchMapId = req->SearchMapId;
+    ans->SearchLevel = req->SearchLevel;
+    ans->ExpireTime = Engine::DateTime::UtcNow().AddMinutes(-1);
+    out.push_back(std::move(ans));
+    return out;
+  });
+  popup->OnClick_SearchLevelChange();
+  ASSERT_TRUE(Until([&] { return manager->GetUI<SearchInfoPopup>() == nullptr; }));
+  server->ClearAnswer(requestId);
+  {
+    std::lock_guard l(lock);
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}}));
+  }
+  const auto* search = ServerDataContainer::Instance()->GetSearchDataByMapId(1);
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(search->SearchLevel, 2);
+  EXPECT_EQ(area->searchLevel(), 2) << "the area screen follows the change";
+}
+
+// The step popup's collect: the reward window under the quest title, the
+// popup closed and both locks released; the same step collected again is
+// refused, leaving the popup open with no lock held.
+TEST_F(LobbyScreens, TheMainQuestPopupCollectsItsStepOnce) {
+  using VantrelPuzzle::Quest::UIMainQuestPopUp;
+  ToLobby();
+  ASSERT_EQ(Run("press OnClickQuestPopup\nwait UIMainQuest\npress OnClickSubItem 0\nwait UIMainQuestPopUp\n"),
+            LobbyScript::Status::Done)
+      << (failures.empty() ? "" : failures.back());
+  auto* manager = Drovane::UIManager::Instance();
+  UIMainQuestPopUp* popup = manager->GetUI<UIMainQuestPopUp>();
+  ASSERT_NE(popup, nullptr);
+  auto step = popup->qData;
+  ASSERT_TRUE(step && step->questTData);
+  ASSERT_EQ(step->questTData->Id, 101);
+  ASSERT_TRUE(popup->BtnGet->gameObject()->activeSelf());
+
+  popup->ClickGetItem();
+  ASSERT_TRUE(Until([&] { return manager->GetUI<VantrelPuzzle::GameItem::RewardUI>() != nullptr; }));
+  Settle(100);
+  auto* reward = manager->GetUI<VantrelPuzzle::GameItem::RewardUI>();
+  EXPECT_EQ(reward->title->text(), VantrelPuzzle::Localization::GetLocalString("Quest/Get_Item_Complit"));
+  EXPECT_EQ(manager->GetUI<UIMainQuestPopUp>(), nullptr) << "the popup closes on its reward";
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(UIMainQuestPopUp::TouchLockQuestGetItem));
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(UIMainQuestPopUp::TouchLockMaxItem));
+  ASSERT_TRUE(ServerDataContainer::Instance()->MainQuestInfo);
+  EXPECT_EQ(ServerDataContainer::Instance()->MainQuestInfo->QuestTableId, 102);
+
+  manager->Show<UIMainQuestPopUp>([step](UIMainQuestPopUp* p) { p->InitData(step); });
+  ASSERT_TRUE(Until([&] { return manager->GetUI<UIMainQuestPopUp>() != nullptr; }));
+  UIMainQuestPopUp* stale = manager->GetUI<UIMainQuestPopUp>();
+  const size_t before = server->Received().size();
+  stale->ClickGetItem();
+  const int requestId = static_cast<int>(CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
+  ASSERT_TRUE(Until([&] {
+    auto all = server->Received();
+    for (size_t i = before; i < all.size(); ++i)
+      if (all[i].packetId == requestId) return true;
+    return false;
+  }));
+  Settle(300);
+  EXPECT_EQ(manager->GetUI<UIMainQuestPopUp>(), stale) << "a refused collect leaves the popup open";
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(UIMainQuestPopUp::TouchLockQuestGetItem));
+  EXPECT_EQ(ServerDataContainer::Instance()->MainQuestInfo->QuestTableId, 102);
+}

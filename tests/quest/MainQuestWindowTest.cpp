@@ -5,9 +5,11 @@
 #include "QuestFixture.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "framework/asset/AddressablesManager.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/DisableStateButton.h"
 #include "quest/UIMainQuest.h"
@@ -203,6 +205,36 @@ TEST_F(MainQuestWindowTest, OpensOnTheCurrentChapterAndTogglesTouchedChapters) {
   mirror->MainQuestInfo = Record(2, 204, 0);
   mirror->CallNotifyQuestAction(PellowBase::QuestType::Main);
   EXPECT_EQ(Shown(ui)[6], "Sready");
+}
+
+TEST_F(MainQuestWindowTest, EachHeaderShowsItsChaptersIconOnceLoaded) {
+  // Chapter 3's icon is not in the catalog: its header keeps no sprite.
+  for (const char* address : {"FarmUI[c1]", "FarmUI[c2]"}) {
+    Engine::CatalogEntry e;
+    e.address = address;
+    e.type = Engine::AssetType::Sprite;
+    e.name = address;
+    e.width = e.height = 64;
+    Engine::AssetCatalog::Register(e);
+  }
+  Drovane::AddressablesManager::Instance();
+  UIMainQuest* ui = Open(Record(2, 203, 1));
+  Frame(4);
+  auto iconOf = [&](size_t index) -> std::string {
+    auto* header = ShownAt<MainQuestItemChapter>(ui, index);
+    if (!header) return "no header";
+    return header->mainIcon->sprite ? header->mainIcon->sprite->name : "none";
+  };
+  EXPECT_EQ(iconOf(0), "FarmUI[c1]");
+  EXPECT_EQ(iconOf(1), "FarmUI[c2]");
+  EXPECT_EQ(iconOf(7), "none");
+
+  // A header filled twice before its first icon arrives shows the second chapter's.
+  auto* header = ShownAt<MainQuestItemChapter>(ui, 1);
+  header->SetItemData(ui->_mainQuestDataMgr->GetMainQuestLists()[1]);
+  header->SetItemData(ui->_mainQuestDataMgr->GetMainQuestLists()[0]);
+  Frame(4);
+  EXPECT_EQ(header->mainIcon->sprite->name, "FarmUI[c1]");
 }
 
 TEST_F(MainQuestWindowTest, TheFinishedLineShowsEveryChapterDoneAndOpensTheLast) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -69,6 +70,26 @@ class GachaCutsceneTest : public LobbyTest {
   Manager* manager = nullptr;
   int ended = 0;
 };
+
+// A card shows its rarity's grade objects, or the highest configured rarity's when its own has none.
+TEST_F(GachaCutsceneTest, ACardShowsTheGradeObjectsOfItsRarity) {
+  using R = PellowBase::EquipmentRarityType;
+  auto* card = Engine::GameObject::CreateUI("card")->AddComponent<GachaCard>();
+  std::map<R, Engine::GameObject*> looks;
+  for (R r : {R::Normal, R::Rare}) {
+    Engine::GameObject* look = Engine::GameObject::CreateUI("grade");
+    looks[r] = look;
+    card->birthGradeObjects[r].objects.emplace_back(look);
+  }
+  struct Case {
+    int32_t equipment;
+    R shown;
+  };
+  for (const Case& c : {Case{1, R::Normal}, Case{2, R::Rare}, Case{4, R::Rare}}) {
+    card->SetCardData(false, c.equipment);
+    for (auto& [r, look] : looks) EXPECT_EQ(look->activeSelf(), r == c.shown) << c.equipment;
+  }
+}
 
 TEST_F(GachaCutsceneTest, AutoOpenOpensAOneDrawWithoutATapOrOpenAll) {
   OptionSettings::Settings().gachaAutoOpen = true;

@@ -1,10 +1,20 @@
-// The main shop's rows, limit texts and shortcut matches.
+// The main shop's rows, limit texts, shortcut matches, and a card's band and pictures.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "data/DataTable.h"
+#include "data/ItemTable.h"
 #include "data/ShopTable.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/asset/AddressablesManager.h"
+#include "framework/ui/GameObjectSelector.h"
+#include "lobby/LobbyFixture.h"
+#include "shop/ShopProductBand.h"
 #include "shop/ShopProductInfo.h"
 #include "shop/UIShop.h"
 
@@ -74,6 +84,84 @@ TEST(MainShop, DiamondShortcutsMatchEitherDiamond) {
         Case{ItemType::Cage, static_cast<int32_t>(ItemType::Cage), true}, Case{ItemType::Cage, 2, false}})
     EXPECT_EQ(UIShop::_IsShotCutTargetReward(c.target, c.reward), c.match)
         << static_cast<int>(c.target) << " " << c.reward;
+}
+
+class ShopCardTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    for (const char* address : {"Shop/box_gold", "Item[gold]"}) {
+      Engine::CatalogEntry e;
+      e.address = address;
+      e.type = Engine::AssetType::Sprite;
+      e.name = address;
+      e.width = e.height = 64;
+      Engine::AssetCatalog::Register(e);
+    }
+    Drovane::AddressablesManager::Instance();
+    auto* tables = Engine::GameObject::Create("DataTable")->AddComponent<Data::DataTable>();
+    tables->itemTable = std::make_shared<Data::ItemTable>();
+    tables->itemTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 1, "Icon": "gold", "Type": 1}]})"), "ItemTable");
+  }
+  static CertifiedShopProductData Card(Data::BandType band, PellowBase::ItemType bonus = PellowBase::ItemType::None) {
+    CertifiedShopProductData p = Product(1, 1);
+    p.BandType = band;
+    p.IconPath = "Shop/box_gold";
+    p.ExplainSimpleIcon = bonus;
+    return p;
+  }
+};
+
+TEST_F(ShopCardTest, TheBandShowsTheStampOrTheRibbonOfItsType) {
+  auto* card = ShopProductInfo::Build(Engine::GameObject::CreateUI("card"), false);
+  ShopProductBand* band = card->productBand.Get();
+  ASSERT_NE(band, nullptr);
+  using B = Data::BandType;
+  struct Case {
+    B type;
+    int selected;
+    const Engine::SpritePtr* sprite;
+    const char* text;
+  };
+  const Case cases[] = {
+      {B::Special, 0, &band->specialSprite, "Shop/Band_Special"},
+      {B::Hot, 0, &band->hotSprite, "Shop/Band_Hot"},
+      {B::New, 0, &band->newSprite, "Shop/Band_New"},
+      {B::Event, 0, &band->eventSprite, "Shop/Band_Event"},
+      {B::Limit, 1, &band->limitSprite, "Shop/Band_Limit"},
+      {B::Bonus, 1, &band->bonusSprite, "Shop/Band_Bonus"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    card->SetData(Card(c.type));
+    EXPECT_TRUE(band->typeSelector->gameObject()->activeSelf());
+    EXPECT_EQ(band->typeSelector->SelectedIndex, c.selected);
+    Engine::Image* image = (c.selected == 0 ? band->stampImage : band->bandImage).Get();
+    Engine::Text* text = (c.selected == 0 ? band->stampName : band->bandName).Get();
+    EXPECT_EQ(image->overrideSprite, *c.sprite);
+    EXPECT_TRUE(image->gameObject()->activeInHierarchy());
+    EXPECT_EQ(text->text(), c.text);
+  }
+  card->SetData(Card(B::None));
+  EXPECT_FALSE(band->typeSelector->gameObject()->activeSelf()) << "no band, no look";
+}
+
+TEST_F(ShopCardTest, TheCardLoadsItsPictureAndTheBonusItemsIcon) {
+  auto* card = ShopProductInfo::Build(Engine::GameObject::CreateUI("card"), false);
+  card->SetData(Card(Data::BandType::None, PellowBase::ItemType::Gold));
+  EXPECT_FALSE(card->bonusRoot->activeSelf()) << "hidden until the bonus icon arrives";
+  Frame(4);
+  ASSERT_TRUE(card->icon->sprite);
+  EXPECT_EQ(card->icon->sprite->name, "Shop/box_gold");
+  EXPECT_TRUE(card->bonusRoot->activeSelf());
+  ASSERT_TRUE(card->bunusItemIcon->sprite);
+  EXPECT_EQ(card->bunusItemIcon->sprite->name, "Item[gold]");
+
+  // No bonus type: the bonus goes; a product filled over a loading one keeps its own bonus state.
+  card->SetData(Card(Data::BandType::None, PellowBase::ItemType::Gold));
+  card->SetData(Card(Data::BandType::None));
+  Frame(4);
+  EXPECT_FALSE(card->bonusRoot->activeSelf());
 }
 
 }  // namespace

@@ -15,12 +15,18 @@
 #include "data/GameTime.h"
 #include "data/MountTable.h"
 #include "data/SearchTables.h"
+#include "engine/Transform.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/ui/ButtonBinding.h"
+#include "framework/ui/ButtonEx.h"
+#include "framework/ui/DisableStateButton.h"
 #include "framework/ui/GameObjectSelector.h"
 #include "hero/UIHero.h"
+#include "item/RewardItemComponent.h"
 #include "lobby/common/UIMessageBox.h"
+#include "lobby/common/UIToastMessage.h"
 #include "ranch/building/AttractEffect.h"
 #include "stage/search/SearchAreaUI.h"
 #include "stage/search/SearchInfoPopup.h"
@@ -397,6 +403,185 @@ TEST_F(SearchAreaTest, InfoPopupTabsFilterTheMountsByElement) {
   EXPECT_TRUE(ids().empty());
   popup->OnClick_Right();
   EXPECT_EQ(ids(), (std::vector<int32_t>{3, 5, 6}));
+}
+
+namespace {
+
+// The slots' item ids in grid order, the shown ones only.
+std::vector<int32_t> SlotItems(SearchInfoPopup* popup) {
+  std::vector<int32_t> out;
+  Engine::Transform* grid = popup->gridRrectTr->transform();
+  for (int i = 0; i < grid->childCount(); ++i) {
+    Engine::GameObject* child = grid->GetChild(i)->gameObject();
+    if (!child->activeSelf()) continue;
+    auto* slot = child->GetComponent<VantrelPuzzle::GameItem::RewardItemComponent>();
+    out.push_back(slot ? slot->ItemId() : -1);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(SearchAreaTest, InfoPopupSlotsShowTheRewardViewsAndReuseThePool) {
+  tables->mountTable = std::make_shared<Data::MountTable>();
+  tables->mountTable->Load(nlohmann::json::parse(R"({"datas": [
+      {"Id": 2, "ElementType": 1, "Rarity": 1}, {"Id": 8, "ElementType": 2, "Rarity": 3},
+      {"Id": 9, "ElementType": 2, "Rarity": 2}]})"),
+                           "MountTable");
+  tables->mountBabyTable = std::make_shared<Data::MountBabyTable>();
+  tables->mountBabyTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 7, "SuccessMountId": 9, "Rarity": 1}]})"),
+                               "MountBabyTable");
+  UI()->Show<SearchInfoPopup>([](SearchInfoPopup* p) { p->SetData(1, 1); });
+  Frame(4);
+  SearchInfoPopup* popup = Newest<SearchInfoPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->originRewardItem->gameObject()->activeSelf()) << "the template stays hidden";
+  // The baby's view first (baby 7), then the mounts by rarity, high first.
+  EXPECT_EQ(SlotItems(popup), (std::vector<int32_t>{4000007, 2000008, 2000009, 2000002}));
+  EXPECT_TRUE(popup->sortUpDownIcons[0]->activeSelf());
+  EXPECT_FALSE(popup->sortUpDownIcons[1]->activeSelf());
+
+  // The flip: low rarity first, the baby still first; the icons swap; no new slot is made.
+  const int children = popup->gridRrectTr->transform()->childCount();
+  popup->OnClicK_SortModeChange();
+  EXPECT_EQ(SlotItems(popup), (std::vector<int32_t>{4000007, 2000002, 2000009, 2000008}));
+  EXPECT_FALSE(popup->sortUpDownIcons[0]->activeSelf());
+  EXPECT_TRUE(popup->sortUpDownIcons[1]->activeSelf());
+  EXPECT_EQ(popup->gridRrectTr->transform()->childCount(), children);
+  popup->OnClicK_SortModeChange();
+  EXPECT_EQ(SlotItems(popup), (std::vector<int32_t>{4000007, 2000008, 2000009, 2000002}));
+  EXPECT_TRUE(popup->sortUpDownIcons[0]->activeSelf());
+
+  // A smaller list hides the rest in the pool; the next larger one takes them back.
+  popup->ChageAtttributeTabs(PellowBase::CharacterElementType::Fire, true);
+  EXPECT_EQ(SlotItems(popup), (std::vector<int32_t>{2000002}));
+  EXPECT_EQ(popup->pooledSlotCount(), 3u);
+  popup->ChageAtttributeTabs(PellowBase::CharacterElementType::Ice, true);
+  EXPECT_EQ(SlotItems(popup), (std::vector<int32_t>{4000007, 2000008, 2000009}));
+  EXPECT_EQ(popup->pooledSlotCount(), 1u);
+  EXPECT_EQ(popup->gridRrectTr->transform()->childCount(), children);
+}
+
+TEST_F(SearchAreaTest, InfoPopupPagesBothWaysAndGatesTheLevelChange) {
+  // Level 2 needs stage 6 cleared and level 1's capture mission complete.
+  std::vector<std::string> toasts;
+  VantrelPuzzle::UIToastMessage::OnShowRequested() = [&toasts](const std::string& t) { toasts.push_back(t); };
+  UI()->Show<SearchInfoPopup>([](SearchInfoPopup* p) { p->SetData(1, 1); });
+  Frame(4);
+  SearchInfoPopup* popup = Newest<SearchInfoPopup>();
+  ASSERT_NE(popup, nullptr);
+  auto* button = popup->selectSearchLevelBtn.Get();
+  EXPECT_EQ(popup->shownLevel(), 1);
+  EXPECT_FALSE(button->gameObject()->activeSelf()) << "hidden on the player's own level";
+
+  // Left from the first level shows the last, right from the last the first.
+  popup->OnClick_Left();
+  EXPECT_EQ(popup->shownLevel(), 2);
+  EXPECT_TRUE(button->gameObject()->activeSelf());
+  EXPECT_TRUE(button->Disabled()) << "neither condition met";
+  EXPECT_NE(popup->textUnlockCondition->text().find('\n'), std::string::npos) << "both conditions listed";
+  popup->OnClick_SearchLevelChangeDisable();
+  EXPECT_EQ(toasts,
+            (std::vector<std::string>{VantrelPuzzle::Localization::GetLocalString("World/NeedSearchLevelCondition")}));
+  popup->OnClick_Right();
+  EXPECT_EQ(popup->shownLevel(), 1);
+  popup->OnClick_Right();
+  EXPECT_EQ(popup->shownLevel(), 2);
+
+  struct Case {
+    const char* what;
+    bool stage, mission, disabled;
+  };
+  const Case cases[] = {
+      {"the mission alone", false, true, true},
+      {"the stage alone", true, false, true},
+      {"both", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mirror->StageDataList.clear();
+    if (c.stage) Clear(6);
+    std::vector<PellowBase::SearchCaptureMissionRewardTimeData> rewards;
+    if (c.mission) {
+      PellowBase::SearchCaptureMissionRewardTimeData r;
+      r.SearchMapId = 1;
+      r.RewardSearchLevel = 1;
+      rewards.push_back(r);
+    }
+    mirror->SetSearchCaptureMissionRewardDatas(&rewards);
+    popup->OnClick_Left();
+    popup->OnClick_Right();
+    EXPECT_EQ(popup->shownLevel(), 2);
+    EXPECT_EQ(button->Disabled(), c.disabled);
+  }
+  VantrelPuzzle::UIToastMessage::OnShowRequested() = nullptr;
+}
+
+namespace {
+
+// Which of a point's effects play: "normal <element>", "strong <element>", "special", each once.
+std::vector<std::string> PlayingEffects(SearchPointItem* point) {
+  std::vector<std::string> out;
+  auto playing = [](const Engine::Ref<Engine::ParticleSystem>& fx) {
+    return fx && fx->isPlaying() && fx->gameObject()->activeSelf();
+  };
+  for (auto [kind, fxs] : {std::pair{"normal ", &point->FxNormal}, std::pair{"strong ", &point->FxStrong}})
+    for (auto& [element, value] : *fxs)
+      if (value && playing(value->fxCast) && playing(value->fxLoop))
+        out.push_back(kind + PellowBase::ToString(element));
+  if (point->FxSpecial && playing(point->FxSpecial->fxCast) && playing(point->FxSpecial->fxLoopBack))
+    out.push_back("special");
+  return out;
+}
+
+}  // namespace
+
+TEST_F(SearchAreaTest, ASelectedPointPlaysTheEffectOfItsKindAndElement) {
+  // Mount 2 is an ice mount here; 8 and 9 are special mounts of fire.
+  tables->mountTable = std::make_shared<Data::MountTable>();
+  tables->mountTable->Load(nlohmann::json::parse(R"({"datas": [
+      {"Id": 2, "ElementType": 2}, {"Id": 8, "ElementType": 1, "CharEffectType": 1},
+      {"Id": 9, "ElementType": 1, "CharEffectType": 1}]})"),
+                           "MountTable");
+  // An item at spot 2, the ice mount at spot 1 (collected on the second run), two specials.
+  Search({{2, 1, 0}, {1, 4, 0}, {10, 5, 0}, {9, 6, 0}});
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  const auto& spots = screen->spotInstances();
+  for (SearchPointItem* point : spots) point->SetFinialSpotState();
+  struct Case {
+    size_t instance;
+    std::vector<std::string> effects;
+  };
+  const Case cases[] = {
+      {0, {"normal Ice"}},   // an ordinary mount: its element's normal effect
+      {1, {}},               // an item point has no normal effect
+      {9, {"special"}},      // the area's first special mount
+      {8, {"strong Fire"}},  // the second one: the strong effect of its element
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlayingEffects(spots[c.instance]), c.effects) << c.instance;
+  EXPECT_EQ(spots[0]->SearchPointButton(), spots[0]->gameObject()->GetComponent<Drovane::ButtonEx>());
+  EXPECT_NE(spots[0]->SearchPointButton(), spots[1]->SearchPointButton()) << "each copy holds its own button";
+  EXPECT_TRUE(spots[0]->SearchPointButton()->interactable());
+
+  // A reset switches every effect off and the button with it.
+  for (SearchPointItem* point : spots) point->ResetData();
+  for (SearchPointItem* point : spots) EXPECT_TRUE(PlayingEffects(point).empty());
+  EXPECT_FALSE(spots[0]->SearchPointButton()->interactable());
+  spots[0]->_TestDimmedOff();
+  EXPECT_FALSE(spots[0]->dimmed());
+  spots[0]->_TestDimmedOn();
+  EXPECT_TRUE(spots[0]->dimmed());
+
+  // A collected point is grey: its decoration goes.
+  Search({{1, 4, 1}});
+  SearchAreaUI* again = OpenScreen();
+  ASSERT_NE(again, nullptr);
+  SearchPointItem* collected = again->spotInstances()[0];
+  EXPECT_TRUE(collected->gray());
+  EXPECT_FALSE(collected->fxFrontObj->activeSelf());
+  EXPECT_FALSE(collected->fxBackObj->activeSelf());
+  EXPECT_TRUE(again->spotInstances()[1]->fxFrontObj->activeSelf()) << "a blank point keeps it";
 }
 
 TEST_F(SearchAreaTest, MountSlotRollsTwentyIconsWithoutRepeats) {
