@@ -24,6 +24,8 @@
 #include "battle/testing/BattleRun.h"
 #include "engine/Census.h"
 #include "engine/core/Log.h"
+#include "framework/scene/StandInLog.h"
+#include "platform/StandInServices.h"
 
 namespace {
 
@@ -76,6 +78,13 @@ int Repeat(BattleRun& run, int stage, int hero, int count, bool expectFlat) {
       std::fprintf(stderr, "battle_play: battle %d: %s\n", i, run.failure.c_str());
       return 1;
     }
+    // The stand-ins keep every call they got for tests to read; a long run
+    // drops them after each battle, so what it measures is the client's.
+    Drovane::StandInLog::Clear();
+    auto& platform = run.platform();
+    platform.analytics.events.clear();
+    platform.attribution.events.clear();
+    platform.attribution.logs.clear();
     std::printf("battle %d: stage %d %s\n", i, stage, outcome == Outcome::Won ? "won" : "lost");
     std::fflush(stdout);
     if (i == std::min(kSpan, count)) early = Take(i);
