@@ -14,6 +14,9 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -49,13 +52,26 @@ struct Snapshot {
 
 Snapshot Take(int battle) { return {battle, ResidentMegabytes(), Engine::TakeCensus()}; }
 
-void PrintSnapshot(const Snapshot& s, const char* span, double msPerBattle) {
+// CPU time of the whole process (the client and the stand-ins' threads): on a
+// shared machine it holds still where the wall clock does not.
+double ProcessMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+struct Span {
+  double wall = 0.0;  // mean wall-clock ms per battle
+  double cpu = 0.0;   // median CPU ms per battle
+};
+
+void PrintSnapshot(const Snapshot& s, const char* which, const Span& span) {
   const auto& c = s.census;
   std::fprintf(stderr,
                "battle_play: after battle %d: memory %.1f MB, %zu objects, %zu components, %zu update hooks "
-               "(fixed %zu, update %zu, late %zu); %s ten: %.1f ms per battle\n",
-               s.battle, s.megabytes, c.objects, c.components, c.HookTotal(), c.hooks[0], c.hooks[1], c.hooks[2], span,
-               msPerBattle);
+               "(fixed %zu, update %zu, late %zu); %s ten: %.1f ms CPU (%.1f ms wall) per battle\n",
+               s.battle, s.megabytes, c.objects, c.components, c.HookTotal(), c.hooks[0], c.hooks[1], c.hooks[2], which,
+               span.cpu, span.wall);
 }
 
 // The stage played `count` times in a row, each left through its result window
@@ -65,15 +81,19 @@ void PrintSnapshot(const Snapshot& s, const char* span, double msPerBattle) {
 int Repeat(BattleRun& run, int stage, int hero, int count, bool expectFlat) {
   constexpr int kSpan = 10;
   std::vector<double> ms;
+  std::vector<double> cpu;
   ms.reserve(static_cast<size_t>(count));
+  cpu.reserve(static_cast<size_t>(count));
   Snapshot early;
   for (int i = 1; i <= count; ++i) {
     const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = ProcessMilliseconds();
     run.log.Clear();
     const Outcome outcome = run.PlayStage(stage, hero);
     std::string report;
     const bool exited = outcome != Outcome::Running && outcome != Outcome::Failed && run.ExitToLobby(stage, false, &report);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    cpu.push_back(ProcessMilliseconds() - cpuBegin);
     if (!exited) {
       std::fprintf(stderr, "battle_play: battle %d: %s\n", i, run.failure.c_str());
       return 1;
@@ -90,23 +110,28 @@ int Repeat(BattleRun& run, int stage, int hero, int count, bool expectFlat) {
     if (i == std::min(kSpan, count)) early = Take(i);
   }
   const Snapshot late = Take(count);
-  auto mean = [&](size_t from, size_t to) {
-    double sum = 0.0;
-    for (size_t i = from; i < to; ++i) sum += ms[i];
-    return to > from ? sum / static_cast<double>(to - from) : 0.0;
+  auto over = [&](size_t from, size_t to) {
+    Span out;
+    if (to <= from) return out;
+    for (size_t i = from; i < to; ++i) out.wall += ms[i];
+    out.wall /= static_cast<double>(to - from);
+    std::vector<double> part(cpu.begin() + static_cast<std::ptrdiff_t>(from), cpu.begin() + static_cast<std::ptrdiff_t>(to));
+    std::sort(part.begin(), part.end());
+    out.cpu = part[part.size() / 2];
+    return out;
   };
   const size_t span = std::min<size_t>(kSpan, ms.size());
-  const double first = mean(0, span);
-  const double last = mean(ms.size() - span, ms.size());
+  const Span first = over(0, span);
+  const Span last = over(ms.size() - span, ms.size());
   PrintSnapshot(early, "first", first);
   PrintSnapshot(late, "last", last);
   const double grown = late.megabytes - early.megabytes;
   const bool flat = grown <= 5.0 && late.census == early.census;
-  std::fprintf(stderr, "battle_play: %d battles: memory %+.1f MB, objects %+lld, update hooks %+lld, time x%.2f: %s\n",
+  std::fprintf(stderr, "battle_play: %d battles: memory %+.1f MB, objects %+lld, update hooks %+lld, CPU time x%.2f: %s\n",
                count, grown,
                static_cast<long long>(late.census.objects) - static_cast<long long>(early.census.objects),
                static_cast<long long>(late.census.HookTotal()) - static_cast<long long>(early.census.HookTotal()),
-               first > 0.0 ? last / first : 0.0, flat ? "flat" : "grew");
+               first.cpu > 0.0 ? last.cpu / first.cpu : 0.0, flat ? "flat" : "grew");
   return expectFlat && !flat ? 1 : 0;
 }
 
