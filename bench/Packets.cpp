@@ -445,8 +445,8 @@ struct Cell {
   Side arena;  // empty for encode cells
 };
 
-// libprotobuf's side of a decode cell: plain messages, and messages on an arena
-// reset after every parse.
+// libprotobuf's side of a decode cell: plain messages, and messages on one
+// arena reset after every parse.
 template <class Proto>
 Side TheirDecode(std::shared_ptr<const std::string> wire) {
   return Timed([wire] {
@@ -456,13 +456,29 @@ Side TheirDecode(std::shared_ptr<const std::string> wire) {
   });
 }
 
+// One arena for every parse, as a server that reuses it does: its first block
+// is ours and large enough for the biggest message here, so a Reset keeps it
+// and a parse allocates nothing (an arena without one frees its blocks on
+// Reset and asks the heap for them again on the next parse).
+struct ReusedArena {
+  static constexpr size_t kBlockBytes = 256 * 1024;
+  std::unique_ptr<char[]> block = std::make_unique<char[]>(kBlockBytes);
+  google::protobuf::Arena arena{Options(block.get())};
+  static google::protobuf::ArenaOptions Options(char* first) {
+    google::protobuf::ArenaOptions options;
+    options.initial_block = first;
+    options.initial_block_size = kBlockBytes;
+    return options;
+  }
+};
+
 template <class Proto>
 Side TheirArenaDecode(std::shared_ptr<const std::string> wire) {
-  return Timed([wire, arena = std::make_shared<google::protobuf::Arena>()] {
-    auto* m = google::protobuf::Arena::CreateMessage<Proto>(arena.get());
+  return Timed([wire, held = std::make_shared<ReusedArena>()] {
+    auto* m = google::protobuf::Arena::CreateMessage<Proto>(&held->arena);
     m->ParseFromString(*wire);
     benchmark::DoNotOptimize(m);
-    arena->Reset();
+    held->arena.Reset();
   });
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/Census.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -414,6 +415,17 @@ void World::UnregisterComponent(Component* c) {
 }
 
 size_t World::HookListSize(FrameHook hook) { return S().hooks[static_cast<int>(hook)].size(); }
+
+Census TakeCensus() {
+  static_assert(kFrameHookCount == 3, "Census::hooks holds one count per frame hook");
+  auto& s = S();
+  Census census;
+  census.objects = s.objects.size() - s.objectHoles;
+  for (const GameObject* go : s.objects)
+    if (go) census.components += go->components().size();
+  for (int h = 0; h < kFrameHookCount; ++h) census.hooks[h] = s.hooks[h].size() - s.hookHoles[h];
+  return census;
+}
 
 void World::MarkStartNeeded() { S().startNeeded = true; }
 

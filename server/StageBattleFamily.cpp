@@ -5,7 +5,8 @@
 // A start spends StageTicketConsume stage tickets from the item family's
 // "tickets" row (charge base time and count above the cap, against the
 // common config's cap and charge period) and tells the new state (3203)
-// before its answer; a stage with three stars is not started again.
+// before its answer; a stage with three stars is not started again (unless
+// the server replays stages: then no tickets are taken either).
 // Clear rewards land in the item family's rows: "assets" for the wallet kinds
 // (told by 3202), "items" for everything else (told by 2136), amounts as totals.
 #include <algorithm>
@@ -279,7 +280,7 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
     ans->ErrorCode = ContentsErrorCode::INVALID_STAGE_ID;
   } else if (!IsOpen(c, *stage)) {
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION;
-  } else if (StarCount(c, req->StageId) >= static_cast<int64_t>(kClearValueCount)) {
+  } else if (!c.options.replayStages && StarCount(c, req->StageId) >= static_cast<int64_t>(kClearValueCount)) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_CLEARED_STAGE_MAX_STAR;
   } else {
     // A new start replaces an unfinished one; its time bounds how soon the end may come.
@@ -289,7 +290,7 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
                                       {"hero", std::to_string(req->HeroId)},
                                       {"at", std::to_string(NowMilliseconds())}}));
     };
-    if (tables.ticketConsume < 1) {
+    if (tables.ticketConsume < 1 || c.options.replayStages) {
       started();
       return One(std::move(ans));
     }

@@ -35,6 +35,10 @@ struct ServerOptions {
   // Local play: named ranked players, an attendance event for each account
   // and a first main quest ready to collect.
   bool seedLocalPlay = false;
+  // Local play of one stage over and over (an in-process option, no switch of
+  // the server's command line): a start spends no tickets and a stage with
+  // three stars may be started again.
+  bool replayStages = false;
   // Administrator commands (they change any account) are refused unless set;
   // with it set, new accounts are stored as administrators (GM).
   bool adminCommands = false;

@@ -541,6 +541,16 @@ void UIStagePage::Close() {
 
 void UIStagePage::ExitStage() { Drovane::GameSceneShotCut::EnterRanch(Drovane::SceneLoadingUIType::None); }
 
-void UIStagePage::OnDestroy() { ++_generation; }
+void UIStagePage::OnDestroy() {
+  ++_generation;
+  // A battle started from the page leaves the scene without a close: the
+  // page's pools (its templates under them) go with the page, or each return
+  // to the page would build another set beside them.
+  if (!Drovane::PoolManager::IsAssigned()) return;
+  Drovane::PoolManager* pools = Drovane::PoolManager::Instance();
+  for (auto& [type, slot] : stageSlotDic)
+    if (StageSlot* t = slot.Get()) pools->RemovePool(t);
+  if (StageMiniPathSlot* t = stageMiniPathSlot.Get()) pools->RemovePool(t);
+}
 
 }  // namespace VantrelPuzzle::Stage

@@ -49,6 +49,7 @@ BattleRun::BattleRun(Options options) : _options(options) {
   serverOptions.forceCapture = options.forceCapture;
   serverOptions.captureSeed = options.seed;
   serverOptions.seedLocalPlay = options.seedLocalPlay;
+  serverOptions.replayStages = options.replayStages;
   _server = std::make_unique<StandIn::StandInServer>(serverOptions);
   _server->Start();
 }

@@ -46,6 +46,8 @@ class BattleRun {
     // The stand-in's local-play seeds: ranked players, an attendance event,
     // quests and boxes ready to collect, a pass at level 3.
     bool seedLocalPlay = false;
+    // The stand-in lets a stage be played again and again (no tickets, three stars no bar).
+    bool replayStages = false;
   };
 
   explicit BattleRun(Options options);
