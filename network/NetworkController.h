@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "PellowEnums.h"
@@ -81,6 +82,12 @@ class NetworkController : public Engine::Component {
   void EnterLobby(Result result);
   void LoginGame(Result result);
   ReconnectState LastReconnectState() const { return _reconnectState; }
+  // The version check's call while it is in flight (a lock-step frame waits for it).
+  struct VersionCheckCall {
+    std::shared_ptr<Platform::HttpCall> call;
+    BaseSession::Since since;
+  };
+  std::optional<VersionCheckCall> VersionCheckInFlight() const;
 
  protected:
   void Awake() override;
@@ -104,6 +111,7 @@ class NetworkController : public Engine::Component {
   std::string _gameHost;
   int _gamePort = 0;
   ReconnectState _reconnectState = ReconnectState::Wait;
+  std::optional<VersionCheckCall> _versionCall;
 };
 
 }  // namespace VantrelPuzzle::Network
