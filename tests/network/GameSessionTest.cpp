@@ -25,11 +25,13 @@ class GameSessionTest : public NetFixture {
   void SetUp() override {
     NetFixture::SetUp();
     session = std::make_unique<GameSession>();
+    awaited = session.get();
     session->OnShowDisconnectInfo = [this] { ++disconnectBoxes; };
     ASSERT_TRUE(session->ConnectToServer("127.0.0.1", server->GamePort()));
     ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 1; }));
   }
   void TearDown() override {
+    awaited = nullptr;
     session.reset();
     NetFixture::TearDown();
   }
