@@ -112,7 +112,9 @@ std::vector<Fault> Faults() {
        OneBoxOneRestart},
       {"SilentGameServer",
        [](BootTest& t) {
-         // Once the server has dropped the login nothing answers it: game time may run to the deadline.
+         // Once the server has dropped the login nothing answers it: game time may run to the
+         // deadline (a lock-step frame would wait it out on the wall clock).
+         t.inLockStep = false;
          t.server->SetAnswer(static_cast<int>(CG::CGLoginReqPacket::kId), [&t](const PellowBase::PacketBase&) {
            t.serverSilent = true;
            return std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr>{};

@@ -116,6 +116,7 @@ class BootTest : public ::testing::Test {
   }
 
   void EndRun() {
+    lockStep.reset();
     VantrelPuzzle::Boot::LoginBootGraph::OnTransition = nullptr;
     VantrelPuzzle::Lobby::TitleUI::OnDescChanged = nullptr;
     VantrelPuzzle::UIMessageBox::OnShowRequested() = nullptr;
@@ -126,10 +127,17 @@ class BootTest : public ::testing::Test {
 
   // One frame; records windows as they open and lets the auto-answer press.
   void Frame() {
-    // The frame waits for the answers it left awaited: game time never passes
-    // a deadline while the stand-in still answers.
-    if (serverSilent) Engine::World::Step(kFrame);
-    else VantrelPuzzle::Network::LockStep::Step(kFrame);
+    // In lock-step, as a goal run is: the frame waits for the answers it left
+    // awaited, so game time never passes a deadline while the stand-in still
+    // answers, and a lost connection is seen before the next frame (without
+    // it, the frame only waits until the wall clock catches up). Once the
+    // server has chosen never to answer, game time may run to the deadline.
+    if (serverSilent) {
+      Engine::World::Step(kFrame);
+    } else {
+      if (inLockStep && !lockStep) lockStep.emplace();
+      VantrelPuzzle::Network::LockStep::Step(kFrame);
+    }
     if (Drovane::UIManager::IsAssigned() && !uiHooked) {
       uiHooked = true;
       Drovane::UIManager::Instance()->OnUIOpen.AddListener([this](Drovane::BaseUI* ui) {
@@ -206,6 +214,8 @@ class BootTest : public ::testing::Test {
   bool autoAnswer = true;
   // Set (from the server's thread) once the server has chosen never to answer.
   std::atomic<bool> serverSilent{false};
+  bool inLockStep = true;
+  std::optional<VantrelPuzzle::Network::LockStep> lockStep;
   bool uiHooked = false;
   size_t receivedBefore = 0;
   std::optional<std::chrono::steady_clock::time_point> lastStep;
