@@ -1,15 +1,17 @@
 // The game client: boots from the first scene through the login to the lobby
-// on the engine's real-time loop and prints what happens.
+// (on the engine's real-time loop, or in lock-step for a goal) and prints what happens.
 #include <poll.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -29,6 +31,7 @@
 #include "devtools/dev/DevTools.h"
 #endif
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
@@ -37,6 +40,7 @@
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/TitleUI.h"
+#include "network/LockStep.h"
 #include "network/NetworkController.h"
 #include "platform/OwnerOnlyFile.h"
 #include "platform/StandInServices.h"
@@ -248,13 +252,29 @@ int main(int argc, char** argv) {
   Engine::Log::Info("app: loading FirstEmptyScene");
   Engine::SceneManager::LoadScene("FirstEmptyScene");
 
+  // A goal or a script runs in lock-step: frames of 1/64 s back to back, each
+  // waiting for the servers' answers on the wall clock, so a run takes no
+  // longer than its work and plays the same way every time. An interactive
+  // run keeps real time.
+  const bool lockStep = !until.empty() || !scriptFile.empty();
+  std::optional<Network::LockStep> lockStepRun;
+  if (lockStep) lockStepRun.emplace();
+  constexpr float kFrame = Network::LockStep::kFrame;
+
   const auto started = std::chrono::steady_clock::now();
   auto lastStep = started;
+  // Seconds since the previous script step: the frame's in lock-step, else the wall clock's.
+  const auto sinceLastStep = [&] {
+    const auto now = std::chrono::steady_clock::now();
+    const double real = std::chrono::duration<double>(now - lastStep).count();
+    lastStep = now;
+    return lockStep ? static_cast<double>(kFrame) : real;
+  };
   bool titleShown = false;
   bool lobbyReached = false;
   bool timedOut = false;
   int frame = 0;
-  const auto realtimeFrame = [&] {
+  const auto keepRunning = [&] {
     ++frame;
     presenter.Frame();
     if (autoAnswer) answer.Step();
@@ -263,13 +283,11 @@ int main(int argc, char** argv) {
       titleShown = true;
       Engine::Log::Info("app: title window shown at frame " + std::to_string(frame));
     }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!lobbyReached && InLobby()) {
       lobbyReached = true;
-      presenter.Print("lobby", "reached after " +
-                                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                      std::chrono::steady_clock::now() - started)
-                                                      .count()) +
-                                   " ms");
+      presenter.Print("lobby", "reached after " + std::to_string(static_cast<long>(wallSeconds * 1000.0)) + " ms");
+      Engine::Log::Info("app: lobby reached at frame " + std::to_string(frame));
       if (BuiltInGoal(until) && !captureByScreens && !totalWarByScreens) return false;
       if (!scripted) {
         // Commands typed at the console run as a script that never ends.
@@ -278,14 +296,12 @@ int main(int argc, char** argv) {
       }
     }
     if (lobbyReached) {
-      const auto now = std::chrono::steady_clock::now();
-      const double real = std::chrono::duration<double>(now - lastStep).count();
-      lastStep = now;
-      if (script.Step(real) != DevTools::LobbyScript::Status::Running && scripted) return false;
-      if (script.WantsLockStep()) return false;
+      if (script.Step(sinceLastStep()) != DevTools::LobbyScript::Status::Running && scripted) return false;
+      if (!lockStep && script.WantsLockStep()) return false;
     }
-    if (!lobbyReached && bootLimit > 0 &&
-        std::chrono::steady_clock::now() - started > std::chrono::duration<double>(bootLimit)) {
+    // In lock-step the boot's limit counts game time as well: frames outrun the wall clock.
+    const double bootSeconds = lockStep ? std::max<double>(wallSeconds, Engine::Time::unscaledTime()) : wallSeconds;
+    if (!lobbyReached && bootLimit > 0 && bootSeconds > bootLimit) {
       timedOut = true;
       return false;
     }
@@ -299,23 +315,23 @@ int main(int argc, char** argv) {
     }
     return frames <= 0 || frame < frames;
   };
-  // A script's battle runs on frames of 1/64 s back to back in lock-step with
-  // the server's answers, as the built-in runs do; then the real-time loop
-  // takes the rest of the script.
-  for (;;) {
-    Engine::World::RunRealtime(realtimeFrame);
-    if (!script.WantsLockStep() || gInterrupted) break;
-    constexpr float kFrame = 1.0f / 64.0f;
-    while (script.WantsLockStep() && !gInterrupted && !Engine::Application::QuitRequested()) {
-      DevTools::StageAutoRun::StepLockStep(kFrame);
-      ++frame;
-      presenter.Frame();
-      const auto now = std::chrono::steady_clock::now();
-      script.Step(std::chrono::duration<double>(now - lastStep).count());
-      lastStep = now;
+  if (lockStep) {
+    while (keepRunning()) Network::LockStep::Step(kFrame);
+  } else {
+    // A battle typed at the console runs in lock-step until its verb is done;
+    // then the real-time loop takes the rest.
+    for (;;) {
+      Engine::World::RunRealtime(keepRunning);
+      if (!script.WantsLockStep() || gInterrupted) break;
+      Network::LockStep battle;
+      while (script.WantsLockStep() && !gInterrupted && !Engine::Application::QuitRequested()) {
+        Network::LockStep::Step(kFrame);
+        ++frame;
+        presenter.Frame();
+        script.Step(sinceLastStep());
+      }
+      if (gInterrupted || Engine::Application::QuitRequested()) break;
     }
-    if (gInterrupted || Engine::Application::QuitRequested()) break;
-    if (scripted && script.status() != DevTools::LobbyScript::Status::Running) break;
   }
   // The scripted stage battle, frames of 1/64 s back to back in lock-step
   // with the server's answers; 20 minutes of game time at most.
@@ -323,11 +339,10 @@ int main(int argc, char** argv) {
   if ((until == "stage-end" || until == "stage-exit") && lobbyReached && !gInterrupted) {
     DevTools::StageAutoRun run(stageId, heroId, true);
     presenter.Print("battle", "stage " + std::to_string(stageId) + " with hero " + std::to_string(heroId));
-    constexpr float kFrame = 1.0f / 64.0f;
     double played = 0.0;
     while (run.Step() == DevTools::StageAutoRun::Outcome::Running && !gInterrupted) {
       if (played > 20.0 * 60.0) break;
-      DevTools::StageAutoRun::StepLockStep(kFrame);
+      Network::LockStep::Step(kFrame);
       played += kFrame;
       // The battle's skill uses, as the battle log writes them.
       if (auto* battle = Battle::BattleManager::Instance(); battle && !battle->onObserve)
@@ -351,7 +366,7 @@ int main(int argc, char** argv) {
       DevTools::StageExitRun exit(stageId, exitTo == "ranch");
       double waited = 0.0;
       while (exit.Step() == DevTools::StageExitRun::Outcome::Running && !gInterrupted && waited < 60.0) {
-        DevTools::StageAutoRun::StepLockStep(kFrame);
+        Network::LockStep::Step(kFrame);
         presenter.Frame();
         waited += kFrame;
       }
@@ -376,10 +391,9 @@ int main(int argc, char** argv) {
     const std::string where = "search map " + std::to_string(mapId) + " spot " + std::to_string(spot);
     presenter.Print("battle", captureByScreens ? where + " started from its popup"
                                                : where + " with hero " + std::to_string(heroId));
-    constexpr float kFrame = 1.0f / 64.0f;
     double played = 0.0;
     while (run.Step() == DevTools::SearchAutoRun::Outcome::Running && !gInterrupted && played <= 20.0 * 60.0) {
-      DevTools::StageAutoRun::StepLockStep(kFrame);
+      Network::LockStep::Step(kFrame);
       played += kFrame;
       presenter.Frame();
     }
@@ -399,10 +413,9 @@ int main(int argc, char** argv) {
     options.heroId = heroId;
     DevTools::TotalWarAutoRun run(options);
     presenter.Print("battle", "total war " + std::to_string(difficulty) + " with hero " + std::to_string(heroId));
-    constexpr float kFrame = 1.0f / 64.0f;
     double played = 0.0;
     while (run.Step() == DevTools::TotalWarAutoRun::Outcome::Running && !gInterrupted && played <= 20.0 * 60.0) {
-      DevTools::StageAutoRun::StepLockStep(kFrame);
+      Network::LockStep::Step(kFrame);
       played += kFrame;
       presenter.Frame();
     }

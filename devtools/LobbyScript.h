@@ -69,8 +69,9 @@ class TotalWarAutoRun;
 //                        total-war scene has started, printing "battle: total
 //                        war D: boss HP H -> N, +G points, rank R; back on the
 //                        total-war screen"
-// While autoplay or result-exit runs the client steps its frames back to back
-// in lock-step with the server's answers (WantsLockStep).
+// A goal or script run steps every frame in lock-step with the server's
+// answers; an interactive client does so while autoplay or result-exit runs
+// (WantsLockStep). Its times below are then of game time, else real time.
 // press, wait, expect and type retry each frame for up to 10 s of real time;
 // tap and hud wait up to 10 s for the input locks to end and the HUD to exist.
 class LobbyScript {
@@ -123,7 +124,7 @@ class LobbyScript {
   // A line the client printed (toast, box, window, packet, platform, scene).
   void Heard(const std::string& line);
 
-  // Once per frame, with the real seconds since the previous step.
+  // Once per frame, with the seconds since the previous step (the frame's in lock-step).
   Status Step(double realSeconds);
   Status status() const { return _status; }
   // True while the command at hand plays a battle: its frames should be

@@ -1,8 +1,5 @@
 #include "devtools/StageAutoRun.h"
 
-#include <chrono>
-#include <thread>
-
 #include "battle/BattleManager.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/modes/BattleMode_Stage.h"
@@ -32,19 +29,6 @@ namespace VantrelPuzzle::DevTools {
 
 using Battle::BattleManager;
 using Battle::BattleState;
-
-void StageAutoRun::StepLockStep(float seconds, double maxWait) {
-  Engine::World::Step(seconds);
-  auto* controller = Network::NetworkController::Instance();
-  Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
-  // A request still queued goes out in the next frame's update: no answer to wait for yet.
-  if (!session || session->PendingCount() == 0 || session->QueuedSendCount() > 0) return;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxWait);
-  // Only the awaited answers count: a notify arriving first must not release the frame.
-  const std::vector<int> awaited = session->PendingAnswerIds();
-  while (!session->HasReceived(awaited) && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
 
 namespace {
 // The box hook in place before the run: a run's boxes are noted, then shown

@@ -23,10 +23,6 @@ class StageAutoRun {
   StageAutoRun(const StageAutoRun&) = delete;
   StageAutoRun& operator=(const StageAutoRun&) = delete;
 
-  // One frame of `seconds`; while a request is pending afterwards, waits (real
-  // time, at most `maxWait` seconds) for its answer, so runs replay exactly.
-  static void StepLockStep(float seconds, double maxWait = 5.0);
-
   // Once per frame; the start request goes out at the first step.
   Outcome Step();
   Outcome outcome() const { return _outcome; }

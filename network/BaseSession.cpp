@@ -17,6 +17,15 @@
 
 namespace VantrelPuzzle::Network {
 
+BaseSession::Since BaseSession::Since::Now() {
+  return {Engine::Time::unscaledTimeAsDouble(), std::chrono::steady_clock::now()};
+}
+
+double BaseSession::Since::Waited() const {
+  if (deadlinesOnWallClock) return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+  return Engine::Time::unscaledTimeAsDouble() - unscaled;
+}
+
 using PellowServerCore::Memory::GSocketBufferManager;
 using PellowServerCore::Memory::SimpleObjectPool;
 using PellowServerCore::Memory::SocketBuffer;

@@ -1,10 +1,12 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,9 +37,12 @@ class BaseSession {
   size_t MaxReceivedBytes = 64u << 20;
   size_t MaxReceivedPackets = 1u << 18;
   static constexpr size_t ReceivedPacketCharge = 256;
-  // Seconds of unscaled time a request waits for its answer; past it the
-  // session closes as if the connection were lost.
+  // Seconds a request waits for its answer; past it the session closes as if
+  // the connection were lost. Measured on unscaled time, or on the wall clock
+  // while frames run in lock-step (LockStep): a frame there waits for its
+  // answers, so game time stands still while a server is slow.
   float RequestDeadlineSeconds = 30.0f;
+  static inline bool deadlinesOnWallClock = false;
   // The disconnection box; the owner sets it. Shown at most once per session.
   std::function<void()> OnShowDisconnectInfo;
 
@@ -83,6 +88,21 @@ class BaseSession {
     return false;
   }
   bool DisconnectInfoShown() const { return _disconnectShown.load(); }
+
+  // When a request waits for its answer: both clocks at the time it was queued.
+  struct Since {
+    double unscaled = 0.0;
+    std::chrono::steady_clock::time_point wall;
+    static Since Now();
+    // Seconds waited on the deadline clock.
+    double Waited() const;
+  };
+  // The answers awaited now (every id) and since when the oldest of them is.
+  struct Awaited {
+    std::vector<int> answerIds;
+    Since oldest;
+  };
+  virtual std::optional<Awaited> AwaitedAnswers() const { return std::nullopt; }
 
  protected:
   virtual void _Serialize(std::vector<std::byte>& out, const PellowBase::PacketBase& packet) = 0;

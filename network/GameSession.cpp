@@ -59,7 +59,7 @@ void GameSession::_Enqueue(CGPacketId answerId, PacketHandler handler, PacketErr
                            std::optional<std::string> lockKey, bool showDimmed, const PellowBase::PacketBase* request) {
   if (lockKey && _lockCounts[*lockKey]++ == 0) Drovane::UIInputLockManager::StartLock(*lockKey, -1.0f, showDimmed);
   _pending[static_cast<int>(answerId)].push_back(
-      {_order++, std::move(handler), std::move(errorHandler), std::move(lockKey), Engine::Time::unscaledTime(),
+      {_order++, std::move(handler), std::move(errorHandler), std::move(lockKey), Since::Now(),
        request ? PacketName(*request) : std::string("a registered handler")});
 }
 
@@ -73,7 +73,7 @@ void GameSession::_CheckDeadlines() {
       answerId = id;
     }
   if (!oldest) return;
-  const float waited = Engine::Time::unscaledTime() - oldest->since;
+  const double waited = oldest->since.Waited();
   if (waited < RequestDeadlineSeconds) return;
   Engine::Log::Errorf("network: {} waited {:.1f} s for answer {}, above {:.0f} s; closing game session",
                       oldest->request, waited, answerId, RequestDeadlineSeconds);
@@ -234,6 +234,21 @@ size_t GameSession::PendingCount() const {
 std::vector<int> GameSession::PendingAnswerIds() const {
   std::vector<int> out;
   for (auto& [id, q] : _pending) out.insert(out.end(), q.size(), id);
+  return out;
+}
+
+std::optional<BaseSession::Awaited> GameSession::AwaitedAnswers() const {
+  std::optional<Awaited> out;
+  uint64_t order = 0;
+  for (auto& [id, q] : _pending) {
+    if (q.empty()) continue;
+    if (!out || q.front().order < order) {
+      if (!out) out = Awaited{};
+      out->oldest = q.front().since;
+      order = q.front().order;
+    }
+    out->answerIds.push_back(id);
+  }
   return out;
 }
 

@@ -81,6 +81,7 @@ class GameSession : public BaseSession {
   size_t PendingCount() const;
   // The answer ids still awaited, in id order (one entry per pending request).
   std::vector<int> PendingAnswerIds() const;
+  std::optional<Awaited> AwaitedAnswers() const override;
   int LockCount(const std::string& key) const;
 
  protected:
@@ -96,7 +97,7 @@ class GameSession : public BaseSession {
     PacketHandler handler;
     PacketErrorHandler errorHandler;
     std::optional<std::string> lockKey;
-    float since = 0.0f;  // unscaled time it was queued
+    Since since;
     std::string request;
   };
   struct Subscription {

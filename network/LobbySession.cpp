@@ -42,7 +42,7 @@ void LobbySession::SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket
 
 void LobbySession::_Enqueue(CLPacketId answerId, Handler handler, const PellowBase::PacketBase* request) {
   _pending[static_cast<int>(answerId)].push_back(
-      {std::move(handler), Engine::Time::unscaledTime(), request ? PacketName(*request) : "a registered handler"});
+      {std::move(handler), Since::Now(), request ? PacketName(*request) : "a registered handler"});
 }
 
 void LobbySession::Update() {
@@ -50,7 +50,7 @@ void LobbySession::Update() {
   // Answers of this frame were dispatched first: one that came in time wins.
   for (auto& [id, q] : _pending) {
     if (q.empty()) continue;
-    const float waited = Engine::Time::unscaledTime() - q.front().since;
+    const double waited = q.front().since.Waited();
     if (waited < RequestDeadlineSeconds) continue;
     Engine::Log::Errorf("network: {} waited {:.1f} s for answer {}, above {:.0f} s; closing lobby session",
                         q.front().request, waited, id, RequestDeadlineSeconds);
@@ -58,6 +58,17 @@ void LobbySession::Update() {
     _LoseConnection();
     return;
   }
+}
+
+std::optional<BaseSession::Awaited> LobbySession::AwaitedAnswers() const {
+  std::optional<Awaited> out;
+  for (auto& [id, q] : _pending) {
+    if (q.empty()) continue;
+    if (!out) out = Awaited{{}, q.front().since};
+    else if (q.front().since.wall < out->oldest.wall) out->oldest = q.front().since;
+    out->answerIds.push_back(id);
+  }
+  return out;
 }
 
 size_t LobbySession::PendingCount() const {

@@ -31,6 +31,7 @@ class LobbySession : public BaseSession {
   using BaseSession::SendPacket;
   size_t PendingCount() const;
   void Update() override;
+  std::optional<Awaited> AwaitedAnswers() const override;
 
  protected:
   void _Serialize(std::vector<std::byte>& out, const PellowBase::PacketBase& packet) override;
@@ -42,7 +43,7 @@ class LobbySession : public BaseSession {
   PellowShare::Packet::CLPacketSerializer _lobbySerializer;
   struct Pending {
     Handler handler;
-    float since = 0.0f;  // unscaled time it was queued
+    Since since;
     std::string request;
   };
   void _Enqueue(CLPacketId answerId, Handler handler, const PellowBase::PacketBase* request);

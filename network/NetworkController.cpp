@@ -157,8 +157,10 @@ Engine::Task<bool> NetworkController::_VersionCheck(std::shared_ptr<Result> once
   req.timeoutMs = 60000;
   req.caFile = CaFile;
   auto call = Http->Start(req);
+  _versionCall = VersionCheckCall{call, BaseSession::Since::Now()};
   auto wait = Engine::Task<>::WaitUntil([call] { return call->Done(); });
   co_await wait;
+  _versionCall.reset();
   const auto& res = call->Response();
   if (!res.transportOk) {
     Engine::Log::Errorf("network: version check transport failure: {}", res.error);
@@ -197,6 +199,11 @@ Engine::Task<bool> NetworkController::_VersionCheck(std::shared_ptr<Result> once
       NetworkUi::CallShowOK(answer.name, nullptr, {});
       co_return false;
   }
+}
+
+std::optional<NetworkController::VersionCheckCall> NetworkController::VersionCheckInFlight() const {
+  if (_versionCall && !_versionCall->call->Done()) return _versionCall;
+  return std::nullopt;
 }
 
 bool NetworkController::_ConnectLobby() {

@@ -101,6 +101,12 @@ class NetworkController : public Engine::Component {
   void EnterLobby(Result result);
   void LoginGame(Result result);
   ReconnectState LastReconnectState() const { return _reconnectState; }
+  // The version check's call while it is in flight (a lock-step frame waits for it).
+  struct VersionCheckCall {
+    std::shared_ptr<Platform::HttpCall> call;
+    BaseSession::Since since;
+  };
+  std::optional<VersionCheckCall> VersionCheckInFlight() const;
 
  protected:
   void Awake() override;
@@ -131,6 +137,7 @@ class NetworkController : public Engine::Component {
   };
   Backoff _backoff;
   static inline std::optional<Backoff> _carried;
+  std::optional<VersionCheckCall> _versionCall;
 };
 
 }  // namespace VantrelPuzzle::Network

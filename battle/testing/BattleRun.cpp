@@ -66,7 +66,7 @@ BattleRun::~BattleRun() {
 }
 
 void BattleRun::_Frame() {
-  DevTools::StageAutoRun::StepLockStep(kFrame);
+  Network::LockStep::Step(kFrame);
   if (_answer) _answer->Step();
   log.AfterFrame();
 }
@@ -114,10 +114,10 @@ bool BattleRun::BootToLobby() {
   }
   // The lobby's first commands and screens settle before a stage starts.
   StepUntil([] { return false; }, 120);
-  // The boot takes as many frames as its wall-clock waits (connections, the
-  // version check) happen to need, and the battle's timed waits are measured
-  // on the engine's absolute clock: a first stage started at another frame
-  // may play a swap a frame later. Every run leaves the lobby at the same frame.
+  // The battle's timed waits are measured on the engine's absolute clock, and
+  // the boot's length depends on the state (a returning guest's is shorter): a
+  // first stage started at another frame may play a swap a frame later. Every
+  // run leaves the lobby at the same frame.
   int origin = kLobbyFrames;
   while (origin <= Engine::Time::frameCount()) origin += kLobbyFrames;
   StepUntil([origin] { return Engine::Time::frameCount() >= origin; }, origin);

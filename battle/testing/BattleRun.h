@@ -9,6 +9,7 @@
 #include "devtools/SearchAutoRun.h"
 #include "devtools/StageAutoRun.h"
 #include "devtools/TotalWarAutoRun.h"
+#include "network/LockStep.h"
 
 namespace VantrelPuzzle::StandIn {
 class StandInServer;
@@ -28,7 +29,7 @@ namespace VantrelPuzzle::Battle::Testing {
 // everything from the battle's start written to the battle log.
 class BattleRun {
  public:
-  static constexpr float kFrame = 1.0f / 64.0f;
+  static constexpr float kFrame = Network::LockStep::kFrame;
   // The engine frame every run starts its first stage from (a boot slower
   // than this waits for the next multiple).
   static constexpr int kLobbyFrames = 64 * 150;
@@ -92,6 +93,8 @@ class BattleRun {
  private:
   void _Frame();
 
+  // Deadlines on the wall clock and frames that wait for every answer, for the run's whole life.
+  Network::LockStep _lockStep;
   Options _options;
   std::string _dir;
   std::unique_ptr<StandIn::StandInServer> _server;

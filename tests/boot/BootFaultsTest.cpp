@@ -112,8 +112,11 @@ std::vector<Fault> Faults() {
        OneBoxOneRestart},
       {"SilentGameServer",
        [](BootTest& t) {
-         t.beforeStart = [] { VantrelPuzzle::Boot::BootSettings::requestDeadlineSeconds = 30.0f; };
-         t.server->SetAnswer(static_cast<int>(CG::CGLoginReqPacket::kId), [](const PellowBase::PacketBase&) {
+         // Once the server has dropped the login nothing answers it: game time may run to the
+         // deadline (a lock-step frame would wait it out on the wall clock).
+         t.inLockStep = false;
+         t.server->SetAnswer(static_cast<int>(CG::CGLoginReqPacket::kId), [&t](const PellowBase::PacketBase&) {
+           t.serverSilent = true;
            return std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr>{};
          });
        },

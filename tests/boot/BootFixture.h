@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +34,7 @@
 #include "lobby/StartSceneController.h"
 #include "lobby/TitleUI.h"
 #include "lobby/common/UIMessageBox.h"
+#include "network/LockStep.h"
 #include "network/NetworkController.h"
 #include "platform/PlatformCalls.h"
 #include "platform/StandInServices.h"
@@ -89,9 +91,7 @@ class BootTest : public ::testing::Test {
     platform = std::make_unique<VantrelPuzzle::Platform::PlatformStandIns>(config, dir + "/config");
     VantrelPuzzle::Platform::PlatformStandIns::SetCurrent(platform.get());
     VantrelPuzzle::Boot::BootSettings::servicesInitTimeoutSeconds = 30.0f;
-    // The frames run far ahead of the wall clock here: a real server's answer
-    // may take many seconds of game time (the silent-server case sets its own).
-    VantrelPuzzle::Boot::BootSettings::requestDeadlineSeconds = 600.0f;
+    VantrelPuzzle::Boot::BootSettings::requestDeadlineSeconds = 30.0f;
     states.clear();
     uiHooked = false;
     titles.clear();
@@ -116,6 +116,7 @@ class BootTest : public ::testing::Test {
   }
 
   void EndRun() {
+    lockStep.reset();
     VantrelPuzzle::Boot::LoginBootGraph::OnTransition = nullptr;
     VantrelPuzzle::Lobby::TitleUI::OnDescChanged = nullptr;
     VantrelPuzzle::UIMessageBox::OnShowRequested() = nullptr;
@@ -126,8 +127,17 @@ class BootTest : public ::testing::Test {
 
   // One frame; records windows as they open and lets the auto-answer press.
   void Frame() {
-    KeepUpWithTheServer();
-    Engine::World::Step(kFrame);
+    // In lock-step, as a goal run is: the frame waits for the answers it left
+    // awaited, so game time never passes a deadline while the stand-in still
+    // answers, and a lost connection is seen before the next frame (without
+    // it, the frame only waits until the wall clock catches up). Once the
+    // server has chosen never to answer, game time may run to the deadline.
+    if (serverSilent) {
+      Engine::World::Step(kFrame);
+    } else {
+      if (inLockStep && !lockStep) lockStep.emplace();
+      VantrelPuzzle::Network::LockStep::Step(kFrame);
+    }
     if (Drovane::UIManager::IsAssigned() && !uiHooked) {
       uiHooked = true;
       Drovane::UIManager::Instance()->OnUIOpen.AddListener([this](Drovane::BaseUI* ui) {
@@ -137,21 +147,6 @@ class BootTest : public ::testing::Test {
     if (!Drovane::UIManager::IsAssigned()) uiHooked = false;
     if (autoAnswer) answer.Step();
     std::this_thread::yield();
-  }
-
-  // The frames run far ahead of the wall clock: while the lobby's answer is
-  // awaited the frame waits for it (bounded), and while a game answer is
-  // awaited each frame takes a millisecond, so the stand-in's thread keeps up.
-  static void KeepUpWithTheServer() {
-    auto* controller = VantrelPuzzle::Network::NetworkController::Instance();
-    if (!controller) return;
-    if (auto* lobby = controller->GetLobbySession(); lobby && lobby->PendingCount() > 0 && lobby->IsConnected()) {
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-      while (!lobby->HasReceived({3}) && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (auto* game = controller->GetGameSession(); game && game->PendingCount() > 0 && game->IsConnected())
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
   // Frames until `done` holds; false after the wall-clock bound (generous: the
@@ -217,6 +212,10 @@ class BootTest : public ::testing::Test {
   // Runs after the engine is reset, just before the first scene loads.
   std::function<void()> beforeStart;
   bool autoAnswer = true;
+  // Set (from the server's thread) once the server has chosen never to answer.
+  std::atomic<bool> serverSilent{false};
+  bool inLockStep = true;
+  std::optional<VantrelPuzzle::Network::LockStep> lockStep;
   bool uiHooked = false;
   size_t receivedBefore = 0;
   std::optional<std::chrono::steady_clock::time_point> lastStep;

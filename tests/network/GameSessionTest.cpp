@@ -25,11 +25,13 @@ class GameSessionTest : public NetFixture {
   void SetUp() override {
     NetFixture::SetUp();
     session = std::make_unique<GameSession>();
+    awaited = session.get();
     session->OnShowDisconnectInfo = [this] { ++disconnectBoxes; };
     ASSERT_TRUE(session->ConnectToServer("127.0.0.1", server->GamePort()));
     ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 1; }));
   }
   void TearDown() override {
+    awaited = nullptr;
     session.reset();
     NetFixture::TearDown();
   }
@@ -255,6 +257,7 @@ TEST_F(GameSessionTest, BadLengthEndsTheSessionWithOneBox) {
     ASSERT_TRUE(s->ConnectToServer("127.0.0.1", server->GamePort()));
     ASSERT_TRUE(server->WaitFor([&] { return server->GameConnectionsAccepted() == before + 1; }));
     session.reset();  // only the new one receives
+    awaited = s.get();
     ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 1; }));
     std::vector<std::byte> raw(8);
     FrameHeader::Write(raw.data(), static_cast<int>(CG::GCHeartBeatAnsPacket::kId), 0, length);
@@ -263,6 +266,7 @@ TEST_F(GameSessionTest, BadLengthEndsTheSessionWithOneBox) {
     for (int i = 0; i < 3; ++i) s->Update();
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(s->IsConnected());
+    awaited = nullptr;
     s.reset();
     ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 0; }));
   }

@@ -10,11 +10,14 @@
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "network/CommonPacketTable.h"
+#include "network/LockStep.h"
 #include "network/NetworkUi.h"
 #include "server/StandInServer.h"
 
 // A stand-in on ephemeral ports, recorders in place of boxes and restart, and
-// frame stepping until a condition holds (bounded by wall time).
+// frame stepping until a condition holds (bounded by wall time). The frames
+// wait for the answers awaited (the controller's, and `awaited`'s), so game
+// time never passes a request's deadline while the stand-in still answers.
 class NetFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 64.0f;
@@ -63,6 +66,7 @@ class NetFixture : public ::testing::Test {
       if (std::chrono::steady_clock::now() > deadline) return false;
       Engine::World::Step(kFrame);
       each();
+      VantrelPuzzle::Network::LockStep::WaitForAnswers({awaited});
       std::this_thread::yield();
     }
     return true;
@@ -79,6 +83,8 @@ class NetFixture : public ::testing::Test {
   }
 
   std::unique_ptr<VantrelPuzzle::StandIn::StandInServer> server;
+  // A session of the test's own, outside any controller, whose answers the frames wait for.
+  VantrelPuzzle::Network::BaseSession* awaited = nullptr;
   std::vector<Box> boxes;
   std::vector<std::string> toasts;
   std::vector<std::string> urls;

@@ -32,8 +32,6 @@ class NetworkControllerTest : public NetFixture {
     controller->LobbyHosts[0] = "127.0.0.1";
     controller->LobbyPort = server->LobbyPort();
     controller->ConnectTimeOutMs = 3000;
-    // The frames run far ahead of the wall clock here: an answer may take many seconds of game time.
-    controller->RequestDeadlineSeconds = 600.0f;
     controller->Login.Key = "guest-key-0123456789";
     ASSERT_EQ(NetworkController::Instance(), controller);
   }

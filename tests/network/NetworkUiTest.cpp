@@ -35,11 +35,13 @@ class NetworkUiTest : public NetFixture {
     NetworkUi::RestartGame = nullptr;
     NetworkUi::OpenUrl = nullptr;
     session = std::make_unique<GameSession>();
+    awaited = session.get();
     session->OnShowDisconnectInfo = [] {};
     ASSERT_TRUE(session->ConnectToServer("127.0.0.1", server->GamePort()));
     ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 1; }));
   }
   void TearDown() override {
+    awaited = nullptr;
     session.reset();
     NetworkUi::InstallGameDefaults({});
     StandInLog::Clear();

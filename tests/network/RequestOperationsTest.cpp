@@ -165,11 +165,13 @@ class RequestOperationsTest : public NetFixture {
         "TotalWarBattleTable");
 
     session = std::make_unique<GameSession>();
+    awaited = session.get();
     session->OnShowDisconnectInfo = [] {};
     ASSERT_TRUE(session->ConnectToServer("127.0.0.1", server->GamePort()));
     ASSERT_TRUE(server->WaitFor([&] { return server->GameConnections() == 1; }));
   }
   void TearDown() override {
+    awaited = nullptr;
     session.reset();
     RequestOperationMirror::Instance().Reset();
     Engine::DateTime::SetClocks({}, {});

@@ -29,6 +29,7 @@
 #include "engine/core/DateTime.h"
 #include "framework/scene/StandInLog.h"
 #include "network/CommonPacketTable.h"
+#include "network/LockStep.h"
 #include "network/NetworkController.h"
 #include "network/NetworkUi.h"
 #include "network/state/DotAlarmController.h"
@@ -191,8 +192,6 @@ class MirrorTest : public DataTest {
     controller->LobbyHosts[5] = "127.0.0.1";
     controller->serverType = VantrelPuzzle::Network::ServerType::LocalHost;
     controller->LobbyPort = server->LobbyPort();
-    // The frames run far ahead of the wall clock here: an answer may take many seconds of game time.
-    controller->RequestDeadlineSeconds = 600.0f;
   }
   void ConnectGame() {
     bool done = false, ok = false;
@@ -215,13 +214,16 @@ class MirrorTest : public DataTest {
   }
   VantrelPuzzle::Network::GameSession* Session() const { return controller ? controller->GetGameSession() : nullptr; }
 
-  // Steps frames until cond holds; false after the wall-time bound (the stand-in runs on its own thread).
+  // Steps frames until cond holds; false after the wall-time bound. The frames
+  // wait for the awaited answers (the stand-in runs on its own thread), so
+  // game time never passes a deadline while it still answers.
   template <class Cond>
   bool Pump(Cond cond, int timeoutMs = 30000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!cond()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       Engine::World::Step(kFrame);
+      VantrelPuzzle::Network::LockStep::WaitForAnswers();
       std::this_thread::yield();
     }
     return true;
