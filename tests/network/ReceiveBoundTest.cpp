@@ -21,6 +21,15 @@ namespace CL = PellowShare::Packet::CLPacket;
 
 namespace {
 
+// AddressSanitizer's redzones and freed-memory quarantine hold several times
+// what the client itself holds per packet, so memory is measured only in
+// builds without it (the Release suite); the bound by count is checked in both.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
 size_t ResidentBytes() {
   std::ifstream in("/proc/self/status");
   std::string line;
@@ -102,7 +111,7 @@ TEST_F(NetFixture, AnEndlessStreamOfUnsolicitedFramesEndsTheSessionAtItsBound) {
     const size_t limit = session->MaxReceivedBytes;
     EXPECT_EQ(limit, size_t{64} << 20);
     const size_t before = ResidentBytes();
-    const size_t ceiling = before + limit + (size_t{32} << 20);
+    const size_t ceiling = kMeasuresMemory ? before + limit + (size_t{32} << 20) : SIZE_MAX;
     ASSERT_TRUE(session->ConnectToServer("127.0.0.1", peer.port));
     size_t peak = before;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -111,7 +120,9 @@ TEST_F(NetFixture, AnEndlessStreamOfUnsolicitedFramesEndsTheSessionAtItsBound) {
       std::this_thread::yield();
     }
     peak = std::max(peak, ResidentBytes());
-    EXPECT_LE(peak, ceiling) << "grew by " << (peak - before) / (1 << 20) << " MiB";
+    if (kMeasuresMemory) {
+      EXPECT_LE(peak, ceiling) << "grew by " << (peak - before) / (1 << 20) << " MiB";
+    }
     ASSERT_FALSE(session->IsConnected()) << "still connected after " << peer.sent.load() << " bytes";
     EXPECT_TRUE(LogsContain(std::string("closing ") + c.name + " session")) << c.name;
     // The receive thread tells the main thread on its next frames.

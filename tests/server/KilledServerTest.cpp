@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -422,8 +423,10 @@ TEST_F(KilledServer, EveryKillLeavesTheBooksOfEachKindOfGrantBalanced) {
     // Each account asks and waits for its answer on its own thread, so the
     // server is always amid some request when the kill comes.
     std::vector<std::thread> players;
+    std::atomic<size_t> answered{0};  // kinds with an answer in this round
     for (size_t i = 0; i < kinds.size(); ++i)
       players.emplace_back([&, i] {
+        bool first = true;
         for (auto& req : requests[i]) {
           try {
             links[i]->Send(*req);
@@ -431,8 +434,16 @@ TEST_F(KilledServer, EveryKillLeavesTheBooksOfEachKindOfGrantBalanced) {
             return;  // killed
           }
           if (links[i]->Until(kinds[i].AnswerTo(*req)).empty()) return;
+          if (first) answered.fetch_add(1);
+          first = false;
         }
       });
+    // Every kind gets somewhere in every round, however slow the server runs
+    // (a sanitized build is several times slower); the kill then lands amid
+    // the stream.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answered.load() < kinds.size() && std::chrono::steady_clock::now() < patience)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 250)(random)));
     process.Kill();
     for (auto& t : players) t.join();
