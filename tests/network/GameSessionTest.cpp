@@ -315,13 +315,14 @@ TEST_F(GameSessionTest, DisconnectTwiceIsQuietAndFailsPendingOnce) {
 }
 
 TEST_F(GameSessionTest, LargePacketsTravelInFragmentsAndOversizedOnesAreDropped) {
-  // Client to server: 20 000 encoded bytes leave as three fragments and arrive whole.
-  auto big = std::make_unique<CG::CGAdminCommandReqPacket>();
-  big->Command = std::string(20000, 'c');
+  // Client to server: 20 000 encoded bytes leave as three fragments and arrive
+  // whole (a packet every build sends; a release build refuses developer ones).
+  auto big = std::make_unique<CG::CGChangeNickNameReqPacket>();
+  big->NewNickName = std::string(20000, 'c');
   session->SendPacket(std::move(big));
   session->Update();
   ASSERT_TRUE(
-      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGAdminCommandReqPacket::kId)) == 1; }));
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGChangeNickNameReqPacket::kId)) == 1; }));
   EXPECT_GT(server->Received().back().bodyBytes, 20000u);
 
   // Server to client: a fragmented notify reaches its subscriber intact.
@@ -338,15 +339,15 @@ TEST_F(GameSessionTest, LargePacketsTravelInFragmentsAndOversizedOnesAreDropped)
 
   // Above the encoding limit: dropped with a log line, and the session goes on.
   session->MaxPacketBytes = 1000;
-  auto tooBig = std::make_unique<CG::CGAdminCommandReqPacket>();
-  tooBig->Command = std::string(2000, 'x');
+  auto tooBig = std::make_unique<CG::CGChangeNickNameReqPacket>();
+  tooBig->NewNickName = std::string(2000, 'x');
   session->SendPacket(std::move(tooBig));
   session->SendPacket(std::make_unique<CG::CGHeartBeatReqPacket>());
   session->Update();
   session->Update();
   ASSERT_TRUE(
       server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
-  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGAdminCommandReqPacket::kId)), 1u);
+  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGChangeNickNameReqPacket::kId)), 1u);
   EXPECT_TRUE(LogsContain("above 1000; dropped"));
   EXPECT_TRUE(session->IsConnected());
 }

@@ -20,7 +20,9 @@
 
 using VantrelPuzzle::GameItem::UIMaxStack;
 using VantrelPuzzle::Ranch::Building::UI::BuildingHudLocked;
+#ifdef VANTREL_DEVELOPER_BUILD
 using VantrelPuzzle::Ranch::Building::UI::ExampleSimpleAnimatorPlayer;
+#endif
 using VantrelPuzzle::Ranch::Building::UI::SpinWheelBoard;
 using VantrelPuzzle::Ranch::Building::UI::SpinWheelSegmentItem;
 
@@ -136,6 +138,7 @@ TEST_F(MiniGameTest, TheLockBadgePlaysItsStatesThroughThePlayerAndTheSampleEndsO
   EXPECT_EQ(Played(bg), (std::vector<std::string>{"Idle", "Disappear"}));
   EXPECT_FLOAT_EQ(locked->GetPlayingAnimatorLengthSeconds(), 1.0f);
 
+#ifdef VANTREL_DEVELOPER_BUILD  // the sample is a developer tool
   Engine::GameObject* sample = Engine::GameObject::Create("Sample");
   sample->SetActive(false);
   auto* example = sample->AddComponent<ExampleSimpleAnimatorPlayer>();
@@ -145,4 +148,5 @@ TEST_F(MiniGameTest, TheLockBadgePlaysItsStatesThroughThePlayerAndTheSampleEndsO
   Frame();
   EXPECT_EQ(Played(target), (std::vector<std::string>{"Idle", "Play", "End"}));
   EXPECT_EQ(target->currentStateName(0), "End");
+#endif
 }

@@ -99,6 +99,8 @@ class RanchHooksTest : public RanchTest {
 
 }  // namespace
 
+// The developer hooks exist only in builds with the developer tools.
+#ifdef VANTREL_DEVELOPER_BUILD
 TEST_F(RanchHooksTest, TestLoadShowsTheLevelModelWithItsCharactersAndLevelHooksStepThroughTheRows) {
   RanchBuildingBase* building = Building();
   building->data.characterAddressableNames = {"ranch_bull", "rider_lady_ranch"};
@@ -165,6 +167,8 @@ TEST_F(RanchHooksTest, TestShowCharacterAndCollectedMountsAskForTheirLooks) {
     EXPECT_LT(look, 1024);
   }
 }
+
+#endif  // VANTREL_DEVELOPER_BUILD
 
 TEST_F(RanchHooksTest, TestMountKeepsNoTableLookAndItsJumpDoesNotRestartIt) {
   struct Case {
