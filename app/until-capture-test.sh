@@ -9,7 +9,7 @@ shift 5
 source "$(dirname "$0")/standin-harness.sh"
 start_standin capture "$server" "$assets"
 VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
-  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --boot-limit 180 --until capture "$@" | tee "$scratch/out"
+  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --boot-limit 180 --until capture "$@" 2>&1 | tee "$scratch/out"
 grep -q "window:   open SearchPointPopup" "$scratch/out"
 grep -q "GCSearchRefreshAnsPacket(4806)" "$scratch/out"
 grep -q "GCUpdateCaptureMissionNotiPacket(4823)" "$scratch/out"

@@ -9,7 +9,7 @@ shift 6
 source "$(dirname "$0")/standin-harness.sh"
 start_standin goal "$server" "$assets"
 ${WRAP:-} env VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
-  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --boot-limit 180 --until "$goal" | tee "$scratch/out"
+  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --boot-limit 180 --until "$goal" 2>&1 | tee "$scratch/out"
 for line in "$@"; do
   if ! grep -qF -- "$line" "$scratch/out"; then
     echo "until-goal-test: no line with: $line" >&2

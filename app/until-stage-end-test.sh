@@ -9,7 +9,7 @@ shift 4
 source "$(dirname "$0")/standin-harness.sh"
 start_standin stage-end "$server" "$assets"
 VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
-  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --until stage-end "$@" | tee "$scratch/out"
+  --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --until stage-end "$@" 2>&1 | tee "$scratch/out"
 grep -Eq "^skill: +user " "$scratch/out"
 grep -Eq "^skill: +enemy " "$scratch/out"
 grep -Eq "^battle: +(won|lost)" "$scratch/out"

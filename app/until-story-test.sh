@@ -10,7 +10,7 @@ source "$(dirname "$0")/standin-harness.sh"
 start_standin story "$server" "$assets"
 run_goal() {
   ${WRAP:-} env VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
-    --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --until "$1" | tee "$scratch/$1.out"
+    --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --until "$1" 2>&1 | tee "$scratch/$1.out"
   expect_no_warnings "$scratch/$1.out"
 }
 expect_line() {

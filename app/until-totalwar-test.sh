@@ -18,7 +18,7 @@ for run in 1 2; do
   [[ "$run" == 2 ]] && goal=totalwar-again
   VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
     --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --log-file "$scratch/client$run.log" \
-    --scripts "$(dirname "$0")/scripts" --until "$goal" "$@" | tee "$scratch/out$run"
+    --scripts "$(dirname "$0")/scripts" --until "$goal" "$@" 2>&1 | tee "$scratch/out$run"
   grep -Eq "$line" "$scratch/out$run"
   grep -q "^script: done" "$scratch/out$run"
   expect_no_warnings "$scratch/out$run"
@@ -34,10 +34,11 @@ if [[ "$first_start" != 500000 || "$second_start" != "$first_end" ]]; then
 fi
 VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
   --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --log-file "$scratch/client3.log" \
-  --scripts "$(dirname "$0")/scripts" --boot-limit 180 --until totalwar-screen | tee "$scratch/out3"
+  --scripts "$(dirname "$0")/scripts" --boot-limit 180 --until totalwar-screen 2>&1 | tee "$scratch/out3"
 # What the first attempt claimed is not offered again, nor asked for.
 if grep -qF "GCReceiveTotalWarScoreRewardAnsPacket(4908)" "$scratch/out3"; then
   echo "until-totalwar-test: the score rewards were claimed twice" >&2
   exit 1
 fi
 grep -q "^script: done" "$scratch/out3"
+expect_no_warnings "$scratch/out3"

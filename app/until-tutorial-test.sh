@@ -19,11 +19,12 @@ expect_line() {
   fi
 }
 start_standin tutorial "$server" "$assets"
-run_goal "$assets" | tee "$scratch/out"
+run_goal "$assets" 2>&1 | tee "$scratch/out"
 for line in "trigger:  start 터치_하단바_캐릭터" "touch TutorialCharacterTouch" "trigger:  end 터치_하단바_캐릭터" \
   "window:   open UIHero" "dialogue: progress 2" "script: triggers registered: none" "script: done"; do
   expect_line "$scratch/out" "$line"
 done
+expect_no_warnings "$scratch/out"
 stop_standin
 trap - EXIT
 
