@@ -45,9 +45,9 @@
 #include "platform/OwnerOnlyFile.h"
 #include "platform/StandInServices.h"
 #include "root/GameSceneSetup.h"
-#include "scene/BootstrapNativeScene.h"
-#include "scene/PuzzleBattleScene.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/BootstrapNativeScene.h"
+#include "root/scene/PuzzleBattleScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 
 namespace {
 

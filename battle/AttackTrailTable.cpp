@@ -2,7 +2,7 @@
 
 #include "PellowEnums.h"
 #include "framework/core/PoolManager.h"
-#include "scene/PuzzleBattleScene.h"
+#include "data/DefsValue.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -22,7 +22,7 @@ TrailType ToTrailType(PellowBase::CharacterElementType element, bool forceCritic
 void PuzzleBlockTrailInfo::RegistPool(int qualityLevel) const {
   const int size = qualityLevel > 0 ? 10 : 5;
   const int growth = qualityLevel > 0 ? 5 : 2;
-  const std::string tag = Drovane::PuzzleBattleScene::BattlePoolTag;
+  const std::string tag = VantrelPuzzle::Lobby::DefsValue::BattlePoolTag;
   auto* pools = Drovane::PoolManager::Instance();
   if (!pools) return;
   if (trailMove.IsAssigned() && !pools->GetRegistedPool(trailMove.Get())) trailMove->RegistPool(tag, size, growth);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "boot/BootAutoAnswer.h"
-#include "devtools/FreshProcess.h"
+#include "root/FreshProcess.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
@@ -19,7 +19,7 @@
 #include "framework/scene/BaseSceneManager.h"
 #include "platform/StandInServices.h"
 #include "root/GameSceneSetup.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 #include "server/StandInServer.h"
 
 namespace {

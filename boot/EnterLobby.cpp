@@ -2,7 +2,7 @@
 
 #include "boot/LoginBootGraph.h"
 #include "network/NetworkController.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Boot {
 

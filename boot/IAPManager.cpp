@@ -14,7 +14,7 @@
 #include "lobby/common/UIToastMessage.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/MainRoot.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::Boot {
 
@@ -43,7 +43,7 @@ std::optional<Receipt> ReadReceipt(const std::string& text) {
 }  // namespace
 
 IAPManager* IAPManager::Create() {
-  Engine::Transform* root = Drovane::MainRoot::IsAssigned() ? Drovane::MainRoot::Instance()->transform() : nullptr;
+  Engine::Transform* root = Drovane::SceneNavigation::MainRootTransform();
   return CreateInstance(root);
 }
 

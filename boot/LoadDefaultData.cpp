@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
-#include "scene/MainRoot.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::Boot {
 
@@ -23,8 +23,8 @@ Engine::Task<> LoadDefaultData::_Load(std::weak_ptr<void> entry) {
       Engine::Log::Error(std::string("boot: design tables failed to load: ") + e.what());
     }
   }
-  if (root && Drovane::MainRoot::IsAssigned())
-    root->gameObject()->transform()->SetParent(Drovane::MainRoot::Instance()->transform(), false);
+  if (Engine::Transform* mainRoot = Drovane::SceneNavigation::MainRootTransform(); root && mainRoot)
+    root->gameObject()->transform()->SetParent(mainRoot, false);
   if (!entry.expired()) loadComplete.Fire();
 }
 

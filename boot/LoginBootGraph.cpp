@@ -28,7 +28,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/fsm/FsmActionRegistry.h"
-#include "scene/MainRoot.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::Boot {
 
@@ -124,7 +124,7 @@ bool LoginBootGraph::Start() {
     return false;
   }
   Engine::GameObject* go = Engine::GameObject::Create("LoginBootFsm");
-  if (Drovane::MainRoot::IsAssigned()) go->transform()->SetParent(Drovane::MainRoot::Instance()->transform(), false);
+  if (Engine::Transform* root = Drovane::SceneNavigation::MainRootTransform()) go->transform()->SetParent(root, false);
   auto* runner = go->AddComponent<Engine::Fsm::FsmRunner>();
   if (!runner->Build(*loaded.graph)) {
     LastError = loaded.graph->fileName + ": actions could not be made";

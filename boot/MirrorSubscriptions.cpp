@@ -24,8 +24,8 @@
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestWindows.h"
 #include "ranch/world/BuildingManager.h"
-#include "scene/MainRoot.h"
-#include "scene/VantrelLobbyScene.h"
+#include "scenenav/ISceneNavigator.h"
+#include "scenenav/LobbyCommandQueue.h"
 #include "shop/PopupStoreUI.h"
 #include "stage/search/SearchAreaUI.h"
 #include "story/DialogueManager.h"
@@ -44,8 +44,7 @@ T* OpenWindow() {
 }
 
 bool InLobbyScene() {
-  return Drovane::BaseSceneManager::IsAssigned() &&
-         dynamic_cast<Drovane::VantrelLobbyScene*>(Drovane::BaseSceneManager::Instance()->CurrentScene.Get());
+  return Drovane::BaseSceneManager::IsAssigned() && Drovane::SceneNavigation::InLobbyScene();
 }
 
 // The analytics reports go out only when the cohort manager exists.
@@ -58,7 +57,7 @@ class BattleInfoReader final : public Network::ISearchBattleInfo {
 };
 
 void StartAdverts() {
-  Engine::Transform* root = Drovane::MainRoot::IsAssigned() ? Drovane::MainRoot::Instance()->transform() : nullptr;
+  Engine::Transform* root = Drovane::SceneNavigation::MainRootTransform();
   Drovane::StaticInstance<AdManager>::CreateInstance(root);
   if (AdManager* ads = AdManager::Instance.Get()) ads->InitAdmanager();
 }
@@ -82,7 +81,7 @@ void OnMainQuestChanged(ServerDataContainer& mirror, int32_t old, int32_t now) {
 bool CanOfferPopupStore() {
   if (!Drovane::BaseSceneManager::IsAssigned() || !Drovane::UIManager::IsAssigned()) return false;
   if (!InLobbyScene()) return false;
-  if (Drovane::VantrelLobbyScene::NowProcessingLobbyCommand) return false;
+  if (Drovane::LobbyCommandQueue::NowProcessing) return false;
   return Drovane::UIManager::Instance()->GetUI<Shop::PopupStoreUI>() == nullptr;
 }
 

@@ -12,7 +12,7 @@
 #include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
 #include "platform/StandInServices.h"
-#include "scene/MainRoot.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::Boot {
 
@@ -21,7 +21,7 @@ Platform::PlatformStandIns* Set() { return Platform::PlatformStandIns::Current()
 
 Engine::GameObject* UnderRoot(const char* name) {
   Engine::GameObject* go = Engine::GameObject::Create(name);
-  if (Drovane::MainRoot::IsAssigned()) go->transform()->SetParent(Drovane::MainRoot::Instance()->transform(), false);
+  if (Engine::Transform* root = Drovane::SceneNavigation::MainRootTransform()) go->transform()->SetParent(root, false);
   return go;
 }
 }  // namespace
@@ -55,7 +55,7 @@ void PlatformManager::Awake() {
   if (!Network::ServerDataContainer::IsAssigned())
     UnderRoot("ServerDataContainer")->AddComponent<Network::ServerDataContainer>();
   if (!Lobby::DotAlarmController::Instance()) UnderRoot("DotAlarmController")->AddComponent<Lobby::DotAlarmController>();
-  if (!CohortManager::IsAssigned()) CohortManager::CreateUnder(Drovane::MainRoot::IsAssigned() ? Drovane::MainRoot::Instance()->transform() : nullptr);
+  if (!CohortManager::IsAssigned()) CohortManager::CreateUnder(Drovane::SceneNavigation::MainRootTransform());
   auto* readiness = Readiness();
   if (!readiness) {
     Engine::Log::Warning("boot: no platform services are set up; the services never become ready");

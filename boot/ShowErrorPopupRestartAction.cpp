@@ -3,7 +3,7 @@
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 #include "lobby/common/UIMessageBox.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/ui/ButtonBinding.h"
 #include "lobby/common/UIToastMessage.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -28,7 +28,7 @@
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "platform/PlatformServices.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Boot {
 

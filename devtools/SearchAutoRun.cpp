@@ -14,7 +14,7 @@
 #include "network/NetworkController.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
-#include "scene/VantrelLobbyScene.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::DevTools {
 
@@ -30,11 +30,7 @@ Puzzle::PuzzleBoard* Board() {
   return puzzle ? puzzle->mainPuzzleBoard.Get() : nullptr;
 }
 
-Drovane::VantrelLobbyScene* LobbyStarted() {
-  auto* loader = Drovane::BaseSceneManager::TryInstance();
-  if (!loader || loader->IsLoading()) return nullptr;
-  return dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
-}
+std::optional<Drovane::LobbyPage> LobbyStarted() { return Drovane::SceneNavigation::StartedLobbyPage(); }
 
 std::string Rewards(const Battle::CaptureResultWindow* window) {
   std::string out;
@@ -67,8 +63,7 @@ SearchAutoRun::Outcome SearchAutoRun::Step() {
   }
   auto* ui = Drovane::UIManager::TryInstance();
   if (_pressed) {
-    Drovane::VantrelLobbyScene* lobby = LobbyStarted();
-    if (!lobby || lobby->CurrentPage() != Drovane::LobbyPage::WorldMap_Search_Area) return _outcome;
+    if (LobbyStarted() != Drovane::LobbyPage::WorldMap_Search_Area) return _outcome;
     _report += ", destination the search page";
     _outcome = Outcome::Done;
     return _outcome;

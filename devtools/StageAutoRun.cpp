@@ -15,10 +15,10 @@
 #include "network/state/ServerDataContainer.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
-#include "scene/VantrelLobbyScene.h"
+#include "scenenav/ISceneNavigator.h"
 #include "battle/modes/StageConditions.h"
 #include "engine/ui/LoopGridView.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "stage/StageMap.h"
 #include "stage/StageSlot.h"
 #include "stage/UIStageEnterPop.h"
@@ -166,11 +166,7 @@ namespace {
 
 constexpr int kShownAfterFrames = 64;  // 1 s at 1/64 s frames
 
-Drovane::VantrelLobbyScene* LobbyStarted() {
-  auto* loader = Drovane::BaseSceneManager::TryInstance();
-  if (!loader || loader->IsLoading()) return nullptr;
-  return dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get());
-}
+std::optional<Drovane::LobbyPage> LobbyStarted() { return Drovane::SceneNavigation::StartedLobbyPage(); }
 
 }  // namespace
 
@@ -203,13 +199,13 @@ StageExitRun::Outcome StageExitRun::Step() {
     else fail->OnExitButton();
     return _outcome;
   }
-  Drovane::VantrelLobbyScene* lobby = LobbyStarted();
-  if (!lobby) return _outcome;
+  const std::optional<Drovane::LobbyPage> lobbyPage = LobbyStarted();
+  if (!lobbyPage) return _outcome;
   const bool cleared = _window != "StageResultUI" ||
                        (Network::ServerDataContainer::IsAssigned() &&
                         Network::ServerDataContainer::Instance()->GetClearData(_stageId));
   if (!cleared) return _outcome;
-  const Drovane::LobbyPage page = lobby->CurrentPage();
+  const Drovane::LobbyPage page = *lobbyPage;
   const bool stagePage = page == Drovane::LobbyPage::WorldMap_Stage || page == Drovane::LobbyPage::WorldMap_Stage_Chapter;
   // The lobby may still be settling on its page: wait for the one asked for.
   if (_toRanch ? page != Drovane::LobbyPage::Ranch : !stagePage) return _outcome;

@@ -13,7 +13,7 @@
 #include "network/state/ServerDataContainer.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
-#include "scene/TotalWarScene.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::DevTools {
 
@@ -29,10 +29,7 @@ Puzzle::PuzzleBoard* Board() {
   return puzzle ? puzzle->mainPuzzleBoard.Get() : nullptr;
 }
 
-bool TotalWarSceneStarted() {
-  auto* loader = Drovane::BaseSceneManager::TryInstance();
-  return loader && !loader->IsLoading() && dynamic_cast<Drovane::TotalWarScene*>(loader->CurrentScene.Get());
-}
+bool TotalWarSceneStarted() { return Drovane::SceneNavigation::TotalWarSceneStarted(); }
 
 Battle::BattleMode_TotalWar* Mode() {
   BattleManager* battle = BattleManager::Instance();

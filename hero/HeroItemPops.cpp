@@ -40,7 +40,7 @@
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestWindows.h"
 #include "ranch/world/BuildingManager.h"
-#include "scene/VantrelLobbyScene.h"
+#include "scenenav/ISceneNavigator.h"
 #include "shop/UIShop.h"
 
 namespace VantrelPuzzle::Hero {
@@ -637,20 +637,16 @@ void CostumeInfoPop::OnClickBuyCostume() {
           release();
       } else {
         ui->CloseAllUI();
-        Drovane::BaseSceneManager* loader = Drovane::BaseSceneManager::TryInstance();
-        auto* lobby = loader ? dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get()) : nullptr;
-        if (!lobby) {
+        if (!Drovane::SceneNavigation::InLobbyScene()) {
           release();
         } else {
           if (Drovane::SoundManager* sound = Drovane::SoundManager::Instance.Get())
             sound->PlaySound(3, Drovane::AssetCacheType::OutGame, 0, 1, false);
           Drovane::UIInputLockManager::StartLock("UIShop", -1.0f, true, {}, {});
-          Engine::Ref<Drovane::VantrelLobbyScene> scene(lobby);
           ui->Show<Shop::UIShop>(
-              [release, scene](Shop::UIShop* shop) {
+              [release](Shop::UIShop* shop) {
                 shop->Init(PellowBase::ItemType::Costume, Data::MainShopTabType::Package);
-                if (Drovane::VantrelLobbyScene* s = scene.Get())
-                  s->SetSceneViewType(Drovane::LobbySceneViewType::OffAll);
+                Drovane::SceneNavigation::SetLobbySceneViewType(Drovane::LobbySceneViewType::OffAll);
                 release();
               },
               {}, false,

@@ -36,7 +36,7 @@
 #include "lobby/common/UIToastMessage.h"
 #include "lobby/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Hero {
 

@@ -4,7 +4,7 @@
 #include "engine/CloneMap.h"
 #include "engine/core/Format.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::GameItem {
 

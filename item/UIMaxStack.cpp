@@ -14,7 +14,7 @@
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/UIManager.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::GameItem {
 

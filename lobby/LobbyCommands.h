@@ -4,7 +4,7 @@
 #include "data/TableEnums.h"
 #include "engine/Task.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/ILobbyCommand.h"
+#include "scenenav/ILobbyCommand.h"
 
 namespace VantrelPuzzle::Lobby {
 

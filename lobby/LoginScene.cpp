@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/TitleUI.h"
-#include "scene/MainRoot.h"
 
 namespace VantrelPuzzle::Lobby {
 

@@ -27,7 +27,7 @@
 #include "network/NetworkController.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/VantrelLobbyScene.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::Lobby {
 
@@ -184,9 +184,7 @@ void RankingSlot::_ReceiveRankUserDetailInfo(const PellowBase::RankingDetailInfo
   PellowBase::RankingDetailInfoData copy = *detail;
   manager->Show<Hero::UIHero>([copy](Hero::UIHero* hero) {
     if (auto* dots = DotAlarmController::Instance()) dots->RemoveAlarm(static_cast<DotALARM_TYPE>(46));
-    Drovane::BaseSceneManager* loader = Drovane::BaseSceneManager::Instance();
-    if (auto* lobby = loader ? dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get()) : nullptr)
-      lobby->SetSceneViewType(Drovane::LobbySceneViewType::Character);
+    Drovane::SceneNavigation::SetLobbySceneViewType(Drovane::LobbySceneViewType::Character);
     hero->Init(copy, HeroUIRoute::FromRanking);
   });
 }

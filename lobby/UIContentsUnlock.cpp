@@ -14,16 +14,15 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/LobbyCommands.h"
 #include "lobby/common/WindowParts.h"
-#include "scene/VantrelLobbyScene.h"
+#include "scenenav/ISceneNavigator.h"
+#include "scenenav/LobbyCommandQueue.h"
 
 namespace VantrelPuzzle::Lobby {
 
 namespace {
 
 bool InLobby() {
-  if (!Drovane::BaseSceneManager::IsAssigned()) return false;
-  Drovane::BaseSceneManager* loader = Drovane::BaseSceneManager::Instance();
-  return loader && dynamic_cast<Drovane::VantrelLobbyScene*>(loader->CurrentScene.Get()) != nullptr;
+  return Drovane::BaseSceneManager::IsAssigned() && Drovane::SceneNavigation::InLobbyScene();
 }
 
 std::string ContentsName(Data::ContentsType type) {
@@ -42,7 +41,7 @@ bool UIContentsUnlock::_WindowOpen() {
 void UIContentsUnlock::ShowContentsUnlock(Data::ContentsType contentsType) {
   if (std::find(_UnlockQueue.begin(), _UnlockQueue.end(), contentsType) != _UnlockQueue.end()) return;
   if (!InLobby()) {
-    Drovane::VantrelLobbyScene::LobbyCommands.push_back(std::make_shared<Lobby::ShowContentsUnlock>(contentsType));
+    Drovane::LobbyCommandQueue::Commands.push_back(std::make_shared<Lobby::ShowContentsUnlock>(contentsType));
     return;
   }
   _UnlockQueue.push_back(contentsType);

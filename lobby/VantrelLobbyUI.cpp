@@ -42,7 +42,7 @@
 #include "ranch/world/BuildingManager.h"
 #include "ranch/world/RanchLightManager.h"
 #include "ranch/world/RanchWeatherManager.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "shop/MailUI.h"
 #include "shop/PopupStoreUI.h"
 #include "story/trigger/TriggerTouchButton.h"

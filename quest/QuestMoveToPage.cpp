@@ -12,7 +12,7 @@
 #include "lobby/common/UIToastMessage.h"
 #include "quest/QuestWindows.h"
 #include "ranch/world/BuildingManager.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Quest {
 

@@ -54,7 +54,7 @@
 #include "lobby/presentation/LineObject.h"
 #include "puzzle/PuzzleBoardTemplate.h"
 #include "puzzle/PuzzleManager.h"
-#include "scene/PuzzleBattleScene.h"
+#include "root/scene/PuzzleBattleScene.h"
 #include "shop/gacha/ProloguePlayer.h"
 #include "skill/SkillTemplates.h"
 #include "sprite/SpriteCharacterTemplate.h"

@@ -38,15 +38,16 @@
 #include "quest/QuestWindows.h"
 #include "ranch/world/BuildingFocus.h"
 #include "ranch/world/RanchWorldTemplates.h"
+#include "root/scene/SceneNavigator.h"
 #include "root/BattleScenes.h"
-#include "scene/BootstrapNativeScene.h"
-#include "scene/BootstrapScene.h"
-#include "scene/CharacterScene.h"
-#include "scene/MainRoot.h"
-#include "scene/PuzzleBattleScene.h"
-#include "scene/RestartScene.h"
-#include "scene/TotalWarScene.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/BootstrapNativeScene.h"
+#include "root/scene/BootstrapScene.h"
+#include "character/CharacterScene.h"
+#include "root/scene/MainRoot.h"
+#include "root/scene/PuzzleBattleScene.h"
+#include "root/scene/RestartScene.h"
+#include "root/scene/TotalWarScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 #include "shop/MailUI.h"
 #include "shop/PopupStoreUI.h"
 #include "shop/ShopPurchaseServices.h"
@@ -228,6 +229,7 @@ void GameSceneSetup::RegisterAll() {
   if (!Engine::SceneManager::IsRegistered("FirstEmptyScene")) RegisterScenes();
   RegisterWindows();
   VantrelPuzzle::Shop::ShopPurchaseServices::Install();
+  SceneNavigation::Install(&SceneNavigator::Shared());
   VantrelPuzzle::Dialogue::DialogueTemplates::RegisterKinds();
   MainRoot::RegisterKind();
   VantrelPuzzle::Ranch::RanchWorldTemplates::RegisterKinds();

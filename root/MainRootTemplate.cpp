@@ -13,7 +13,7 @@
 #include "framework/scene/GameSceneManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
-#include "scene/MainRoot.h"
+#include "root/scene/MainRoot.h"
 #include "story/DialogueManager.h"
 #include "story/trigger/TriggerManager.h"
 

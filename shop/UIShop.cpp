@@ -16,7 +16,7 @@
 #include "framework/ui/UIInputLockManager.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "shop/ShopProductInfo.h"
 
 namespace VantrelPuzzle::Shop {

@@ -28,7 +28,7 @@
 #include "framework/ui/ButtonBinding.h"
 #include "item/StageStarRewardItemComponent.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "stage/StageListDataMgr.h"
 #include "stage/StageMap.h"
 #include "stage/StageSlot.h"

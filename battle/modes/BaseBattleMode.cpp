@@ -13,8 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/presentation/UICutsceneSkip.h"
 #include "puzzle/PuzzleManager.h"
-#include "scene/GameSceneShotCut.h"
-#include "scene/PuzzleBattleScene.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -58,7 +57,7 @@ void BaseBattleMode::_OpenIntroSkip(Engine::PlayableDirector* director, std::sha
       });
 }
 
-Engine::Routine BaseBattleMode::StartBattle(Drovane::PuzzleBattleScene* puzzleBattleScene) {
+Engine::Routine BaseBattleMode::StartBattle(IPuzzleBattleScene* puzzleBattleScene) {
   Engine::Ref<BaseBattleMode> self(this);
   OnBattleEvent(BattleEventType::PrepareIntro);
   co_yield nullptr;
@@ -71,7 +70,7 @@ Engine::Routine BaseBattleMode::StartBattle(Drovane::PuzzleBattleScene* puzzleBa
   }
   StageIntroTimeline* intro = nullptr;
   if (puzzleBattleScene)
-    if (auto* selector = puzzleBattleScene->introSelector.Get())
+    if (auto* selector = puzzleBattleScene->IntroSelector())
       intro = selector->GetIntro(BattleInfo::Instance().battleMode);
   if (intro && intro->IsPlayable()) {
     const Engine::Ref<StageIntroTimeline> introRef(intro);

@@ -7,11 +7,8 @@
 #include "engine/Routine.h"
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
+#include "battle/modes/IPuzzleBattleScene.h"
 #include "framework/core/BaseTimer.h"
-
-namespace Drovane {
-class PuzzleBattleScene;
-}
 
 namespace Engine {
 class PlayableDirector;
@@ -62,7 +59,7 @@ class BaseBattleMode : public Engine::Component {
   virtual Engine::Task<> PlayEndBattleAsync(bool userWin) = 0;
   virtual bool IsIntroSkipMode() const { return false; }
   virtual void ProcessIntroSkip() {}
-  virtual Engine::Routine StartBattle(Drovane::PuzzleBattleScene* puzzleBattleScene);
+  virtual Engine::Routine StartBattle(IPuzzleBattleScene* puzzleBattleScene);
 
  protected:
   virtual void _PlayBGM();

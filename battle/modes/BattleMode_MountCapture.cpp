@@ -35,7 +35,7 @@
 #include "network/state/ServerDataContainer.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Battle {

@@ -95,7 +95,7 @@ Engine::Task<> BattleMode_Prologue::InitPrologueData() {
   player->PlayStep1();
 }
 
-Engine::Routine BattleMode_Prologue::StartBattle(Drovane::PuzzleBattleScene*) {
+Engine::Routine BattleMode_Prologue::StartBattle(IPuzzleBattleScene*) {
   Engine::Ref<BattleMode_Prologue> self(this);
   co_yield nullptr;
   if (!self) co_return;

@@ -22,7 +22,7 @@ class BattleMode_Prologue : public BattleMode_MountCapture {
   // Awaited by the battle manager right after the mode is made. A prologue
   // that does not load ends the boot's prologue step at once (logged).
   Engine::Task<> InitPrologueData();
-  Engine::Routine StartBattle(Drovane::PuzzleBattleScene* puzzleBattleScene) override;
+  Engine::Routine StartBattle(IPuzzleBattleScene* puzzleBattleScene) override;
   void OnBattleEvent(BattleEventType battleEvent, const std::any& eventParam = {}) override;
   void _SelectCage(const InGameUI::CageInfo& cageInfo) override;
 

@@ -17,7 +17,7 @@
 #include "framework/ui/UIManager.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Battle {

@@ -14,7 +14,7 @@
 #include "lobby/common/VantrelString.h"
 #include "lobby/common/WindowParts.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Battle {
 

@@ -2,12 +2,12 @@
 
 #include "engine/device/QualitySettings.h"
 #include "framework/core/PoolManager.h"
-#include "scene/PuzzleBattleScene.h"
+#include "data/DefsValue.h"
 
 namespace VantrelPuzzle::Battle {
 
 void SkillEffectFx::_Regist(Drovane::MonoBehaviourPoolObject* fx, int defaultPoolSize, int increasementSize) {
-  if (fx) fx->RegistPool(Drovane::PuzzleBattleScene::BattlePoolTag, defaultPoolSize, increasementSize);
+  if (fx) fx->RegistPool(VantrelPuzzle::Lobby::DefsValue::BattlePoolTag, defaultPoolSize, increasementSize);
 }
 
 Drovane::MonoBehaviourPoolObject* SkillEffectFx::_Spawn(Drovane::MonoBehaviourPoolObject* fx) {

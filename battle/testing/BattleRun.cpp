@@ -9,7 +9,7 @@
 #include "battle/ui/CaptureFail.h"
 #include "battle/ui/StageResultUI.h"
 #include "boot/BootAutoAnswer.h"
-#include "devtools/FreshProcess.h"
+#include "root/FreshProcess.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -21,8 +21,8 @@
 #include "network/NetworkController.h"
 #include "platform/StandInServices.h"
 #include "root/GameSceneSetup.h"
-#include "scene/PuzzleBattleScene.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/PuzzleBattleScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 #include "server/StandInServer.h"
 
 namespace VantrelPuzzle::Battle::Testing {

@@ -6,7 +6,7 @@
 #include "battle/staging/PuzzleFxManager.h"
 #include "battle/ui/SkillUseLine.h"
 #include "engine/device/QualitySettings.h"
-#include "scene/PuzzleBattleScene.h"
+#include "data/DefsValue.h"
 #include "skill/SkillLogicBase.h"
 
 namespace VantrelPuzzle::Battle {
@@ -16,7 +16,7 @@ void EnemyHud::Awake() {
   InGameUI::SkillUseIndicator* banner = skillUseIndicator.Get();
   if (!banner) return;
   const bool low = Engine::QualitySettings::GetQualityLevel() <= 0;
-  banner->RegistPool(Drovane::PuzzleBattleScene::BattlePoolTag, low ? BannerPoolAtLowestQuality : BannerPool,
+  banner->RegistPool(VantrelPuzzle::Lobby::DefsValue::BattlePoolTag, low ? BannerPoolAtLowestQuality : BannerPool,
                      low ? BannerGrowthAtLowestQuality : BannerGrowth);
 }
 

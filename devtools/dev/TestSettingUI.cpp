@@ -7,7 +7,7 @@
 #include "framework/core/GlobalVariables.h"
 #include "item/RewardUI.h"
 #include "ranch/world/RanchWeatherManager.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::DevTools {
 

@@ -24,7 +24,7 @@
 #include "hero/collection/CollectionRedDots.h"
 #include "hero/collection/DropdownHero.h"
 #include "hero/collection/DropdownMount.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Collection {

@@ -3,7 +3,7 @@
 #include "lobby/common/UIMessageBox.h"
 #include "lobby/common/UIToastMessage.h"
 #include "network/NetworkUi.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle {
 

@@ -29,7 +29,7 @@
 #include "lobby/common/UIToastMessage.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "shop/gacha/GachaCutsceneManager.h"
 #include "shop/gacha/UIGachaRateInfo.h"
 

@@ -29,7 +29,7 @@
 #include "lobby/presentation/WorldMapCloudUI.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "stage/search/SearchAreaUI.h"
 #include "stage/UIStagePage.h"
 #include "stage/worldmap/SearchAreaItem.h"

@@ -10,7 +10,7 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Stage {

@@ -35,7 +35,7 @@
 #include "lobby/common/WindowParts.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "stage/totalwar/TotalWarCommon.h"
 #include "stage/totalwar/UITotalWarDifficultSelectorPopup.h"
 #include "stage/totalwar/UITotalWarEnter.h"

@@ -2,7 +2,7 @@
 
 #include "engine/CloneMap.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "scene/VantrelLobbyScene.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::Trigger {
 
@@ -11,9 +11,7 @@ void SetRanchCamera::Awake() { canvas = GetComponent<Engine::Canvas>(); }
 void SetRanchCamera::OnEnable() {
   Engine::Canvas* c = canvas.Get();
   if (!c) return;
-  Drovane::BaseSceneManager* scenes = Drovane::BaseSceneManager::TryInstance();
-  auto* lobby = scenes ? dynamic_cast<Drovane::VantrelLobbyScene*>(scenes->CurrentScene.Get()) : nullptr;
-  c->worldCamera = lobby ? lobby->ranchBuildingHudUICamera.Get() : nullptr;
+  c->worldCamera = Drovane::SceneNavigation::RanchBuildingHudUICamera();
 }
 
 void SetRanchCamera::RemapReferences(const Engine::CloneMap& map) { map.Remap(canvas); }

@@ -28,7 +28,7 @@
 #include "framework/ui/UIManager.h"
 #include "network/state/ServerDataContainer.h"
 #include "platform/StandInServices.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 
 using VantrelPuzzle::Battle::Testing::BattleLog;
 using VantrelPuzzle::Battle::Testing::BattleRun;

@@ -20,7 +20,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "lobby/presentation/UICutsceneSkip.h"
-#include "scene/PuzzleBattleScene.h"
+#include "root/scene/PuzzleBattleScene.h"
 
 using VantrelPuzzle::Battle::BattleMode_TotalWar;
 using VantrelPuzzle::InGameUI::TimeCounter;

@@ -19,7 +19,7 @@
 #include "boot/BootAutoAnswer.h"
 #include "boot/BootSettings.h"
 #include "boot/LoginBootGraph.h"
-#include "devtools/FreshProcess.h"
+#include "root/FreshProcess.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
@@ -39,8 +39,8 @@
 #include "platform/PlatformCalls.h"
 #include "platform/StandInServices.h"
 #include "root/GameSceneSetup.h"
-#include "scene/BootstrapNativeScene.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/BootstrapNativeScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 #include "server/StandInServer.h"
 
 // A whole boot in one process: the stand-in servers on ephemeral ports, the

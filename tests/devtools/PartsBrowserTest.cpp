@@ -24,7 +24,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/elements/Controls.h"
 #include "engine/ui/elements/UIDocument.h"
-#include "scene/CharacterScene.h"
+#include "character/CharacterScene.h"
 
 namespace {
 

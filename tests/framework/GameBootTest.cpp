@@ -7,9 +7,9 @@
 #include "lobby/LoginScene.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "puzzle/PuzzleManager.h"
-#include "scene/GameSceneShotCut.h"
-#include "scene/PuzzleBattleScene.h"
-#include "scene/TotalWarScene.h"
+#include "scenenav/GameSceneShotCut.h"
+#include "root/scene/PuzzleBattleScene.h"
+#include "root/scene/TotalWarScene.h"
 
 using namespace Drovane;
 using VantrelPuzzle::Hero::UIHero;

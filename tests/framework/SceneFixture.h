@@ -25,10 +25,10 @@
 #include "lobby/TitleUI.h"
 #include "network/state/ServerDataContainer.h"
 #include "root/GameSceneSetup.h"
-#include "scene/BootstrapNativeScene.h"
-#include "scene/BootstrapScene.h"
-#include "scene/MainRoot.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/BootstrapNativeScene.h"
+#include "root/scene/BootstrapScene.h"
+#include "root/scene/MainRoot.h"
+#include "root/scene/VantrelLobbyScene.h"
 #include "story/DialogueManager.h"
 
 // The client's scenes and templates over the sample catalog: an empty world,

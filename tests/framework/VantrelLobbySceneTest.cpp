@@ -4,7 +4,7 @@
 #include "hero/UIHero.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "lobby/common/UIMessageBox.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "stage/StageWindows.h"
 #include "stage/UIStagePage.h"
 

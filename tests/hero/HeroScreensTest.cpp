@@ -33,7 +33,7 @@
 #include "network/PacketDump.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ high/testing 3 drivers
 """
 
 
-def run(files, layers=LAYERS):
+def run(files, layers=LAYERS, extra=()):
     with tempfile.TemporaryDirectory() as root:
         os.makedirs(os.path.join(root, 'cmake'))
         with open(os.path.join(root, 'cmake', 'layers.txt'), 'w') as f:
@@ -27,7 +27,7 @@ def run(files, layers=LAYERS):
             with open(full, 'w') as f:
                 f.write(text)
         # Not a git checkout: the script walks the folder.
-        done = subprocess.run([sys.executable, SCRIPT, '--root', root], capture_output=True, text=True)
+        done = subprocess.run([sys.executable, SCRIPT, '--root', root, *extra], capture_output=True, text=True)
         return done.returncode, done.stdout.splitlines(), done.stderr
 
 
@@ -85,6 +85,20 @@ class CheckLayers(unittest.TestCase):
             'high/B.h': '#pragma once\n',
         })
         self.assertEqual((code, lines), (0, []))
+
+    def test_pairs_lists_folders_of_one_layer_that_include_each_other_both_ways(self):
+        code, lines, _ = run({
+            'high/A.cpp': '#include "peer/B.h"\n#include "peer/C.h"\n#include "low/L.h"\n',
+            'peer/B.h': '#pragma once\n#include "high/A.h"\n',
+            'peer/C.h': '#pragma once\n',
+            'high/A.h': '#pragma once\n',
+            'low/L.h': '#pragma once\n',
+            'high/testing/T.cpp': '#include "peer/B.h"\n',
+            'peer/testing/U.cpp': '#include "high/A.h"\n',
+        }, layers=LAYERS + 'peer 2 high\n', extra=('--pairs',))
+        self.assertEqual(code, 0)
+        self.assertEqual(lines, ['high <-> peer: 2 / 1 includes',
+                                 'check-layers: 1 folder pair(s) include each other both ways'])
 
     def test_malformed_layer_line_is_reported(self):
         code, _, err = run({'low/A.h': ''}, layers='low one\n')

@@ -31,7 +31,7 @@
 #include "lobby/common/UIToastMessage.h"
 #include "lobby/common/VantrelString.h"
 #include "root/GameSceneSetup.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 
 // An empty world with the UI canvas over the sample catalog, a recording sound
 // manager, fresh stored settings in a temporary folder, an empty localisation

@@ -8,7 +8,7 @@
 #include "framework/ui/UIManager.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "root/GameSceneSetup.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 #include "shop/PopupStoreUI.h"
 
 using nlohmann::json;

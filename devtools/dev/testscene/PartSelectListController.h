@@ -9,7 +9,7 @@
 #include "devtools/dev/testscene/PartSelectItemController.h"
 #include "engine/Ref.h"
 #include "engine/ui/elements/VisualTreeAsset.h"
-#include "scene/CharacterScene.h"
+#include "character/CharacterScene.h"
 
 namespace VantrelPuzzle::DevTools {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/asset/AddressablesManager.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "scene/VantrelLobbyScene.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 
@@ -109,10 +109,8 @@ Engine::Task<> RanchBuildingUIController::_PrepareUI(Engine::Ref<RanchBuildingUI
 void RanchBuildingUIController::_ApplyCameraAndOffset() {
   Engine::GameObject* root = _buildingHudRoot.Get();
   if (!root) return;
-  if (auto* scenes = Drovane::BaseSceneManager::TryInstance())
-    if (auto* lobby = dynamic_cast<Drovane::VantrelLobbyScene*>(scenes->CurrentScene.Get()))
-      if (Engine::Camera* camera = lobby->ranchBuildingHudUICamera.Get())
-        if (auto* canvas = root->GetComponent<Engine::Canvas>()) canvas->worldCamera = camera;
+  if (Engine::Camera* camera = Drovane::SceneNavigation::RanchBuildingHudUICamera())
+    if (auto* canvas = root->GetComponent<Engine::Canvas>()) canvas->worldCamera = camera;
   const Engine::Vector3 offset = _buildingUI ? _buildingUI->HudRootWorldPositionAdditive() : Engine::Vector3::zero();
   if (!(offset == Engine::Vector3::zero())) FirstChild(root)->SetLocalPosition(offset);
 }

@@ -11,9 +11,10 @@
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "framework/scene/BaseScene.h"
-#include "scene/CharacterScene.h"
-#include "scene/ILobbyCommand.h"
-#include "scene/LobbySceneParam.h"
+#include "character/CharacterScene.h"
+#include "scenenav/ILobbyCommand.h"
+#include "scenenav/LobbyCommandQueue.h"
+#include "scenenav/LobbySceneParam.h"
 
 namespace Drovane {
 
@@ -29,9 +30,10 @@ class VantrelLobbyScene : public BaseScene {
   static constexpr const char* CharacterSceneName = "CharacterScene";
   static constexpr const char* CharacterSceneFailText = "Can't load CharacterScene";
 
-  // Live for the whole run, across scene loads.
-  static inline std::deque<std::shared_ptr<ILobbyCommand>> LobbyCommands;
-  static inline bool NowProcessingLobbyCommand = false;
+  // Live for the whole run, across scene loads; the screens queue through
+  // LobbyCommandQueue, below the scenes.
+  static inline std::deque<std::shared_ptr<ILobbyCommand>>& LobbyCommands = LobbyCommandQueue::Commands;
+  static inline bool& NowProcessingLobbyCommand = LobbyCommandQueue::NowProcessing;
 
   Engine::Ref<Engine::GameObject> ranchCameraRoot;
   Engine::Ref<Engine::Camera> ranchBuildingHudUICamera;

@@ -1,7 +1,7 @@
-#include "scene/MainRoot.h"
+#include "root/scene/MainRoot.h"
 
 #include "boot/GraphicOptionSetting.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace Drovane {
 

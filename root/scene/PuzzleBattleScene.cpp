@@ -1,4 +1,4 @@
-#include "scene/PuzzleBattleScene.h"
+#include "root/scene/PuzzleBattleScene.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@
 #include "framework/sound/SoundManager.h"
 #include "lobby/common/UIMessageBox.h"
 #include "puzzle/PuzzleBoard.h"
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace Drovane {
 

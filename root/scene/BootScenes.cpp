@@ -9,11 +9,11 @@
 #include "framework/sound/SoundManager.h"
 #include "lobby/LoginScene.h"
 #include "network/NetworkController.h"
-#include "scene/BootstrapNativeScene.h"
-#include "scene/BootstrapScene.h"
-#include "scene/MainRoot.h"
-#include "scene/RestartScene.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/BootstrapNativeScene.h"
+#include "root/scene/BootstrapScene.h"
+#include "root/scene/MainRoot.h"
+#include "root/scene/RestartScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 #include "story/DialogueManager.h"
 
 namespace Drovane {

@@ -5,13 +5,14 @@
 #include "data/SharedTableEnums.h"
 #include "engine/Task.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "scene/LobbySceneParam.h"
+#include "scenenav/LobbySceneParam.h"
 
 namespace Drovane {
 
 // One jump per place other screens send the player to. Lobby pages are shown
 // in the loaded lobby, or the lobby is loaded (always with the loading
-// screen) on that page.
+// screen) on that page. The scenes live above the screens: each jump goes
+// through the installed `ISceneNavigator`.
 class GameSceneShotCut {
  public:
   static void EnterRanch(SceneLoadingUIType loadingType);
@@ -33,6 +34,7 @@ class GameSceneShotCut {
   static constexpr const char* RestartSceneName = "RestartScene";
 
  private:
+  friend class SceneNavigator;
   static void _EnterVantrelLobbyScene(LobbySceneParam lobbySceneParam, SceneLoadingUIType loadingType);
   // Shows UILoading as its asset comes and waits for its content; goes on
   // without it when it cannot be shown.

@@ -1,4 +1,4 @@
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 
 #include "PellowEnums.h"
 #include "PellowRecords.h"

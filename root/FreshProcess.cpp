@@ -1,4 +1,4 @@
-#include "devtools/FreshProcess.h"
+#include "root/FreshProcess.h"
 
 #include "boot/BootSettings.h"
 #include "engine/World.h"
@@ -7,8 +7,8 @@
 #include "engine/device/Application.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "scene/BootstrapNativeScene.h"
-#include "scene/VantrelLobbyScene.h"
+#include "root/scene/BootstrapNativeScene.h"
+#include "root/scene/VantrelLobbyScene.h"
 
 namespace VantrelPuzzle::DevTools {
 

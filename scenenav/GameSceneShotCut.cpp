@@ -1,32 +1,21 @@
-#include "scene/GameSceneShotCut.h"
+#include "scenenav/GameSceneShotCut.h"
 
 #include <memory>
+#include <string>
 
-#include "PellowEnums.h"
 #include "engine/SceneManager.h"
 #include "engine/core/Log.h"
 #include "framework/scene/UILoading.h"
 #include "framework/ui/UIManager.h"
-#include "hero/collection/UICollection.h"
-#include "lobby/CharacterGachaScene.h"
-#include "lobby/ContentsUnlockManager.h"
-#include "scene/TotalWarScene.h"
-#include "scene/VantrelLobbyScene.h"
-#include "stage/StageWindows.h"
+#include "scenenav/ISceneNavigator.h"
 
 namespace Drovane {
 namespace {
 
-BaseSceneManager* Loader() { return BaseSceneManager::Instance(); }
-
-VantrelLobbyScene* Lobby() {
-  BaseSceneManager* loader = Loader();
-  if (!loader || !loader->IsSceneType<VantrelLobbyScene>()) return nullptr;
-  return dynamic_cast<VantrelLobbyScene*>(loader->CurrentScene.Get());
-}
-
-void CloseLoadingWindow() {
-  if (UIManager::IsAssigned()) UIManager::Instance()->CloseUI<UILoading>();
+ISceneNavigator* Navigator(const char* jump) {
+  ISceneNavigator* navigator = SceneNavigation::Get();
+  if (!navigator) Engine::Log::Error(std::string("scene: no scene navigator is installed; ") + jump + " goes nowhere");
+  return navigator;
 }
 
 LobbySceneParam Page(LobbyPage page) {
@@ -35,31 +24,10 @@ LobbySceneParam Page(LobbyPage page) {
   return p;
 }
 
-void ShowCollectionTab(void (VantrelPuzzle::Collection::UICollection::*tab)()) {
-  VantrelLobbyScene* lobby = Lobby();
-  if (!lobby) return;
-  lobby->ShowPage(Page(LobbyPage::Collection), [tab] {
-    if (!UIManager::IsAssigned()) return;
-    if (auto* collection = UIManager::Instance()->GetUI<VantrelPuzzle::Collection::UICollection>()) (collection->*tab)();
-  });
-}
-
 }  // namespace
 
 void GameSceneShotCut::_EnterVantrelLobbyScene(LobbySceneParam lobbySceneParam, SceneLoadingUIType loadingType) {
-  if (VantrelLobbyScene* lobby = Lobby()) {
-    if (loadingType == SceneLoadingUIType::Loading) {
-      Engine::Ref<VantrelLobbyScene> keep(lobby);
-      _WaitLoadingUI([keep, lobbySceneParam] {
-        if (VantrelLobbyScene* l = keep.Get()) l->ShowPage(lobbySceneParam, &CloseLoadingWindow);
-      }).Forget();
-    } else {
-      lobby->ShowPage(lobbySceneParam, {});
-    }
-    return;
-  }
-  Loader()->LoadScene<VantrelLobbyScene>(std::make_shared<LobbySceneParam>(lobbySceneParam),
-                                         SceneLoadingUIType::Loading, AssetCacheType::OutGame);
+  if (ISceneNavigator* navigator = Navigator("the lobby page")) navigator->EnterVantrelLobbyScene(lobbySceneParam, loadingType);
 }
 
 Engine::Task<> GameSceneShotCut::_WaitLoadingUI(std::function<void()> waitComplete) {
@@ -111,40 +79,28 @@ void GameSceneShotCut::EnterUIVantrelDex() {
 }
 
 void GameSceneShotCut::EnterUIVantrelDexEquipItem() {
-  ShowCollectionTab(&VantrelPuzzle::Collection::UICollection::ClickEquipmentCollection);
+  if (ISceneNavigator* navigator = Navigator("EnterUIVantrelDexEquipItem")) navigator->EnterUIVantrelDexEquipItem();
 }
 
 void GameSceneShotCut::EnterUIVantrelDexMount() {
-  ShowCollectionTab(&VantrelPuzzle::Collection::UICollection::ClickCharacterCollection);
+  if (ISceneNavigator* navigator = Navigator("EnterUIVantrelDexMount")) navigator->EnterUIVantrelDexMount();
 }
 
 void GameSceneShotCut::EnterMainShop(PellowBase::ItemType shopShotCut) {
-  using VantrelPuzzle::Lobby::ContentsUnlockManager;
-  if (!ContentsUnlockManager::IsUnlock(VantrelPuzzle::Data::ContentsType::Shop)) {
-    ContentsUnlockManager::ShowContentsUnlockInfo(VantrelPuzzle::Data::ContentsType::Shop);
-    return;
-  }
-  LobbySceneParam p = Page(LobbyPage::MainShop);
-  p.shopShotCutTarget = shopShotCut;
-  _EnterVantrelLobbyScene(p, SceneLoadingUIType::Loading);
+  if (ISceneNavigator* navigator = Navigator("EnterMainShop")) navigator->EnterMainShop(shopShotCut);
 }
 
 void GameSceneShotCut::EnterTotalWarScene() {
-  BaseSceneManager* loader = Loader();
-  if (loader->IsSceneType<TotalWarScene>()) {
-    if (auto* scene = dynamic_cast<TotalWarScene*>(loader->CurrentScene.Get())) scene->OpenTotalWarUI();
-    return;
-  }
-  loader->LoadScene<TotalWarScene>(nullptr, SceneLoadingUIType::Loading, AssetCacheType::OutGame);
+  if (ISceneNavigator* navigator = Navigator("EnterTotalWarScene")) navigator->EnterTotalWarScene();
 }
 
 void GameSceneShotCut::EnterCharacterGachaScene() {
-  Engine::Log::Info("가챠 씬 로드 시작");
-  Loader()->LoadScene<VantrelPuzzle::Lobby::CharacterGachaScene>(nullptr, SceneLoadingUIType::Loading,
-                                                                  AssetCacheType::OutGame);
+  if (ISceneNavigator* navigator = Navigator("EnterCharacterGachaScene")) navigator->EnterCharacterGachaScene();
 }
 
-void GameSceneShotCut::EnterMapSelectWindow() { UIManager::Instance()->Show<VantrelPuzzle::Stage::UIWorldMapSelect>(); }
+void GameSceneShotCut::EnterMapSelectWindow() {
+  if (ISceneNavigator* navigator = Navigator("EnterMapSelectWindow")) navigator->EnterMapSelectWindow();
+}
 
 void GameSceneShotCut::RestartGame() {
   Engine::SceneManager::LoadScene(RestartSceneName, Engine::LoadSceneMode::Single);

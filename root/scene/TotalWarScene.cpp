@@ -1,4 +1,4 @@
-#include "scene/TotalWarScene.h"
+#include "root/scene/TotalWarScene.h"
 
 #include "framework/ui/UIManager.h"
 #include "stage/StageWindows.h"
