@@ -113,10 +113,14 @@ void ConnectToLobbyServer::OnUpdate() {
     _holding = false;
     _Connect();
   }
-  // A lobby that closes before it answers leaves no answer to wait for.
+  // A lobby that closes before it answers leaves no answer to wait for. The
+  // link may drop between the session's update and this one: the step fails
+  // only once the session has reported the loss (while the boot still owns
+  // the connection, so the session shows no box of its own besides the step's).
   if (_waiting && _state == FsmTaskComplete::None) {
     NetworkController* c = NetworkController::Instance();
-    if (!c || (c->GetLobbySession() && !c->GetLobbySession()->IsConnected())) {
+    const Network::BaseSession* lobby = c ? c->GetLobbySession() : nullptr;
+    if (!c || (lobby && !lobby->IsConnected() && (lobby->DisconnectInfoShown() || lobby->ClosedByOwner()))) {
       Engine::Log::Error("boot: lobby connection lost before its answer");
       _waiting = false;
       _state = FsmTaskComplete::Fail;

@@ -88,6 +88,8 @@ class BaseSession {
     return false;
   }
   bool DisconnectInfoShown() const { return _disconnectShown.load(); }
+  // Disconnect was called: the owner dropped the session, which reports nothing.
+  bool ClosedByOwner() const { return _closedByOwner; }
 
   // When a request waits for its answer: both clocks at the time it was queued.
   struct Since {

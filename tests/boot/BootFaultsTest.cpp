@@ -4,6 +4,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "PellowLobby.h"
+#include "boot/ConnectToLobbyServer.h"
 #include "boot/IAPManager.h"
 #include "data/localization/Localization.h"
 #include "framework/ui/UIInputLockManager.h"
@@ -237,3 +238,39 @@ TEST_P(BootFaults, TakeTheirRoad) {
 
 INSTANTIATE_TEST_SUITE_P(Boot, BootFaults, ::testing::ValuesIn(Faults()),
                          [](const ::testing::TestParamInfo<Fault>& i) { return std::string(i.param.name); });
+
+// The lobby's link can drop between the lobby session's update and the boot
+// step's in one frame. A step that sees the dropped link first still leaves
+// the loss to be reported once: one box, the step's, not the session's too.
+TEST_F(BootTest, ALobbyLostBetweenTheSessionsUpdateAndTheStepsShowsOnlyTheStepsBox) {
+  answer.pressBoxes = false;
+  // The lobby never answers: frames must not wait for it.
+  serverSilent = true;
+  server->SetAnswer(2, [](const PellowBase::PacketBase&) {
+    return std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr>{};
+  });
+  BeginRun();
+  ASSERT_TRUE(Until([&] { return server->ReceivedCount(2) > 0 && LastState("ConnectToLobbyServer"); }));
+  auto* controller = VantrelPuzzle::Network::NetworkController::Instance();
+  ASSERT_NE(controller, nullptr);
+  const VantrelPuzzle::Network::BaseSession* lobby = controller->GetLobbySession();
+  ASSERT_NE(lobby, nullptr);
+  server->CloseLobbyNow();
+  // No frame runs meanwhile: the client's receive thread sees the close on the wall clock.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (lobby->IsConnected() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_FALSE(lobby->IsConnected());
+  ASSERT_FALSE(lobby->DisconnectInfoShown());
+  // The step's update comes before the session's.
+  auto* runner = VantrelPuzzle::Boot::LoginBootGraph::Runner();
+  ASSERT_NE(runner, nullptr);
+  auto* step = runner->FindAction<VantrelPuzzle::Boot::ConnectToLobbyServer>();
+  ASSERT_NE(step, nullptr);
+  step->OnUpdate();
+  ASSERT_TRUE(Until([&] { return LastState("LobbyConnectError") && !boxes.empty(); }));
+  Settle(300);
+  ASSERT_EQ(boxes.size(), 1u) << boxes.back();
+  EXPECT_NE(boxes.front().find(Localization::GetLocalString("SystemInfo/BootError_LobbyConnect")), std::string::npos)
+      << boxes.front();
+}
