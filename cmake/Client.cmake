@@ -40,7 +40,7 @@ vantrel_client_layer(data FOLDERS data LINKS puzzle packets)
 vantrel_client_layer(network FOLDERS network LINKS data packets network_frame platform)
 # Screens call each other both ways: the feature folders are one library.
 vantrel_client_layer(game
-  FOLDERS character skill battle item boot lobby hero quest shop stage ranch story sprite devtools scene
+  FOLDERS gameui skill battle boot lobby hero quest shop stage ranch story sprite devtools scene
   LINKS network)
 vantrel_client_layer(root FOLDERS root LINKS game)
 

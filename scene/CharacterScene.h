@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "character/CharacterBase.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/scene/BaseSceneParam.h"
+#include "gameui/character/CharacterBase.h"
 
 namespace Drovane {
 

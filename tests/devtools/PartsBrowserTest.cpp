@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterPartsHolder.h"
-#include "character/RiderBase.h"
 #include "devtools/dev/testscene/PartsMainUI.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -24,6 +22,8 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/elements/Controls.h"
 #include "engine/ui/elements/UIDocument.h"
+#include "gameui/character/CharacterPartsHolder.h"
+#include "gameui/character/RiderBase.h"
 #include "scene/CharacterScene.h"
 
 namespace {

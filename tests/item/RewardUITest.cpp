@@ -16,10 +16,10 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
-#include "item/RewardInfoItemGrid.h"
-#include "item/RewardUI.h"
-#include "item/RewardViewer.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/item/RewardInfoItemGrid.h"
+#include "gameui/item/RewardUI.h"
+#include "gameui/item/RewardViewer.h"
 #include "story/DialogueManager.h"
 
 using namespace VantrelPuzzle::GameItem;

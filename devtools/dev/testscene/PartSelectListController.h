@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterBase.h"
-#include "character/CharacterTypes.h"
 #include "devtools/dev/testscene/PartSelectItemController.h"
 #include "engine/Ref.h"
 #include "engine/ui/elements/VisualTreeAsset.h"
+#include "gameui/character/CharacterBase.h"
+#include "gameui/character/CharacterTypes.h"
 #include "scene/CharacterScene.h"
 
 namespace VantrelPuzzle::DevTools {
