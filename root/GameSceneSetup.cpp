@@ -19,6 +19,7 @@
 #include "gameui/presentation/UICutsceneSkip.h"
 #include "hero/CharacterRenderWindowContoller.h"
 #include "hero/HeroItemPops.h"
+#include "hero/HeroItemPopups.h"
 #include "hero/InventoryUI.h"
 #include "hero/RenderTextureResizer.h"
 #include "hero/UIHero.h"
@@ -38,6 +39,7 @@
 #include "ranch/world/RanchWorldTemplates.h"
 #include "root/BattleScenes.h"
 #include "root/CommonWindows.h"
+#include "root/GameSceneJumps.h"
 #include "root/NetworkUiDefaults.h"
 #include "scene/BootstrapNativeScene.h"
 #include "scene/BootstrapScene.h"
@@ -69,6 +71,7 @@
 #include "stage/totalwar/UITotalWarEnter.h"
 #include "stage/totalwar/UITotalWarRewardPopup.h"
 #include "stage/worldmap/UISearchRewardInfoPop.h"
+#include "story/DialogueManagerLock.h"
 #include "story/dialogue/DialogueTemplates.h"
 
 namespace Drovane {
@@ -232,6 +235,11 @@ void GameSceneSetup::RegisterAll() {
   MainRoot::RegisterKind();
   VantrelPuzzle::Ranch::RanchWorldTemplates::RegisterKinds();
   VantrelPuzzle::NetworkUiDefaults::Install();
+  // What the shared windows reach of the screens: the scene jumps, the hero
+  // pop-ups and the dialogue lock.
+  GameSceneJumps::Install();
+  VantrelPuzzle::Hero::HeroItemPopups::Install();
+  VantrelPuzzle::Dialogue::DialogueManagerLock::Install();
   // The tables read the player's state from the mirror from the first frame,
   // as they did before any mirror woke.
   VantrelPuzzle::Network::MirrorPlayerState::Install();

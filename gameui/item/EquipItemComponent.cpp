@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "gameui/common/GetGameUIAtlasPath.h"
 #include "gameui/item/ItemViewSupport.h"
-#include "hero/HeroItemPops.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::GameItem {
@@ -106,8 +105,7 @@ void EquipItemComponent::OnClickEquip() {
   if (_slotType == PellowBase::EquipmentSlotType::None) return;
   if (Engine::GameObject* empty = emptySlotObj.Get(); empty && empty->activeSelf()) {
     const PellowBase::EquipmentSlotType slotType = _slotType;
-    ItemViewSupport::OpenPopup<Hero::ChangeEquipItemPop>(
-        [slotType](Hero::ChangeEquipItemPop* pop) { pop->InitEquipPop(slotType); });
+    if (IItemPopups* popups = ItemViewSupport::Popups()) popups->ShowEquipChange(slotType);
     return;
   }
   const auto* row = dynamic_cast<const Data::EquipmentTableData*>(ItemData());
@@ -116,9 +114,7 @@ void EquipItemComponent::OnClickEquip() {
   // The popup runs a frame later: it takes a copy of the record, not a pointer into the mirror.
   std::optional<Network::ClientEquipmentSlotData> slotCopy;
   if (slot) slotCopy = *slot;
-  ItemViewSupport::OpenPopup<Hero::EquipItemInfoPop>([row, slotCopy](Hero::EquipItemInfoPop* pop) {
-    pop->Init(*row, slotCopy ? &*slotCopy : nullptr);
-  });
+  if (IItemPopups* popups = ItemViewSupport::Popups()) popups->ShowEquipInfo(*row, slotCopy);
 }
 
 void EquipItemComponent::SetRewardView() {

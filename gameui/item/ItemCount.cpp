@@ -3,8 +3,8 @@
 #include "PellowEnums.h"
 #include "engine/CloneMap.h"
 #include "engine/core/Format.h"
+#include "gameui/common/ISceneJumps.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -52,7 +52,9 @@ void ItemCount::_UpdateCount() {
   _SetText(Engine::Format::Number(amount, "N0"));
 }
 
-void ItemCount::ClickGoToShop() { Drovane::GameSceneShotCut::EnterMainShop(itemType); }
+void ItemCount::ClickGoToShop() {
+  if (ISceneJumps* jumps = ISceneJumps::CurrentFor("the shop")) jumps->EnterMainShop(itemType);
+}
 
 void ItemCount::ChangeItemType(PellowBase::ItemType changeType) {
   _Release();

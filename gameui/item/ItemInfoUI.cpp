@@ -21,9 +21,8 @@
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/common/WindowParts.h"
+#include "gameui/item/IItemPopups.h"
 #include "gameui/item/RewardUI.h"
-#include "hero/HeroItemPops.h"
-#include "hero/InventoryUI.h"
 #include "network/GameSession.h"
 #include "network/NetworkController.h"
 
@@ -49,8 +48,8 @@ bool Active(const Engine::Ref<Engine::GameObject>& go) {
 void SetActive(const Engine::Ref<Engine::GameObject>& go, bool active) { Drovane::Utils::SetObjectActive(go, active); }
 
 bool InventoryOpen() {
-  Drovane::UIManager* ui = Drovane::UIManager::Instance();
-  return ui && ui->GetUI<Hero::InventoryUI>() != nullptr;
+  const IItemPopups* popups = IItemPopups::Current();
+  return popups && popups->InventoryOpen();
 }
 
 const char* CaptionKey(ItemViewType viewType) {
@@ -69,8 +68,8 @@ void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
   if (Engine::Text* t = text.Get()) t->SetText(value);
 }
 
-template <typename TPop, typename TRow>
-void OpenPop(const Data::IItem& item) {
+template <typename TRow>
+void OpenPop(const Data::IItem& item, void (IItemPopups::*show)(const TRow&)) {
   const auto* row = dynamic_cast<const TRow*>(&item);
   Drovane::UIManager* ui = Drovane::UIManager::Instance();
   if (!row || !ui) {
@@ -78,7 +77,10 @@ void OpenPop(const Data::IItem& item) {
                         static_cast<int>(item.ItemType()));
     return;
   }
-  ui->Show<TPop>([row](TPop* pop) { pop->InitRewardView(*row); });
+  if (IItemPopups* popups = IItemPopups::Current())
+    (popups->*show)(*row);
+  else
+    Engine::Log::Warningf("item: no hero pop-ups registered; item {} not shown", item.ItemID());
 }
 
 template <typename Fill>
@@ -104,13 +106,13 @@ void ItemInfoUI::Show(const Data::IItem* item, int64_t amount, ItemViewType view
   }
   switch (item->ItemType()) {
     case ItemType::Equipment:
-      OpenPop<Hero::EquipItemInfoPop, Data::EquipmentTableData>(*item);
+      OpenPop<Data::EquipmentTableData>(*item, &IItemPopups::ShowEquipRewardView);
       return;
     case ItemType::Mount:
-      OpenPop<Hero::MountInfoPop, Data::MountTableData>(*item);
+      OpenPop<Data::MountTableData>(*item, &IItemPopups::ShowMountRewardView);
       return;
     case ItemType::MountBaby:
-      OpenPop<Hero::MountBabyInfoPop, Data::MountBabyTableData>(*item);
+      OpenPop<Data::MountBabyTableData>(*item, &IItemPopups::ShowMountBabyRewardView);
       return;
     default:
       OpenInfo([item, amount, viewType](ItemInfoUI* window) { window->SetItem(item, amount, viewType); });
@@ -364,8 +366,7 @@ void ItemInfoUI::_SendSell() {
 void ItemInfoUI::OnSellAnswer(const std::vector<Network::SimpleRewardItem>& rewards) {
   const std::string title = Localization::GetLocalString(SoldTitleKey);
   RewardUI::ShowReward(rewards, &title);
-  if (Drovane::UIManager* ui = Drovane::UIManager::Instance())
-    if (Hero::InventoryUI* inventory = ui->GetUI<Hero::InventoryUI>()) inventory->RefreshAllShowItems();
+  if (IItemPopups* popups = IItemPopups::Current()) popups->RefreshInventory();
   Close();
 }
 

@@ -10,11 +10,15 @@
 #include "engine/ui/Sprite.h"
 #include "framework/asset/AssetCacheType.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/item/IItemPopups.h"
 
 namespace VantrelPuzzle::GameItem::ItemViewSupport {
 
 // Another player's hero (from the ranking) is shown read-only.
 inline bool Editable() { return Lobby::DefsValue::heroUIEnterRoute != Lobby::HeroUIRoute::FromRanking; }
+
+// The registered hero pop-ups, or null with a log line.
+IItemPopups* Popups();
 
 // Opens a hero-screen popup and configures it once it has shown.
 template <typename T>

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "gameui/common/GetGameUIAtlasPath.h"
 #include "gameui/item/ItemViewSupport.h"
-#include "hero/HeroItemPops.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -61,7 +60,7 @@ Engine::Task<> MountBabyItemComponent::_LoadImages(Engine::Ref<MountBabyItemComp
 void MountBabyItemComponent::OnClickEquip() {
   const auto* row = dynamic_cast<const Data::MountBabyTableData*>(ItemData());
   if (!row) return;
-  ItemViewSupport::OpenPopup<Hero::MountBabyInfoPop>([row](Hero::MountBabyInfoPop* pop) { pop->Init(*row, false); });
+  if (IItemPopups* popups = ItemViewSupport::Popups()) popups->ShowMountBabyInfo(*row);
 }
 
 void MountBabyItemComponent::RemapReferences(const Engine::CloneMap& map) {

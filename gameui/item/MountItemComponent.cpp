@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "gameui/common/GetGameUIAtlasPath.h"
 #include "gameui/item/ItemViewSupport.h"
-#include "hero/HeroItemPops.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::GameItem {
@@ -95,8 +94,7 @@ Engine::Task<> MountItemComponent::_LoadImages(Engine::Ref<MountItemComponent> s
 void MountItemComponent::OnClickEquip() {
   if (Engine::GameObject* empty = emptySlotObj.Get(); empty && empty->activeSelf()) {
     const PellowBase::MountSlotType slotType = _slotType;
-    ItemViewSupport::OpenPopup<Hero::ChangeEquipItemPop>(
-        [slotType](Hero::ChangeEquipItemPop* pop) { pop->InitMountPop(slotType); });
+    if (IItemPopups* popups = ItemViewSupport::Popups()) popups->ShowMountChange(slotType);
     return;
   }
   const auto* row = dynamic_cast<const Data::MountTableData*>(ItemData());
@@ -104,9 +102,7 @@ void MountItemComponent::OnClickEquip() {
   const Network::ClientMountSlotData* slot = SlotRecord(row->ElementType);
   const int32_t level = slot ? slot->Level : 0;
   const PellowBase::MountSlotType slotType = _slotType;
-  ItemViewSupport::OpenPopup<Hero::MountInfoPop>([row, slotType, level](Hero::MountInfoPop* pop) {
-    pop->Init(*row, slotType, level, slotType != PellowBase::MountSlotType::None);
-  });
+  if (IItemPopups* popups = ItemViewSupport::Popups()) popups->ShowMountInfo(*row, slotType, level);
 }
 
 void MountItemComponent::SetRewardView() {

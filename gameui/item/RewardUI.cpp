@@ -15,9 +15,9 @@
 #include "framework/scene/WindowTemplates.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/IDialogueLock.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/common/WindowParts.h"
-#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -221,15 +221,14 @@ Engine::Routine RewardUI::_Reveal(std::vector<Engine::Ref<RewardItemComponentInF
 
 void RewardUI::OnEnable() {
   if (!_lockTrigger || _lockedDialogue) return;
-  if (Story::DialogueManager* dialogue = Story::DialogueManager::Instance()) {
-    dialogue->Lock();
-    _lockedDialogue = dialogue;
-  }
+  if (IDialogueLock* lock = IDialogueLock::Current())
+    if (Engine::Component* dialogue = lock->Lock()) _lockedDialogue = dialogue;
 }
 
 void RewardUI::OnDisable() {
   // The count goes back to the manager that took it, if it still exists.
-  if (Story::DialogueManager* dialogue = _lockedDialogue.Get()) dialogue->Unlock();
+  if (Engine::Component* dialogue = _lockedDialogue.Get())
+    if (IDialogueLock* lock = IDialogueLock::Current()) lock->Unlock(dialogue);
   _lockedDialogue = nullptr;
 }
 

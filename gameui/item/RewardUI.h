@@ -20,9 +20,6 @@
 namespace VantrelPuzzle::Data {
 class IItem;
 }
-namespace VantrelPuzzle::Dialogue {
-class DialogueManager;
-}
 
 namespace VantrelPuzzle::GameItem {
 
@@ -97,7 +94,8 @@ class RewardUI : public Drovane::BaseUI {
   void _Play(const char* state);
 
   bool _longMode = false;
-  Engine::Ref<Dialogue::DialogueManager> _lockedDialogue;
+  // The dialogue manager IDialogueLock locked, if it still exists.
+  Engine::Ref<Engine::Component> _lockedDialogue;
 };
 
 }  // namespace VantrelPuzzle::GameItem

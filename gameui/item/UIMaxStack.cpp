@@ -13,8 +13,8 @@
 #include "engine/core/Log.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/ISceneJumps.h"
 #include "network/state/ServerDataContainer.h"
-#include "scene/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -249,28 +249,29 @@ void UIMaxStack::OnClose() {
 
 void UIMaxStack::ClickAsset() {
   Close();
-  Drovane::GameSceneShotCut::EnterInventory();
+  if (ISceneJumps* jumps = ISceneJumps::CurrentFor("the inventory")) jumps->EnterInventory();
 }
 void UIMaxStack::ClickInventory() {
   Close();
-  Drovane::GameSceneShotCut::EnterInventory();
+  if (ISceneJumps* jumps = ISceneJumps::CurrentFor("the inventory")) jumps->EnterInventory();
 }
 void UIMaxStack::ClickRider() {
   Close();
-  Drovane::GameSceneShotCut::EnterUICharacter();
+  if (ISceneJumps* jumps = ISceneJumps::CurrentFor("the hero screen")) jumps->EnterUICharacter();
 }
 void UIMaxStack::ClickMount() {
   Close();
-  Drovane::GameSceneShotCut::EnterUICharacter();
+  if (ISceneJumps* jumps = ISceneJumps::CurrentFor("the hero screen")) jumps->EnterUICharacter();
 }
 void UIMaxStack::ClickMountReady() {
   Close();
-  Drovane::GameSceneShotCut::EnterRanchBuilding(PellowBase::BuildingType::Gym, Drovane::SceneLoadingUIType::Loading);
+  if (ISceneJumps* jumps = ISceneJumps::CurrentFor("the gym"))
+    jumps->EnterRanchBuilding(PellowBase::BuildingType::Gym, Drovane::SceneLoadingUIType::Loading);
 }
 void UIMaxStack::ClickWarehouse() {
   Close();
-  Drovane::GameSceneShotCut::EnterRanchBuilding(PellowBase::BuildingType::Warehouse,
-                                                Drovane::SceneLoadingUIType::Loading);
+  if (ISceneJumps* jumps = ISceneJumps::CurrentFor("the warehouse"))
+    jumps->EnterRanchBuilding(PellowBase::BuildingType::Warehouse, Drovane::SceneLoadingUIType::Loading);
 }
 
 Drovane::BaseUI* UIMaxStack::Build(Engine::GameObject* go, const nlohmann::json&) {

@@ -21,6 +21,7 @@
 #include "gameui/item/ItemInfoUI.h"
 #include "gameui/item/RewardUI.h"
 #include "hero/HeroItemPops.h"
+#include "hero/HeroItemPopups.h"
 #include "hero/InventoryUI.h"
 #include "hero/ItemUseUI.h"
 #include "root/CommonWindows.h"
@@ -95,6 +96,7 @@ class ItemInfoUITest : public DataTest {
     RegisterPopup<VantrelPuzzle::Hero::EquipItemInfoPop>("EquipItemInfoPop");
     RegisterPopup<VantrelPuzzle::Hero::MountInfoPop>("MountInfoPop");
     RegisterPopup<VantrelPuzzle::Hero::MountBabyInfoPop>("MountBabyInfoPop");
+    VantrelPuzzle::Hero::HeroItemPopups::Install();
     RewardUI::Register();
     Drovane::UICanvasTemplate::Build({});
     Drovane::SoundManager::CreateInstance();
