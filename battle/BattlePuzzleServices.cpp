@@ -11,7 +11,7 @@
 #include "battle/staging/BattleCameraController.h"
 #include "battle/staging/PuzzleFxManager.h"
 #include "battle/ui/PuzzleUIManager.h"
-#include "lobby/common/ComboManager.h"
+#include "skill/ComboManager.h"
 #include "skill/SkillTriggerEventListener.h"
 #include "skill/logic/StackBlockSkills.h"
 

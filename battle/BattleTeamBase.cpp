@@ -10,7 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "lobby/common/ComboManager.h"
+#include "skill/ComboManager.h"
 #include "skill/SkillTriggerEventListener.h"
 
 namespace VantrelPuzzle::Battle {

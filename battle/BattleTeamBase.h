@@ -11,7 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Task.h"
 #include "framework/core/ActionDispatcher.h"
-#include "skill/StatData.h"
+#include "gameui/common/StatData.h"
 
 namespace Engine {
 class Animator;

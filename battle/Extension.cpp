@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "PellowEnums.h"
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
 #include "data/MonsterTable.h"
 #include "data/MountTable.h"
 #include "data/RiderTable.h"
 #include "engine/GameObject.h"
 #include "engine/core/Error.h"
 #include "framework/asset/AddressablesManager.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
 
 namespace VantrelPuzzle::Common {
 

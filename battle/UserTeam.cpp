@@ -6,8 +6,6 @@
 #include "battle/EnemyTeam.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/UserHud.h"
-#include "character/CharacterAnimationController.h"
-#include "character/RiderBase.h"
 #include "data/DataTable.h"
 #include "data/DataTableEnum.h"
 #include "data/HeroTable.h"
@@ -18,8 +16,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/common/HeroBattleInfo.h"
-#include "lobby/common/VantrelUtils.h"
+#include "gameui/character/CharacterAnimationController.h"
+#include "gameui/character/RiderBase.h"
+#include "gameui/common/HeroBattleInfo.h"
+#include "gameui/common/VantrelUtils.h"
 #include "skill/SkillLogicBase.h"
 
 namespace VantrelPuzzle::Battle {

@@ -9,7 +9,7 @@
 #include "PellowEnums.h"
 #include "PellowRecords.h"
 #include "engine/World.h"
-#include "lobby/common/VantrelUtils.h"
+#include "gameui/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include "CountingAllocator.h"
 #include "battle/staging/StagingTrackKinds.h"
-#include "character/MountBase.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/timeline/Director.h"
+#include "gameui/character/MountBase.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "lobby/presentation/UITimeCounterComponent.h"
+#include "gameui/presentation/UITimeCounterComponent.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 
 namespace VantrelPuzzle::Boot {
 

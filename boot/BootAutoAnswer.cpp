@@ -11,7 +11,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "story/DialogueManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/asset/AddressablesManager.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -9,7 +9,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/StandInLog.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -6,7 +6,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
-#include "item/ItemComponent.h"
+#include "gameui/item/ItemComponent.h"
 
 namespace VantrelPuzzle::Data {
 class ItemTableData;

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 #include "network/NetworkController.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/LastLoginInfo.h"

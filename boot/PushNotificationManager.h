@@ -6,7 +6,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
 #include "framework/core/Singleton.h"
-#include "lobby/common/OptionSettings.h"
+#include "gameui/common/OptionSettings.h"
 
 namespace VantrelPuzzle::Boot {
 

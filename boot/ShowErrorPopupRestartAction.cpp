@@ -2,7 +2,7 @@
 
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 #include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Boot {

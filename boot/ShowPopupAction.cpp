@@ -1,7 +1,7 @@
 #include "boot/ShowPopupAction.h"
 
 #include "data/localization/Localization.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/core/Log.h"
 #include "framework/ui/ButtonBinding.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 #include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::Boot {

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/ButtonBinding.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Boot {

@@ -7,7 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -38,10 +38,13 @@ vantrel_client_layer(framework FOLDERS framework LINKS engine platform)
 vantrel_client_layer(puzzle FOLDERS puzzle LINKS framework)
 vantrel_client_layer(data FOLDERS data LINKS puzzle packets)
 vantrel_client_layer(network FOLDERS network LINKS data packets network_frame platform)
-# Screens call each other both ways: the feature folders are one library.
+# The jumps the screens ask of the scenes, and the game UI kit, below the screens.
+vantrel_client_layer(scenenav FOLDERS scenenav LINKS network)
+vantrel_client_layer(gameui FOLDERS gameui LINKS scenenav)
+# Screens call each other both ways: the screen folders are one library.
 vantrel_client_layer(game
-  FOLDERS scenenav character skill battle item boot lobby hero quest shop stage ranch story sprite devtools
-  LINKS network)
+  FOLDERS skill battle boot lobby hero quest shop stage ranch story sprite devtools
+  LINKS gameui)
 vantrel_client_layer(root FOLDERS root LINKS game)
 
 # The whole client, for the executable, its drivers and tests.

@@ -14,10 +14,10 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/ButtonBinding.h"
+#include "gameui/item/EquipItemComponent.h"
+#include "gameui/item/MountItemComponent.h"
 #include "hero/HeroRequests.h"
 #include "hero/HeroWidgets.h"
-#include "item/EquipItemComponent.h"
-#include "item/MountItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Hero {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PellowEnums.h"
-#include "hero/CharacterListItemData.h"
+#include "gameui/common/CharacterListItemData.h"
 #include "network/state/MirrorCallbacks.h"
 
 namespace PellowBase {

@@ -6,9 +6,6 @@
 #include <utility>
 
 #include "battle/Extension.h"
-#include "character/CharacterBase.h"
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
 #include "data/DataTable.h"
 #include "data/HeroTable.h"
 #include "data/MonsterTable.h"
@@ -19,6 +16,9 @@
 #include "engine/core/Log.h"
 #include "framework/core/ParticleManager.h"
 #include "framework/sound/SoundManager.h"
+#include "gameui/character/CharacterBase.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
 
 namespace VantrelPuzzle::Hero {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterTypes.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Task.h"
 #include "engine/Transform.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector2.h"
+#include "gameui/character/CharacterTypes.h"
 
 namespace VantrelPuzzle::GameItem {
 class CharacterBase;

@@ -14,13 +14,13 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
+#include "gameui/common/CommonToggleButton.h"
+#include "gameui/common/HeroBattleInfo.h"
+#include "gameui/common/VantrelUtils.h"
 #include "hero/HeroWidgets.h"
 #include "hero/MountDetailInfo.h"
 #include "hero/UI_SkillSlot.h"
 #include "hero/UI_StatInfoBox.h"
-#include "lobby/common/CommonToggleButton.h"
-#include "lobby/common/HeroBattleInfo.h"
-#include "lobby/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Hero {

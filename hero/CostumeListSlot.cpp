@@ -10,11 +10,11 @@
 #include "engine/ui/GrayOutEffect.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/ButtonBinding.h"
+#include "gameui/common/VantrelUtils.h"
 #include "hero/CharacterRenderWindowContoller.h"
+#include "hero/CostumeItemComponent.h"
 #include "hero/HeroRequests.h"
 #include "hero/HeroWidgets.h"
-#include "item/CostumeItemComponent.h"
-#include "lobby/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Hero {

@@ -11,8 +11,8 @@
 #include "framework/core/Utils.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/CommonBubblePop.h"
+#include "gameui/common/GetGameUIAtlasPath.h"
 #include "hero/GetGameStringMaker.h"
-#include "hero/GetGameUIAtlasPath.h"
 #include "hero/HeroWidgets.h"
 
 namespace VantrelPuzzle::Hero {

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
-#include "lobby/TabButtonFunc.h"
+#include "gameui/common/TabButtonFunc.h"
 #include "network/state/CharacterUtils.h"
 
 namespace VantrelPuzzle::Hero {

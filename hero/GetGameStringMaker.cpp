@@ -4,7 +4,7 @@
 #include "data/localization/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "lobby/common/VantrelUtils.h"
+#include "gameui/common/VantrelUtils.h"
 
 namespace VantrelPuzzle::Hero {
 

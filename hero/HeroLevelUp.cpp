@@ -12,13 +12,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "framework/ui/ButtonBinding.h"
+#include "gameui/common/HeroBattleInfo.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/common/VantrelUtils.h"
 #include "hero/CharacterRenderWindowContoller.h"
 #include "hero/GetGameStringMaker.h"
 #include "hero/HeroRequests.h"
 #include "hero/HeroWidgets.h"
-#include "lobby/common/HeroBattleInfo.h"
-#include "lobby/common/UIToastMessage.h"
-#include "lobby/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Hero {

@@ -9,7 +9,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/DisableStateButton.h"
-#include "shop/PriceGroupObject.h"
+#include "gameui/common/PriceGroupObject.h"
 
 namespace VantrelPuzzle::Hero {
 

@@ -8,7 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "framework/asset/AssetCacheType.h"
-#include "item/ItemViewSupport.h"
+#include "gameui/item/ItemViewSupport.h"
 
 namespace VantrelPuzzle::Hero {
 

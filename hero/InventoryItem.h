@@ -6,7 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
-#include "item/ItemComponent.h"
+#include "gameui/item/ItemComponent.h"
 
 namespace VantrelPuzzle::Data {
 class IItem;

@@ -4,10 +4,10 @@
 #include "data/MountTable.h"
 #include "engine/CloneMap.h"
 #include "engine/core/Format.h"
+#include "gameui/common/VantrelUtils.h"
 #include "hero/GetGameStringMaker.h"
 #include "hero/HeroWidgets.h"
 #include "hero/UI_SkillSlot.h"
-#include "lobby/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Hero {

@@ -7,7 +7,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "item/CharacterGrade.h"
+#include "gameui/item/CharacterGrade.h"
 
 namespace VantrelPuzzle::Hero {
 

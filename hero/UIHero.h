@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BaseUI.h"
-#include "lobby/common/HeroBattleInfo.h"
+#include "gameui/common/HeroBattleInfo.h"
 #include "network/state/MirrorCallbacks.h"
 
 namespace VantrelPuzzle {

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/GameObjectSelector.h"
-#include "lobby/common/VantrelUtils.h"
+#include "gameui/common/VantrelUtils.h"
 
 namespace VantrelPuzzle::Hero {
 

@@ -5,8 +5,8 @@
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
 #include "framework/scene/StandInLog.h"
+#include "gameui/common/UIMessageBox.h"
 #include "lobby/UIContentsUnlock.h"
-#include "lobby/common/UIMessageBox.h"
 
 namespace VantrelPuzzle::Lobby {
 

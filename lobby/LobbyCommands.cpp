@@ -10,9 +10,9 @@
 #include "engine/core/Log.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/UIMessageBox.h"
 #include "lobby/UIContentsUnlock.h"
 #include "lobby/VantrelLobbyUI.h"
-#include "lobby/common/UIMessageBox.h"
 #include "network/NetworkController.h"
 #include "shop/PopupStoreUI.h"
 

@@ -22,7 +22,7 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
-#include "hero/GetGameUIAtlasPath.h"
+#include "gameui/common/GetGameUIAtlasPath.h"
 #include "hero/UIHero.h"
 #include "network/NetworkController.h"
 #include "network/state/DotAlarmController.h"

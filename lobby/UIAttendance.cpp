@@ -4,7 +4,6 @@
 #include <string>
 
 #include "PellowGameRequestsB.h"
-#include "character/AnimatorControllerLoader.h"
 #include "data/DataTable.h"
 #include "data/GameTime.h"
 #include "data/NeighbourEnums.h"
@@ -21,10 +20,11 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIManager.h"
-#include "item/ItemComponent.h"
-#include "item/RewardUI.h"
-#include "item/UIMaxStack.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/character/AnimatorControllerLoader.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/item/ItemComponent.h"
+#include "gameui/item/RewardUI.h"
+#include "gameui/item/UIMaxStack.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 

@@ -12,8 +12,8 @@
 #include "framework/core/Utils.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/WindowParts.h"
 #include "lobby/LobbyCommands.h"
-#include "lobby/common/WindowParts.h"
 #include "scenenav/ISceneNavigator.h"
 #include "scenenav/LobbyCommandQueue.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::Lobby {
 

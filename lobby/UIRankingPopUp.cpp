@@ -16,8 +16,8 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/UIInputLockManager.h"
+#include "gameui/common/CommonToggleButton.h"
 #include "lobby/RankingSlot.h"
-#include "lobby/common/CommonToggleButton.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 

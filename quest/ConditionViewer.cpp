@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::Condition {
 

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "framework/ui/DisableStateButton.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 #include "quest/QuestMoveToPage.h"
 
 namespace VantrelPuzzle::Quest {

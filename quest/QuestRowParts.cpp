@@ -10,10 +10,10 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "item/RewardUI.h"
-#include "item/RewardViewer.h"
-#include "item/UIMaxStack.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
+#include "gameui/item/RewardUI.h"
+#include "gameui/item/RewardViewer.h"
+#include "gameui/item/UIMaxStack.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Quest {

@@ -8,10 +8,10 @@
 #include "PellowRecords.h"
 
 #include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/RectTransform.h"
+#include "engine/Ref.h"
 #include "engine/ui/LoopGridView.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 #include "network/state/MirrorCallbacks.h"
 
 namespace Engine {

@@ -10,12 +10,12 @@
 #include "data/TableEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "quest/QuestRowParts.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
-#include "item/RewardInfo.h"
+#include "gameui/item/RewardInfo.h"
 #include "network/state/MirrorCallbacks.h"
+#include "quest/QuestRowParts.h"
 
 namespace Engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "ranch/RanchConditionAmount.h"
 
 #include "engine/core/Error.h"
-#include "hero/CharacterListItemData.h"
+#include "gameui/common/CharacterListItemData.h"
 
 namespace VantrelPuzzle {
 

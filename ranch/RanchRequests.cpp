@@ -15,7 +15,7 @@
 #include "framework/core/Utils.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
-#include "item/RewardUI.h"
+#include "gameui/item/RewardUI.h"
 #include "network/GameSession.h"
 #include "network/NetworkUi.h"
 #include "network/RequestOperationMirror.h"

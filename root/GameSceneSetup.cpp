@@ -13,39 +13,40 @@
 #include "framework/scene/FirstEmptyScene.h"
 #include "framework/scene/UILoading.h"
 #include "framework/scene/WindowTemplates.h"
+#include "gameui/character/CharacterScene.h"
+#include "gameui/item/FullScreenAniDiamondReward.h"
+#include "gameui/item/RewardUI.h"
+#include "gameui/item/UIMaxStack.h"
+#include "gameui/presentation/UICutsceneSkip.h"
 #include "hero/CharacterRenderWindowContoller.h"
 #include "hero/HeroItemPops.h"
+#include "hero/HeroItemPopups.h"
 #include "hero/InventoryUI.h"
 #include "hero/RenderTextureResizer.h"
+#include "hero/UIHero.h"
 #include "hero/collection/UICollection.h"
 #include "hero/collection/UICollectionDetail.h"
 #include "hero/collection/UIVantrelDexMountHabitat.h"
-#include "hero/UIHero.h"
-#include "item/FullScreenAniDiamondReward.h"
-#include "item/RewardUI.h"
-#include "item/UIMaxStack.h"
 #include "lobby/CharacterGachaScene.h"
 #include "lobby/LoginScene.h"
 #include "lobby/TitleUI.h"
 #include "lobby/UIAttendance.h"
 #include "lobby/UIRankingPopUp.h"
 #include "lobby/VantrelLobbyUI.h"
-#include "lobby/common/CommonWindows.h"
-#include "lobby/common/NetworkUiDefaults.h"
-#include "lobby/presentation/UICutsceneSkip.h"
 #include "network/state/MirrorPlayerState.h"
 #include "quest/ConditionViewer.h"
 #include "quest/QuestWindows.h"
 #include "ranch/world/BuildingFocus.h"
 #include "ranch/world/RanchWorldTemplates.h"
-#include "root/scene/SceneNavigator.h"
 #include "root/BattleScenes.h"
+#include "root/CommonWindows.h"
+#include "root/NetworkUiDefaults.h"
 #include "root/scene/BootstrapNativeScene.h"
 #include "root/scene/BootstrapScene.h"
-#include "character/CharacterScene.h"
 #include "root/scene/MainRoot.h"
 #include "root/scene/PuzzleBattleScene.h"
 #include "root/scene/RestartScene.h"
+#include "root/scene/SceneNavigator.h"
 #include "root/scene/TotalWarScene.h"
 #include "root/scene/VantrelLobbyScene.h"
 #include "shop/MailUI.h"
@@ -56,11 +57,11 @@
 #include "shop/gacha/UIGachaPage.h"
 #include "shop/gacha/UIGachaRateInfo.h"
 #include "stage/StageWindows.h"
+#include "stage/UIStageEnterPop.h"
+#include "stage/UIStagePage.h"
 #include "stage/search/SearchAreaUI.h"
 #include "stage/search/SearchInfoPopup.h"
 #include "stage/search/SearchPointPopup.h"
-#include "stage/UIStageEnterPop.h"
-#include "stage/UIStagePage.h"
 #include "stage/search/UIChargeTicket.h"
 #include "stage/search/UIWorldMapSelect.h"
 #include "stage/totalwar/TotalWarCommon.h"
@@ -70,6 +71,7 @@
 #include "stage/totalwar/UITotalWarEnter.h"
 #include "stage/totalwar/UITotalWarRewardPopup.h"
 #include "stage/worldmap/UISearchRewardInfoPop.h"
+#include "story/DialogueManagerLock.h"
 #include "story/dialogue/DialogueTemplates.h"
 
 namespace Drovane {
@@ -234,6 +236,10 @@ void GameSceneSetup::RegisterAll() {
   MainRoot::RegisterKind();
   VantrelPuzzle::Ranch::RanchWorldTemplates::RegisterKinds();
   VantrelPuzzle::NetworkUiDefaults::Install();
+  // What the shared windows reach of the screens: the scene jumps, the hero
+  // pop-ups and the dialogue lock.
+  VantrelPuzzle::Hero::HeroItemPopups::Install();
+  VantrelPuzzle::Dialogue::DialogueManagerLock::Install();
   // The tables read the player's state from the mirror from the first frame,
   // as they did before any mirror woke.
   VantrelPuzzle::Network::MirrorPlayerState::Install();

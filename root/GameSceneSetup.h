@@ -6,8 +6,9 @@ namespace Drovane {
 // catalog's scene entries and the built-in list name ("FirstEmptyScene" first,
 // "RestartScene", "Bootstrap"), the "MainRoot" template kind and the window
 // makers of the "Window" kind; puts the shared box, toast and restart behind
-// the network's (NetworkUiDefaults). Idempotent; call before the first scene
-// loads.
+// the network's (NetworkUiDefaults) and the screens behind the shared
+// windows' interfaces (scene jumps, hero pop-ups, dialogue lock). Idempotent;
+// call before the first scene loads.
 class GameSceneSetup {
  public:
   static void RegisterAll();

@@ -21,7 +21,7 @@
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
 #include "shop/ShopPrice.h"
 #include "shop/ShopProductInfo.h"

@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
-#include "lobby/common/ShopCostInfo.h"
+#include "shop/ShopCostInfo.h"
 
 namespace VantrelPuzzle::Data {
 class CertifiedShopProductData;

@@ -5,9 +5,9 @@
 #include "PellowGameRequestsB.h"
 #include "boot/IAPManager.h"
 #include "engine/core/Log.h"
-#include "item/RewardUI.h"
-#include "item/UIMaxStack.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
+#include "gameui/item/RewardUI.h"
+#include "gameui/item/UIMaxStack.h"
 #include "network/NetworkController.h"
 #include "shop/UIShopProductInfo.h"
 

@@ -13,8 +13,8 @@
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
-#include "item/RewardInfoItemGrid.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/item/RewardInfoItemGrid.h"
 #include "shop/ShopProductInfo.h"
 
 namespace VantrelPuzzle::Shop {

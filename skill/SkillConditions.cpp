@@ -8,7 +8,7 @@
 #include "data/localization/Localization.h"
 #include "engine/Time.h"
 #include "framework/core/Utils.h"
-#include "lobby/common/ComboManager.h"
+#include "skill/ComboManager.h"
 #include "skill/SkillLogicBase.h"
 #include "skill/SkillText.h"
 

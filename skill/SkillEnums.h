@@ -5,9 +5,9 @@
 
 #include "PellowEnums.h"
 #include "framework/core/CompareType.h"
+#include "gameui/common/StatData.h"
 #include "puzzle/PuzzleEnums.h"
 #include "skill/SkillFields.h"
-#include "skill/StatData.h"
 
 namespace VantrelPuzzle::Battle::Skill {
 

@@ -5,8 +5,8 @@
 
 #include "battle/CombatInterfaces.h"
 #include "engine/core/Log.h"
+#include "gameui/common/StatData.h"
 #include "skill/SkillTargetBase.h"
-#include "skill/StatData.h"
 
 namespace VantrelPuzzle::Battle::Skill {
 

@@ -18,7 +18,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
 #include "stage/StageListDataMgr.h"
 #include "stage/UIStageEnterPop.h"

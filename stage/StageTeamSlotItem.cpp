@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "hero/CharacterListItemData.h"
-#include "hero/GetGameUIAtlasPath.h"
-#include "item/ItemViewSupport.h"
+#include "gameui/common/CharacterListItemData.h"
+#include "gameui/common/GetGameUIAtlasPath.h"
+#include "gameui/item/ItemViewSupport.h"
 
 namespace VantrelPuzzle::Stage {
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Utils.h"
-#include "lobby/common/MonsterComponent.h"
-#include "lobby/common/VantrelUtils.h"
+#include "gameui/common/MonsterComponent.h"
+#include "gameui/common/VantrelUtils.h"
 
 namespace VantrelPuzzle::Stage {
 

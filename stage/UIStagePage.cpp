@@ -26,7 +26,7 @@
 #include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
-#include "item/StageStarRewardItemComponent.h"
+#include "gameui/item/StageStarRewardItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 #include "scenenav/GameSceneShotCut.h"
 #include "stage/StageListDataMgr.h"

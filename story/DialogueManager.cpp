@@ -20,7 +20,7 @@
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/ImageGroupDimmed.h"
 #include "framework/ui/RectScaler.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 #include "network/state/ServerDataContainer.h"
 #include "story/dialogue/DialogueTypewriterEffect.h"
 #include "story/dialogue/PortraitDialogueActor.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/presentation/UICutsceneSkip.h"
+#include "gameui/presentation/UICutsceneSkip.h"
 #include "puzzle/PuzzleManager.h"
 #include "scenenav/GameSceneShotCut.h"
 

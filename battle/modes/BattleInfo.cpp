@@ -7,8 +7,8 @@
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/HeroBattleInfo.h"
-#include "lobby/common/VantrelUtils.h"
+#include "gameui/common/HeroBattleInfo.h"
+#include "gameui/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Battle {

@@ -17,7 +17,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/FadeOutUI.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "scenenav/GameSceneShotCut.h"

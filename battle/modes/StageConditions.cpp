@@ -11,8 +11,8 @@
 #include "engine/CloneMap.h"
 #include "engine/core/Log.h"
 #include "framework/scene/StandInLog.h"
-#include "lobby/common/VantrelString.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/VantrelString.h"
+#include "gameui/common/WindowParts.h"
 #include "network/state/ServerDataContainer.h"
 #include "scenenav/GameSceneShotCut.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "character/CharacterTypes.h"
+#include "gameui/character/CharacterTypes.h"
 
 namespace Engine {
 class GameObject;

@@ -6,7 +6,7 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/core/Log.h"
-#include "lobby/presentation/UICutsceneSkip.h"
+#include "gameui/presentation/UICutsceneSkip.h"
 
 namespace VantrelPuzzle::Battle {
 

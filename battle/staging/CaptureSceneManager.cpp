@@ -5,14 +5,14 @@
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
 #include "battle/ui/PuzzleUIManager.h"
-#include "character/MountBase.h"
 #include "data/localization/Localization.h"
 #include "engine/Camera.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/core/Log.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/common/UIMessageBox.h"
 
 namespace VantrelPuzzle::Battle {
 

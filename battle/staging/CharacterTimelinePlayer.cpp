@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/Utils.h"
 #include "framework/ui/FadeOutUI.h"
-#include "lobby/presentation/SpecialSkillLinkerBase.h"
+#include "gameui/presentation/SpecialSkillLinkerBase.h"
 #include "story/timeline/FullBodyBipedIKTrack.h"
 
 namespace VantrelPuzzle::Battle {

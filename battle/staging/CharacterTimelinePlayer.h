@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterBase.h"
 #include "engine/CameraBrain.h"
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
@@ -11,7 +10,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeName.h"
 #include "engine/timeline/Director.h"
-#include "lobby/presentation/HumanoidRetargetPositionFixer.h"
+#include "gameui/character/CharacterBase.h"
+#include "gameui/presentation/HumanoidRetargetPositionFixer.h"
 
 namespace VantrelPuzzle::Battle {
 

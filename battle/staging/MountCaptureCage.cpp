@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "character/AnimatorControllerLoader.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
+#include "gameui/character/AnimatorControllerLoader.h"
 
 namespace VantrelPuzzle::Battle {
 

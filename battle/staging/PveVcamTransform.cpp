@@ -3,7 +3,7 @@
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
 #include "battle/UserTeam.h"
-#include "character/CharacterBase.h"
+#include "gameui/character/CharacterBase.h"
 
 namespace VantrelPuzzle::Battle {
 

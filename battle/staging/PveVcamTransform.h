@@ -2,12 +2,12 @@
 #include <cstdint>
 
 #include "battle/staging/ParentFollowConstraint.h"
-#include "character/CharacterTypes.h"
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/core/TypeName.h"
+#include "gameui/character/CharacterTypes.h"
 
 namespace VantrelPuzzle::Battle {
 

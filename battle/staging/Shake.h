@@ -1,8 +1,8 @@
 #pragma once
-#include "character/IShake.h"
 #include "engine/Component.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector3.h"
+#include "gameui/character/IShake.h"
 
 namespace VantrelPuzzle::Battle {
 

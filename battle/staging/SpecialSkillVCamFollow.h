@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/TypeName.h"
-#include "lobby/presentation/SpecialSkillLinkerBase.h"
+#include "gameui/presentation/SpecialSkillLinkerBase.h"
 
 namespace VantrelPuzzle::Battle {
 

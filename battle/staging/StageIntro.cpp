@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/Utils.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/presentation/UICutsceneSkip.h"
+#include "gameui/presentation/UICutsceneSkip.h"
 
 namespace VantrelPuzzle::Battle {
 

@@ -22,8 +22,8 @@
 #include "framework/core/Utils.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
-#include "lobby/common/UIItemCharge.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/UIItemCharge.h"
+#include "gameui/common/WindowParts.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 

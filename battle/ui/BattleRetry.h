@@ -14,7 +14,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/GameObjectSelector.h"
-#include "lobby/common/CostIndicator.h"
+#include "gameui/common/CostIndicator.h"
 
 namespace VantrelPuzzle::InGameUI {
 

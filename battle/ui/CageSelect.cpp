@@ -15,7 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/core/Log.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::InGameUI {

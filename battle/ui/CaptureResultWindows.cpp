@@ -5,7 +5,7 @@
 #include "engine/CloneMap.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
-#include "item/RewardViewer.h"
+#include "gameui/item/RewardViewer.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Battle {

@@ -7,7 +7,7 @@
 #include "engine/CloneMap.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::Battle {
 

@@ -13,10 +13,10 @@
 #include "engine/core/Vector3.h"
 #include "engine/ui/Sprite.h"
 #include "framework/core/SerializedDictionary.h"
-#include "lobby/common/ComboManager.h"
-#include "lobby/common/PuzzleFlyCombo.h"
-#include "lobby/common/PuzzleFlyDamage.h"
+#include "gameui/common/PuzzleFlyCombo.h"
+#include "gameui/common/PuzzleFlyDamage.h"
 #include "puzzle/PuzzleEnums.h"
+#include "skill/ComboManager.h"
 
 namespace Engine {
 class Camera;

@@ -1,7 +1,7 @@
 #include "battle/ui/SkillUseLine.h"
 
 #include "battle/staging/PuzzleFxManager.h"
-#include "lobby/presentation/LineObject.h"
+#include "gameui/presentation/LineObject.h"
 #include "puzzle/PuzzleSquare.h"
 
 namespace VantrelPuzzle::Battle {

@@ -14,7 +14,7 @@
 #include "framework/core/Utils.h"
 #include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::Battle {
 

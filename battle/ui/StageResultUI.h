@@ -16,7 +16,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/BaseUI.h"
-#include "item/RewardItemComponent.h"
+#include "gameui/item/RewardItemComponent.h"
 
 namespace VantrelPuzzle::Battle {
 

@@ -11,7 +11,7 @@
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::InGameUI {
 

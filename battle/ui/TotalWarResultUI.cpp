@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "story/DialogueManager.h"

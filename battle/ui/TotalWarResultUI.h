@@ -11,7 +11,7 @@
 #include "engine/Task.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/TypeName.h"
-#include "item/RewardViewer.h"
+#include "gameui/item/RewardViewer.h"
 
 namespace VantrelPuzzle::InGameUI {
 

@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "engine/core/Format.h"
 #include "framework/sound/SoundManager.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::InGameUI {

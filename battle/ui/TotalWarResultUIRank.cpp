@@ -3,7 +3,7 @@
 #include "engine/CloneMap.h"
 #include "engine/core/Format.h"
 #include "framework/sound/SoundManager.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::InGameUI {
 

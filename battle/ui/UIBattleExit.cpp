@@ -3,7 +3,7 @@
 #include "battle/ui/BattleWindows.h"
 #include "engine/CloneMap.h"
 #include "framework/scene/StandInLog.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::Battle {
 

@@ -6,7 +6,7 @@
 #include "devtools/LobbyScript.h"
 #include "engine/anim/Animator.h"
 #include "framework/ui/UIManager.h"
-#include "item/ComplexItemComponent.h"
+#include "gameui/item/ComplexItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/ui/BuildingPubUI.h"
 #include "ranch/building/ui/CupAndBall.h"

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/core/Random.h"
 #include "framework/core/GlobalVariables.h"
-#include "item/RewardUI.h"
+#include "gameui/item/RewardUI.h"
 #include "ranch/world/RanchWeatherManager.h"
 #include "scenenav/GameSceneShotCut.h"
 

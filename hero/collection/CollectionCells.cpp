@@ -20,11 +20,11 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/UIToastMessage.h"
 #include "hero/GetGameStringMaker.h"
 #include "hero/collection/CollectionDataPresenter.h"
 #include "hero/collection/CollectionRequests.h"
 #include "hero/collection/UICollectionDetail.h"
-#include "lobby/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Collection {

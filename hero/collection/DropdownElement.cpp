@@ -2,8 +2,8 @@
 
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
+#include "gameui/common/VantrelString.h"
 #include "hero/collection/DropdownLabels.h"
-#include "lobby/common/VantrelString.h"
 
 namespace VantrelPuzzle::Collection {
 

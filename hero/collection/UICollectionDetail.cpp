@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/item/RewardUI.h"
 #include "hero/CharacterRenderWindowContoller.h"
 #include "hero/EquipmentDetailInfo.h"
 #include "hero/GetGameStringMaker.h"
@@ -22,7 +23,6 @@
 #include "hero/collection/CollectionRequests.h"
 #include "hero/collection/UICollection.h"
 #include "hero/collection/UIVantrelDexMountHabitat.h"
-#include "item/RewardUI.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Collection {

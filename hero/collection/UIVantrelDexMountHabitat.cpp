@@ -14,9 +14,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
+#include "gameui/common/UIMessageBox.h"
+#include "gameui/common/UIToastMessage.h"
 #include "hero/HeroWidgets.h"
-#include "lobby/common/UIMessageBox.h"
-#include "lobby/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
 #include "scenenav/GameSceneShotCut.h"
 

@@ -12,7 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "lobby/presentation/UITimeCounterComponent.h"
+#include "gameui/presentation/UITimeCounterComponent.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/BuildingUIDefine.h"
 #include "ranch/building/ui/SimpleAnimatorPlayer.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/TouchSelectable.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/ButtonEx.h"
-#include "lobby/presentation/UITimeCounterComponent.h"
+#include "gameui/presentation/UITimeCounterComponent.h"
 #include "ranch/building/AttractEffect.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingHudWidgets.h"

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/core/Vector3.h"
-#include "lobby/common/VantrelBehaviour.h"
+#include "gameui/common/VantrelBehaviour.h"
 
 namespace VantrelPuzzle::Ranch {
 

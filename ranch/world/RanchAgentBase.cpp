@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "character/CharacterPartsHolder.h"
 #include "data/DataTable.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -17,6 +16,7 @@
 #include "engine/core/RandomPoint.h"
 #include "engine/navigation/AgentController.h"
 #include "engine/navigation/PathSeeker.h"
+#include "gameui/character/CharacterPartsHolder.h"
 #include "ranch/world/AgentGroundBase.h"
 
 namespace VantrelPuzzle::Ranch {

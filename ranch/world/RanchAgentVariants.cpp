@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "character/CharacterPartsHolder.h"
 #include "data/DataTable.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -18,6 +17,7 @@
 #include "engine/core/RandomPoint.h"
 #include "engine/navigation/AgentController.h"
 #include "engine/navigation/PathSeeker.h"
+#include "gameui/character/CharacterPartsHolder.h"
 #include "ranch/world/AgentGroundBase.h"
 
 namespace VantrelPuzzle::Ranch {

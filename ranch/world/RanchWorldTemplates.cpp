@@ -4,7 +4,6 @@
 
 #include "PellowEnums.h"
 #include "battle/staging/MaterialLoader.h"
-#include "character/CharacterPartsHolder.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Renderer.h"
@@ -17,6 +16,7 @@
 #include "engine/navigation/NavGrid.h"
 #include "engine/navigation/PathSeeker.h"
 #include "framework/core/Waypoints.h"
+#include "gameui/character/CharacterPartsHolder.h"
 #include "ranch/building/RanchBuildingTemplates.h"
 #include "ranch/world/AgentGroundBase.h"
 #include "ranch/world/BuildingCharacterController.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/PoolManager.h"
 #include "framework/sound/SoundManager.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 #include "puzzle/PuzzleBoard.h"
 #include "scenenav/GameSceneShotCut.h"
 

@@ -11,7 +11,7 @@
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "framework/scene/BaseScene.h"
-#include "character/CharacterScene.h"
+#include "gameui/character/CharacterScene.h"
 #include "scenenav/ILobbyCommand.h"
 #include "scenenav/LobbyCommandQueue.h"
 #include "scenenav/LobbySceneParam.h"

@@ -1,7 +1,5 @@
 #include "shop/gacha/GachaCharacterController.h"
 
-#include "character/CharacterAnimationController.h"
-#include "character/CharacterBase.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -9,6 +7,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "gameui/character/CharacterAnimationController.h"
+#include "gameui/character/CharacterBase.h"
 
 namespace VantrelPuzzle::Shop {
 

@@ -8,7 +8,7 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/TypeName.h"
-#include "hero/CharacterListItemData.h"
+#include "gameui/common/CharacterListItemData.h"
 
 namespace Engine {
 class GameObject;

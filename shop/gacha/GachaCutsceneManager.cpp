@@ -28,10 +28,10 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
-#include "hero/GetGameUIAtlasPath.h"
-#include "item/ItemViewSupport.h"
-#include "item/RewardUI.h"
-#include "lobby/common/OptionSettings.h"
+#include "gameui/common/GetGameUIAtlasPath.h"
+#include "gameui/common/OptionSettings.h"
+#include "gameui/item/ItemViewSupport.h"
+#include "gameui/item/RewardUI.h"
 #include "shop/gacha/UIGachaPage.h"
 
 namespace VantrelPuzzle::Shop {

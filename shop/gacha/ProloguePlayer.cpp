@@ -4,7 +4,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/modes/BattleInfo.h"
-#include "character/AnimatorControllerLoader.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/assets/TemplateBuilders.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "framework/sound/SoundList.h"
 #include "framework/sound/SoundManager.h"
+#include "gameui/character/AnimatorControllerLoader.h"
 
 namespace VantrelPuzzle::Battle {
 

@@ -2,7 +2,7 @@
 
 #include "battle/PerTenThousand.h"
 #include "data/localization/Localization.h"
-#include "lobby/common/ComboManager.h"
+#include "skill/ComboManager.h"
 #include "skill/logic/SkillLogicSupport.h"
 
 namespace VantrelPuzzle::Battle::Skill {

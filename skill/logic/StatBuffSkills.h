@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "framework/core/BaseTimer.h"
+#include "gameui/common/StatData.h"
 #include "skill/SkillEnums.h"
 #include "skill/SkillLogicBaseTarget.h"
 #include "skill/SkillTriggerBase.h"
 #include "skill/SkillTriggerEventListener.h"
-#include "skill/StatData.h"
 
 namespace VantrelPuzzle::Battle::Skill {
 

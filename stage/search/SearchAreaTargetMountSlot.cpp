@@ -15,10 +15,10 @@
 #include "framework/asset/AssetCacheType.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
-#include "hero/GetGameUIAtlasPath.h"
+#include "gameui/common/GetGameUIAtlasPath.h"
+#include "gameui/common/WindowParts.h"
+#include "gameui/item/ItemViewSupport.h"
 #include "hero/HeroItemPops.h"
-#include "item/ItemViewSupport.h"
-#include "lobby/common/WindowParts.h"
 
 using namespace VantrelPuzzle;
 

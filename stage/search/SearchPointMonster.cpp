@@ -14,9 +14,9 @@
 #include "engine/ui/Text.h"
 #include "framework/core/Utils.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/MonsterComponent.h"
+#include "gameui/common/VantrelUtils.h"
 #include "hero/CharacterSetInfo.h"
-#include "lobby/common/MonsterComponent.h"
-#include "lobby/common/VantrelUtils.h"
 #include "stage/totalwar/UIMonsterSkillInfoPopup.h"
 
 namespace VantrelPuzzle::Search {

@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "framework/asset/AddressablesManager.h"
 #include "framework/ui/ButtonBinding.h"
-#include "lobby/common/VantrelString.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/VantrelString.h"
+#include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::Stage {
 

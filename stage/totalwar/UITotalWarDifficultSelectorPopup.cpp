@@ -22,7 +22,7 @@
 #include "framework/ui/GameObjectSelector.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/WindowParts.h"
+#include "gameui/common/WindowParts.h"
 #include "network/state/ServerDataContainer.h"
 #include "stage/totalwar/TotalWarCommon.h"
 #include "stage/totalwar/UITotalWar.h"

@@ -12,7 +12,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "item/RewardUI.h"
+#include "gameui/item/RewardUI.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 

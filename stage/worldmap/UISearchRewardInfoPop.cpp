@@ -17,10 +17,10 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/GameObjectSelector.h"
+#include "gameui/item/ComplexItemComponent.h"
+#include "gameui/item/ItemComponent.h"
 #include "hero/HeroWidgets.h"
 #include "hero/collection/UIVantrelDexMountHabitat.h"
-#include "item/ComplexItemComponent.h"
-#include "item/ItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Stage {

@@ -1,9 +1,9 @@
 #include "story/timeline/HitSignalMixerBehaviour.h"
 
-#include "character/CharacterBase.h"
 #include "engine/GameObject.h"
 #include "engine/timeline/Director.h"
 #include "engine/timeline/TrackKinds.h"
+#include "gameui/character/CharacterBase.h"
 #include "story/timeline/BaseCommandTrack.h"
 
 namespace VantrelPuzzle {

@@ -15,8 +15,6 @@
 #include "battle/staging/WorldScaler.h"
 #include "battle/ui/EnemyHud.h"
 #include "battle/ui/UserHud.h"
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -25,6 +23,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/scene/StandInLog.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
 
 using namespace VantrelPuzzle::Battle;
 using Engine::Vector3;

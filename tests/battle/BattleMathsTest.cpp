@@ -7,8 +7,8 @@
 #include "PellowEnums.h"
 #include "battle/AttackInfo.h"
 #include "battle/BattleRandom.h"
+#include "gameui/common/StatData.h"
 #include "puzzle/testing/ScriptedRandom.h"
-#include "skill/StatData.h"
 
 using namespace VantrelPuzzle::Battle;
 using VantrelPuzzle::Battle::Skill::IStatChanger;

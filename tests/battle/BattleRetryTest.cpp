@@ -20,7 +20,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/UIItemCharge.h"
+#include "gameui/common/UIItemCharge.h"
 #include "network/state/ServerDataContainer.h"
 #include "root/GameSceneSetup.h"
 

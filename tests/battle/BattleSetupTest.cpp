@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
-#include "lobby/common/HeroBattleInfo.h"
+#include "gameui/common/HeroBattleInfo.h"
 #include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::Battle;

@@ -14,8 +14,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
-#include "lobby/common/ComboManager.h"
 #include "puzzle/testing/ScriptedRandom.h"
+#include "skill/ComboManager.h"
 #include "skill/SkillTriggerEventListener.h"
 
 using namespace VantrelPuzzle::Battle;

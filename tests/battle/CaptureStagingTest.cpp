@@ -12,7 +12,6 @@
 #include "battle/ui/CageSelect.h"
 #include "battle/ui/CaptureGrade.h"
 #include "battle/ui/CaptureRateGauge.h"
-#include "character/CharacterBase.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
 #include "engine/GameObject.h"
@@ -23,7 +22,8 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "lobby/presentation/UICutsceneSkip.h"
+#include "gameui/character/CharacterBase.h"
+#include "gameui/presentation/UICutsceneSkip.h"
 
 using namespace VantrelPuzzle::Battle;
 using VantrelPuzzle::Data::ItemGrade;

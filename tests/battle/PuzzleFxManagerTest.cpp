@@ -16,8 +16,8 @@
 #include "framework/asset/AddressablesManager.h"
 #include "framework/core/ParticleObject.h"
 #include "framework/core/PoolManager.h"
-#include "lobby/presentation/GuidedMissileObject.h"
-#include "lobby/presentation/LineObject.h"
+#include "gameui/presentation/GuidedMissileObject.h"
+#include "gameui/presentation/LineObject.h"
 
 using VantrelPuzzle::Battle::Skill::PuzzleFx;
 using VantrelPuzzle::Battle::Skill::PuzzleFxManager;

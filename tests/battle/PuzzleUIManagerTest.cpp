@@ -21,9 +21,9 @@
 #include "framework/core/PoolManager.h"
 #include "framework/core/Utils.h"
 #include "framework/scene/StandInLog.h"
-#include "lobby/common/ComboManager.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
+#include "skill/ComboManager.h"
 
 using Element = PellowBase::CharacterElementType;
 using VantrelPuzzle::ComboManager;

@@ -23,7 +23,7 @@
 #include "engine/device/QualitySettings.h"
 #include "framework/asset/AddressablesManager.h"
 #include "framework/core/PoolManager.h"
-#include "lobby/presentation/LineObject.h"
+#include "gameui/presentation/LineObject.h"
 #include "puzzle/PuzzleSquare.h"
 #include "skill/SkillLogicBase.h"
 

@@ -9,8 +9,6 @@
 #include "battle/staging/SpecialSkillVCamLookAt.h"
 #include "battle/staging/StagingTrackKinds.h"
 #include "battle/staging/WinnerPosePlayer.h"
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
 #include "engine/GameObject.h"
@@ -20,7 +18,9 @@
 #include "engine/anim/RigConstraints.h"
 #include "engine/core/Log.h"
 #include "engine/timeline/Director.h"
-#include "lobby/presentation/HumanoidRetargetPositionFixer.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
+#include "gameui/presentation/HumanoidRetargetPositionFixer.h"
 #include "story/timeline/UltimateSkillSignalReceiver.h"
 
 using namespace VantrelPuzzle::Battle;

@@ -19,7 +19,7 @@
 #include "engine/timeline/Director.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "lobby/presentation/UICutsceneSkip.h"
+#include "gameui/presentation/UICutsceneSkip.h"
 #include "root/scene/PuzzleBattleScene.h"
 
 using VantrelPuzzle::Battle::BattleMode_TotalWar;

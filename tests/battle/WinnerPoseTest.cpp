@@ -6,7 +6,6 @@
 
 #include "battle/staging/BattleResultPosePoint.h"
 #include "battle/staging/WinnerPosePlayer.h"
-#include "character/CharacterBase.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -14,6 +13,7 @@
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
 #include "engine/timeline/Director.h"
+#include "gameui/character/CharacterBase.h"
 
 using namespace VantrelPuzzle::Battle;
 using VantrelPuzzle::Data::TotalCharacterType;

@@ -133,7 +133,7 @@ TEST_F(BootTest, TheStartSceneRoadThroughBootstrapAlsoReachesTheTitleAndTheLobby
   EXPECT_EQ(states.back(), "EnterLobby");
 }
 
-#include "lobby/TabButtonFunc.h"
+#include "gameui/common/TabButtonFunc.h"
 
 TEST(TabButtonFunc, OnShowsOneGroupAndHidesTheOtherTheOffGroupWinning) {
   Engine::World::Reset();

@@ -5,7 +5,7 @@
 #include "data/localization/Localization.h"
 #include "devtools/LobbyScript.h"
 #include "engine/ui/Text.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
 
 using VantrelPuzzle::DevTools::LobbyScript;

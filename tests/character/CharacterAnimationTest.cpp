@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "CharacterFixture.h"
-#include "character/MountBase.h"
-#include "character/NextAnimationBehaviour.h"
-#include "character/RiderBase.h"
 #include "data/MonsterTable.h"
 #include "framework/sound/SoundEnums.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/NextAnimationBehaviour.h"
+#include "gameui/character/RiderBase.h"
 
 using namespace VantrelPuzzle::GameItem;
 using Engine::Animator;

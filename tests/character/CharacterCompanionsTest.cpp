@@ -2,14 +2,14 @@
 // and the delayed enablers.
 #include <gtest/gtest.h>
 
-#include "character/CharacterBase.h"
-#include "character/CharacterDecalController.h"
-#include "character/CharacterPlaneShadow.h"
-#include "character/DelayEnablers.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
+#include "gameui/character/CharacterBase.h"
+#include "gameui/character/CharacterDecalController.h"
+#include "gameui/character/CharacterPlaneShadow.h"
+#include "gameui/character/DelayEnablers.h"
 
 using namespace VantrelPuzzle::GameItem;
 

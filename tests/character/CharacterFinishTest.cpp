@@ -5,12 +5,6 @@
 #include "CharacterFixture.h"
 #include "PellowEnums.h"
 #include "battle/staging/Shake.h"
-#include "character/CharacterConstraintController.h"
-#include "character/LookAtParentConstraint.h"
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
-#include "character/TransformOffsetConstraint.h"
-#include "character/TransformParentConstraint.h"
 #include "data/BattleFxTable.h"
 #include "data/DataTable.h"
 #include "engine/Renderer.h"
@@ -19,6 +13,12 @@
 #include "framework/core/ParticleManager.h"
 #include "framework/core/ParticleObject.h"
 #include "framework/sound/SoundList.h"
+#include "gameui/character/CharacterConstraintController.h"
+#include "gameui/character/LookAtParentConstraint.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
+#include "gameui/character/TransformOffsetConstraint.h"
+#include "gameui/character/TransformParentConstraint.h"
 
 using namespace VantrelPuzzle::GameItem;
 
@@ -363,7 +363,7 @@ TEST_F(CharacterFinishTest, OffsetAndAimConstraintsActOnlyWhileOn) {
 
 #include <algorithm>
 
-#include "character/CharacterDecalController.h"
+#include "gameui/character/CharacterDecalController.h"
 
 // The sample monsters wear their finish: grade effects for grades 1 to 5 in
 // every element, the battle sounds, a plane shadow starting hidden and decals

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "character/AnimationEventLinker.h"
-#include "character/AnimatorControllerLoader.h"
-#include "character/CharacterTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "lobby/presentation/MountFootFxEnvironment.h"
+#include "gameui/character/AnimationEventLinker.h"
+#include "gameui/character/AnimatorControllerLoader.h"
+#include "gameui/character/CharacterTemplates.h"
+#include "gameui/presentation/MountFootFxEnvironment.h"
 
 // A clean world and asset system over the sample catalog, the character kind
 // registered, no battle hooks, error lines kept. Frames are 1/64 s.

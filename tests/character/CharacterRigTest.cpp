@@ -1,7 +1,7 @@
 // Companions, parts, pairing and hit reactions of the rider and mount models.
 #include "CharacterFixture.h"
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
 
 using namespace VantrelPuzzle::GameItem;
 

@@ -4,11 +4,11 @@
 #include "CharacterFixture.h"
 #include "PellowEnums.h"
 #include "battle/Extension.h"
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
 #include "data/MonsterTable.h"
 #include "data/RiderTable.h"
 #include "data/TableErrors.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
 
 using namespace VantrelPuzzle::GameItem;
 using Drovane::AssetCacheType;

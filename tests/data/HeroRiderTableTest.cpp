@@ -1,9 +1,9 @@
 #include "DataFixture.h"
 #include "PellowEnums.h"
-#include "character/CharacterTemplates.h"
-#include "character/RiderBase.h"
 #include "data/RiderModelRegistry.h"
 #include "engine/assets/TemplateBuilders.h"
+#include "gameui/character/CharacterTemplates.h"
+#include "gameui/character/RiderBase.h"
 
 using namespace VantrelPuzzle::Data;
 using nlohmann::json;

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterAnimationController.h"
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
 #include "data/DataTable.h"
 #include "data/MountTable.h"
 #include "devtools/dev/editor/CharacterTuningTool.h"
@@ -26,7 +23,10 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/ui/InputField.h"
-#include "lobby/presentation/HumanoidRetargetPositionFixer.h"
+#include "gameui/character/CharacterAnimationController.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
+#include "gameui/presentation/HumanoidRetargetPositionFixer.h"
 #include "ranch/world/RanchAgentBase.h"
 
 namespace {

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterPartsHolder.h"
-#include "character/RiderBase.h"
 #include "devtools/dev/testscene/PartsMainUI.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -24,7 +22,9 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/elements/Controls.h"
 #include "engine/ui/elements/UIDocument.h"
-#include "character/CharacterScene.h"
+#include "gameui/character/CharacterPartsHolder.h"
+#include "gameui/character/CharacterScene.h"
+#include "gameui/character/RiderBase.h"
 
 namespace {
 

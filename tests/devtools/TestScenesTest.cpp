@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterBase.h"
 #include "devtools/dev/testscene/InputLockTestCode.h"
 #include "devtools/dev/testscene/MouseSwipeEvent_Test.h"
 #include "devtools/dev/testscene/Sample2dInputController.h"
@@ -41,6 +40,7 @@
 #include "framework/core/MouseSwipeEvent.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIInputLockManager.h"
+#include "gameui/character/CharacterBase.h"
 #include "hero/CharacterRenderWindowContoller.h"
 #include "sprite/BakedSpriteSet.h"
 #include "sprite/SpriteAnimator.h"

@@ -9,9 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "character/CharacterAnimationController.h"
-#include "character/CharacterBase.h"
-#include "character/CharacterPartsHolder.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -20,6 +17,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RawImage.h"
+#include "gameui/character/CharacterAnimationController.h"
+#include "gameui/character/CharacterBase.h"
+#include "gameui/character/CharacterPartsHolder.h"
 #include "hero/CharacterRenderWindowContoller.h"
 #include "hero/RenderTextureResizer.h"
 

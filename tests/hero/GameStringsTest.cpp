@@ -3,8 +3,8 @@
 
 #include "PellowEnums.h"
 #include "engine/core/Log.h"
+#include "gameui/common/GetGameUIAtlasPath.h"
 #include "hero/GetGameStringMaker.h"
-#include "hero/GetGameUIAtlasPath.h"
 
 namespace {
 

@@ -20,14 +20,14 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/item/ItemInfoUI.h"
+#include "gameui/item/RewardUI.h"
 #include "hero/HeroItemPops.h"
 #include "hero/InventoryItem.h"
 #include "hero/InventoryUI.h"
-#include "item/ItemInfoUI.h"
-#include "item/RewardUI.h"
-#include "lobby/common/CommonWindows.h"
-#include "lobby/common/UIToastMessage.h"
 #include "network_state/MirrorFixture.h"
+#include "root/CommonWindows.h"
 
 namespace {
 

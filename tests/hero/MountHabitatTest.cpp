@@ -16,9 +16,9 @@
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "gameui/common/UIMessageBox.h"
+#include "gameui/common/UIToastMessage.h"
 #include "hero/collection/UIVantrelDexMountHabitat.h"
-#include "lobby/common/UIMessageBox.h"
-#include "lobby/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "character/CharacterFixture.h"
-#include "character/CharacterPartsHolder.h"
-#include "character/MountBase.h"
 #include "engine/assets/AssetCatalog.h"
+#include "gameui/character/CharacterPartsHolder.h"
+#include "gameui/character/MountBase.h"
 
 namespace {
 

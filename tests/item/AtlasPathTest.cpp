@@ -1,7 +1,7 @@
 // Ranking trophies and the farm atlas of the game UI sprite addresses.
 #include <gtest/gtest.h>
 
-#include "hero/GetGameUIAtlasPath.h"
+#include "gameui/common/GetGameUIAtlasPath.h"
 
 using VantrelPuzzle::Hero::GetGameUIAtlasPath;
 

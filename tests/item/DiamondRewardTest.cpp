@@ -12,7 +12,7 @@
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
-#include "item/FullScreenAniDiamondReward.h"
+#include "gameui/item/FullScreenAniDiamondReward.h"
 
 using VantrelPuzzle::GameItem::FullScreenAniDiamondReward;
 

@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/GameObjectSelector.h"
-#include "item/CharacterElement.h"
-#include "item/CharacterGrade.h"
+#include "gameui/item/CharacterElement.h"
+#include "gameui/item/CharacterGrade.h"
 
 using namespace VantrelPuzzle::GameItem;
 using PellowBase::CharacterElementType;

@@ -13,11 +13,11 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "item/ItemCount.h"
-#include "item/ItemCountByID.h"
-#include "item/ItemCountEnoughCost.h"
-#include "item/ItemCountForWarehouse.h"
-#include "lobby/common/CostIndicator.h"
+#include "gameui/common/CostIndicator.h"
+#include "gameui/item/ItemCount.h"
+#include "gameui/item/ItemCountByID.h"
+#include "gameui/item/ItemCountEnoughCost.h"
+#include "gameui/item/ItemCountForWarehouse.h"
 #include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::GameItem;

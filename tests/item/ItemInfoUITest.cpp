@@ -16,14 +16,15 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/UIMessageBox.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/item/ItemInfoUI.h"
+#include "gameui/item/RewardUI.h"
 #include "hero/HeroItemPops.h"
+#include "hero/HeroItemPopups.h"
 #include "hero/InventoryUI.h"
-#include "item/ItemInfoUI.h"
-#include "item/ItemUseUI.h"
-#include "item/RewardUI.h"
-#include "lobby/common/CommonWindows.h"
-#include "lobby/common/UIMessageBox.h"
-#include "lobby/common/UIToastMessage.h"
+#include "hero/ItemUseUI.h"
+#include "root/CommonWindows.h"
 
 using namespace VantrelPuzzle::GameItem;
 using nlohmann::json;
@@ -95,6 +96,7 @@ class ItemInfoUITest : public DataTest {
     RegisterPopup<VantrelPuzzle::Hero::EquipItemInfoPop>("EquipItemInfoPop");
     RegisterPopup<VantrelPuzzle::Hero::MountInfoPop>("MountInfoPop");
     RegisterPopup<VantrelPuzzle::Hero::MountBabyInfoPop>("MountBabyInfoPop");
+    VantrelPuzzle::Hero::HeroItemPopups::Install();
     RewardUI::Register();
     Drovane::UICanvasTemplate::Build({});
     Drovane::SoundManager::CreateInstance();

@@ -10,8 +10,8 @@
 #include "engine/World.h"
 #include "engine/core/Error.h"
 #include "engine/ui/Text.h"
-#include "hero/CharacterListItemData.h"
-#include "item/BuildingConditionItem.h"
+#include "gameui/common/CharacterListItemData.h"
+#include "ranch/BuildingConditionItem.h"
 #include "ranch/RanchConditionAmount.h"
 
 using namespace VantrelPuzzle;

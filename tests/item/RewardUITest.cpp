@@ -16,11 +16,12 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
-#include "item/RewardInfoItemGrid.h"
-#include "item/RewardUI.h"
-#include "item/RewardViewer.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/item/RewardInfoItemGrid.h"
+#include "gameui/item/RewardUI.h"
+#include "gameui/item/RewardViewer.h"
 #include "story/DialogueManager.h"
+#include "story/DialogueManagerLock.h"
 
 using namespace VantrelPuzzle::GameItem;
 using nlohmann::json;
@@ -71,6 +72,8 @@ class RewardTest : public DataTest {
     Drovane::WindowTemplates::RegisterKind();
     Drovane::UICanvasTemplate::RegisterKind();
     RewardUI::Register();
+    // The start-up puts the dialogue manager behind the reward window's lock.
+    VantrelPuzzle::Dialogue::DialogueManagerLock::Install();
     Drovane::UICanvasTemplate::Build({});
     sound = Drovane::SoundManager::CreateInstance();
   }

@@ -10,7 +10,7 @@
 #include "data/DataFixture.h"
 #include "data/DataTable.h"
 #include "data/ItemTable.h"
-#include "item/UIMaxStack.h"
+#include "gameui/item/UIMaxStack.h"
 #include "network/state/ServerDataContainer.h"
 
 using namespace VantrelPuzzle::GameItem;

@@ -100,6 +100,23 @@ class CheckLayers(unittest.TestCase):
         self.assertEqual(lines, ['high <-> peer: 2 / 1 includes',
                                  'check-layers: 1 folder pair(s) include each other both ways'])
 
+    def test_the_ui_kit_may_not_include_a_screen_nor_a_screen_a_scene(self):
+        with open(os.path.join(os.path.dirname(SCRIPT), '..', 'cmake', 'layers.txt')) as f:
+            project = f.read()
+        code, lines, _ = run({
+            'gameui/common/Box.h': '#pragma once\n#include "lobby/Lobby.h"\n#include "scenenav/GameSceneShotCut.h"\n',
+            'lobby/Lobby.h': '#pragma once\n#include "gameui/common/Box.h"\n#include "root/scene/MainRoot.h"\n',
+            'scenenav/GameSceneShotCut.h': '#pragma once\n',
+            'root/scene/MainRoot.h': '#pragma once\n',
+        }, layers=project)
+        self.assertEqual(code, 1)
+        self.assertEqual(lines, [
+            'gameui/common/Box.h:2: includes lobby/Lobby.h (gameui -> game): '
+            'a layer may include only itself and the layers below',
+            'lobby/Lobby.h:3: includes root/scene/MainRoot.h (game -> root): '
+            'a layer may include only itself and the layers below',
+        ])
+
     def test_malformed_layer_line_is_reported(self):
         code, _, err = run({'low/A.h': ''}, layers='low one\n')
         self.assertNotEqual(code, 0)

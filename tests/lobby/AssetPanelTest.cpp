@@ -5,8 +5,8 @@
 #include "PellowEnums.h"
 #include "data/DataFixture.h"
 #include "engine/assets/AssetCatalog.h"
-#include "lobby/common/AssetPanelUI.h"
-#include "lobby/common/UIAssetPanelData.h"
+#include "gameui/common/AssetPanelUI.h"
+#include "gameui/common/UIAssetPanelData.h"
 #include "network/state/ServerDataContainer.h"
 
 using json = nlohmann::json;

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "lobby/presentation/CanversSizeScale.h"
-#include "lobby/presentation/LCM_GCD.h"
+#include "gameui/presentation/CanversSizeScale.h"
+#include "gameui/presentation/LCM_GCD.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "PellowEnums.h"
 #include "PellowRecords.h"
 #include "engine/core/Error.h"
-#include "lobby/common/VantrelCharacterCondition.h"
+#include "gameui/common/VantrelCharacterCondition.h"
 
 using Kind = PellowBase::BuildingAssignLimitCondition;
 using VantrelPuzzle::VantrelCharacterCondition;

@@ -1,7 +1,7 @@
 // The world map's clouds: one window per transition, the lock held from
 // opening to the end of closing, and the quick close without sound or wait.
 #include "LobbyFixture.h"
-#include "lobby/presentation/WorldMapCloudUI.h"
+#include "gameui/presentation/WorldMapCloudUI.h"
 
 using VantrelPuzzle::WorldMapCloudUI;
 

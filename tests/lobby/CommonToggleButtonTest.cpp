@@ -3,7 +3,7 @@
 
 #include "LobbyFixture.h"
 #include "engine/anim/TweenAnimation.h"
-#include "lobby/common/CommonToggleButton.h"
+#include "gameui/common/CommonToggleButton.h"
 
 using VantrelPuzzle::CommonToggleButton;
 

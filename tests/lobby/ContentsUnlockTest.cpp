@@ -4,11 +4,11 @@
 #include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "framework/scene/BaseSceneManager.h"
+#include "gameui/common/UIMessageBox.h"
 #include "lobby/ContentsButtonLock.h"
 #include "lobby/ContentsUnlockManager.h"
 #include "lobby/LobbyCommands.h"
 #include "lobby/UIContentsUnlock.h"
-#include "lobby/common/UIMessageBox.h"
 #include "network/state/ServerDataContainer.h"
 
 using json = nlohmann::json;

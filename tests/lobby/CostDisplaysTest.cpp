@@ -9,12 +9,12 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/DisableStateButton.h"
-#include "lobby/common/CostIndicator.h"
-#include "lobby/common/MonsterComponent.h"
-#include "lobby/common/ShopCostInfo.h"
-#include "lobby/common/UIItemCharge.h"
-#include "lobby/presentation/UICashItem.h"
+#include "gameui/common/CostIndicator.h"
+#include "gameui/common/MonsterComponent.h"
+#include "gameui/common/UIItemCharge.h"
+#include "gameui/presentation/UICashItem.h"
 #include "network/state/ServerDataContainer.h"
+#include "shop/ShopCostInfo.h"
 
 using json = nlohmann::json;
 using PellowBase::ItemType;

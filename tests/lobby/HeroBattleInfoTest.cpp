@@ -8,10 +8,10 @@
 #include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "data/MountTable.h"
-#include "lobby/common/HeroBattleInfo.h"
-#include "lobby/common/VantrelUtils.h"
+#include "gameui/common/HeroBattleInfo.h"
+#include "gameui/common/StatData.h"
+#include "gameui/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
-#include "skill/StatData.h"
 
 using json = nlohmann::json;
 using PellowBase::EquipmentSlotType;

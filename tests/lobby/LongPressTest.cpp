@@ -1,7 +1,7 @@
 #include "LobbyFixture.h"
 #include "engine/World.h"
 #include "engine/core/DateTime.h"
-#include "lobby/presentation/WrappedClickEventListener.h"
+#include "gameui/presentation/WrappedClickEventListener.h"
 
 using VantrelPuzzle::WrappedClickEventListener;
 

@@ -3,8 +3,8 @@
 #include "LobbyFixture.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
-#include "lobby/presentation/MapMovers.h"
-#include "lobby/presentation/N2TouchEffect.h"
+#include "gameui/presentation/MapMovers.h"
+#include "gameui/presentation/N2TouchEffect.h"
 
 using VantrelPuzzle::TargetMovePos;
 

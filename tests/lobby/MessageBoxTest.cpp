@@ -1,8 +1,8 @@
 #include "LobbyFixture.h"
 #include "PellowEnums.h"
-#include "lobby/common/UIAssetMessageBox.h"
-#include "lobby/common/UIMessageBox.h"
-#include "lobby/common/UISafetyLockMessageBox.h"
+#include "gameui/common/UIAssetMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
+#include "gameui/common/UISafetyLockMessageBox.h"
 
 using VantrelPuzzle::AssetMessageBoxType;
 using VantrelPuzzle::MessageBoxType;

@@ -4,8 +4,8 @@
 #include "LobbyFixture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "lobby/common/GraphicSettingUI.h"
-#include "lobby/common/OptionSettings.h"
+#include "gameui/common/GraphicSettingUI.h"
+#include "gameui/common/OptionSettings.h"
 
 using Engine::PlayerPrefs;
 using VantrelPuzzle::GraphicQualityChanger;

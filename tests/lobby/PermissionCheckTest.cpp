@@ -1,6 +1,6 @@
 #include "LobbyFixture.h"
 #include "PlatformPump.h"
-#include "lobby/common/PermissionCheck.h"
+#include "gameui/common/PermissionCheck.h"
 #include "platform/PlatformCalls.h"
 
 using VantrelPuzzle::PermissionCheck;

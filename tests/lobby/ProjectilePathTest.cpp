@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/staging/Shake.h"
+#include "battle/staging/Shooter.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
@@ -13,10 +14,9 @@
 #include "engine/World.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
-#include "lobby/presentation/BezierMissile.h"
-#include "lobby/presentation/GuidedMissileObject.h"
-#include "lobby/presentation/LineObject.h"
-#include "lobby/presentation/Shooter.h"
+#include "gameui/presentation/BezierMissile.h"
+#include "gameui/presentation/GuidedMissileObject.h"
+#include "gameui/presentation/LineObject.h"
 
 using Engine::Vector3;
 using VantrelPuzzle::BezierMissile;

@@ -13,9 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "lobby/common/ComboManager.h"
-#include "lobby/common/PuzzleFlyCombo.h"
-#include "lobby/common/PuzzleFlyDamage.h"
+#include "gameui/common/PuzzleFlyCombo.h"
+#include "gameui/common/PuzzleFlyDamage.h"
+#include "skill/ComboManager.h"
 
 using VantrelPuzzle::PuzzleFlyCombo;
 using VantrelPuzzle::PuzzleFlyDamage;

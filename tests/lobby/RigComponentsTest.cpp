@@ -2,19 +2,19 @@
 // ground markers, the hip scaler, the foot effect pools and the debug text.
 #include <gtest/gtest.h>
 
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/anim/RigConstraints.h"
 #include "engine/core/Log.h"
 #include "framework/core/PoolManager.h"
-#include "lobby/presentation/AnimalGrabTransforms.h"
-#include "lobby/presentation/CharacterGroundTransform.h"
-#include "lobby/presentation/HumanoidRetargetPositionFixer.h"
-#include "lobby/presentation/MountFootFxEnvironment.h"
-#include "lobby/presentation/RigController.h"
-#include "lobby/presentation/Text3DForEditor.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
+#include "gameui/presentation/AnimalGrabTransforms.h"
+#include "gameui/presentation/CharacterGroundTransform.h"
+#include "gameui/presentation/HumanoidRetargetPositionFixer.h"
+#include "gameui/presentation/MountFootFxEnvironment.h"
+#include "gameui/presentation/RigController.h"
+#include "gameui/presentation/Text3DForEditor.h"
 
 using namespace VantrelPuzzle;
 

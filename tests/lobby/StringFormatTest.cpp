@@ -4,7 +4,7 @@
 #include "PellowEnums.h"
 #include "data/localization/Localization.h"
 #include "data/localization/VantrelStringFormatter.h"
-#include "lobby/common/VantrelString.h"
+#include "gameui/common/VantrelString.h"
 
 using Engine::FormatArg;
 using VantrelPuzzle::Localization;

@@ -5,9 +5,9 @@
 #include "engine/core/RandomShapes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/elements/VisualTreeAsset.h"
-#include "lobby/presentation/LabelAutoFit.h"
-#include "lobby/presentation/Text3DForEditor.h"
-#include "lobby/presentation/TextUtilities.h"
+#include "gameui/presentation/LabelAutoFit.h"
+#include "gameui/presentation/Text3DForEditor.h"
+#include "gameui/presentation/TextUtilities.h"
 
 using VantrelPuzzle::StringTools;
 

@@ -2,7 +2,7 @@
 // hiding and showing while counting, and the auto-filled image.
 #include "LobbyFixture.h"
 #include "engine/ui/Image.h"
-#include "lobby/presentation/UITimeCounterComponent.h"
+#include "gameui/presentation/UITimeCounterComponent.h"
 
 using Engine::DateTime;
 using Engine::TimeSpan;

@@ -1,6 +1,6 @@
 #include "LobbyFixture.h"
-#include "lobby/common/UIMessageBox.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIMessageBox.h"
+#include "gameui/common/UIToastMessage.h"
 
 using VantrelPuzzle::UIToastMessage;
 using VantrelPuzzle::UIToastMessageItem;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LobbyFixture.h"
-#include "lobby/common/VantrelBehaviour.h"
+#include "gameui/common/VantrelBehaviour.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "framework/scene/StandInLog.h"
-#include "lobby/common/NetworkUiDefaults.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 #include "network/CommonPacketTable.h"
 #include "network/GameSession.h"
 #include "network/NetworkUi.h"
+#include "root/NetworkUiDefaults.h"
 
 using namespace VantrelPuzzle::Network;
 namespace CG = PellowShare::Packet::CGPacket;

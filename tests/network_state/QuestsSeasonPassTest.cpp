@@ -3,7 +3,7 @@
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/common/UIMessageBox.h"
+#include "gameui/common/UIMessageBox.h"
 #include "quest/QuestWindows.h"
 #include "root/GameSceneSetup.h"
 

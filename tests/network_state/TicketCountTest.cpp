@@ -5,7 +5,7 @@
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
 #include "engine/GameObject.h"
-#include "item/TicketCount.h"
+#include "gameui/item/TicketCount.h"
 
 using PellowBase::TicketType;
 using VantrelPuzzle::GameTime;

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 #include "quest/UIAchievement.h"
 
 using VantrelPuzzle::Data::AchievementTabType;

@@ -3,8 +3,8 @@
 
 #include "QuestFixture.h"
 #include "data/QuestTable.h"
+#include "gameui/common/UIToastMessage.h"
 #include "lobby/ContentsUnlockManager.h"
-#include "lobby/common/UIToastMessage.h"
 #include "quest/QuestMoveToPage.h"
 
 using VantrelPuzzle::Data::ContentsType;

@@ -16,8 +16,8 @@
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "item/ItemComponent.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/item/ItemComponent.h"
 #include "quest/UISeasonPass.h"
 
 using VantrelPuzzle::Data::QuestProgressState;

@@ -9,7 +9,7 @@
 #include "MiniGameFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
-#include "item/ComplexItemComponent.h"
+#include "gameui/item/ComplexItemComponent.h"
 #include "ranch/building/ui/CupAndBall.h"
 
 using VantrelPuzzle::Data::RewardPackageInfoData;

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchSelectable.h"
-#include "item/UIMaxStack.h"
+#include "gameui/item/UIMaxStack.h"
 #include "lobby/LobbyFixture.h"
 #include "ranch/building/BuildingHudWidgets.h"
 #include "ranch/building/ui/SimpleAnimatorPlayer.h"

@@ -3,7 +3,6 @@
 
 #include "PellowEnums.h"
 #include "RanchFixture.h"
-#include "character/CharacterPartsHolder.h"
 #include "data/DataTable.h"
 #include "data/MountTable.h"
 #include "data/RiderTable.h"
@@ -12,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/navigation/AgentController.h"
 #include "framework/core/Waypoints.h"
+#include "gameui/character/CharacterPartsHolder.h"
 #include "ranch/world/AgentGroundBase.h"
 #include "ranch/world/BuildingCharacterController.h"
 #include "ranch/world/BuildingManager.h"

@@ -16,7 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/timeline/Director.h"
-#include "item/RewardUI.h"
+#include "gameui/item/RewardUI.h"
 #include "lobby/LobbyFixture.h"
 #include "shop/gacha/GachaCharacterController.h"
 #include "shop/gacha/GachaCutsceneManager.h"

@@ -18,9 +18,9 @@
 #include "framework/scene/StandInLog.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "item/ItemComponent.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/item/ItemComponent.h"
 #include "lobby/PlatformPump.h"
-#include "lobby/common/UIToastMessage.h"
 #include "platform/StandInServices.h"
 #include "stage/search/UIChargeTicket.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "hero/GetGameUIAtlasPath.h"
+#include "gameui/common/GetGameUIAtlasPath.h"
 #include "stage/search/SearchAreaTargetMountSlot.h"
 
 namespace {

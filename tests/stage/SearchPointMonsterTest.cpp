@@ -10,8 +10,8 @@
 #include "data/SearchTables.h"
 #include "engine/Task.h"
 #include "engine/ui/Text.h"
+#include "gameui/common/MonsterComponent.h"
 #include "hero/CharacterSetInfo.h"
-#include "lobby/common/MonsterComponent.h"
 #include "stage/search/SearchPointMonster.h"
 #include "stage/totalwar/UIMonsterSkillInfoPopup.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
 #include "framework/core/PoolManager.h"
-#include "item/StageStarRewardItemComponent.h"
+#include "gameui/item/StageStarRewardItemComponent.h"
 #include "stage/StageListDataMgr.h"
 #include "stage/StageMap.h"
 #include "stage/StageSlot.h"

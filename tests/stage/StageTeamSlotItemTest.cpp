@@ -11,7 +11,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hero/CharacterListItemData.h"
+#include "gameui/common/CharacterListItemData.h"
 #include "stage/StageTeamSlotItem.h"
 
 using VantrelPuzzle::Stage::StageTeamSlotItem;

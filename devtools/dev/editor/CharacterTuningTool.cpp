@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "character/CharacterAnimationController.h"
-#include "character/MountBase.h"
-#include "character/RiderBase.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
-#include "lobby/presentation/HumanoidRetargetPositionFixer.h"
+#include "gameui/character/CharacterAnimationController.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/character/RiderBase.h"
+#include "gameui/presentation/HumanoidRetargetPositionFixer.h"
 
 namespace VantrelPuzzle::Editor {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/elements/Controls.h"
-#include "lobby/presentation/LabelAutoFit.h"
+#include "gameui/presentation/LabelAutoFit.h"
 
 namespace VantrelPuzzle::Editor {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "character/CharacterTypes.h"
 #include "engine/ui/elements/Controls.h"
+#include "gameui/character/CharacterTypes.h"
 
 namespace VantrelPuzzle::DevTools {
 

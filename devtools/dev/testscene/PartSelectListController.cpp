@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "character/CharacterAnimationController.h"
 #include "data/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/ScreenCapture.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/core/Utils.h"
+#include "gameui/character/CharacterAnimationController.h"
 
 namespace VantrelPuzzle::DevTools {
 

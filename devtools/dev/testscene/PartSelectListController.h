@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "character/CharacterBase.h"
-#include "character/CharacterTypes.h"
 #include "devtools/dev/testscene/PartSelectItemController.h"
 #include "engine/Ref.h"
 #include "engine/ui/elements/VisualTreeAsset.h"
-#include "character/CharacterScene.h"
+#include "gameui/character/CharacterBase.h"
+#include "gameui/character/CharacterScene.h"
+#include "gameui/character/CharacterTypes.h"
 
 namespace VantrelPuzzle::DevTools {
 

@@ -8,7 +8,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/ui/elements/UIDocument.h"
 #include "engine/ui/elements/VisualTreeAsset.h"
-#include "character/CharacterScene.h"
+#include "gameui/character/CharacterScene.h"
 
 namespace VantrelPuzzle::DevTools {
 

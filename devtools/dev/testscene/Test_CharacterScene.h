@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "character/CharacterTypes.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
+#include "gameui/character/CharacterTypes.h"
 
 namespace VantrelPuzzle::Hero {
 class CharacterRenderWindowContoller;

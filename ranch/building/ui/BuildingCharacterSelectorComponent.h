@@ -6,7 +6,7 @@
 #include "PellowRecords.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
-#include "lobby/common/VantrelBehaviour.h"
+#include "gameui/common/VantrelBehaviour.h"
 #include "network/state/CharacterUtils.h"
 
 namespace Engine {

@@ -9,7 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
-#include "lobby/common/VantrelBehaviour.h"
+#include "gameui/common/VantrelBehaviour.h"
 #include "ranch/building/ui/RanchUI.h"
 
 namespace Engine {

@@ -11,7 +11,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
-#include "lobby/common/VantrelBehaviour.h"
+#include "gameui/common/VantrelBehaviour.h"
 #include "ranch/building/ui/RanchUI.h"
 
 namespace Engine {

@@ -19,9 +19,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
-#include "item/ComplexItemComponent.h"
-#include "lobby/common/VantrelString.h"
-#include "lobby/presentation/UITimeCounterComponent.h"
+#include "gameui/common/VantrelString.h"
+#include "gameui/item/ComplexItemComponent.h"
+#include "gameui/presentation/UITimeCounterComponent.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {

@@ -10,7 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
-#include "lobby/common/VantrelBehaviour.h"
+#include "gameui/common/VantrelBehaviour.h"
 #include "ranch/building/BuildingUIDefine.h"
 #include "ranch/building/ui/RanchUI.h"
 

@@ -11,7 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/core/Utils.h"
-#include "lobby/common/VantrelBehaviour.h"
+#include "gameui/common/VantrelBehaviour.h"
 #include "ranch/building/ui/RanchUI.h"
 #include "ranch/building/ui/SimpleAnimatorPlayer.h"
 

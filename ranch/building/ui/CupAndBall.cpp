@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Vector3.h"
-#include "item/ComplexItemComponent.h"
+#include "gameui/item/ComplexItemComponent.h"
 #include "ranch/building/ui/BuildingPubUI.h"
 #include "ranch/building/ui/MiniGameSound.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
-#include "lobby/common/VantrelBehaviour.h"
+#include "gameui/common/VantrelBehaviour.h"
 #include "ranch/building/ui/IRanchUI.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {

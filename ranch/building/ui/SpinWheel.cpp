@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchSelectable.h"
-#include "item/ComplexItemComponent.h"
+#include "gameui/item/ComplexItemComponent.h"
 #include "ranch/building/ui/MiniGameSound.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {

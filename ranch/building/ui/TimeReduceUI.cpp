@@ -20,10 +20,10 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
-#include "item/ComplexItemComponent.h"
-#include "lobby/common/UIMessageBox.h"
-#include "lobby/common/UIToastMessage.h"
-#include "lobby/presentation/UITimeCounterComponent.h"
+#include "gameui/common/UIMessageBox.h"
+#include "gameui/common/UIToastMessage.h"
+#include "gameui/item/ComplexItemComponent.h"
+#include "gameui/presentation/UITimeCounterComponent.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {

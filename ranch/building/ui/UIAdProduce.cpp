@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
-#include "item/ComplexItemComponent.h"
+#include "gameui/item/ComplexItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "framework/ui/ImageGroupDimmed.h"
-#include "lobby/common/UIToastMessage.h"
+#include "gameui/common/UIToastMessage.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "ranch/world/BuildingManager.h"
