@@ -12,7 +12,7 @@
 #include "network/PacketDump.h"
 #include "platform/PlatformCalls.h"
 #include "shop/gacha/GachaCutsceneManager.h"
-#include "shop/gacha/ProloguePlayer.h"
+#include "battle/modes/ProloguePlayer.h"
 #include "story/DialogueManager.h"
 #include "story/trigger/TriggerManager.h"
 

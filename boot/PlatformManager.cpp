@@ -1,7 +1,6 @@
 #include "boot/PlatformManager.h"
 
 #include "boot/CohortManager.h"
-#include "boot/MirrorSubscriptions.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -48,8 +47,6 @@ void PlatformManager::Awake() {
   Drovane::StaticInstance<PlatformManager>::Awake();
   if (Instance.Get() != this) return;
   _servicesInitialized = false;
-  // Before the mirror exists, so nothing it tells goes unheard.
-  MirrorSubscriptions::Install();
   // The login answer writes to these; they live as long as the root.
   if (!Network::NetworkController::Instance()) UnderRoot("NetworkController")->AddComponent<Network::NetworkController>();
   if (!Network::ServerDataContainer::IsAssigned())

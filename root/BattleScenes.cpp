@@ -54,7 +54,7 @@
 #include "puzzle/PuzzleBoardTemplate.h"
 #include "puzzle/PuzzleManager.h"
 #include "root/scene/PuzzleBattleScene.h"
-#include "shop/gacha/ProloguePlayer.h"
+#include "battle/modes/ProloguePlayer.h"
 #include "skill/ComboManager.h"
 #include "skill/SkillTemplates.h"
 #include "sprite/SpriteCharacterTemplate.h"

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "boot/BootWindows.h"
+#include "root/BootWindows.h"
+#include "root/MirrorSubscriptions.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -243,6 +244,8 @@ void GameSceneSetup::RegisterAll() {
   // The tables read the player's state from the mirror from the first frame,
   // as they did before any mirror woke.
   VantrelPuzzle::Network::MirrorPlayerState::Install();
+  // Before any mirror exists, so nothing it tells goes unheard.
+  VantrelPuzzle::Boot::MirrorSubscriptions::Install();
 }
 
 }  // namespace Drovane

@@ -4,7 +4,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
-#include "shop/gacha/ProloguePlayer.h"
+#include "battle/modes/ProloguePlayer.h"
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleInfo.h"
 #include "data/DataTable.h"

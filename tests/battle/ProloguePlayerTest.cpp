@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shop/gacha/ProloguePlayer.h"
+#include "battle/modes/ProloguePlayer.h"
 #include "battle/modes/BattleInfo.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"

@@ -19,7 +19,7 @@
 
 #include "PellowCore.h"
 #include "PellowEnums.h"
-#include "boot/MirrorSubscriptions.h"
+#include "root/MirrorSubscriptions.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
 #include "engine/GameObject.h"

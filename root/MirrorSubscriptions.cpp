@@ -1,4 +1,4 @@
-#include "boot/MirrorSubscriptions.h"
+#include "root/MirrorSubscriptions.h"
 
 #include <memory>
 #include <string>

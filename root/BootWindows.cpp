@@ -1,4 +1,4 @@
-#include "boot/BootWindows.h"
+#include "root/BootWindows.h"
 
 #include "boot/TempAdUI.h"
 #include "boot/UIAccountConnect.h"

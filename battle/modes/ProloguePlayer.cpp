@@ -1,4 +1,4 @@
-#include "shop/gacha/ProloguePlayer.h"
+#include "battle/modes/ProloguePlayer.h"
 
 #include <utility>
 
