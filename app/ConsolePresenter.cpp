@@ -1,6 +1,7 @@
 #include "ConsolePresenter.h"
 
 #include "PellowCore.h"
+#include "battle/modes/ProloguePlayer.h"
 #include "boot/LoginBootGraph.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
@@ -12,7 +13,6 @@
 #include "network/PacketDump.h"
 #include "platform/PlatformCalls.h"
 #include "shop/gacha/GachaCutsceneManager.h"
-#include "battle/modes/ProloguePlayer.h"
 #include "story/DialogueManager.h"
 #include "story/trigger/TriggerManager.h"
 

@@ -1,7 +1,6 @@
 #include "boot/AdManager.h"
 
 #include "boot/AdPlatformManager.h"
-#include "framework/scene/StandInLog.h"
 
 namespace VantrelPuzzle::Boot {
 
@@ -20,7 +19,6 @@ std::string AdPlacementName(AdPlacementType type) {
 }
 
 void AdManager::InitAdmanager() {
-  Drovane::StandInLog::Record("AdManager.InitAdmanager");
   if (AdPlatformManager* platform = AdPlatformManager::TryInstance()) platform->Init([] {});
 }
 

@@ -8,7 +8,6 @@
 #include "engine/device/QualitySettings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/settings/PlayerPrefs.h"
-#include "framework/scene/StandInLog.h"
 #include "gameui/common/UIToastMessage.h"
 
 namespace VantrelPuzzle::Boot {
@@ -23,7 +22,6 @@ void GraphicOptionSetting::ApplySetting() {
   if (level == -1) level = DefaultLevel();
   Engine::QualitySettings::SetQualityLevel(level, true);
   Engine::Log::Info("그래픽 퀄리티 : " + std::to_string(Engine::QualitySettings::GetQualityLevel()));
-  Drovane::StandInLog::Record("GraphicOptionSetting.ApplySetting " + std::to_string(level));
 }
 
 void GraphicOptionSetting::Start() {

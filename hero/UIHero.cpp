@@ -16,7 +16,6 @@
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/ui/RawImage.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/UIManager.h"
@@ -256,7 +255,6 @@ int32_t UIHero::_Level() const {
 }
 
 void UIHero::Init(const PellowBase::HeroData& heroData, HeroUIRoute enterRoute) {
-  Drovane::StandInLog::Record("UIHero.Init " + std::to_string(heroData.HeroTableId));
   DefsValue::heroUIEnterRoute = enterRoute;
   _heroData = ServerDataContainer::CloneHeroData(heroData);
   _selectedHeroId = heroData.HeroTableId;
@@ -286,8 +284,6 @@ void UIHero::Init(const PellowBase::RankingDetailInfoData& rankingInfoData, Hero
 }
 
 void UIHero::ReInitAfterHeroDataUpdate(bool selectCharacterOn) {
-  Drovane::StandInLog::Record(std::string("UIHero.ReInitAfterHeroDataUpdate ") +
-                              (selectCharacterOn ? "true" : "false"));
   _SetHeroCommonInfo();
   if (selectCharacterOn) OnClickSelectCharacter(_selectedHeroId - 1);
   OnClickEquipOrCostume(_prevEquipOrCostumeIdx);
@@ -629,7 +625,6 @@ bool UIHero::UpdateHeroCostumeEquipMap() {
       if (held) held->CostumeEquipMap[slot] = shown;
     }
   }
-  Drovane::StandInLog::Record(std::string("UIHero.UpdateHeroCostumeEquipMap ") + (changed ? "true" : "false"));
   return changed;
 }
 
@@ -695,7 +690,6 @@ void UIHero::Close() {
     case HeroUIRoute::FromStage:
     case HeroUIRoute::FromCapture:
       _UpdateServerCostumeShowOnOffInfo();
-      Drovane::StandInLog::Record("UIHero.Close team view " + std::to_string(static_cast<int>(route)));
       break;
     case HeroUIRoute::FromRanking:
       if (mirror) {
@@ -706,7 +700,6 @@ void UIHero::Close() {
     case HeroUIRoute::FromTotalWar:
       // Sent here too: a show/hide change kept only by the client is lost at the next login.
       _UpdateServerCostumeShowOnOffInfo();
-      Drovane::StandInLog::Record("UIHero.Close total war view");
       break;
   }
   _rankingHeroData.reset();

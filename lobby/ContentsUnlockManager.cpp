@@ -4,7 +4,6 @@
 
 #include "data/DataTable.h"
 #include "engine/core/Log.h"
-#include "framework/scene/StandInLog.h"
 #include "gameui/common/UIMessageBox.h"
 #include "lobby/UIContentsUnlock.h"
 
@@ -68,8 +67,6 @@ const Data::ContentsUnlockData* ContentsUnlockManager::LockedRow(Data::ContentsT
 }
 
 void ContentsUnlockManager::UpdateUnlockCondition(Data::UnlockConditionType unlockConditionType) {
-  Drovane::StandInLog::Record("ContentsUnlockManager.UpdateUnlockCondition " +
-                              std::to_string(static_cast<int>(unlockConditionType)));
   std::vector<std::vector<Data::ContentsType>>& pool = _listPool();
   std::vector<Data::ContentsType> opened;
   if (!pool.empty()) {
@@ -125,7 +122,6 @@ size_t ContentsUnlockManager::RegisteredCount(Data::ContentsType contentsType) {
 }
 
 void ContentsUnlockManager::ShowContentsUnlockInfo(Data::ContentsType contentsType) {
-  Drovane::StandInLog::Record("ContentsUnlockManager.ShowContentsUnlockInfo " + TypeText(contentsType));
   const Data::ContentsUnlockTable* table = Table();
   const Data::ContentsUnlockData* row = table ? table->GetData(contentsType) : nullptr;
   if (!row) {

@@ -8,7 +8,6 @@
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/core/Log.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/common/UIMessageBox.h"
 #include "lobby/UIContentsUnlock.h"
@@ -19,11 +18,8 @@
 namespace VantrelPuzzle::Lobby {
 
 namespace CG = PellowShare::Packet::CGPacket;
-using Drovane::StandInLog;
 
 Engine::Task<bool> CheckCaptureModeContinue::Execute() {
-  // The run trace other tests follow the queue by.
-  StandInLog::Record("CheckCaptureModeContinue.Execute");
   auto* mirror = Network::ServerDataContainer::TryInstance();
   if (!mirror || !mirror->SearchProgress) co_return true;
   _flags = std::make_shared<Flags>();
@@ -75,7 +71,6 @@ void CheckCaptureModeContinue::_DeleteProgress(const std::shared_ptr<Flags>& fla
 }
 
 Engine::Task<bool> PopupStoreCommand::Execute() {
-  StandInLog::Record("PopupStoreCommand.Execute " + std::to_string(PopupStoreData.PopUpStoreId));
   auto* ui = Drovane::UIManager::Instance();
   if (!ui) co_return true;
   auto done = std::make_shared<bool>(false);
@@ -90,7 +85,6 @@ Engine::Task<bool> PopupStoreCommand::Execute() {
 }
 
 Engine::Task<bool> ShowContentsUnlock::Execute() {
-  StandInLog::Record("ShowContentsUnlock.Execute");
   // Now inside the lobby: this queues the type for the unlock window.
   UIContentsUnlock::ShowContentsUnlock(_contentsType);
   co_return true;

@@ -19,7 +19,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
@@ -159,9 +158,6 @@ void VantrelLobbyUI::OnEnable() {
   _subscribed = true;
   Engine::Ref<VantrelLobbyUI> self(this);
   Quest::QuestCondition::ActionQuestMainLobby();
-  Quest::QuestCondition::OnHaveCondition.Add(_haveConditionId, [self] {
-    if (VantrelLobbyUI* lobby = self.Get()) lobby->SetMainQuestText();
-  });
   if (ServerDataContainer::IsAssigned()) {
     ServerDataContainer* mirror = ServerDataContainer::Instance();
     mirror->OnNotifyQuestAction(
@@ -194,7 +190,6 @@ void VantrelLobbyUI::OnDisable() {
   _subscribed = false;
   // At the application's end the owners may be gone already.
   Quest::QuestCondition::UnActionEvent();
-  Quest::QuestCondition::OnHaveCondition.Remove(_haveConditionId);
   if (ServerDataContainer::IsAssigned()) {
     ServerDataContainer::Instance()->OffNotifyQuestAction(_mainQuestId, PellowBase::QuestType::Main);
     ServerDataContainer::Instance()->OnHeroLevelOrExpChanged.Remove(_heroLevelId);
@@ -227,7 +222,6 @@ void VantrelLobbyUI::CheckBottomCategoryAlarm() {
 }
 
 void VantrelLobbyUI::InitPopupStore() {
-  Drovane::StandInLog::Record("VantrelLobbyUI.InitPopupStore");
   if (Engine::GameObject* button = popupStoreButton.Get())
     button->SetActive(ServerDataContainer::IsAssigned() && ServerDataContainer::Instance()->HasPopupStoreItem());
 }

@@ -67,6 +67,9 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   void InitPopupStore();
   // Redraws the main-quest bar; without a main quest or its row the bar is closed and empty.
   void SetMainQuestText();
+  // Enabled, it has the quest conditions' change notices hooked: their
+  // refresh (QuestCondition::OnHaveCondition) redraws its bar then.
+  bool ListensForQuests() const { return _subscribed; }
   void InitQuest();
   bool questBarOpen() const { return _OnQuestBarOpne; }
 
@@ -114,7 +117,6 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   void _HideQuestBar();
 
   Network::CallbackId _mainQuestId = Network::CallbackId::Make();
-  Network::CallbackId _haveConditionId = Network::CallbackId::Make();
   bool _OnQuestBarOpne = false;
   int32_t _loggedNoMainQuest = -1;
 

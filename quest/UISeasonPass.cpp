@@ -29,7 +29,6 @@
 #include "framework/asset/AddressablesManager.h"
 #include "framework/core/Utils.h"
 #include "framework/core/UtilsScreen.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/DisableStateButton.h"
@@ -496,7 +495,6 @@ void SeasonPassQuestPop::_ChangeCategory(ResetType type) {
 
 void SeasonPassQuestPop::ResetQuestPanel() {
   if (!gameObject()->activeInHierarchy()) return;
-  Drovane::StandInLog::Record("SeasonPassQuestPop.ResetQuestPanel");
   _SetPassEventQuestInfo();
   _ChangeCategory(_currentQuestResetType);
   if (UISeasonPass* owner = seasonPassUI.Get()) owner->UpdateCurrentPassLeveInfo();
@@ -579,7 +577,8 @@ SeasonPassQuestPop* SeasonPassQuestPop::Build(Engine::GameObject* go, UISeasonPa
   }
   pop->timeCounterAutoFill = Child(go, "timeCounter")->AddComponent<UITimeCounterAutoFillComponent>();
   pop->timeCounterAutoFill->timeText = AddText(pop->timeCounterAutoFill->gameObject(), "timeText");
-  pop->seasonPassQuestSlotList = BuildQuestList<SeasonPassQuestSlot>(go, "seasonPassQuestSlotList", ItemTemplate, ShownRows);
+  pop->seasonPassQuestSlotList =
+      BuildQuestList<SeasonPassQuestSlot>(go, "seasonPassQuestSlotList", ItemTemplate, ShownRows);
   pop->allReceiveQuestRewardBtn = AddStateButton(go, "allReceiveQuestRewardBtn", "OnClickGetAllQuestReward");
   pop->allReceiveQuestRewardBtn->OnClickNoraml().AddPersistentListener([self] {
     if (SeasonPassQuestPop* p = self.Get()) p->OnClickGetAllQuestReward();
@@ -673,8 +672,6 @@ void UISeasonPass::_CloseOnDataError(const std::string& why) {
 }
 
 void UISeasonPass::Init() {
-  Drovane::StandInLog::Announce("UISeasonPass");
-  Drovane::StandInLog::Record("UISeasonPass.Init");
   _closing = false;
   ServerDataContainer* mirror = Mirror();
   const PellowBase::PassEventData* record = mirror ? mirror->GetSeasonPassEventData() : nullptr;
@@ -939,8 +936,6 @@ void UISeasonPass::_StagedScroll() {
 }
 
 void UISeasonPass::Close() {
-  Drovane::StandInLog::Announce("UISeasonPass");
-  Drovane::StandInLog::Record("UISeasonPass.Close");
   if (_closing) return;
   _closing = true;
   if (auto* manager = Drovane::UIManager::TryInstance()) {
@@ -952,8 +947,6 @@ void UISeasonPass::Close() {
 }
 
 void UISeasonPass::UpdateCurrentPassLeveInfo() {
-  Drovane::StandInLog::Announce("UISeasonPass");
-  Drovane::StandInLog::Record("UISeasonPass.UpdateCurrentPassLeveInfo");
   // Not filled yet: Init reads everything.
   if (!_passTableData || _closing) return;
   ServerDataContainer* mirror = Mirror();

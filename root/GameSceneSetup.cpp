@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "root/BootWindows.h"
-#include "root/MirrorSubscriptions.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -40,7 +38,9 @@
 #include "ranch/world/BuildingFocus.h"
 #include "ranch/world/RanchWorldTemplates.h"
 #include "root/BattleScenes.h"
+#include "root/BootWindows.h"
 #include "root/CommonWindows.h"
+#include "root/MirrorSubscriptions.h"
 #include "root/NetworkUiDefaults.h"
 #include "root/scene/BootstrapNativeScene.h"
 #include "root/scene/BootstrapScene.h"

@@ -12,7 +12,6 @@
 #include "data/localization/Localization.h"
 #include "engine/Transform.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
@@ -146,10 +145,10 @@ void MirrorSubscriptions::Install() {
   M::OnMainQuestLoaded.Add(id, [] {
     if (CohortManager* cohorts = Cohorts()) cohorts->SendSuccessLogin();
   });
-  // The lobby's main quest text: records the call.
+  // The lobby's main quest text, while the lobby listens.
   Quest::QuestCondition::OnHaveCondition.Add(id, [] {
-    Drovane::StandInLog::Announce("QuestCondition");
-    Drovane::StandInLog::Record("QuestCondition.CallHaveConditionEvent");
+    if (auto* lobby = OpenWindow<Lobby::VantrelLobbyUI>(); lobby && lobby->ListensForQuests())
+      lobby->SetMainQuestText();
   });
 
   // Season pass.

@@ -15,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
@@ -29,7 +28,6 @@
 namespace VantrelPuzzle::Mail {
 
 namespace CG = PellowShare::Packet::CGPacket;
-using Drovane::StandInLog;
 using Drovane::UIInputLockManager;
 using Network::ServerDataContainer;
 using PellowShare::Packet::CGPacketId;
@@ -289,8 +287,6 @@ void MailUI::ShowMail() {
 }
 
 void MailUI::Init() {
-  StandInLog::Announce("MailUI");
-  StandInLog::Record("MailUI.ShowMail");
   if (MailDetailInfo* detail = detailInfo.Get()) detail->gameObject()->SetActive(false);
   pageMailList.clear();
   deleteOn = false;

@@ -18,7 +18,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/core/TimerManager.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "gameui/common/UIToastMessage.h"
@@ -125,8 +124,6 @@ std::vector<Network::ClientPopupStoreData> PopupStoreUI::OpenOffers(
 }
 
 void PopupStoreUI::ShowPopupStore(const Network::ClientPopupStoreData& showData) {
-  Drovane::StandInLog::Announce("PopupStoreUI");
-  Drovane::StandInLog::Record("PopupStoreUI.ShowPopupStore " + std::to_string(showData.PopUpStoreId));
   auto* mirror = Mirror();
   _openPopupStoreDatas =
       mirror ? OpenOffers(mirror->PopupStoreList, GameTime::UtcNow()) : std::vector<Network::ClientPopupStoreData>{};

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopGridView.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "network/NetworkController.h"
@@ -86,9 +85,6 @@ Drovane::BaseUI* UIShop::Make(Engine::GameObject* go, const nlohmann::json&) {
 }
 
 void UIShop::Init(PellowBase::ItemType shotcutTarget, MainShopTabType shopTapType) {
-  Drovane::StandInLog::Announce("UIShop");
-  Drovane::StandInLog::Record("UIShop.Init " + std::to_string(static_cast<int>(shotcutTarget)) + " " +
-                              std::to_string(static_cast<int>(shopTapType)));
   if (Engine::GameObject* contents = contentsRoot.Get()) contents->SetActive(false);
   auto* controller = Network::NetworkController::Instance();
   Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;

@@ -8,7 +8,6 @@
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
@@ -60,7 +59,6 @@ void UIShopProductInfo::Show(const Data::CertifiedShopProductData& productData) 
 
 void UIShopProductInfo::SetProductData(const Data::CertifiedShopProductData& shopData) {
   _productData = shopData;
-  Drovane::StandInLog::Record("UIShopProductInfo.SetProductData " + std::to_string(shopData.MerchandiseId));
   if (ShopProductInfo* card = productInfo.Get()) card->SetData(shopData);
   if (GameItem::RewardInfoItemGrid* grid = rewardInfo.Get()) {
     const Data::PassTableData* pass = nullptr;

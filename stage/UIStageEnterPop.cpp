@@ -20,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/common/MonsterComponent.h"
@@ -127,7 +126,6 @@ void UIStageEnterPop::OnOpen() { Battle::BattleInfo::Instance().battleMode = Puz
 void UIStageEnterPop::InitData(std::shared_ptr<StageChapterSubData> stageData) {
   _stageItemData = std::move(stageData);
   const Data::StageData* row = _stageItemData ? _stageItemData->stageTableData.get() : nullptr;
-  Drovane::StandInLog::Record("UIStageEnterPop.InitData " + std::to_string(row ? row->Id : 0));
   if (!row) {
     Engine::Log::Error("stage: entry popup without a stage");
     return;
@@ -268,7 +266,6 @@ void UIStageEnterPop::OnClickSkill() {
   Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
   if (!ui) return;
   const int32_t monster = row->StageMonsterId;
-  Drovane::StandInLog::Record("UIStageEnterPop.OnClickSkill " + std::to_string(monster));
   ui->Show<Stage::UIMonsterSkillInfoPopup>([monster](Stage::UIMonsterSkillInfoPopup* popup) {
     try {
       popup->SetMonsterTableId(monster);

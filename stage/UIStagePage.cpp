@@ -23,7 +23,6 @@
 #include "framework/core/PoolManager.h"
 #include "framework/core/Utils.h"
 #include "framework/core/UtilsScreen.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "gameui/item/StageStarRewardItemComponent.h"
@@ -159,7 +158,6 @@ void UIStagePage::_SetVertical(bool on) {
 bool UIStagePage::_Alive(uint64_t generation) const { return generation == _generation; }
 
 void UIStagePage::InitPage() {
-  Drovane::StandInLog::Record("UIStagePage.InitPage");
   ++_generation;
   if (Drovane::PoolManager* pools = Drovane::PoolManager::Instance()) {
     for (auto& [type, slot] : stageSlotDic)

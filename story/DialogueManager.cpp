@@ -17,7 +17,6 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "framework/asset/AddressablesManager.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ImageGroupDimmed.h"
 #include "framework/ui/RectScaler.h"
 #include "gameui/common/UIMessageBox.h"
@@ -33,7 +32,6 @@ namespace VantrelPuzzle::Dialogue {
 
 using Drovane::AddressablesManager;
 using Drovane::AssetCacheType;
-using Drovane::StandInLog;
 using Facility::DialogueSystemController;
 
 namespace {
@@ -220,7 +218,6 @@ Engine::Task<> DialogueManager::LoadConversation(std::string assetName, std::str
 }
 
 void DialogueManager::LoadQuestDialogue(int32_t questId) {
-  StandInLog::Record("DialogueManager.LoadQuestDialogue " + std::to_string(questId));
   Data::DataTable* tables = Data::DataTable::Instance();
   const Data::QuestTableData* row = tables && tables->questTable ? tables->questTable->FindTableData(questId) : nullptr;
   if (!row) return;
@@ -232,7 +229,6 @@ void DialogueManager::LoadQuestDialogue(int32_t questId) {
 }
 
 void DialogueManager::LoadPrologueBattleDialogue() {
-  StandInLog::Record("DialogueManager.LoadPrologueBattleDialogue");
   LoadConversation("QuestDialogue_Chloe", "Prologue_0", {}, {}).Forget();
 }
 
@@ -250,7 +246,6 @@ void DialogueManager::TEST_LoadConversation(const std::string& assetName, const 
 #endif
 
 void DialogueManager::ClearDialogue() {
-  StandInLog::Record("DialogueManager.ClearDialogue");
   ShowBG(false);
   _ClearDialogue();
 }
@@ -260,10 +255,7 @@ void DialogueManager::_ClearDialogue() {
   _ResetDialogueAsset();
 }
 
-void DialogueManager::UnLoad() {
-  StandInLog::Record("DialogueManager.UnLoad");
-  _dirty = false;
-}
+void DialogueManager::UnLoad() { _dirty = false; }
 
 Engine::Task<> DialogueManager::_LoadDialogueAsset(std::string assetName) {
   Engine::Ref<DialogueManager> self(this);
@@ -567,10 +559,7 @@ void DialogueManager::SaveProgress(const std::string& str) {
   Present("progress " + std::to_string(value));
 }
 
-void DialogueManager::LoadProgress() {
-  StandInLog::Record("DialogueManager.LoadProgress");
-  _pendingProgress = Engine::PlayerPrefs::GetInt(DialogueProgressKey, 0);
-}
+void DialogueManager::LoadProgress() { _pendingProgress = Engine::PlayerPrefs::GetInt(DialogueProgressKey, 0); }
 
 void DialogueManager::ResetProgress() {
   _pendingProgress = -1;

@@ -5,15 +5,12 @@
 #include "data/SearchTables.h"
 #include "engine/core/Log.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/common/HeroBattleInfo.h"
 #include "gameui/common/VantrelUtils.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Battle {
-
-using Drovane::StandInLog;
 
 void BattleInfo::ResetData() {
   battleRewards.clear();
@@ -24,9 +21,15 @@ void BattleInfo::ResetData() {
 
 void BattleInfo::IncreaseCount(Puzzle::BattleCounter counter) {
   switch (counter) {
-    case Puzzle::BattleCounter::match4Count: ++match4Count; break;
-    case Puzzle::BattleCounter::match5Count: ++match5Count; break;
-    case Puzzle::BattleCounter::specialBlockUseCount: ++specialBlockUseCount; break;
+    case Puzzle::BattleCounter::match4Count:
+      ++match4Count;
+      break;
+    case Puzzle::BattleCounter::match5Count:
+      ++match5Count;
+      break;
+    case Puzzle::BattleCounter::specialBlockUseCount:
+      ++specialBlockUseCount;
+      break;
   }
 }
 
@@ -63,7 +66,6 @@ bool BattleInfo::StartStageBattle(int stageId, int heroId, bool isBossMode) {
     Engine::Log::Errorf("battle: stage {} is not in the stage table; no battle started", stageId);
     return false;
   }
-  StandInLog::Record("BattleInfo.StartStageBattle " + std::to_string(stageId));
   StageBattleData = *row;
   battleMode = Puzzle::BattleModeType::Stage;
   isBossStage = isBossMode;
@@ -78,9 +80,6 @@ bool BattleInfo::StartStageBattle(int stageId, int heroId, bool isBossMode) {
 
 void BattleInfo::StartSearchBattle(int monster, int mapId, int searchMapLevel, uint8_t searchIndex, int hero,
                                    bool isContinue) {
-  StandInLog::Record("BattleInfo.StartSearchBattle " + std::to_string(monster) + " " + std::to_string(mapId) + " " +
-                     std::to_string(searchMapLevel) + " " + std::to_string(searchIndex) + " " + std::to_string(hero) +
-                     (isContinue ? " continue" : ""));
   battleMode = Puzzle::BattleModeType::MountCapture;
   monsterId = monster;
   timeLimit = -1;
@@ -101,8 +100,7 @@ void BattleInfo::StartSearchBattle(int monster, int mapId, int searchMapLevel, u
   ResetData();
   _SetHeroTotalStat(hero);
   const Data::DataTable* tables = Data::DataTable::Instance();
-  const Data::SearchMapData* map =
-      tables && tables->searchMapTable ? tables->searchMapTable->GetData(mapId) : nullptr;
+  const Data::SearchMapData* map = tables && tables->searchMapTable ? tables->searchMapTable->GetData(mapId) : nullptr;
   if (!map) {
     Engine::Log::Errorf("battle: search map {} is not in the search map table; no scene loaded", mapId);
     return;
@@ -112,8 +110,6 @@ void BattleInfo::StartSearchBattle(int monster, int mapId, int searchMapLevel, u
 }
 
 void BattleInfo::StartTotalWarBattle(const Data::TotalWarBattleData& totalWarBattleData, int remainHP, int hero) {
-  StandInLog::Record("BattleInfo.StartTotalWarBattle " + std::to_string(totalWarBattleData.Id) + " " +
-                     std::to_string(remainHP) + " " + std::to_string(hero));
   TotalWarBattleData = totalWarBattleData;
   battleMode = Puzzle::BattleModeType::TotalWar;
   monsterId = totalWarBattleData.BossId;
@@ -126,7 +122,6 @@ void BattleInfo::StartTotalWarBattle(const Data::TotalWarBattleData& totalWarBat
 }
 
 void BattleInfo::StartPrologueBattle(std::function<void()> endPrologueCallback) {
-  StandInLog::Record("BattleInfo.StartPrologueBattle");
   ResetData();
   battleMode = Puzzle::BattleModeType::Prologue;
   sceneName = "Field";

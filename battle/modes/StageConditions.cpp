@@ -10,7 +10,6 @@
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/core/Log.h"
-#include "framework/scene/StandInLog.h"
 #include "gameui/common/VantrelString.h"
 #include "gameui/common/WindowParts.h"
 #include "network/state/ServerDataContainer.h"
@@ -135,8 +134,6 @@ std::vector<RanchUIConditionCommon> StageConditionCheck::BuildOpenConditionList(
 
 void StageConditionCheck::ShowConditionPopup(int32_t stageID) {
   std::vector<RanchUIConditionCommon> list = BuildOpenConditionList(stageID);
-  Drovane::StandInLog::Record("StageConditionCheck.ShowConditionPopup " + std::to_string(stageID) + " " +
-                              std::to_string(list.size()));
   if (!openConditionPopup) {
     Engine::Log::Warning("stage: no condition popup is wired; the open conditions are not shown");
     return;

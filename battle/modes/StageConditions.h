@@ -43,7 +43,7 @@ class StageConditionCheck {
   // One entry per unlock condition of the stage, in order; none for an unknown stage.
   static std::vector<RanchUIConditionCommon> BuildOpenConditionList(int32_t stageID);
   // Hands the stage's entries, under the localised title, to the condition
-  // popup through openConditionPopup (recorded "StageConditionCheck.ShowConditionPopup <id> <count>").
+  // popup through openConditionPopup.
   static void ShowConditionPopup(int32_t stageID);
   // Empty for types outside StageClearCount..MatchNum5.
   static std::string GetStageClearConditionString(PellowBase::StageClearConditionType type, int32_t value);

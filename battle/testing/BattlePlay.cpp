@@ -11,11 +11,10 @@
 //   in this one process (lobby, battle, result window, back on the stage page), each
 //   result on its own line, then memory, live objects and time per battle of the first
 //   and the last ten
-#include <CLI/CLI.hpp>
+#include <time.h>
 #include <unistd.h>
 
-#include <time.h>
-
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,7 +26,6 @@
 #include "battle/testing/BattleRun.h"
 #include "engine/Census.h"
 #include "engine/core/Log.h"
-#include "framework/scene/StandInLog.h"
 #include "platform/StandInServices.h"
 
 namespace {
@@ -91,16 +89,14 @@ int Repeat(BattleRun& run, int stage, int hero, int count, bool expectFlat) {
     run.log.Clear();
     const Outcome outcome = run.PlayStage(stage, hero);
     std::string report;
-    const bool exited = outcome != Outcome::Running && outcome != Outcome::Failed && run.ExitToLobby(stage, false, &report);
+    const bool exited =
+        outcome != Outcome::Running && outcome != Outcome::Failed && run.ExitToLobby(stage, false, &report);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     cpu.push_back(ProcessMilliseconds() - cpuBegin);
     if (!exited) {
       std::fprintf(stderr, "battle_play: battle %d: %s\n", i, run.failure.c_str());
       return 1;
     }
-    // The stand-ins keep every call they got for tests to read; a long run
-    // drops them after each battle, so what it measures is the client's.
-    Drovane::StandInLog::Clear();
     auto& platform = run.platform();
     platform.analytics.events.clear();
     platform.attribution.events.clear();
@@ -115,7 +111,8 @@ int Repeat(BattleRun& run, int stage, int hero, int count, bool expectFlat) {
     if (to <= from) return out;
     for (size_t i = from; i < to; ++i) out.wall += ms[i];
     out.wall /= static_cast<double>(to - from);
-    std::vector<double> part(cpu.begin() + static_cast<std::ptrdiff_t>(from), cpu.begin() + static_cast<std::ptrdiff_t>(to));
+    std::vector<double> part(cpu.begin() + static_cast<std::ptrdiff_t>(from),
+                             cpu.begin() + static_cast<std::ptrdiff_t>(to));
     std::sort(part.begin(), part.end());
     out.cpu = part[part.size() / 2];
     return out;
@@ -127,9 +124,9 @@ int Repeat(BattleRun& run, int stage, int hero, int count, bool expectFlat) {
   PrintSnapshot(late, "last", last);
   const double grown = late.megabytes - early.megabytes;
   const bool flat = grown <= 5.0 && late.census == early.census;
-  std::fprintf(stderr, "battle_play: %d battles: memory %+.1f MB, objects %+lld, update hooks %+lld, CPU time x%.2f: %s\n",
-               count, grown,
-               static_cast<long long>(late.census.objects) - static_cast<long long>(early.census.objects),
+  std::fprintf(stderr,
+               "battle_play: %d battles: memory %+.1f MB, objects %+lld, update hooks %+lld, CPU time x%.2f: %s\n",
+               count, grown, static_cast<long long>(late.census.objects) - static_cast<long long>(early.census.objects),
                static_cast<long long>(late.census.HookTotal()) - static_cast<long long>(early.census.HookTotal()),
                first.cpu > 0.0 ? last.cpu / first.cpu : 0.0, flat ? "flat" : "grew");
   return expectFlat && !flat ? 1 : 0;
@@ -171,7 +168,8 @@ int main(int argc, char** argv) {
   app.add_option("--enemy-skills", enemySkills, "The monster's skills for this run")->delimiter(',');
   int repeat = 0;
   bool expectFlat = false;
-  app.add_option("--repeat", repeat, "Play the one stage this many times in this process")->check(CLI::Range(1, 1000000));
+  app.add_option("--repeat", repeat, "Play the one stage this many times in this process")
+      ->check(CLI::Range(1, 1000000));
   app.add_flag("--expect-flat", expectFlat,
                "With --repeat: exit 1 unless memory, live objects and update hooks after the last battle are where "
                "they were after the tenth");

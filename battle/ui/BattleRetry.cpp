@@ -20,7 +20,6 @@
 #include "engine/core/Log.h"
 #include "framework/core/TimerManager.h"
 #include "framework/core/Utils.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "gameui/common/UIItemCharge.h"
 #include "gameui/common/WindowParts.h"
@@ -34,7 +33,6 @@ namespace {
 namespace CG = PellowShare::Packet::CGPacket;
 using Battle::BattleInfo;
 using Data::SearchConfigKey;
-using Drovane::StandInLog;
 using PellowBase::ItemType;
 
 void PlaySound(int event) {
@@ -117,8 +115,6 @@ void BattleRetry::OnClickRevive() {
 }
 
 void BattleRetry::OnClickReviveAd() {
-  StandInLog::Record("BattleRetry.ShowRewardedAd " +
-                     std::to_string(static_cast<int>(Data::AdPlacementType::BattleRetry)));
   if (!showRewardedAd) {
     Engine::Log::Warning("battle: no advert service is connected; the advert revival is not offered");
     return;
@@ -186,7 +182,6 @@ void BattleRetry::OnRetryAnswer(const CG::GCRetrySearchAnsPacket& answer) {
     if (auto* mirror = Network::ServerDataContainer::Instance())
       mirror->SetServerResetValue(Network::ServerResetValueType::SearchBattleRetryCount_Ad, answer.RetrySearchAdCount,
                                   answer.RetrySearchAdResetTime);
-  StandInLog::Record("BattleRetry.SetTrigger Use");
   if (auto* animator = _animator.Get()) animator->SetTrigger(_triggerUse);
   PlaySound(UseSound);
   Drovane::Utils::SetObjectActive(uiRoot, false);

@@ -7,12 +7,9 @@
 #include "battle/ui/StageResultUI.h"
 #include "battle/ui/UIBattleExit.h"
 #include "battle/ui/UIBattleExit_Stage.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/scene/WindowTemplates.h"
 
 namespace VantrelPuzzle::Battle {
-
-using Drovane::StandInLog;
 
 void BattleWindows::Register() {
   Drovane::WindowTemplates::RegisterKind();
@@ -25,17 +22,14 @@ void BattleWindows::Register() {
 }
 
 void BattleWindows::ExitGame(BattleExitType exitType) {
-  StandInLog::Record("BattleManager.ExitGame " + std::to_string(static_cast<int>(exitType)));
   if (exitGame) exitGame(exitType);
 }
 
 void BattleWindows::ResumeGame() {
-  StandInLog::Record("BattleManager.ResumeGame");
   if (resumeGame) resumeGame();
 }
 
 void BattleWindows::SetBattleResultPose(bool userWin) {
-  StandInLog::Record(std::string("BattleManager.SetBattleResultPose ") + (userWin ? "1" : "0"));
   if (setBattleResultPose) setBattleResultPose(userWin);
 }
 

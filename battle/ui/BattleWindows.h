@@ -7,10 +7,8 @@ namespace VantrelPuzzle::Battle {
 
 // The window makers of the battle's result and exit windows (catalog entries
 // of the kind "Window" name them by class), and the battle steps those
-// windows take. The steps are recorded ("BattleManager.ExitGame <type>",
-// "BattleManager.ResumeGame", "BattleManager.SetBattleResultPose <0|1>") and
-// then run through the hooks the battle manager sets; without a hook (no
-// battle running) a step is only recorded.
+// windows take. The steps run through the hooks the battle manager sets;
+// without a hook (no battle running) a step does nothing.
 class BattleWindows {
  public:
   // Idempotent.

@@ -3,16 +3,12 @@
 #include "battle/ui/BattleWindows.h"
 #include "engine/CloneMap.h"
 #include "engine/core/Log.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Battle {
 
-using Drovane::StandInLog;
-
 void CaptureFail::OnOpen() {
-  StandInLog::Record("CaptureFail.CreateRenderTarget");
   if (FullScreenRenderTargetUI* target = fullScreenRenderTarget.Get()) {
     target->CreateRenderTarget();
     target->TargetWorldCamera();
@@ -36,7 +32,7 @@ bool CaptureFail::OnBackButton() {
 void CaptureFail::_Leave(BattleExitType exitType) {
   // The window stays over the battle until the loading screen covers it.
   if (auto* ui = Drovane::UIManager::Instance()) ui->ReserveCloseOnLoading(this);
-  // Without a running battle the hook leaves nothing; the step is still recorded.
+  // Without a running battle the hook leaves nothing.
   BattleWindows::ExitGame(exitType);
 }
 

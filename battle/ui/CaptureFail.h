@@ -20,8 +20,7 @@ class CaptureFail : public Drovane::BaseUI {
 
   Engine::Ref<FullScreenRenderTargetUI> fullScreenRenderTarget;
 
-  // The battle world behind the window (recorded "CaptureFail.CreateRenderTarget")
-  // and the dialogue trigger "열림_탐색_결과팝업".
+  // The battle world behind the window and the dialogue trigger "열림_탐색_결과팝업".
   void OnOpen() override;
   void OnExitButton();
   void ClickCharacterGrowth();

@@ -3,14 +3,11 @@
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/BattleWindows.h"
 #include "engine/CloneMap.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/item/RewardViewer.h"
 #include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Battle {
-
-using Drovane::StandInLog;
 
 void CaptureResultWindow::OnOpen() {
   _shown.clear();
@@ -45,15 +42,9 @@ Drovane::BaseUI* CaptureSuccess::Build(Engine::GameObject* go, const nlohmann::j
   return go->AddComponent<CaptureSuccess>();
 }
 
-void CaptureRelease::SetFail() {
-  _state = "CaptureResult_Fail";
-  StandInLog::Record("CaptureRelease.Play " + _state);
-}
+void CaptureRelease::SetFail() { _state = "CaptureResult_Fail"; }
 
-void CaptureRelease::SetRelease() {
-  _state = "CaptureResult_Release";
-  StandInLog::Record("CaptureRelease.Play " + _state);
-}
+void CaptureRelease::SetRelease() { _state = "CaptureResult_Release"; }
 
 Drovane::BaseUI* CaptureRelease::Build(Engine::GameObject* go, const nlohmann::json&) {
   return go->AddComponent<CaptureRelease>();

@@ -16,7 +16,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "framework/core/Utils.h"
-#include "framework/scene/StandInLog.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 
@@ -60,7 +59,6 @@ void PuzzleUIManager::OnDestroy() {
 }
 
 void PuzzleUIManager::InitScreenResolution() {
-  Drovane::StandInLog::Record("PuzzleUIManager.InitScreenResolution");
   if (PuzzleUIManager* manager = Instance())
     manager->_FitScreen();
   else

@@ -12,13 +12,10 @@
 #include "engine/ui/Sprite.h"
 #include "framework/asset/AddressablesManager.h"
 #include "framework/core/Utils.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::Battle {
-
-using Drovane::StandInLog;
 
 namespace {
 
@@ -37,7 +34,6 @@ void StageResultUI::SetClearCondition(const std::vector<uint8_t>& clearCondition
                                       const std::vector<PellowBase::SimpleRewardItem>& initRewards,
                                       const std::optional<std::vector<PellowBase::SimpleRewardItem>>& perfectRewards) {
   const auto met = std::count(clearCondition.begin(), clearCondition.end(), uint8_t{1});
-  StandInLog::Record("StageResultUI.SetClearCondition " + std::to_string(met));
   if (auto* s = star1.Get()) s->SetComplete(met > 0);
   if (auto* s = star2.Get()) s->SetComplete(met > 1);
   if (auto* s = star3.Get()) s->SetComplete(met > 2);
@@ -67,7 +63,6 @@ void StageResultUI::SetClearCondition(const std::vector<uint8_t>& clearCondition
 }
 
 void StageResultUI::HideRewards() {
-  StandInLog::Record("StageResultUI.HideRewards");
   for (const auto& root : rewardRoots) Show(root, false);
 }
 
@@ -86,12 +81,10 @@ void StageResultUI::_SetRewards(size_t startIndex, const std::vector<PellowBase:
 
 void StageResultUI::_SetTrigger(int hash, const std::string& trigger) {
   _triggers.push_back(trigger);
-  StandInLog::Record("StageResultUI.SetTrigger " + trigger);
   if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(hash);
 }
 
 void StageResultUI::_ShowWorldBehind() {
-  StandInLog::Record("StageResultUI.CreateRenderTarget");
   FullScreenRenderTargetUI* target = fullScreenRenderTarget.Get();
   if (!target) {
     Engine::Log::Warning("battle: the stage result window has no full-screen render target", name());
@@ -120,22 +113,15 @@ Engine::Task<> StageResultUI::_ShowBossTrophy(int32_t chapterId) {
     if (!self) co_return;
     if (!sprite) Engine::Log::Warning("battle: boss trophy " + address + " did not load");
   }
-  StandInLog::Record("StageResultUI.BossTrophy " + address);
   if (sprite)
     if (Engine::Image* image = self->trophyImage.Get()) image->sprite = sprite;
   Show(self->waitForTrophy, false);
   self->_SetTrigger(_triggerBossStar3, "BossStar3");
 }
 
-void StageResultUI::ClickExit() {
-  StandInLog::Record("StageResultUI.ClickExit");
-  BattleWindows::ExitGame(BattleExitType::None);
-}
+void StageResultUI::ClickExit() { BattleWindows::ExitGame(BattleExitType::None); }
 
-void StageResultUI::ClickGotoRanch() {
-  StandInLog::Record("StageResultUI.ClickGotoRanch");
-  BattleWindows::ExitGame(BattleExitType::Ranch);
-}
+void StageResultUI::ClickGotoRanch() { BattleWindows::ExitGame(BattleExitType::Ranch); }
 
 void StageResultUI::PlayStartSound() { PlaySound(StartSound); }
 

@@ -23,7 +23,7 @@ namespace VantrelPuzzle::Battle {
 // The victory window of a stage: the stars earned, the first-clear and
 // perfect-clear rewards, and for a boss stage won with every star the
 // chapter's trophy, with the hero posing behind it in a full-screen picture
-// of the battle world. Steps are recorded ("StageResultUI.<step> ...").
+// of the battle world.
 class StageResultUI : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Battle, StageResultUI)

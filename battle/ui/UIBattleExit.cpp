@@ -2,12 +2,9 @@
 
 #include "battle/ui/BattleWindows.h"
 #include "engine/CloneMap.h"
-#include "framework/scene/StandInLog.h"
 #include "gameui/common/WindowParts.h"
 
 namespace VantrelPuzzle::Battle {
-
-using Drovane::StandInLog;
 
 void UIBattleExit::SetCallback(std::function<void()> onExit, std::function<void()> onCancel) {
   _onExit = std::move(onExit);
@@ -15,13 +12,11 @@ void UIBattleExit::SetCallback(std::function<void()> onExit, std::function<void(
 }
 
 void UIBattleExit::ClickResumeGame() {
-  StandInLog::Record("UIBattleExit.ClickResumeGame");
   _isExiting = false;
   Close();
 }
 
 void UIBattleExit::ClickExitGame() {
-  StandInLog::Record("UIBattleExit.ClickExitGame");
   _isExiting = true;
   Close();
   // Leaving does not depend on the window, which may be gone by now.

@@ -4,26 +4,20 @@
 #include "battle/ui/UIBattleExit.h"
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
 
 namespace VantrelPuzzle::Battle {
 
-using Drovane::StandInLog;
-
 void UIBattleExit_Stage::SetStageInfo(const Data::StageData& stageData) {
-  StandInLog::Record("UIBattleExit_Stage.SetStageInfo " + std::to_string(stageData.Id));
   if (auto* info = stageClearCondition.Get()) info->SetStageInfo(stageData);
 }
 
 void UIBattleExit_Stage::ClickResumeGame() {
-  StandInLog::Record("UIBattleExit_Stage.ClickResumeGame");
   _isExiting = false;
   Close();
 }
 
 void UIBattleExit_Stage::ClickExitGame() {
-  StandInLog::Record("UIBattleExit_Stage.ClickExitGame");
   auto* ui = Drovane::UIManager::Instance();
   if (!ui) return;
   Engine::Ref<UIBattleExit_Stage> self(this);

@@ -14,7 +14,6 @@
 #include "engine/ui/Sprite.h"
 #include "framework/asset/AddressablesManager.h"
 #include "framework/core/Utils.h"
-#include "framework/scene/StandInLog.h"
 
 namespace VantrelPuzzle {
 
@@ -47,7 +46,6 @@ Engine::Task<> MonsterComponent::SetMonsterData(const Data::MonsterData& monster
   // The row may be gone once the icon arrives: everything is read before the wait.
   _monsterId = monsterData.Id;
   _element = monsterData.ElementType;
-  Drovane::StandInLog::Record("MonsterComponent.SetMonsterData " + std::to_string(_monsterId));
   if (GameItem::CharacterElement* badge = element.Get()) badge->SetElement(_element, 0);
   if (Engine::Text* name = monsterName.Get()) name->SetText(monsterData.LocalizedName());
   if (monsterData.Icon.empty()) {

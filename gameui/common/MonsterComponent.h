@@ -31,8 +31,7 @@ class MonsterComponent : public Engine::Component {
   // An unknown id is logged and shows nothing.
   Engine::Task<> SetMonsterID(int32_t monsterID);
   // Element and name at once, the icon when its picture has loaded (a missing
-  // picture leaves the icon as it was, with a warning). Recorded
-  // "MonsterComponent.SetMonsterData <id>".
+  // picture leaves the icon as it was, with a warning).
   Engine::Task<> SetMonsterData(const Data::MonsterData& monsterData);
   Engine::Task<> SetIcon(const std::string& iconPath);
 

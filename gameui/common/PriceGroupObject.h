@@ -6,7 +6,7 @@
 
 namespace VantrelPuzzle::Shop {
 
-// Up to two prices; records what it was asked to show in Drovane::StandInLog.
+// A cost of up to two prices; it shows the first (the level-up cost has one).
 class PriceGroupObject : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Shop, PriceGroupObject)

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "framework/asset/AssetCacheType.h"
 #include "framework/core/Utils.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/common/WindowParts.h"
@@ -64,8 +63,6 @@ void UIToastMessage::_Release(std::unique_ptr<ToastMessageData> data) {
 }
 
 void UIToastMessage::Show(const std::string& message) {
-  // Kept as before for the boot log and the tests that read it.
-  Drovane::StandInLog::Record("UIToastMessage.Show " + message);
   Engine::Log::Info("ui: toast " + message);
   if (auto& hook = OnShowRequested()) hook(message);
   std::unique_ptr<ToastMessageData> data = _Rent();

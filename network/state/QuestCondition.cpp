@@ -11,7 +11,6 @@
 #include "data/localization/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "framework/scene/StandInLog.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Quest {
@@ -27,12 +26,6 @@ const Data::DataTable* Root() { return Data::DataTable::Instance(); }
 const Data::QuestTableData* QuestRow(int32_t id) {
   const Data::DataTable* root = Root();
   return root && root->questTable ? root->questTable->FindTableData(id) : nullptr;
-}
-
-// The lobby's screens assert these calls.
-void Record(const std::string& call) {
-  Drovane::StandInLog::Announce("QuestCondition");
-  Drovane::StandInLog::Record(call);
 }
 
 std::string Local(std::string_view key) { return Localization::GetLocalString(key); }
@@ -638,7 +631,6 @@ std::string QuestCondition::QuestDecString(int32_t tableID, int64_t succesingCou
 
 std::string QuestCondition::MakeStringDecColor(Data::QuestProgressState state, const std::string& str,
                                                bool colorLight) {
-  Record("QuestCondition.MakeStringDecColor " + std::to_string(static_cast<int>(state)) + (colorLight ? " light" : ""));
   if (state != Data::QuestProgressState::GETITEMREADY) return str;
   return (colorLight ? "<color=#B2F34B>" : "<color=#799D07>") + str + "</color>";
 }
@@ -672,7 +664,6 @@ Network::CallbackId QuestCondition::_CallbackToken() {
 }
 
 void QuestCondition::ActionQuestMainLobby() {
-  Record("QuestCondition.ActionQuestMainLobby");
   ServerDataContainer* m = ServerDataContainer::Instance();
   if (!m) return;
   const Network::CallbackId id = _CallbackToken();
@@ -686,7 +677,6 @@ void QuestCondition::ActionQuestMainLobby() {
 }
 
 void QuestCondition::ActionQuestEvent(const Data::QuestTableData& qData) {
-  Record("QuestCondition.ActionQuestEvent " + std::to_string(qData.Id));
   if (qData.QuestObjectType != OT::ItemHave || qData.QuestObjectCondition != OC::ItemID) return;
   ServerDataContainer* m = ServerDataContainer::Instance();
   if (!m) return;
@@ -696,7 +686,6 @@ void QuestCondition::ActionQuestEvent(const Data::QuestTableData& qData) {
 }
 
 void QuestCondition::UnActionEvent() {
-  Record("QuestCondition.UnActionEvent");
   ServerDataContainer* m = ServerDataContainer::Instance();
   if (!m) return;
   const Network::CallbackId id = _CallbackToken();

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "framework/scene/StandInLog.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/ui/IRanchUI.h"
 #include "ranch/building/ui/RanchBuildingUIController.h"
@@ -12,11 +11,23 @@
 
 namespace VantrelPuzzle::Ranch::Testing {
 
+// The refreshes the recorders below saw, in order; a caller clears it.
+inline std::vector<std::string>& RecordedRefreshes() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+inline size_t RecordedRefreshCount(const std::string& call) {
+  size_t n = 0;
+  for (const auto& c : RecordedRefreshes()) n += c == call;
+  return n;
+}
+
 // An open ranch screen that records each refresh as
 // "BuildingManager.RefreshOpenUIs".
 class RecordingRanchUI : public Engine::Component, public Building::UI::IRanchUI {
  public:
-  void OnUpdateUI() override { Drovane::StandInLog::Record("BuildingManager.RefreshOpenUIs"); }
+  void OnUpdateUI() override { RecordedRefreshes().push_back("BuildingManager.RefreshOpenUIs"); }
   void OnChangedDay() override {}
   Engine::Component* RanchUIOwner() override { return this; }
 };
@@ -25,7 +36,9 @@ class RecordingRanchUI : public Engine::Component, public Building::UI::IRanchUI
 class RecordingHud : public Building::UI::BuildingHud {
  public:
   int buildingId = 0;
-  void UpdateHudUI() override { Drovane::StandInLog::Record("BuildingHud.UpdateHudUI " + std::to_string(buildingId)); }
+  void UpdateHudUI() override {
+    RecordedRefreshes().push_back("BuildingHud.UpdateHudUI " + std::to_string(buildingId));
+  }
 };
 
 // A ranch manager with one recording screen and, per id, a registered

@@ -24,7 +24,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
@@ -234,8 +233,6 @@ void GachaCutsceneManager::SetGachaData(const std::vector<PellowBase::SimpleRewa
     const int32_t equipId = id - Data::ItemTable::EquipmentItemMinID;
     _gachaData.cardData.push_back(CardData{equipId, false, EquipmentRow(equipId)});
   }
-  Drovane::StandInLog::Record("GachaCutscene " + std::to_string(static_cast<int>(type)) + " cards " +
-                              std::to_string(_gachaData.cardData.size()));
   SetState(GachaState::ReadyStart);
 }
 
@@ -344,7 +341,6 @@ void GachaCutsceneManager::_Play(const Engine::Ref<Engine::PlayableDirector>& di
 
 void GachaCutsceneManager::SetState(GachaState state) {
   _state = state;
-  Drovane::StandInLog::Record("GachaCutscene state " + std::to_string(static_cast<int>(state)));
   switch (state) {
     case GachaState::None:
       break;

@@ -19,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
@@ -183,11 +182,7 @@ UIGachaPage::TicketUse UIGachaPage::TicketsFor(int32_t ticketId, int64_t held) {
 
 // ---- opening ----
 
-void UIGachaPage::OnOpen() {
-  Drovane::StandInLog::Announce("UIGachaPage");
-  Drovane::StandInLog::Record("UIGachaPage.Open");
-  InitPage();
-}
+void UIGachaPage::OnOpen() { InitPage(); }
 
 void UIGachaPage::InitPage() {
   Lock::StartLock(_LockKey, -1.0f, true, {}, {});
@@ -233,7 +228,6 @@ void UIGachaPage::_InitShopData() {
   totalPageCount = static_cast<int>(_GaChaPageDatas.size());
   nowPageNum = 0;
   SetActive(selectButtonRoot, totalPageCount > 1);
-  Drovane::StandInLog::Record("UIGachaPage pages " + std::to_string(totalPageCount));
   if (totalPageCount == 0) {
     // Nothing on sale: the draws refuse with the sale-ended toast.
     Engine::Log::Info("gacha: no gacha is on sale");

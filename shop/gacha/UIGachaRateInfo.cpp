@@ -14,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 
 namespace VantrelPuzzle::Shop {
@@ -64,7 +63,6 @@ void UIGachaRateInfo::SetGachaData(const Data::ShopGachaData& shopGachaTableData
   Engine::Text* texts[] = {legendRate.Get(), epicRate.Get(), rareRate.Get(), normalRate.Get()};
   for (size_t i = 0; i < rates.size(); ++i)
     if (texts[i]) texts[i]->SetText(rates[i]);
-  Drovane::StandInLog::Record("UIGachaRateInfo " + rates[0] + " " + rates[1] + " " + rates[2] + " " + rates[3]);
 }
 
 Drovane::BaseUI* UIGachaRateInfo::Make(Engine::GameObject* go, const nlohmann::json&) {

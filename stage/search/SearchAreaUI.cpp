@@ -24,7 +24,6 @@
 #include "framework/core/TimerManager.h"
 #include "framework/core/Utils.h"
 #include "framework/core/UtilsScreen.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
@@ -307,7 +306,6 @@ void SearchAreaUI::_CancelAppear() {
 // ---- set-up ----
 
 void SearchAreaUI::SetData(int areaId, std::function<void()> onLoadComplete) {
-  Drovane::StandInLog::Record("SearchAreaUI.SetData " + std::to_string(areaId));
   _SetDataAsync(Engine::Ref<SearchAreaUI>(this), areaId, std::move(onLoadComplete)).Forget();
 }
 
@@ -432,7 +430,6 @@ std::vector<TargetMountSlot> SearchAreaUI::MissionSlots(const Data::SearchCaptur
 }
 
 void SearchAreaUI::UpdateTargetMountInfo(bool isInit) {
-  Drovane::StandInLog::Record(std::string("SearchAreaUI.UpdateTargetMountInfo ") + (isInit ? "true" : "false"));
   ServerDataContainer* mirror = Mirror();
   if (Engine::GameObject* grid = targetMountGrid.Get())
     for (int i = grid->transform()->childCount() - 1; i >= 0; --i)

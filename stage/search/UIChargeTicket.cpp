@@ -19,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/GameObjectSelector.h"
@@ -344,7 +343,6 @@ void ChargeSearchTicketItem::ClickUseButton() {
 }
 
 void ChargeSearchTicketItem::_OnAdFinished(bool rewarded) {
-  Drovane::StandInLog::Record(std::string("ChargeSearchTicketItem.AdFinished ") + (rewarded ? "true" : "false"));
   if (rewarded)
     _OnAdComplete();
   else
@@ -471,7 +469,6 @@ std::vector<TicketChargeItemData> UIChargeTicket::RowsFor(TicketType type) {
 
 void UIChargeTicket::Init(TicketType type) {
   _ticketType = type;
-  Drovane::StandInLog::Record("UIChargeTicket.Init " + std::to_string(static_cast<int>(type)));
   if (type != TicketType::Search && type != TicketType::Stage) {
     Engine::Log::Error(Engine::Format::Composite("잘못 된 티켓 타입:{0}", static_cast<int>(type)));
     Close();

@@ -20,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/TimerManager.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIInputLockManager.h"
@@ -39,7 +38,6 @@
 namespace VantrelPuzzle::Stage {
 
 namespace CG = PellowShare::Packet::CGPacket;
-using Drovane::StandInLog;
 using Drovane::UIInputLockManager;
 using PellowShare::Packet::CGPacketId;
 
@@ -120,15 +118,12 @@ void UIWorldMap::OnDisable() { _StopTimer(); }
 
 void UIWorldMap::OnClickSearchTab() {
   _mapStateType = WorldMapStateType::Search;
-  StandInLog::Announce("UIWorldMap");
-  StandInLog::Record("UIWorldMap.OnClickSearchTab");
   _ChageMapStateTab();
   _InitAreaIcon();
 }
 
 void UIWorldMap::OnClickStageTab() {
   _mapStateType = WorldMapStateType::Stage;
-  StandInLog::Record("UIWorldMap.OnClickStageTab");
   _ChageMapStateTab();
   _InitAreaIcon();
 }
@@ -229,7 +224,6 @@ const Data::SearchLevelData* UIWorldMap::LevelOneRow(int areaId) {
 }
 
 void UIWorldMap::OpenSearchArea(int areaId, bool isShotCut, std::function<void()> openComplete) {
-  StandInLog::Record("UIWorldMap.OpenSearchArea " + std::to_string(areaId));
   auto complete = [openComplete] {
     if (openComplete) openComplete();
   };
@@ -252,7 +246,6 @@ void UIWorldMap::OpenSearchArea(int areaId, bool isShotCut, std::function<void()
     line.desc = Localization::GetLocalString("Stage/UnlockCondition_StageClear",
                                              stage ? stage->LocalizedName() : std::to_string(stageId));
     const std::string title = Localization::GetLocalString("World/AreaEnterCondition");
-    StandInLog::Record("UIWorldMap.AreaEnterCondition " + std::to_string(areaId) + " " + line.desc);
     if (Battle::StageConditionCheck::openConditionPopup)
       Battle::StageConditionCheck::openConditionPopup(title, std::vector<Battle::RanchUIConditionCommon>{line});
     complete();

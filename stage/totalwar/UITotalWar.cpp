@@ -20,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "framework/asset/AddressablesManager.h"
 #include "framework/core/Utils.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
@@ -320,7 +319,6 @@ UISeasonState UITotalWar::_GetNewUIState() {
 }
 
 Engine::Task<> UITotalWar::LoadingTotalWarInfo(std::function<void()> onLoadComplete, bool hide) {
-  Drovane::StandInLog::Record("UITotalWar.LoadingTotalWarInfo");
   Engine::Ref<UITotalWar> self(this);
   if (hide) Hide(true);
   SetText(totalwarEnergy, "");

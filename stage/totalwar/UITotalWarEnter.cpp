@@ -17,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Utils.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ComponentSelector.h"
 #include "framework/ui/DisableStateButton.h"
@@ -318,9 +317,6 @@ void UITotalWarEnter::_BattleStart() {
     Engine::Log::Error("totalwar: no game session for the start");
     return;
   }
-  Drovane::StandInLog::Record("UITotalWarEnter.BattleStart " +
-                              std::to_string(static_cast<int>(mirror->TotalWarDifficultForLocalSelect)) + " " +
-                              std::to_string(HeroId()));
   Battle::BattleStartRequests::StartTotalWarBattle(*session, mirror->TotalWarDifficultForLocalSelect, HeroId());
 }
 

@@ -22,7 +22,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/scene/StandInLog.h"
 #include "gameui/character/MountBase.h"
 #include "gameui/character/RiderBase.h"
 
@@ -38,7 +37,6 @@ class BattleCameraTest : public ::testing::Test {
   void SetUp() override {
     Engine::Log::SetQuiet(true);
     Engine::World::Reset();
-    Drovane::StandInLog::Clear();
   }
   void TearDown() override {
     Engine::World::Reset();
@@ -137,9 +135,11 @@ TEST_F(BattleCameraTest, AShakeKilledFromOutsideStillReturns) {
 
 TEST_F(BattleCameraTest, TheControllerShakesItsShakerAndNothingWithout) {
   auto* controller = Engine::GameObject::Create("BattleCamera")->AddComponent<BattleCameraController>();
+  auto* anchor = Engine::GameObject::Create("Vcam")->AddComponent<PveVcamTransform>();
+  controller->vcamTargets = {Engine::Ref<PveVcamTransform>(anchor)};
   controller->InitVcams();
   controller->Shake();  // no shaker: nothing, no fault
-  EXPECT_EQ(Drovane::StandInLog::Count("BattleCameraController.InitVcams"), 1u);
+  EXPECT_TRUE(anchor->Binding()) << "the anchors start looking for their bone";
 
   auto* rig = Engine::GameObject::Create("Rig");
   controller->cameraShaker = rig->AddComponent<Shake>();

@@ -14,9 +14,9 @@
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/BattleRetry.h"
 #include "data/DataFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "framework/core/TimerManager.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
@@ -46,7 +46,6 @@ class BattleRetryTest : public DataTest {
     MakeRoot({{"ItemTable",
                Rows("datas", nlohmann::json::array({{{"Id", 9001}, {"Type", 9}}, {{"Id", 3001}, {"Type", 3}}}))},
               {"SearchConfigTable", SearchConfig()}});
-    Drovane::StandInLog::Clear();
     BattleRetry::showRewardedAd = nullptr;
     info() = {};
     sound = Drovane::SoundManager::CreateInstance();
@@ -214,7 +213,10 @@ TEST_F(BattleRetryTest, AGrantedRevivalPlaysUseAndAnswersTrueTwoSecondsLater) {
   EXPECT_EQ(info().retryCount, 1);
   EXPECT_EQ(ServerDataContainer::Instance()->GetServerResetValueCount(ServerResetValueType::SearchBattleRetryCount_Ad),
             0);
-  EXPECT_EQ(Drovane::StandInLog::Count("BattleRetry.SetTrigger Use"), 1u);
+  std::vector<int> triggers;
+  for (const auto& call : panel->GetComponent<Engine::Animator>()->calls())
+    if (call.kind == Engine::Animator::Call::Kind::SetTrigger) triggers.push_back(call.hash);
+  EXPECT_EQ(triggers, std::vector<int>{BattleRetry::_triggerUse});
   EXPECT_EQ(Sounds(), (std::vector<int>{BattleRetry::ShowSound, BattleRetry::UseSound}));
   EXPECT_FALSE(panel->uiRoot->activeSelf());
   // 2 s at 64 frames a second; the timer starts counting the frame after it was set.

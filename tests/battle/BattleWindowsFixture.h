@@ -11,7 +11,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
@@ -29,7 +28,6 @@ class BattleWindowsFixture : public ::testing::Test {
     Engine::World::Reset();
     Engine::Assets::ResetForTests();
     Engine::Screen::ResetForTests();
-    Drovane::StandInLog::Clear();
     VantrelPuzzle::Battle::BattleInfo::Instance().StageBattleData.reset();
     Drovane::WindowTemplates::RegisterKind();
     Drovane::UICanvasTemplate::RegisterKind();

@@ -21,14 +21,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
 #include "story/DialogueManager.h"
 
 using namespace VantrelPuzzle::Battle;
-using Drovane::StandInLog;
 
 namespace {
 
@@ -83,7 +81,6 @@ TEST_F(BattleWindowsTest, TheDefeatWindowWithoutABattleStillOpensItsPicture) {
   CaptureFail* fail = Open<CaptureFail>();
   ASSERT_NE(fail, nullptr);
   EXPECT_NE(fail->fullScreenRenderTarget->RenderTexture(), nullptr);
-  EXPECT_EQ(StandInLog::Count("CaptureFail.CreateRenderTarget"), 1u);
 }
 
 }  // namespace

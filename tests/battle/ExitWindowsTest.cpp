@@ -20,13 +20,11 @@
 #include "engine/World.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
 
 using namespace VantrelPuzzle::Battle;
-using Drovane::StandInLog;
 
 namespace {
 
@@ -139,12 +137,17 @@ TEST_F(ExitWindowsTest, TheStagePauseWindowShowsTheStageAndResumesUnlessTheExitW
 // The same roads through a running battle's own pause and exit.
 TEST_F(ExitWindowsTest, APausedBattleKeepsItsTimeUntilResumedOrLeft) {
   Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
+  // The battle took the hook; counted on the way to it.
+  BattleWindows::resumeGame = [this, resume = BattleWindows::resumeGame] {
+    ++resumes;
+    resume();
+  };
   struct Case {
     const char* name;
     std::function<void(UIBattleExit_Stage*)> act;
     float timeScale;
     bool stageWindowOpen;
-    size_t resumes;
+    int resumes;
   };
   const Case cases[] = {
       {"resume", [](UIBattleExit_Stage* p) { p->ClickResumeGame(); }, 1.0f, false, 1},
@@ -158,7 +161,7 @@ TEST_F(ExitWindowsTest, APausedBattleKeepsItsTimeUntilResumedOrLeft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StandInLog::Clear();
+    resumes = 0;
     Engine::Time::SetTimeScale(0.0f);
     UIBattleExit_Stage* pause = Open<UIBattleExit_Stage>();
     ASSERT_NE(pause, nullptr);
@@ -168,7 +171,7 @@ TEST_F(ExitWindowsTest, APausedBattleKeepsItsTimeUntilResumedOrLeft) {
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), c.timeScale);
     EXPECT_EQ(UI()->GetUI<UIBattleExit_Stage>() != nullptr, c.stageWindowOpen);
     EXPECT_EQ(UI()->GetUI<UIBattleExit>(), nullptr);
-    EXPECT_EQ(StandInLog::Count("BattleManager.ResumeGame"), c.resumes);
+    EXPECT_EQ(resumes, c.resumes);
     if (UIBattleExit_Stage* open = UI()->GetUI<UIBattleExit_Stage>()) {
       UI()->CloseUI(open);
       Frame();

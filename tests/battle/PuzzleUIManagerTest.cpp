@@ -20,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "framework/core/PoolManager.h"
 #include "framework/core/Utils.h"
-#include "framework/scene/StandInLog.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"
 #include "skill/ComboManager.h"
@@ -245,9 +244,7 @@ TEST_F(PuzzleUIManagerTest, ScreenFitMatchesWidthOnTallScreensAndHeightOnWideOne
   };
   for (const Case& c : cases) {
     Engine::Screen::SetResolution(c.width, c.height);
-    Drovane::StandInLog::Clear();
     PuzzleUIManager::InitScreenResolution();
-    EXPECT_EQ(Drovane::StandInLog::Count("PuzzleUIManager.InitScreenResolution"), 1u);
     EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
     EXPECT_NEAR(manager->puzzleCamera->orthographicSize, c.size, 1e-4f) << c.width << "x" << c.height;
   }

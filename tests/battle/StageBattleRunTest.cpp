@@ -14,6 +14,7 @@
 #include "battle/modes/StageConditions.h"
 #include "battle/staging/BattleCameraController.h"
 #include "battle/testing/BattleRun.h"
+#include "battle/ui/BattleWindows.h"
 #include "battle/ui/UIBattleExit.h"
 #include "battle/ui/UIBattleExit_Stage.h"
 #include "engine/Input.h"
@@ -22,7 +23,6 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Button.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/character/CharacterBase.h"
@@ -34,6 +34,7 @@ using VantrelPuzzle::Battle::Testing::BattleLog;
 using VantrelPuzzle::Battle::Testing::BattleRun;
 using Outcome = VantrelPuzzle::DevTools::StageAutoRun::Outcome;
 using VantrelPuzzle::Battle::BattleManager;
+using VantrelPuzzle::Battle::BattleWindows;
 using VantrelPuzzle::Battle::UIBattleExit;
 using VantrelPuzzle::Battle::UIBattleExit_Stage;
 
@@ -241,7 +242,11 @@ TEST_F(StageBattleRunTest, PausingAStageShowsItsRecordAndResumesOrLeavesAsAsked)
   ASSERT_NE(pause, nullptr);
 
   // A confirmed exit leaves at full speed, without resuming the fight.
-  Drovane::StandInLog::Clear();
+  int resumes = 0;
+  BattleWindows::resumeGame = [&resumes, resume = BattleWindows::resumeGame] {
+    ++resumes;
+    resume();
+  };
   pause->ClickExitGame();
   step(2);
   UIBattleExit* confirm = Window<UIBattleExit>();
@@ -250,7 +255,7 @@ TEST_F(StageBattleRunTest, PausingAStageShowsItsRecordAndResumesOrLeavesAsAsked)
   step(1);
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(run.StepUntil(OnStagePage, 64 * 30)) << "the stage page after the exit";
-  EXPECT_EQ(Drovane::StandInLog::Count("BattleManager.ResumeGame"), 0u);
+  EXPECT_EQ(resumes, 0);
   EXPECT_EQ(VantrelPuzzle::Network::ServerDataContainer::Instance()->GetClearData(1)->StageClearCount, 1)
       << "a stage left is not cleared";
 }

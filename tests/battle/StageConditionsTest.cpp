@@ -12,7 +12,6 @@
 #include "battle/modes/StageConditions.h"
 #include "data/DataFixture.h"
 #include "data/localization/Localization.h"
-#include "framework/scene/StandInLog.h"
 #include "network/state/ServerDataContainer.h"
 
 using json = nlohmann::json;
@@ -41,7 +40,6 @@ class StageConditionsTest : public DataTest {
  public:
   void SetUp() override {
     DataTest::SetUp();
-    Drovane::StandInLog::Clear();
     StageConditionCheck::openConditionPopup = nullptr;
     VantrelPuzzle::Localization::ImportSheet(
         "Key,ko,en\n"
@@ -199,7 +197,6 @@ TEST_F(StageConditionsTest, ThePopupListsEveryUnlockConditionInOrderUnderItsTitl
     EXPECT_EQ(entry.progress, "");
     EXPECT_TRUE(static_cast<bool>(entry.shotcut));
   }
-  EXPECT_EQ(Drovane::StandInLog::Count("StageConditionCheck.ShowConditionPopup 16 3"), 1u);
 
   StageConditionCheck::ShowConditionPopup(999);
   EXPECT_TRUE(shown.empty()) << "an unknown stage shows an empty list, not stale entries";

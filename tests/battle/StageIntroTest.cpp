@@ -2,7 +2,10 @@
 // timeline's signals and ends on its completion signal or when it stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "battle/BattleManager.h"
 #include "battle/modes/BaseBattleMode.h"
@@ -11,13 +14,15 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
-#include "framework/scene/StandInLog.h"
 
 using namespace VantrelPuzzle::Battle;
-using Drovane::StandInLog;
 using VantrelPuzzle::Puzzle::BattleModeType;
 
 namespace {
+
+// What the battle and its mode were told, in order.
+std::vector<std::string> calls;
+size_t Count(const std::string& call) { return static_cast<size_t>(std::count(calls.begin(), calls.end(), call)); }
 
 // A mode that only counts the events it is given.
 class RecordingMode final : public BaseBattleMode {
@@ -25,7 +30,7 @@ class RecordingMode final : public BaseBattleMode {
   ENGINE_COMPONENT(RecordingMode)
   Engine::Task<> Load() override { co_return; }
   void OnBattleEvent(BattleEventType battleEvent, const std::any&) override {
-    StandInLog::Record("Mode.OnBattleEvent " + std::to_string(static_cast<int>(battleEvent)));
+    calls.push_back("Mode.OnBattleEvent " + std::to_string(static_cast<int>(battleEvent)));
   }
   Engine::Task<> PlayEndBattleAsync(bool) override { co_return; }
 };
@@ -35,11 +40,11 @@ class StageIntroTest : public ::testing::Test {
   void SetUp() override {
     Engine::Log::SetQuiet(true);
     Engine::World::Reset();
-    StandInLog::Clear();
+    calls.clear();
     BattleInfo::Instance().StageBattleData.reset();
     battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
     battle->CurrentMode = battle->gameObject()->AddComponent<RecordingMode>();
-    battle->onObserve = [](const std::string& line) { StandInLog::Record("BattleManager." + line); };
+    battle->onObserve = [](const std::string& line) { calls.push_back("BattleManager." + line); };
   }
   void TearDown() override {
     BattleInfo::Instance().StageBattleData.reset();
@@ -105,12 +110,12 @@ TEST_F(StageIntroTest, PlayRelaysTheSignalsAndEndsOnCompletion) {
   intro->OnIntroComplete();  // before Play: no effect
   const int frames = Run(intro);
   EXPECT_EQ(frames, 48) << "routines run after updates: it ends in the frame of the signal at 0.75 s";
-  EXPECT_EQ(StandInLog::Count("BattleManager.CharacterReadyIntro"), 1u);
-  EXPECT_EQ(StandInLog::Count("BattleManager.CharacterAppearance"), 1u);
-  EXPECT_EQ(StandInLog::Count("BattleManager.MountRoar"), 1u);
+  EXPECT_EQ(Count("BattleManager.CharacterReadyIntro"), 1u);
+  EXPECT_EQ(Count("BattleManager.CharacterAppearance"), 1u);
+  EXPECT_EQ(Count("BattleManager.MountRoar"), 1u);
 
   intro->TotalWarFullScreenEnd();
-  EXPECT_EQ(StandInLog::Count("Mode.OnBattleEvent 6"), 1u);
+  EXPECT_EQ(Count("Mode.OnBattleEvent 6"), 1u);
 }
 
 TEST_F(StageIntroTest, AnIntroWithoutACompletionSignalEndsWithItsTimeline) {
@@ -119,7 +124,7 @@ TEST_F(StageIntroTest, AnIntroWithoutACompletionSignalEndsWithItsTimeline) {
   EXPECT_GT(frames, 0) << "never waits for ever";
   EXPECT_LE(frames, 66);
   EXPECT_FALSE(intro->WaitingComplete());
-  EXPECT_EQ(StandInLog::Count("BattleManager.MountRoar"), 1u);
+  EXPECT_EQ(Count("BattleManager.MountRoar"), 1u);
 }
 
 }  // namespace

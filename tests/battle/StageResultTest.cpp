@@ -22,17 +22,17 @@
 #include "engine/RenderTexture.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
-#include "framework/scene/StandInLog.h"
+#include "framework/asset/AddressablesManager.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
 
 using namespace VantrelPuzzle::Battle;
-using Drovane::StandInLog;
 using PellowBase::SimpleRewardItem;
 
 namespace {
@@ -111,9 +111,11 @@ TEST_F(StageResultTest, TheStarsLightByTheMetConditionsAndTriggerTheirAnimation)
       {{1, 0, 0}, {true, false, false}, "Star1"}, {{1, 1, 1}, {true, true, true}, "Star3"},
       {{}, {false, false, false}, "Star1"},
   };
+  std::vector<bool> poses;
+  BattleWindows::setBattleResultPose = [&poses](bool win) { poses.push_back(win); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trigger);
-    StandInLog::Clear();
+    poses.clear();
     sound->requests.clear();
     StageResultUI* window = Open();
     ASSERT_NE(window, nullptr);
@@ -124,7 +126,7 @@ TEST_F(StageResultTest, TheStarsLightByTheMetConditionsAndTriggerTheirAnimation)
     EXPECT_EQ(window->Triggers(), std::vector<std::string>{c.trigger});
     EXPECT_EQ(AnimatorTriggers(window), std::vector<int>{Engine::Animator::StringToHash(c.trigger)});
     EXPECT_NE(window->fullScreenRenderTarget->RenderTexture(), nullptr);
-    EXPECT_EQ(StandInLog::Count("BattleManager.SetBattleResultPose 1"), 1u);
+    EXPECT_EQ(poses, std::vector<bool>{true});
     EXPECT_FALSE(window->waitForTrophy->activeSelf());
     EXPECT_EQ(Sounds(), (std::vector<int>{StageResultUI::StarSound, StageResultUI::ResultSound}));
     Close(window);
@@ -156,11 +158,19 @@ TEST_F(StageResultTest, TheWorldCameraDrawsIntoAScreenSizedTargetBehindTheWindow
 
 TEST_F(StageResultTest, ABossStageWithEveryStarShowsItsChaptersTrophyWithoutThePoseOrTarget) {
   Engine::Camera* camera = Battle();
+  Drovane::AddressablesManager::CreateInstance();
+  for (int chapter = 1; chapter <= 5; ++chapter) {
+    Engine::CatalogEntry e;
+    e.address = "BossTrophy_" + std::to_string(chapter);
+    e.type = Engine::AssetType::Sprite;
+    Engine::AssetCatalog::Register(e);
+  }
+  int poses = 0;
+  BattleWindows::setBattleResultPose = [&poses](bool) { ++poses; };
   const std::pair<int, const char*> cases[] = {{7, "BossTrophy_5"}, {0, "BossTrophy_1"}, {2, "BossTrophy_2"}};
   for (const auto& [chapter, trophy] : cases) {
     SCOPED_TRACE(chapter);
     BattleStage(PellowBase::StageType::Boss, chapter);
-    StandInLog::Clear();
     sound->requests.clear();
     StageResultUI* window = Open();
     ASSERT_NE(window, nullptr);
@@ -169,11 +179,12 @@ TEST_F(StageResultTest, ABossStageWithEveryStarShowsItsChaptersTrophyWithoutTheP
     for (int i = 0; i < 10 && window->Triggers().empty(); ++i) Frame();
     EXPECT_EQ(window->Triggers(), std::vector<std::string>{"BossStar3"});
     EXPECT_EQ(AnimatorTriggers(window), std::vector<int>{StageResultUI::_triggerBossStar3});
-    EXPECT_EQ(StandInLog::Count(std::string("StageResultUI.BossTrophy ") + trophy), 1u);
+    ASSERT_NE(window->trophyImage->sprite, nullptr);
+    EXPECT_EQ(window->trophyImage->sprite->name, trophy);
     EXPECT_FALSE(window->waitForTrophy->activeSelf());
     EXPECT_EQ(window->fullScreenRenderTarget->RenderTexture(), nullptr);
     EXPECT_EQ(Engine::RenderTexture::CameraTarget(*camera), nullptr);
-    EXPECT_EQ(StandInLog::Count("BattleManager.SetBattleResultPose 1"), 0u);
+    EXPECT_EQ(poses, 0);
     EXPECT_EQ(Sounds(), (std::vector<int>{StageResultUI::TrophySound, StageResultUI::ResultSound}));
     Close(window);
   }
@@ -200,7 +211,6 @@ TEST_F(StageResultTest, ATrophylessWindowLoadsNothingAndStillEndsTheBossSequence
   EXPECT_EQ(window->Triggers(), std::vector<std::string>{"BossStar3"});
   EXPECT_FALSE(window->waitForTrophy->activeSelf());
   EXPECT_EQ(window->trophyImage->sprite, nullptr);
-  EXPECT_EQ(StandInLog::Count("StageResultUI.BossTrophy "), 1u) << "no address was asked for";
 }
 
 TEST_F(StageResultTest, RewardSlotsShowTwoOfEachListAndTheLateAnswerRefillsThem) {

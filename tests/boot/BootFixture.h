@@ -28,9 +28,9 @@
 #include "engine/device/Application.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/common/UIMessageBox.h"
+#include "gameui/common/UIToastMessage.h"
 #include "lobby/StartSceneController.h"
 #include "lobby/TitleUI.h"
 #include "network/LockStep.h"
@@ -86,10 +86,10 @@ class BootTest : public ::testing::Test {
   void BeginRun(bool viaStartScene = false) {
     EndRun();
     VantrelPuzzle::DevTools::StartFreshProcess(dir, server->LobbyPort());
-    Drovane::StandInLog::Clear();
     VantrelPuzzle::Platform::PlatformCalls::Clear();
     platform = std::make_unique<VantrelPuzzle::Platform::PlatformStandIns>(config, dir + "/config");
     VantrelPuzzle::Platform::PlatformStandIns::SetCurrent(platform.get());
+    VantrelPuzzle::UIToastMessage::OnShowRequested() = [this](const std::string& text) { shownToasts.push_back(text); };
     VantrelPuzzle::Boot::BootSettings::servicesInitTimeoutSeconds = 30.0f;
     VantrelPuzzle::Boot::BootSettings::requestDeadlineSeconds = 30.0f;
     states.clear();
@@ -120,6 +120,7 @@ class BootTest : public ::testing::Test {
     VantrelPuzzle::Boot::LoginBootGraph::OnTransition = nullptr;
     VantrelPuzzle::Lobby::TitleUI::OnDescChanged = nullptr;
     VantrelPuzzle::UIMessageBox::OnShowRequested() = nullptr;
+    VantrelPuzzle::UIToastMessage::OnShowRequested() = nullptr;
     Engine::World::Reset();
     VantrelPuzzle::Platform::PlatformStandIns::SetCurrent(nullptr);
     platform.reset();
@@ -189,7 +190,9 @@ class BootTest : public ::testing::Test {
     std::vector<int> out;
     auto all = server->Received();
     for (size_t i = receivedBefore; i < all.size(); ++i)
-      if (all[i].packetId != static_cast<int>(PellowShare::Packet::CGPacket::CGHeartBeatReqPacket::kId) && all[i].packetId != static_cast<int>(PellowShare::Packet::CGPacket::CGUpdateServerTimeReqPacket::kId)) out.push_back(all[i].packetId);
+      if (all[i].packetId != static_cast<int>(PellowShare::Packet::CGPacket::CGHeartBeatReqPacket::kId) &&
+          all[i].packetId != static_cast<int>(PellowShare::Packet::CGPacket::CGUpdateServerTimeReqPacket::kId))
+        out.push_back(all[i].packetId);
     return out;
   }
   size_t Opened(const std::string& window) const {
@@ -208,6 +211,8 @@ class BootTest : public ::testing::Test {
   std::unique_ptr<VantrelPuzzle::StandIn::StandInServer> server;
   VantrelPuzzle::Platform::StandInConfig config;
   std::unique_ptr<VantrelPuzzle::Platform::PlatformStandIns> platform;
+  // The toasts shown, in order.
+  std::vector<std::string> shownToasts;
   VantrelPuzzle::Boot::BootAutoAnswer answer;
   // Runs after the engine is reset, just before the first scene loads.
   std::function<void()> beforeStart;

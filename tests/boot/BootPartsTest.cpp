@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BootFixture.h"
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
@@ -43,7 +45,9 @@ class BootParts : public BootTest {
     ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
     Settle(100);
   }
-  VantrelPuzzle::Network::ServerDataContainer* Mirror() { return VantrelPuzzle::Network::ServerDataContainer::Instance(); }
+  VantrelPuzzle::Network::ServerDataContainer* Mirror() {
+    return VantrelPuzzle::Network::ServerDataContainer::Instance();
+  }
 };
 
 }  // namespace
@@ -101,7 +105,8 @@ TEST_F(BootParts, StoredLoginsAndConsentDecideWhichWindowsOpen) {
     size_t loginWindows, consentWindows;
   } cases[] = {
       {"nothing stored", [] {}, 1, 1},
-      {"a stored login completes at once", [] { Engine::PlayerPrefs::SetString("LastLoginInfo", R"({"platform":1,"key":"k-1"})"); }, 0, 1},
+      {"a stored login completes at once",
+       [] { Engine::PlayerPrefs::SetString("LastLoginInfo", R"({"platform":1,"key":"k-1"})"); }, 0, 1},
       {"consent without a login still asks", [] { Engine::PlayerPrefs::SetInt("PrivacyPolicyState", 1); }, 1, 1},
       {"a corrupt record counts as none",
        [] {
@@ -169,8 +174,8 @@ TEST(BootPrologue, OnlyABrandNewPlayerWithTheFlagPlaysIt) {
     int flag;
     bool skip;
     bool expected;
-  } cases[] = {{1, 0, 1, false, true}, {2, 0, 1, false, false}, {1, 1, 1, false, false},
-               {1, 0, 0, false, false}, {1, 0, 1, true, false}, {0, 0, 1, false, true}};
+  } cases[] = {{1, 0, 1, false, true},  {2, 0, 1, false, false}, {1, 1, 1, false, false},
+               {1, 0, 0, false, false}, {1, 0, 1, true, false},  {0, 0, 1, false, true}};
   for (const auto& c : cases) {
     mirror->HeroLevel = c.level;
     mirror->HeroExp = c.exp;
@@ -195,10 +200,13 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
   // Only the guest is linked: the reward waits for a link.
   EXPECT_TRUE(reward->rewardButton->Disabled());
   reward->rewardButton->OnClickForce();
-  EXPECT_EQ(Drovane::StandInLog::Count("UIToastMessage.Show " + Localization::GetLocalString("Menu/Account_ConnectRewardNeedDesc")), 1u);
+  EXPECT_EQ(std::count(shownToasts.begin(), shownToasts.end(),
+                       Localization::GetLocalString("Menu/Account_ConnectRewardNeedDesc")),
+            1);
 
   // A refused link: the stored login stays the guest's, the window is usable again.
-  server->SetErrorCode(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId), std::make_unique<CG::GCAddNewLoginPlatformTypeAnsPacket>(),
+  server->SetErrorCode(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId),
+                       std::make_unique<CG::GCAddNewLoginPlatformTypeAnsPacket>(),
                        ContentsErrorCode::CANNOT_ADD_LOGIN_PLATFORM_TYPE);
   google->ClickConnect();
   EXPECT_TRUE(window->PlatformConnecting());
@@ -221,18 +229,21 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
   // within the frame that sends it, so the wait is the client's own).
   auto* controller = VantrelPuzzle::Network::NetworkController::Instance();
   ASSERT_TRUE(Until([&] {
-    return controller->GetGameSession()->PendingCount(PellowShare::Packet::CGPacketId::GC_AddNewLoginPlatformTypeAnsPacketId) > 0;
+    return controller->GetGameSession()->PendingCount(
+               PellowShare::Packet::CGPacketId::GC_AddNewLoginPlatformTypeAnsPacketId) > 0;
   }));
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Guest);
-  ASSERT_TRUE(Until([&] { return server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId)) == links + 1; }));
+  ASSERT_TRUE(Until([&] {
+    return server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId)) == links + 1;
+  }));
   ASSERT_TRUE(Until([&] { return !window->PlatformConnecting(); }));
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Google);
   EXPECT_TRUE(Mirror()->LoginPlatformTypeSet->contains(LoginPlatformType::Google));
   EXPECT_FALSE(reward->rewardButton->Disabled());
   // The linked Google key now reaches the guest's account, so the next boot keeps the player.
   const auto guestAccount = server->Store().FindByKey(static_cast<int32_t>(LoginPlatformType::Guest), guestKey);
-  const auto googleAccount =
-      server->Store().FindByKey(static_cast<int32_t>(LoginPlatformType::Google), LastLoginInfo::GetLastLoginInfo()->key);
+  const auto googleAccount = server->Store().FindByKey(static_cast<int32_t>(LoginPlatformType::Google),
+                                                       LastLoginInfo::GetLastLoginInfo()->key);
   ASSERT_TRUE(guestAccount && googleAccount);
   EXPECT_EQ(googleAccount->UserId, guestAccount->UserId);
 
@@ -282,7 +293,8 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   EXPECT_EQ(iap->RegisteredProducts(), std::vector<std::string>{"vantrel_cash_01"});
   ASSERT_TRUE(Until([&] { return platform->store->PendingPurchases().empty(); }));
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId)), 2u);
-  EXPECT_TRUE(Until([&] { return VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-") == 2; }));
+  EXPECT_TRUE(
+      Until([&] { return VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-") == 2; }));
   EXPECT_EQ(VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-a"), 1u);
   EXPECT_EQ(VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-b"), 1u);
   EXPECT_EQ(iap->WaitingRecords(), 0u);
@@ -290,23 +302,28 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   // A purchase started here: locked until the server answers, then confirmed and reported.
   int success = 0, fail = 0;
   const size_t shopEvents = platform->analytics.events.size();
-  const std::string delivered = "UIToastMessage.Show " + Localization::GetLocalString("Shop/IAPResult");
-  const size_t toasts = Drovane::StandInLog::Count(delivered);
-  VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
+  const std::string delivered = Localization::GetLocalString("Shop/IAPResult");
+  const size_t deliveredToasts = static_cast<size_t>(std::count(shownToasts.begin(), shownToasts.end(), delivered));
+  VantrelPuzzle::Boot::IAPManager::PurchaseProduct(
+      "vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
   EXPECT_TRUE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
-  VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
+  VantrelPuzzle::Boot::IAPManager::PurchaseProduct(
+      "vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
   EXPECT_EQ(fail, 1);  // one at a time
   ASSERT_TRUE(Until([&] { return success == 1; }));
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
   EXPECT_TRUE(platform->store->PendingPurchases().empty());
-  EXPECT_EQ(Drovane::StandInLog::Count(delivered), toasts + 1);
+  EXPECT_EQ(static_cast<size_t>(std::count(shownToasts.begin(), shownToasts.end(), delivered)), deliveredToasts + 1);
   ASSERT_GT(platform->analytics.events.size(), shopEvents);
   EXPECT_EQ(platform->analytics.events.back().name, "log_shop_iap");
   EXPECT_EQ(platform->analytics.events.back().params[0].first, "server");
 
   // The server refuses: the fail callback after the box, and the purchase stays pending.
-  server->SetErrorCode(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId), std::make_unique<CG::GCShopMainPurchaseCashAnsPacket>(), ContentsErrorCode::INVALID_REWARD_AMOUNT);
-  VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
+  server->SetErrorCode(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId),
+                       std::make_unique<CG::GCShopMainPurchaseCashAnsPacket>(),
+                       ContentsErrorCode::INVALID_REWARD_AMOUNT);
+  VantrelPuzzle::Boot::IAPManager::PurchaseProduct(
+      "vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
   ASSERT_TRUE(Until([&] { return fail == 2; }));
   EXPECT_NE(boxes.back().find("Purchase Error:INVALID_REWARD_AMOUNT"), std::string::npos);
   EXPECT_EQ(platform->store->PendingPurchases().size(), 1u);
@@ -316,7 +333,8 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   server->ClearAnswer(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId));
   platform->config.purchase = "unreadable";
   const size_t sent = server->ReceivedCount(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId));
-  VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
+  VantrelPuzzle::Boot::IAPManager::PurchaseProduct(
+      "vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
   ASSERT_TRUE(Until([&] { return fail == 3; }));
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId)), sent);
   EXPECT_EQ(platform->store->PendingPurchases().size(), 2u);
@@ -327,10 +345,11 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   platform->config.purchase = "receipt";
   platform->store->AddPendingForTests(
       {"T-again", "vantrel_cash_01", platform->store->MakeReceipt("T-again", "vantrel_cash_01", tokenA)});
-  const std::string plain = "UIToastMessage.Show " + Localization::GetLocalString("Shop/PurchaseSuccess");
-  const size_t plainToasts = Drovane::StandInLog::Count(plain);
+  const std::string plain = Localization::GetLocalString("Shop/PurchaseSuccess");
+  const size_t plainToasts = static_cast<size_t>(std::count(shownToasts.begin(), shownToasts.end(), plain));
   Engine::Object::DestroyImmediate(VantrelPuzzle::Boot::IAPManager::Instance->gameObject());
   VantrelPuzzle::Boot::IAPManager::Create();
-  ASSERT_TRUE(Until([&] { return VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-again") == 1; }));
-  EXPECT_EQ(Drovane::StandInLog::Count(plain), plainToasts + 1);
+  ASSERT_TRUE(Until(
+      [&] { return VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-again") == 1; }));
+  EXPECT_EQ(static_cast<size_t>(std::count(shownToasts.begin(), shownToasts.end(), plain)), plainToasts + 1);
 }

@@ -13,7 +13,6 @@
 #include "devtools/LobbyScript.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "gameui/item/RewardUI.h"
@@ -38,12 +37,6 @@ using VantrelPuzzle::DevTools::LobbyScript;
 using VantrelPuzzle::Lobby::RankingSlot;
 using VantrelPuzzle::Lobby::UIRankingPopUp;
 using VantrelPuzzle::Network::ServerDataContainer;
-
-bool Recorded(const std::string& part) {
-  for (const auto& call : Drovane::StandInLog::Calls())
-    if (call.find(part) != std::string::npos) return true;
-  return false;
-}
 
 class LobbyScreens : public BootTest {
  protected:
@@ -219,7 +212,7 @@ TEST_F(LobbyScreens, TheMainQuestBarShowsTheClaimThenTheNextQuest) {
   EXPECT_TRUE(lobby->BtnGetItem->activeSelf()) << "the seeded first quest is done";
   EXPECT_FALSE(lobby->BtnGoto->gameObject()->activeSelf());
   EXPECT_TRUE(lobby->BtnClickIcon->activeInHierarchy()) << "main quest 1 has a completion guide";
-  EXPECT_TRUE(Recorded("QuestCondition.MakeStringDecColor 2"));
+  EXPECT_EQ(lobby->txtGoingTitle->text().rfind("<color=#799D07>", 0), 0u) << "the claimable step is coloured";
   const std::string before = lobby->txtGoingTitle->text();
 
   lobby->QuestClickMainGetItem();
@@ -255,11 +248,14 @@ TEST_F(LobbyScreens, APageTurnDuringTheDeletesReloadShowsTheNextPage) {
     if (VantrelPuzzle::Network::PacketName(p) == "CGLoadMailReqPacket(2434)") reloadAsked = true;
   };
   // The page must show its collected mails before the delete can pick them.
-  ASSERT_TRUE(Until([&] {
-    for (const auto& mail : box->pageMails())
-      if (mail.MailRead || mail.ItemList.empty()) return true;
-    return false;
-  }, 60000)) << "the collected mails never showed as read";
+  ASSERT_TRUE(Until(
+      [&] {
+        for (const auto& mail : box->pageMails())
+          if (mail.MailRead || mail.ItemList.empty()) return true;
+        return false;
+      },
+      60000))
+      << "the collected mails never showed as read";
   box->OnClickAllDelete();
   ASSERT_TRUE(Until([&] { return reloadAsked; }, 60000));
   box->OnClickNext();  // in the frame the reload was asked, before its answer

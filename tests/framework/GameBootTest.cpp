@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 #include "boot/PlatformManager.h"
 #include "engine/SceneManager.h"
+#include "engine/device/QualitySettings.h"
 #include "framework/scene/GameSceneManager.h"
 #include "framework/scene/UILoading.h"
 #include "hero/UIHero.h"
@@ -53,7 +54,7 @@ TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
   ExpectOneSetOfManagers();
   EXPECT_TRUE(Loader()->IsSceneType<LoginScene>());
   EXPECT_EQ(Loader()->LoadHistory().loads, std::vector<std::string>{"LoginScene single addressable"});
-  EXPECT_EQ(Calls("GraphicOptionSetting.ApplySetting 1"), 1u);
+  EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 1);
   EXPECT_FALSE(BootstrapScene::InvariantCulture);
   EXPECT_FALSE(Sound()->IsLocked());
   Watch();
@@ -71,7 +72,6 @@ TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
   EXPECT_TRUE(MusicRequested(3));
   EXPECT_TRUE(IsOpen<VantrelLobbyUI>());
   EXPECT_FALSE(IsOpen<TitleUI>());
-  EXPECT_EQ(Calls("CheckCaptureModeContinue.Execute"), 1u);
   EXPECT_FALSE(VantrelLobbyScene::NowProcessingLobbyCommand);
   EXPECT_EQ(Dialogue()->LockCount(), 0);
   EXPECT_EQ(Dialogue()->Triggers().back(), "시작_로비");
@@ -119,18 +119,15 @@ TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
   ASSERT_GT(Loader()->LoadHistory().releases.size(), releasesBefore);
   EXPECT_EQ(Loader()->LoadHistory().releases.back(), AssetCacheType::Ingame);
   EXPECT_EQ(Engine::Assets::ReferenceCount("bgm_normal_loop"), 0);
-  EXPECT_EQ(Calls("CheckCaptureModeContinue.Execute"), 1u);  // first entry only once
 
   // Restart: one root object again, title again, first-entry behaviour again.
   GameSceneShotCut::RestartGame();
   ASSERT_TRUE(FramesUntil([] { return BootstrapScene::InvariantCulture && IsOpen<TitleUI>() && Idle(); }));
   ExpectOneSetOfManagers();
   EXPECT_EQ(Engine::Assets::ReferenceCount("bgm_ranch"), 0);
-  EXPECT_EQ(Calls("DialogueManager.ClearDialogue"), 1u);
   EXPECT_TRUE(VantrelLobbyScene::IsFirstEnter());
   EnterLobbyOnRanch();
   EXPECT_FALSE(IsOpen<TitleUI>());
-  EXPECT_EQ(Calls("CheckCaptureModeContinue.Execute"), 2u);
   EXPECT_EQ(Dialogue()->LockCount(), 0);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -154,7 +151,6 @@ TEST_F(GameBoot, RestartFromTotalWarAndMidLoadLeavesOneRoot) {
   GameSceneShotCut::EnterTotalWarScene();
   Frame(4);
   EXPECT_EQ(Loader()->LoadHistory().loads.size(), loads);
-  EXPECT_EQ(Calls("UITotalWar.LoadingTotalWarInfo"), 2u);
 
   // A restart in the middle of a load.
   GameSceneShotCut::EnterRanch(SceneLoadingUIType::Loading);

@@ -1,17 +1,19 @@
 #include "PellowEnums.h"
 #include "SceneFixture.h"
 #include "framework/scene/UILoading.h"
+#include "gameui/common/UIMessageBox.h"
 #include "hero/InventoryUI.h"
-#include "hero/collection/UICollection.h"
 #include "hero/UIHero.h"
+#include "hero/collection/UICollection.h"
 #include "lobby/CharacterGachaScene.h"
 #include "lobby/LoginScene.h"
 #include "lobby/VantrelLobbyUI.h"
-#include "scenenav/GameSceneShotCut.h"
 #include "root/scene/TotalWarScene.h"
+#include "scenenav/GameSceneShotCut.h"
 #include "shop/UIShop.h"
 #include "stage/StageWindows.h"
 #include "stage/UIStagePage.h"
+#include "stage/search/UIWorldMap.h"
 
 using namespace Drovane;
 
@@ -27,39 +29,41 @@ TEST_F(ShotCut, EveryShortcutReachesItsPageSceneOrWindow) {
     const char* name;
     std::function<void()> take;
     Reach reach;
-    LobbyPage page;      // Page
-    std::string target;  // Scene: scene class; Window: window class; Nothing: a call that must be recorded
-    std::string call;    // a stand-in call expected from the inside form, if any
+    LobbyPage page;               // Page
+    std::string target;           // Scene: scene class; Window: window class
+    std::function<bool()> shown;  // the screen the page shows, if checked
   };
   const std::vector<Case> cases = {
       {"EnterRanch", [] { GameSceneShotCut::EnterRanch(SceneLoadingUIType::Loading); }, Reach::Page, LobbyPage::Ranch,
-       "", ""},
+       "", nullptr},
       {"EnterRanchBuilding",
        [] { GameSceneShotCut::EnterRanchBuilding(PellowBase::BuildingType::Gym, SceneLoadingUIType::None); },
-       Reach::Page, LobbyPage::Ranch, "", ""},
+       Reach::Page, LobbyPage::Ranch, "", nullptr},
       {"EnterSearchMap(0)", [] { GameSceneShotCut::EnterSearchMap(0, SceneLoadingUIType::None); }, Reach::Page,
-       LobbyPage::WorldMap_Search, "", "UIWorldMap.OnClickSearchTab"},
+       LobbyPage::WorldMap_Search, "", [] { return IsOpen<VantrelPuzzle::Stage::UIWorldMap>(); }},
       {"EnterSearchMap(3)", [] { GameSceneShotCut::EnterSearchMap(3, SceneLoadingUIType::Loading); }, Reach::Page,
-       LobbyPage::WorldMap_Search_Area, "", "UIWorldMap.OpenSearchArea 3"},
+       LobbyPage::WorldMap_Search_Area, "", nullptr},
       {"EnterStage", [] { GameSceneShotCut::EnterStage(SceneLoadingUIType::None); }, Reach::Page,
-       LobbyPage::WorldMap_Stage_Chapter, "", "UIStagePage.InitPage"},
+       LobbyPage::WorldMap_Stage_Chapter, "", [] { return IsOpen<VantrelPuzzle::Stage::UIStagePage>(); }},
       {"EnterTeamManage", [] { GameSceneShotCut::EnterTeamManage(SceneLoadingUIType::None); }, Reach::Page,
-       LobbyPage::Character, "", ""},
-      {"EnterUICharacter", [] { GameSceneShotCut::EnterUICharacter(); }, Reach::Page, LobbyPage::Character, "", ""},
-      {"EnterInventory", [] { GameSceneShotCut::EnterInventory(); }, Reach::Page, LobbyPage::Inventory, "", ""},
-      {"EnterUIVantrelDex", [] { GameSceneShotCut::EnterUIVantrelDex(); }, Reach::Page, LobbyPage::Collection, "", ""},
+       LobbyPage::Character, "", nullptr},
+      {"EnterUICharacter", [] { GameSceneShotCut::EnterUICharacter(); }, Reach::Page, LobbyPage::Character, "",
+       nullptr},
+      {"EnterInventory", [] { GameSceneShotCut::EnterInventory(); }, Reach::Page, LobbyPage::Inventory, "", nullptr},
+      {"EnterUIVantrelDex", [] { GameSceneShotCut::EnterUIVantrelDex(); }, Reach::Page, LobbyPage::Collection, "",
+       nullptr},
       {"EnterUIVantrelDexEquipItem", [] { GameSceneShotCut::EnterUIVantrelDexEquipItem(); }, Reach::Nothing,
-       LobbyPage::Collection, "", ""},
+       LobbyPage::Collection, "", nullptr},
       {"EnterUIVantrelDexMount", [] { GameSceneShotCut::EnterUIVantrelDexMount(); }, Reach::Nothing,
-       LobbyPage::Collection, "", ""},
+       LobbyPage::Collection, "", nullptr},
       {"EnterMainShop", [] { GameSceneShotCut::EnterMainShop(PellowBase::ItemType::Gold); }, Reach::Page,
-       LobbyPage::MainShop, "", "UIShop.Init 1 1"},
+       LobbyPage::MainShop, "", [] { return IsOpen<VantrelPuzzle::Shop::UIShop>(); }},
       {"EnterMapSelectWindow", [] { GameSceneShotCut::EnterMapSelectWindow(); }, Reach::Window, LobbyPage::Ranch,
-       "UIWorldMapSelect", ""},
+       "UIWorldMapSelect", nullptr},
       {"EnterTotalWarScene", [] { GameSceneShotCut::EnterTotalWarScene(); }, Reach::Scene, LobbyPage::Ranch,
-       "TotalWarScene", ""},
+       "TotalWarScene", nullptr},
       {"EnterCharacterGachaScene", [] { GameSceneShotCut::EnterCharacterGachaScene(); }, Reach::Scene, LobbyPage::Ranch,
-       "CharacterGachaScene", ""},
+       "CharacterGachaScene", nullptr},
   };
   Boot();
   Mirror()->HeroDictionary.emplace()[2].HeroTableId = 2;
@@ -74,7 +78,6 @@ TEST_F(ShotCut, EveryShortcutReachesItsPageSceneOrWindow) {
                                                               AssetCacheType::OutGame);
       }
       ASSERT_TRUE(FramesUntil([] { return Idle() && !IsOpen<UILoading>(); }));
-      StandInLog::Clear();
       size_t loads = BaseSceneManager::LoadHistory().loads.size();
       c.take();
       ASSERT_TRUE(FramesUntil([] { return Idle() && !IsOpen<UILoading>(); }));
@@ -98,18 +101,15 @@ TEST_F(ShotCut, EveryShortcutReachesItsPageSceneOrWindow) {
             EXPECT_EQ(Lobby()->CurrentPage(), c.page);
           } else {
             EXPECT_EQ(BaseSceneManager::LoadHistory().loads.size(), loads);
-            EXPECT_EQ(Calls(c.call), 0u);
           }
           break;
       }
+      if (c.shown && (inside || c.reach != Reach::Nothing)) EXPECT_TRUE(c.shown());
       // The building entry moves the ranch camera rig towards the gym.
       if (std::string(c.name) == "EnterRanchBuilding") {
         Engine::GameObject* rig = Lobby()->ranchCameraRoot.Get();
         ASSERT_NE(rig, nullptr);
         EXPECT_GT(rig->transform()->position().x, 0.0f);
-      }
-      if (!c.call.empty() && (inside || c.reach != Reach::Nothing)) {
-        EXPECT_EQ(Calls(c.call), 1u);
       }
       EXPECT_FALSE(Sound()->IsLocked());
     }
@@ -125,7 +125,8 @@ TEST_F(ShotCut, LockedShopShowsItsUnlockInfoAndChangesNoPage) {
   GameSceneShotCut::EnterMainShop(PellowBase::ItemType::Gold);
   Frame(10);
   EXPECT_EQ(Lobby()->CurrentPage(), LobbyPage::Ranch);
-  EXPECT_EQ(Calls("ContentsUnlockManager.ShowContentsUnlockInfo 0"), 1u);
+  EXPECT_TRUE(Logged("contents type 0") || !VantrelPuzzle::UIMessageBox::LastMessage().empty())
+      << "the shop's unlock condition is looked up";
 }
 
 TEST_F(ShotCut, InLobbyLoadingPathShowsTheWindowThenThePageThenClosesIt) {

@@ -17,7 +17,6 @@
 #include "engine/device/Application.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "lobby/ContentsUnlockManager.h"
@@ -32,7 +31,7 @@
 #include "story/DialogueManager.h"
 
 // The client's scenes and templates over the sample catalog: an empty world,
-// fresh asset system and settings, cleared stand-in and loader records, and
+// fresh asset system and settings, cleared loader records, and
 // every log line kept. Frames are 1/64 s.
 class SceneTest : public ::testing::Test {
  protected:
@@ -46,7 +45,6 @@ class SceneTest : public ::testing::Test {
     Engine::Random::InitState(11);
     Engine::Application::ResetForTests();
     Engine::AudioSource::ClearAllRequests();
-    Drovane::StandInLog::Clear();
     Drovane::BaseSceneManager::LoadHistory() = {};
     Drovane::VantrelLobbyScene::PrepareRestartGame();
     Drovane::BootstrapNativeScene::BootFailed = false;
@@ -103,7 +101,6 @@ class SceneTest : public ::testing::Test {
       Engine::DontDestroyOnLoad(mirror->gameObject());
     return mirror;
   }
-  static size_t Calls(const std::string& call) { return Drovane::StandInLog::Count(call); }
 
   // From the first scene to the title window.
   void Boot() {

@@ -11,7 +11,6 @@
 #include "data/DataFixture.h"
 #include "data/DataTable.h"
 #include "engine/assets/AssetCatalog.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
@@ -100,7 +99,6 @@ class ItemInfoUITest : public DataTest {
     RewardUI::Register();
     Drovane::UICanvasTemplate::Build({});
     Drovane::SoundManager::CreateInstance();
-    Drovane::StandInLog::Clear();
   }
   void TearDown() override {
     VantrelPuzzle::UIToastMessage::OnShowRequested() = nullptr;

@@ -18,7 +18,6 @@
 #include "engine/ui/GrayOutEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/UICanvasTemplate.h"
@@ -36,7 +35,6 @@
 #include "root/GameSceneSetup.h"
 
 using namespace VantrelPuzzle::GameItem;
-using Drovane::StandInLog;
 using nlohmann::json;
 using PellowBase::CharacterElementType;
 using PellowBase::EquipmentSlotType;
@@ -54,7 +52,7 @@ class ItemViewsTest : public DataTest {
   void SetUp() override {
     DataTest::SetUp();
     VantrelPuzzle::Lobby::DefsValue::heroUIEnterRoute = Route::FromLobby;
-    StandInLog::Clear();
+    opened.clear();
     warnings_ = Engine::Log::AddListener([this](Engine::LogType type, std::string_view msg, std::string_view) {
       if (type == Engine::LogType::Warning) warnings.emplace_back(msg);
       lines.emplace_back(msg);
@@ -89,22 +87,22 @@ class ItemViewsTest : public DataTest {
     Drovane::WindowTemplates::Register("ItemInfoUI", &ItemInfoUI::Build);
     RegisterEntry("ItemInfoUI");
     Drovane::UICanvasTemplate::Build({});
-    // The pop-ups a tap opened, as they were set up, in order with the log's calls.
-    opened_ = Drovane::UIManager::Instance()->OnUIOpen.AddListener([](Drovane::BaseUI* ui) {
+    // The pop-ups a tap opened, as they were set up, in order.
+    opened_ = Drovane::UIManager::Instance()->OnUIOpen.AddListener([this](Drovane::BaseUI* ui) {
       using namespace VantrelPuzzle::Hero;
       auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
       if (auto* e = dynamic_cast<EquipItemInfoPop*>(ui))
-        StandInLog::Record(e->RewardView ? "EquipItemInfoPop.InitRewardView " + std::to_string(e->ShownTableId)
-                                         : "EquipItemInfoPop.Init " + std::to_string(e->ShownTableId) + " " +
-                                               (e->ShownSlotLevel ? std::to_string(*e->ShownSlotLevel) : "none"));
+        opened.push_back(e->RewardView ? "EquipItemInfoPop.InitRewardView " + std::to_string(e->ShownTableId)
+                                       : "EquipItemInfoPop.Init " + std::to_string(e->ShownTableId) + " " +
+                                             (e->ShownSlotLevel ? std::to_string(*e->ShownSlotLevel) : "none"));
       else if (auto* b = dynamic_cast<MountBabyInfoPop*>(ui))
-        StandInLog::Record("MountBabyInfoPop.Init " + std::to_string(b->ShownTableId) + " " + flag(b->ShowButtons));
+        opened.push_back("MountBabyInfoPop.Init " + std::to_string(b->ShownTableId) + " " + flag(b->ShowButtons));
       else if (auto* m = dynamic_cast<MountInfoPop*>(ui))
-        StandInLog::Record("MountInfoPop.Init " + std::to_string(m->ShownTableId) + " " +
-                           std::string(VantrelPuzzle::Data::EnumName(m->SlotType())) + " " +
-                           std::to_string(m->ShownLevel) + " " + flag(m->ShowButtons));
+        opened.push_back("MountInfoPop.Init " + std::to_string(m->ShownTableId) + " " +
+                         std::string(VantrelPuzzle::Data::EnumName(m->SlotType())) + " " +
+                         std::to_string(m->ShownLevel) + " " + flag(m->ShowButtons));
       else if (auto* c = dynamic_cast<CostumeInfoPop*>(ui))
-        StandInLog::Record("CostumeInfoPop.Init " + std::to_string(c->ShownTableId));
+        opened.push_back("CostumeInfoPop.Init " + std::to_string(c->ShownTableId));
     });
   }
   void TearDown() override {
@@ -237,7 +235,7 @@ class ItemViewsTest : public DataTest {
     return image->sprite ? image->sprite->name : std::string("<none>");
   }
   static bool IconShown(const BaseItemComponent* view) { return view->itemIcon->gameObject()->activeSelf(); }
-  std::vector<std::string> Calls() const { return StandInLog::Calls(); }
+  const std::vector<std::string>& Calls() const { return opened; }
   size_t WarningsWith(const std::string& part) const {
     size_t n = 0;
     for (auto& w : warnings) n += w.find(part) != std::string::npos;
@@ -246,6 +244,7 @@ class ItemViewsTest : public DataTest {
 
   std::vector<std::string> warnings;
   std::vector<std::string> lines;
+  std::vector<std::string> opened;
   int opened_ = 0;
 
  private:
@@ -257,9 +256,8 @@ TEST_F(ItemViewsTest, CountsAreAbbreviatedAndDiamondsShownInFull) {
     int64_t amount;
     const char* text;  // null: the count is hidden
   };
-  const Case cases[] = {{9999, "9,999"},        {10000, "10K"},       {999999, "999K"}, {1000000, "1M"},
-                        {2500000, "2M"},        {1000000000, "1B"},   {0, "0"},         {-1, nullptr},
-                        {5000000000000, "5,000B"}};
+  const Case cases[] = {{9999, "9,999"},    {10000, "10K"}, {999999, "999K"}, {1000000, "1M"},          {2500000, "2M"},
+                        {1000000000, "1B"}, {0, "0"},       {-1, nullptr},    {5000000000000, "5,000B"}};
   auto* root = Engine::GameObject::CreateUI("Root");
   ItemComponent* view = MakeItem(root);
   EXPECT_FALSE(view->count->gameObject()->activeSelf()) << "a view never set shows no count";
@@ -328,7 +326,7 @@ TEST_F(ItemViewsTest, UnknownIdsLogOnceShowNothingAndOpenNothing) {
     EXPECT_FALSE(IconShown(view->item.Get())) << id;
     EXPECT_FALSE(view->item->count->gameObject()->activeSelf()) << id;
     EXPECT_EQ(WarningsWith(std::to_string(id)), 1u) << id;
-    StandInLog::Clear();
+    opened.clear();
     view->ShowItemInfo();
     Frame(3);
     EXPECT_TRUE(Calls().empty()) << id;
@@ -370,7 +368,7 @@ TEST_F(ItemViewsTest, ShowItemInfoOpensTheKindsPopupOrTheItemPopup) {
   Frame(8);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"EquipItemInfoPop.Init 10 7"}));
 
-  StandInLog::Clear();
+  opened.clear();
   MakeComplex()->ShowItemInfo();
   auto* root = Engine::GameObject::CreateUI("Root");
   MakeItem(root)->ShowItemInfo();
@@ -560,8 +558,8 @@ TEST_F(ItemViewsTest, CostumeMarksGrayLookAndTaps) {
   EXPECT_TRUE(costume->IsCostumeShowOn());
   costume->OnClickShowCostumeInfo();
   Frame(4);
-  // The hero screen holds no hero with a costume: nothing to copy, nothing refreshed.
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"UIHero.UpdateHeroCostumeEquipMap false", "CostumeInfoPop.Init 40"}));
+  // The hero screen holds no hero with a costume: nothing to copy, nothing sent.
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"CostumeInfoPop.Init 40"}));
 
   costume->SetEmptySlot();
   EXPECT_EQ(costume->CostumeTableData(), nullptr);

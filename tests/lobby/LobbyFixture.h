@@ -20,7 +20,6 @@
 #include "engine/device/QualitySettings.h"
 #include "engine/device/RenderPipelineAsset.h"
 #include "engine/settings/PlayerPrefs.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIInputLockManager.h"
@@ -60,7 +59,6 @@ class LobbyTest : public ::testing::Test {
     VantrelPuzzle::Lobby::UIContentsUnlock::ResetForTests();
     VantrelPuzzle::Lobby::ContentsUnlockManager::ResetForTests();
     Drovane::VantrelLobbyScene::LobbyCommands.clear();
-    Drovane::StandInLog::Clear();
     token_ = Engine::Log::AddListener([this](Engine::LogType type, std::string_view msg, std::string_view) {
       logs.push_back(std::string(msg));
       if (type == Engine::LogType::Error) errors.push_back(std::string(msg));

@@ -17,6 +17,7 @@
 #include "lobby/VantrelLobbyUI.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
+#include "quest/UISeasonPass.h"
 #include "story/trigger/TriggerManager.h"
 
 using VantrelPuzzle::DevTools::LobbyScript;
@@ -248,7 +249,7 @@ TEST_F(LobbyScriptTest, TheLobbyWindowSummarisesItsRedDotsAndDrawsTheHeroLevel) 
 
   lobby->OnClickOpenSeasonPass();
   Frame(3);
-  EXPECT_EQ(Drovane::StandInLog::Count("UISeasonPass.Init"), 0u) << "no season pass open: nothing happens";
+  EXPECT_EQ(UI()->GetUI<VantrelPuzzle::Quest::UISeasonPass>(), nullptr) << "no season pass open: nothing happens";
 }
 
 }  // namespace

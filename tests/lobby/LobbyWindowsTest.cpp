@@ -30,6 +30,7 @@
 #include "lobby/UIAttendance.h"
 #include "lobby/UIRankingPopUp.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "network/state/QuestCondition.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/QuestWindows.h"
 #include "shop/MailUI.h"
@@ -225,7 +226,6 @@ TEST_F(LobbyWindows, TheMainQuestBarFollowsTheQuestAndStaysClosedWithoutOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Drovane::StandInLog::Clear();
     M()->MainQuestInfo = c.quest;
     // The main-quest notify redraws the bar.
     M()->CallNotifyQuestAction(PellowBase::QuestType::Main);
@@ -235,8 +235,8 @@ TEST_F(LobbyWindows, TheMainQuestBarFollowsTheQuestAndStaysClosedWithoutOne) {
     EXPECT_EQ(lobby->questAllClear->activeSelf(), c.allClear);
     EXPECT_EQ(lobby->BtnClickIcon->activeSelf(), c.icon);
     EXPECT_EQ(lobby->txtGoingTitle->text(), c.title);
-    EXPECT_EQ(Drovane::StandInLog::Count("QuestCondition.MakeStringDecColor 2"), c.claim ? 2u : 0u);
-    EXPECT_EQ(Drovane::StandInLog::Count("QuestCondition.ActionQuestEvent 102"), c.goTo ? 1u : 0u);
+    // A claimable step colours its condition like its title.
+    EXPECT_EQ(lobby->txtDectitle->text().rfind("<color=#799D07>", 0) == 0, c.claim);
   }
 
   // A quest without its row: one data error, the bar closed.
@@ -246,12 +246,20 @@ TEST_F(LobbyWindows, TheMainQuestBarFollowsTheQuestAndStaysClosedWithoutOne) {
   EXPECT_FALSE(lobby->questBarOpen());
   EXPECT_EQ(ErrorsWith("main quest 999 has no QuestTable row"), 1u);
 
-  // Disabled, it no longer listens.
+  // Disabled, it no longer listens, nor do the quest conditions it hooked.
+  int haveCondition = 0;
+  const auto id = VantrelPuzzle::Network::CallbackId::Make();
+  VantrelPuzzle::Quest::QuestCondition::OnHaveCondition.Add(id, [&] { ++haveCondition; });
+  M()->CallQuestAction.Fire();
+  EXPECT_EQ(haveCondition, 1);
   lobby->gameObject()->SetActive(false);
   M()->MainQuestInfo = Main(1, 101, 1, false);
   M()->CallNotifyQuestAction(PellowBase::QuestType::Main);
   EXPECT_FALSE(lobby->questBarOpen());
-  EXPECT_EQ(Drovane::StandInLog::Count("QuestCondition.UnActionEvent"), 1u);
+  haveCondition = 0;
+  M()->CallQuestAction.Fire();
+  VantrelPuzzle::Quest::QuestCondition::OnHaveCondition.Remove(id);
+  EXPECT_EQ(haveCondition, 0);
 }
 
 TEST_F(LobbyWindows, TheLobbyButtonsOpenTheirWindows) {

@@ -8,7 +8,6 @@
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
-#include "framework/scene/StandInLog.h"
 #include "gameui/common/UIToastMessage.h"
 #include "network/CommonPacketTable.h"
 #include "network/GameSession.h"
@@ -17,7 +16,6 @@
 
 using namespace VantrelPuzzle::Network;
 namespace CG = PellowShare::Packet::CGPacket;
-using Drovane::StandInLog;
 using PellowBase::ContentsErrorCode;
 using PellowShare::Packet::CGPacketId;
 
@@ -44,7 +42,7 @@ class NetworkUiTest : public NetFixture {
     awaited = nullptr;
     session.reset();
     NetworkUi::InstallGameDefaults({});
-    StandInLog::Clear();
+    VantrelPuzzle::UIToastMessage::OnShowRequested() = nullptr;
     NetFixture::TearDown();
   }
   void InstallRecorders() {
@@ -115,14 +113,15 @@ TEST_F(NetworkUiTest, ReturnToMainToastReachesTheInstalledToastBeforeTheSubscrib
 }
 
 TEST_F(NetworkUiTest, GameDefaultsShowTheSharedToast) {
-  StandInLog::Clear();
+  std::vector<std::string> shown;
+  VantrelPuzzle::UIToastMessage::OnShowRequested() = [&shown](const std::string& text) { shown.push_back(text); };
   VantrelPuzzle::NetworkUiDefaults::Install();
   GameSession::BindOwnCommonRows();
   auto notice = std::make_unique<CG::GCReturnToMainPacket>();
   notice->Reason = PellowBase::ReturnToMainReason::KICK;
   server->PushToGame(std::move(notice));
-  ASSERT_TRUE(StepUntil([&] { return StandInLog::Count("UIToastMessage.Show ReturnToMain : KICK") == 1; },
-                        [&] { session->Update(); }));
+  ASSERT_TRUE(
+      StepUntil([&] { return shown == std::vector<std::string>{"ReturnToMain : KICK"}; }, [&] { session->Update(); }));
   VantrelPuzzle::UIToastMessage::ResetForTests();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,7 +21,6 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateBuilders.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
@@ -37,7 +37,6 @@ using namespace VantrelPuzzle;
 using namespace VantrelPuzzle::Network;
 using VantrelPuzzle::StandIn::StandInServer;
 namespace CG = PellowShare::Packet::CGPacket;
-using Drovane::StandInLog;
 using nlohmann::json;
 using PellowBase::ContentsErrorCode;
 
@@ -91,16 +90,19 @@ struct MirrorDouble {
   }
 };
 
+// The station presentation the answers asked for, in order.
+std::vector<std::string> stationCalls;
+
 // The station window, recording the presentation the answers ask of it.
 class RecordingStationUI : public Ranch::Building::UI::BuildingStationUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Testing, RecordingStationUI)
   ENGINE_COMPONENT(RecordingStationUI)
   void PlayRefreshAni(int slot) override {
-    StandInLog::Record("BuildingStationUI.PlayRefreshAni " + std::to_string(slot));
+    stationCalls.push_back("BuildingStationUI.PlayRefreshAni " + std::to_string(slot));
   }
-  void PlayCompleteModal_Dispatch() override { StandInLog::Record("BuildingStationUI.PlayCompleteModal_Dispatch"); }
-  void PlayCompleteModal_Merchant() override { StandInLog::Record("BuildingStationUI.PlayCompleteModal_Merchant"); }
+  void PlayCompleteModal_Dispatch() override { stationCalls.push_back("BuildingStationUI.PlayCompleteModal_Dispatch"); }
+  void PlayCompleteModal_Merchant() override { stationCalls.push_back("BuildingStationUI.PlayCompleteModal_Merchant"); }
 };
 
 // Window templates for the windows the answers look for.
@@ -125,7 +127,7 @@ class RequestOperationsTest : public NetFixture {
   void SetUp() override {
     NetFixture::SetUp();
     Engine::Assets::ResetForTests();
-    StandInLog::Clear();
+    ClearCalls();
     Ranch::Testing::InstallRanchRecorder({4});
     Battle::BattleInfo::Instance() = Battle::BattleInfo();
     Engine::DateTime::SetClocks([this] { return now; }, [this] { return now; });
@@ -209,7 +211,29 @@ class RequestOperationsTest : public NetFixture {
   void Settle() {
     ASSERT_TRUE(StepUntil([&] { return session->PendingCount() == 0; }, [&] { session->Update(); }));
   }
-  size_t Calls(const std::string& call) const { return StandInLog::Count(call); }
+  static void ClearCalls() {
+    stationCalls.clear();
+    Ranch::Testing::RecordedRefreshes().clear();
+  }
+  // The station's and the ranch's recorded presentation, and the battle the
+  // start requests set up ("search ..." or "total war ...").
+  static size_t Calls(const std::string& call) {
+    return static_cast<size_t>(std::count(stationCalls.begin(), stationCalls.end(), call)) +
+           Ranch::Testing::RecordedRefreshCount(call) + (StartedBattle() == call);
+  }
+  static std::string StartedBattle() {
+    const auto& info = Battle::BattleInfo::Instance();
+    switch (info.battleMode) {
+      case Puzzle::BattleModeType::MountCapture:
+        return "search monster " + std::to_string(info.monsterId) + " map " + std::to_string(info.searchMapID) +
+               " level " + std::to_string(info.searchLevel) + " spot " + std::to_string(info.selectedSeachIndex);
+      case Puzzle::BattleModeType::TotalWar:
+        return "total war " + std::to_string(info.TotalWarBattleData ? info.TotalWarBattleData->Id : 0) + " boss HP " +
+               std::to_string(info.totalWarRemainBossHP);
+      default:
+        return "";
+    }
+  }
 
   Engine::DateTime now{2030, 1, 5, 12, 0, 0};
   MirrorDouble mirror;
@@ -237,7 +261,7 @@ TEST_F(RequestOperationsTest, StationMissionEndReleasesTheSlotAndSkipsAnIndexOut
   ASSERT_NE(station, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    StandInLog::Clear();
+    ClearCalls();
     mirror.calls.clear();
     mirror.slots[1] = Mission(1, 11, {501, 502});
     mirror.dispatched = {501, 502, 900};
@@ -326,7 +350,7 @@ TEST_F(RequestOperationsTest, TimeReductionUpdatesTheBuildingAndSkipsAnUnknownOn
   EXPECT_EQ(toasts, std::vector<std::string>{"Ranch/TimeReduceCompleted"});
 
   // An answer naming a building the mirror does not hold changes nothing else.
-  StandInLog::Clear();
+  ClearCalls();
   Ranch::RanchRequests::ReqBuildingReduceEndTimeReqPacket(*session, 99, 2101);
   Settle();
   EXPECT_TRUE(LogsContain("time reduction names building 99"));
@@ -373,7 +397,7 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   // An answer without a mission changes nothing.
   withMission = false;
   mirror.calls.clear();
-  StandInLog::Clear();
+  ClearCalls();
   Ranch::RanchRequests::ReqStartStationMission(*session, 4, {10});
   Settle();
   EXPECT_TRUE(mirror.calls.empty());
@@ -450,7 +474,7 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    StandInLog::Clear();
+    Battle::BattleInfo::Instance() = Battle::BattleInfo();
     boxes.clear();
     Answer<CG::CGStartSearchReqPacket>(static_cast<int>(CG::CGStartSearchReqPacket::kId),
                                        [&c](const CG::CGStartSearchReqPacket& req) {
@@ -470,7 +494,7 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
     std::vector<std::string> texts;
     for (auto& b : boxes) texts.push_back(b.text);
     EXPECT_EQ(texts, c.boxes);
-    EXPECT_EQ(Calls("BattleInfo.StartSearchBattle 900 3 6 1 21 continue"), c.started ? 1u : 0u);
+    EXPECT_EQ(Calls("search monster 900 map 3 level 6 spot 1"), c.started ? 1u : 0u);
     if (c.started) {
       // The group's reward mount, for the capture-mission record; the capture field stays unwritten.
       EXPECT_EQ(Battle::BattleInfo::Instance().searchMountId, 55);
@@ -490,17 +514,12 @@ TEST_F(RequestOperationsTest, TotalWarStartTakesTheRecordsSeasonOrTheCurrentOne)
     std::string logged;
   };
   const std::vector<Case> cases = {
-      {"record's season",
-       9,
-       PellowBase::TotalWarDifficult::Normal,
-       {2030, 1, 5},
-       "BattleInfo.StartTotalWarBattle 5 777 21",
-       ""},
+      {"record's season", 9, PellowBase::TotalWarDifficult::Normal, {2030, 1, 5}, "total war 5 boss HP 777", ""},
       {"current season",
        std::nullopt,
        PellowBase::TotalWarDifficult::VeryHard,
        {2030, 1, 5},
-       "BattleInfo.StartTotalWarBattle 2 777 21",
+       "total war 2 boss HP 777",
        ""},
       {"no current season",
        std::nullopt,
@@ -528,7 +547,7 @@ TEST_F(RequestOperationsTest, TotalWarStartTakesTheRecordsSeasonOrTheCurrentOne)
                                        });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    StandInLog::Clear();
+    Battle::BattleInfo::Instance() = Battle::BattleInfo();
     now = c.now;
     mirror.totalWar.reset();
     if (c.recordSeason) {
@@ -541,7 +560,7 @@ TEST_F(RequestOperationsTest, TotalWarStartTakesTheRecordsSeasonOrTheCurrentOne)
     EXPECT_EQ(sentPower, 1000);
     EXPECT_EQ(Battle::BattleInfo::Instance().battleStartTime, (Engine::DateTime{2030, 1, 5, 11, 0, 0}));
     if (c.started.empty()) {
-      EXPECT_EQ(StandInLog::Calls().size(), 0u) << StandInLog::Calls().front();
+      EXPECT_EQ(StartedBattle(), "");
       EXPECT_TRUE(LogsContain(c.logged));
     } else {
       EXPECT_EQ(Calls(c.started), 1u);

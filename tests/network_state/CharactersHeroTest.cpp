@@ -1,6 +1,7 @@
 #include "CharactersFixture.h"
 #include "PellowRecords.h"
 #include "framework/ui/UIManager.h"
+#include "hero/UIHero.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(HeroState, DeckComparisonIgnoresSlotOrderAndLeader) {
 TEST_F(HeroState, HeroWindowRefreshWithoutAWindowManagerCreatesNone) {
   M()->UpdateHeroUI();
   EXPECT_FALSE(Drovane::UIManager::IsAssigned());
-  EXPECT_EQ(Drovane::StandInLog::Count("UIHero.ReInitAfterHeroDataUpdate true"), 0u);
+  EXPECT_EQ(Engine::FindObjectsOfType<VantrelPuzzle::Hero::UIHero>(true).size(), 0u);
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
+#include <memory>
 #include <stdexcept>
 
 #include "MirrorFixture.h"
-#include "boot/AdManager.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
+#include "boot/AdManager.h"
+#include "boot/AdPlatformManager.h"
 #include "boot/CohortManager.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "network/PacketDump.h"
 #include "network/state/LastLoginInfo.h"
+#include "platform/PlatformCalls.h"
+#include "platform/StandInServices.h"
 #include "story/DialogueManager.h"
 
 using namespace VantrelPuzzle::Network;
@@ -45,6 +49,12 @@ class LoginTest : public MirrorTest {
  protected:
   void SetUp() override {
     MirrorTest::SetUp();
+    // The advert platform the login starts, over the platform stand-ins.
+    platform = std::make_unique<VantrelPuzzle::Platform::PlatformStandIns>(VantrelPuzzle::Platform::StandInConfig{},
+                                                                           "/tmp/vantrel-login-unused");
+    VantrelPuzzle::Platform::PlatformStandIns::SetCurrent(platform.get());
+    VantrelPuzzle::Platform::PlatformCalls::Clear();
+    VantrelPuzzle::Boot::AdPlatformManager::CreateInstance();
     root = MakeRoot({
         {"SearchConfigTable", SearchConfigFile({{"RechargeDiamondSearchTicketCountPerDay", 3},
                                                 {"RechargeAdSearchTicketCountPerDay", 4},
@@ -100,7 +110,14 @@ class LoginTest : public MirrorTest {
     return s;
   }
 
+  void TearDown() override {
+    MirrorTest::TearDown();
+    VantrelPuzzle::Platform::PlatformStandIns::SetCurrent(nullptr);
+  }
+  static size_t AdvertsStarted() { return VantrelPuzzle::Platform::PlatformCalls::Count("Adverts.Initialize"); }
+
   VantrelPuzzle::Data::DataTable* root = nullptr;
+  std::unique_ptr<VantrelPuzzle::Platform::PlatformStandIns> platform;
 };
 
 TEST_F(LoginTest, AMalformedAnswerChangesNothing) {
@@ -188,7 +205,7 @@ TEST_F(LoginTest, AGoodAnswerFillsTheMirrorInStepOrder) {
 
   // Platform services: the advert manager is made and started; the cohorts hear the login.
   EXPECT_TRUE(VantrelPuzzle::Boot::AdManager::Instance.IsAssigned());
-  EXPECT_EQ(Drovane::StandInLog::Count("AdManager.InitAdmanager"), 1u);
+  EXPECT_EQ(AdvertsStarted(), 1u);
   EXPECT_EQ(cohortCalls, std::vector<std::string>{"InitLogin"});
 
   // Search records: copies by map id, the last of a repeated id wins; the earlier battle stays.
@@ -350,7 +367,7 @@ TEST_F(LoginTest, TheServiceEventsFireAtTheirStepsAndAThrowingOneEndsOnlyItsStep
                                    "mirror: login step 'platform manager' threw: platform down; the login goes on",
                                    "cohorts after 46", "story after 25, search"}));
   // The game's own subscribers still ran.
-  EXPECT_EQ(Drovane::StandInLog::Count("AdManager.InitAdmanager"), 1u);
+  EXPECT_EQ(AdvertsStarted(), 1u);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("PlayPrologueBattle"), 1);
 }
 

@@ -19,7 +19,6 @@
 
 #include "PellowCore.h"
 #include "PellowEnums.h"
-#include "root/MirrorSubscriptions.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
 #include "engine/GameObject.h"
@@ -27,13 +26,15 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/core/DateTime.h"
-#include "framework/scene/StandInLog.h"
+#include "gameui/common/UIToastMessage.h"
 #include "network/CommonPacketTable.h"
 #include "network/LockStep.h"
 #include "network/NetworkController.h"
 #include "network/NetworkUi.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
+#include "ranch/testing/RanchRefreshRecorder.h"
+#include "root/MirrorSubscriptions.h"
 #include "server/StandInServer.h"
 
 class MirrorTest : public DataTest {
@@ -67,7 +68,8 @@ class MirrorTest : public DataTest {
                                 [this] { return DateTime(clock.Now().Ticks(), Engine::DateTimeKind::Local); });
     VantrelPuzzle::GameTime::ResetForTests();
     VantrelPuzzle::Network::CommonPacketTable::Instance().UnbindAll();
-    Drovane::StandInLog::Clear();
+    VantrelPuzzle::Ranch::Testing::RecordedRefreshes().clear();
+    VantrelPuzzle::UIToastMessage::OnShowRequested() = [this](const std::string& t) { shownToasts.push_back(t); };
     using VantrelPuzzle::Network::NetworkUi;
     NetworkUi::ShowOK = [this](const std::string& text, const std::string*, std::function<void()>) {
       boxes.push_back(text);
@@ -87,6 +89,7 @@ class MirrorTest : public DataTest {
     server.reset();
     VantrelPuzzle::Network::CommonPacketTable::Instance().UnbindAll();
     VantrelPuzzle::Network::NetworkUi::UseDefaults();
+    VantrelPuzzle::UIToastMessage::OnShowRequested() = nullptr;
     Engine::DateTime::SetClocks({}, {});
     VantrelPuzzle::GameTime::ResetForTests();
     DataTest::TearDown();
@@ -290,6 +293,8 @@ class MirrorTest : public DataTest {
   VantrelPuzzle::Network::NetworkController* controller = nullptr;
   std::vector<std::string> boxes;
   std::vector<std::string> toasts;
+  // The game's own toasts (the toast window's messages), in order.
+  std::vector<std::string> shownToasts;
   std::vector<std::string> trace;
 
  private:

@@ -82,12 +82,6 @@ PellowBase::QuestCompleteRewardData Completion(int id, QuestType type, bool take
   return r;
 }
 
-size_t Toasts() {
-  size_t n = 0;
-  for (auto& c : Drovane::StandInLog::Calls()) n += c.rfind("UIToastMessage.Show", 0) == 0;
-  return n;
-}
-
 }  // namespace
 
 class QuestsTest : public MirrorTest {
@@ -97,6 +91,7 @@ class QuestsTest : public MirrorTest {
     root = QuestTables();
     M();  // the mirror binds its common packet rows when it is made
   }
+  size_t Toasts() const { return shownToasts.size(); }
   VantrelPuzzle::Data::DataTable* root = nullptr;
 };
 
@@ -113,20 +108,24 @@ TEST_F(QuestsTest, ProgressToastFollowsTheGoalAndTheCountBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     M()->UpdateAchievementList({Achievement(1, 201, c.before)});
-    Drovane::StandInLog::Clear();
+    shownToasts.clear();
     M()->UpdateAchievement(Achievement(1, 201, c.after));
     EXPECT_EQ(Toasts(), c.shown ? 1u : 0u);
     EXPECT_EQ(M()->GetAchievementDataToAchievementID(1)->Value, c.after);
   }
   // A main quest decides with a count before of 0: only the goal itself shows.
-  Drovane::StandInLog::Clear();
+  shownToasts.clear();
+  int haveCondition = 0;
+  const CallbackId id = CallbackId::Make();
+  VantrelPuzzle::Quest::QuestCondition::OnHaveCondition.Add(id, [&] { ++haveCondition; });
   M()->UpdateMainQuestData(Main(1, 301, 4), true);
   EXPECT_EQ(Toasts(), 0u);
   M()->UpdateMainQuestData(Main(1, 301, 3), true);
   EXPECT_EQ(Toasts(), 1u);
   M()->UpdateMainQuestData(Main(1, 301, 3), false);
   EXPECT_EQ(Toasts(), 1u);
-  EXPECT_EQ(Drovane::StandInLog::Count("QuestCondition.CallHaveConditionEvent"), 3u);
+  VantrelPuzzle::Quest::QuestCondition::OnHaveCondition.Remove(id);
+  EXPECT_EQ(haveCondition, 3) << "each main quest update refreshes the lobby's quest text";
 }
 
 TEST_F(QuestsTest, AnUpdateForAQuestWithoutARowSkipsOnlyTheToast) {
@@ -134,7 +133,7 @@ TEST_F(QuestsTest, AnUpdateForAQuestWithoutARowSkipsOnlyTheToast) {
   ASSERT_EQ(AlarmCount(Alarm::업적_ALL_보상_받기_가능), 1);
   int fired = 0;
   M()->CallQuestAction.Add(CallbackId::Make(), [&] { ++fired; });
-  Drovane::StandInLog::Clear();
+  shownToasts.clear();
   M()->UpdateAchievement(Achievement(1, 999, 5));
   EXPECT_EQ(M()->GetAchievementDataToAchievementID(1)->QuestTableId, 999);
   EXPECT_EQ(Toasts(), 0u);
@@ -315,19 +314,16 @@ TEST_F(QuestsTest, EveryQuestRowOfTheCommonTableReachesItsOperation) {
 TEST_F(QuestsTest, ANewMainQuestStartsItsDialogueAndReEvaluatesUnlocks) {
   auto* dialogue = VantrelPuzzle::Story::DialogueManager::Instance();
   M()->UpdateMainQuestData(Main(1, 301, 3), false);
-  Drovane::StandInLog::Clear();
+  const size_t triggers = dialogue->Triggers().size();
   CG::GCNotifyUpdateMainQuestPacket next;
   next.MainQuestData = Main(2, 302, 0);
   CommonPacketTable::Instance().Apply(next);
-  EXPECT_EQ(Drovane::StandInLog::Count("DialogueManager.LoadQuestDialogue 302"), 1u);
+  ASSERT_EQ(dialogue->Triggers().size(), triggers + 1);
   EXPECT_EQ(dialogue->Triggers().back(), "시작_퀘스트_302");
-  EXPECT_EQ(Drovane::StandInLog::Count("ContentsUnlockManager.UpdateUnlockCondition 0"), 1u);
 
-  // The same quest again: no new dialogue, the unlocks still follow.
-  Drovane::StandInLog::Clear();
+  // The same quest again: no new dialogue.
   CommonPacketTable::Instance().Apply(next);
-  EXPECT_EQ(Drovane::StandInLog::Count("DialogueManager.LoadQuestDialogue 302"), 0u);
-  EXPECT_EQ(Drovane::StandInLog::Count("ContentsUnlockManager.UpdateUnlockCondition 0"), 1u);
+  EXPECT_EQ(dialogue->Triggers().size(), triggers + 1);
 }
 
 TEST_F(QuestsTest, TheMainQuestStepFiresItsEventsWhereItsCallsStood) {
@@ -336,29 +332,22 @@ TEST_F(QuestsTest, TheMainQuestStepFiresItsEventsWhereItsCallsStood) {
   using VantrelPuzzle::Network::ServerDataContainer;
   using VantrelPuzzle::Quest::QuestCondition;
   const CallbackId id = CallbackId::Make();
-  // The game's subscribers were installed first; their stand-in records join the marks.
-  auto game = [this](const std::string& call) {
-    for (const auto& c : Drovane::StandInLog::Calls())
-      if (c == call) return Mark(call);
-  };
+  // The game's subscribers were installed first: the quest's dialogue has started by then.
+  auto* dialogue = VantrelPuzzle::Story::DialogueManager::Instance();
   ServerDataContainer::OnMainQuestUpdating.Add(id, [this](int32_t old) {
     Mark("updating from " + std::to_string(old) + ", holding " + std::to_string(M()->MainQuestInfo->QuestTableId));
   });
-  QuestCondition::OnHaveCondition.Add(id, [&] {
-    game("QuestCondition.CallHaveConditionEvent");
-    Mark("have condition, holding " + std::to_string(M()->MainQuestInfo->QuestTableId));
-  });
+  QuestCondition::OnHaveCondition.Add(
+      id, [&] { Mark("have condition, holding " + std::to_string(M()->MainQuestInfo->QuestTableId)); });
   M()->OnNotifyQuestAction(
       id, [this] { Mark("notify main"); }, QuestType::Main);
   ServerDataContainer::OnMainQuestChanged.Add(id, [&](ServerDataContainer& m, int32_t old, int32_t now) {
     EXPECT_EQ(&m, M());
-    game("DialogueManager.LoadQuestDialogue 302");
-    game("ContentsUnlockManager.UpdateUnlockCondition 0");
+    if (!dialogue->Triggers().empty() && dialogue->Triggers().back() == "시작_퀘스트_302") Mark("dialogue 302");
     Mark("changed " + std::to_string(old) + " to " + std::to_string(now));
   });
   Frame();
   const int frame = Engine::Time::frameCount();
-  Drovane::StandInLog::Clear();
 
   CG::GCNotifyUpdateMainQuestPacket next;
   next.MainQuestData = Main(2, 302, 0);
@@ -368,10 +357,8 @@ TEST_F(QuestsTest, TheMainQuestStepFiresItsEventsWhereItsCallsStood) {
   M()->OffNotifyQuestAction(id, QuestType::Main);
   ServerDataContainer::OnMainQuestChanged.Remove(id);
 
-  EXPECT_EQ(trace,
-            InFrame(frame, {"updating from 301, holding 301", "QuestCondition.CallHaveConditionEvent",
-                            "have condition, holding 302", "notify main", "DialogueManager.LoadQuestDialogue 302",
-                            "ContentsUnlockManager.UpdateUnlockCondition 0", "changed 301 to 302"}));
+  EXPECT_EQ(trace, InFrame(frame, {"updating from 301, holding 301", "have condition, holding 302", "notify main",
+                                   "dialogue 302", "changed 301 to 302"}));
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
-#include "framework/scene/StandInLog.h"
 #include "network/GameSession.h"
 #include "ranch/testing/RanchRefreshRecorder.h"
 
@@ -197,8 +196,9 @@ TEST_F(RanchBuildingsTest, FullAnswerSkipsBuildingsTheTableLacksAndAppliesTheRes
   EXPECT_EQ(M()->FindBuilding(kTownHall)->GetAssignAmount(), 3);  // the sixth record is ignored
   EXPECT_EQ(ErrorsMentioning("99"), 3u);
   EXPECT_EQ(changes, 3);  // one slot array and two records
-  EXPECT_EQ(Drovane::StandInLog::Count("BuildingHud.UpdateHudUI " + std::to_string(kTownHall)), 1u);
-  EXPECT_EQ(Drovane::StandInLog::Count("BuildingManager.RefreshOpenUIs"), 1u);
+  EXPECT_EQ(VantrelPuzzle::Ranch::Testing::RecordedRefreshCount("BuildingHud.UpdateHudUI " + std::to_string(kTownHall)),
+            1u);
+  EXPECT_EQ(VantrelPuzzle::Ranch::Testing::RecordedRefreshCount("BuildingManager.RefreshOpenUIs"), 1u);
 }
 
 TEST_F(RanchBuildingsTest, TheFullAnswerRefreshesTheHudAndThenTheOpenWindowsAfterTheRecords) {
@@ -213,13 +213,13 @@ TEST_F(RanchBuildingsTest, TheFullAnswerRefreshesTheHudAndThenTheOpenWindowsAfte
   const int frame = Engine::Time::frameCount();
   const auto t = Utc(2026, 3, 14, 8, 0, 0);
   std::vector<PellowBase::BuildingData> datas{Record(kTownHall, 2, t, t)};
-  Drovane::StandInLog::Clear();
+  VantrelPuzzle::Ranch::Testing::RecordedRefreshes().clear();
   M()->OverwriteBuildingData(&datas, nullptr, nullptr);
   ServerDataContainer::OnBuildingHudRefresh.Remove(id);
   ServerDataContainer::OnBuildingUIsRefresh.Remove(id);
   EXPECT_EQ(trace, InFrame(frame, {"record", "hud 0, level 2", "windows"}));
   // The ranch's own refreshes, in the same order.
-  EXPECT_EQ(Drovane::StandInLog::Calls(),
+  EXPECT_EQ(VantrelPuzzle::Ranch::Testing::RecordedRefreshes(),
             (std::vector<std::string>{"BuildingHud.UpdateHudUI " + std::to_string(kTownHall),
                                       "BuildingManager.RefreshOpenUIs"}));
 }
@@ -326,7 +326,7 @@ TEST_F(RanchShowListTest, CharacterThatLeftItsSlotIsDroppedAndTheSaveIsAnsweredF
   ASSERT_TRUE(AnswerSettled());
   EXPECT_EQ(hall.ExposeCharacterIds, (std::vector<int64_t>{3}));
   EXPECT_EQ(server->Store().GetRow(0, "ranch.expose", kTownHall).value_or(""), "3");
-  EXPECT_GE(Drovane::StandInLog::Count("BuildingManager.RefreshOpenUIs"), 2u);
+  EXPECT_GE(VantrelPuzzle::Ranch::Testing::RecordedRefreshCount("BuildingManager.RefreshOpenUIs"), 2u);
 }
 
 TEST_F(RanchShowListTest, RefusedSaveRestoresTheListAsItWasBeforeValidation) {
@@ -335,11 +335,11 @@ TEST_F(RanchShowListTest, RefusedSaveRestoresTheListAsItWasBeforeValidation) {
                        PellowBase::ContentsErrorCode::UNKNOWN);
   BuildingDataContainer& hall = Building(kTownHall);
   hall.SetBuildingAssignData(2, nullptr);
-  Drovane::StandInLog::Clear();
+  VantrelPuzzle::Ranch::Testing::RecordedRefreshes().clear();
   hall.AddAndSaveExposeCharacter(3);
   EXPECT_EQ(hall.ExposeCharacterIds, (std::vector<int64_t>{1, 3}));
   ASSERT_TRUE(AnswerSettled());
   EXPECT_EQ(hall.ExposeCharacterIds, (std::vector<int64_t>{1, 2}));
-  EXPECT_EQ(Drovane::StandInLog::Count("BuildingManager.RefreshOpenUIs"), 1u);
+  EXPECT_EQ(VantrelPuzzle::Ranch::Testing::RecordedRefreshCount("BuildingManager.RefreshOpenUIs"), 1u);
   EXPECT_EQ(LockCount(std::string(Engine::TypeName<CG::GCBuildingMarkCharacterAnsPacket>::Full())), 0);
 }

@@ -10,7 +10,6 @@
 #include "PellowRecords.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TemplateBuilders.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIManager.h"
 #include "network/GameSession.h"
@@ -48,7 +47,7 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
     int id;
     std::function<std::unique_ptr<PellowBase::PacketBase>()> make;
     std::function<bool()> landed;
-    const char* refresh = nullptr;  // a stand-in call the row makes after the mirror step
+    const char* refresh = nullptr;  // a ranch refresh the row makes after the mirror step
   };
   std::vector<Case> cases;
   cases.push_back({static_cast<int>(CG::GCBuildingDataNotifyPacket::kId),
@@ -209,13 +208,13 @@ TEST_F(RanchPacketsTest, EveryRanchAndSearchRowReachesItsOperation) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    Drovane::StandInLog::Clear();
+    VantrelPuzzle::Ranch::Testing::RecordedRefreshes().clear();
     auto packet = c.make();
     ASSERT_EQ(packet->PacketId, c.id);
     CommonPacketTable::Instance().Apply(*packet);
     EXPECT_TRUE(c.landed());
     if (c.refresh) {
-      EXPECT_GE(Drovane::StandInLog::Count(c.refresh), 1u);
+      EXPECT_GE(VantrelPuzzle::Ranch::Testing::RecordedRefreshCount(c.refresh), 1u);
     }
   }
   EXPECT_TRUE(errors.empty());
@@ -291,8 +290,17 @@ namespace {
 
 Engine::GameObject* BuildSearchArea(const Engine::TemplateSpec& spec) {
   Engine::GameObject* go = Engine::GameObject::CreateUI(spec.address);
-  go->AddComponent<VantrelPuzzle::Stage::SearchAreaUI>();
+  auto* area = go->AddComponent<VantrelPuzzle::Stage::SearchAreaUI>();
+  area->targetMountGrid = Engine::GameObject::CreateUI("TargetMountGrid");
+  area->targetMountGrid->transform()->SetParent(go->transform(), false);
   return go;
+}
+
+// A child of the area's target-mount grid; a refresh of the grid destroys it.
+Engine::Ref<Engine::GameObject> GridMarker(VantrelPuzzle::Stage::SearchAreaUI* area) {
+  Engine::GameObject* marker = Engine::GameObject::CreateUI("Marker");
+  marker->transform()->SetParent(area->targetMountGrid->transform(), false);
+  return Engine::Ref<Engine::GameObject>(marker);
 }
 
 }  // namespace
@@ -300,10 +308,9 @@ Engine::GameObject* BuildSearchArea(const Engine::TemplateSpec& spec) {
 TEST_F(RanchPacketsTest, CaptureMissionRowsRefreshTheSearchAreaOnlyWhileItIsOpen) {
   CG::GCUpdateCaptureMissionNotiPacket update;
   CG::GCSendSearchCaptureMissionDataNotifyPacket all;
-  const std::string call = "SearchAreaUI.UpdateTargetMountInfo false";
-  CommonPacketTable::Instance().Apply(update);
+  CommonPacketTable::Instance().Apply(update);  // no area open: nothing to refresh
   CommonPacketTable::Instance().Apply(all);
-  EXPECT_EQ(Drovane::StandInLog::Count(call), 0u);
+  EXPECT_TRUE(errors.empty());
 
   Engine::TemplateBuilders::Register("RanchTestWindow", &BuildSearchArea);
   Engine::CatalogEntry e;
@@ -315,7 +322,12 @@ TEST_F(RanchPacketsTest, CaptureMissionRowsRefreshTheSearchAreaOnlyWhileItIsOpen
   Drovane::UIManager::Instance()->Show<VantrelPuzzle::Stage::SearchAreaUI>();
   ASSERT_TRUE(
       Pump([] { return Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Stage::SearchAreaUI>() != nullptr; }));
-  CommonPacketTable::Instance().Apply(update);
-  CommonPacketTable::Instance().Apply(all);
-  EXPECT_EQ(Drovane::StandInLog::Count(call), 2u);
+  auto* area = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Stage::SearchAreaUI>();
+  for (PellowBase::PacketBase* packet :
+       {static_cast<PellowBase::PacketBase*>(&update), static_cast<PellowBase::PacketBase*>(&all)}) {
+    Engine::Ref<Engine::GameObject> marker = GridMarker(area);
+    CommonPacketTable::Instance().Apply(*packet);
+    Engine::World::Step(kFrame);
+    EXPECT_FALSE(marker) << "the open area's target mounts are rebuilt";
+  }
 }

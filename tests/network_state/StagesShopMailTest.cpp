@@ -178,7 +178,8 @@ TEST_F(StagesShopMailTest, PopupOffersSortNewestFirstAndCountOnlyWhileOpen) {
   fresh.NewPopUpStorDatas = {Offer(4, now, now + TimeSpan::FromDays(1))};
   CommonPacketTable::Instance().Apply(fresh);
   EXPECT_EQ(OfferIds(), (std::vector<int32_t>{4, 2, 1}));
-  EXPECT_EQ(Drovane::StandInLog::Count("PopupStoreUI.ShowPopupStore 4"), 0u);
+  EXPECT_FALSE(Drovane::UIManager::IsAssigned() &&
+               Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Shop::PopupStoreUI>() != nullptr);
   EXPECT_FALSE(M()->GetPopupStoreData(4)->isPopuped);
 }
 
@@ -264,6 +265,13 @@ class PopupOfferTest : public StagesShopMailTest {
       for (auto& l : logs) std::fprintf(stderr, "  log: %s\n", l.c_str());
     StagesShopMailTest::TearDown();
   }
+  // The offer the open pop-up store shows; 0 without the window.
+  static int32_t ShownOffer() {
+    auto* window = Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Shop::PopupStoreUI>();
+    VantrelPuzzle::Shop::PopupStoreTabItem* tab = window ? window->selectedTab() : nullptr;
+    return tab ? tab->ClientData().PopUpStoreId : 0;
+  }
+
   std::vector<std::string> logs;
   int token = 0;
 };
@@ -275,23 +283,27 @@ TEST_F(PopupOfferTest, AnOfferAnnouncedWhileTheLobbyIsIdleOpensTheWindow) {
   auto* ui = Drovane::UIManager::Instance();
   ui->Show<VantrelPuzzle::Lobby::VantrelLobbyUI>();
   ASSERT_TRUE(Pump([&] { return ui->GetUI<VantrelPuzzle::Lobby::VantrelLobbyUI>() != nullptr; }));
-  Drovane::StandInLog::Clear();
+  // The lobby's offer button follows the stored offers each time it is refreshed.
+  Engine::GameObject* button = ui->GetUI<VantrelPuzzle::Lobby::VantrelLobbyUI>()->popupStoreButton.Get();
+  ASSERT_NE(button, nullptr);
+  button->SetActive(false);
 
   const DateTime now = VantrelPuzzle::GameTime::UtcNow();
   CG::GCShopMainPopUpStoreNewInfoNotifyPacket fresh;
   fresh.NewPopUpStorDatas = {Offer(8, now, now + TimeSpan::FromDays(1)), Offer(9, now, now + TimeSpan::FromDays(1))};
   CommonPacketTable::Instance().Apply(fresh);
-  ASSERT_TRUE(Pump([] { return Drovane::StandInLog::Count("PopupStoreUI.ShowPopupStore 8") == 1; }));
+  ASSERT_TRUE(Pump([] { return ShownOffer() == 8; }));
   EXPECT_TRUE(M()->GetPopupStoreData(8)->isPopuped);
-  EXPECT_EQ(Drovane::StandInLog::Count("VantrelLobbyUI.InitPopupStore"), 1u);
+  EXPECT_TRUE(button->activeSelf());
+  button->SetActive(false);
 
   // With the window open, the next offer is only stored (and the button refreshed).
   CG::GCShopMainPopUpStoreNewInfoNotifyPacket next;
   next.NewPopUpStorDatas = {Offer(10, now, now + TimeSpan::FromDays(1))};
   CommonPacketTable::Instance().Apply(next);
   Frame(3);
-  EXPECT_EQ(Drovane::StandInLog::Count("PopupStoreUI.ShowPopupStore 10"), 0u);
-  EXPECT_EQ(Drovane::StandInLog::Count("VantrelLobbyUI.InitPopupStore"), 2u);
+  EXPECT_EQ(ShownOffer(), 8);
+  EXPECT_TRUE(button->activeSelf());
 
   // While a lobby command runs, it waits too.
   ui->CloseUI<VantrelPuzzle::Shop::PopupStoreUI>();
@@ -299,6 +311,5 @@ TEST_F(PopupOfferTest, AnOfferAnnouncedWhileTheLobbyIsIdleOpensTheWindow) {
   CommonPacketTable::Instance().Apply(next);
   Frame(3);
   Drovane::VantrelLobbyScene::NowProcessingLobbyCommand = false;
-  EXPECT_EQ(Drovane::StandInLog::Count("PopupStoreUI.ShowPopupStore 10"), 0u);
   EXPECT_EQ(ui->GetUI<VantrelPuzzle::Shop::PopupStoreUI>(), nullptr);
 }

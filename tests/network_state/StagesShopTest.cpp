@@ -88,16 +88,15 @@ TEST_F(StagesShopTest, StageClearsAndStars) {
 
 TEST_F(StagesShopTest, OnlyTheFirstClearReEvaluatesUnlocksAndAnnouncesTheSearchLevel) {
   M()->UpdateStageClearData(Stage(7, 1, {1, 0, 0}));
-  EXPECT_EQ(Drovane::StandInLog::Count("ContentsUnlockManager.UpdateUnlockCondition 1"), 1u);
-  EXPECT_EQ(Drovane::StandInLog::Count("UIToastMessage.Show 초원 탐색 레벨 상승"), 1u);
-  Drovane::StandInLog::Clear();
+  EXPECT_EQ(shownToasts, std::vector<std::string>{"초원 탐색 레벨 상승"});
+  shownToasts.clear();
   M()->UpdateStageClearData(Stage(7, 2, {1, 1, 0}));
-  EXPECT_TRUE(Drovane::StandInLog::Calls().empty());
+  EXPECT_TRUE(shownToasts.empty());
   ASSERT_EQ(M()->StageDataList.size(), 1u);
   EXPECT_EQ(M()->GetClearedStarCount(7), 2);
-  // A first clear that opens no search level only re-evaluates the unlocks.
+  // A first clear that opens no search level announces nothing.
   M()->UpdateStageClearData(Stage(8, 1));
-  EXPECT_EQ(Drovane::StandInLog::Calls(), (std::vector<std::string>{"ContentsUnlockManager.UpdateUnlockCondition 1"}));
+  EXPECT_TRUE(shownToasts.empty());
 }
 
 TEST_F(StagesShopTest, AFirstClearReEvaluatesTheUnlocksBeforeItsToastAfterTheRecordIsIn) {

@@ -9,7 +9,6 @@
 
 #include "PellowEnums.h"
 #include "data/DataFixture.h"
-#include "framework/scene/StandInLog.h"
 #include "network/state/ServerDataContainer.h"
 
 class QuestTest : public DataTest {

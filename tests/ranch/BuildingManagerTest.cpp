@@ -96,12 +96,12 @@ TEST_F(BuildingManagerTest, HudRefreshReachesOnlyPreparedHudsOfRegisteredBuildin
   hudOf(3);
   Building(4);  // no UI controller yet: passed by
   hudOf(6);
-  Drovane::StandInLog::Clear();
+  VantrelPuzzle::Ranch::Testing::RecordedRefreshes().clear();
   manager->RefreshBuidingHud(5);
-  EXPECT_TRUE(Drovane::StandInLog::Calls().empty());
+  EXPECT_TRUE(VantrelPuzzle::Ranch::Testing::RecordedRefreshes().empty());
   manager->RemoveBuildingBase(6);
   manager->RefreshBuidingHud(0);
-  EXPECT_EQ(Drovane::StandInLog::Calls(), std::vector<std::string>{"BuildingHud.UpdateHudUI 3"});
+  EXPECT_EQ(VantrelPuzzle::Ranch::Testing::RecordedRefreshes(), std::vector<std::string>{"BuildingHud.UpdateHudUI 3"});
 }
 
 TEST_F(BuildingManagerTest, FocusMovesTheRigInXAndZOverHalfASecondAndDisablingClearsIt) {

@@ -17,7 +17,6 @@
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/presentation/UITimeCounterComponent.h"
 #include "network/state/ServerDataContainer.h"
@@ -72,7 +71,6 @@ class BuildingScreensTest : public DataTest {
     Engine::DateTime::SetClocks([this] { return now; },
                                 [this] { return Engine::DateTime(now.Ticks(), Engine::DateTimeKind::Local); });
     VantrelPuzzle::GameTime::ResetForTests();
-    Drovane::StandInLog::Clear();
     json ranch = json::array();
     for (int id = 1; id <= 17; ++id)
       ranch.push_back({{"Id", id}, {"BuildingId", id}, {"Type", id}, {"Name", "Building/Name_" + std::to_string(id)}});

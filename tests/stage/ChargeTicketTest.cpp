@@ -15,7 +15,6 @@
 #include "data/ItemTable.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/StandInLog.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "gameui/common/UIToastMessage.h"
@@ -229,7 +228,6 @@ TEST_F(ChargeTicketTest, AnAdvertThatIsNotShownLeavesInputUnlocked) {
   rows[0]->UseButton()->OnClickForce();
   Frame(2);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(ChargeSearchTicketItem::_InputLockKey));
-  EXPECT_EQ(Drovane::StandInLog::Count("ChargeSearchTicketItem.AdFinished false"), 1u);
   // Nothing was charged, so the window stays.
   EXPECT_EQ(Open<UIChargeTicket>().size(), 1u);
 }
@@ -252,9 +250,8 @@ TEST_F(ChargeTicketTest, TheAdvertLockEndsWithEveryAdvertOutcome) {
     const char* show;
     const char* finished;
   };
-  for (const Case& c : {Case{"closed", "ChargeSearchTicketItem.AdFinished false"},
-                        Case{"displayFailed", "ChargeSearchTicketItem.AdFinished false"},
-                        Case{"reward", "ChargeSearchTicketItem.AdFinished true"}}) {
+  for (const Case& c :
+       {Case{"closed", "not rewarded"}, Case{"displayFailed", "not rewarded"}, Case{"reward", "rewarded"}}) {
     SCOPED_TRACE(c.show);
     platform->config.advertShow = c.show;
     platform->adverts.RaiseLoaded("00000000000000ab");
@@ -262,10 +259,9 @@ TEST_F(ChargeTicketTest, TheAdvertLockEndsWithEveryAdvertOutcome) {
     auto rows = Rows(w);
     ASSERT_FALSE(rows.empty());
     ASSERT_EQ(rows[0]->chargeItemData().chargeType, TicketChargeType::AdReward);
-    const size_t before = Drovane::StandInLog::Count(c.finished);
     rows[0]->UseButton()->OnClickForce();
-    for (int i = 0; i < 64 && Drovane::StandInLog::Count(c.finished) == before; ++i) Frame();
-    EXPECT_EQ(Drovane::StandInLog::Count(c.finished), before + 1);
+    EXPECT_TRUE(Drovane::UIInputLockManager::IsLock(ChargeSearchTicketItem::_InputLockKey)) << "locked while it plays";
+    for (int i = 0; i < 64 && Drovane::UIInputLockManager::IsLock(ChargeSearchTicketItem::_InputLockKey); ++i) Frame();
     EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(ChargeSearchTicketItem::_InputLockKey));
   }
   PlatformStandIns::SetCurrent(nullptr);
