@@ -429,7 +429,7 @@ std::vector<TargetMountSlot> SearchAreaUI::MissionSlots(const Data::SearchCaptur
   return slots;
 }
 
-void SearchAreaUI::UpdateTargetMountInfo(bool isInit) {
+void SearchAreaUI::UpdateTargetMountInfo([[maybe_unused]] bool isInit) {
   ServerDataContainer* mirror = Mirror();
   if (Engine::GameObject* grid = targetMountGrid.Get())
     for (int i = grid->transform()->childCount() - 1; i >= 0; --i)
