@@ -17,6 +17,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -266,16 +267,11 @@ std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::Pa
   using PellowBase::ContentsErrorCode;
   auto ans = std::make_unique<CG::GCUpdateCharacterLevelAnsPacket>();
   std::vector<PacketPtr> out;
-  const auto* req = dynamic_cast<const CG::CGUpdateCharacterLevelReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: character level request before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    out.push_back(std::move(ans));
-    return out;
-  }
+  const auto* req = LoggedInRequest<CG::CGUpdateCharacterLevelReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->CharacterType = req->CharacterType;
   ans->Id = req->Id;
-  ans->ErrorCode = RowText::TakeError(c, PellowShare::Packet::CGPacketId::CG_UpdateCharacterLevelReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, PellowShare::Packet::CGPacketId::CG_UpdateCharacterLevelReqPacketId);
   SeedIfNew(c.store, c.userId);
   const MountLevels& tables = MountLevels::For(c.options);
   const auto body = req->Id > 0 && req->Id <= INT32_MAX ? c.store.GetRow(c.userId, "mounts", req->Id) : std::nullopt;

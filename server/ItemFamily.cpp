@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -176,14 +177,9 @@ std::vector<PacketPtr> SellItem(GameContext& c, SaleTable& table, const PellowBa
   using PellowBase::ContentsErrorCode;
   std::vector<PacketPtr> out;
   auto ans = std::make_unique<CG::GCSellItemAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGSellItemReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: item sale before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    out.push_back(std::move(ans));
-    return out;
-  }
-  ans->ErrorCode = RowText::TakeError(c, PellowShare::Packet::CGPacketId::CG_SellItemReqPacketId);
+  const auto* req = LoggedInRequest<CG::CGSellItemReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
+  ans->ErrorCode = TakeScriptedError(c, PellowShare::Packet::CGPacketId::CG_SellItemReqPacketId);
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     out.push_back(std::move(ans));
     return out;

@@ -33,6 +33,7 @@
 #include "server/Families.h"
 #include "server/QuestHave.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -57,12 +58,6 @@ constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
 int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-std::vector<PacketPtr> One(PacketPtr p) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(p));
-  return out;
 }
 
 // The design rows these answers read, once per server.
@@ -223,7 +218,7 @@ std::vector<PacketPtr> RankList(GameContext& c, const PellowBase::PacketBase& re
   ans->End = true;
   if (!req || (req->Type != RankingType::Stage && req->Type != RankingType::TotalWar) || req->Page < 0) {
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_VALUE;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->Type = req->Type;
   const int64_t size = std::max(c.options.rankingPageSize, 1);
@@ -235,7 +230,7 @@ std::vector<PacketPtr> RankList(GameContext& c, const PellowBase::PacketBase& re
     if (auto e = Entry(c.store, req->Type, ranked[static_cast<size_t>(i)].userId, ranked[static_cast<size_t>(i)].key,
                        static_cast<int32_t>(offset + i + 1)))
       ans->RankingDataList.push_back(std::move(*e));
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> MyRank(GameContext& c, const PellowBase::PacketBase& request) {
@@ -243,7 +238,7 @@ std::vector<PacketPtr> MyRank(GameContext& c, const PellowBase::PacketBase& requ
   const auto* req = dynamic_cast<const CG::CGMyRankReqPacket*>(&request);
   // The answer carries no error code: an unknown type has no own row.
   ans->MyRankingData = PellowBase::RankingData{};
-  if (!req || (req->Type != RankingType::Stage && req->Type != RankingType::TotalWar)) return One(std::move(ans));
+  if (!req || (req->Type != RankingType::Stage && req->Type != RankingType::TotalWar)) return Answer(std::move(ans));
   ans->Type = req->Type;
   // Rankings are small on a stand-in: the own rank is found by walking them.
   int64_t offset = 0;
@@ -254,13 +249,13 @@ std::vector<PacketPtr> MyRank(GameContext& c, const PellowBase::PacketBase& requ
       if (ranked[i].userId == c.userId) {
         ans->MyRankingData = Entry(c.store, req->Type, c.userId, ranked[i].key,
                                    static_cast<int32_t>(offset + static_cast<int64_t>(i) + 1));
-        return One(std::move(ans));
+        return Answer(std::move(ans));
       }
     if (static_cast<int64_t>(ranked.size()) < kStep) break;
     offset += kStep;
   }
   // Not ranked: the empty record.
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> RankDetail(GameContext& c, const PellowBase::PacketBase& request) {
@@ -269,13 +264,13 @@ std::vector<PacketPtr> RankDetail(GameContext& c, const PellowBase::PacketBase& 
   auto account = req ? c.store.FindById(req->UserId) : std::nullopt;
   if (!account) {
     ans->ErrorCode = ContentsErrorCode::COMMON_TARGET_NOT_EXISTS;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   PellowBase::RankingDetailInfoData detail;
   AddRankingDetail(c.store, account->UserId, PlayedHero(c.store, account->UserId), detail);
   detail.HeroLevel = account->HeroLevel;
   ans->RankingDetailInfoData = std::move(detail);
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 // ---- attendance ----
@@ -331,12 +326,12 @@ std::vector<PacketPtr> CompleteAttendance(GameContext& c, const PellowBase::Pack
   auto row = req ? c.store.GetRow(c.userId, kAttendance, req->AttendanceGroupId) : std::nullopt;
   if (!row) {
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   Fields f = Parse(*row);
   if (Num(f, "taken") != 0) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_RECV_OPERATION_EVENT_REWARD;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   const auto& days = Tables(c).Days(req->AttendanceGroupId);
   const int64_t day = std::max<int64_t>(Num(f, "day", 1), 1);
@@ -360,7 +355,7 @@ std::vector<PacketPtr> CompleteAttendance(GameContext& c, const PellowBase::Pack
     Engine::Log::Warning("standin: attendance reward " + std::to_string(item.ItemTableId) +
                          " is no known item; nothing is stored");
   }
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 // ---- main quest ----
@@ -368,8 +363,8 @@ std::vector<PacketPtr> CompleteAttendance(GameContext& c, const PellowBase::Pack
 std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveMainQuestRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceiveMainQuestRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
-  if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
+  if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   auto row = c.store.GetRow(c.userId, kMainQuest, 0);
   Fields f = row ? Parse(*row) : Fields{};
   const auto quest = Tables(c).QuestOf(req->QuestTableId);
@@ -377,7 +372,7 @@ std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketB
   if (!current || !quest || Num(f, "last") != 0 ||
       !QuestHave::Complete(c, req->QuestTableId, Num(f, "value"))) {
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_QUEST_DATA;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   // A "reward" row (tests) names other rewards than the quest table's.
   if (auto rewards = c.store.GetRow(c.userId, "reward", req->QuestTableId)) {

@@ -21,6 +21,7 @@
 #include "server/QuestCounting.h"
 #include "server/QuestHave.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/SeasonPass.h"
 #include "server/TableRows.h"
@@ -278,7 +279,7 @@ std::vector<PacketPtr> ReceiveAchievement(GameContext& c, const ClaimTables& tab
 std::vector<PacketPtr> ReceiveReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceiveRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceiveRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceiveRewardReqPacketId);
   std::vector<PacketPtr> none;
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Turn(std::move(none), std::move(ans), {});
   ans->Id = req->Id;
@@ -307,7 +308,7 @@ std::vector<PacketPtr> ReceiveReward(GameContext& c, ClaimTables& t, const Pello
 std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveManyRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceiveManyRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceiveManyRewardReqPacketId);
   std::vector<PacketPtr> none;
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Turn(std::move(none), std::move(ans), {});
   const ClaimTables& tables = t.Load(c.options);
@@ -363,7 +364,7 @@ std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const P
 std::vector<PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCQuestCompleteReceiveRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGQuestCompleteReceiveRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId);
   std::vector<PacketPtr> none;
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Turn(std::move(none), std::move(ans), {});
   const ClaimTables& tables = t.Load(c.options);

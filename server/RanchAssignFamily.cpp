@@ -27,6 +27,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -154,21 +155,10 @@ bool PlacedAnywhere(GameContext& c, int64_t characterId) {
   return false;
 }
 
-template <class Req, class Ans>
-const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  return RowText::BeginRequest<Req>(c, request, ans, id);
-}
-
-std::vector<PacketPtr> Answer(PacketPtr ans, PacketPtr after = nullptr) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(ans));
-  if (after) out.push_back(std::move(after));
-  return out;
-}
 
 std::vector<PacketPtr> Assign(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingAssignAnsPacket>();
-  const auto* req = Begin<CG::CGBuildingAssignReqPacket>(c, request, *ans, CGPacketId::CG_BuildingAssignReqPacketId);
+  const auto* req = BeginRequest<CG::CGBuildingAssignReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->AssignId = req->AssignId;
   ans->BuildingTableId = req->BuildingTableId;
@@ -191,13 +181,17 @@ std::vector<PacketPtr> Assign(GameContext& c, const PellowBase::PacketBase& requ
   slots[req->Index - 1] = {req->AssignId, now};
   SaveSlots(c.store, c.userId, req->BuildingTableId, slots);
   ans->StartAssignTime = ans->EndAssignTime = Engine::DateTime::FromUnixMilliseconds(now);
-  return Answer(std::move(ans), BuildingNotify(c, req->BuildingTableId));
+  {
+    auto out = Answer(std::move(ans));
+    out.push_back(BuildingNotify(c, req->BuildingTableId));
+    return out;
+  }
 }
 
 std::vector<PacketPtr> UnAssign(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingUnAssignAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingUnAssignReqPacket>(c, request, *ans, CGPacketId::CG_BuildingUnAssignReqPacketId);
+      BeginRequest<CG::CGBuildingUnAssignReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   ans->Index = req->Index;
@@ -211,7 +205,11 @@ std::vector<PacketPtr> UnAssign(GameContext& c, const PellowBase::PacketBase& re
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   slots[req->Index - 1] = {};
   SaveSlots(c.store, c.userId, req->BuildingTableId, slots);
-  return Answer(std::move(ans), BuildingNotify(c, req->BuildingTableId));
+  {
+    auto out = Answer(std::move(ans));
+    out.push_back(BuildingNotify(c, req->BuildingTableId));
+    return out;
+  }
 }
 
 }  // namespace

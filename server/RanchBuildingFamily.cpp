@@ -12,9 +12,8 @@
 //   "ranch.bank"     bank row id  "amount return rate created end"  the one deposit
 //   "ranch.craft"    craft id     "recipe start end complete originEnd" (originEnd absent: the end)
 //   "ranch.baby"     baby id      "tableId gauge freeTries end"   a mount baby in gym training
-//   "ranch.mission"  slot         "missionId complete received start end [characterId ...]" (seconds, as
-//                                 the first data step reads them)
-//   "ranch.station"  0            "completeCount resetTime" (seconds)
+//   "ranch.mission"  slot         "missionId complete received start end [characterId ...]"
+//   "ranch.station"  0            "completeCount resetTime"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -38,7 +37,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "server/Families.h"
+#include "server/FinishNowCost.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -408,6 +409,48 @@ bool Affordable(GameContext& c, const std::vector<std::pair<int32_t, int64_t>>& 
   return true;
 }
 
+// Diamonds to pay, free ones first, then paid ones; none when the two together fall short.
+std::optional<std::vector<std::pair<int32_t, int64_t>>> DiamondCosts(GameContext& c, int64_t cost) {
+  const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+  if (free + paid < cost) return std::nullopt;
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
+  if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
+  return costs;
+}
+
+// Finishing a running timer with what the request names: diamonds for what
+// remains (to now), or one held time-reduce item that takes its `Value` in
+// seconds off the end, never before now. The caller checks the timer runs.
+struct Finish {
+  ContentsErrorCode code = ContentsErrorCode::SUCCESS;
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  int64_t end = 0;
+};
+
+Finish FinishNow(GameContext& c, int32_t itemTableId, int64_t endMs, int64_t nowMs) {
+  Finish f;
+  f.end = endMs;
+  const auto type = Tables().TypeOf(itemTableId);
+  if (!type || !Tables().IsTimeReduceItem(itemTableId)) {
+    f.code = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (type == ItemType::CashDiamond || type == ItemType::FreeDiamond) {
+    auto costs = DiamondCosts(c, FinishNowCost(endMs - nowMs, Tables().Config("ImmediatelyCompleteConstant", 10)));
+    if (!costs) {
+      f.code = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    } else {
+      f.costs = std::move(*costs);
+      f.end = nowMs;
+    }
+  } else if (Held(c, itemTableId) < 1) {
+    f.code = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  } else {
+    f.costs.emplace_back(itemTableId, 1);
+    f.end = std::max(nowMs, endMs - Tables().ItemValue(itemTableId) * kSecond);
+  }
+  return f;
+}
+
 // Every other building built and at its level; quests are the quest family's,
 // met when the stored main quest has passed them.
 bool ConditionsHold(GameContext& c, const LevelRow& row) {
@@ -423,16 +466,10 @@ bool ConditionsHold(GameContext& c, const LevelRow& row) {
 }
 
 template <class Req, class Ans>
-const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  const Req* req = RowText::BeginRequest<Req>(c, request, ans, id);
+const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans) {
+  const Req* req = BeginRequest<Req>(c, request, ans);
   if (req) UseTables(c.options);
   return req;
-}
-
-template <class Ans>
-std::vector<PacketPtr> Reply(std::unique_ptr<Ans> ans, std::vector<PacketPtr> before = {}) {
-  before.push_back(std::move(ans));
-  return before;
 }
 
 // ---- production ----
@@ -500,8 +537,8 @@ void FillProduce(GameContext& c, Ans& ans, std::optional<int32_t> only) {
 
 std::vector<PacketPtr> Create(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCCreateBuildingAnsPacket>();
-  const auto* req = Begin<CG::CGCreateBuildingReqPacket>(c, request, *ans, CGPacketId::CG_CreateBuildingReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGCreateBuildingReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const auto* levels = Tables().Levels(req->BuildingTableId);
   if (!levels || !levels->contains(0) || !levels->contains(1)) {
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
@@ -510,20 +547,20 @@ std::vector<PacketPtr> Create(GameContext& c, const PellowBase::PacketBase& requ
   } else if (!ConditionsHold(c, levels->at(0))) {
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_CREATE_BUILDING_CONDITION;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   const int64_t now = Now();
   const Stored s{1, now, now, now, now};
   c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, s.Body());
   if (Tables().Produce(req->BuildingTableId))
     c.store.PutRow(c.userId, kProduce, req->BuildingTableId, std::to_string(now));
   ans->BuildingData = s.Record(req->BuildingTableId);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCLevelUpBuildingAnsPacket>();
-  const auto* req = Begin<CG::CGLevelUpBuildingReqPacket>(c, request, *ans, CGPacketId::CG_LevelUpBuildingReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGLevelUpBuildingReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
@@ -545,7 +582,7 @@ std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& req
     else if (!Affordable(c, row->costs))
       ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, row->costs);
   // A level without a time still runs for a second, so it passes through the completion.
   stored->last = now;
@@ -553,14 +590,14 @@ std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& req
   c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
   ans->EndTime = At(stored->end);
   ans->OriginEndTime = At(stored->originEnd);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> Complete(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingCompleteAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingCompleteReqPacket>(c, request, *ans, CGPacketId::CG_BuildingCompleteReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingCompleteReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
@@ -569,74 +606,55 @@ std::vector<PacketPtr> Complete(GameContext& c, const PellowBase::PacketBase& re
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
   else if (stored->end > now)
     ans->ErrorCode = ContentsErrorCode::NOT_YET_END_BUILDING_TIME;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   stored->level += 1;
   stored->last = stored->end = stored->originEnd = now;
   c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
   ans->Level = static_cast<int16_t>(stored->level);
   ans->LastUpdatedTime = At(now);
   ans->OriginEndTime = At(now);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> Reduce(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_BuildingReduceEndTimeReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingReduceEndTimeReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   auto stored = Load(c, req->BuildingTableId);
-  const auto type = Tables().TypeOf(req->ItemTableId);
-  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
-  std::vector<std::pair<int32_t, int64_t>> costs;
   if (!stored || stored->end <= stored->last || stored->end <= now) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
-  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
-    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-  } else if (diamond) {
-    const int64_t remaining = stored->end - now;
-    const int64_t cost =
-        (remaining + 600 * kSecond - 1) / (600 * kSecond) * Tables().Config("ImmediatelyCompleteConstant", 10);
-    // Free diamonds are spent first.
-    const int64_t free = Held(c, 3001), paid = Held(c, 2001);
-    if (free + paid < cost) {
-      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-    } else {
-      if (std::min(free, cost) > 0) costs.emplace_back(3001, std::min(free, cost));
-      if (cost - std::min(free, cost) > 0) costs.emplace_back(2001, cost - std::min(free, cost));
-    }
-  } else if (Held(c, req->ItemTableId) < 1) {
-    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  } else {
-    costs.emplace_back(req->ItemTableId, 1);
+    return Answer(std::move(ans));
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
-  std::vector<PacketPtr> notifies = Take(c, costs);
-  const int64_t reduced = diamond ? now : std::max(now, stored->end - Tables().ItemValue(req->ItemTableId) * kSecond);
+  const Finish finish = FinishNow(c, req->ItemTableId, stored->end, now);
+  ans->ErrorCode = finish.code;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  std::vector<PacketPtr> notifies = Take(c, finish.costs);
   // Never back to its start: the level-up would read as never begun.
-  stored->end = std::max(reduced, stored->last + 1);
+  stored->end = std::max(finish.end, stored->last + 1);
   c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
   ans->Level = static_cast<int16_t>(stored->level);
   ans->LastUpdatedTime = At(stored->last);
   ans->Endtime = At(stored->end);
   ans->OriginEndTime = At(stored->originEnd);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> ProduceInfo(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingProduceInfoAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingProduceInfoReqPacket>(c, request, *ans, CGPacketId::CG_BuildingProduceInfoReqPacketId);
+      Begin<CG::CGBuildingProduceInfoReqPacket>(c, request, *ans);
   if (req) FillProduce(c, *ans, req->BuildingTableId);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> WarehouseInfo(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingWarehouseInfoAnsPacket>();
-  Begin<CG::CGBuildingWarehouseInfoReqPacket>(c, request, *ans, CGPacketId::CG_BuildingWarehouseInfoReqPacketId);
-  return Reply(std::move(ans));
+  Begin<CG::CGBuildingWarehouseInfoReqPacket>(c, request, *ans);
+  return Answer(std::move(ans));
 }
 
 // The day's advert harvests, counted per UTC day; false once they are spent.
@@ -656,8 +674,8 @@ bool TakeAdHarvest(GameContext& c, int64_t now) {
 std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingProduceGainAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingProduceGainReqPacket>(c, request, *ans, CGPacketId::CG_BuildingProduceGainReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingProduceGainReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
@@ -671,7 +689,7 @@ std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& req
     // The advert is the client's word: the day's count bounds what it can claim.
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   int64_t amount = record->ProduceStorage;
   if (req->IsAd) amount += amount * Tables().Config("IncreaseBuildingGainBonusRateThroughAd", 0) / 10000;
   std::vector<PacketPtr> notifies;
@@ -688,7 +706,7 @@ std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& req
   ans->LastUpdatedTime = At(now);
   ans->EndTime = At(fresh.end);
   ans->ProduceStorage = 0;
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- bank ----
@@ -720,17 +738,16 @@ std::optional<PellowBase::BuildingDepositData> StoredDeposit(GameContext& c) {
 
 std::vector<PacketPtr> BankInfo(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingBankDepositInfoAnsPacket>();
-  if (Begin<CG::CGBuildingBankDepositInfoReqPacket>(c, request, *ans,
-                                                    CGPacketId::CG_BuildingBankDepositInfoReqPacketId))
+  if (Begin<CG::CGBuildingBankDepositInfoReqPacket>(c, request, *ans))
     if (auto d = StoredDeposit(c)) ans->datas.push_back(*d);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> Deposit(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingBankDepositAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingBankDepositReqPacket>(c, request, *ans, CGPacketId::CG_BuildingBankDepositReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingBankDepositReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   const BankRow* row = Tables().Bank(req->DepositTableId);
@@ -740,7 +757,7 @@ std::vector<PacketPtr> Deposit(GameContext& c, const PellowBase::PacketBase& req
     ans->ErrorCode = ContentsErrorCode::INVALID_DEPOSIT_DATA;
   else if (Held(c, kPaidDiamond) < row->amount)
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_DEPOSIT_AMOUNT;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, {{kPaidDiamond, row->amount}});
   const int64_t end = now + static_cast<int64_t>(row->days) * 86400 * kSecond;
   const int64_t back = BankReturn(row->amount, row->rate);
@@ -748,14 +765,14 @@ std::vector<PacketPtr> Deposit(GameContext& c, const PellowBase::PacketBase& req
                  std::to_string(row->amount) + " " + std::to_string(back) + " " + std::to_string(row->rate) + " " +
                      std::to_string(now) + " " + std::to_string(end));
   ans->data = StoredDeposit(c);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingBankWithdrawalAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingBankWithdrawalReqPacket>(c, request, *ans, CGPacketId::CG_BuildingBankWithdrawalReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingBankWithdrawalReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   auto deposit = StoredDeposit(c);
@@ -763,7 +780,7 @@ std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& re
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA;
   else if (deposit->EndTime.ToUnixMilliseconds() > now)
     ans->ErrorCode = ContentsErrorCode::DO_NOT_OVER_WITHDRAWAL_ENDTIME;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   c.store.DeleteRow(c.userId, kBank, deposit->DepositTableId);
   std::vector<PacketPtr> notifies;
   if (deposit->ReturnAmount > 0) {
@@ -773,7 +790,7 @@ std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& re
     notifies = RewardRows::Grant(c, Tables(), {item});
   }
   ans->data = *deposit;
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- forge ----
@@ -824,13 +841,13 @@ std::vector<PacketPtr> CraftInfo(GameContext& c, const PellowBase::PacketBase& r
   auto ans = std::make_unique<CG::GCCraftDataAnsPacket>();
   if (dynamic_cast<const CG::CGCraftDataReqPacket*>(&request) && c.userId != 0)
     for (const StoredCraft& s : StoredCrafts(c)) ans->CraftDataList.push_back(s.Record());
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> StartCraft(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCStartCraftAnsPacket>();
-  const auto* req = Begin<CG::CGStartCraftReqPacket>(c, request, *ans, CGPacketId::CG_StartCraftReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGStartCraftReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const RecipeRow* recipe = Tables().Recipe(req->RecipeId);
   auto forge = Load(c, kForgeBuilding);
   std::vector<std::pair<int32_t, int64_t>> costs;
@@ -848,7 +865,7 @@ std::vector<PacketPtr> StartCraft(GameContext& c, const PellowBase::PacketBase& 
   } else if (!Affordable(c, costs)) {
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, costs);
   const int64_t now = Now();
   StoredCraft s;
@@ -864,13 +881,13 @@ std::vector<PacketPtr> StartCraft(GameContext& c, const PellowBase::PacketBase& 
   ans->StartTime = At(s.start);
   ans->EndTime = At(s.end);
   ans->OriginEndTime = At(s.originEnd);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> EndCraft(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEndCraftAnsPacket>();
-  const auto* req = Begin<CG::CGEndCraftReqPacket>(c, request, *ans, CGPacketId::CG_EndCraftReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGEndCraftReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->CraftId = req->CraftId;
   auto craft = FindCraft(c, req->CraftId);
   const RecipeRow* recipe = craft ? Tables().Recipe(static_cast<int32_t>(craft->recipe)) : nullptr;
@@ -878,7 +895,7 @@ std::vector<PacketPtr> EndCraft(GameContext& c, const PellowBase::PacketBase& re
     ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_CRAFT_DATA;
   else if (craft->end > Now())
     ans->ErrorCode = ContentsErrorCode::NOT_CRAFT_ENDED_YET;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   c.store.DeleteRow(c.userId, kCraft, craft->id);
   PellowBase::SimpleRewardItem item;
   item.ItemTableId = recipe->resultId;
@@ -886,50 +903,32 @@ std::vector<PacketPtr> EndCraft(GameContext& c, const PellowBase::PacketBase& re
   std::vector<PacketPtr> notifies;
   if (item.ItemAmount > 0) notifies = RewardRows::Grant(c, Tables(), {item});
   ans->CraftResultItem = item;
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> ReduceCraft(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCCraftReduceEndTimeAnsPacket>();
   const auto* req =
-      Begin<CG::CGCraftReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_CraftReduceEndTimeReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGCraftReduceEndTimeReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->CraftId = req->CraftId;
   const int64_t now = Now();
   auto craft = FindCraft(c, req->CraftId);
-  const auto type = Tables().TypeOf(req->ItemTableId);
-  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
-  std::vector<std::pair<int32_t, int64_t>> costs;
-  if (!craft) {
+  if (!craft)
     ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_CRAFT_DATA;
-  } else if (craft->end <= now) {
+  else if (craft->end <= now)
     ans->ErrorCode = ContentsErrorCode::ALREADY_CRAFT_COMPLETED;
-  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
-    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-  } else if (diamond) {
-    const int64_t remaining = craft->end - now;
-    const int64_t cost =
-        (remaining + 600 * kSecond - 1) / (600 * kSecond) * Tables().Config("ImmediatelyCompleteConstant", 10);
-    const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
-    if (free + paid < cost) {
-      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-    } else {
-      if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
-      if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
-    }
-  } else if (Held(c, req->ItemTableId) < 1) {
-    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  } else {
-    costs.emplace_back(req->ItemTableId, 1);
-  }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
-  std::vector<PacketPtr> notifies = Take(c, costs);
-  craft->end = diamond ? now : std::max(now, craft->end - Tables().ItemValue(req->ItemTableId) * kSecond);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  const Finish finish = FinishNow(c, req->ItemTableId, craft->end, now);
+  ans->ErrorCode = finish.code;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  std::vector<PacketPtr> notifies = Take(c, finish.costs);
+  craft->end = finish.end;
   c.store.PutRow(c.userId, kCraft, craft->id, craft->Body());
   ans->StartTime = At(craft->start);
   ans->EndTime = At(craft->end);
   ans->OriginEndTime = At(craft->originEnd);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- gym ----
@@ -1020,8 +1019,8 @@ PacketPtr GrantMount(GameContext& c, int32_t mountId) {
 std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCTryTameMountBabyAnsPacket>();
   const auto* req =
-      Begin<CG::CGTryTameMountBabyReqPacket>(c, request, *ans, CGPacketId::CG_TryTameMountBabyReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGTryTameMountBabyReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->MountBabyId = req->MountBabyId;
   std::optional<StoredBaby> baby;
   for (const StoredBaby& b : StoredBabies(c))
@@ -1044,21 +1043,16 @@ std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& req
   } else {
     const auto type = Tables().TypeOf(row->costItemId);
     if (type == ItemType::CashDiamond || type == ItemType::FreeDiamond) {
-      // Free diamonds first, then paid ones.
-      const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
-      if (free + paid < row->costValue) {
+      if (auto diamonds = DiamondCosts(c, row->costValue))
+        costs = std::move(*diamonds);
+      else
         ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-      } else {
-        if (std::min(free, row->costValue) > 0) costs.emplace_back(kFreeDiamond, std::min(free, row->costValue));
-        if (row->costValue - std::min(free, row->costValue) > 0)
-          costs.emplace_back(kPaidDiamond, row->costValue - std::min(free, row->costValue));
-      }
     } else if (row->costValue > 0) {
       costs.emplace_back(row->costItemId, row->costValue);
       if (!Affordable(c, costs)) ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
     }
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
   if (!costs.empty()) notifies = Take(c, costs);
   if (useFree) baby->free -= 1;
@@ -1071,19 +1065,19 @@ std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& req
     ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
     ans->RewardMountTableId = row->successMountId;
     notifies.push_back(GrantMount(c, row->successMountId));
-    return Reply(std::move(ans), std::move(notifies));
+    return Answer(std::move(ans), std::move(notifies));
   }
   const uint32_t span = static_cast<uint32_t>(row->failMax - row->failMin + 1);
   baby->gauge = std::min<int64_t>(kFullGauge, baby->gauge + row->failMin + Tables().Draw(c.options.captureSeed, span));
   c.store.PutRow(c.userId, kBaby, baby->id, baby->Body());
   ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- station ----
 
 struct StoredMission {
-  int64_t slot = 0, mission = 0, complete = 0, received = 0, start = 0, end = 0;  // times in seconds
+  int64_t slot = 0, mission = 0, complete = 0, received = 0, start = 0, end = 0;
   std::vector<int64_t> characters;
   std::string Body() const {
     std::string out = std::to_string(mission) + " " + std::to_string(complete) + " " + std::to_string(received) + " " +
@@ -1097,16 +1091,16 @@ struct StoredMission {
     m.MissionId = static_cast<int32_t>(mission);
     m.Complete = static_cast<uint8_t>(complete != 0);
     m.ReceivedReward = static_cast<uint8_t>(received != 0);
-    m.StartTime = Engine::DateTime::FromUnixSeconds(start);
-    m.EndTime = Engine::DateTime::FromUnixSeconds(end);
+    m.StartTime = At(start);
+    m.EndTime = At(end);
     m.OriginEndTime = m.EndTime;
     m.CharacterIdSet.insert(characters.begin(), characters.end());
     return m;
   }
 };
 
-int64_t NowSeconds() { return Now() / kSecond; }
-int64_t NextMidnight(int64_t seconds) { return (seconds / 86400 + 1) * 86400; }
+constexpr int64_t kDay = 86400 * kSecond;
+int64_t NextMidnight(int64_t unixMs) { return (unixMs / kDay + 1) * kDay; }
 
 std::optional<StoredMission> LoadMission(GameContext& c, int64_t slot) {
   auto body = c.store.GetRow(c.userId, kMission, slot);
@@ -1119,6 +1113,8 @@ std::optional<StoredMission> LoadMission(GameContext& c, int64_t slot) {
     return std::nullopt;
   }
   for (int64_t id = 0; in >> id;) m.characters.push_back(id);
+  m.start = AsMs(m.start);
+  m.end = AsMs(m.end);
   return m;
 }
 
@@ -1130,7 +1126,7 @@ std::pair<int64_t, int64_t> StationDay(GameContext& c) {
     std::istringstream in(*body);
     in >> count >> reset;
   }
-  return {count, reset};
+  return {count, AsMs(reset)};
 }
 
 void SaveStationDay(GameContext& c, int64_t count, int64_t reset) {
@@ -1171,7 +1167,7 @@ StoredMission Fresh(GameContext& c, int64_t slot) {
 // slot holds the merchant mission 2 when the table has it.
 void EnsureStation(GameContext& c) {
   if (c.store.GetRow(c.userId, kStation, 0)) return;
-  SaveStationDay(c, 0, NextMidnight(NowSeconds()));
+  SaveStationDay(c, 0, NextMidnight(Now()));
   for (int64_t slot = 0; slot < SlotCount(); ++slot) {
     if (LoadMission(c, slot)) continue;
     StoredMission m = Fresh(c, slot);
@@ -1190,47 +1186,43 @@ std::vector<PellowBase::MissionData> MissionRecords(GameContext& c) {
 std::vector<PacketPtr> MissionInfo(GameContext& c, const PellowBase::PacketBase& request) {
   // The answer carries no code: a request before login lists nothing.
   auto ans = std::make_unique<CG::GCMissionDataAnsPacket>();
-  if (!dynamic_cast<const CG::CGMissionDataReqPacket*>(&request) || c.userId == 0) return Reply(std::move(ans));
+  if (!dynamic_cast<const CG::CGMissionDataReqPacket*>(&request) || c.userId == 0) return Answer(std::move(ans));
   UseTables(c.options);
   EnsureStation(c);
   auto [count, reset] = StationDay(c);
   ans->MissionCompleteCount = static_cast<int32_t>(count);
-  ans->MissionResetTime = Engine::DateTime::FromUnixSeconds(reset);
+  ans->MissionResetTime = At(reset);
   ans->MissionDataList = MissionRecords(c);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 bool Idle(const std::optional<StoredMission>& m) { return m && m->mission > 0 && !m->complete && !m->received; }
 
 std::vector<PacketPtr> RefreshMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCRefreshMissionAnsPacket>();
-  const auto* req = Begin<CG::CGRefreshMissionReqPacket>(c, request, *ans, CGPacketId::CG_RefreshMissionReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGRefreshMissionReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   EnsureStation(c);
   ans->SlotIndex = req->SlotIndex;
   auto mission = LoadMission(c, req->SlotIndex);
-  const int64_t cost = std::max(0, Tables().BuildingConfig("StationMissionRefreshCost", 0));
-  const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+  const auto costs = DiamondCosts(c, std::max(0, Tables().BuildingConfig("StationMissionRefreshCost", 0)));
   if (!Idle(mission))
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
-  else if (free + paid < cost)
+  else if (!costs)
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
-  std::vector<std::pair<int32_t, int64_t>> costs;
-  if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
-  if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
-  if (!costs.empty()) notifies = Take(c, costs);
+  if (!costs->empty()) notifies = Take(c, *costs);
   StoredMission fresh = Fresh(c, req->SlotIndex);
   SaveMission(c, fresh);
   ans->MissionData = fresh.Record();
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> StartMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
-  const auto* req = Begin<CG::CGStartMissionReqPacket>(c, request, *ans, CGPacketId::CG_StartMissionReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGStartMissionReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   EnsureStation(c);
   auto mission = LoadMission(c, req->SlotIndex);
   const MissionRow* row = mission ? Tables().Mission(static_cast<int32_t>(mission->mission)) : nullptr;
@@ -1241,33 +1233,33 @@ std::vector<PacketPtr> StartMission(GameContext& c, const PellowBase::PacketBase
     ans->ErrorCode = ContentsErrorCode::OVER_MAX_MISSION_COMPLETE_COUNT;
   else if (row->type == 2 && !Affordable(c, row->items))
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
   if (row->type == 2 && !row->items.empty()) notifies = Take(c, row->items);
-  const int64_t now = NowSeconds();
+  const int64_t now = Now();
   mission->complete = 1;
   mission->start = now;
   // A mission without a time still runs for a second, so it passes through the collection.
-  mission->end = now + std::max<int64_t>(row->seconds, 1);
+  mission->end = now + std::max<int64_t>(row->seconds, 1) * kSecond;
   mission->characters.assign(req->CharacterSet.begin(), req->CharacterSet.end());
   SaveMission(c, *mission);
   SaveStationDay(c, count + 1, reset);
   ans->MissionCompleteCount = static_cast<int32_t>(count + 1);
   ans->MissionData = mission->Record();
   ans->CharacterSet = req->CharacterSet;
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> EndMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
-  const auto* req = Begin<CG::CGEndMissionReqPacket>(c, request, *ans, CGPacketId::CG_EndMissionReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGEndMissionReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SlotIndex = req->SlotIndex;
   auto mission = LoadMission(c, req->SlotIndex);
   const MissionRow* row = mission ? Tables().Mission(static_cast<int32_t>(mission->mission)) : nullptr;
-  if (!mission || !row || !mission->complete || mission->received || mission->end > NowSeconds())
+  if (!mission || !row || !mission->complete || mission->received || mission->end > Now())
     ans->ErrorCode = ContentsErrorCode::NOT_MISSION_COMPLETED;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
   if (row->rewardId != 0 && row->rewardCount > 0) {
     PellowBase::SimpleRewardItem item;
@@ -1288,20 +1280,20 @@ std::vector<PacketPtr> EndMission(GameContext& c, const PellowBase::PacketBase& 
     mission->characters.clear();
     SaveMission(c, *mission);
   }
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> RefreshMissionList(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCRefreshMissionListAnsPacket>();
   const auto* req =
-      Begin<CG::CGRefreshMissionListReqPacket>(c, request, *ans, CGPacketId::CG_RefreshMissionListReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGRefreshMissionListReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   EnsureStation(c);
   auto [count, reset] = StationDay(c);
-  const int64_t now = NowSeconds();
+  const int64_t now = Now();
   if (reset > now) {
     ans->ErrorCode = ContentsErrorCode::NOT_MISSION_RESET_TIME_YET;
-    return Reply(std::move(ans));
+    return Answer(std::move(ans));
   }
   (void)count;
   const int64_t next = NextMidnight(now);
@@ -1313,58 +1305,64 @@ std::vector<PacketPtr> RefreshMissionList(GameContext& c, const PellowBase::Pack
     SaveMission(c, Fresh(c, slot));
   }
   ans->MissionCompleteCount = 0;
-  ans->MissionResetTime = Engine::DateTime::FromUnixSeconds(next);
+  ans->MissionResetTime = At(next);
   ans->MissionDataList = MissionRecords(c);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> ReduceMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCMissionReduceEndTimeAnsPacket>();
   const auto* req =
-      Begin<CG::CGMissionReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_MissionReduceEndTimeReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGMissionReduceEndTimeReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SlotIndex = req->SlotIndex;
   auto mission = LoadMission(c, req->SlotIndex);
-  const int64_t now = NowSeconds();
-  const auto type = Tables().TypeOf(req->ItemTableId);
-  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
-  std::vector<std::pair<int32_t, int64_t>> costs;
+  const int64_t now = Now();
   if (!mission || !mission->complete || mission->received || mission->end <= now) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
-  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
-    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-  } else if (diamond) {
-    const int64_t cost = (mission->end - now + 599) / 600 * Tables().Config("ImmediatelyCompleteConstant", 10);
-    const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
-    if (free + paid < cost) {
-      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-    } else {
-      if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
-      if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
-    }
-  } else if (Held(c, req->ItemTableId) < 1) {
-    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  } else {
-    costs.emplace_back(req->ItemTableId, 1);
+    return Answer(std::move(ans));
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  const Finish finish = FinishNow(c, req->ItemTableId, mission->end, now);
+  ans->ErrorCode = finish.code;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
-  if (!costs.empty()) notifies = Take(c, costs);
+  if (!finish.costs.empty()) notifies = Take(c, finish.costs);
   // The row keeps no origin end: the first planned end is the start plus the mission's time.
   const MissionRow* row = Tables().Mission(static_cast<int32_t>(mission->mission));
-  const int64_t originEnd = mission->start + std::max<int64_t>(row ? row->seconds : 0, 1);
-  mission->end = diamond ? now : std::max(now, mission->end - Tables().ItemValue(req->ItemTableId));
+  const int64_t originEnd = mission->start + std::max<int64_t>(row ? row->seconds : 0, 1) * kSecond;
+  mission->end = finish.end;
   SaveMission(c, *mission);
-  ans->StartTime = Engine::DateTime::FromUnixSeconds(mission->start);
-  ans->EndTime = Engine::DateTime::FromUnixSeconds(mission->end);
-  ans->OriginEndTime = Engine::DateTime::FromUnixSeconds(std::max(originEnd, mission->end));
-  return Reply(std::move(ans), std::move(notifies));
+  ans->StartTime = At(mission->start);
+  ans->EndTime = At(mission->end);
+  ans->OriginEndTime = At(std::max(originEnd, mission->end));
+  return Answer(std::move(ans), std::move(notifies));
 }
 }  // namespace
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
   if (!c.store.GetRow(c.userId, kProduce, buildingId))
     c.store.PutRow(c.userId, kProduce, buildingId, std::to_string(start));
+}
+
+StandInServer::PacketPtr StoredMissionData(GameContext& c) {
+  auto ans = std::make_unique<CG::GCMissionDataAnsPacket>();
+  if (c.store.GetRow(c.userId, kStation, 0)) {
+    auto [count, reset] = StationDay(c);
+    ans->MissionCompleteCount = static_cast<int32_t>(count);
+    ans->MissionResetTime = At(reset);
+  }
+  for (auto& [slot, body] : c.store.Rows(c.userId, kMission)) {
+    (void)body;
+    if (slot < 0 || slot > UINT8_MAX) continue;
+    if (auto m = LoadMission(c, slot)) ans->MissionDataList.push_back(m->Record());
+  }
+  return ans;
+}
+
+StandInServer::PacketPtr StoredCraftData(GameContext& c) {
+  auto ans = std::make_unique<CG::GCCraftDataAnsPacket>();
+  for (const StoredCraft& s : StoredCrafts(c)) ans->CraftDataList.push_back(s.Record());
+  return ans;
 }
 
 std::vector<PellowBase::BuildingData> StoredBuildings(GameContext& c) {

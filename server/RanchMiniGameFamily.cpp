@@ -29,6 +29,7 @@
 #include "engine/core/Random.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -183,16 +184,10 @@ Engine::DateTime At(int64_t unixMs) { return Engine::DateTime::FromUnixMilliseco
 int64_t LastMidnight(int64_t now) { return now / kDay * kDay; }
 
 template <class Req, class Ans>
-const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  const Req* req = RowText::BeginRequest<Req>(c, request, ans, id);
+const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans) {
+  const Req* req = BeginRequest<Req>(c, request, ans);
   if (req) Tables(c.options);
   return req;
-}
-
-template <class Ans>
-std::vector<PacketPtr> Reply(std::unique_ptr<Ans> ans, std::vector<PacketPtr> before = {}) {
-  before.push_back(std::move(ans));
-  return before;
 }
 
 // ---- fountain ----
@@ -252,16 +247,15 @@ std::vector<PellowBase::BuildingFountainData> Fountains(GameContext& c, int64_t 
 
 std::vector<PacketPtr> FountainInfo(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingFountainInfoAnsPacket>();
-  if (Begin<CG::CGBuildingFountainInfoReqPacket>(c, request, *ans, CGPacketId::CG_BuildingFountainInfoReqPacketId))
+  if (Begin<CG::CGBuildingFountainInfoReqPacket>(c, request, *ans))
     ans->datas = Fountains(c, Now());
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> FountainSpin(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingFountainRouletteAnsPacket>();
-  const auto* req = Begin<CG::CGBuildingFountainRouletteReqPacket>(c, request, *ans,
-                                                                   CGPacketId::CG_BuildingFountainRouletteReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGBuildingFountainRouletteReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const int64_t now = Now();
   const int32_t level = StoredBuildingLevel(c, req->BuildingTableId);
   auto record = req->BuildingTableId == kFountainBuilding ? Fountain(c, req->BuildingTableId, now) : std::nullopt;
@@ -276,7 +270,7 @@ std::vector<PacketPtr> FountainSpin(GameContext& c, const PellowBase::PacketBase
     Engine::Log::Errorf("standin: the roulette of fountain level {} has no packages; the spin is refused", level);
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   const int extra = std::max(0, RanchMiniGameSettings::fountainBonusPackages);
   for (int i = 0; i <= extra; ++i) {
     auto won = Generator().Pick(packages);
@@ -289,14 +283,14 @@ std::vector<PacketPtr> FountainSpin(GameContext& c, const PellowBase::PacketBase
   }
   if (ans->RewardItems.empty()) {
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-    return Reply(std::move(ans));
+    return Answer(std::move(ans));
   }
   auto f = LoadFountain(c, req->BuildingTableId);
   f->count -= 1;
   StoreFountain(c, req->BuildingTableId, *f);
   std::vector<PacketPtr> notifies = RewardRows::Grant(c, Tables(c.options), ans->RewardItems);
   ans->datas = Fountains(c, now);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- pub ----
@@ -321,8 +315,8 @@ PacketPtr PubTimeNotify(int64_t next) {
 
 std::vector<PacketPtr> PubGame(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingPubTrickeryAnsPacket>();
-  if (!Begin<CG::CGBuildingPubTrickeryReqPacket>(c, request, *ans, CGPacketId::CG_BuildingPubTrickeryReqPacketId))
-    return Reply(std::move(ans));
+  if (!Begin<CG::CGBuildingPubTrickeryReqPacket>(c, request, *ans))
+    return Answer(std::move(ans));
   const int64_t now = Now();
   const int32_t level = StoredBuildingLevel(c, kPubBuilding);
   const std::vector<Package> packages = Tables(c.options).BoxPackages(Tables(c.options).TrickeryBox(level));
@@ -333,7 +327,7 @@ std::vector<PacketPtr> PubGame(GameContext& c, const PellowBase::PacketBase& req
     Engine::Log::Errorf("standin: the trickery box of pub level {} has no packages; the game is refused", level);
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   PellowBase::SimpleRewardItem item;
   item.ItemTableId = won->itemId;
   item.ItemAmount = won->count;

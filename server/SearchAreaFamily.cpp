@@ -37,6 +37,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -359,13 +360,6 @@ std::vector<DrawnSpot> DrawSpots(const SearchTables& tables, const std::vector<G
   return kept;
 }
 
-template <class Ans>
-std::vector<PacketPtr> Only(std::unique_ptr<Ans> ans) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(ans));
-  return out;
-}
-
 bool StageCleared(GameContext& c, int32_t stageId) {
   if (stageId <= 0) return true;
   auto row = c.store.GetRow(c.userId, "stage", stageId);
@@ -389,26 +383,21 @@ bool MissionComplete(GameContext& c, const SearchTables& tables, int32_t mapId, 
 
 std::vector<PacketPtr> Refresh(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCSearchRefreshAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGSearchRefreshReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: a search before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGSearchRefreshReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_SearchRefreshReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGSearchRefreshReqPacket>(c, *ans)) return Answer(std::move(ans));
   shared.tables.Load(c.options);
   const SearchTables& tables = shared.tables;
   const auto group = tables.GroupOfMap(req->SearchMapId);
   if (!group || !tables.Level(req->SearchMapId, 1)) {
     ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_SEARCH_TABLE_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   SearchRow row = SearchRow::Read(c, req->SearchMapId);
   if (req->SearchLevel != row.level) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_INFO;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   const int64_t now = Now();
   const int32_t refreshed = RefreshCount(c.store, c.userId, req->SearchMapId, now);
@@ -420,7 +409,7 @@ std::vector<PacketPtr> Refresh(GameContext& c, Shared& shared, const PellowBase:
   const int64_t have = Count(tickets, max, minutes, now);
   if (have < cost) {
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_SEARCH_TICKET;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   std::vector<PacketPtr> out;
   if (cost > 0) {
@@ -476,11 +465,8 @@ void GiveBabies(GameContext& c, const std::vector<int32_t>& babies) {
 
 std::vector<PacketPtr> ReceiveOne(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveSearchRewardAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGReceiveSearchRewardReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGReceiveSearchRewardReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
   shared.tables.Load(c.options);
@@ -495,7 +481,7 @@ std::vector<PacketPtr> ReceiveOne(GameContext& c, Shared& shared, const PellowBa
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_REWARD_INFO;
   else if (row.clear[static_cast<size_t>(at)] != 0)
     ans->ErrorCode = ContentsErrorCode::ALREADY_CLEARED_SEARCH;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<int32_t> babies;
   ans->RewardItemList = RewardOf(*g, babies);
   if (!babies.empty()) ans->MountBabyTableId = babies.front();
@@ -509,17 +495,14 @@ std::vector<PacketPtr> ReceiveOne(GameContext& c, Shared& shared, const PellowBa
 
 std::vector<PacketPtr> ReceiveAll(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveSearchRewardAllAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGReceiveSearchRewardAllReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGReceiveSearchRewardAllReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
   shared.tables.Load(c.options);
   SearchRow row = SearchRow::Read(c, req->SearchMapId);
   if (!row.exists || row.expire <= Now()) {
     ans->ErrorCode = ContentsErrorCode::EXPIRED_SEARCH_TIME;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   std::vector<int32_t> babies;
   for (size_t i = 0; i < row.spots.size(); ++i) {
@@ -530,7 +513,7 @@ std::vector<PacketPtr> ReceiveAll(GameContext& c, Shared& shared, const PellowBa
   }
   if (ans->RewardItemList.empty() && babies.empty()) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_CLEARED_SEARCH;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->MountBabyTableIdList = babies;
   row.Write(c, req->SearchMapId);
@@ -542,17 +525,14 @@ std::vector<PacketPtr> ReceiveAll(GameContext& c, Shared& shared, const PellowBa
 
 std::vector<PacketPtr> ChangeLevel(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCChangeSearchLevelAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGChangeSearchLevelReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGChangeSearchLevelReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
   shared.tables.Load(c.options);
   const SearchTables& tables = shared.tables;
   if (!tables.GroupOfMap(req->SearchMapId)) {
     ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_SEARCH_TABLE_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   SearchRow row = SearchRow::Read(c, req->SearchMapId);
   const LevelRow* target = tables.Level(req->SearchMapId, req->SearchLevel);
@@ -561,7 +541,7 @@ std::vector<PacketPtr> ChangeLevel(GameContext& c, Shared& shared, const PellowB
   else if (!target || !StageCleared(c, target->stage) ||
            (req->SearchLevel > 1 && !MissionComplete(c, tables, req->SearchMapId, req->SearchLevel - 1)))
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_INFO;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   // Only the login carries points: the running search ends with the change.
   const int64_t now = Now();
   row.level = req->SearchLevel;
@@ -573,7 +553,7 @@ std::vector<PacketPtr> ChangeLevel(GameContext& c, Shared& shared, const PellowB
   ans->SearchLevel = row.level;
   ans->ExpireTime = Engine::DateTime::FromUnixSeconds(row.expire);
   ans->SearchRefreshCount = RefreshCount(c.store, c.userId, req->SearchMapId, now);
-  return Only(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -391,13 +392,6 @@ int64_t Held(PlayerStore& store, int64_t userId, int64_t itemId) {
   }
 }
 
-template <class Ans>
-std::vector<PacketPtr> Only(std::unique_ptr<Ans> ans) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(ans));
-  return out;
-}
-
 template <class Req>
 const Req* Login(GameContext& c, const PellowBase::PacketBase& request) {
   const auto* req = dynamic_cast<const Req*>(&request);
@@ -410,30 +404,29 @@ std::vector<PacketPtr> StartSearch(GameContext& c, const PellowBase::PacketBase&
   const auto* req = Login<CG::CGStartSearchReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
   ans->HeroId = req->HeroId;
   ans->Continue = req->Continue;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartSearchReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGStartSearchReqPacket>(c, *ans)) return Answer(std::move(ans));
   auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
   if (!row || row->Find(req->Index) < 0) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_SEARCH_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   if (!OwnsHero(c.store, c.userId, req->HeroId)) {
     Engine::Log::Warningf("standin: search battle of user {} with hero {} it does not have; refused", c.userId,
                           req->HeroId);
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   auto progress = Progress::Read(c.store, c.userId);
   if (req->Continue && progress && progress->Is(req->SearchMapId, req->Index)) {
     progress->continued = true;
     progress->Write(c.store, c.userId);
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   // A new battle at the point: its revivals and any older progress are gone.
   ClearSearchRevivals(c.store, c.userId, req->SearchMapId, req->Index);
@@ -445,7 +438,7 @@ std::vector<PacketPtr> StartSearch(GameContext& c, const PellowBase::PacketBase&
   fresh.enter = Now();
   fresh.enteredMs = NowMilliseconds();
   fresh.Write(c.store, c.userId);
-  return Only(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> StartCapture(GameContext& c, const PellowBase::PacketBase& request) {
@@ -453,26 +446,25 @@ std::vector<PacketPtr> StartCapture(GameContext& c, const PellowBase::PacketBase
   const auto* req = Login<CG::CGStartCaptureReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartCaptureReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGStartCaptureReqPacket>(c, *ans)) return Answer(std::move(ans));
   auto progress = Progress::Read(c.store, c.userId);
   if (!progress || !progress->Is(req->SearchMapId, req->Index) ||
       (progress->state != SearchBattleState::Start && progress->state != SearchBattleState::Revival)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   // The capture follows the battle's end, which cannot come sooner than a battle lasts.
   if (EndsTooSoon(c, progress->enteredMs, "search")) {
     ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   progress->state = SearchBattleState::StartCapture;
   progress->Write(c.store, c.userId);
-  return Only(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
@@ -480,12 +472,11 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
   const auto* req = Login<CG::CGTryCaptureReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_TryCaptureReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGTryCaptureReqPacket>(c, *ans)) return Answer(std::move(ans));
   shared.tables.Load(c.options);
   auto progress = Progress::Read(c.store, c.userId);
   auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
@@ -497,7 +488,7 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
       (progress->state != SearchBattleState::StartCapture && progress->state != SearchBattleState::RetryCapture &&
        !resumedAttempt)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->RetryCount = static_cast<int32_t>(progress->capture);
   progress->state = SearchBattleState::TryCapture;
@@ -505,19 +496,19 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
   if (req->CageItemTableId == 0) {
     // The release hands out nothing, so it needs no taming slot.
     progress->Write(c.store, c.userId);
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   const auto cage = shared.tables.ItemOf(req->CageItemTableId);
   const int64_t held = Held(c.store, c.userId, req->CageItemTableId);
   if (!cage || cage->type != kCageType || held < 1) {
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   const int64_t limit = shared.tables.TameWaitSlots();
   const auto slots = ReadySlots(c.store, c.userId);
   if (limit < static_cast<int64_t>(slots.size()) + 1) {
     ans->ErrorCode = ContentsErrorCode::MAX_STACK_MOUNT_READY_SLOT;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   std::vector<PacketPtr> out;
   c.store.PutRow(c.userId, "items", req->CageItemTableId, std::to_string(held - 1));
@@ -566,28 +557,27 @@ std::vector<PacketPtr> RetryCapture(GameContext& c, Shared& shared, const Pellow
   const auto* req = Login<CG::CGRetryCaptureReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_RetryCaptureReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGRetryCaptureReqPacket>(c, *ans)) return Answer(std::move(ans));
   shared.tables.Load(c.options);
   auto progress = Progress::Read(c.store, c.userId);
   if (!progress || !progress->Is(req->SearchMapId, req->Index) || progress->state != SearchBattleState::TryCapture) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->CurrentRetryCount = static_cast<int32_t>(progress->capture);
   if (progress->capture >= shared.tables.RetryCaptureCount()) {
     ans->ErrorCode = ContentsErrorCode::OVER_SEARCH_CAPTURE_RETRY_COUNT;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ++progress->capture;
   progress->state = SearchBattleState::RetryCapture;
   progress->Write(c.store, c.userId);
   ans->CurrentRetryCount = static_cast<int32_t>(progress->capture);
-  return Only(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> EndSearch(GameContext& c, const PellowBase::PacketBase& request) {
@@ -595,24 +585,23 @@ std::vector<PacketPtr> EndSearch(GameContext& c, const PellowBase::PacketBase& r
   const auto* req = Login<CG::CGEndSearchReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_EndSearchReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGEndSearchReqPacket>(c, *ans)) return Answer(std::move(ans));
   auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
   const int at = row ? row->Find(req->Index) : -1;
   if (at < 0) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_SEARCH_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   if (row->clear[at] != 1) row->clear[at] = 2;
   row->Write(c.store, c.userId, req->SearchMapId);
   ans->Clear = static_cast<uint8_t>(row->clear[at]);
   if (auto progress = Progress::Read(c.store, c.userId); progress && progress->Is(req->SearchMapId, req->Index))
     c.store.DeleteRow(c.userId, kProgress, 0);
-  return Only(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 }  // namespace

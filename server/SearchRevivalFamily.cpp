@@ -29,6 +29,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -215,13 +216,8 @@ bool Pay(GameContext& c, const RevivalTables& tables, int64_t used, std::vector<
 std::vector<PacketPtr> Revive(GameContext& c, RevivalTables& tables, const PellowBase::PacketBase& request) {
   std::vector<PacketPtr> out;
   auto ans = std::make_unique<CG::GCRetrySearchAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGRetrySearchReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: search revival before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    out.push_back(std::move(ans));
-    return out;
-  }
+  const auto* req = LoggedInRequest<CG::CGRetrySearchReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
   ans->IsAd = req->IsAd;
@@ -235,7 +231,7 @@ std::vector<PacketPtr> Revive(GameContext& c, RevivalTables& tables, const Pello
   ans->RetrySearchAdCount = Clamp32(adverts.count);
   ans->RetrySearchAdResetTime = Engine::DateTime::FromUnixSeconds(adverts.reset);
 
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_RetrySearchReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_RetrySearchReqPacketId);
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     out.push_back(std::move(ans));
     return out;

@@ -29,6 +29,7 @@
 #include "server/QuestClaims.h"
 #include "server/QuestHave.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/SeasonPass.h"
 #include "server/StandInServer.h"
@@ -333,7 +334,7 @@ std::vector<PacketPtr> ReceiveLevels(GameContext& c, const std::vector<int32_t>&
 std::vector<PacketPtr> LevelReward(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceivePassEventRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceivePassEventRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceivePassEventRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceivePassEventRewardReqPacketId);
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     std::vector<PacketPtr> out;
     out.push_back(std::move(ans));
@@ -346,7 +347,7 @@ std::vector<PacketPtr> LevelReward(GameContext& c, const PellowBase::PacketBase&
 std::vector<PacketPtr> ManyLevelRewards(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceivePassEventManyRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceivePassEventManyRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceivePassEventManyRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceivePassEventManyRewardReqPacketId);
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     std::vector<PacketPtr> out;
     out.push_back(std::move(ans));
@@ -360,7 +361,7 @@ std::vector<PacketPtr> ManyLevelRewards(GameContext& c, const PellowBase::Packet
 
 std::vector<PacketPtr> BuyLevel(GameContext& c, const PellowBase::PacketBase&) {
   auto ans = std::make_unique<CG::GCImmediatePassEventLevelUpAnsPacket>();
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ImmediatePassEventLevelUpReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ImmediatePassEventLevelUpReqPacketId);
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     std::vector<PacketPtr> out;
     out.push_back(std::move(ans));
@@ -601,7 +602,7 @@ void InstallSeasonPassFamily(StandInServer& server) {
                     [](GameContext& c, const PellowBase::PacketBase& request) {
                       auto ans = std::make_unique<CG::GCCompletePassEventQuestAnsPacket>();
                       const auto* req = dynamic_cast<const CG::CGCompletePassEventQuestReqPacket*>(&request);
-                      ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_CompletePassEventQuestReqPacketId);
+                      ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_CompletePassEventQuestReqPacketId);
                       if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Unanswerable(std::move(ans));
                       return CompleteQuests(c, {req->QuestTableId}, std::move(ans));
                     });
@@ -610,7 +611,7 @@ void InstallSeasonPassFamily(StandInServer& server) {
                     [](GameContext& c, const PellowBase::PacketBase& request) {
                       auto ans = std::make_unique<CG::GCManyCompletePassQuestAnsPacket>();
                       const auto* req = dynamic_cast<const CG::CGManyCompletePassEventQuestReqPacket*>(&request);
-                      ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ManyCompletePassEventQuestReqPacketId);
+                      ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ManyCompletePassEventQuestReqPacketId);
                       if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Unanswerable(std::move(ans));
                       std::vector<int32_t> ids = req->QuestTableIds;
                       std::sort(ids.begin(), ids.end());

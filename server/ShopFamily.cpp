@@ -35,6 +35,7 @@
 #include "server/Families.h"
 #include "server/GachaPicks.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -737,7 +738,7 @@ PacketList MerchandiseInfo(GameContext& c, const PellowBase::PacketBase& request
   auto ans = std::make_unique<CG::GCShopMainMerchandiseInfoAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGShopMainMerchandiseInfoReqPacket*>(&request);
   ans->Page = req ? req->Page : 0;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId);
   if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
     std::vector<PellowBase::ShopMerchandiseData> all;
     for (auto& [id, p] : Catalogue(c)) all.push_back(p.data);

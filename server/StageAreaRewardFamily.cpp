@@ -27,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -121,7 +122,7 @@ std::vector<PacketPtr> ReceiveAreaReward(GameContext& c, AreaTables& tables, con
     return answer(ContentsErrorCode::UNKNOWN);
   }
   ans->StageAreaRewardId = req->StageAreaRewardId;
-  const ContentsErrorCode scripted = RowText::TakeError(c, CGPacketId::CG_ReceiveStageAreaRewardReqPacketId);
+  const ContentsErrorCode scripted = TakeScriptedError(c, CGPacketId::CG_ReceiveStageAreaRewardReqPacketId);
   if (scripted != ContentsErrorCode::SUCCESS) return answer(scripted);
   tables.Load(c.options);
   const AreaReward* reward = tables.Reward(req->StageAreaRewardId);

@@ -34,6 +34,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -255,24 +256,13 @@ std::vector<PellowBase::SimpleRewardItem> Grantable(const StageTables& tables, i
   return out;
 }
 
-template <class Answer>
-std::vector<PacketPtr> One(std::unique_ptr<Answer> answer) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(answer));
-  return out;
-}
 
 std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCStartStageAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGStartStageReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: stage start before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return One(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGStartStageReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->StageId = req->StageId;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartStageReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ScriptedRefusal<CG::CGStartStageReqPacket>(c, *ans)) return Answer(std::move(ans));
   tables.Load(c.options);
   const StageRules* stage = tables.Stage(req->StageId);
   if (!stage) {
@@ -292,14 +282,14 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
     };
     if (tables.ticketConsume < 1 || c.options.replayStages) {
       started();
-      return One(std::move(ans));
+      return Answer(std::move(ans));
     }
     const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
     const TicketRow tickets = ReadTickets(c);
     const int64_t count = TicketCount(tickets, tables, now);
     if (count < tables.ticketConsume) {
       ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_STAGE_TICKET;
-      return One(std::move(ans));
+      return Answer(std::move(ans));
     }
     const TicketRow spent = Spend(tickets, tables, now, count, tables.ticketConsume);
     c.store.PutRow(c.userId, "tickets", static_cast<int>(PellowBase::TicketType::Stage),
@@ -310,42 +300,37 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
     out.push_back(std::move(ans));
     return out;
   }
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEndStageAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGEndStageReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: stage end before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return One(std::move(ans));
-  }
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_EndStageReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  const auto* req = LoggedInRequest<CG::CGEndStageReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
+  if (ScriptedRefusal<CG::CGEndStageReqPacket>(c, *ans)) return Answer(std::move(ans));
   auto started = c.store.GetRow(c.userId, kStarted, 0);
   if (!started || Num(Parse(*started), "stage", -1) != req->StageId) {
     ans->ErrorCode = ContentsErrorCode::NOT_IN_STAGE;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   // A start stored before starts were stamped counts as long ago.
   if (EndsTooSoon(c, Num(Parse(*started), "at"), "stage")) {
     ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   const auto& sent = req->ClearValueList;
   if (sent.size() != kClearValueCount || std::any_of(sent.begin(), sent.end(), [](uint8_t v) { return v > 1; })) {
     Engine::Log::Warningf("standin: stage {} end carries {} clear values, not three of 0 or 1; refused", req->StageId,
                           sent.size());
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_STAGE_DATA;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   tables.Load(c.options);
   const StageRules* stage = tables.Stage(req->StageId);
   if (!stage) {
     Engine::Log::Warningf("standin: stage end names stage {} that the stage table lacks", req->StageId);
     ans->ErrorCode = ContentsErrorCode::INVALID_STAGE_ID;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   // The stars are the client's claim; a real server must judge them from the battle itself.
   auto stored = c.store.GetRow(c.userId, kStage, req->StageId);

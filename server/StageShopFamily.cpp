@@ -29,6 +29,7 @@
 #include "PellowRecords.h"
 #include "server/Families.h"
 #include "server/QuestClaims.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/SeasonPass.h"
 #include "server/StandInServer.h"
@@ -46,7 +47,6 @@ using RowText::Format;
 using RowText::Num;
 using RowText::NumList;
 using RowText::Parse;
-using RowText::TakeError;
 
 // One page (1-based) of a family's rows in key order.
 template <class Row>
@@ -128,12 +128,6 @@ std::vector<PacketPtr> LoginQuestNotifies(GameContext& c) {
   return out;
 }
 
-template <class Answer>
-std::vector<PacketPtr> One(std::unique_ptr<Answer> answer) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(answer));
-  return out;
-}
 
 }  // namespace
 
@@ -143,10 +137,10 @@ void InstallStageShopFamily(StandInServer& server) {
                       auto ans = std::make_unique<CG::GCStageDataAnsPacket>();
                       const auto* req = dynamic_cast<const CG::CGStageDataReqPacket*>(&request);
                       ans->Page = req ? req->Page : 0;
-                      ans->ErrorCode = TakeError(c, CGPacketId::CG_StageDataReqPacketId);
+                      ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_StageDataReqPacketId);
                       if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
                         ans->StageDataList = PageOf(Stages(c), ans->Page, c.options.pageSize, ans->End);
-                      return One(std::move(ans));
+                      return Answer(std::move(ans));
                     });
   QuestClaims::Install(server);
   // The reset answers with the refreshed lists only.
@@ -162,11 +156,11 @@ void InstallStageShopFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase&) {
                       auto ans = std::make_unique<CG::GCShopMainTotalGachaLimitedWishPointAnsPacket>();
-                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
+                      ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
                       if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
                         if (auto row = c.store.GetRow(c.userId, "gachapoint", 0))
                           ans->TotalGachaPoint = Num(Parse(*row), "total");
-                      return One(std::move(ans));
+                      return Answer(std::move(ans));
                     });
   server.AddStepNotifies(1, [](GameContext& c) { return LoginQuestNotifies(c); });
   InstallStageBattleFamily(server);

@@ -31,6 +31,7 @@
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "server/RequestPrologue.h"
 #include "server/Families.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
@@ -186,18 +187,13 @@ ContentsErrorCode Charge(GameContext& c, const ChargeConfig& config, const Kind&
 Engine::DateTime NextMidnight() { return Engine::DateTime::FromUnixSeconds((Now() / kDay + 1) * kDay); }
 
 template <class Req, class Ans>
-std::vector<PacketPtr> Answer(GameContext& c, ChargeConfig& config, const Kind& kind,
+std::vector<PacketPtr> ChargeAnswer(GameContext& c, ChargeConfig& config, const Kind& kind,
                               const PellowBase::PacketBase& request, int32_t Ans::*countField,
                               Engine::DateTime Ans::*resetField) {
   auto ans = std::make_unique<Ans>();
-  const auto* req = dynamic_cast<const Req*>(&request);
+  const auto* req = LoggedInRequest<Req>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   std::vector<PacketPtr> out;
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: a ticket charge before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    out.push_back(std::move(ans));
-    return out;
-  }
   config.Load(c.options);
   ans->IsAd = req->IsAd;
   int32_t count = 0;
@@ -235,14 +231,14 @@ void InstallTicketChargeFamily(StandInServer& server) {
   auto config = std::make_shared<ChargeConfig>();
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_SearchTicketDiamondChargeReqPacketId),
                     [config](GameContext& c, const PellowBase::PacketBase& r) {
-                      return Answer<CG::CGSearchTicketDiamondChargeReqPacket, CG::GCSearchTicketDiamondChargeAnsPacket>(
+                      return ChargeAnswer<CG::CGSearchTicketDiamondChargeReqPacket, CG::GCSearchTicketDiamondChargeAnsPacket>(
                           c, *config, kSearch, r,
                           &CG::GCSearchTicketDiamondChargeAnsPacket::SearchTicketDiamondChargeCount,
                           &CG::GCSearchTicketDiamondChargeAnsPacket::SearchTicketDiamondChargeResetTime);
                     });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_StageTicketDiamondChargeReqPacketId),
                     [config](GameContext& c, const PellowBase::PacketBase& r) {
-                      return Answer<CG::CGStageTicketDiamondChargeReqPacket, CG::GCStageTicketDiamondChargeAnsPacket>(
+                      return ChargeAnswer<CG::CGStageTicketDiamondChargeReqPacket, CG::GCStageTicketDiamondChargeAnsPacket>(
                           c, *config, kStage, r,
                           &CG::GCStageTicketDiamondChargeAnsPacket::StageTicketDiamondChargeCount,
                           &CG::GCStageTicketDiamondChargeAnsPacket::StageTicketDiamondChargeResetTime);
