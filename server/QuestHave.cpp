@@ -12,6 +12,7 @@
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn::QuestHave {
@@ -220,13 +221,10 @@ int64_t LevelledTracks(PlayerStore& store, int64_t userId, bool mounts, int64_t 
   return n;
 }
 
-// The building's stored level ("level created lastUpdated end originEnd");
-// 0 for one not yet built.
+// The building's stored level; 0 for one not yet built.
 int64_t BuiltLevel(PlayerStore& store, int64_t userId, int32_t buildingId) {
-  auto row = store.GetRow(userId, "ranch.building", buildingId);
-  int64_t level = 0;
-  if (row) std::istringstream(*row) >> level;
-  return level;
+  auto row = store.Get(Stored::kBuildings, userId, buildingId);
+  return row ? row->level : 0;
 }
 
 std::optional<Judged> Unjudged(const Objective& o) {

@@ -4,16 +4,8 @@
 // the harvest (5014). Each request is checked against the design tables and
 // the player's rows; a refusal answers its code and changes nothing.
 //
-// Row forms (PlayerStore family, key, body; times in Unix milliseconds, a
-// value below 10^11 read as seconds, as rows were first written):
-//   "ranch.building" building id  "level created lastUpdated end originEnd"
-//   "ranch.produce"  building id  "start"        production accrues from start
-//   "ranch.adharvest" 0           "day count"    advert harvests of a UTC day
-//   "ranch.bank"     bank row id  "amount return rate created end"  the one deposit
-//   "ranch.craft"    craft id     "recipe start end complete originEnd" (originEnd absent: the end)
-//   "ranch.baby"     baby id      "tableId gauge freeTries end"   a mount baby in gym training
-//   "ranch.mission"  slot         "missionId complete received start end [characterId ...]"
-//   "ranch.station"  0            "completeCount resetTime"
+// The rows are StoredRows.h's ranch families (buildings, production, advert
+// harvests, deposits, crafts, babies, missions, the station's day).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -42,6 +34,7 @@
 #include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -54,15 +47,6 @@ using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kBuilding = "ranch.building";
-constexpr const char* kProduce = "ranch.produce";
-constexpr const char* kAdHarvest = "ranch.adharvest";
-constexpr const char* kBank = "ranch.bank";
-constexpr const char* kCraft = "ranch.craft";
-constexpr const char* kBaby = "ranch.baby";
-constexpr const char* kBabySeeded = "ranch.baby_seeded";
-constexpr const char* kMission = "ranch.mission";
-constexpr const char* kStation = "ranch.station";
 constexpr int32_t kStationBuilding = 3;
 constexpr int32_t kForgeBuilding = 16;
 constexpr int32_t kBankBuilding = 13;
@@ -349,37 +333,26 @@ void UseTables(const ServerOptions& options) {
 // Milliseconds: a level-up reduced within the second it began still ends after it began.
 int64_t Now() { return Engine::DateTime::UtcNow().ToUnixMilliseconds(); }
 Engine::DateTime At(int64_t unixMs) { return Engine::DateTime::FromUnixMilliseconds(unixMs); }
-int64_t AsMs(int64_t stored) { return stored != 0 && stored < 100'000'000'000 ? stored * 1000 : stored; }
 constexpr int64_t kSecond = 1000;
 
-struct Stored {
-  int64_t level = 0, created = 0, last = 0, end = 0, originEnd = 0;
-  std::string Body() const {
-    return std::to_string(level) + " " + std::to_string(created) + " " + std::to_string(last) + " " +
-           std::to_string(end) + " " + std::to_string(originEnd);
-  }
-  PellowBase::BuildingData Record(int32_t id) const {
-    PellowBase::BuildingData b;
-    b.TableId = id;
-    b.Level = static_cast<int16_t>(level);
-    b.CreatedTime = At(created);
-    b.LastUpdatedTime = At(last);
-    b.EndTime = At(end);
-    b.OriginEndTime = At(originEnd);
-    return b;
-  }
-};
+PellowBase::BuildingData Record(int32_t id, const Stored::Building& s) {
+  PellowBase::BuildingData b;
+  b.TableId = id;
+  b.Level = static_cast<int16_t>(s.level);
+  b.CreatedTime = At(s.created);
+  b.LastUpdatedTime = At(s.lastUpdated);
+  b.EndTime = At(s.end);
+  b.OriginEndTime = At(s.originEnd);
+  return b;
+}
 
-std::optional<Stored> Load(GameContext& c, int32_t id) {
-  auto row = c.store.GetRow(c.userId, kBuilding, id);
-  if (!row) return std::nullopt;
-  std::istringstream in(*row);
-  Stored s;
-  if (!(in >> s.level >> s.created >> s.last >> s.end >> s.originEnd) || s.level < 0 || s.level > INT16_MAX) {
-    Engine::Log::Warningf("standin: building row {} of user {} is malformed; counted as not built", id, c.userId);
+std::optional<Stored::Building> Load(GameContext& c, int32_t id) {
+  auto s = c.store.Get(Stored::kBuildings, c.userId, id);
+  if (s && (s->level < 0 || s->level > INT16_MAX)) {
+    Engine::Log::Warningf("standin: building row {} of user {} has level {}; counted as not built", id, c.userId,
+                          s->level);
     return std::nullopt;
   }
-  for (int64_t* t : {&s.created, &s.last, &s.end, &s.originEnd}) *t = AsMs(*t);
   return s;
 }
 
@@ -491,12 +464,9 @@ Accrued Accrue(const ProduceRow& row, int64_t start, int64_t now) {
 }
 
 std::optional<int64_t> ProduceStart(GameContext& c, int32_t id) {
-  auto row = c.store.GetRow(c.userId, kProduce, id);
+  auto row = c.store.Get(Stored::kProduce, c.userId, id);
   if (!row) return std::nullopt;
-  char* end = nullptr;
-  const long long v = std::strtoll(row->c_str(), &end, 10);
-  if (end == row->c_str()) return std::nullopt;
-  return AsMs(v);
+  return row->start;
 }
 
 std::optional<PellowBase::BuildingProduceData> ProduceRecord(GameContext& c, int32_t id, int64_t now) {
@@ -518,8 +488,8 @@ std::optional<PellowBase::BuildingProduceData> ProduceRecord(GameContext& c, int
 template <class Ans>
 void FillProduce(GameContext& c, Ans& ans, std::optional<int32_t> only) {
   const int64_t now = Now();
-  for (auto& [id, body] : c.store.Rows(c.userId, kProduce)) {
-    (void)body;
+  for (auto& [id, produce] : c.store.All(Stored::kProduce, c.userId)) {
+    (void)produce;
     if (only && *only != id) continue;
     auto record = ProduceRecord(c, static_cast<int32_t>(id), now);
     const ProduceRow* row = Tables().Produce(static_cast<int32_t>(id));
@@ -549,11 +519,10 @@ std::vector<PacketPtr> Create(GameContext& c, const PellowBase::PacketBase& requ
   }
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   const int64_t now = Now();
-  const Stored s{1, now, now, now, now};
-  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, s.Body());
-  if (Tables().Produce(req->BuildingTableId))
-    c.store.PutRow(c.userId, kProduce, req->BuildingTableId, std::to_string(now));
-  ans->BuildingData = s.Record(req->BuildingTableId);
+  const Stored::Building s{1, now, now, now, now};
+  c.store.Put(Stored::kBuildings, c.userId, req->BuildingTableId, s);
+  if (Tables().Produce(req->BuildingTableId)) c.store.Put(Stored::kProduce, c.userId, req->BuildingTableId, {now});
+  ans->BuildingData = Record(req->BuildingTableId, s);
   return Answer(std::move(ans));
 }
 
@@ -573,7 +542,7 @@ std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& req
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
   } else if (!levels->contains(static_cast<int32_t>(stored->level) + 1)) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_MAX_BUILDING_LEVEL;
-  } else if (stored->end > stored->last) {
+  } else if (stored->end > stored->lastUpdated) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;  // a level-up is running or finished
   } else {
     row = &levels->at(static_cast<int32_t>(stored->level));
@@ -585,9 +554,9 @@ std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& req
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, row->costs);
   // A level without a time still runs for a second, so it passes through the completion.
-  stored->last = now;
+  stored->lastUpdated = now;
   stored->end = stored->originEnd = now + std::max<int64_t>(row->requireTime, 1) * kSecond;
-  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
+  c.store.Put(Stored::kBuildings, c.userId, req->BuildingTableId, *stored);
   ans->EndTime = At(stored->end);
   ans->OriginEndTime = At(stored->originEnd);
   return Answer(std::move(ans), std::move(notifies));
@@ -602,14 +571,14 @@ std::vector<PacketPtr> Complete(GameContext& c, const PellowBase::PacketBase& re
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   auto stored = Load(c, req->BuildingTableId);
-  if (!stored || stored->end <= stored->last)
+  if (!stored || stored->end <= stored->lastUpdated)
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
   else if (stored->end > now)
     ans->ErrorCode = ContentsErrorCode::NOT_YET_END_BUILDING_TIME;
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   stored->level += 1;
-  stored->last = stored->end = stored->originEnd = now;
-  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
+  stored->lastUpdated = stored->end = stored->originEnd = now;
+  c.store.Put(Stored::kBuildings, c.userId, req->BuildingTableId, *stored);
   ans->Level = static_cast<int16_t>(stored->level);
   ans->LastUpdatedTime = At(now);
   ans->OriginEndTime = At(now);
@@ -625,7 +594,7 @@ std::vector<PacketPtr> Reduce(GameContext& c, const PellowBase::PacketBase& requ
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   auto stored = Load(c, req->BuildingTableId);
-  if (!stored || stored->end <= stored->last || stored->end <= now) {
+  if (!stored || stored->end <= stored->lastUpdated || stored->end <= now) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
     return Answer(std::move(ans));
   }
@@ -634,10 +603,10 @@ std::vector<PacketPtr> Reduce(GameContext& c, const PellowBase::PacketBase& requ
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, finish.costs);
   // Never back to its start: the level-up would read as never begun.
-  stored->end = std::max(finish.end, stored->last + 1);
-  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
+  stored->end = std::max(finish.end, stored->lastUpdated + 1);
+  c.store.Put(Stored::kBuildings, c.userId, req->BuildingTableId, *stored);
   ans->Level = static_cast<int16_t>(stored->level);
-  ans->LastUpdatedTime = At(stored->last);
+  ans->LastUpdatedTime = At(stored->lastUpdated);
   ans->Endtime = At(stored->end);
   ans->OriginEndTime = At(stored->originEnd);
   return Answer(std::move(ans), std::move(notifies));
@@ -660,14 +629,11 @@ std::vector<PacketPtr> WarehouseInfo(GameContext& c, const PellowBase::PacketBas
 // The day's advert harvests, counted per UTC day; false once they are spent.
 bool TakeAdHarvest(GameContext& c, int64_t now) {
   const int64_t day = now / (86400 * kSecond);
-  int64_t storedDay = -1, count = 0;
-  if (auto row = c.store.GetRow(c.userId, kAdHarvest, 0)) {
-    std::istringstream in(*row);
-    if (!(in >> storedDay >> count)) storedDay = -1;
-  }
-  if (storedDay != day) count = 0;
-  if (count >= kAdHarvestsPerDay) return false;
-  c.store.PutRow(c.userId, kAdHarvest, 0, std::to_string(day) + " " + std::to_string(count + 1));
+  Stored::AdHarvests row = c.store.Get(Stored::kAdHarvests, c.userId, 0).value_or(Stored::AdHarvests{-1, 0});
+  if (row.day != day) row = {day, 0};
+  if (row.count >= kAdHarvestsPerDay) return false;
+  row.count += 1;
+  c.store.Put(Stored::kAdHarvests, c.userId, 0, row);
   return true;
 }
 
@@ -700,7 +666,7 @@ std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& req
     notifies = RewardRows::Grant(c, Tables(), {item});
     ans->ItemInfo = item;
   }
-  c.store.PutRow(c.userId, kProduce, req->BuildingTableId, std::to_string(now));
+  c.store.Put(Stored::kProduce, c.userId, req->BuildingTableId, {now});
   const Accrued fresh = Accrue(*row, now, now);
   ans->CreatedTime = At(now);
   ans->LastUpdatedTime = At(now);
@@ -719,18 +685,19 @@ int64_t BankReturn(int64_t amount, int32_t rate) {
 }
 
 std::optional<PellowBase::BuildingDepositData> StoredDeposit(GameContext& c) {
-  for (auto& [id, body] : c.store.Rows(c.userId, kBank)) {
-    std::istringstream in(body);
-    PellowBase::BuildingDepositData d;
-    int64_t created = 0, end = 0;
-    if (id <= 0 || id > INT16_MAX || !(in >> d.DepositAmount >> d.ReturnAmount >> d.Rate >> created >> end)) {
-      Engine::Log::Warningf("standin: bank row {} of user {} is malformed; skipped", id, c.userId);
+  for (auto& [id, row] : c.store.All(Stored::kDeposits, c.userId)) {
+    if (id <= 0 || id > INT16_MAX || row.rate < INT32_MIN || row.rate > INT32_MAX) {
+      Engine::Log::Warningf("standin: bank row {} of user {} is out of range; skipped", id, c.userId);
       continue;
     }
+    PellowBase::BuildingDepositData d;
+    d.DepositAmount = row.amount;
+    d.ReturnAmount = row.returnAmount;
+    d.Rate = static_cast<int32_t>(row.rate);
     d.BuildingTableId = kBankBuilding;
     d.DepositTableId = static_cast<int16_t>(id);
-    d.CreatedTime = At(AsMs(created));
-    d.EndTime = At(AsMs(end));
+    d.CreatedTime = At(row.created);
+    d.EndTime = At(row.end);
     return d;
   }
   return std::nullopt;
@@ -761,9 +728,7 @@ std::vector<PacketPtr> Deposit(GameContext& c, const PellowBase::PacketBase& req
   std::vector<PacketPtr> notifies = Take(c, {{kPaidDiamond, row->amount}});
   const int64_t end = now + static_cast<int64_t>(row->days) * 86400 * kSecond;
   const int64_t back = BankReturn(row->amount, row->rate);
-  c.store.PutRow(c.userId, kBank, req->DepositTableId,
-                 std::to_string(row->amount) + " " + std::to_string(back) + " " + std::to_string(row->rate) + " " +
-                     std::to_string(now) + " " + std::to_string(end));
+  c.store.Put(Stored::kDeposits, c.userId, req->DepositTableId, {row->amount, back, row->rate, now, end});
   ans->data = StoredDeposit(c);
   return Answer(std::move(ans), std::move(notifies));
 }
@@ -781,7 +746,7 @@ std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& re
   else if (deposit->EndTime.ToUnixMilliseconds() > now)
     ans->ErrorCode = ContentsErrorCode::DO_NOT_OVER_WITHDRAWAL_ENDTIME;
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
-  c.store.DeleteRow(c.userId, kBank, deposit->DepositTableId);
+  c.store.Delete(Stored::kDeposits, c.userId, deposit->DepositTableId);
   std::vector<PacketPtr> notifies;
   if (deposit->ReturnAmount > 0) {
     PellowBase::SimpleRewardItem item;
@@ -795,12 +760,8 @@ std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& re
 
 // ---- forge ----
 
-struct StoredCraft {
-  int64_t id = 0, recipe = 0, start = 0, end = 0, complete = 0, originEnd = 0;
-  std::string Body() const {
-    return std::to_string(recipe) + " " + std::to_string(start) + " " + std::to_string(end) + " " +
-           std::to_string(complete) + " " + std::to_string(originEnd);
-  }
+struct StoredCraft : Stored::Craft {
+  int64_t id = 0;
   PellowBase::CraftData Record() const {
     PellowBase::CraftData c;
     c.CraftId = id;
@@ -815,16 +776,10 @@ struct StoredCraft {
 
 std::vector<StoredCraft> StoredCrafts(GameContext& c) {
   std::vector<StoredCraft> out;
-  for (auto& [id, body] : c.store.Rows(c.userId, kCraft)) {
-    std::istringstream in(body);
+  for (auto& [id, row] : c.store.All(Stored::kCrafts, c.userId)) {
     StoredCraft s;
+    static_cast<Stored::Craft&>(s) = row;
     s.id = id;
-    if (!(in >> s.recipe >> s.start >> s.end >> s.complete)) {
-      Engine::Log::Warningf("standin: craft row {} of user {} is malformed; skipped", id, c.userId);
-      continue;
-    }
-    if (!(in >> s.originEnd)) s.originEnd = s.end;
-    for (int64_t* t : {&s.start, &s.end, &s.originEnd}) *t = AsMs(*t);
     out.push_back(s);
   }
   return out;
@@ -875,7 +830,7 @@ std::vector<PacketPtr> StartCraft(GameContext& c, const PellowBase::PacketBase& 
   s.start = now;
   // A craft without a time still runs for a second, so it passes through the collection.
   s.end = s.originEnd = now + std::max<int64_t>(recipe->seconds, 1) * kSecond;
-  c.store.PutRow(c.userId, kCraft, s.id, s.Body());
+  c.store.Put(Stored::kCrafts, c.userId, s.id, static_cast<const Stored::Craft&>(s));
   ans->CraftId = s.id;
   ans->RecipeId = req->RecipeId;
   ans->StartTime = At(s.start);
@@ -896,7 +851,7 @@ std::vector<PacketPtr> EndCraft(GameContext& c, const PellowBase::PacketBase& re
   else if (craft->end > Now())
     ans->ErrorCode = ContentsErrorCode::NOT_CRAFT_ENDED_YET;
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
-  c.store.DeleteRow(c.userId, kCraft, craft->id);
+  c.store.Delete(Stored::kCrafts, c.userId, craft->id);
   PellowBase::SimpleRewardItem item;
   item.ItemTableId = recipe->resultId;
   item.ItemAmount = recipe->resultCount;
@@ -924,7 +879,7 @@ std::vector<PacketPtr> ReduceCraft(GameContext& c, const PellowBase::PacketBase&
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, finish.costs);
   craft->end = finish.end;
-  c.store.PutRow(c.userId, kCraft, craft->id, craft->Body());
+  c.store.Put(Stored::kCrafts, c.userId, craft->id, static_cast<const Stored::Craft&>(*craft));
   ans->StartTime = At(craft->start);
   ans->EndTime = At(craft->end);
   ans->OriginEndTime = At(craft->originEnd);
@@ -933,17 +888,14 @@ std::vector<PacketPtr> ReduceCraft(GameContext& c, const PellowBase::PacketBase&
 
 // ---- gym ----
 
-struct StoredBaby {
-  int64_t id = 0, table = 0, gauge = 0, free = 0, end = 0;
-  std::string Body() const {
-    return std::to_string(table) + " " + std::to_string(gauge) + " " + std::to_string(free) + " " + std::to_string(end);
-  }
+struct StoredBaby : Stored::Baby {
+  int64_t id = 0;
   PellowBase::MountBabyData Record() const {
     PellowBase::MountBabyData b;
     b.MountBabyId = id;
-    b.MountBabyTableId = static_cast<int32_t>(table);
+    b.MountBabyTableId = static_cast<int32_t>(tableId);
     b.CurrentGauge = static_cast<int32_t>(gauge);
-    b.RemainFreeCount = static_cast<int32_t>(free);
+    b.RemainFreeCount = static_cast<int32_t>(freeTries);
     b.EndTime = At(end);
     return b;
   }
@@ -953,15 +905,10 @@ constexpr int64_t kFullGauge = 1000;
 
 std::vector<StoredBaby> StoredBabies(GameContext& c) {
   std::vector<StoredBaby> out;
-  for (auto& [id, body] : c.store.Rows(c.userId, kBaby)) {
-    std::istringstream in(body);
+  for (auto& [id, row] : c.store.All(Stored::kBabies, c.userId)) {
     StoredBaby b;
+    static_cast<Stored::Baby&>(b) = row;
     b.id = id;
-    if (!(in >> b.table >> b.gauge >> b.free >> b.end)) {
-      Engine::Log::Warningf("standin: mount baby row {} of user {} is malformed; skipped", id, c.userId);
-      continue;
-    }
-    b.end = AsMs(b.end);
     out.push_back(b);
   }
   return out;
@@ -969,17 +916,11 @@ std::vector<StoredBaby> StoredBabies(GameContext& c) {
 
 // A new account trains one baby of the first row, ready to tame, with one free try, for a day.
 void SeedBaby(GameContext& c) {
-  if (c.store.GetRow(c.userId, kBabySeeded, 0)) return;
-  c.store.PutRow(c.userId, kBabySeeded, 0, "1");
+  if (c.store.Has(Stored::kBabySeeded, c.userId, 0)) return;
+  c.store.Put(Stored::kBabySeeded, c.userId, 0, {});
   const BabyRow* row = Tables().Baby(1);
   if (!row) return;
-  StoredBaby b;
-  b.id = 1;
-  b.table = 1;
-  b.gauge = row->requireGauge;
-  b.free = 1;
-  b.end = Now() + 24 * 3600 * kSecond;
-  c.store.PutRow(c.userId, kBaby, b.id, b.Body());
+  c.store.Put(Stored::kBabies, c.userId, 1, {1, row->requireGauge, 1, Now() + 24 * 3600 * kSecond});
 }
 
 // The character family's mount row: "amount grade registered reward".
@@ -1025,7 +966,7 @@ std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& req
   std::optional<StoredBaby> baby;
   for (const StoredBaby& b : StoredBabies(c))
     if (b.id == req->MountBabyId) baby = b;
-  const BabyRow* row = baby ? Tables().Baby(static_cast<int32_t>(baby->table)) : nullptr;
+  const BabyRow* row = baby ? Tables().Baby(static_cast<int32_t>(baby->tableId)) : nullptr;
   const auto ticket = Tables().FirstOfType(ItemType::MountBabyTicket);
   std::vector<std::pair<int32_t, int64_t>> costs;
   bool useFree = false;
@@ -1033,7 +974,7 @@ std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& req
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
   } else if (baby->end <= Now()) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
-  } else if (baby->free > 0) {
+  } else if (baby->freeTries > 0) {
     useFree = true;
   } else if (req->UseTicket) {
     if (!ticket || Held(c, *ticket) < 1)
@@ -1055,12 +996,12 @@ std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& req
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
   if (!costs.empty()) notifies = Take(c, costs);
-  if (useFree) baby->free -= 1;
+  if (useFree) baby->freeTries -= 1;
   const bool success = baby->gauge >= row->requireGauge ||
                        static_cast<int64_t>(Tables().Draw(c.options.captureSeed, 10000)) < row->successRate;
-  ans->RemainFreeCount = static_cast<int32_t>(baby->free);
+  ans->RemainFreeCount = static_cast<int32_t>(baby->freeTries);
   if (success) {
-    c.store.DeleteRow(c.userId, kBaby, baby->id);
+    c.store.Delete(Stored::kBabies, c.userId, baby->id);
     ans->Success = true;
     ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
     ans->RewardMountTableId = row->successMountId;
@@ -1069,22 +1010,15 @@ std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& req
   }
   const uint32_t span = static_cast<uint32_t>(row->failMax - row->failMin + 1);
   baby->gauge = std::min<int64_t>(kFullGauge, baby->gauge + row->failMin + Tables().Draw(c.options.captureSeed, span));
-  c.store.PutRow(c.userId, kBaby, baby->id, baby->Body());
+  c.store.Put(Stored::kBabies, c.userId, baby->id, static_cast<const Stored::Baby&>(*baby));
   ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
   return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- station ----
 
-struct StoredMission {
-  int64_t slot = 0, mission = 0, complete = 0, received = 0, start = 0, end = 0;
-  std::vector<int64_t> characters;
-  std::string Body() const {
-    std::string out = std::to_string(mission) + " " + std::to_string(complete) + " " + std::to_string(received) + " " +
-                      std::to_string(start) + " " + std::to_string(end);
-    for (int64_t id : characters) out += " " + std::to_string(id);
-    return out;
-  }
+struct StoredMission : Stored::Mission {
+  int64_t slot = 0;
   PellowBase::MissionData Record() const {
     PellowBase::MissionData m;
     m.SlotIndex = static_cast<uint8_t>(slot);
@@ -1103,34 +1037,25 @@ constexpr int64_t kDay = 86400 * kSecond;
 int64_t NextMidnight(int64_t unixMs) { return (unixMs / kDay + 1) * kDay; }
 
 std::optional<StoredMission> LoadMission(GameContext& c, int64_t slot) {
-  auto body = c.store.GetRow(c.userId, kMission, slot);
-  if (!body) return std::nullopt;
-  std::istringstream in(*body);
+  auto row = c.store.Get(Stored::kMissions, c.userId, slot);
+  if (!row) return std::nullopt;
   StoredMission m;
+  static_cast<Stored::Mission&>(m) = std::move(*row);
   m.slot = slot;
-  if (!(in >> m.mission >> m.complete >> m.received >> m.start >> m.end)) {
-    Engine::Log::Warningf("standin: mission row {} of user {} is malformed; counted as empty", slot, c.userId);
-    return std::nullopt;
-  }
-  for (int64_t id = 0; in >> id;) m.characters.push_back(id);
-  m.start = AsMs(m.start);
-  m.end = AsMs(m.end);
   return m;
 }
 
-void SaveMission(GameContext& c, const StoredMission& m) { c.store.PutRow(c.userId, kMission, m.slot, m.Body()); }
+void SaveMission(GameContext& c, const StoredMission& m) {
+  c.store.Put(Stored::kMissions, c.userId, m.slot, static_cast<const Stored::Mission&>(m));
+}
 
 std::pair<int64_t, int64_t> StationDay(GameContext& c) {
-  int64_t count = 0, reset = 0;
-  if (auto body = c.store.GetRow(c.userId, kStation, 0)) {
-    std::istringstream in(*body);
-    in >> count >> reset;
-  }
-  return {count, AsMs(reset)};
+  const auto day = c.store.Get(Stored::kStationDay, c.userId, 0).value_or(Stored::StationDay{});
+  return {day.completeCount, day.resetTime};
 }
 
 void SaveStationDay(GameContext& c, int64_t count, int64_t reset) {
-  c.store.PutRow(c.userId, kStation, 0, std::to_string(count) + " " + std::to_string(reset));
+  c.store.Put(Stored::kStationDay, c.userId, 0, {count, reset});
 }
 
 int32_t SlotCount() { return std::max(0, Tables().BuildingConfig("StationBaseMissionSlotCount", 3)); }
@@ -1166,7 +1091,7 @@ StoredMission Fresh(GameContext& c, int64_t slot) {
 // The first visit opens the day and fills the slots; a new account's first
 // slot holds the merchant mission 2 when the table has it.
 void EnsureStation(GameContext& c) {
-  if (c.store.GetRow(c.userId, kStation, 0)) return;
+  if (c.store.Has(Stored::kStationDay, c.userId, 0)) return;
   SaveStationDay(c, 0, NextMidnight(Now()));
   for (int64_t slot = 0; slot < SlotCount(); ++slot) {
     if (LoadMission(c, slot)) continue;
@@ -1340,19 +1265,18 @@ std::vector<PacketPtr> ReduceMission(GameContext& c, const PellowBase::PacketBas
 }  // namespace
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
-  if (!c.store.GetRow(c.userId, kProduce, buildingId))
-    c.store.PutRow(c.userId, kProduce, buildingId, std::to_string(start));
+  if (!c.store.Has(Stored::kProduce, c.userId, buildingId)) c.store.Put(Stored::kProduce, c.userId, buildingId, {start});
 }
 
 StandInServer::PacketPtr StoredMissionData(GameContext& c) {
   auto ans = std::make_unique<CG::GCMissionDataAnsPacket>();
-  if (c.store.GetRow(c.userId, kStation, 0)) {
+  if (c.store.Has(Stored::kStationDay, c.userId, 0)) {
     auto [count, reset] = StationDay(c);
     ans->MissionCompleteCount = static_cast<int32_t>(count);
     ans->MissionResetTime = At(reset);
   }
-  for (auto& [slot, body] : c.store.Rows(c.userId, kMission)) {
-    (void)body;
+  for (auto& [slot, row] : c.store.All(Stored::kMissions, c.userId)) {
+    (void)row;
     if (slot < 0 || slot > UINT8_MAX) continue;
     if (auto m = LoadMission(c, slot)) ans->MissionDataList.push_back(m->Record());
   }
@@ -1367,10 +1291,10 @@ StandInServer::PacketPtr StoredCraftData(GameContext& c) {
 
 std::vector<PellowBase::BuildingData> StoredBuildings(GameContext& c) {
   std::vector<PellowBase::BuildingData> out;
-  for (auto& [id, body] : c.store.Rows(c.userId, kBuilding)) {
-    (void)body;
+  for (auto& [id, row] : c.store.All(Stored::kBuildings, c.userId)) {
+    (void)row;
     if (id <= 0 || id > INT32_MAX) continue;
-    if (auto stored = Load(c, static_cast<int32_t>(id))) out.push_back(stored->Record(static_cast<int32_t>(id)));
+    if (auto stored = Load(c, static_cast<int32_t>(id))) out.push_back(Record(static_cast<int32_t>(id), *stored));
   }
   return out;
 }

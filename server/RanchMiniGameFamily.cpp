@@ -3,9 +3,7 @@
 // 5040). The stand-in alone decides every outcome: a package of the row's
 // reward box drawn by RelativeGetRate from a seeded generator.
 //
-// Row forms (PlayerStore family, key, body; times in Unix milliseconds):
-//   "ranch.fountain" building id  "count max created end"
-//   "ranch.pub"      0            "nextRewardTime"
+// Rows: StoredRows.h's fountains and the pub's next game.
 #include "server/RanchMiniGameFamily.h"
 
 #include <algorithm>
@@ -32,6 +30,7 @@
 #include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -44,8 +43,6 @@ using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kFountain = "ranch.fountain";
-constexpr const char* kPub = "ranch.pub";
 constexpr int32_t kFountainBuilding = 15;
 constexpr int32_t kPubBuilding = 14;
 constexpr int64_t kDay = 86400 * 1000;
@@ -192,27 +189,18 @@ const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans
 
 // ---- fountain ----
 
-struct FountainRow {
-  int64_t count = 0, max = 0, created = 0, end = 0;
-};
+using FountainRow = Stored::Fountain;
 
 std::optional<FountainRow> LoadFountain(GameContext& c, int32_t id) {
-  auto row = c.store.GetRow(c.userId, kFountain, id);
-  if (!row) return std::nullopt;
-  std::istringstream in(*row);
-  FountainRow f;
-  if (!(in >> f.count >> f.max >> f.created >> f.end) || f.count < 0 || f.max < 0 || f.max > INT16_MAX) {
-    Engine::Log::Warningf("standin: fountain row {} of user {} is malformed; it is made again", id, c.userId);
+  auto f = c.store.Get(Stored::kFountains, c.userId, id);
+  if (f && (f->count < 0 || f->max < 0 || f->max > INT16_MAX)) {
+    Engine::Log::Warningf("standin: fountain row {} of user {} is out of range; it is made again", id, c.userId);
     return std::nullopt;
   }
   return f;
 }
 
-void StoreFountain(GameContext& c, int32_t id, const FountainRow& f) {
-  c.store.PutRow(c.userId, kFountain, id,
-                 std::to_string(f.count) + " " + std::to_string(f.max) + " " + std::to_string(f.created) + " " +
-                     std::to_string(f.end));
-}
+void StoreFountain(GameContext& c, int32_t id, const FountainRow& f) { c.store.Put(Stored::kFountains, c.userId, id, f); }
 
 // The record of a created fountain, made on its first ask and renewed once its period has ended.
 std::optional<PellowBase::BuildingFountainData> Fountain(GameContext& c, int32_t id, int64_t now) {
@@ -296,15 +284,7 @@ std::vector<PacketPtr> FountainSpin(GameContext& c, const PellowBase::PacketBase
 // ---- pub ----
 
 int64_t NextPubTime(GameContext& c) {
-  auto row = c.store.GetRow(c.userId, kPub, 0);
-  if (!row) return 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(row->c_str(), &end, 10);
-  if (end == row->c_str() || *end != '\0') {
-    Engine::Log::Warningf("standin: pub row of user {} is malformed; a game is available", c.userId);
-    return 0;
-  }
-  return value;
+  return c.store.Get(Stored::kPub, c.userId, 0).value_or(Stored::Pub{}).nextRewardTime;
 }
 
 PacketPtr PubTimeNotify(int64_t next) {
@@ -334,7 +314,7 @@ std::vector<PacketPtr> PubGame(GameContext& c, const PellowBase::PacketBase& req
   ans->RewardList.push_back(item);
   const int64_t period = std::max<int64_t>(RanchMiniGameSettings::pubPeriodSeconds, 0) * 1000;
   const int64_t next = period > 0 ? now + period : LastMidnight(now) + kDay;
-  c.store.PutRow(c.userId, kPub, 0, std::to_string(next));
+  c.store.Put(Stored::kPub, c.userId, 0, {next});
   std::vector<PacketPtr> out = RewardRows::Grant(c, Tables(c.options), ans->RewardList);
   out.push_back(std::move(ans));
   out.push_back(PubTimeNotify(next));

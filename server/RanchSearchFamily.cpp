@@ -1,10 +1,8 @@
 // Buildings, ranch activities and search: the show-list save and the station
 // and forge lists of the first after-login step, from the player's rows.
 //
-// Row forms (PlayerStore family, key, body):
-//   "ranch.expose"   building id  "id id ..."                      characters on show
-// The station's, the forge's and the buildings' rows are RanchBuildingFamily.cpp's.
-#include <sstream>
+// Rows: StoredRows.h's characters on show and the seeded buildings; the
+// station's, the forge's and the buildings' rows are RanchBuildingFamily.cpp's.
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "engine/core/DateTime.h"
 #include "server/Families.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -25,36 +24,15 @@ namespace {
 namespace CG = PellowShare::Packet::CGPacket;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kExpose = "ranch.expose";
-constexpr const char* kBuilding = "ranch.building";
-constexpr const char* kBuildingSeeded = "ranch.building_seeded";
-
-std::vector<int64_t> Numbers(const std::string& body) {
-  std::vector<int64_t> out;
-  std::istringstream in(body);
-  int64_t v = 0;
-  while (in >> v) out.push_back(v);
-  return out;
-}
-
-std::string Join(const std::vector<int64_t>& ids) {
-  std::string out;
-  for (int64_t id : ids) {
-    if (!out.empty()) out += ' ';
-    out += std::to_string(id);
-  }
-  return out;
-}
-
 std::vector<PacketPtr> SaveShowList(GameContext& context, const PellowBase::PacketBase& request) {
   std::vector<PacketPtr> out;
   const auto* req = dynamic_cast<const CG::CGBuildingMarkCharacterReqPacket*>(&request);
   if (!req) return out;
-  context.store.PutRow(context.userId, kExpose, req->BuildingTableId, Join(req->ExposeCharacterIds));
+  context.store.Put(Stored::kShowing, context.userId, req->BuildingTableId, {req->ExposeCharacterIds});
   auto ans = std::make_unique<CG::GCBuildingMarkCharacterAnsPacket>();
   ans->BuildingTableId = req->BuildingTableId;
-  if (auto stored = context.store.GetRow(context.userId, kExpose, req->BuildingTableId))
-    ans->ExposeCharacterIds = Numbers(*stored);
+  if (auto stored = context.store.Get(Stored::kShowing, context.userId, req->BuildingTableId))
+    ans->ExposeCharacterIds = stored->characters;
   out.push_back(std::move(ans));
   return out;
 }
@@ -63,16 +41,16 @@ std::vector<PacketPtr> SaveShowList(GameContext& context, const PellowBase::Pack
 // buildings (gym, station, bank, pub, fountain, forge) at level 1; the town
 // hall has produced for ten minutes.
 void SeedBuildings(GameContext& context) {
-  if (context.userId == 0 || context.store.GetRow(context.userId, kBuildingSeeded, 0)) return;
+  if (context.userId == 0 || context.store.Has(Stored::kBuildingsSeeded, context.userId, 0)) return;
   const int64_t now = Engine::DateTime::UtcNow().ToUnixMilliseconds();
-  const std::string body = "1 " + std::to_string(now) + " " + std::to_string(now) + " 0 0";
   using T = PellowBase::BuildingType;
   for (T type : {T::TownHall, T::Grassland, T::Gym, T::Station, T::Bank, T::Pub, T::Fountain, T::Forge}) {
     const int id = static_cast<int>(type);
-    if (!context.store.GetRow(context.userId, kBuilding, id)) context.store.PutRow(context.userId, kBuilding, id, body);
+    if (!context.store.Has(Stored::kBuildings, context.userId, id))
+      context.store.Put(Stored::kBuildings, context.userId, id, {1, now, now, 0, 0});
   }
   SeedRanchProduction(context, static_cast<int>(T::TownHall), now - 600'000);
-  context.store.PutRow(context.userId, kBuildingSeeded, 0, "1");
+  context.store.Put(Stored::kBuildingsSeeded, context.userId, 0, {});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "engine/core/DateTime.h"
 #include "server/FinishNowCost.h"
 
@@ -67,8 +68,9 @@ class FinishNowTest : public ServerFixture {
                                {"BuildingTimeReduceTable.json", R"({"datas": [{"Id": 1, "ItemId": 3001}]})"},
                                {"CommonConfigTable.json", R"({"keyValues": {"ImmediatelyCompleteConstant": 10}})"}});
     link = Login("hurried");
-    for (const char* family : {"ranch.building_seeded", "item_seeded"}) server->Store().PutRow(user, family, 0, "1");
-    for (int id : {3, 16}) server->Store().PutRow(user, "ranch.building", id, "1 0 0 0 0");
+    server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
+    server->Store().PutRow(user, "item_seeded", 0, "1");
+    for (int id : {3, 16}) server->Store().Put(Stored::kBuildings, user, id, {1, 0, 0, 0, 0});
   }
   void TearDown() override {
     link.reset();

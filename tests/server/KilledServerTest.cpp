@@ -31,6 +31,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "engine/core/DateTime.h"
 #include "server/Families.h"
 #include "server/PlayerStore.h"
@@ -185,13 +186,11 @@ struct BuildingState {
 };
 BuildingState ReadBuilding(PlayerStore& store, int64_t user) {
   BuildingState out;
-  auto row = store.GetRow(user, "ranch.building", kBuilding);
+  auto row = store.Get(Stored::kBuildings, user, kBuilding);
   if (!row) return out;
-  std::istringstream in(*row);
-  int64_t created = 0, last = 0, end = 0;
-  in >> out.level >> created >> last >> end;
-  out.running = end > last;
-  out.finished = out.running && end <= Engine::DateTime::UtcNow().ToUnixMilliseconds();
+  out.level = row->level;
+  out.running = row->end > row->lastUpdated;
+  out.finished = out.running && row->end <= Engine::DateTime::UtcNow().ToUnixMilliseconds();
   return out;
 }
 
@@ -301,9 +300,9 @@ std::vector<Kind> Kinds() {
   auto phase = std::make_shared<int>(0);
   kinds.push_back({"building finish", CGPacketId::GC_LevelUpBuildingAnsPacketId,
                    [](PlayerStore& s, int64_t u) {
-                     s.PutRow(u, "ranch.building_seeded", 0, "1");
-                     const std::string now = std::to_string(Engine::DateTime::UtcNow().ToUnixMilliseconds());
-                     s.PutRow(u, "ranch.building", kBuilding, "1 " + now + " " + now + " " + now + " " + now);
+                     s.Put(Stored::kBuildingsSeeded, u, 0, {});
+                     const int64_t now = Engine::DateTime::UtcNow().ToUnixMilliseconds();
+                     s.Put(Stored::kBuildings, u, kBuilding, {1, now, now, now, now});
                      s.PutRow(u, "assets", 1001, std::to_string(kDiamonds));
                      s.PutRow(u, "assets", 3001, std::to_string(kDiamonds * 10));
                    },

@@ -13,6 +13,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "server/PlayerStore.h"
 #include "server/QuestClaims.h"
 #include "server/QuestHave.h"
@@ -40,7 +41,7 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "stage", 1, "count=2;values=1,1,1");
   store.PutRow(user, "stage", 2, "count=5;values=1,0,1");
   store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
-  store.PutRow(user, "ranch.building", 4, "3 0 0 0 0");
+  store.Put(Stored::kBuildings, user, 4, {3, 0, 0, 0, 0});
   store.PutRow(user, "gachapoint", 0, "total=12");
   // Hero 1 wears nothing; hero 2 a full set of both kinds; hero 3 five pieces and two mounts.
   store.PutRow(user, "heroes", 1, "0|||");

@@ -16,6 +16,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "server/RowText.h"
 #include "engine/core/DateTime.h"
 
@@ -133,6 +134,7 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
     std::vector<Row> rows;
     int32_t stage;
     ContentsErrorCode expected;
+    int64_t townHall = -1;  // the stored town hall's level; -1 none
   };
   const Case cases[] = {
       {"unknown stage", {}, 999, ContentsErrorCode::INVALID_STAGE_ID},
@@ -154,11 +156,8 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
        ContentsErrorCode::SUCCESS},
       {"main quest beyond it", {{"mainquest", 0, "main=1;quest=302;value=0;last=0"}}, 3, ContentsErrorCode::SUCCESS},
       {"no town hall", {}, 4, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
-      {"town hall below the level",
-       {{"ranch.building", 1, "0 0 0 0 0"}},
-       4,
-       ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
-      {"town hall at the level", {{"ranch.building", 1, "1 0 0 0 0"}}, 4, ContentsErrorCode::SUCCESS},
+      {"town hall below the level", {}, 4, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION, 0},
+      {"town hall at the level", {}, 4, ContentsErrorCode::SUCCESS, 1},
       {"stage clear of id 0 and a None condition hold for everyone", {}, 5, ContentsErrorCode::SUCCESS},
   };
   int n = 0;
@@ -166,6 +165,7 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
     SCOPED_TRACE(c.name);
     auto link = Login("start-" + std::to_string(n++));
     for (const Row& r : c.rows) server->Store().PutRow(user, r.family, r.key, r.body);
+    if (c.townHall >= 0) server->Store().Put(Stored::kBuildings, user, 1, {c.townHall, 0, 0, 0, 0});
     EXPECT_EQ(Start(*link, c.stage), c.expected);
     // Only an accepted start can be ended.
     const auto ended = End(*link, c.stage, {1, 1, 1});
