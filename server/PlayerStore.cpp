@@ -102,7 +102,9 @@ const std::string& Name(const std::string& name) {
     throw std::logic_error("standin: bad table or column name " + name);
   return name;
 }
-std::string ListTable(const TableSpec& spec, const ColumnSpec& column) { return Name(spec.name) + "__" + Name(column.name); }
+std::string ListTable(const TableSpec& spec, const ColumnSpec& column) {
+  return Name(spec.name) + "__" + Name(column.name);
+}
 }  // namespace
 
 // A new file gets the whole layout at once; a file of another layout is

@@ -14,6 +14,7 @@
 #include "PellowGameRequestsB.h"
 #include "engine/core/Log.h"
 #include "server/RowText.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn::QuestCounting {
@@ -371,8 +372,7 @@ void AddStoredFacts(GameContext& c, T type, Facts& f) {
   if (c.userId == 0) return;
   const FactTables& t = FactTables::For(c.options);
   if (f.map != 0 && f.searchLevel == 0)
-    if (auto body = c.store.GetRow(c.userId, "search", f.map))
-      f.searchLevel = RowText::Num(RowText::Parse(*body), "level", 1);
+    if (auto search = c.store.Get(Stored::kSearches, c.userId, f.map)) f.searchLevel = search->level;
   if (f.mount != 0 && !NamesABabyMount(type)) {
     f.characterType = 1;  // every character the counted turns name is a mount
     if (auto it = t.mounts.find(static_cast<int32_t>(f.mount)); it != t.mounts.end()) {

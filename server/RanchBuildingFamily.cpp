@@ -629,7 +629,7 @@ std::vector<PacketPtr> WarehouseInfo(GameContext& c, const PellowBase::PacketBas
 // The day's advert harvests, counted per UTC day; false once they are spent.
 bool TakeAdHarvest(GameContext& c, int64_t now) {
   const int64_t day = now / (86400 * kSecond);
-  Stored::AdHarvests row = c.store.Get(Stored::kAdHarvests, c.userId, 0).value_or(Stored::AdHarvests{-1, 0});
+  Stored::DayCount row = c.store.Get(Stored::kAdHarvests, c.userId, 0).value_or(Stored::DayCount{-1, 0});
   if (row.day != day) row = {day, 0};
   if (row.count >= kAdHarvestsPerDay) return false;
   row.count += 1;
@@ -1265,7 +1265,8 @@ std::vector<PacketPtr> ReduceMission(GameContext& c, const PellowBase::PacketBas
 }  // namespace
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
-  if (!c.store.Has(Stored::kProduce, c.userId, buildingId)) c.store.Put(Stored::kProduce, c.userId, buildingId, {start});
+  if (!c.store.Has(Stored::kProduce, c.userId, buildingId))
+    c.store.Put(Stored::kProduce, c.userId, buildingId, {start});
 }
 
 StandInServer::PacketPtr StoredMissionData(GameContext& c) {

@@ -200,7 +200,9 @@ std::optional<FountainRow> LoadFountain(GameContext& c, int32_t id) {
   return f;
 }
 
-void StoreFountain(GameContext& c, int32_t id, const FountainRow& f) { c.store.Put(Stored::kFountains, c.userId, id, f); }
+void StoreFountain(GameContext& c, int32_t id, const FountainRow& f) {
+  c.store.Put(Stored::kFountains, c.userId, id, f);
+}
 
 // The record of a created fountain, made on its first ask and renewed once its period has ended.
 std::optional<PellowBase::BuildingFountainData> Fountain(GameContext& c, int32_t id, int64_t now) {

@@ -13,7 +13,7 @@
 
 namespace VantrelPuzzle::StandIn {
 
-// The one-shot error of a request ("error" row keyed by the request id), or SUCCESS.
+// The one-shot error of a request (Stored::kScriptedErrors, keyed by the request id), or SUCCESS.
 PellowBase::ContentsErrorCode TakeScriptedError(GameContext& c, PellowShare::Packet::CGPacketId requestId);
 
 // The request as its class from a logged-in player; otherwise null, the

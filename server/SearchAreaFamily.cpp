@@ -10,9 +10,8 @@
 // take point 10, then 9; other mounts the lowest numbers from 1, items after.
 // A level change ends the running search (its points are dropped).
 //
-// Row forms (PlayerStore family, key, body; times in Unix seconds):
-//   "search"         map id  the search capture family's row (spots, groups, clear, level, expire)
-//   "searchrefresh"  map id  "count=N;day=D"   searches made on UTC day D
+// Rows: StoredRows.h's searches (shared with the search capture family) and
+// the new searches of the day, per map.
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -40,6 +39,7 @@
 #include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -53,8 +53,6 @@ using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 using RowText::Num;
 
-constexpr const char* kSearch = "search";
-constexpr const char* kRefresh = "searchrefresh";
 constexpr int64_t kDay = 24 * 60 * 60;
 constexpr size_t kMaxSpots = 10;
 constexpr int kMaxSpecials = 2;
@@ -183,9 +181,8 @@ struct Shared {
 
 int64_t Now() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
 
-// The area's search row as fields, so fields other families add survive a write.
+// The area's search row; it keeps milliseconds, the answers here count in seconds.
 struct SearchRow {
-  RowText::Fields fields;
   std::vector<int64_t> spots, groups, clear;
   int32_t level = 1;
   int64_t expire = 0;
@@ -193,35 +190,20 @@ struct SearchRow {
 
   static SearchRow Read(GameContext& c, int32_t mapId) {
     SearchRow row;
-    auto body = c.store.GetRow(c.userId, kSearch, mapId);
-    if (!body) return row;
+    auto stored = c.store.Get(Stored::kSearches, c.userId, mapId);
+    if (!stored) return row;
     row.exists = true;
-    row.fields = RowText::Parse(*body);
-    auto list = [&](const char* name) {
-      auto it = row.fields.find(name);
-      return RowText::NumList(it == row.fields.end() ? "" : it->second);
-    };
-    row.spots = list("spots");
-    row.groups = list("groups");
-    row.clear = list("clear");
+    row.spots = stored->spots;
+    row.groups = stored->groups;
+    row.clear = stored->clear;
     row.groups.resize(row.spots.size(), 0);
     row.clear.resize(row.spots.size(), 0);
-    row.level = static_cast<int32_t>(std::clamp<int64_t>(Num(row.fields, "level", 1), 1, INT32_MAX));
-    row.expire = Num(row.fields, "expire", 0);
+    row.level = static_cast<int32_t>(std::clamp<int64_t>(stored->level, 1, INT32_MAX));
+    row.expire = stored->expire / 1000;
     return row;
   }
-  static std::string Join(const std::vector<int64_t>& v) {
-    std::string out;
-    for (int64_t n : v) out += (out.empty() ? "" : ",") + std::to_string(n);
-    return out;
-  }
   void Write(GameContext& c, int32_t mapId) {
-    fields["spots"] = Join(spots);
-    fields["groups"] = Join(groups);
-    fields["clear"] = Join(clear);
-    fields["level"] = std::to_string(level);
-    fields["expire"] = std::to_string(expire);
-    c.store.PutRow(c.userId, kSearch, mapId, RowText::Format(fields));
+    c.store.Put(Stored::kSearches, c.userId, mapId, {spots, groups, clear, level, expire * 1000});
   }
   std::vector<PellowBase::SearchSpotData> Spots() const {
     std::vector<PellowBase::SearchSpotData> out;
@@ -237,11 +219,9 @@ struct SearchRow {
 };
 
 int32_t RefreshCount(PlayerStore& store, int64_t userId, int32_t mapId, int64_t now) {
-  auto body = store.GetRow(userId, kRefresh, mapId);
-  if (!body) return 0;
-  const RowText::Fields f = RowText::Parse(*body);
-  if (Num(f, "day", -1) != now / kDay) return 0;
-  return static_cast<int32_t>(std::clamp<int64_t>(Num(f, "count"), 0, INT32_MAX));
+  auto refreshes = store.Get(Stored::kSearchRefreshes, userId, mapId);
+  if (!refreshes || refreshes->day != now / kDay) return 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(refreshes->count, 0, INT32_MAX));
 }
 
 // ---- search tickets: charge base time and count above the cap ----
@@ -367,15 +347,20 @@ bool StageCleared(GameContext& c, int32_t stageId) {
 }
 
 bool MissionComplete(GameContext& c, const SearchTables& tables, int32_t mapId, int32_t level) {
-  if (auto reward = c.store.GetRow(c.userId, "capturereward", mapId))
-    if (Num(RowText::Parse(*reward), "level") >= level) return true;
+  if (auto reward = c.store.Get(Stored::kCaptureRewards, c.userId, mapId))
+    if (reward->level >= level) return true;
   const LevelRow* row = tables.Level(mapId, level);
   const auto* mission = row ? tables.Mission(row->mission) : nullptr;
   if (!mission) return false;
-  auto body = c.store.GetRow(c.userId, "capturemission", static_cast<int64_t>(mapId) * 100 + level);
-  const RowText::Fields f = body ? RowText::Parse(*body) : RowText::Fields{};
+  const auto captured = c.store.Get(Stored::kCaptureMissions, c.userId, static_cast<int64_t>(mapId) * 100 + level)
+                            .value_or(Stored::CaptureMission{});
+  auto countOf = [&](int64_t mount) -> int64_t {
+    for (size_t i = 0; i < captured.mounts.size() && i < captured.counts.size(); ++i)
+      if (captured.mounts[i] == mount) return captured.counts[i];
+    return 0;
+  };
   for (auto [mount, count] : *mission)
-    if (Num(f, std::to_string(mount)) < count) return false;
+    if (countOf(mount) < count) return false;
   return true;
 }
 
@@ -433,8 +418,7 @@ std::vector<PacketPtr> Refresh(GameContext& c, Shared& shared, const PellowBase:
   }
   row.expire = now + 60 * tables.Config("SearchMaintainMinute");
   row.Write(c, req->SearchMapId);
-  c.store.PutRow(c.userId, kRefresh, req->SearchMapId,
-                 RowText::Format({{"count", std::to_string(refreshed + 1)}, {"day", std::to_string(now / kDay)}}));
+  c.store.Put(Stored::kSearchRefreshes, c.userId, req->SearchMapId, {now / kDay, refreshed + 1});
   ans->SearchLevel = row.level;
   ans->SearchRefreshCount = refreshed + 1;
   ans->ExpireTime = Engine::DateTime::FromUnixSeconds(row.expire);

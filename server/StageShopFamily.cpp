@@ -13,7 +13,6 @@
 //   "completereward" key completion id     items=1001:5   (a box's reward in place of its row's)
 // The day, week and box claims (3331, 3367, 3384) live in QuestClaims.cpp.
 //   "gachapoint"     key 0                 total=N
-//   "error"          key request id        code=N   (the next answer to that request carries it, once)
 // Stage starts and ends (3873, 3875) live in StageBattleFamily.cpp, the main
 // quest's reward (3390) in LobbyEventsFamily.cpp.
 #include <algorithm>
@@ -156,7 +155,8 @@ void InstallStageShopFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase&) {
                       auto ans = std::make_unique<CG::GCShopMainTotalGachaLimitedWishPointAnsPacket>();
-                      ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
+                      ans->ErrorCode =
+                          TakeScriptedError(c, CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
                       if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
                         if (auto row = c.store.GetRow(c.userId, "gachapoint", 0))
                           ans->TotalGachaPoint = Num(Parse(*row), "total");

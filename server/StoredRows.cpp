@@ -20,7 +20,7 @@ const RowFamily<Building> kBuildings{"ranch_building",
                                       {"origin_end", &Building::originEnd}}};
 const RowFamily<Flag> kBuildingsSeeded{"ranch_building_seeded", {}};
 const RowFamily<Produce> kProduce{"ranch_produce", {{"start", &Produce::start}}};
-const RowFamily<AdHarvests> kAdHarvests{"ranch_ad_harvest", {{"day", &AdHarvests::day}, {"count", &AdHarvests::count}}};
+const RowFamily<DayCount> kAdHarvests{"ranch_ad_harvest", {{"day", &DayCount::day}, {"count", &DayCount::count}}};
 const RowFamily<Deposit> kDeposits{"ranch_bank",
                                    {{"amount", &Deposit::amount},
                                     {"return_amount", &Deposit::returnAmount},
@@ -56,6 +56,40 @@ const RowFamily<Fountain> kFountains{"ranch_fountain",
                                       {"created", &Fountain::created},
                                       {"end_time", &Fountain::end}}};
 const RowFamily<Showing> kShowing{"ranch_expose", {{"characters", &Showing::characters}}};
+
+const RowFamily<ScriptedError> kScriptedErrors{"scripted_error", {{"code", &ScriptedError::code}}};
+const RowFamily<Flag> kAdministrators{"admin_gm", {}};
+const RowFamily<LinkedKey> kLinkedKeys{"boot_link", {{"key_sha256", &LinkedKey::keySha256}}};
+const RowFamily<Flag> kLinkRewardTaken{"boot_link_reward", {}};
+const RowFamily<DayCount> kTicketCharges{"ticket_charge", {{"day", &DayCount::day}, {"count", &DayCount::count}}};
+const RowFamily<DayCount> kSearchRefreshes{"search_refresh", {{"day", &DayCount::day}, {"count", &DayCount::count}}};
+const RowFamily<Revivals> kRevivals{"search_revival", {{"count", &Revivals::count}}};
+const RowFamily<DayAdverts> kRevivalAdverts{"search_revival_advert",
+                                            {{"count", &DayAdverts::count}, {"reset_time", &DayAdverts::resetTime}}};
+const RowFamily<Flag> kStageAreaRewardsTaken{"stage_area_reward", {}};
+const RowFamily<Search> kSearches{"search",
+                                  {{"spots", &Search::spots},
+                                   {"groups", &Search::groups},
+                                   {"clear", &Search::clear},
+                                   {"level", &Search::level},
+                                   {"expire", &Search::expire}}};
+const RowFamily<Flag> kSearchSeeded{"search_seeded", {}};
+const RowFamily<SearchProgress> kSearchProgress{"search_progress",
+                                                {{"map", &SearchProgress::map},
+                                                 {"spot", &SearchProgress::index},
+                                                 {"hero", &SearchProgress::hero},
+                                                 {"state", &SearchProgress::state},
+                                                 {"retry", &SearchProgress::retry},
+                                                 {"capture", &SearchProgress::capture},
+                                                 {"enter_time", &SearchProgress::enter},
+                                                 {"entered_ms", &SearchProgress::enteredMs},
+                                                 {"continued", &SearchProgress::continued}}};
+const RowFamily<ReadyMount> kReadyMounts{"mount_ready",
+                                         {{"mount", &ReadyMount::mount}, {"created", &ReadyMount::created}}};
+const RowFamily<CaptureMission> kCaptureMissions{
+    "capture_mission", {{"mounts", &CaptureMission::mounts}, {"counts", &CaptureMission::counts}}};
+const RowFamily<CaptureReward> kCaptureRewards{"capture_reward",
+                                               {{"level", &CaptureReward::level}, {"next_time", &CaptureReward::next}}};
 
 }  // namespace Stored
 }  // namespace VantrelPuzzle::StandIn

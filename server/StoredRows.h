@@ -3,6 +3,7 @@
 // and its family (table name; key in the comment). Times are Unix
 // milliseconds throughout.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "server/RowFamily.h"
@@ -24,11 +25,11 @@ struct Produce {
 };
 extern const RowFamily<Produce> kProduce;
 
-// Key 0: the advert harvests of a UTC day (days since the epoch).
-struct AdHarvests {
+// What was done on a UTC day (days since the epoch), and how often.
+struct DayCount {
   int64_t day = 0, count = 0;
 };
-extern const RowFamily<AdHarvests> kAdHarvests;
+extern const RowFamily<DayCount> kAdHarvests;  // key 0: advert harvests
 
 // Key bank row id: the one running deposit.
 struct Deposit {
@@ -85,5 +86,83 @@ struct Showing {
   std::vector<int64_t> characters;
 };
 extern const RowFamily<Showing> kShowing;
+
+// ---- every family (RequestPrologue.cpp) ----
+
+// Key request id: the next answer to that request carries the code, once.
+struct ScriptedError {
+  int64_t code = 0;
+};
+extern const RowFamily<ScriptedError> kScriptedErrors;
+
+// ---- accounts (AdminCommandFamily.cpp, BootFamily.cpp) ----
+
+extern const RowFamily<Flag> kAdministrators;  // key 0: the account is GM (no row: USER)
+
+// Key platform: a key linked to the account later, as its SHA-256.
+struct LinkedKey {
+  std::string keySha256;
+};
+extern const RowFamily<LinkedKey> kLinkedKeys;
+extern const RowFamily<Flag> kLinkRewardTaken;  // key 0
+
+// ---- charges and searches (TicketChargeFamily.cpp, SearchAreaFamily.cpp) ----
+
+// Key 1 search diamond, 2 search advert, 3 stage diamond, 4 stage advert: the day's charges.
+extern const RowFamily<DayCount> kTicketCharges;
+extern const RowFamily<DayCount> kSearchRefreshes;  // key map id: the day's new searches
+
+// Key map id * 256 + point: revivals used in the point's battle (SearchRevivalFamily.cpp).
+struct Revivals {
+  int64_t count = 0;
+};
+extern const RowFamily<Revivals> kRevivals;
+// Key 0: the day's advert revivals, until their reset.
+struct DayAdverts {
+  int64_t count = 0, resetTime = 0;
+};
+extern const RowFamily<DayAdverts> kRevivalAdverts;
+
+// ---- search battles (SearchCaptureFamily.cpp, SearchAreaFamily.cpp, CaptureRewardFamily.cpp) ----
+
+// Key map id: the account's search points in order, each with its group and clear flag.
+struct Search {
+  std::vector<int64_t> spots, groups, clear;
+  int64_t level = 1, expire = 0;
+};
+extern const RowFamily<Search> kSearches;
+extern const RowFamily<Flag> kSearchSeeded;  // key 0: the new account's search was handed out
+
+// Key 0: the battle in progress (state a SearchBattleState value); continued:
+// resumed after an interruption, so an attempt cut off may be made again.
+struct SearchProgress {
+  int64_t map = 0, index = 0, hero = 0, state = 0, retry = 0, capture = 0;
+  int64_t enter = 0;      // as the answers report it
+  int64_t enteredMs = 0;  // by the server's clock
+  int64_t continued = 0;
+};
+extern const RowFamily<SearchProgress> kSearchProgress;
+
+// Key taming slot: a mount waiting in it.
+struct ReadyMount {
+  int64_t mount = 0, created = 0;
+};
+extern const RowFamily<ReadyMount> kReadyMounts;
+
+// Key map id x 100 + search level: the mission's mounts captured there.
+struct CaptureMission {
+  std::vector<int64_t> mounts, counts;
+};
+extern const RowFamily<CaptureMission> kCaptureMissions;
+
+// Key map id: the highest level whose capture mission is complete, and its box's next time.
+struct CaptureReward {
+  int64_t level = 0, next = 0;
+};
+extern const RowFamily<CaptureReward> kCaptureRewards;
+
+// ---- stages (StageAreaRewardFamily.cpp) ----
+
+extern const RowFamily<Flag> kStageAreaRewardsTaken;  // key area reward id
 
 }  // namespace VantrelPuzzle::StandIn::Stored

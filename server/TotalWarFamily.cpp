@@ -432,7 +432,8 @@ bool Refused(GameContext& c, Answer& ans, const PellowBase::PacketBase& request,
 
 std::vector<PacketPtr> EnterTotalWar(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEnterTotalWarAnsPacket>();
-  if (Refused(c, *ans, request, CGPacketId::CG_EnterTotalWarReqPacketId, "total war entry")) return Answer(std::move(ans));
+  if (Refused(c, *ans, request, CGPacketId::CG_EnterTotalWarReqPacketId, "total war entry"))
+    return Answer(std::move(ans));
   tables.Load(c.options);
   const Season* season = tables.Live(Engine::DateTime::UtcNow());
   if (!season) {

@@ -290,8 +290,8 @@ std::vector<Kind> Kinds() {
                    Always<CG::CGSearchTicketDiamondChargeReqPacket>([](auto&) {}),
                    [](PlayerStore& s, int64_t u) {
                      // The day's count of diamond charges of search tickets (row 1).
-                     auto row = s.GetRow(u, "ticketcharge", 1);
-                     const int64_t charges = row ? RowText::Num(RowText::Parse(*row), "count") : 0;
+                     auto row = s.Get(Stored::kTicketCharges, u, 1);
+                     const int64_t charges = row ? row->count : 0;
                      return Expect("charge price", kDiamonds - Amount(s, u, "assets", 3001), 5 * charges);
                    },
                    [](PlayerStore& s, int64_t u) { return (kDiamonds - Amount(s, u, "assets", 3001)) / 5; }});

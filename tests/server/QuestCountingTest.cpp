@@ -426,7 +426,7 @@ TEST_F(ServerFixture, TheAccountsRowsAndTablesAddWhatATurnLeftOut) {
   StartServer(assets.string());
   CreateAccount("facts");
   auto& store = server->Store();
-  store.PutRow(user, "search", 2, "clear=0;expire=0;groups=1;level=3;spots=1");
+  store.Put(Stored::kSearches, user, 2, {{1}, {1}, {0}, 3, 0});
   store.PutRow(user, "mounts", 12, "1 4 0 0");
   store.PutRow(user, "equipment", 51, "1 2 0 0");
   store.PutRow(user, "totalwar", 3, "battle=7;difficult=1");
