@@ -90,6 +90,16 @@ const RowFamily<CaptureMission> kCaptureMissions{
     "capture_mission", {{"mounts", &CaptureMission::mounts}, {"counts", &CaptureMission::counts}}};
 const RowFamily<CaptureReward> kCaptureRewards{"capture_reward",
                                                {{"level", &CaptureReward::level}, {"next_time", &CaptureReward::next}}};
+const RowFamily<Mail> kMail{"mail",
+                            {{"table_id", &Mail::tableId},
+                             {"read", &Mail::read},
+                             {"sent", &Mail::sent},
+                             {"expire", &Mail::expire},
+                             {"no_expire", &Mail::noExpire},
+                             {"item_ids", &Mail::itemIds},
+                             {"item_amounts", &Mail::itemAmounts}}};
+const RowFamily<MailCursor> kMailCursor{"mail_cursor", {{"last_sent", &MailCursor::lastSent}}};
+const RowFamily<Flag> kMailSeeded{"mail_seeded", {}};
 
 }  // namespace Stored
 }  // namespace VantrelPuzzle::StandIn

@@ -161,6 +161,22 @@ struct CaptureReward {
 };
 extern const RowFamily<CaptureReward> kCaptureRewards;
 
+// ---- mail (MailFamily.cpp) ----
+
+// Key mail id (ids rise). Items pair up to the shorter list.
+struct Mail {
+  int64_t tableId = 0, read = 0, sent = 0, expire = 0;
+  int64_t noExpire = 0;  // the mail never expires
+  std::vector<int64_t> itemIds, itemAmounts;
+};
+extern const RowFamily<Mail> kMail;
+// Key 0: the highest mail id sent to the current login.
+struct MailCursor {
+  int64_t lastSent = 0;
+};
+extern const RowFamily<MailCursor> kMailCursor;
+extern const RowFamily<Flag> kMailSeeded;  // key 0: the first mails were delivered
+
 // ---- stages (StageAreaRewardFamily.cpp) ----
 
 extern const RowFamily<Flag> kStageAreaRewardsTaken;  // key area reward id

@@ -201,7 +201,7 @@ std::string Expect(const char* what, int64_t got, int64_t want) {
 
 int64_t MailsRead(PlayerStore& store, int64_t user) {
   int64_t read = 0;
-  for (const auto& [id, body] : store.Rows(user, "mail")) read += RowText::Num(RowText::Parse(body), "read") != 0;
+  for (const auto& [id, mail] : store.All(Stored::kMail, user)) read += mail.read != 0;
   return read;
 }
 
@@ -248,7 +248,7 @@ std::vector<Kind> Kinds() {
   auto unread = std::make_shared<std::vector<int64_t>>();
   kinds.push_back({"mail collect", CGPacketId::GC_ReadMailAnsPacketId,
                    [](PlayerStore& s, int64_t u) {
-                     s.PutRow(u, "mail_seeded", 0, "1");
+                     s.Put(Stored::kMailSeeded, u, 0, {});
                      PellowBase::SimpleRewardItem item;
                      item.ItemTableId = 7001;
                      item.ItemAmount = 5;
@@ -260,8 +260,8 @@ std::vector<Kind> Kinds() {
                    [unread](PlayerStore& s, int64_t u, int n) -> PacketPtr {
                      if (n == 0) {
                        unread->clear();
-                       for (const auto& [id, body] : s.Rows(u, "mail"))
-                         if (RowText::Num(RowText::Parse(body), "read") == 0) unread->push_back(id);
+                       for (const auto& [id, mail] : s.All(Stored::kMail, u))
+                         if (mail.read == 0) unread->push_back(id);
                      }
                      auto req = std::make_unique<CG::CGReadMailReqPacket>();
                      const auto at = static_cast<size_t>(n);

@@ -13,6 +13,7 @@
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -271,7 +272,7 @@ TEST_F(LobbyEventsTest, MailListsTheAccountsRowsAndAdminCommandsAreRefused) {
   Start();
   auto link = Login("me");
   EXPECT_TRUE(Ask<CG::GCLoadMailAnsPacket>(*link, CG::CGLoadMailReqPacket{}).MailList.empty()) << "none by default";
-  server->Store().PutRow(user, "mail", 5, "table=1;read=0;sent=100;items=1001:20");
+  server->Store().Put(Stored::kMail, user, 5, {1, 0, 100'000, 0, 1, {1001}, {20}});
   auto mail = Ask<CG::GCLoadMailAnsPacket>(*link, CG::CGLoadMailReqPacket{});
   ASSERT_EQ(mail.MailList.size(), 1u);
   EXPECT_EQ(mail.MailList[0].MailId, 5);
