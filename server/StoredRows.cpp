@@ -100,6 +100,12 @@ const RowFamily<Mail> kMail{"mail",
                              {"item_amounts", &Mail::itemAmounts}}};
 const RowFamily<MailCursor> kMailCursor{"mail_cursor", {{"last_sent", &MailCursor::lastSent}}};
 const RowFamily<Flag> kMailSeeded{"mail_seeded", {}};
+const RowFamily<Pass> kPass{
+    "pass", {{"table_id", &Pass::tableId}, {"level", &Pass::level}, {"exp", &Pass::exp}, {"cash", &Pass::cash}}};
+const RowFamily<PassLevel> kPassLevels{"pass_level", {{"free", &PassLevel::free}, {"cash", &PassLevel::cash}}};
+const RowFamily<PassQuest> kPassQuests{
+    "pass_quest", {{"period", &PassQuest::period}, {"taken", &PassQuest::taken}, {"value", &PassQuest::value}}};
+const RowFamily<Flag> kPassSeeded{"pass_seeded", {}};
 
 }  // namespace Stored
 }  // namespace VantrelPuzzle::StandIn

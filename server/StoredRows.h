@@ -177,6 +177,25 @@ struct MailCursor {
 extern const RowFamily<MailCursor> kMailCursor;
 extern const RowFamily<Flag> kMailSeeded;  // key 0: the first mails were delivered
 
+// ---- the season pass (SeasonPassFamily.cpp) ----
+
+// Key 0: the account's pass.
+struct Pass {
+  int64_t tableId = 0, level = 0, exp = 0, cash = 0;
+};
+extern const RowFamily<Pass> kPass;
+// Key level: the level's rewards taken.
+struct PassLevel {
+  int64_t free = 0, cash = 0;
+};
+extern const RowFamily<PassLevel> kPassLevels;
+// Key quest id; period: the start of the day, week or month the record counts in (0 not yet stamped).
+struct PassQuest {
+  int64_t period = 0, taken = 0, value = 0;
+};
+extern const RowFamily<PassQuest> kPassQuests;
+extern const RowFamily<Flag> kPassSeeded;  // key 0
+
 // ---- stages (StageAreaRewardFamily.cpp) ----
 
 extern const RowFamily<Flag> kStageAreaRewardsTaken;  // key area reward id

@@ -305,8 +305,8 @@ TEST_F(ServerFixture, ACountedTurnRaisesTheDayAchievementMainAndPassQuestsThatAs
   store.PutRow(user, "quest", 212, "taken=0;type=2;value=1");
   store.PutRow(user, "achievement", 1, "last=0;quest=410;value=0");
   store.PutRow(user, "mainquest", 0, "last=0;main=1;quest=110;value=0");
-  store.PutRow(user, "passquest", 510, "taken=0;value=0");
-  store.PutRow(user, "passquest", 511, "taken=0;value=0");
+  store.Put(Stored::kPassQuests, user, 510, {0, 0, 0});
+  store.Put(Stored::kPassQuests, user, 511, {0, 0, 0});
   CG::CGReceiveRewardReqPacket req;
   req.Id = 212;
   req.QuestType = PellowBase::QuestType::Day;
@@ -321,8 +321,12 @@ TEST_F(ServerFixture, ACountedTurnRaisesTheDayAchievementMainAndPassQuestsThatAs
   EXPECT_EQ(store.GetRow(user, "quest", 210).value_or("-"), "taken=0;type=2;value=1");
   EXPECT_EQ(store.GetRow(user, "achievement", 1).value_or("-"), "last=0;quest=410;value=1");
   EXPECT_EQ(store.GetRow(user, "mainquest", 0).value_or("-"), "last=0;main=1;quest=110;value=1");
-  EXPECT_EQ(store.GetRow(user, "passquest", 510).value_or("-"), "taken=0;value=1");
-  EXPECT_EQ(store.GetRow(user, "passquest", 511).value_or("-"), "taken=0;value=0") << "another objective";
+  auto pass = [&](int64_t id) {
+    const auto q = store.Get(Stored::kPassQuests, user, id).value_or(Stored::PassQuest{-1, -1, -1});
+    return std::pair{q.taken, q.value};
+  };
+  EXPECT_EQ(pass(510), (std::pair<int64_t, int64_t>{0, 1}));
+  EXPECT_EQ(pass(511), (std::pair<int64_t, int64_t>{0, 0})) << "another objective";
 }
 
 }  // namespace
