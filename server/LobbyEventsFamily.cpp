@@ -5,9 +5,8 @@
 //
 // Row forms (PlayerStore family, key, body):
 //   "totalwarscore"  score          ""                                          a total-war score (the best ranks)
-//   "attendance"     group id       "day=N;taken=0|1;takenAt=T;repeat=0|1;serverDay=D"
-//                                   the reached day (from 1), today's claim and the server day of the last advance
 //   "mainquest"      0              "main=1;quest=101;value=0;last=0"           (the stage family's row)
+// Attendance keeps StoredRows.h's attendance rows.
 // Stage rankings rank each account by its highest "stage" key (the best cleared stage).
 #include <algorithm>
 #include <chrono>
@@ -36,6 +35,7 @@
 #include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -52,7 +52,6 @@ using RowText::Num;
 using RowText::Parse;
 
 constexpr const char* kScore = "totalwarscore";
-constexpr const char* kAttendance = "attendance";
 constexpr const char* kMainQuest = "mainquest";
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
@@ -277,13 +276,13 @@ std::vector<PacketPtr> RankDetail(GameContext& c, const PellowBase::PacketBase& 
 
 int64_t ServerDay(int64_t seconds) { return seconds / kDaySeconds; }
 
-PellowBase::EventAttendanceData AttendanceOf(int32_t group, Fields& f) {
+PellowBase::EventAttendanceData AttendanceOf(int32_t group, const Stored::Attendance& f) {
   PellowBase::EventAttendanceData d;
   d.AttendanceGroupId = group;
-  d.AttendanceDay = static_cast<int32_t>(std::max<int64_t>(Num(f, "day", 1), 1));
-  d.RewardComplete = Num(f, "taken") != 0;
-  d.RewardCompleteDate = Engine::DateTime::FromUnixSeconds(Num(f, "takenAt"));
-  d.IsRepeat = Num(f, "repeat") != 0;
+  d.AttendanceDay = static_cast<int32_t>(std::clamp<int64_t>(f.day, 1, INT32_MAX));
+  d.RewardComplete = f.taken != 0;
+  d.RewardCompleteDate = Engine::DateTime::FromUnixMilliseconds(f.takenAt);
+  d.IsRepeat = f.repeat != 0;
   return d;
 }
 
@@ -292,27 +291,23 @@ PellowBase::EventAttendanceData AttendanceOf(int32_t group, Fields& f) {
 std::vector<PacketPtr> AttendanceAtLogin(GameContext& c) {
   std::vector<PacketPtr> out;
   if (c.userId == 0) return out;
-  if (c.options.seedLocalPlay && !c.store.GetRow(c.userId, "attendance_seeded", 0)) {
-    c.store.PutRow(
-        c.userId, kAttendance, 1,
-        Format(
-            {{"day", "1"}, {"taken", "0"}, {"repeat", "1"}, {"serverDay", std::to_string(ServerDay(NowSeconds()))}}));
-    c.store.PutRow(c.userId, "attendance_seeded", 0, "1");
+  if (c.options.seedLocalPlay && !c.store.Has(Stored::kAttendanceSeeded, c.userId, 0)) {
+    c.store.Put(Stored::kAttendance, c.userId, 1, {1, 0, 0, 1, ServerDay(NowSeconds())});
+    c.store.Put(Stored::kAttendanceSeeded, c.userId, 0, {});
   }
   const int64_t today = ServerDay(NowSeconds());
   auto ans = std::make_unique<CG::GCEventAttendanceInfoAnsPacket>();
-  for (const auto& [group, body] : c.store.Rows(c.userId, kAttendance)) {
-    Fields f = Parse(body);
-    if (Num(f, "serverDay") < today) {
-      if (Num(f, "taken") != 0) {
-        int64_t day = Num(f, "day", 1) + 1;
+  for (auto [group, f] : c.store.All(Stored::kAttendance, c.userId)) {
+    if (f.serverDay < today) {
+      if (f.taken != 0) {
+        int64_t day = f.day + 1;
         const auto days = static_cast<int64_t>(Tables(c).Days(static_cast<int32_t>(group)).size());
-        if (Num(f, "repeat") != 0 && days > 0 && day > days) day = 1;
-        f["day"] = std::to_string(day);
-        f["taken"] = "0";
+        if (f.repeat != 0 && days > 0 && day > days) day = 1;
+        f.day = day;
+        f.taken = 0;
       }
-      f["serverDay"] = std::to_string(today);
-      c.store.PutRow(c.userId, kAttendance, group, Format(f));
+      f.serverDay = today;
+      c.store.Put(Stored::kAttendance, c.userId, group, f);
     }
     ans->AttendanceDatas.push_back(AttendanceOf(static_cast<int32_t>(group), f));
   }
@@ -323,21 +318,21 @@ std::vector<PacketPtr> AttendanceAtLogin(GameContext& c) {
 std::vector<PacketPtr> CompleteAttendance(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEventAttendanceCompleteAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGEventAttendanceCompleteReqPacket*>(&request);
-  auto row = req ? c.store.GetRow(c.userId, kAttendance, req->AttendanceGroupId) : std::nullopt;
+  auto row = req ? c.store.Get(Stored::kAttendance, c.userId, req->AttendanceGroupId) : std::nullopt;
   if (!row) {
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
     return Answer(std::move(ans));
   }
-  Fields f = Parse(*row);
-  if (Num(f, "taken") != 0) {
+  Stored::Attendance f = *row;
+  if (f.taken != 0) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_RECV_OPERATION_EVENT_REWARD;
     return Answer(std::move(ans));
   }
   const auto& days = Tables(c).Days(req->AttendanceGroupId);
-  const int64_t day = std::max<int64_t>(Num(f, "day", 1), 1);
-  f["taken"] = "1";
-  f["takenAt"] = std::to_string(NowSeconds());
-  c.store.PutRow(c.userId, kAttendance, req->AttendanceGroupId, Format(f));
+  const int64_t day = std::max<int64_t>(f.day, 1);
+  f.taken = 1;
+  f.takenAt = NowSeconds() * 1000;
+  c.store.Put(Stored::kAttendance, c.userId, req->AttendanceGroupId, f);
   ans->CompleteAttendance = AttendanceOf(req->AttendanceGroupId, f);
   // A day beyond the table's days is marked taken and gives nothing.
   if (day <= static_cast<int64_t>(days.size())) {

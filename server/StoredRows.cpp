@@ -106,6 +106,13 @@ const RowFamily<PassLevel> kPassLevels{"pass_level", {{"free", &PassLevel::free}
 const RowFamily<PassQuest> kPassQuests{
     "pass_quest", {{"period", &PassQuest::period}, {"taken", &PassQuest::taken}, {"value", &PassQuest::value}}};
 const RowFamily<Flag> kPassSeeded{"pass_seeded", {}};
+const RowFamily<Attendance> kAttendance{"attendance",
+                                        {{"day", &Attendance::day},
+                                         {"taken", &Attendance::taken},
+                                         {"taken_at", &Attendance::takenAt},
+                                         {"repeat", &Attendance::repeat},
+                                         {"server_day", &Attendance::serverDay}}};
+const RowFamily<Flag> kAttendanceSeeded{"attendance_seeded", {}};
 
 }  // namespace Stored
 }  // namespace VantrelPuzzle::StandIn

@@ -196,6 +196,15 @@ struct PassQuest {
 extern const RowFamily<PassQuest> kPassQuests;
 extern const RowFamily<Flag> kPassSeeded;  // key 0
 
+// ---- attendance (LobbyEventsFamily.cpp) ----
+
+// Key group id: the reached day (from 1), today's claim and the server day of the last advance.
+struct Attendance {
+  int64_t day = 1, taken = 0, takenAt = 0, repeat = 0, serverDay = 0;
+};
+extern const RowFamily<Attendance> kAttendance;
+extern const RowFamily<Flag> kAttendanceSeeded;  // key 0
+
 // ---- stages (StageAreaRewardFamily.cpp) ----
 
 extern const RowFamily<Flag> kStageAreaRewardsTaken;  // key area reward id

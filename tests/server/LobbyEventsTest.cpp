@@ -175,7 +175,7 @@ TEST_F(LobbyEventsTest, AttendanceGivesTheReachedDaysRewardOnceAndMovesOnAtTheNe
   Start();
   auto link = Login("me");
   const int64_t today = Engine::DateTime::UtcNow().ToUnixSeconds() / 86400;
-  server->Store().PutRow(user, "attendance", 1, "day=1;taken=0;repeat=1;serverDay=" + std::to_string(today));
+  server->Store().Put(Stored::kAttendance, user, 1, {1, 0, 0, 1, today});
   auto events = StepOneAttendance(*link);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].AttendanceDay, 1);
@@ -202,7 +202,7 @@ TEST_F(LobbyEventsTest, AttendanceGivesTheReachedDaysRewardOnceAndMovesOnAtTheNe
 
   // The same day again: no advance. A day later: day 2, open.
   EXPECT_TRUE(StepOneAttendance(*link)[0].RewardComplete);
-  server->Store().PutRow(user, "attendance", 1, "day=1;taken=1;repeat=1;serverDay=" + std::to_string(today - 1));
+  server->Store().Put(Stored::kAttendance, user, 1, {1, 1, 0, 1, today - 1});
   auto next = StepOneAttendance(*link);
   EXPECT_EQ(next[0].AttendanceDay, 2);
   EXPECT_FALSE(next[0].RewardComplete);
