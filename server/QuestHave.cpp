@@ -377,8 +377,7 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
     }
     case QuestObjectType::RiderGachaCountHave: {
       if (o.condition != Cond::None) return Unjudged(o);
-      auto row = store.GetRow(userId, "gachapoint", 0);
-      const int64_t points = row ? RowText::Num(RowText::Parse(*row), "total") : 0;
+      const int64_t points = store.Get(Stored::kGachaPoints, userId, 0).value_or(Stored::GachaPoints{}).total;
       return Judged{std::min(points, o.completeCount), points >= o.completeCount};
     }
     default:

@@ -1,7 +1,7 @@
 // Stage start (3873) and end (3875) of the stand-in game server, checked
 // against the stage and item tables of the assets folder and the player's rows:
 //   "stage"       key stage id   count=N;values=1,0,1   (the rows the stage list 3877 serves)
-//   "stagestart"  key 0          stage=N;hero=H         (the battle in progress; one at a time)
+// and StoredRows.h's stage battle in progress.
 // A start spends StageTicketConsume stage tickets from the item family's
 // "tickets" row (charge base time and count above the cap, against the
 // common config's cap and charge period) and tells the new state (3203)
@@ -37,6 +37,7 @@
 #include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -54,7 +55,6 @@ using RowText::Num;
 using RowText::Parse;
 
 constexpr const char* kStage = "stage";
-constexpr const char* kStarted = "stagestart";
 constexpr size_t kClearValueCount = 3;
 
 struct Reward {
@@ -275,10 +275,7 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
   } else {
     // A new start replaces an unfinished one; its time bounds how soon the end may come.
     auto started = [&] {
-      c.store.PutRow(c.userId, kStarted, 0,
-                     RowText::Format({{"stage", std::to_string(req->StageId)},
-                                      {"hero", std::to_string(req->HeroId)},
-                                      {"at", std::to_string(NowMilliseconds())}}));
+      c.store.Put(Stored::kStageStart, c.userId, 0, {req->StageId, req->HeroId, NowMilliseconds()});
     };
     if (tables.ticketConsume < 1 || c.options.replayStages) {
       started();
@@ -308,13 +305,13 @@ std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const Pello
   const auto* req = LoggedInRequest<CG::CGEndStageReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   if (ScriptedRefusal<CG::CGEndStageReqPacket>(c, *ans)) return Answer(std::move(ans));
-  auto started = c.store.GetRow(c.userId, kStarted, 0);
-  if (!started || Num(Parse(*started), "stage", -1) != req->StageId) {
+  auto started = c.store.Get(Stored::kStageStart, c.userId, 0);
+  if (!started || started->stage != req->StageId) {
     ans->ErrorCode = ContentsErrorCode::NOT_IN_STAGE;
     return Answer(std::move(ans));
   }
   // A start stored before starts were stamped counts as long ago.
-  if (EndsTooSoon(c, Num(Parse(*started), "at"), "stage")) {
+  if (EndsTooSoon(c, started->at, "stage")) {
     ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
     return Answer(std::move(ans));
   }
@@ -355,7 +352,7 @@ std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const Pello
   row["count"] = std::to_string(data.StageClearCount);
   row["values"] = values;
   c.store.PutRow(c.userId, kStage, req->StageId, RowText::Format(row));
-  c.store.DeleteRow(c.userId, kStarted, 0);
+  c.store.Delete(Stored::kStageStart, c.userId, 0);
 
   // Each kind is given once: the first clear, and the first time all three stars stand.
   if (count == 0) ans->InitClearRewardList = Grantable(tables, req->StageId, stage->init);

@@ -12,7 +12,6 @@
 //   "questsequence"  key 0                 n=N   (the account's receive-all count)
 //   "completereward" key completion id     items=1001:5   (a box's reward in place of its row's)
 // The day, week and box claims (3331, 3367, 3384) live in QuestClaims.cpp.
-//   "gachapoint"     key 0                 total=N
 // Stage starts and ends (3873, 3875) live in StageBattleFamily.cpp, the main
 // quest's reward (3390) in LobbyEventsFamily.cpp.
 #include <algorithm>
@@ -32,6 +31,7 @@
 #include "server/RowText.h"
 #include "server/SeasonPass.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -158,8 +158,8 @@ void InstallStageShopFamily(StandInServer& server) {
                       ans->ErrorCode =
                           TakeScriptedError(c, CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
                       if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
-                        if (auto row = c.store.GetRow(c.userId, "gachapoint", 0))
-                          ans->TotalGachaPoint = Num(Parse(*row), "total");
+                        if (auto row = c.store.Get(Stored::kGachaPoints, c.userId, 0))
+                          ans->TotalGachaPoint = row->total;
                       return Answer(std::move(ans));
                     });
   server.AddStepNotifies(1, [](GameContext& c) { return LoginQuestNotifies(c); });

@@ -113,6 +113,28 @@ const RowFamily<Attendance> kAttendance{"attendance",
                                          {"repeat", &Attendance::repeat},
                                          {"server_day", &Attendance::serverDay}}};
 const RowFamily<Flag> kAttendanceSeeded{"attendance_seeded", {}};
+const RowFamily<StageStart> kStageStart{
+    "stage_start", {{"stage", &StageStart::stage}, {"hero", &StageStart::hero}, {"at", &StageStart::at}}};
+const RowFamily<StartedWork> kStartedMissions{"quest_started_mission", {{"mission", &StartedWork::what}}};
+const RowFamily<StartedWork> kStartedCrafts{"quest_started_craft", {{"recipe", &StartedWork::what}}};
+const RowFamily<ShopBuys> kShopBuys{"shop_buy",
+                                    {{"day", &ShopBuys::day},
+                                     {"day_at", &ShopBuys::dayAt},
+                                     {"week", &ShopBuys::week},
+                                     {"week_at", &ShopBuys::weekAt},
+                                     {"month", &ShopBuys::month},
+                                     {"month_at", &ShopBuys::monthAt},
+                                     {"total", &ShopBuys::total}}};
+const RowFamily<Receipt> kReceipts{
+    "shop_receipt",
+    {{"digest", &Receipt::digest}, {"product_id", &Receipt::productId}, {"presenter", &Receipt::presenter}}};
+const RowFamily<GachaPoints> kGachaPoints{"gacha_point", {{"total", &GachaPoints::total}}};
+const RowFamily<WishPoints> kWishPoints{"gacha_wish", {{"points", &WishPoints::points}}};
+const RowFamily<PopUpOffer> kPopUpOffers{"popup_store",
+                                         {{"merchandise_id", &PopUpOffer::merchandiseId},
+                                          {"start", &PopUpOffer::start},
+                                          {"end_time", &PopUpOffer::end},
+                                          {"complete", &PopUpOffer::complete}}};
 
 }  // namespace Stored
 }  // namespace VantrelPuzzle::StandIn

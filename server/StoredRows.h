@@ -196,6 +196,35 @@ struct PassQuest {
 extern const RowFamily<PassQuest> kPassQuests;
 extern const RowFamily<Flag> kPassSeeded;  // key 0
 
+// ---- the main shop (ShopFamily.cpp) ----
+
+// Key merchandise id: the buys of each period, counted for the period starting at its `...At`.
+struct ShopBuys {
+  int64_t day = 0, dayAt = 0, week = 0, weekAt = 0, month = 0, monthAt = 0, total = 0;
+};
+extern const RowFamily<ShopBuys> kShopBuys;
+// Key from the token's digest, under user 0: a granted receipt token and the account that presented it.
+struct Receipt {
+  std::string digest, productId;
+  int64_t presenter = 0;
+};
+extern const RowFamily<Receipt> kReceipts;
+// Key 0: the cards drawn over all gachas.
+struct GachaPoints {
+  int64_t total = 0;
+};
+extern const RowFamily<GachaPoints> kGachaPoints;
+// Key gacha id: its limited-wish points.
+struct WishPoints {
+  int64_t points = 0;
+};
+extern const RowFamily<WishPoints> kWishPoints;
+// Key pop-up store id: an offer opened for the account.
+struct PopUpOffer {
+  int64_t merchandiseId = 0, start = 0, end = 0, complete = 0;
+};
+extern const RowFamily<PopUpOffer> kPopUpOffers;
+
 // ---- attendance (LobbyEventsFamily.cpp) ----
 
 // Key group id: the reached day (from 1), today's claim and the server day of the last advance.
@@ -208,5 +237,20 @@ extern const RowFamily<Flag> kAttendanceSeeded;  // key 0
 // ---- stages (StageAreaRewardFamily.cpp) ----
 
 extern const RowFamily<Flag> kStageAreaRewardsTaken;  // key area reward id
+
+// Key 0: the stage battle in progress (one at a time), `at` by the server's clock.
+struct StageStart {
+  int64_t stage = 0, hero = 0, at = 0;
+};
+extern const RowFamily<StageStart> kStageStart;
+
+// ---- quest counting (QuestCounting.cpp) ----
+
+// What a started station mission (key slot) or craft (key craft id) was, for counting its end.
+struct StartedWork {
+  int64_t what = 0;  // the mission id or the recipe id
+};
+extern const RowFamily<StartedWork> kStartedMissions;
+extern const RowFamily<StartedWork> kStartedCrafts;
 
 }  // namespace VantrelPuzzle::StandIn::Stored

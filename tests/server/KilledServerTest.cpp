@@ -35,7 +35,6 @@
 #include "engine/core/DateTime.h"
 #include "server/Families.h"
 #include "server/PlayerStore.h"
-#include "server/RowText.h"
 
 extern char** environ;
 
@@ -279,8 +278,7 @@ std::vector<Kind> Kinds() {
                    }),
                    [](PlayerStore& s, int64_t u) {
                      const int64_t spent = kDiamonds - Amount(s, u, "assets", 3001);
-                     auto points = s.GetRow(u, "gachapoint", 0);
-                     const int64_t cards = points ? RowText::Num(RowText::Parse(*points), "total") : 0;
+                     const int64_t cards = s.Get(Stored::kGachaPoints, u, 0).value_or(Stored::GachaPoints{}).total;
                      return Expect("draw price", spent, 10 * cards) +
                             Expect("drawn cards", Amount(s, u, "items", 7301), cards);
                    },

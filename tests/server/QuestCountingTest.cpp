@@ -643,7 +643,7 @@ TEST_F(ServerFixture, ACollectedCraftCountsForQuestsOnTheRecipeItStarted) {
 
   EXPECT_EQ(store.GetRow(user, "quest", 801).value_or("-"), "taken=0;type=2;value=1");
   EXPECT_EQ(store.GetRow(user, "quest", 802).value_or("-"), "taken=0;type=2;value=0");
-  EXPECT_FALSE(store.GetRow(user, "questcraft", craft.CraftId).has_value()) << "forgotten once collected";
+  EXPECT_FALSE(store.Has(Stored::kStartedCrafts, user, craft.CraftId)) << "forgotten once collected";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "stage", 2, "count=5;values=1,0,1");
   store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
   store.Put(Stored::kBuildings, user, 4, {3, 0, 0, 0, 0});
-  store.PutRow(user, "gachapoint", 0, "total=12");
+  store.Put(Stored::kGachaPoints, user, 0, {12});
   // Hero 1 wears nothing; hero 2 a full set of both kinds; hero 3 five pieces and two mounts.
   store.PutRow(user, "heroes", 1, "0|||");
   store.PutRow(user, "heroes", 2, "0|1:11,2:12,3:13,4:14,5:15,6:16|1:1,2:2,3:3,4:4,5:5|");

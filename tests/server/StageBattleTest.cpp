@@ -17,7 +17,6 @@
 #include "PellowRecords.h"
 #include "ServerFixture.h"
 #include "server/StoredRows.h"
-#include "server/RowText.h"
 #include "engine/core/DateTime.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -309,9 +308,10 @@ TEST_F(StageBattleTest, AnEndSoonerThanABattleLastsIsRefused) {
   EXPECT_FALSE(server->Store().GetRow(user, "stage", 1));
   EXPECT_TRUE(LogsContain("under the least 30 s"));
   // The same start, 31 s ago by the server's clock, may end.
-  auto started = RowText::Parse(server->Store().GetRow(user, "stagestart", 0).value_or(""));
-  started["at"] = std::to_string(RowText::Num(started, "at") - 31'000);
-  server->Store().PutRow(user, "stagestart", 0, RowText::Format(started));
+  auto started = server->Store().Get(Stored::kStageStart, user, 0);
+  ASSERT_TRUE(started);
+  started->at -= 31'000;
+  server->Store().Put(Stored::kStageStart, user, 0, *started);
   EXPECT_EQ(End(*link, 1, {1, 1, 1}).answer.ErrorCode, ContentsErrorCode::SUCCESS);
 }
 
