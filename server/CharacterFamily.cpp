@@ -20,6 +20,7 @@
 #include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 // Characters of a player, one SQLite family per kind:
@@ -40,7 +41,6 @@ namespace {
 namespace CG = PellowShare::Packet::CGPacket;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kSeeded = "character_seeded";
 
 struct CollectionRow {
   int32_t amount = 0, grade = 0, registered = 0, reward = 0;
@@ -94,7 +94,7 @@ bool ParseHero(int64_t id, const std::string& body, PellowBase::HeroData& hero) 
 
 // A new account starts with both heroes, a few pieces and mounts of the shipped tables.
 void SeedIfNew(PlayerStore& store, int64_t userId) {
-  if (userId == 0 || store.GetRow(userId, kSeeded, 0)) return;
+  if (userId == 0 || store.Has(Stored::kCharactersSeeded, userId, 0)) return;
   store.PutRow(userId, "heroes", 1, "1|1:1|1:1|");
   store.PutRow(userId, "heroes", 2, "0|||");
   for (int id : {1, 2, 3}) store.PutRow(userId, "equipment", id, CollectionBody(1, 0, 0, 0));
@@ -103,7 +103,7 @@ void SeedIfNew(PlayerStore& store, int64_t userId) {
   store.PutRow(userId, "equipslots", static_cast<int>(PellowBase::EquipmentSlotType::Hair), "1 0");
   store.PutRow(userId, "mountslots", static_cast<int>(PellowBase::CharacterElementType::Fire), "1 0");
   store.PutRow(userId, "costumes", 1, "");
-  store.PutRow(userId, kSeeded, 0, "1");
+  store.Put(Stored::kCharactersSeeded, userId, 0, {});
 }
 
 template <class Record>

@@ -25,6 +25,7 @@
 #include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 // What a player wears and rides and the hero level, over the character
 // family's rows ("heroes", "equipment", "mounts", "costumes", "equipslots",
@@ -43,8 +44,6 @@ using PellowBase::MountSlotType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kSeeded = "hero_seeded";
-constexpr const char* kExpGranted = "hero_start_exp";
 constexpr int32_t kLevelItemId = 30001;
 constexpr int64_t kStartExp = 100;
 
@@ -191,7 +190,7 @@ bool ValidMountSlot(int32_t slot) { return slot >= 1 && slot <= 5; }
 // A new account: a level-1 track per slot and element and one level-up material.
 std::vector<PacketPtr> SeedIfNew(GameContext& c) {
   std::vector<PacketPtr> out;
-  if (c.userId == 0 || c.store.GetRow(c.userId, kSeeded, 0)) return out;
+  if (c.userId == 0 || c.store.Has(Stored::kHeroesSeeded, c.userId, 0)) return out;
   for (int slot = 1; slot <= 6; ++slot)
     if (!Owns(c, "equipslots", slot)) c.store.PutRow(c.userId, "equipslots", slot, "1 0");
   for (int element : {1, 2, 4, 8, 16})
@@ -206,7 +205,7 @@ std::vector<PacketPtr> SeedIfNew(GameContext& c) {
   notify->Item = item;
   notify->IsNew = items == 1;
   out.push_back(std::move(notify));
-  c.store.PutRow(c.userId, kSeeded, 0, "1");
+  c.store.Put(Stored::kHeroesSeeded, c.userId, 0, {});
   return out;
 }
 
@@ -214,8 +213,8 @@ std::vector<PacketPtr> SeedIfNew(GameContext& c) {
 // this family rather than at login: a login with experience skips the prologue.
 std::vector<PacketPtr> GrantStartExp(GameContext& c) {
   std::vector<PacketPtr> out;
-  if (c.userId == 0 || c.store.GetRow(c.userId, kExpGranted, 0)) return out;
-  c.store.PutRow(c.userId, kExpGranted, 0, "1");
+  if (c.userId == 0 || c.store.Has(Stored::kHeroStartExp, c.userId, 0)) return out;
+  c.store.Put(Stored::kHeroStartExp, c.userId, 0, {});
   auto account = c.store.FindById(c.userId);
   if (!account) return out;
   c.store.SetHeroLevel(c.userId, account->HeroLevel, account->HeroExp + kStartExp);
@@ -464,11 +463,11 @@ std::vector<PacketPtr> ReleaseBaby(GameContext& c, HeroTables&, const PellowBase
   const auto* req =
       BeginRequest<CG::CGReleaseTameMountBabyReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
-  if (!c.store.GetRow(c.userId, "mountbabies", req->MountBabyId)) {
+  if (!c.store.Has(Stored::kMountBabies, c.userId, req->MountBabyId)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
     return Answer(std::move(ans));
   }
-  c.store.DeleteRow(c.userId, "mountbabies", req->MountBabyId);
+  c.store.Delete(Stored::kMountBabies, c.userId, req->MountBabyId);
   ans->MountBabyId = req->MountBabyId;
   return Answer(std::move(ans));
 }

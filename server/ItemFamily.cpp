@@ -24,6 +24,7 @@
 #include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 // Items, assets and tickets of a player, one SQLite family per kind:
 //   "items": key = item table id, body = amount (the paged inventory list);
@@ -41,11 +42,10 @@ namespace {
 namespace CG = PellowShare::Packet::CGPacket;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kSeeded = "item_seeded";
 
 // A new account's wallet and bag, ids of the shipped item table.
 void SeedIfNew(PlayerStore& store, int64_t userId) {
-  if (userId == 0 || store.GetRow(userId, kSeeded, 0)) return;
+  if (userId == 0 || store.Has(Stored::kItemsSeeded, userId, 0)) return;
   const std::pair<int, int64_t> assets[] = {{1001, 1000}, {2001, 0}, {3001, 3000}, {4001, 50}, {5001, 20}, {6001, 30}};
   for (auto [id, amount] : assets) store.PutRow(userId, "assets", id, std::to_string(amount));
   const std::pair<int, int64_t> items[] = {{7001, 5},   {9001, 3},  {14001, 1}, {18001, 2},
@@ -55,7 +55,7 @@ void SeedIfNew(PlayerStore& store, int64_t userId) {
   const int64_t base = Engine::DateTime::UtcNow().AddHours(-24).ToUnixSeconds();
   for (auto type : {PellowBase::TicketType::Search, PellowBase::TicketType::Stage})
     store.PutRow(userId, "tickets", static_cast<int>(type), std::to_string(base) + " 0");
-  store.PutRow(userId, kSeeded, 0, "1");
+  store.Put(Stored::kItemsSeeded, userId, 0, {});
 }
 
 std::vector<PellowBase::Item> ItemRecords(PlayerStore& store, int64_t userId) {

@@ -158,23 +158,6 @@ EventTables& Tables(GameContext& c) {
   return tables;
 }
 
-// ---- mail ----
-
-std::vector<PellowBase::SimpleRewardItem> Items(const std::string& text) {
-  std::vector<PellowBase::SimpleRewardItem> out;
-  std::istringstream in(text);
-  std::string pair;
-  while (std::getline(in, pair, ',')) {
-    const auto colon = pair.find(':');
-    if (colon == std::string::npos) continue;
-    PellowBase::SimpleRewardItem item;
-    item.ItemTableId = static_cast<int32_t>(std::strtol(pair.substr(0, colon).c_str(), nullptr, 10));
-    item.ItemAmount = std::strtoll(pair.substr(colon + 1).c_str(), nullptr, 10);
-    if (item.ItemTableId > 0 && item.ItemAmount > 0) out.push_back(item);
-  }
-  return out;
-}
-
 // ---- rankings ----
 
 template <class T>
@@ -369,9 +352,9 @@ std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketB
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_QUEST_DATA;
     return Answer(std::move(ans));
   }
-  // A "reward" row (tests) names other rewards than the quest table's.
-  if (auto rewards = c.store.GetRow(c.userId, "reward", req->QuestTableId)) {
-    ans->RewardItems = Items(Parse(*rewards)["items"]);
+  // An override row (tests) names other rewards than the quest table's.
+  if (auto rewards = c.store.Get(Stored::kMainQuestRewards, c.userId, req->QuestTableId)) {
+    ans->RewardItems = RewardRows::RewardsOf(*rewards);
   } else if (quest->rewardId > 0 && quest->rewardCount > 0) {
     PellowBase::SimpleRewardItem item;
     item.ItemTableId = quest->rewardId;

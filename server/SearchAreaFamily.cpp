@@ -442,8 +442,8 @@ std::vector<PellowBase::SimpleRewardItem> RewardOf(const GroupRow& g, std::vecto
 void GiveBabies(GameContext& c, const std::vector<int32_t>& babies) {
   for (int32_t baby : babies) {
     int64_t id = 1;
-    for (const auto& [key, body] : c.store.Rows(c.userId, "mountbabies")) id = std::max(id, key + 1);
-    c.store.PutRow(c.userId, "mountbabies", id, std::to_string(baby));
+    for (const auto& [key, row] : c.store.All(Stored::kMountBabies, c.userId)) id = std::max(id, key + 1);
+    c.store.Put(Stored::kMountBabies, c.userId, id, {baby});
   }
 }
 

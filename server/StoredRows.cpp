@@ -135,6 +135,18 @@ const RowFamily<PopUpOffer> kPopUpOffers{"popup_store",
                                           {"start", &PopUpOffer::start},
                                           {"end_time", &PopUpOffer::end},
                                           {"complete", &PopUpOffer::complete}}};
+const RowFamily<Flag> kItemsSeeded{"item_seeded", {}};
+const RowFamily<Flag> kCharactersSeeded{"character_seeded", {}};
+const RowFamily<Flag> kHeroesSeeded{"hero_seeded", {}};
+const RowFamily<Flag> kHeroStartExp{"hero_start_exp", {}};
+const RowFamily<Flag> kQuestsSeeded{"quest_seeded", {}};
+const RowFamily<Flag> kAchievementsSeeded{"achievement_seeded", {}};
+const RowFamily<MountBaby> kMountBabies{"mount_baby", {{"table_id", &MountBaby::tableId}}};
+const RowFamily<QuestSequence> kQuestSequence{"quest_sequence", {{"last", &QuestSequence::last}}};
+const RowFamily<RewardOverride> kMainQuestRewards{
+    "main_quest_reward", {{"item_ids", &RewardOverride::itemIds}, {"item_amounts", &RewardOverride::itemAmounts}}};
+const RowFamily<RewardOverride> kBoxRewards{
+    "clear_box_reward", {{"item_ids", &RewardOverride::itemIds}, {"item_amounts", &RewardOverride::itemAmounts}}};
 
 }  // namespace Stored
 }  // namespace VantrelPuzzle::StandIn

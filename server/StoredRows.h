@@ -225,6 +225,35 @@ struct PopUpOffer {
 };
 extern const RowFamily<PopUpOffer> kPopUpOffers;
 
+// ---- new accounts' seeds (ItemFamily.cpp, CharacterFamily.cpp, HeroFamily.cpp, QuestClaims.cpp) ----
+
+extern const RowFamily<Flag> kItemsSeeded;         // key 0: the wallet and bag were handed out
+extern const RowFamily<Flag> kCharactersSeeded;    // key 0: the heroes, pieces and mounts
+extern const RowFamily<Flag> kHeroesSeeded;        // key 0: the growth tracks and a level-up material
+extern const RowFamily<Flag> kHeroStartExp;        // key 0: the first answer's experience was granted
+extern const RowFamily<Flag> kQuestsSeeded;        // key 0: local play's day and week quests
+extern const RowFamily<Flag> kAchievementsSeeded;  // key 0: local play's achievements
+
+// Key baby id: a mount baby won in a search, as its table id.
+struct MountBaby {
+  int64_t tableId = 0;
+};
+extern const RowFamily<MountBaby> kMountBabies;
+
+// ---- quest claims (QuestClaims.cpp, LobbyEventsFamily.cpp) ----
+
+// Key 0: the account's receive-all count.
+struct QuestSequence {
+  int64_t last = 0;
+};
+extern const RowFamily<QuestSequence> kQuestSequence;
+// Rewards in place of the table's (tests): key main quest id, or clear-count box id.
+struct RewardOverride {
+  std::vector<int64_t> itemIds, itemAmounts;
+};
+extern const RowFamily<RewardOverride> kMainQuestRewards;
+extern const RowFamily<RewardOverride> kBoxRewards;
+
 // ---- attendance (LobbyEventsFamily.cpp) ----
 
 // Key group id: the reached day (from 1), today's claim and the server day of the last advance.

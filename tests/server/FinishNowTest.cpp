@@ -69,7 +69,7 @@ class FinishNowTest : public ServerFixture {
                                {"CommonConfigTable.json", R"({"keyValues": {"ImmediatelyCompleteConstant": 10}})"}});
     link = Login("hurried");
     server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
-    server->Store().PutRow(user, "item_seeded", 0, "1");
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
     for (int id : {3, 16}) server->Store().Put(Stored::kBuildings, user, id, {1, 0, 0, 0, 0});
   }
   void TearDown() override {

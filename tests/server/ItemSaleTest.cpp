@@ -36,7 +36,7 @@ class ItemSaleTest : public ServerFixture {
     link = Login("sale-player");
     // A seeded account, so the first-data seeding leaves these rows alone.
     auto& store = server->Store();
-    store.PutRow(user, "item_seeded", 0, "1");
+    store.Put(Stored::kItemsSeeded, user, 0, {});
     store.PutRow(user, "assets", 1001, "100");
     for (int id : {7001, 7002, 7003, 7004}) store.PutRow(user, "items", id, "2");
   }

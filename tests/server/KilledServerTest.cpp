@@ -377,7 +377,7 @@ TEST_F(KilledServer, EveryKillLeavesTheBooksOfEachKindOfGrantBalanced) {
     const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
     for (auto& k : kinds) {
       k.user = store.FindOrCreate(guest, k.name, now).UserId;
-      store.PutRow(k.user, "item_seeded", 0, "1");
+      store.Put(Stored::kItemsSeeded, k.user, 0, {});
       k.seed(store, k.user);
     }
   }

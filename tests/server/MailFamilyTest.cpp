@@ -45,7 +45,7 @@ class MailFamilyTest : public ServerFixture {
     server = std::make_unique<StandInServer>(options);
     server->Start();
     link = Login("mail-player");
-    server->Store().PutRow(user, "item_seeded", 0, "1");
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   }
   void TearDown() override {
     link.reset();

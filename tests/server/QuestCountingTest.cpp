@@ -583,7 +583,7 @@ TEST_F(ServerFixture, ADepositCountsItsAmountOnlyForQuestsOnThatDeposit) {
   auto link = Login("depositor");
   auto& store = server->Store();
   store.Put(Stored::kBuildingsSeeded, user, 0, {});
-  store.PutRow(user, "item_seeded", 0, "1");
+  store.Put(Stored::kItemsSeeded, user, 0, {});
   store.Put(Stored::kBuildings, user, 13, {1, 0, 0, 0, 0});
   store.PutRow(user, "assets", 2001, "1000");
   for (int32_t id : {701, 702, 703}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
@@ -620,7 +620,7 @@ TEST_F(ServerFixture, ACollectedCraftCountsForQuestsOnTheRecipeItStarted) {
   auto link = Login("crafter");
   auto& store = server->Store();
   store.Put(Stored::kBuildingsSeeded, user, 0, {});
-  store.PutRow(user, "item_seeded", 0, "1");
+  store.Put(Stored::kItemsSeeded, user, 0, {});
   store.Put(Stored::kBuildings, user, 16, {1, 0, 0, 0, 0});
   for (int32_t id : {801, 802}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
 

@@ -76,7 +76,7 @@ class RanchAssignTest : public ServerFixture {
     link = Login("rancher");
     // No seeded buildings or mounts: each test lays out its own rows.
     server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
-    server->Store().PutRow(user, "character_seeded", 0, "1");
+    server->Store().Put(Stored::kCharactersSeeded, user, 0, {});
     for (int id : {4, 5, 7, 8}) Build(id, 1);
     for (int id : {1, 2, 3, 4, 5, 6, 9}) server->Store().PutRow(user, "mounts", id, "1 1 0 0");
   }

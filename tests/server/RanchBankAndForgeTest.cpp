@@ -52,7 +52,7 @@ class RanchBankAndForgeTest : public ServerFixture {
     Start();
     link = Login("banker");
     server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
-    server->Store().PutRow(user, "item_seeded", 0, "1");
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
     server->Store().Put(Stored::kBuildings, user, 13, {1, 0, 0, 0, 0});
     server->Store().Put(Stored::kBuildings, user, 16, {1, 0, 0, 0, 0});
   }

@@ -60,7 +60,7 @@ class RanchBuildingTest : public ServerFixture {
   // No seeded buildings or wallet: each test lays out its own rows.
   void Seeded() {
     server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
-    server->Store().PutRow(user, "item_seeded", 0, "1");
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   }
   void Hold(int32_t id, int64_t amount) { server->Store().PutRow(user, "assets", id, std::to_string(amount)); }
   int64_t Held(int32_t id) {

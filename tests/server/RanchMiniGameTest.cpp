@@ -47,7 +47,7 @@ class RanchMiniGameTest : public ServerFixture {
     server->Start();
     link = Login("player");
     server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
-    server->Store().PutRow(user, "item_seeded", 0, "1");
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   }
   void TearDown() override {
     RanchMiniGameSettings::fountainBonusPackages = 0;

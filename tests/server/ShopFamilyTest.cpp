@@ -77,7 +77,7 @@ class ShopFamilyTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("shop-player");
     auto& store = server->Store();
-    store.PutRow(user, "item_seeded", 0, "1");
+    store.Put(Stored::kItemsSeeded, user, 0, {});
     store.PutRow(user, "assets", 1001, "1000");
     store.PutRow(user, "assets", 3001, "100");
     store.PutRow(user, "assets", 2001, "60");
@@ -291,7 +291,7 @@ TEST_F(ShopFamilyTest, AReceiptUsedByOneAccountIsRefusedToAnother) {
   EXPECT_EQ(Amount("assets", 2001), 180);
 
   auto other = Login("another-shopper");
-  server->Store().PutRow(user, "item_seeded", 0, "1");
+  server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   CG::CGShopMainPurchaseCashReqPacket req;
   req.PackageName = kPackage;
   req.ProductId = product;
