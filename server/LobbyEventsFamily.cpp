@@ -7,7 +7,7 @@
 //   "totalwarscore"  score          ""                                          a total-war score (the best ranks)
 //   "mainquest"      0              "main=1;quest=101;value=0;last=0"           (the stage family's row)
 // Attendance keeps StoredRows.h's attendance rows.
-// Stage rankings rank each account by its highest "stage" key (the best cleared stage).
+// Stage rankings rank each account by its highest stage row (StoredRows.h; the best cleared stage).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -192,7 +192,11 @@ std::optional<PellowBase::RankingData> Entry(PlayerStore& store, RankingType typ
   return data;
 }
 
-const char* FamilyOf(RankingType type) { return type == RankingType::Stage ? "stage" : kScore; }
+// Stage rankings rank the best cleared stage, the others the total-war score.
+std::vector<PlayerStore::RankedKey> Ranked(GameContext& c, RankingType type, int64_t offset, int64_t limit) {
+  return type == RankingType::Stage ? c.store.RankByHighestKey(Stored::kStages, offset, limit)
+                                    : c.store.RankByHighestKey(kScore, offset, limit);
+}
 
 std::vector<PacketPtr> RankList(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCRankListAnsPacket>();
@@ -206,7 +210,7 @@ std::vector<PacketPtr> RankList(GameContext& c, const PellowBase::PacketBase& re
   const int64_t size = std::max(c.options.rankingPageSize, 1);
   const int64_t offset = static_cast<int64_t>(req->Page) * size;
   // One more than a page tells whether another follows.
-  auto ranked = c.store.RankByHighestKey(FamilyOf(req->Type), offset, size + 1);
+  auto ranked = Ranked(c, req->Type, offset, size + 1);
   ans->End = static_cast<int64_t>(ranked.size()) <= size;
   for (int64_t i = 0; i < static_cast<int64_t>(ranked.size()) && i < size; ++i)
     if (auto e = Entry(c.store, req->Type, ranked[static_cast<size_t>(i)].userId, ranked[static_cast<size_t>(i)].key,
@@ -226,7 +230,7 @@ std::vector<PacketPtr> MyRank(GameContext& c, const PellowBase::PacketBase& requ
   int64_t offset = 0;
   constexpr int64_t kStep = 500;
   for (;;) {
-    auto ranked = c.store.RankByHighestKey(FamilyOf(req->Type), offset, kStep);
+    auto ranked = Ranked(c, req->Type, offset, kStep);
     for (size_t i = 0; i < ranked.size(); ++i)
       if (ranked[i].userId == c.userId) {
         ans->MyRankingData = Entry(c.store, req->Type, c.userId, ranked[i].key,
@@ -422,7 +426,7 @@ void SeedPlayers(PlayerStore& store) {
       Account a = store.FindOrCreate(0, p.key, now);
       store.SetName(a.UserId, p.name);
       // Only the best cleared stage counts in the ranking.
-      store.PutRow(a.UserId, "stage", p.bestStage, "count=1;values=1,1,1");
+      store.Put(Stored::kStages, a.UserId, p.bestStage, {1, {1, 1, 1}});
       store.PutRow(a.UserId, kScore, p.score, "");
       store.PutRow(a.UserId, "heroes", 1 + static_cast<int>(p.score % 2), "1|1:1|1:1|");
       store.PutRow(a.UserId, "equipment", 1, "1 0 0 0");

@@ -324,12 +324,20 @@ std::vector<std::pair<int64_t, std::string>> PlayerStore::Rows(int64_t userId, c
 
 std::vector<PlayerStore::RankedKey> PlayerStore::RankByHighestKey(const std::string& family, int64_t offset,
                                                                   int64_t limit) {
+  return _Rank("family_rows", family, offset, limit);
+}
+
+// `family` picks the rows of family_rows; a family's own table takes them all.
+std::vector<PlayerStore::RankedKey> PlayerStore::_Rank(const std::string& table, const std::string& family,
+                                                       int64_t offset, int64_t limit) {
   std::vector<RankedKey> out;
   if (offset < 0 || limit <= 0) return out;
-  Stmt st(_db,
-          "SELECT user_id, MAX(row_key) AS best FROM family_rows WHERE family = ?1 GROUP BY user_id "
-          "ORDER BY best DESC, user_id LIMIT ?2 OFFSET ?3");
-  st.Bind(1, family).Bind(2, limit).Bind(3, offset);
+  const bool text = table == "family_rows";
+  Stmt st(_db, ("SELECT user_id, MAX(row_key) AS best FROM " + Name(table) + (text ? " WHERE family = ?3" : "") +
+                " GROUP BY user_id ORDER BY best DESC, user_id LIMIT ?1 OFFSET ?2")
+                   .c_str());
+  st.Bind(1, limit).Bind(2, offset);
+  if (text) st.Bind(3, family);
   while (st.Step()) out.push_back({st.Int(0), st.Int(1)});
   return out;
 }

@@ -82,6 +82,17 @@ class PlayerStore {
   void Delete(const RowFamily<Row>& family, int64_t userId, int64_t key) {
     _Delete(family.Spec(), userId, key);
   }
+  struct RankedKey {
+    int64_t userId = 0;
+    int64_t key = 0;
+  };
+  // Across accounts: each account's highest key of the family (its best
+  // cleared stage, say), best first and ties by user id; `limit` accounts
+  // from `offset`. Negative arguments give nothing.
+  template <class Row>
+  std::vector<RankedKey> RankByHighestKey(const RowFamily<Row>& family, int64_t offset, int64_t limit) {
+    return _Rank(family.Spec().name, "", offset, limit);
+  }
 
   // Family rows not yet of their own table: one text body per (user, family,
   // key), read back in key order.
@@ -89,13 +100,7 @@ class PlayerStore {
   void DeleteRow(int64_t userId, const std::string& family, int64_t key);
   std::optional<std::string> GetRow(int64_t userId, const std::string& family, int64_t key);
   std::vector<std::pair<int64_t, std::string>> Rows(int64_t userId, const std::string& family);
-  // Across accounts: each account's highest key of the family (its best
-  // cleared stage, say), best first and ties by user id; `limit` accounts
-  // from `offset`. Negative arguments give nothing.
-  struct RankedKey {
-    int64_t userId = 0;
-    int64_t key = 0;
-  };
+  // The same over text rows of a family.
   std::vector<RankedKey> RankByHighestKey(const std::string& family, int64_t offset, int64_t limit);
   // Runs `fn`'s statements as one transaction: all of them, or none when `fn`
   // throws (the exception goes on). Scopes nest; the outermost commits.
@@ -113,6 +118,7 @@ class PlayerStore {
   void _Delete(const TableSpec& spec, int64_t userId, int64_t key);
   std::vector<std::pair<int64_t, std::vector<ColumnValue>>> _Rows(const TableSpec& spec, int64_t userId,
                                                                 std::optional<int64_t> key);
+  std::vector<RankedKey> _Rank(const std::string& table, const std::string& family, int64_t offset, int64_t limit);
   std::vector<int64_t> _List(const TableSpec& spec, const ColumnSpec& column, int64_t userId, int64_t key);
   sqlite3* _db = nullptr;
   int _batchDepth = 0;

@@ -303,14 +303,13 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
     case QuestObjectType::VantrelStageClearHave:
     case QuestObjectType::VantrelStageGeneralClearHave: {
       if (o.condition != Cond::StageID) return Unjudged(o);
-      auto row = store.GetRow(userId, "stage", o.v1);
+      auto row = store.Get(Stored::kStages, userId, o.v1);
       if (!row) return Judged{};
-      RowText::Fields f = RowText::Parse(*row);
-      const int64_t count = RowText::Num(f, "count");
+      const int64_t count = row->count;
       if (o.type == QuestObjectType::VantrelStageGeneralClearHave)
         return Judged{count, count > 0 && count >= o.completeCount};
       int64_t stars = 0;
-      for (int64_t v : RowText::NumList(f["values"])) stars += v != 0;
+      for (int64_t v : row->values) stars += v != 0;
       return Judged{count, count > 0 && stars >= 3};
     }
     case QuestObjectType::AchievementHaveProgress: {

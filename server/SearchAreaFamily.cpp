@@ -342,8 +342,8 @@ std::vector<DrawnSpot> DrawSpots(const SearchTables& tables, const std::vector<G
 
 bool StageCleared(GameContext& c, int32_t stageId) {
   if (stageId <= 0) return true;
-  auto row = c.store.GetRow(c.userId, "stage", stageId);
-  return row && Num(RowText::Parse(*row), "count") >= 1;
+  auto row = c.store.Get(Stored::kStages, c.userId, stageId);
+  return row && row->count >= 1;
 }
 
 bool MissionComplete(GameContext& c, const SearchTables& tables, int32_t mapId, int32_t level) {

@@ -4,7 +4,7 @@
 // already taken (3881).
 //
 // Rows: StoredRows.h's taken area rewards.
-// Stars are read from the stage family's rows ("stage", values=1,0,1).
+// Stars are read from the stage rows (StoredRows.h's clear values).
 // Rewards land in the item family's rows: "assets" for the wallet kinds (told
 // by 3202), "items" for everything else (told by 2136), amounts as totals.
 #include <cstdlib>
@@ -42,7 +42,6 @@ using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kStage = "stage";
 
 struct AreaReward {
   int32_t areaId = 0;
@@ -99,11 +98,10 @@ class AreaTables {
 
 // The stars standing in the stage's row (each clear condition met once).
 int64_t StarsOf(GameContext& c, int32_t stageId) {
-  auto stored = c.store.GetRow(c.userId, kStage, stageId);
+  auto stored = c.store.Get(Stored::kStages, c.userId, stageId);
   if (!stored) return 0;
-  RowText::Fields row = RowText::Parse(*stored);
   int64_t stars = 0;
-  for (int64_t v : RowText::NumList(row["values"])) stars += v != 0 ? 1 : 0;
+  for (int64_t v : stored->values) stars += v != 0 ? 1 : 0;
   return stars;
 }
 

@@ -1,7 +1,7 @@
 // Stage start (3873) and end (3875) of the stand-in game server, checked
 // against the stage and item tables of the assets folder and the player's rows:
-//   "stage"       key stage id   count=N;values=1,0,1   (the rows the stage list 3877 serves)
-// and StoredRows.h's stage battle in progress.
+// StoredRows.h's stage rows (the rows the stage list 3877 serves) and the
+// stage battle in progress.
 // A start spends StageTicketConsume stage tickets from the item family's
 // "tickets" row (charge base time and count above the cap, against the
 // common config's cap and charge period) and tells the new state (3203)
@@ -54,7 +54,6 @@ using RowText::Fields;
 using RowText::Num;
 using RowText::Parse;
 
-constexpr const char* kStage = "stage";
 constexpr size_t kClearValueCount = 3;
 
 struct Reward {
@@ -141,11 +140,9 @@ class StageTables {
 };
 
 int64_t StarCount(GameContext& c, int32_t stageId) {
-  auto row = c.store.GetRow(c.userId, kStage, stageId);
+  auto row = c.store.Get(Stored::kStages, c.userId, stageId);
   if (!row) return 0;
-  Fields f = Parse(*row);
-  const std::vector<int64_t> values = RowText::NumList(f["values"]);
-  return std::count_if(values.begin(), values.end(), [](int64_t v) { return v != 0; });
+  return std::count_if(row->values.begin(), row->values.end(), [](int64_t v) { return v != 0; });
 }
 
 // The stage ticket row: charge base time and count above the cap.
@@ -208,8 +205,8 @@ std::unique_ptr<CG::GCUpdateTicketPacket> TicketNotify(GameContext& c) {
 
 // The kinds the item family keeps in the "assets" wallet rows.
 int64_t ClearCount(GameContext& c, int32_t stageId) {
-  auto row = c.store.GetRow(c.userId, kStage, stageId);
-  return row ? Num(Parse(*row), "count") : 0;
+  auto row = c.store.Get(Stored::kStages, c.userId, stageId);
+  return row ? row->count : 0;
 }
 
 bool Holds(GameContext& c, StageUnlockConditionType type, int32_t value) {
@@ -330,28 +327,26 @@ std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const Pello
     return Answer(std::move(ans));
   }
   // The stars are the client's claim; a real server must judge them from the battle itself.
-  auto stored = c.store.GetRow(c.userId, kStage, req->StageId);
-  Fields row = stored ? Parse(*stored) : Fields{};
-  const int64_t count = std::max<int64_t>(Num(row, "count"), 0);
-  std::vector<int64_t> had = RowText::NumList(row["values"]);
+  Stored::StageClear row = c.store.Get(Stored::kStages, c.userId, req->StageId).value_or(Stored::StageClear{});
+  const int64_t count = std::max<int64_t>(row.count, 0);
+  std::vector<int64_t> had = row.values;
   had.resize(kClearValueCount, 0);
   const bool wasPerfect = std::all_of(had.begin(), had.end(), [](int64_t v) { return v != 0; });
 
   PellowBase::StageData data;
   data.StageId = req->StageId;
   data.StageClearCount = static_cast<int32_t>(std::min<int64_t>(count + 1, std::numeric_limits<int32_t>::max()));
-  std::string values;
+  row.values.clear();
   for (size_t i = 0; i < kClearValueCount; ++i) {
     // Stars are kept once earned.
     const uint8_t star = had[i] != 0 || sent[i] != 0 ? 1 : 0;
     data.StageClearValueList.push_back(star);
-    values += (i ? "," : "") + std::to_string(star);
+    row.values.push_back(star);
   }
   const bool isPerfect =
       std::all_of(data.StageClearValueList.begin(), data.StageClearValueList.end(), [](uint8_t v) { return v != 0; });
-  row["count"] = std::to_string(data.StageClearCount);
-  row["values"] = values;
-  c.store.PutRow(c.userId, kStage, req->StageId, RowText::Format(row));
+  row.count = data.StageClearCount;
+  c.store.Put(Stored::kStages, c.userId, req->StageId, row);
   c.store.Delete(Stored::kStageStart, c.userId, 0);
 
   // Each kind is given once: the first clear, and the first time all three stars stand.

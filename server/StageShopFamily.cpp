@@ -1,6 +1,6 @@
-// Stages, shop catalogue and quests of the stand-in game server. Per-user rows
-// (PlayerStore family, key, body) hold "name=value;name=value" bodies:
-//   "stage"          key stage id          count=N;values=1,0,1
+// Stages, shop catalogue and quests of the stand-in game server. The stage
+// rows are StoredRows.h's; the other per-user rows (PlayerStore family, key,
+// body) hold "name=value;name=value" bodies:
 //   "shop"           key merchandise id    type=1;cost=1;costValue=0;reset=3;limit=1;user=1;reward=1001;
 //                                          rewardCount=5;questCondition=0;questValue=0[;start=S;end=S;pid=P]
 //                                          (read by ShopFamily.cpp: an account's rows replace the catalogue)
@@ -60,12 +60,11 @@ std::vector<Row> PageOf(const std::vector<Row>& all, int32_t page, int pageSize,
 
 std::vector<PellowBase::StageData> Stages(GameContext& c) {
   std::vector<PellowBase::StageData> out;
-  for (auto& [key, body] : c.store.Rows(c.userId, "stage")) {
-    Fields f = Parse(body);
+  for (auto& [key, row] : c.store.All(Stored::kStages, c.userId)) {
     PellowBase::StageData d;
     d.StageId = static_cast<int32_t>(key);
-    d.StageClearCount = static_cast<int32_t>(Num(f, "count"));
-    for (int64_t v : NumList(f["values"])) d.StageClearValueList.push_back(static_cast<uint8_t>(v));
+    d.StageClearCount = static_cast<int32_t>(std::clamp<int64_t>(row.count, INT32_MIN, INT32_MAX));
+    for (int64_t v : row.values) d.StageClearValueList.push_back(static_cast<uint8_t>(v));
     out.push_back(std::move(d));
   }
   return out;

@@ -267,6 +267,14 @@ extern const RowFamily<Flag> kAttendanceSeeded;  // key 0
 
 extern const RowFamily<Flag> kStageAreaRewardsTaken;  // key area reward id
 
+// Key stage id: its clears and the clear conditions met (1 each, stars never lowered); the
+// ranking ranks accounts by their highest key.
+struct StageClear {
+  int64_t count = 0;
+  std::vector<int64_t> values;
+};
+extern const RowFamily<StageClear> kStages;
+
 // Key 0: the stage battle in progress (one at a time), `at` by the server's clock.
 struct StageStart {
   int64_t stage = 0, hero = 0, at = 0;

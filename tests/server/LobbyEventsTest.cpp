@@ -49,7 +49,7 @@ class LobbyEventsTest : public ServerFixture {
   int64_t Ranked(const std::string& name, int32_t bestStage, int64_t score) {
     const int64_t id = server->Store().FindOrCreate(0, "ranked-" + name, 0).UserId;
     server->Store().SetName(id, name);
-    for (int32_t s = 1; s <= bestStage; ++s) server->Store().PutRow(id, "stage", s, "count=1;values=1,1,1");
+    for (int32_t s = 1; s <= bestStage; ++s) server->Store().Put(Stored::kStages, id, s, {1, {1, 1, 1}});
     if (score > 0) server->Store().PutRow(id, "totalwarscore", score, "");
     return id;
   }
@@ -138,7 +138,7 @@ TEST_F(LobbyEventsTest, TheOwnRowIsTheRankedRecordOrAnEmptyOne) {
   ASSERT_TRUE(none.MyRankingData);
   EXPECT_EQ(none.MyRankingData->UserData.get(), nullptr) << "not ranked: an empty record";
 
-  server->Store().PutRow(user, "stage", 3, "count=1;values=1,0,0");
+  server->Store().Put(Stored::kStages, user, 3, {1, {1, 0, 0}});
   auto ranked = Ask<CG::GCMyRankAnsPacket>(*link, mine);
   ASSERT_TRUE(ranked.MyRankingData && ranked.MyRankingData->UserData);
   EXPECT_EQ(ranked.MyRankingData->Rank, 2);
@@ -293,12 +293,12 @@ TEST_F(LobbyEventsTest, LocalPlaySeedsNamedPlayersOnceAndEachAccountAnEvent) {
   size_t seeded = 0;
   {
     StandInServer first(options);
-    seeded = first.Store().RankByHighestKey("stage", 0, 100).size();
+    seeded = first.Store().RankByHighestKey(Stored::kStages, 0, 100).size();
   }
   EXPECT_GE(seeded, 5u);
   server = std::make_unique<StandInServer>(options);
   server->Start();
-  EXPECT_EQ(server->Store().RankByHighestKey("stage", 0, 100).size(), seeded) << "seeded once per store";
+  EXPECT_EQ(server->Store().RankByHighestKey(Stored::kStages, 0, 100).size(), seeded) << "seeded once per store";
   auto link = Login("me");
   auto events = StepOneAttendance(*link);
   ASSERT_EQ(events.size(), 1u);

@@ -38,8 +38,8 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "items", 19001, "4");
   store.PutRow(user, "assets", 1001, "500");
   store.PutRow(user, "assets", 1006, "2");
-  store.PutRow(user, "stage", 1, "count=2;values=1,1,1");
-  store.PutRow(user, "stage", 2, "count=5;values=1,0,1");
+  store.Put(Stored::kStages, user, 1, {2, {1, 1, 1}});
+  store.Put(Stored::kStages, user, 2, {5, {1, 0, 1}});
   store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
   store.Put(Stored::kBuildings, user, 4, {3, 0, 0, 0, 0});
   store.Put(Stored::kGachaPoints, user, 0, {12});

@@ -150,7 +150,7 @@ TEST_F(SearchAreaServerTest, ALevelChangeNeedsItsConditionsAndEndsTheSearch) {
   EXPECT_EQ(Level(3).ErrorCode, ContentsErrorCode::INVALID_SEARCH_INFO);
   // Level 2 needs stage 6 and level 1's mission.
   EXPECT_EQ(Level(2).ErrorCode, ContentsErrorCode::INVALID_SEARCH_INFO);
-  server->Store().PutRow(user, "stage", 6, "count=1;values=1,0,0");
+  server->Store().Put(Stored::kStages, user, 6, {1, {1, 0, 0}});
   EXPECT_EQ(Level(2).ErrorCode, ContentsErrorCode::INVALID_SEARCH_INFO);
   server->Store().Put(Stored::kCaptureMissions, user, 101, {{2}, {1}});
   auto ans = Level(2);
