@@ -113,7 +113,8 @@ const RowFamily<Attendance> kAttendance{"attendance",
                                          {"repeat", &Attendance::repeat},
                                          {"server_day", &Attendance::serverDay}}};
 const RowFamily<Flag> kAttendanceSeeded{"attendance_seeded", {}};
-const RowFamily<StageClear> kStages{"stage", {{"clear_count", &StageClear::count}, {"clear_values", &StageClear::values}}};
+const RowFamily<StageClear> kStages{"stage",
+                                    {{"clear_count", &StageClear::count}, {"clear_values", &StageClear::values}}};
 const RowFamily<StageStart> kStageStart{
     "stage_start", {{"stage", &StageStart::stage}, {"hero", &StageStart::hero}, {"at", &StageStart::at}}};
 const RowFamily<StartedWork> kStartedMissions{"quest_started_mission", {{"mission", &StartedWork::what}}};
