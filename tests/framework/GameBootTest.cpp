@@ -1,4 +1,5 @@
 #include "SceneFixture.h"
+#include "data/localization/Localization.h"
 #include "boot/PlatformManager.h"
 #include "engine/SceneManager.h"
 #include "engine/device/QualitySettings.h"
@@ -11,6 +12,7 @@
 #include "scenenav/GameSceneShotCut.h"
 #include "root/scene/PuzzleBattleScene.h"
 #include "root/scene/TotalWarScene.h"
+#include "stage/totalwar/UITotalWar.h"
 
 using namespace Drovane;
 using VantrelPuzzle::Hero::UIHero;
@@ -28,6 +30,13 @@ class GameBoot : public SceneTest {
     UI()->OnUIOpen.AddListener([this](BaseUI* ui) { opened.push_back(ui->ClassName()); });
   }
   bool Opened(const std::string& cls) const { return std::find(opened.begin(), opened.end(), cls) != opened.end(); }
+  // The boxes asking whether to go on with the interrupted capture.
+  size_t ResumeBoxes() const { return Boxes(VantrelPuzzle::Localization::GetLocalString("Battle/ContinueBattleDesc")); }
+  static void DeclineResume() {
+    auto* box = UI()->GetUI<VantrelPuzzle::UIMessageBox>();
+    ASSERT_NE(box, nullptr);
+    box->OnClickCancel();
+  }
   static bool MusicRequested(int event) {
     for (const auto& r : Sound()->requests)
       if (r.audioEventNum == event) return true;
@@ -63,9 +72,15 @@ TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
   auto& heroes = mirror->HeroDictionary.emplace();  // neither the stored nor the starting hero
   heroes[5].HeroTableId = 5;
   heroes[7].HeroTableId = 7;
+  InterruptCapture();
 
   // Into the lobby on the ranch page.
   EnterLobbyOnRanch();
+  // The first entry checks for the interrupted capture; declined, it stays
+  // on the server (no session here to delete it).
+  EXPECT_EQ(ResumeBoxes(), 1u);
+  DeclineResume();
+  Frame(2);
   EXPECT_TRUE(Opened("UILoading"));
   EXPECT_EQ(Lobby()->CurrentPage(), LobbyPage::Ranch);
   EXPECT_EQ(Lobby()->ViewType(), LobbySceneViewType::Ranch);
@@ -119,14 +134,28 @@ TEST_F(GameBoot, BootsToTitleEntersLobbyGoesToBattleAndBackAndRestarts) {
   ASSERT_GT(Loader()->LoadHistory().releases.size(), releasesBefore);
   EXPECT_EQ(Loader()->LoadHistory().releases.back(), AssetCacheType::Ingame);
   EXPECT_EQ(Engine::Assets::ReferenceCount("bgm_normal_loop"), 0);
+  EXPECT_EQ(ResumeBoxes(), 1u) << "first entry only";
 
   // Restart: one root object again, title again, first-entry behaviour again.
+  // The old dialogue manager drops its conversation before its root goes.
+  Engine::Ref<VantrelPuzzle::Story::DialogueManager> oldDialogue(Dialogue());
+  Dialogue()->LoadConversation("QuestDialogue_Main", "MainQuest_2", {}, {}).Forget();
+  ASSERT_EQ(Dialogue()->questDialogueData.conversationId, "MainQuest_2");
   GameSceneShotCut::RestartGame();
-  ASSERT_TRUE(FramesUntil([] { return BootstrapScene::InvariantCulture && IsOpen<TitleUI>() && Idle(); }));
+  bool dropped = false;
+  ASSERT_TRUE(FramesUntil([&] {
+    if (oldDialogue && oldDialogue->questDialogueData.conversationId.empty()) dropped = true;
+    return BootstrapScene::InvariantCulture && IsOpen<TitleUI>() && Idle();
+  }));
+  EXPECT_TRUE(dropped);
   ExpectOneSetOfManagers();
   EXPECT_EQ(Engine::Assets::ReferenceCount("bgm_ranch"), 0);
   EXPECT_TRUE(VantrelLobbyScene::IsFirstEnter());
+  InterruptCapture();
   EnterLobbyOnRanch();
+  EXPECT_EQ(ResumeBoxes(), 2u);
+  DeclineResume();
+  Frame(2);
   EXPECT_FALSE(IsOpen<TitleUI>());
   EXPECT_EQ(Dialogue()->LockCount(), 0);
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -148,9 +177,17 @@ TEST_F(GameBoot, RestartFromTotalWarAndMidLoadLeavesOneRoot) {
   ASSERT_TRUE(FramesUntil([] { return Loader()->IsSceneType<TotalWarScene>() && Idle(); }));
   // The shortcut inside the scene reopens its window without a load.
   size_t loads = Loader()->LoadHistory().loads.size();
+  using VantrelPuzzle::Stage::UITotalWar;
+  auto* window = UI()->GetUI<UITotalWar>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->prevSeasonState(), VantrelPuzzle::Stage::UISeasonState::NoSeason);
   GameSceneShotCut::EnterTotalWarScene();
   Frame(4);
   EXPECT_EQ(Loader()->LoadHistory().loads.size(), loads);
+  // The reopened window loaded its information again: no season without a session.
+  window = UI()->GetUI<UITotalWar>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->prevSeasonState(), VantrelPuzzle::Stage::UISeasonState::NoSeason);
 
   // A restart in the middle of a load.
   GameSceneShotCut::EnterRanch(SceneLoadingUIType::Loading);

@@ -104,7 +104,9 @@ TEST_F(ShotCut, EveryShortcutReachesItsPageSceneOrWindow) {
           }
           break;
       }
-      if (c.shown && (inside || c.reach != Reach::Nothing)) EXPECT_TRUE(c.shown());
+      if (c.shown && (inside || c.reach != Reach::Nothing)) {
+        EXPECT_TRUE(c.shown());
+      }
       // The building entry moves the ranch camera rig towards the gym.
       if (std::string(c.name) == "EnterRanchBuilding") {
         Engine::GameObject* rig = Lobby()->ranchCameraRoot.Get();

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/UIMessageBox.h"
 #include "lobby/ContentsUnlockManager.h"
 #include "lobby/LoginScene.h"
 #include "lobby/TitleUI.h"
@@ -55,6 +57,9 @@ class SceneTest : public ::testing::Test {
       logs.push_back(std::string(msg));
       if (type == Engine::LogType::Error) errors.push_back(std::string(msg));
     });
+    VantrelPuzzle::UIMessageBox::OnShowRequested() = [this](const std::string&, const std::string& text) {
+      boxes.push_back(text);
+    };
   }
   void TearDown() override {
     if (HasFailure())
@@ -63,6 +68,7 @@ class SceneTest : public ::testing::Test {
     Engine::Assets::ResetForTests();
     Engine::PlayerPrefs::ResetForTests();
     Drovane::VantrelLobbyScene::PrepareRestartGame();
+    VantrelPuzzle::UIMessageBox::OnShowRequested() = nullptr;
     Engine::Log::RemoveListener(token_);
   }
 
@@ -102,6 +108,23 @@ class SceneTest : public ::testing::Test {
     return mirror;
   }
 
+  // A capture interrupted on area 1 whose search time has not run out: the
+  // lobby's first entry asks whether to go on with it.
+  static void InterruptCapture() {
+    auto* mirror = Mirror();
+    PellowBase::SearchData area;
+    area.SearchMapId = 1;
+    area.ExpireTime = Engine::DateTime{2999, 1, 1, 0, 0, 0};
+    mirror->SearchData.emplace()[1] = area;
+    PellowBase::SearchProgress progress;
+    progress.SearchMapId = 1;
+    mirror->SearchProgress = progress;
+  }
+  // The boxes asked for that carry `text`.
+  size_t Boxes(const std::string& text) const {
+    return static_cast<size_t>(std::count(boxes.begin(), boxes.end(), text));
+  }
+
   // From the first scene to the title window.
   void Boot() {
     Engine::SceneManager::LoadScene("FirstEmptyScene");
@@ -115,6 +138,7 @@ class SceneTest : public ::testing::Test {
 
   std::vector<std::string> logs;
   std::vector<std::string> errors;
+  std::vector<std::string> boxes;  // the texts of the boxes asked for, in order
 
  private:
   int token_ = 0;

@@ -1,12 +1,17 @@
+#include "../data/DataFixture.h"
 #include "SceneFixture.h"
+#include "data/localization/Localization.h"
 #include "framework/scene/UILoading.h"
 #include "gameui/common/UIMessageBox.h"
 #include "hero/InventoryUI.h"
 #include "hero/UIHero.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "scenenav/GameSceneShotCut.h"
+#include "shop/PopupStoreUI.h"
 #include "stage/StageWindows.h"
 #include "stage/UIStagePage.h"
+#include "stage/search/UIWorldMap.h"
+#include "story/facility/DialogueSystemController.h"
 
 using namespace Drovane;
 
@@ -41,12 +46,34 @@ class LobbyScene : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     runs.clear();
+    // Boxes join the commands' turns, so a command that asks shows its place.
+    VantrelPuzzle::UIMessageBox::OnShowRequested() = [this](const std::string&, const std::string& text) {
+      boxes.push_back(text);
+      runs.push_back("box " + text);
+    };
+  }
+  static std::string ResumeBox() {
+    return "box " + VantrelPuzzle::Localization::GetLocalString("Battle/ContinueBattleDesc");
+  }
+  static void AnswerBox() {
+    auto* box = UI()->GetUI<VantrelPuzzle::UIMessageBox>();
+    ASSERT_NE(box, nullptr);
+    box->OnClickCancel();
   }
   static const std::vector<std::string>& Runs() { return runs; }
+  // A quest table holding one main quest with its conversation, kept across scene loads.
+  static void QuestWithDialogue(int id, const std::string& conversation) {
+    nlohmann::json row = {{"Id", id},          {"QuestType", static_cast<int>(PellowBase::QuestType::Main)},
+                          {"CompleteCount", 3}, {"DialogueAssetName", "QuestDialogue_Main"},
+                          {"DialogueId", conversation}, {"IsUse", 1}};
+    auto* root = DataTest::MakeRoot({{"QuestTable", DataTest::Rows("datas", nlohmann::json::array({row}))}});
+    Engine::DontDestroyOnLoad(root->gameObject());
+  }
 };
 
 TEST_F(LobbyScene, FirstEntryOnTheHeroPageWaitsForTheFirstRanchStart) {
   Boot();
+  InterruptCapture();
   GameSceneShotCut::EnterUICharacter();
   ASSERT_TRUE(FramesUntil([] { return Lobby() && Idle() && !IsOpen<UILoading>(); }));
   EXPECT_TRUE(IsOpen<VantrelPuzzle::Lobby::TitleUI>());
@@ -64,13 +91,15 @@ TEST_F(LobbyScene, FirstEntryOnTheHeroPageWaitsForTheFirstRanchStart) {
   // The first later lobby start on the ranch page does both.
   Loader()->LoadScene("Field", nullptr, SceneLoadingUIType::Loading, AssetCacheType::Ingame);
   ASSERT_TRUE(FramesUntil(Idle));
+  EXPECT_EQ(std::count(Runs().begin(), Runs().end(), ResumeBox()), 0);
   EnterRanch();
   EXPECT_FALSE(IsOpen<VantrelPuzzle::Lobby::TitleUI>());
-  EXPECT_TRUE(Runs().empty());
+  EXPECT_EQ(std::count(Runs().begin(), Runs().end(), ResumeBox()), 1);
 }
 
 TEST_F(LobbyScene, CommandsRunInOrderAndAFalseOneStopsTheRestWithOneLockPerUnlock) {
   Boot();
+  InterruptCapture();
   VantrelLobbyScene::LobbyCommands.push_back(std::make_shared<ScriptedCommand>("a", true));
   VantrelLobbyScene::LobbyCommands.push_back(std::make_shared<ScriptedCommand>("b", false));
   VantrelLobbyScene::LobbyCommands.push_back(std::make_shared<ScriptedCommand>("c", true));
@@ -86,22 +115,41 @@ TEST_F(LobbyScene, CommandsRunInOrderAndAFalseOneStopsTheRestWithOneLockPerUnloc
   EXPECT_EQ(Dialogue()->LockCount(), 0);
   runs.clear();
   EnterRanch();
-  EXPECT_EQ(Runs(), (std::vector<std::string>{"run c"}));
+  EXPECT_EQ(Runs(), (std::vector<std::string>{"run c", ResumeBox()}));
+  AnswerBox();
+  Frame(2);
   EXPECT_FALSE(VantrelLobbyScene::NowProcessingLobbyCommand);
   EXPECT_EQ(Dialogue()->LockCount(), 0);
 }
 
 TEST_F(LobbyScene, OneOfferPerStartQuestDialogueOnlyWhenKnownAndRestartDropsTheQueue) {
+  using VantrelPuzzle::Shop::PopupStoreUI;
   Boot();
+  Engine::PlayerPrefs::SetInt(VantrelPuzzle::Story::DialogueManager::DialogueProgressKey, 7);
   auto* mirror = Mirror();
+  InterruptCapture();
   mirror->PopupStoreList.clear();
   for (auto [id, shown] : {std::pair{11, true}, {12, false}, {13, false}}) {
     VantrelPuzzle::Network::ClientPopupStoreData offer;
     offer.PopUpStoreId = id;
     offer.isPopuped = shown;
+    offer.EndDate = Engine::DateTime{2999, 1, 1};
     mirror->PopupStoreList.push_back(offer);
   }
   EnterRanch();
+  // The capture check runs first and asks; the offer waits for its answer.
+  EXPECT_EQ(Runs(), std::vector<std::string>{ResumeBox()});
+  EXPECT_FALSE(IsOpen<PopupStoreUI>());
+  AnswerBox();
+  ASSERT_TRUE(FramesUntil(IsOpen<PopupStoreUI>, 30));
+  // One offer, the first not yet shown.
+  PopupStoreUI* store = UI()->GetUI<PopupStoreUI>();
+  ASSERT_NE(store->selectedTab(), nullptr);
+  EXPECT_EQ(store->selectedTab()->ClientData().PopUpStoreId, 12);
+  EXPECT_EQ(VantrelLobbyScene::LobbyCommands.size(), 0u);
+  // No main quest known yet: no dialogue loaded, no stored progress read.
+  EXPECT_FALSE(Dialogue()->IsDirty());
+  EXPECT_EQ(Dialogue()->PendingProgress(), -1);
 
   // A restart forgets the previous login's commands.
   VantrelLobbyScene::LobbyCommands.push_back(std::make_shared<ScriptedCommand>("stale", true));
@@ -112,8 +160,16 @@ TEST_F(LobbyScene, OneOfferPerStartQuestDialogueOnlyWhenKnownAndRestartDropsTheQ
   mirror->PopupStoreList.clear();
   mirror->MainQuestInfo.emplace();
   mirror->MainQuestInfo->QuestTableId = 301;  // objective not met
+  QuestWithDialogue(301, "MainQuest_3");
+  runs.clear();
   EnterRanch();
   EXPECT_TRUE(Runs().empty());
+  // The quest's conversation is loaded, and the stored progress went with its first key.
+  EXPECT_TRUE(Dialogue()->IsDirty());
+  EXPECT_EQ(Dialogue()->questDialogueData.conversationId, "MainQuest_3");
+  ASSERT_NE(Dialogue()->dialogueSystem.Get(), nullptr);
+  EXPECT_EQ(Dialogue()->dialogueSystem->GetVariableAsInt("Progress"), 7);
+  EXPECT_EQ(Dialogue()->PendingProgress(), -1);
 }
 
 TEST_F(LobbyScene, WithoutTheCharacterSceneTheBoxShowsAndTheLobbyStillLoads) {
@@ -184,6 +240,9 @@ TEST_F(LobbyScene, SearchAreaKeepsEffectsLockedUntilTheWorldMapShows) {
   EXPECT_TRUE(Sound()->IsLocked());
   ASSERT_TRUE(FramesUntil([&open] { return open; }, 10));
   EXPECT_FALSE(Sound()->IsLocked());
+  // The map was asked for area 3; without the search tables it says so and opens nothing.
+  EXPECT_TRUE(IsOpen<VantrelPuzzle::Stage::UIWorldMap>());
+  EXPECT_TRUE(Logged("world map has no search area 3; not opened"));
   EXPECT_EQ(Lobby()->ViewType(), LobbySceneViewType::Character);
 }
 

@@ -6,6 +6,7 @@
 
 #include "LobbyFixture.h"
 #include "data/DataTable.h"
+#include "data/ItemTable.h"
 #include "data/OtherTables.h"
 #include "data/QuestTable.h"
 #include "data/StageMapTable.h"
@@ -108,12 +109,15 @@ class LobbyWindows : public LobbyTest {
     return out;
   }
   void QuestTables() {
+    tables->itemTable = std::make_shared<VantrelPuzzle::Data::ItemTable>();
+    tables->itemTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 1001, "Name": "Item/Gold", "Type": 1}]})"),
+                            "ItemTable");
     tables->questTable = std::make_shared<VantrelPuzzle::Data::QuestTable>();
     tables->questTable->Load(nlohmann::json::parse(R"({"datas": [
         {"Id": 101, "QuestType": 1, "QuestMissionName": "Quest/Name_101", "CompleteCount": 1, "RewardId": 1001,
          "RewardCount": 100, "NextId": 102},
         {"Id": 102, "QuestType": 1, "QuestMissionName": "Quest/Name_102", "CompleteCount": 2, "RewardId": 1001,
-         "RewardCount": 100, "NextId": 0},
+         "RewardCount": 100, "NextId": 0, "QuestObjectType": 8, "QuestObjectCondition": 9, "Value1": 1001},
         {"Id": 111, "QuestType": 1, "QuestMissionName": "Quest/Name_111", "CompleteCount": 1, "RewardId": 1001,
          "RewardCount": 100, "NextId": 0}]})"),
                              "QuestTable");
@@ -237,6 +241,16 @@ TEST_F(LobbyWindows, TheMainQuestBarFollowsTheQuestAndStaysClosedWithoutOne) {
     EXPECT_EQ(lobby->txtGoingTitle->text(), c.title);
     // A claimable step colours its condition like its title.
     EXPECT_EQ(lobby->txtDectitle->text().rfind("<color=#799D07>", 0) == 0, c.claim);
+    // A step under way that asks for an item listens for that item.
+    int heard = 0;
+    const auto listener = VantrelPuzzle::Network::CallbackId::Make();
+    VantrelPuzzle::Quest::QuestCondition::OnHaveCondition.Add(listener, [&] { ++heard; });
+    PellowBase::Item item;
+    item.TableId = 1001;
+    item.Amount = 1;  // short of the step's goal of 2
+    M()->UpdateItem(item);
+    VantrelPuzzle::Quest::QuestCondition::OnHaveCondition.Remove(listener);
+    if (c.goTo) EXPECT_EQ(heard, 1);
   }
 
   // A quest without its row: one data error, the bar closed.

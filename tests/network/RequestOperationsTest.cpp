@@ -476,8 +476,11 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
     SCOPED_TRACE(c.name);
     Battle::BattleInfo::Instance() = Battle::BattleInfo();
     boxes.clear();
+    std::vector<std::string> sent;
     Answer<CG::CGStartSearchReqPacket>(static_cast<int>(CG::CGStartSearchReqPacket::kId),
-                                       [&c](const CG::CGStartSearchReqPacket& req) {
+                                       [&c, &sent](const CG::CGStartSearchReqPacket& req) {
+                                         sent.push_back("hero " + std::to_string(req.HeroId) +
+                                                        (req.Continue ? " continue" : " new"));
                                          auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
                                          ans->ErrorCode = c.code;
                                          ans->SearchMapId = req.SearchMapId;
@@ -491,6 +494,7 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
                                                        [&](bool ok) { results.push_back(ok); });
     Settle();
     EXPECT_EQ(results, c.results);
+    EXPECT_EQ(sent, std::vector<std::string>{"hero 21 continue"});
     std::vector<std::string> texts;
     for (auto& b : boxes) texts.push_back(b.text);
     EXPECT_EQ(texts, c.boxes);

@@ -5,11 +5,13 @@
 #include "PellowRecords.h"
 #include "boot/CohortManager.h"
 #include "framework/ui/UIManager.h"
+#include "lobby/ContentsUnlockManager.h"
 #include "network/state/QuestCondition.h"
 #include "quest/QuestWindows.h"
 #include "quest/UIDayWeekQuest.h"
 #include "root/GameSceneSetup.h"
 #include "server/StoredRows.h"
+#include "root/scene/VantrelLobbyScene.h"
 #include "story/DialogueManager.h"
 
 using nlohmann::json;
@@ -23,7 +25,8 @@ namespace Stored = VantrelPuzzle::StandIn::Stored;
 namespace {
 
 // Quests: 101 day (goal 5), 102 week (goal 2), 201 achievement Common (goal 5),
-// 202 achievement Battle (goal 1), 301/302 main (goal 3).
+// 202 achievement Battle (goal 1), 301/302 main (goal 3). Shop opens past main quest
+// 301; battle past 301 once stage 5 is cleared too.
 VantrelPuzzle::Data::DataTable* QuestTables() {
   auto quest = [](int id, QuestType type, int goal, int tab = 0) {
     return json{{"Id", id},
@@ -33,8 +36,18 @@ VantrelPuzzle::Data::DataTable* QuestTables() {
                 {"QuestMissionExplain", "Quest/Explain_" + std::to_string(id)},
                 {"IsUse", 1}};
   };
+  using VantrelPuzzle::Data::UnlockConditionType;
+  const int byQuest = static_cast<int>(UnlockConditionType::QuestID);
+  const int byStage = static_cast<int>(UnlockConditionType::StageClear);
+  const json unlocks = json::array(
+      {{{"id", 1}, {"ContentsType", 0}, {"UnlockConditionType_Array", {byQuest}}, {"UnlockConditionValue_Array", {301}}},
+       {{"id", 2},
+        {"ContentsType", 1},
+        {"UnlockConditionType_Array", {byQuest, byStage}},
+        {"UnlockConditionValue_Array", {301, 5}}}});
   return MirrorTest::MakeRoot(
-      {{"QuestTable",
+      {{"ContentsUnlockTable", MirrorTest::Rows("data", unlocks)},
+       {"QuestTable",
         MirrorTest::Rows(
             "datas", json::array({quest(101, QuestType::Day, 5), quest(102, QuestType::Week, 2),
                                   quest(201, QuestType::Achievement, 5, 5), quest(202, QuestType::Achievement, 1, 2),
@@ -314,18 +327,31 @@ TEST_F(QuestsTest, EveryQuestRowOfTheCommonTableReachesItsOperation) {
 }
 
 TEST_F(QuestsTest, ANewMainQuestStartsItsDialogueAndReEvaluatesUnlocks) {
+  using VantrelPuzzle::Data::ContentsType;
+  using VantrelPuzzle::Lobby::ContentsUnlockManager;
   auto* dialogue = VantrelPuzzle::Story::DialogueManager::Instance();
   M()->UpdateMainQuestData(Main(1, 301, 3), false);
+  ContentsUnlockManager::PrepareLockedContents();
+  ASSERT_EQ(ContentsUnlockManager::LockedContents().size(), 2u);
   const size_t triggers = dialogue->Triggers().size();
   CG::GCNotifyUpdateMainQuestPacket next;
   next.MainQuestData = Main(2, 302, 0);
   CommonPacketTable::Instance().Apply(next);
   ASSERT_EQ(dialogue->Triggers().size(), triggers + 1);
   EXPECT_EQ(dialogue->Triggers().back(), "시작_퀘스트_302");
+  EXPECT_EQ(ContentsUnlockManager::LockedContents(), std::set<ContentsType>{static_cast<ContentsType>(1)});
 
-  // The same quest again: no new dialogue.
+  // The same quest again: no new dialogue, the unlocks still follow (stage 5's
+  // record came in without a clear event of its own).
+  PellowBase::StageData cleared;
+  cleared.StageId = 5;
+  cleared.StageClearCount = 1;
+  M()->StageDataList.push_back(cleared);
   CommonPacketTable::Instance().Apply(next);
   EXPECT_EQ(dialogue->Triggers().size(), triggers + 1);
+  EXPECT_TRUE(ContentsUnlockManager::LockedContents().empty());
+  ContentsUnlockManager::ResetForTests();
+  Drovane::VantrelLobbyScene::LobbyCommands.clear();  // the unlock windows queued for the lobby
 }
 
 TEST_F(QuestsTest, TheMainQuestStepFiresItsEventsWhereItsCallsStood) {

@@ -6,6 +6,8 @@
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "server/StoredRows.h"
+#include "lobby/ContentsUnlockManager.h"
+#include "root/scene/VantrelLobbyScene.h"
 
 using nlohmann::json;
 using VantrelPuzzle::Network::CallbackId;
@@ -52,7 +54,15 @@ class StagesShopTest : public MirrorTest {
     VantrelPuzzle::Localization::ImportSheet(
         "Key,ko\nSearch/Alarm_IncreaseSearchLevel,{0} 탐색 레벨 상승\nSearch/Map_1,초원\n",
         "localization/Localization.csv");
-    root = MakeRoot({{"SearchMapTable", Rows("datas", json::array({{{"Id", 1}, {"Name", "Search/Map_1"}}}))},
+    // Shop opens with stage 7, battle with stage 8, mail with stage 9.
+    auto unlock = [](int id, int type, int stage) {
+      return json{{"id", id},
+                  {"ContentsType", type},
+                  {"UnlockConditionType_Array", {static_cast<int>(VantrelPuzzle::Data::UnlockConditionType::StageClear)}},
+                  {"UnlockConditionValue_Array", {stage}}};
+    };
+    root = MakeRoot({{"ContentsUnlockTable", Rows("data", json::array({unlock(1, 0, 7), unlock(2, 1, 8), unlock(3, 9, 9)}))},
+                     {"SearchMapTable", Rows("datas", json::array({{{"Id", 1}, {"Name", "Search/Map_1"}}}))},
                      {"SearchLevelTable",
                       Rows("datas", json::array({{{"MapId", 1}, {"SearchLevel", 1}},
                                                  {{"MapId", 1}, {"SearchLevel", 2}, {"LevelUpCondition", 7}}}))}});
@@ -89,16 +99,28 @@ TEST_F(StagesShopTest, StageClearsAndStars) {
 }
 
 TEST_F(StagesShopTest, OnlyTheFirstClearReEvaluatesUnlocksAndAnnouncesTheSearchLevel) {
+  using VantrelPuzzle::Data::ContentsType;
+  using VantrelPuzzle::Lobby::ContentsUnlockManager;
+  ContentsUnlockManager::PrepareLockedContents();
+  ASSERT_EQ(ContentsUnlockManager::LockedContents().size(), 3u);
   M()->UpdateStageClearData(Stage(7, 1, {1, 0, 0}));
   EXPECT_EQ(shownToasts, std::vector<std::string>{"초원 탐색 레벨 상승"});
+  EXPECT_EQ(ContentsUnlockManager::LockedContents(),
+            (std::set<ContentsType>{static_cast<ContentsType>(1), static_cast<ContentsType>(9)}));
   shownToasts.clear();
+  // Stage 9's record arrives without its clear: only a re-evaluation would open mail.
+  M()->StageDataList.push_back(Stage(9, 1));
   M()->UpdateStageClearData(Stage(7, 2, {1, 1, 0}));
   EXPECT_TRUE(shownToasts.empty());
-  ASSERT_EQ(M()->StageDataList.size(), 1u);
+  EXPECT_EQ(ContentsUnlockManager::LockedContents().size(), 2u) << "a repeat clear re-evaluates nothing";
+  ASSERT_EQ(M()->StageDataList.size(), 2u);
   EXPECT_EQ(M()->GetClearedStarCount(7), 2);
-  // A first clear that opens no search level announces nothing.
+  // A first clear that opens no search level announces nothing, yet re-evaluates every unlock.
   M()->UpdateStageClearData(Stage(8, 1));
   EXPECT_TRUE(shownToasts.empty());
+  EXPECT_TRUE(ContentsUnlockManager::LockedContents().empty());
+  ContentsUnlockManager::ResetForTests();
+  Drovane::VantrelLobbyScene::LobbyCommands.clear();  // the unlock windows queued for the lobby
 }
 
 TEST_F(StagesShopTest, AFirstClearReEvaluatesTheUnlocksBeforeItsToastAfterTheRecordIsIn) {

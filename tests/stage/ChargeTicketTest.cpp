@@ -10,6 +10,7 @@
 #include "StageFixture.h"
 #include "boot/AdManager.h"
 #include "boot/AdPlatformManager.h"
+#include "boot/CohortManager.h"
 #include "data/ConfigTables.h"
 #include "data/EnumNames.h"
 #include "data/ItemTable.h"
@@ -29,6 +30,22 @@ using PellowBase::TicketType;
 using VantrelPuzzle::Network::ServerResetValueType;
 
 namespace {
+
+// The rewarded adverts the cohorts were told of.
+class AdvertCohort : public VantrelPuzzle::Boot::ICohort {
+ public:
+  std::vector<std::string> rewarded;
+  void Init() override {}
+  void TestEvent(const std::string&, const std::string&) override {}
+  void InitLogin() override {}
+  void Purchase(const std::string&, float, int, const std::string&, const std::string&, const std::string&) override {}
+  void CompleteQuest(int) override {}
+  void SuccessLogin() override {}
+  void PopUpProduct(int) override {}
+  void RewardedAd(const std::string& name) override { rewarded.push_back(name); }
+  void ResultStoryStage(int, int) override {}
+  void SendPreregistrationReward() override {}
+};
 
 class ChargeTicketTest : public StageTest {
  protected:
@@ -243,16 +260,18 @@ TEST_F(ChargeTicketTest, TheAdvertLockEndsWithEveryAdvertOutcome) {
   PlatformPump::Install();
   Engine::GameObject::Create("AdPlatformManager")->AddComponent<VantrelPuzzle::Boot::AdPlatformManager>();
   Drovane::StaticInstance<VantrelPuzzle::Boot::AdManager>::CreateInstance()->InitAdmanager();
+  auto cohort = std::make_shared<AdvertCohort>();
+  VantrelPuzzle::Boot::CohortManager::CreateUnder(nullptr)->Cohorts() = {cohort};
   Frame(3);
   UIChargeTicket* w = OpenWindow(TicketType::Search);
   ASSERT_NE(w, nullptr);
   struct Case {
     const char* show;
-    const char* finished;
+    bool rewarded;  // the charge goes ahead and is reported
   };
-  for (const Case& c :
-       {Case{"closed", "not rewarded"}, Case{"displayFailed", "not rewarded"}, Case{"reward", "rewarded"}}) {
+  for (const Case& c : {Case{"closed", false}, Case{"displayFailed", false}, Case{"reward", true}}) {
     SCOPED_TRACE(c.show);
+    cohort->rewarded.clear();
     platform->config.advertShow = c.show;
     platform->adverts.RaiseLoaded("00000000000000ab");
     Frame(3);
@@ -263,6 +282,7 @@ TEST_F(ChargeTicketTest, TheAdvertLockEndsWithEveryAdvertOutcome) {
     EXPECT_TRUE(Drovane::UIInputLockManager::IsLock(ChargeSearchTicketItem::_InputLockKey)) << "locked while it plays";
     for (int i = 0; i < 64 && Drovane::UIInputLockManager::IsLock(ChargeSearchTicketItem::_InputLockKey); ++i) Frame();
     EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(ChargeSearchTicketItem::_InputLockKey));
+    EXPECT_EQ(cohort->rewarded, c.rewarded ? std::vector<std::string>{"search_ticket"} : std::vector<std::string>{});
   }
   PlatformStandIns::SetCurrent(nullptr);
 }
