@@ -250,7 +250,9 @@ TEST_F(LobbyWindows, TheMainQuestBarFollowsTheQuestAndStaysClosedWithoutOne) {
     item.Amount = 1;  // short of the step's goal of 2
     M()->UpdateItem(item);
     VantrelPuzzle::Quest::QuestCondition::OnHaveCondition.Remove(listener);
-    if (c.goTo) EXPECT_EQ(heard, 1);
+    if (c.goTo) {
+      EXPECT_EQ(heard, 1);
+    }
   }
 
   // A quest without its row: one data error, the bar closed.
