@@ -259,7 +259,10 @@ void SeedIfNew(GameContext& c) {
 int64_t DeliverMail(PlayerStore& store, int64_t userId, int32_t tableId,
                     const std::vector<PellowBase::SimpleRewardItem>& items, int64_t expireSeconds) {
   int64_t id = 1;
-  if (auto highest = store.HighestKey(Stored::kMail, userId)) id = std::max(id, *highest + 1);
+  for (const auto& [key, row] : store.All(Stored::kMail, userId)) {
+    (void)row;
+    id = std::max(id, key + 1);
+  }
   // Ids only rise, even past deleted mails.
   if (auto cursor = store.Get(Stored::kMailCursor, userId, 0)) id = std::max<int64_t>(id, cursor->lastSent + 1);
   const int64_t now = Now();

@@ -1,7 +1,5 @@
 #include "server/PlayerStore.h"
 
-#include <unordered_map>
-
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
@@ -32,7 +30,6 @@ struct Stmt {
     throw std::runtime_error("standin: sql step failed");
   }
   int64_t Int(int c) { return sqlite3_column_int64(s, c); }
-  bool IsNull(int c) { return sqlite3_column_type(s, c) == SQLITE_NULL; }
   std::string Text(int c) {
     auto* t = sqlite3_column_text(s, c);
     return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
@@ -241,31 +238,10 @@ std::vector<std::pair<int64_t, std::vector<ColumnValue>>> PlayerStore::_Rows(con
     }
     out.emplace_back(st.Int(0), std::move(values));
   }
-  // One query per list column for every row read, not one per row: a family
-  // of many rows (a long mailbox) is read in a fixed number of statements.
-  for (size_t i = 0; i < spec.columns.size(); ++i) {
-    if (spec.columns[i].kind != ColumnSpec::Kind::IntList || out.empty()) continue;
-    if (key) {
-      out.front().second[i] = _List(spec, spec.columns[i], userId, *key);
-      continue;
-    }
-    Stmt list(_db, ("SELECT row_key, value FROM " + ListTable(spec, spec.columns[i]) +
-                    " WHERE user_id = ?1 ORDER BY row_key, position")
-                       .c_str());
-    list.Bind(1, userId);
-    std::unordered_map<int64_t, std::vector<int64_t>> lists;
-    while (list.Step()) lists[list.Int(0)].push_back(list.Int(1));
-    for (auto& [rowKey, values] : out)
-      if (auto it = lists.find(rowKey); it != lists.end()) values[i] = std::move(it->second);
-  }
+  for (auto& [rowKey, values] : out)
+    for (size_t i = 0; i < spec.columns.size(); ++i)
+      if (spec.columns[i].kind == ColumnSpec::Kind::IntList) values[i] = _List(spec, spec.columns[i], userId, rowKey);
   return out;
-}
-
-std::optional<int64_t> PlayerStore::_HighestKey(const TableSpec& spec, int64_t userId) {
-  Stmt st(_db, ("SELECT MAX(row_key) FROM " + Name(spec.name) + " WHERE user_id = ?1").c_str());
-  st.Bind(1, userId);
-  if (!st.Step() || st.IsNull(0)) return std::nullopt;
-  return st.Int(0);
 }
 
 bool PlayerStore::_Has(const TableSpec& spec, int64_t userId, int64_t key) {

@@ -72,11 +72,6 @@ class PlayerStore {
   bool Has(const RowFamily<Row>& family, int64_t userId, int64_t key) {
     return _Has(family.Spec(), userId, key);
   }
-  // The account's highest key of the family; empty when it has no row.
-  template <class Row>
-  std::optional<int64_t> HighestKey(const RowFamily<Row>& family, int64_t userId) {
-    return _HighestKey(family.Spec(), userId);
-  }
   template <class Row>
   std::vector<std::pair<int64_t, Row>> All(const RowFamily<Row>& family, int64_t userId) {
     std::vector<std::pair<int64_t, Row>> out;
@@ -119,7 +114,6 @@ class PlayerStore {
   void _Put(const TableSpec& spec, int64_t userId, int64_t key, const std::vector<ColumnValue>& values);
   std::optional<std::vector<ColumnValue>> _Get(const TableSpec& spec, int64_t userId, int64_t key);
   bool _Has(const TableSpec& spec, int64_t userId, int64_t key);
-  std::optional<int64_t> _HighestKey(const TableSpec& spec, int64_t userId);
   std::vector<std::pair<int64_t, std::vector<ColumnValue>>> _All(const TableSpec& spec, int64_t userId);
   void _Delete(const TableSpec& spec, int64_t userId, int64_t key);
   std::vector<std::pair<int64_t, std::vector<ColumnValue>>> _Rows(const TableSpec& spec, int64_t userId,
