@@ -12,7 +12,6 @@
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
-#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn::QuestHave {
@@ -221,10 +220,13 @@ int64_t LevelledTracks(PlayerStore& store, int64_t userId, bool mounts, int64_t 
   return n;
 }
 
-// The building's stored level; 0 for one not yet built.
+// The building's stored level ("level created lastUpdated end originEnd");
+// 0 for one not yet built.
 int64_t BuiltLevel(PlayerStore& store, int64_t userId, int32_t buildingId) {
-  auto row = store.Get(Stored::kBuildings, userId, buildingId);
-  return row ? row->level : 0;
+  auto row = store.GetRow(userId, "ranch.building", buildingId);
+  int64_t level = 0;
+  if (row) std::istringstream(*row) >> level;
+  return level;
 }
 
 std::optional<Judged> Unjudged(const Objective& o) {
@@ -303,13 +305,14 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
     case QuestObjectType::VantrelStageClearHave:
     case QuestObjectType::VantrelStageGeneralClearHave: {
       if (o.condition != Cond::StageID) return Unjudged(o);
-      auto row = store.Get(Stored::kStages, userId, o.v1);
+      auto row = store.GetRow(userId, "stage", o.v1);
       if (!row) return Judged{};
-      const int64_t count = row->count;
+      RowText::Fields f = RowText::Parse(*row);
+      const int64_t count = RowText::Num(f, "count");
       if (o.type == QuestObjectType::VantrelStageGeneralClearHave)
         return Judged{count, count > 0 && count >= o.completeCount};
       int64_t stars = 0;
-      for (int64_t v : row->values) stars += v != 0;
+      for (int64_t v : RowText::NumList(f["values"])) stars += v != 0;
       return Judged{count, count > 0 && stars >= 3};
     }
     case QuestObjectType::AchievementHaveProgress: {
@@ -376,7 +379,8 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
     }
     case QuestObjectType::RiderGachaCountHave: {
       if (o.condition != Cond::None) return Unjudged(o);
-      const int64_t points = store.Get(Stored::kGachaPoints, userId, 0).value_or(Stored::GachaPoints{}).total;
+      auto row = store.GetRow(userId, "gachapoint", 0);
+      const int64_t points = row ? RowText::Num(RowText::Parse(*row), "total") : 0;
       return Judged{std::min(points, o.completeCount), points >= o.completeCount};
     }
     default:

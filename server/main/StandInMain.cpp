@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -54,16 +53,13 @@ int main(int argc, char** argv) {
   if (capture != "roll") options.forceCapture = capture == "success";
   options.seedLocalPlay = !bare;
 
-  // A player file of another layout is refused when the server opens it.
-  std::unique_ptr<VantrelPuzzle::StandIn::StandInServer> running;
+  VantrelPuzzle::StandIn::StandInServer server(options);
   try {
-    running = std::make_unique<VantrelPuzzle::StandIn::StandInServer>(options);
-    running->Start();
+    server.Start();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "standin: cannot start: %s\n", e.what());
     return 1;
   }
-  VantrelPuzzle::StandIn::StandInServer& server = *running;
   // The version check names this lobby.
   VantrelPuzzle::StandIn::VersionCheckService versionCheck;
   if (versionPort >= 0) {

@@ -13,7 +13,6 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
-#include "server/StoredRows.h"
 #include "server/GachaPicks.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -67,7 +66,7 @@ class GachaDrawTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("gacha-player");
     auto& store = server->Store();
-    store.Put(Stored::kItemsSeeded, user, 0, {});
+    store.PutRow(user, "item_seeded", 0, "1");
     store.PutRow(user, "assets", 3001, "100");
   }
   void TearDown() override {
