@@ -36,6 +36,12 @@ T* Started() {
   return dynamic_cast<T*>(loader->CurrentScene.Get());
 }
 
+// The current scene as the lobby, loading or not.
+VantrelLobbyScene* CurrentLobby() {
+  BaseSceneManager* loader = BaseSceneManager::TryInstance();
+  return loader ? dynamic_cast<VantrelLobbyScene*>(loader->CurrentScene.Get()) : nullptr;
+}
+
 void CloseLoadingWindow() {
   if (UIManager::IsAssigned()) UIManager::Instance()->CloseUI<UILoading>();
 }
@@ -124,21 +130,17 @@ std::optional<LobbyPage> SceneNavigator::StartedLobbyPage() const {
 }
 
 bool SceneNavigator::InLobbyScene() const {
-  BaseSceneManager* loader = BaseSceneManager::TryInstance();
-  return loader && dynamic_cast<VantrelLobbyScene*>(loader->CurrentScene.Get()) != nullptr;
+  return CurrentLobby() != nullptr;
 }
 
 bool SceneNavigator::TotalWarSceneStarted() const { return Started<TotalWarScene>() != nullptr; }
 
 void SceneNavigator::SetLobbySceneViewType(LobbySceneViewType viewType) {
-  BaseSceneManager* loader = BaseSceneManager::TryInstance();
-  if (auto* lobby = loader ? dynamic_cast<VantrelLobbyScene*>(loader->CurrentScene.Get()) : nullptr)
-    lobby->SetSceneViewType(viewType);
+  if (VantrelLobbyScene* lobby = CurrentLobby()) lobby->SetSceneViewType(viewType);
 }
 
 Engine::Camera* SceneNavigator::RanchBuildingHudUICamera() const {
-  BaseSceneManager* loader = BaseSceneManager::TryInstance();
-  auto* lobby = loader ? dynamic_cast<VantrelLobbyScene*>(loader->CurrentScene.Get()) : nullptr;
+  VantrelLobbyScene* lobby = CurrentLobby();
   return lobby ? lobby->ranchBuildingHudUICamera.Get() : nullptr;
 }
 
