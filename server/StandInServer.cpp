@@ -332,6 +332,10 @@ void StandInServer::Impl::AcceptOn(bool lobbyPort) {
         std::error_code ignored;
         s.close(ignored);
       } else {
+        // An answer and the notifies after it must not wait for the peer's
+        // delayed acknowledgement (Nagle's hold would keep them ~40 ms).
+        std::error_code ignored;
+        s.set_option(tcp::no_delay(true), ignored);
         c = std::make_shared<Connection>(*this, std::move(s), lobbyPort, nextConnection++);
         list.push_back(c);
         if (!lobbyPort) ++gamesAccepted;
@@ -425,10 +429,19 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
   } catch (const std::exception& e) {
     Engine::Log::Errorf("standin: answer to {} threw: {}", id, e.what());
   }
+  // An answer and what follows it go out in one write, so the peer reads
+  // them together: a client stepping frames fast sees no answer without its
+  // notifies.
+  std::vector<std::byte> bytes;
+  auto append = [&](const PellowBase::PacketBase& p) {
+    std::vector<std::byte> one = Encode(p, c.lobby);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  };
   for (auto& p : out)
-    if (p) c.Write(Encode(*p, c.lobby));
+    if (p) append(*p);
   for (auto& make : pushes)
-    if (auto p = make()) c.Write(Encode(*p, c.lobby));
+    if (auto p = make()) append(*p);
+  if (!bytes.empty()) c.Write(std::move(bytes));
   if (close || c.closeWhenAnswered) c.CloseAfterWrites();
   Notify();
 }

@@ -46,17 +46,33 @@ class GameLink {
       std::byte chunk[4096];
       std::error_code ec;
       const size_t n = _socket.read_some(asio::buffer(chunk), ec);
-      if (ec || n == 0) return {};
-      _pending.insert(_pending.end(), chunk, chunk + n);
-      auto r = _joiner.Consume(std::span<const std::byte>(_pending), [&](int, std::span<const std::byte> body) {
-        _received.push_back(_model.Deserialize(body));
-      });
-      if (r.error) return {};
-      _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(r.consumed));
+      if (ec || n == 0 || !_Take(chunk, n)) return {};
     }
+  }
+  // The packets whole after one read of the socket (at most 64 KiB), with any
+  // held back before it.
+  std::vector<PacketPtr> ReadOnce() {
+    std::vector<std::byte> chunk(65536);
+    std::error_code ec;
+    const size_t n = _socket.read_some(asio::buffer(chunk), ec);
+    std::vector<PacketPtr> out;
+    if (ec || n == 0 || !_Take(chunk.data(), n)) return out;
+    for (auto& p : _received) out.push_back(std::move(p));
+    _received.clear();
+    return out;
   }
 
  private:
+  bool _Take(const std::byte* bytes, size_t n) {
+    _pending.insert(_pending.end(), bytes, bytes + n);
+    auto r = _joiner.Consume(std::span<const std::byte>(_pending), [&](int, std::span<const std::byte> body) {
+      _received.push_back(_model.Deserialize(body));
+    });
+    if (r.error) return false;
+    _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(r.consumed));
+    return true;
+  }
+
   asio::io_context _io;
   asio::ip::tcp::socket _socket;
   VantrelPuzzle::Network::FrameJoiner _joiner;

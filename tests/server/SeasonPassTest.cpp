@@ -203,6 +203,18 @@ TEST_F(SeasonPassTest, PassQuestsPayExperienceThatCarriesOverLevels) {
   EXPECT_EQ(Row("pass", 0), "cash=0;exp=80;level=4;table=1");
 }
 
+// A client stepping frames fast reads once after the answer: the notifies
+// that follow it must be in that read, not held back by the socket.
+TEST_F(SeasonPassTest, AnAnswerAndItsNotifiesArriveInOneRead) {
+  CG::CGCompletePassEventQuestReqPacket one;
+  one.QuestTableId = 501;
+  link->Send(one);
+  EXPECT_EQ(Ids(link->ReadOnce()),
+            (std::vector<int>{static_cast<int>(CGPacketId::GC_CompletePassEventQuestAnsPacketId),
+                              static_cast<int>(CGPacketId::GC_UpdatePassEventQuestListNotifyPacketId),
+                              static_cast<int>(CGPacketId::GC_UpdatePassEventNotifyPacketId)}));
+}
+
 TEST_F(SeasonPassTest, TheResetRequestRenewsEndedPassQuestsAndAPastPeriodsClaimIsRefused) {
   // Wednesday 2026-12-30 10:00 UTC; resets at 0:00, weekly on Monday. 501 is daily, 502 weekly, 503 monthly.
   static std::atomic<int64_t> now{1798624800};
