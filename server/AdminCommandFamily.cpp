@@ -15,7 +15,7 @@
 // Notifies go before the answer.
 //
 // Row forms (PlayerStore family, key, body):
-//   "adminlevel"  0   "1"   the account is GM (no row: USER)
+//   the account is GM when StoredRows.h's administrators hold it (no row: USER)
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +38,7 @@
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -49,7 +50,6 @@ using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kAdminLevel = "adminlevel";
 constexpr int64_t kAmountLimit = 999'999'999;
 
 // The item, main-quest and quest rows the commands check, read once per server.
@@ -204,12 +204,11 @@ std::vector<PacketPtr> AdminCommand(GameContext& c, AdminTables& tables, const P
 }  // namespace
 
 PellowBase::AdminLevel AdminLevelOf(PlayerStore& store, int64_t userId) {
-  auto row = store.GetRow(userId, kAdminLevel, 0);
-  return row && *row == "1" ? PellowBase::AdminLevel::GM : PellowBase::AdminLevel::USER;
+  return store.Has(Stored::kAdministrators, userId, 0) ? PellowBase::AdminLevel::GM : PellowBase::AdminLevel::USER;
 }
 
 void OnAccountCreated(PlayerStore& store, int64_t userId, const ServerOptions& options) {
-  if (options.adminCommands) store.PutRow(userId, kAdminLevel, 0, "1");
+  if (options.adminCommands) store.Put(Stored::kAdministrators, userId, 0, {});
 }
 
 void InstallAdminCommandFamily(StandInServer& server) {

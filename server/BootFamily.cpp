@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -20,8 +21,6 @@ using PacketList = std::vector<StandInServer::PacketPtr>;
 
 namespace {
 
-constexpr const char* kLinks = "boot_link";          // one row per linked platform (key: platform)
-constexpr const char* kLinkReward = "boot_link_reward";
 constexpr int32_t kLinkRewardItem = 3001;            // free diamonds
 constexpr int64_t kLinkRewardAmount = 100;           // the AccountLinkRewardDia config value
 
@@ -35,7 +34,7 @@ PacketList AddLoginPlatform(GameContext& c, const PellowBase::PacketBase& reques
       platform > static_cast<int>(PellowBase::LoginPlatformType::Etc)) {
     ans->ErrorCode = ContentsErrorCode::CANNOT_ADD_LOGIN_PLATFORM_TYPE;
   } else {
-    c.store.PutRow(c.userId, kLinks, platform, PlayerStore::Sha256Hex(req.NewKey.value_or("")));
+    c.store.Put(Stored::kLinkedKeys, c.userId, platform, {PlayerStore::Sha256Hex(req.NewKey.value_or(""))});
     // The next sign-in with the linked key reaches this account.
     c.store.LinkKey(c.userId, platform, req.NewKey.value_or(""));
   }
@@ -46,13 +45,13 @@ PacketList AddLoginPlatform(GameContext& c, const PellowBase::PacketBase& reques
 
 PacketList ReceivePlatformReward(GameContext& c, const PellowBase::PacketBase&) {
   auto ans = std::make_unique<CG::GCReceivePlatformRewardAnsPacket>();
-  const bool linked = c.userId != 0 && !c.store.Rows(c.userId, kLinks).empty();
+  const bool linked = c.userId != 0 && !c.store.All(Stored::kLinkedKeys, c.userId).empty();
   if (!linked) {
     ans->ErrorCode = ContentsErrorCode::CANNOT_ADD_LOGIN_PLATFORM_TYPE;
-  } else if (c.store.GetRow(c.userId, kLinkReward, 0)) {
+  } else if (c.store.Has(Stored::kLinkRewardTaken, c.userId, 0)) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_RECEIVED_MISSION_REWARD;
   } else {
-    c.store.PutRow(c.userId, kLinkReward, 0, "received");
+    c.store.Put(Stored::kLinkRewardTaken, c.userId, 0, {});
     PellowBase::SimpleRewardItem item;
     item.ItemTableId = kLinkRewardItem;
     item.ItemAmount = kLinkRewardAmount;
@@ -92,11 +91,11 @@ void InstallBootFamily(StandInServer& server) {
 
 void AddLinkedLogins(PlayerStore& store, int64_t userId, std::set<PellowBase::LoginPlatformType>& platforms,
                      bool& rewardReceived) {
-  for (const auto& [platform, keyHash] : store.Rows(userId, kLinks)) {
+  for (const auto& [platform, keyHash] : store.All(Stored::kLinkedKeys, userId)) {
     (void)keyHash;
     platforms.insert(static_cast<PellowBase::LoginPlatformType>(platform));
   }
-  if (store.GetRow(userId, kLinkReward, 0)) rewardReceived = true;
+  if (store.Has(Stored::kLinkRewardTaken, userId, 0)) rewardReceived = true;
 }
 
 }  // namespace VantrelPuzzle::StandIn

@@ -5,8 +5,8 @@
 // one time for every map.
 // Nothing ready answers an empty list and leaves the times as they are.
 //
-// Row forms (PlayerStore family, key, body):
-//   "capturereward"  map id  "level=2 next=<unix seconds>"  (written by captures)
+// Rows: StoredRows.h's capture rewards (written by captures; times kept in
+// milliseconds, counted here in seconds).
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -25,6 +25,7 @@
 #include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -37,7 +38,6 @@ using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kCaptureReward = "capturereward";
 
 int32_t IntOf(const nlohmann::json& row, const char* name) {
   auto it = row.find(name);
@@ -97,12 +97,11 @@ std::vector<PellowBase::SimpleRewardItem> TakeReady(GameContext& c, const Captur
   const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
   next = NextPeriod(c.options, now);
   std::vector<PellowBase::SimpleRewardItem> rewards;
-  auto rows = c.store.Rows(c.userId, kCaptureReward);
-  for (const auto& [key, body] : rows) {
+  auto rows = c.store.All(Stored::kCaptureRewards, c.userId);
+  for (const auto& [key, row] : rows) {
     if (mapId != 0 && key != mapId) continue;
-    const RowText::Fields f = RowText::Parse(body);
-    const int64_t level = RowText::Num(f, "level");
-    if (level < 1 || level > INT32_MAX || RowText::Num(f, "next") > now) continue;
+    const int64_t level = row.level;
+    if (level < 1 || level > INT32_MAX || row.next > now * 1000) continue;
     auto reward = tables.Reward(static_cast<int32_t>(key), static_cast<int32_t>(level));
     if (reward && reward->ItemAmount > 0 && tables.TypeOf(reward->ItemTableId))
       rewards.push_back(*reward);
@@ -111,10 +110,9 @@ std::vector<PellowBase::SimpleRewardItem> TakeReady(GameContext& c, const Captur
                             level);
   }
   if (rewards.empty()) return rewards;
-  for (const auto& [key, body] : rows) {
-    RowText::Fields f = RowText::Parse(body);
-    f["next"] = std::to_string(next);
-    c.store.PutRow(c.userId, kCaptureReward, key, RowText::Format(f));
+  for (auto [key, row] : rows) {
+    row.next = next * 1000;
+    c.store.Put(Stored::kCaptureRewards, c.userId, key, row);
   }
   return rewards;
 }

@@ -17,8 +17,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 // Characters of a player, one SQLite family per kind:
@@ -39,7 +41,6 @@ namespace {
 namespace CG = PellowShare::Packet::CGPacket;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kSeeded = "character_seeded";
 
 struct CollectionRow {
   int32_t amount = 0, grade = 0, registered = 0, reward = 0;
@@ -93,7 +94,7 @@ bool ParseHero(int64_t id, const std::string& body, PellowBase::HeroData& hero) 
 
 // A new account starts with both heroes, a few pieces and mounts of the shipped tables.
 void SeedIfNew(PlayerStore& store, int64_t userId) {
-  if (userId == 0 || store.GetRow(userId, kSeeded, 0)) return;
+  if (userId == 0 || store.Has(Stored::kCharactersSeeded, userId, 0)) return;
   store.PutRow(userId, "heroes", 1, "1|1:1|1:1|");
   store.PutRow(userId, "heroes", 2, "0|||");
   for (int id : {1, 2, 3}) store.PutRow(userId, "equipment", id, CollectionBody(1, 0, 0, 0));
@@ -102,7 +103,7 @@ void SeedIfNew(PlayerStore& store, int64_t userId) {
   store.PutRow(userId, "equipslots", static_cast<int>(PellowBase::EquipmentSlotType::Hair), "1 0");
   store.PutRow(userId, "mountslots", static_cast<int>(PellowBase::CharacterElementType::Fire), "1 0");
   store.PutRow(userId, "costumes", 1, "");
-  store.PutRow(userId, kSeeded, 0, "1");
+  store.Put(Stored::kCharactersSeeded, userId, 0, {});
 }
 
 template <class Record>
@@ -266,16 +267,11 @@ std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::Pa
   using PellowBase::ContentsErrorCode;
   auto ans = std::make_unique<CG::GCUpdateCharacterLevelAnsPacket>();
   std::vector<PacketPtr> out;
-  const auto* req = dynamic_cast<const CG::CGUpdateCharacterLevelReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: character level request before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    out.push_back(std::move(ans));
-    return out;
-  }
+  const auto* req = LoggedInRequest<CG::CGUpdateCharacterLevelReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->CharacterType = req->CharacterType;
   ans->Id = req->Id;
-  ans->ErrorCode = RowText::TakeError(c, PellowShare::Packet::CGPacketId::CG_UpdateCharacterLevelReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, PellowShare::Packet::CGPacketId::CG_UpdateCharacterLevelReqPacketId);
   SeedIfNew(c.store, c.userId);
   const MountLevels& tables = MountLevels::For(c.options);
   const auto body = req->Id > 0 && req->Id <= INT32_MAX ? c.store.GetRow(c.userId, "mounts", req->Id) : std::nullopt;

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 
@@ -215,17 +216,6 @@ void RegisterOne(const CollectionTables& t, const GrowRow& row, Entry& e, Track&
   }
 }
 
-template <class Req, class Ans>
-const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  return RowText::BeginRequest<Req>(c, request, ans, id);
-}
-
-template <class Ans>
-std::vector<PacketPtr> One(std::unique_ptr<Ans> ans, std::vector<PacketPtr> before = {}) {
-  before.push_back(std::move(ans));
-  return before;
-}
-
 // ---- the two kinds share one set of rules ----
 
 struct EquipKind {
@@ -307,8 +297,8 @@ struct MountKind {
 template <class K>
 std::vector<PacketPtr> FirstReward(GameContext& c, CollectionTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<typename K::FirstAns>();
-  const auto* req = Begin<typename K::FirstReq>(c, request, *ans, K::first);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<typename K::FirstReq>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   const int32_t id = K::Id(*req);
   const GrowRow* row = t.Row(K::mount, id);
@@ -317,7 +307,7 @@ std::vector<PacketPtr> FirstReward(GameContext& c, CollectionTables& t, const Pe
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
   else if (entry->reward != 0)
     ans->ErrorCode = ContentsErrorCode::ALREADY_PROCESSED;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   entry->reward = 1;
   StoreEntry(c, K::mount, id, *entry);
   K::Name(*ans, id);
@@ -329,20 +319,20 @@ std::vector<PacketPtr> FirstReward(GameContext& c, CollectionTables& t, const Pe
     rewards.push_back(r);
   }
   ans->RewardList = rewards;
-  return One(std::move(ans), RewardRows::Grant(c, t, rewards));
+  return Answer(std::move(ans), RewardRows::Grant(c, t, rewards));
 }
 
 template <class K>
 std::vector<PacketPtr> FirstRewardAll(GameContext& c, CollectionTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<typename K::AllFirstAns>();
-  const auto* req = Begin<typename K::AllFirstReq>(c, request, *ans, K::allFirst);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<typename K::AllFirstReq>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   const int32_t key = static_cast<int32_t>(req->SlotType);
   ans->SlotType = req->SlotType;
   if (!K::ValidKey(key)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   std::vector<PellowBase::SimpleRewardItem> rewards;
   for (const auto& [rowKey, body] : c.store.Rows(c.userId, EntryFamily(K::mount))) {
@@ -359,14 +349,14 @@ std::vector<PacketPtr> FirstRewardAll(GameContext& c, CollectionTables& t, const
     rewards.push_back(r);
   }
   ans->RewardList = rewards;
-  return One(std::move(ans), RewardRows::Grant(c, t, rewards));
+  return Answer(std::move(ans), RewardRows::Grant(c, t, rewards));
 }
 
 template <class K>
 std::vector<PacketPtr> Register(GameContext& c, CollectionTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<typename K::RegAns>();
-  const auto* req = Begin<typename K::RegReq>(c, request, *ans, K::reg);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<typename K::RegReq>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   const int32_t id = K::Id(*req);
   const GrowRow* row = t.Row(K::mount, id);
@@ -375,26 +365,26 @@ std::vector<PacketPtr> Register(GameContext& c, CollectionTables& t, const Pello
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
   else if (req->RegisterCount != 1 || entry->amount < 1 || !Registerable(*row, *entry))
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_AMOUNT;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   Track track = LoadTrack(c, K::mount, row->key);
   RegisterOne(t, *row, *entry, track);
   StoreEntry(c, K::mount, id, *entry);
   StoreTrack(c, K::mount, row->key, track);
   K::Fill(*ans, id, *entry, track);
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 template <class K>
 std::vector<PacketPtr> RegisterAll(GameContext& c, CollectionTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<typename K::AllAns>();
-  const auto* req = Begin<typename K::AllReq>(c, request, *ans, K::all);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<typename K::AllReq>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   const int32_t key = static_cast<int32_t>(req->SlotType);
   ans->SlotType = req->SlotType;
   if (!K::ValidKey(key)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   Track track = LoadTrack(c, K::mount, key);
   for (const auto& [rowKey, body] : c.store.Rows(c.userId, EntryFamily(K::mount))) {
@@ -419,25 +409,25 @@ std::vector<PacketPtr> RegisterAll(GameContext& c, CollectionTables& t, const Pe
   }
   if (K::Results(*ans).empty()) {
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_AMOUNT;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   StoreTrack(c, K::mount, key, track);
   K::Fill(*ans, track);
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 template <class K>
 std::vector<PacketPtr> Elevate(GameContext& c, CollectionTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<typename K::UpAns>();
-  const auto* req = Begin<typename K::UpReq>(c, request, *ans, K::up);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<typename K::UpReq>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   const int32_t id = K::Id(*req);
   const GrowRow* row = t.Row(K::mount, id);
   auto entry = LoadEntry(c, K::mount, id);
   if (!row || !entry) {
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   auto need = GrowRow::At(row->needCount, entry->grade);
   auto itemId = GrowRow::At(row->needItemId, entry->grade);
@@ -450,7 +440,7 @@ std::vector<PacketPtr> Elevate(GameContext& c, CollectionTables& t, const Pellow
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_AMOUNT;
   else if (held < *itemCount)
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> out;
   if (*itemCount > 0) {
     const int64_t left = held - *itemCount;
@@ -471,7 +461,7 @@ std::vector<PacketPtr> Elevate(GameContext& c, CollectionTables& t, const Pellow
   StoreEntry(c, K::mount, id, *entry);
   K::Name(*ans, id);
   ans->NewGrade = entry->grade;
-  return One(std::move(ans), std::move(out));
+  return Answer(std::move(ans), std::move(out));
 }
 
 template <class K>

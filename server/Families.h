@@ -54,10 +54,14 @@ std::unique_ptr<PellowBase::PacketBase> ShopMainUserState(GameContext& context);
 // Creation, level-up, completion and time reduction of buildings, their
 // production records and harvests.
 void InstallRanchBuildingFamily(StandInServer& server);
-// Production of a building accrues from `start` (Unix seconds) unless it already has a record.
+// Production of a building accrues from `start` (Unix milliseconds) unless it already has a record.
 void SeedRanchProduction(GameContext& context, int32_t buildingId, int64_t start);
 // The account's stored buildings; a broken row is logged and left out.
 std::vector<PellowBase::BuildingData> StoredBuildings(GameContext& context);
+// The station's slots with the day's count, and the forge's crafts, as stored
+// (the first data step's 5213 and 5308); broken rows are logged and left out.
+std::unique_ptr<PellowBase::PacketBase> StoredMissionData(GameContext& context);
+std::unique_ptr<PellowBase::PacketBase> StoredCraftData(GameContext& context);
 // The stored level of a building; -1 when it is not built.
 int32_t StoredBuildingLevel(GameContext& context, int32_t buildingId);
 // Residents of the ranch's buildings: placing a held mount in a work slot and clearing one.

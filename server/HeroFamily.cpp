@@ -22,8 +22,10 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 // What a player wears and rides and the hero level, over the character
 // family's rows ("heroes", "equipment", "mounts", "costumes", "equipslots",
@@ -42,8 +44,6 @@ using PellowBase::MountSlotType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kSeeded = "hero_seeded";
-constexpr const char* kExpGranted = "hero_start_exp";
 constexpr int32_t kLevelItemId = 30001;
 constexpr int64_t kStartExp = 100;
 
@@ -187,22 +187,10 @@ bool Owns(GameContext& c, const char* family, int32_t id) { return c.store.GetRo
 bool ValidEquipSlot(int32_t slot) { return slot >= 1 && slot <= 6; }
 bool ValidMountSlot(int32_t slot) { return slot >= 1 && slot <= 5; }
 
-// The typed request, or null before login (logged); the answer's code is then UNKNOWN.
-template <class Req, class Ans>
-const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  return RowText::BeginRequest<Req>(c, request, ans, id);
-}
-
-template <class Ans>
-std::vector<PacketPtr> One(std::unique_ptr<Ans> ans, std::vector<PacketPtr> before = {}) {
-  before.push_back(std::move(ans));
-  return before;
-}
-
 // A new account: a level-1 track per slot and element and one level-up material.
 std::vector<PacketPtr> SeedIfNew(GameContext& c) {
   std::vector<PacketPtr> out;
-  if (c.userId == 0 || c.store.GetRow(c.userId, kSeeded, 0)) return out;
+  if (c.userId == 0 || c.store.Has(Stored::kHeroesSeeded, c.userId, 0)) return out;
   for (int slot = 1; slot <= 6; ++slot)
     if (!Owns(c, "equipslots", slot)) c.store.PutRow(c.userId, "equipslots", slot, "1 0");
   for (int element : {1, 2, 4, 8, 16})
@@ -217,7 +205,7 @@ std::vector<PacketPtr> SeedIfNew(GameContext& c) {
   notify->Item = item;
   notify->IsNew = items == 1;
   out.push_back(std::move(notify));
-  c.store.PutRow(c.userId, kSeeded, 0, "1");
+  c.store.Put(Stored::kHeroesSeeded, c.userId, 0, {});
   return out;
 }
 
@@ -225,8 +213,8 @@ std::vector<PacketPtr> SeedIfNew(GameContext& c) {
 // this family rather than at login: a login with experience skips the prologue.
 std::vector<PacketPtr> GrantStartExp(GameContext& c) {
   std::vector<PacketPtr> out;
-  if (c.userId == 0 || c.store.GetRow(c.userId, kExpGranted, 0)) return out;
-  c.store.PutRow(c.userId, kExpGranted, 0, "1");
+  if (c.userId == 0 || c.store.Has(Stored::kHeroStartExp, c.userId, 0)) return out;
+  c.store.Put(Stored::kHeroStartExp, c.userId, 0, {});
   auto account = c.store.FindById(c.userId);
   if (!account) return out;
   c.store.SetHeroLevel(c.userId, account->HeroLevel, account->HeroExp + kStartExp);
@@ -238,8 +226,8 @@ std::vector<PacketPtr> GrantStartExp(GameContext& c) {
 
 std::vector<PacketPtr> EquipEquipment(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEquipEquipmentAnsPacket>();
-  const auto* req = Begin<CG::CGEquipEquipmentReqPacket>(c, request, *ans, CGPacketId::CG_EquipEquipmentReqPacketId);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<CG::CGEquipEquipmentReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   const EquipRow* row = t.Equip(req->EquipmentTableId);
   auto hero = LoadHero(c, req->HeroId);
@@ -250,40 +238,40 @@ std::vector<PacketPtr> EquipEquipment(GameContext& c, HeroTables& t, const Pello
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
   else if (!ValidEquipSlot(slot) || row->slot != slot)
     ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   ans->UnequipEquipmentTableId = static_cast<int32_t>(hero->equipment[slot]);
   hero->equipment[slot] = req->EquipmentTableId;
   StoreHero(c, req->HeroId, *hero);
   ans->HeroId = req->HeroId;
   ans->SlotType = req->SlotType;
   ans->EquipmentTableId = req->EquipmentTableId;
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> UnEquipEquipment(GameContext& c, HeroTables&, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCUnEquipEquipmentAnsPacket>();
   const auto* req =
-      Begin<CG::CGUnEquipEquipmentReqPacket>(c, request, *ans, CGPacketId::CG_UnEquipEquipmentReqPacketId);
-  if (!req) return One(std::move(ans));
+      BeginRequest<CG::CGUnEquipEquipmentReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   auto hero = LoadHero(c, req->HeroId);
   const int32_t slot = static_cast<int32_t>(req->SlotType);
   if (!hero)
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
   else if (!ValidEquipSlot(slot))
     ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   hero->equipment[slot] = 0;
   StoreHero(c, req->HeroId, *hero);
   ans->HeroId = req->HeroId;
   ans->SlotType = req->SlotType;
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> EquipAll(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEquipEquipmentAllAnsPacket>();
   const auto* req =
-      Begin<CG::CGEquipEquipmentAllReqPacket>(c, request, *ans, CGPacketId::CG_EquipEquipmentAllReqPacketId);
-  if (!req) return One(std::move(ans));
+      BeginRequest<CG::CGEquipEquipmentAllReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   auto hero = LoadHero(c, req->HeroId);
   if (!hero) ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
@@ -297,7 +285,7 @@ std::vector<PacketPtr> EquipAll(GameContext& c, HeroTables& t, const PellowBase:
     else if (!ValidEquipSlot(slot) || row->slot != slot)
       ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   for (const auto& [slotType, id] : req->EquipInfoMap) {
     const int32_t slot = static_cast<int32_t>(slotType);
     const int64_t before = hero->equipment[slot];
@@ -307,13 +295,13 @@ std::vector<PacketPtr> EquipAll(GameContext& c, HeroTables& t, const PellowBase:
   StoreHero(c, req->HeroId, *hero);
   ans->HeroId = req->HeroId;
   ans->EquipInfoMap = req->EquipInfoMap;
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> EquipMount(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEquipMountAnsPacket>();
-  const auto* req = Begin<CG::CGEquipMountReqPacket>(c, request, *ans, CGPacketId::CG_EquipMountReqPacketId);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<CG::CGEquipMountReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   auto hero = LoadHero(c, req->HeroId);
   const int32_t slot = static_cast<int32_t>(req->SlotType);
@@ -327,48 +315,48 @@ std::vector<PacketPtr> EquipMount(GameContext& c, HeroTables& t, const PellowBas
   if (hero && ans->ErrorCode == ContentsErrorCode::SUCCESS)
     for (auto [other, id] : hero->mounts)
       if (other != slot && id == req->MountTableId) ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   ans->UnequipMountTableId = static_cast<int32_t>(hero->mounts[slot]);
   hero->mounts[slot] = req->MountTableId;
   StoreHero(c, req->HeroId, *hero);
   ans->HeroId = req->HeroId;
   ans->SlotType = req->SlotType;
   ans->MountTableId = req->MountTableId;
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> UnEquipMount(GameContext& c, HeroTables&, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCUnEquipMountAnsPacket>();
-  const auto* req = Begin<CG::CGUnEquipMountReqPacket>(c, request, *ans, CGPacketId::CG_UnEquipMountReqPacketId);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<CG::CGUnEquipMountReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   auto hero = LoadHero(c, req->HeroId);
   const int32_t slot = static_cast<int32_t>(req->SlotType);
   if (!hero)
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
   else if (!ValidMountSlot(slot))
     ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   hero->mounts[slot] = 0;
   StoreHero(c, req->HeroId, *hero);
   ans->HeroId = req->HeroId;
   ans->SlotType = req->SlotType;
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> LevelUp(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCUpdateHeroLevelAnsPacket>();
-  const auto* req = Begin<CG::CGUpdateHeroLevelReqPacket>(c, request, *ans, CGPacketId::CG_UpdateHeroLevelReqPacketId);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<CG::CGUpdateHeroLevelReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   auto account = c.store.FindById(c.userId);
   const LevelRow* row = account ? t.Level(account->HeroLevel) : nullptr;
   if (!account) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_USER_DATA;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   if (!row || account->HeroLevel >= t.MaxLevel()) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_MAX_LEVEL;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   const int64_t needExp = std::max<int64_t>(row->needExp, 0);
   // A material the item table does not know costs nothing, as the client shows it.
@@ -378,7 +366,7 @@ std::vector<PacketPtr> LevelUp(GameContext& c, HeroTables& t, const PellowBase::
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_EXP;
   else if (material && held < row->needItemCount)
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> out;
   if (material) {
     const int64_t left = held - row->needItemCount;
@@ -397,13 +385,13 @@ std::vector<PacketPtr> LevelUp(GameContext& c, HeroTables& t, const PellowBase::
   ans->HeroLevel = account->HeroLevel + 1;
   ans->HeroExp = account->HeroExp - needExp;
   c.store.SetHeroLevel(c.userId, ans->HeroLevel, ans->HeroExp);
-  return One(std::move(ans), std::move(out));
+  return Answer(std::move(ans), std::move(out));
 }
 
 std::vector<PacketPtr> EquipCostume(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEquipCostumeAnsPacket>();
-  const auto* req = Begin<CG::CGEquipCostumeReqPacket>(c, request, *ans, CGPacketId::CG_EquipCostumeReqPacketId);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<CG::CGEquipCostumeReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   auto hero = LoadHero(c, req->HeroId);
   const CostumeRow* row = t.Costume(req->CostumeTableId);
@@ -411,7 +399,7 @@ std::vector<PacketPtr> EquipCostume(GameContext& c, HeroTables& t, const PellowB
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
   else if (!row || row->heroId != req->HeroId || !Owns(c, "costumes", req->CostumeTableId))
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   ans->UnequipCostumeTableId = hero->costume;
   hero->costume = req->CostumeTableId;
   hero->display.clear();
@@ -422,66 +410,66 @@ std::vector<PacketPtr> EquipCostume(GameContext& c, HeroTables& t, const PellowB
   StoreHero(c, req->HeroId, *hero);
   ans->HeroId = req->HeroId;
   ans->CostumeTableId = req->CostumeTableId;
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> UnEquipCostume(GameContext& c, HeroTables&, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCUnEquipCostumeAnsPacket>();
-  const auto* req = Begin<CG::CGUnEquipCostumeReqPacket>(c, request, *ans, CGPacketId::CG_UnEquipCostumeReqPacketId);
-  if (!req) return One(std::move(ans));
+  const auto* req = BeginRequest<CG::CGUnEquipCostumeReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   auto hero = LoadHero(c, req->HeroId);
   if (!hero) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   hero->costume = 0;
   hero->display.clear();
   StoreHero(c, req->HeroId, *hero);
   ans->HeroId = req->HeroId;
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> CostumeShow(GameContext& c, HeroTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCUpdateCostumeEquipInfoAnsPacket>();
   const auto* req =
-      Begin<CG::CGUpdateCostumeEquipInfoReqPacket>(c, request, *ans, CGPacketId::CG_UpdateCostumeEquipInfoReqPacketId);
-  if (!req) return One(std::move(ans));
+      BeginRequest<CG::CGUpdateCostumeEquipInfoReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   t.Load(c.options);
   auto hero = LoadHero(c, req->HeroId);
   if (!hero) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   if (hero->costume == 0) {
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   for (const auto& [slotType, shown] : req->CostumeEquipInfoMap)
     if (!ValidEquipSlot(static_cast<int32_t>(slotType)) || shown > 1) {
       ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
-      return One(std::move(ans));
+      return Answer(std::move(ans));
     }
   for (const auto& [slotType, shown] : req->CostumeEquipInfoMap) hero->display[static_cast<int32_t>(slotType)] = shown;
   StoreHero(c, req->HeroId, *hero);
   ans->HeroId = req->HeroId;
   for (auto [slot, shown] : hero->display)
     ans->CostumeEquipInfoMap[static_cast<EquipmentSlotType>(slot)] = static_cast<uint8_t>(shown);
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 // A baby the ranch keeps in "mountbabies" (key = baby id) goes free: its row is deleted.
 std::vector<PacketPtr> ReleaseBaby(GameContext& c, HeroTables&, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReleaseTameMountBabyAnsPacket>();
   const auto* req =
-      Begin<CG::CGReleaseTameMountBabyReqPacket>(c, request, *ans, CGPacketId::CG_ReleaseTameMountBabyReqPacketId);
-  if (!req) return One(std::move(ans));
-  if (!c.store.GetRow(c.userId, "mountbabies", req->MountBabyId)) {
+      BeginRequest<CG::CGReleaseTameMountBabyReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
+  if (!c.store.Has(Stored::kMountBabies, c.userId, req->MountBabyId)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
-  c.store.DeleteRow(c.userId, "mountbabies", req->MountBabyId);
+  c.store.Delete(Stored::kMountBabies, c.userId, req->MountBabyId);
   ans->MountBabyId = req->MountBabyId;
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -126,14 +127,9 @@ class UseItem {
   std::vector<PacketPtr> operator()(GameContext& c, const PellowBase::PacketBase& request) {
     std::vector<PacketPtr> out;
     auto ans = std::make_unique<CG::GCUseItemAnsPacket>();
-    const auto* req = dynamic_cast<const CG::CGUseItemReqPacket*>(&request);
-    if (!req || c.userId == 0) {
-      Engine::Log::Warning("standin: item use before login; refused");
-      ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-      out.push_back(std::move(ans));
-      return out;
-    }
-    ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_UseItemReqPacketId);
+    const auto* req = LoggedInRequest<CG::CGUseItemReqPacket>(c, request, *ans);
+    if (!req) return Answer(std::move(ans));
+    ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_UseItemReqPacketId);
     _tables.Load(c.options);
     const auto item = _tables.Item(req->ItemTableId);
     const int64_t held = Stored(c, "items", req->ItemTableId);

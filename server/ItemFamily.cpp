@@ -21,8 +21,10 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 // Items, assets and tickets of a player, one SQLite family per kind:
 //   "items": key = item table id, body = amount (the paged inventory list);
@@ -40,11 +42,10 @@ namespace {
 namespace CG = PellowShare::Packet::CGPacket;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kSeeded = "item_seeded";
 
 // A new account's wallet and bag, ids of the shipped item table.
 void SeedIfNew(PlayerStore& store, int64_t userId) {
-  if (userId == 0 || store.GetRow(userId, kSeeded, 0)) return;
+  if (userId == 0 || store.Has(Stored::kItemsSeeded, userId, 0)) return;
   const std::pair<int, int64_t> assets[] = {{1001, 1000}, {2001, 0}, {3001, 3000}, {4001, 50}, {5001, 20}, {6001, 30}};
   for (auto [id, amount] : assets) store.PutRow(userId, "assets", id, std::to_string(amount));
   const std::pair<int, int64_t> items[] = {{7001, 5},   {9001, 3},  {14001, 1}, {18001, 2},
@@ -54,7 +55,7 @@ void SeedIfNew(PlayerStore& store, int64_t userId) {
   const int64_t base = Engine::DateTime::UtcNow().AddHours(-24).ToUnixSeconds();
   for (auto type : {PellowBase::TicketType::Search, PellowBase::TicketType::Stage})
     store.PutRow(userId, "tickets", static_cast<int>(type), std::to_string(base) + " 0");
-  store.PutRow(userId, kSeeded, 0, "1");
+  store.Put(Stored::kItemsSeeded, userId, 0, {});
 }
 
 std::vector<PellowBase::Item> ItemRecords(PlayerStore& store, int64_t userId) {
@@ -176,14 +177,9 @@ std::vector<PacketPtr> SellItem(GameContext& c, SaleTable& table, const PellowBa
   using PellowBase::ContentsErrorCode;
   std::vector<PacketPtr> out;
   auto ans = std::make_unique<CG::GCSellItemAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGSellItemReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: item sale before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    out.push_back(std::move(ans));
-    return out;
-  }
-  ans->ErrorCode = RowText::TakeError(c, PellowShare::Packet::CGPacketId::CG_SellItemReqPacketId);
+  const auto* req = LoggedInRequest<CG::CGSellItemReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
+  ans->ErrorCode = TakeScriptedError(c, PellowShare::Packet::CGPacketId::CG_SellItemReqPacketId);
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     out.push_back(std::move(ans));
     return out;

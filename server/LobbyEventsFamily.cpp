@@ -5,10 +5,9 @@
 //
 // Row forms (PlayerStore family, key, body):
 //   "totalwarscore"  score          ""                                          a total-war score (the best ranks)
-//   "attendance"     group id       "day=N;taken=0|1;takenAt=T;repeat=0|1;serverDay=D"
-//                                   the reached day (from 1), today's claim and the server day of the last advance
 //   "mainquest"      0              "main=1;quest=101;value=0;last=0"           (the stage family's row)
-// Stage rankings rank each account by its highest "stage" key (the best cleared stage).
+// Attendance keeps StoredRows.h's attendance rows.
+// Stage rankings rank each account by its highest stage row (StoredRows.h; the best cleared stage).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -33,8 +32,10 @@
 #include "server/Families.h"
 #include "server/QuestHave.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -51,18 +52,11 @@ using RowText::Num;
 using RowText::Parse;
 
 constexpr const char* kScore = "totalwarscore";
-constexpr const char* kAttendance = "attendance";
 constexpr const char* kMainQuest = "mainquest";
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
 int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-std::vector<PacketPtr> One(PacketPtr p) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(p));
-  return out;
 }
 
 // The design rows these answers read, once per server.
@@ -164,23 +158,6 @@ EventTables& Tables(GameContext& c) {
   return tables;
 }
 
-// ---- mail ----
-
-std::vector<PellowBase::SimpleRewardItem> Items(const std::string& text) {
-  std::vector<PellowBase::SimpleRewardItem> out;
-  std::istringstream in(text);
-  std::string pair;
-  while (std::getline(in, pair, ',')) {
-    const auto colon = pair.find(':');
-    if (colon == std::string::npos) continue;
-    PellowBase::SimpleRewardItem item;
-    item.ItemTableId = static_cast<int32_t>(std::strtol(pair.substr(0, colon).c_str(), nullptr, 10));
-    item.ItemAmount = std::strtoll(pair.substr(colon + 1).c_str(), nullptr, 10);
-    if (item.ItemTableId > 0 && item.ItemAmount > 0) out.push_back(item);
-  }
-  return out;
-}
-
 // ---- rankings ----
 
 template <class T>
@@ -215,7 +192,11 @@ std::optional<PellowBase::RankingData> Entry(PlayerStore& store, RankingType typ
   return data;
 }
 
-const char* FamilyOf(RankingType type) { return type == RankingType::Stage ? "stage" : kScore; }
+// Stage rankings rank the best cleared stage, the others the total-war score.
+std::vector<PlayerStore::RankedKey> Ranked(GameContext& c, RankingType type, int64_t offset, int64_t limit) {
+  return type == RankingType::Stage ? c.store.RankByHighestKey(Stored::kStages, offset, limit)
+                                    : c.store.RankByHighestKey(kScore, offset, limit);
+}
 
 std::vector<PacketPtr> RankList(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCRankListAnsPacket>();
@@ -223,19 +204,19 @@ std::vector<PacketPtr> RankList(GameContext& c, const PellowBase::PacketBase& re
   ans->End = true;
   if (!req || (req->Type != RankingType::Stage && req->Type != RankingType::TotalWar) || req->Page < 0) {
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_VALUE;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->Type = req->Type;
   const int64_t size = std::max(c.options.rankingPageSize, 1);
   const int64_t offset = static_cast<int64_t>(req->Page) * size;
   // One more than a page tells whether another follows.
-  auto ranked = c.store.RankByHighestKey(FamilyOf(req->Type), offset, size + 1);
+  auto ranked = Ranked(c, req->Type, offset, size + 1);
   ans->End = static_cast<int64_t>(ranked.size()) <= size;
   for (int64_t i = 0; i < static_cast<int64_t>(ranked.size()) && i < size; ++i)
     if (auto e = Entry(c.store, req->Type, ranked[static_cast<size_t>(i)].userId, ranked[static_cast<size_t>(i)].key,
                        static_cast<int32_t>(offset + i + 1)))
       ans->RankingDataList.push_back(std::move(*e));
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> MyRank(GameContext& c, const PellowBase::PacketBase& request) {
@@ -243,24 +224,24 @@ std::vector<PacketPtr> MyRank(GameContext& c, const PellowBase::PacketBase& requ
   const auto* req = dynamic_cast<const CG::CGMyRankReqPacket*>(&request);
   // The answer carries no error code: an unknown type has no own row.
   ans->MyRankingData = PellowBase::RankingData{};
-  if (!req || (req->Type != RankingType::Stage && req->Type != RankingType::TotalWar)) return One(std::move(ans));
+  if (!req || (req->Type != RankingType::Stage && req->Type != RankingType::TotalWar)) return Answer(std::move(ans));
   ans->Type = req->Type;
   // Rankings are small on a stand-in: the own rank is found by walking them.
   int64_t offset = 0;
   constexpr int64_t kStep = 500;
   for (;;) {
-    auto ranked = c.store.RankByHighestKey(FamilyOf(req->Type), offset, kStep);
+    auto ranked = Ranked(c, req->Type, offset, kStep);
     for (size_t i = 0; i < ranked.size(); ++i)
       if (ranked[i].userId == c.userId) {
         ans->MyRankingData = Entry(c.store, req->Type, c.userId, ranked[i].key,
                                    static_cast<int32_t>(offset + static_cast<int64_t>(i) + 1));
-        return One(std::move(ans));
+        return Answer(std::move(ans));
       }
     if (static_cast<int64_t>(ranked.size()) < kStep) break;
     offset += kStep;
   }
   // Not ranked: the empty record.
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> RankDetail(GameContext& c, const PellowBase::PacketBase& request) {
@@ -269,26 +250,26 @@ std::vector<PacketPtr> RankDetail(GameContext& c, const PellowBase::PacketBase& 
   auto account = req ? c.store.FindById(req->UserId) : std::nullopt;
   if (!account) {
     ans->ErrorCode = ContentsErrorCode::COMMON_TARGET_NOT_EXISTS;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   PellowBase::RankingDetailInfoData detail;
   AddRankingDetail(c.store, account->UserId, PlayedHero(c.store, account->UserId), detail);
   detail.HeroLevel = account->HeroLevel;
   ans->RankingDetailInfoData = std::move(detail);
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 // ---- attendance ----
 
 int64_t ServerDay(int64_t seconds) { return seconds / kDaySeconds; }
 
-PellowBase::EventAttendanceData AttendanceOf(int32_t group, Fields& f) {
+PellowBase::EventAttendanceData AttendanceOf(int32_t group, const Stored::Attendance& f) {
   PellowBase::EventAttendanceData d;
   d.AttendanceGroupId = group;
-  d.AttendanceDay = static_cast<int32_t>(std::max<int64_t>(Num(f, "day", 1), 1));
-  d.RewardComplete = Num(f, "taken") != 0;
-  d.RewardCompleteDate = Engine::DateTime::FromUnixSeconds(Num(f, "takenAt"));
-  d.IsRepeat = Num(f, "repeat") != 0;
+  d.AttendanceDay = static_cast<int32_t>(std::clamp<int64_t>(f.day, 1, INT32_MAX));
+  d.RewardComplete = f.taken != 0;
+  d.RewardCompleteDate = Engine::DateTime::FromUnixMilliseconds(f.takenAt);
+  d.IsRepeat = f.repeat != 0;
   return d;
 }
 
@@ -297,27 +278,23 @@ PellowBase::EventAttendanceData AttendanceOf(int32_t group, Fields& f) {
 std::vector<PacketPtr> AttendanceAtLogin(GameContext& c) {
   std::vector<PacketPtr> out;
   if (c.userId == 0) return out;
-  if (c.options.seedLocalPlay && !c.store.GetRow(c.userId, "attendance_seeded", 0)) {
-    c.store.PutRow(
-        c.userId, kAttendance, 1,
-        Format(
-            {{"day", "1"}, {"taken", "0"}, {"repeat", "1"}, {"serverDay", std::to_string(ServerDay(NowSeconds()))}}));
-    c.store.PutRow(c.userId, "attendance_seeded", 0, "1");
+  if (c.options.seedLocalPlay && !c.store.Has(Stored::kAttendanceSeeded, c.userId, 0)) {
+    c.store.Put(Stored::kAttendance, c.userId, 1, {1, 0, 0, 1, ServerDay(NowSeconds())});
+    c.store.Put(Stored::kAttendanceSeeded, c.userId, 0, {});
   }
   const int64_t today = ServerDay(NowSeconds());
   auto ans = std::make_unique<CG::GCEventAttendanceInfoAnsPacket>();
-  for (const auto& [group, body] : c.store.Rows(c.userId, kAttendance)) {
-    Fields f = Parse(body);
-    if (Num(f, "serverDay") < today) {
-      if (Num(f, "taken") != 0) {
-        int64_t day = Num(f, "day", 1) + 1;
+  for (auto [group, f] : c.store.All(Stored::kAttendance, c.userId)) {
+    if (f.serverDay < today) {
+      if (f.taken != 0) {
+        int64_t day = f.day + 1;
         const auto days = static_cast<int64_t>(Tables(c).Days(static_cast<int32_t>(group)).size());
-        if (Num(f, "repeat") != 0 && days > 0 && day > days) day = 1;
-        f["day"] = std::to_string(day);
-        f["taken"] = "0";
+        if (f.repeat != 0 && days > 0 && day > days) day = 1;
+        f.day = day;
+        f.taken = 0;
       }
-      f["serverDay"] = std::to_string(today);
-      c.store.PutRow(c.userId, kAttendance, group, Format(f));
+      f.serverDay = today;
+      c.store.Put(Stored::kAttendance, c.userId, group, f);
     }
     ans->AttendanceDatas.push_back(AttendanceOf(static_cast<int32_t>(group), f));
   }
@@ -328,21 +305,21 @@ std::vector<PacketPtr> AttendanceAtLogin(GameContext& c) {
 std::vector<PacketPtr> CompleteAttendance(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEventAttendanceCompleteAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGEventAttendanceCompleteReqPacket*>(&request);
-  auto row = req ? c.store.GetRow(c.userId, kAttendance, req->AttendanceGroupId) : std::nullopt;
+  auto row = req ? c.store.Get(Stored::kAttendance, c.userId, req->AttendanceGroupId) : std::nullopt;
   if (!row) {
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
-  Fields f = Parse(*row);
-  if (Num(f, "taken") != 0) {
+  Stored::Attendance f = *row;
+  if (f.taken != 0) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_RECV_OPERATION_EVENT_REWARD;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   const auto& days = Tables(c).Days(req->AttendanceGroupId);
-  const int64_t day = std::max<int64_t>(Num(f, "day", 1), 1);
-  f["taken"] = "1";
-  f["takenAt"] = std::to_string(NowSeconds());
-  c.store.PutRow(c.userId, kAttendance, req->AttendanceGroupId, Format(f));
+  const int64_t day = std::max<int64_t>(f.day, 1);
+  f.taken = 1;
+  f.takenAt = NowSeconds() * 1000;
+  c.store.Put(Stored::kAttendance, c.userId, req->AttendanceGroupId, f);
   ans->CompleteAttendance = AttendanceOf(req->AttendanceGroupId, f);
   // A day beyond the table's days is marked taken and gives nothing.
   if (day <= static_cast<int64_t>(days.size())) {
@@ -360,7 +337,7 @@ std::vector<PacketPtr> CompleteAttendance(GameContext& c, const PellowBase::Pack
     Engine::Log::Warning("standin: attendance reward " + std::to_string(item.ItemTableId) +
                          " is no known item; nothing is stored");
   }
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 // ---- main quest ----
@@ -368,8 +345,8 @@ std::vector<PacketPtr> CompleteAttendance(GameContext& c, const PellowBase::Pack
 std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveMainQuestRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceiveMainQuestRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
-  if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
+  if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   auto row = c.store.GetRow(c.userId, kMainQuest, 0);
   Fields f = row ? Parse(*row) : Fields{};
   const auto quest = Tables(c).QuestOf(req->QuestTableId);
@@ -377,11 +354,11 @@ std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketB
   if (!current || !quest || Num(f, "last") != 0 ||
       !QuestHave::Complete(c, req->QuestTableId, Num(f, "value"))) {
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_QUEST_DATA;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
-  // A "reward" row (tests) names other rewards than the quest table's.
-  if (auto rewards = c.store.GetRow(c.userId, "reward", req->QuestTableId)) {
-    ans->RewardItems = Items(Parse(*rewards)["items"]);
+  // An override row (tests) names other rewards than the quest table's.
+  if (auto rewards = c.store.Get(Stored::kMainQuestRewards, c.userId, req->QuestTableId)) {
+    ans->RewardItems = RewardRows::RewardsOf(*rewards);
   } else if (quest->rewardId > 0 && quest->rewardCount > 0) {
     PellowBase::SimpleRewardItem item;
     item.ItemTableId = quest->rewardId;
@@ -449,7 +426,7 @@ void SeedPlayers(PlayerStore& store) {
       Account a = store.FindOrCreate(0, p.key, now);
       store.SetName(a.UserId, p.name);
       // Only the best cleared stage counts in the ranking.
-      store.PutRow(a.UserId, "stage", p.bestStage, "count=1;values=1,1,1");
+      store.Put(Stored::kStages, a.UserId, p.bestStage, {1, {1, 1, 1}});
       store.PutRow(a.UserId, kScore, p.score, "");
       store.PutRow(a.UserId, "heroes", 1 + static_cast<int>(p.score % 2), "1|1:1|1:1|");
       store.PutRow(a.UserId, "equipment", 1, "1 0 0 0");

@@ -1,10 +1,7 @@
 // Mail of the stand-in game server: batches in delivery order (rising mail
 // id) above the login's cursor, collecting and deleting one mail or a list,
-// and a new account's first mails. Per-user rows:
-//   "mail"         mail id  table=N;read=0|1;sent=T;expire=T;noexpire=0|1;items=1001:5,...
-//                           (no expire field: the mail never expires)
-//   "mail_cursor"  0        the highest mail id sent to the current login
-//   "mail_seeded"  0        the first mails were delivered
+// and a new account's first mails. Rows: StoredRows.h's mail, the login's
+// cursor and the seeded mark.
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -12,7 +9,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,8 +22,8 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -36,59 +32,55 @@ namespace CG = PellowShare::Packet::CGPacket;
 using PellowBase::ContentsErrorCode;
 using PellowShare::Packet::CGPacketId;
 using PacketList = std::vector<StandInServer::PacketPtr>;
-using RowText::Fields;
-using RowText::Num;
 
 namespace {
 
-constexpr const char* kMail = "mail";
-constexpr const char* kCursor = "mail_cursor";
-constexpr const char* kSeeded = "mail_seeded";
+int64_t Now() { return Engine::DateTime::UtcNow().ToUnixMilliseconds(); }
+constexpr int64_t kSecond = 1000;
 
-int64_t NowSeconds() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
-
-std::vector<PellowBase::SimpleRewardItem> Items(const std::string& text) {
-  std::vector<PellowBase::SimpleRewardItem> out;
-  std::istringstream in(text);
-  std::string pair;
-  while (std::getline(in, pair, ',')) {
-    const auto colon = pair.find(':');
-    if (colon == std::string::npos) continue;
-    PellowBase::SimpleRewardItem item;
-    item.ItemTableId = static_cast<int32_t>(std::strtol(pair.substr(0, colon).c_str(), nullptr, 10));
-    item.ItemAmount = std::strtoll(pair.substr(colon + 1).c_str(), nullptr, 10);
-    if (item.ItemTableId > 0 && item.ItemAmount > 0) out.push_back(item);
-  }
-  return out;
-}
-
-struct StoredMail {
+struct StoredMail : Stored::Mail {
   int64_t id = 0;
-  Fields fields;
-  bool NoExpire() const { return !fields.contains("expire") || Num(fields, "noexpire") != 0; }
-  bool Expired(int64_t now) const { return !NoExpire() && Num(fields, "expire") <= now; }
-  bool Read() const { return Num(fields, "read") != 0; }
+  bool NoExpire() const { return noExpire != 0; }
+  bool Expired(int64_t now) const { return !NoExpire() && expire <= now; }
+  bool Read() const { return read != 0; }
   std::vector<PellowBase::SimpleRewardItem> ItemList() const {
-    auto it = fields.find("items");
-    return it == fields.end() ? std::vector<PellowBase::SimpleRewardItem>{} : Items(it->second);
+    std::vector<PellowBase::SimpleRewardItem> out;
+    for (size_t i = 0; i < itemIds.size() && i < itemAmounts.size(); ++i) {
+      PellowBase::SimpleRewardItem item;
+      item.ItemTableId = static_cast<int32_t>(std::clamp<int64_t>(itemIds[i], 0, INT32_MAX));
+      item.ItemAmount = itemAmounts[i];
+      if (item.ItemTableId > 0 && item.ItemAmount > 0) out.push_back(item);
+    }
+    return out;
   }
 };
 
+StoredMail Of(int64_t id, Stored::Mail row) {
+  StoredMail m;
+  static_cast<Stored::Mail&>(m) = std::move(row);
+  m.id = id;
+  return m;
+}
+
 std::optional<StoredMail> Find(GameContext& c, int64_t mailId) {
-  auto row = c.store.GetRow(c.userId, kMail, mailId);
+  auto row = c.store.Get(Stored::kMail, c.userId, mailId);
   if (!row) return std::nullopt;
-  return StoredMail{mailId, RowText::Parse(*row)};
+  return Of(mailId, std::move(*row));
+}
+
+void Save(PlayerStore& store, int64_t userId, const StoredMail& m) {
+  store.Put(Stored::kMail, userId, m.id, static_cast<const Stored::Mail&>(m));
 }
 
 PellowBase::MailData Record(GameContext& c, const StoredMail& m) {
   PellowBase::MailData mail;
   mail.MailId = m.id;
-  mail.MailTableId = static_cast<int32_t>(Num(m.fields, "table"));
+  mail.MailTableId = static_cast<int32_t>(std::clamp<int64_t>(m.tableId, INT32_MIN, INT32_MAX));
   mail.MailRead = m.Read();
-  mail.SendTime = Engine::DateTime::FromUnixSeconds(Num(m.fields, "sent"));
+  mail.SendTime = Engine::DateTime::FromUnixMilliseconds(m.sent);
   mail.NoExpire = m.NoExpire() ? 1 : 0;
   // A mail that never expires carries no expiry ticks.
-  mail.ExpireTime = m.NoExpire() ? Engine::DateTime() : Engine::DateTime::FromUnixSeconds(Num(m.fields, "expire"));
+  mail.ExpireTime = m.NoExpire() ? Engine::DateTime() : Engine::DateTime::FromUnixMilliseconds(m.expire);
   mail.ReceiverPcId = c.userId;
   mail.ItemList = m.ItemList();
   return mail;
@@ -124,19 +116,18 @@ const ItemTypes& Types(GameContext& c) {
 
 PacketList LoadMail(GameContext& c, const PellowBase::PacketBase&) {
   auto ans = std::make_unique<CG::GCLoadMailAnsPacket>();
-  const int64_t now = NowSeconds();
-  int64_t cursor = 0;
-  if (auto row = c.store.GetRow(c.userId, kCursor, 0)) cursor = std::strtoll(row->c_str(), nullptr, 10);
+  const int64_t now = Now();
+  const int64_t cursor = c.store.Get(Stored::kMailCursor, c.userId, 0).value_or(Stored::MailCursor{}).lastSent;
   int32_t unexpired = 0;
   const size_t batch = static_cast<size_t>(std::max(c.options.mailBatchSize, 1));
-  for (const auto& [id, body] : c.store.Rows(c.userId, kMail)) {
-    StoredMail m{id, RowText::Parse(body)};
+  for (auto& [id, row] : c.store.All(Stored::kMail, c.userId)) {
+    const StoredMail m = Of(id, std::move(row));
     if (m.Expired(now)) continue;
     ++unexpired;
     if (id <= cursor || ans->MailList.size() >= batch) continue;
     ans->MailList.push_back(Record(c, m));
   }
-  if (!ans->MailList.empty()) c.store.PutRow(c.userId, kCursor, 0, std::to_string(ans->MailList.back().MailId));
+  if (!ans->MailList.empty()) c.store.Put(Stored::kMailCursor, c.userId, 0, {ans->MailList.back().MailId});
   ans->TotalMailCount = unexpired;
   ans->LoadCount = static_cast<uint16_t>(ans->MailList.size());
   PacketList out;
@@ -166,8 +157,8 @@ void Collect(GameContext& c, std::vector<StoredMail>& mails, std::vector<PellowB
   c.store.Batch([&] {
     for (auto& m : mails) {
       for (auto& item : m.ItemList()) items.push_back(item);
-      m.fields["read"] = "1";
-      c.store.PutRow(c.userId, kMail, m.id, RowText::Format(m.fields));
+      m.read = 1;
+      Save(c.store, c.userId, m);
     }
     for (auto& p : RewardRows::Grant(c, Types(c), items)) out.push_back(std::move(p));
   });
@@ -179,7 +170,7 @@ PacketList ReadMail(GameContext& c, const PellowBase::PacketBase& request) {
   ans->MailId = req.MailId;
   PacketList out;
   std::optional<StoredMail> mail;
-  ans->ErrorCode = c.userId == 0 ? ContentsErrorCode::INVALID_MAIL_ID : Collectable(c, req.MailId, NowSeconds(), mail);
+  ans->ErrorCode = c.userId == 0 ? ContentsErrorCode::INVALID_MAIL_ID : Collectable(c, req.MailId, Now(), mail);
   if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
     std::vector<StoredMail> mails{*mail};
     Collect(c, mails, ans->ItemList, out);
@@ -193,7 +184,7 @@ PacketList ReadMailList(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReadMailListAnsPacket>();
   PacketList out;
   std::vector<StoredMail> mails;
-  const int64_t now = NowSeconds();
+  const int64_t now = Now();
   ans->ErrorCode =
       req.MailIdList.empty() || c.userId == 0 ? ContentsErrorCode::INVALID_MAIL_ID : ContentsErrorCode::SUCCESS;
   for (int64_t id : req.MailIdList) {
@@ -215,7 +206,7 @@ PacketList DeleteMail(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCDeleteMailAnsPacket>();
   ans->MailId = req.MailId;
   ans->ErrorCode = c.userId == 0 ? ContentsErrorCode::INVALID_MAIL_ID : Deletable(c, req.MailId);
-  if (ans->ErrorCode == ContentsErrorCode::SUCCESS) c.store.DeleteRow(c.userId, kMail, req.MailId);
+  if (ans->ErrorCode == ContentsErrorCode::SUCCESS) c.store.Delete(Stored::kMail, c.userId, req.MailId);
   PacketList out;
   out.push_back(std::move(ans));
   return out;
@@ -232,7 +223,7 @@ PacketList DeleteMailList(GameContext& c, const PellowBase::PacketBase& request)
   }
   if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
     c.store.Batch([&] {
-      for (int64_t id : req.MailIdList) c.store.DeleteRow(c.userId, kMail, id);
+      for (int64_t id : req.MailIdList) c.store.Delete(Stored::kMail, c.userId, id);
     });
     ans->MailIdList = req.MailIdList;
   }
@@ -244,24 +235,22 @@ PacketList DeleteMailList(GameContext& c, const PellowBase::PacketBase& request)
 // A new account's first mails: 45 in all, every fifth without items, one that
 // never expires, one that expires 10 minutes after it was made.
 void SeedIfNew(GameContext& c) {
-  if (c.userId == 0 || c.store.GetRow(c.userId, kSeeded, 0)) return;
-  const int64_t now = NowSeconds();
+  if (c.userId == 0 || c.store.Has(Stored::kMailSeeded, c.userId, 0)) return;
+  const int64_t now = Now();
   c.store.Batch([&] {
     for (int i = 1; i <= 45; ++i) {
-      Fields f;
-      f["table"] = std::to_string((i - 1) % 10 + 1);
-      f["read"] = "0";
-      f["sent"] = std::to_string(now - 60 * (46 - i));
-      if (i == 45) {
-        f["expire"] = std::to_string(now + 600);
-      } else {
-        f["expire"] = std::to_string(now + 30LL * 24 * 3600);
+      Stored::Mail m;
+      m.tableId = (i - 1) % 10 + 1;
+      m.sent = now - 60 * (46 - i) * kSecond;
+      m.expire = now + (i == 45 ? 600 : 30LL * 24 * 3600) * kSecond;
+      m.noExpire = i == 44 ? 1 : 0;
+      if (i % 5 != 0) {
+        m.itemIds = {i % 2 ? 1001 : 3001};
+        m.itemAmounts = {i % 2 ? 100 : 10};
       }
-      if (i == 44) f["noexpire"] = "1";
-      if (i % 5 != 0) f["items"] = i % 2 ? "1001:100" : "3001:10";
-      c.store.PutRow(c.userId, kMail, i, RowText::Format(f));
+      c.store.Put(Stored::kMail, c.userId, i, m);
     }
-    c.store.PutRow(c.userId, kSeeded, 0, "1");
+    c.store.Put(Stored::kMailSeeded, c.userId, 0, {});
   });
 }
 
@@ -270,24 +259,22 @@ void SeedIfNew(GameContext& c) {
 int64_t DeliverMail(PlayerStore& store, int64_t userId, int32_t tableId,
                     const std::vector<PellowBase::SimpleRewardItem>& items, int64_t expireSeconds) {
   int64_t id = 1;
-  for (const auto& [key, body] : store.Rows(userId, kMail)) {
-    (void)body;
-    id = std::max(id, key + 1);
-  }
+  if (auto highest = store.HighestKey(Stored::kMail, userId)) id = std::max(id, *highest + 1);
   // Ids only rise, even past deleted mails.
-  if (auto row = store.GetRow(userId, kCursor, 0))
-    id = std::max<int64_t>(id, std::strtoll(row->c_str(), nullptr, 10) + 1);
-  const int64_t now = NowSeconds();
-  Fields f;
-  f["table"] = std::to_string(tableId);
-  f["read"] = "0";
-  f["sent"] = std::to_string(now);
-  if (expireSeconds > 0) f["expire"] = std::to_string(now + expireSeconds);
-  std::string list;
-  for (auto& item : items)
-    list += (list.empty() ? "" : ",") + std::to_string(item.ItemTableId) + ":" + std::to_string(item.ItemAmount);
-  if (!list.empty()) f["items"] = list;
-  store.PutRow(userId, kMail, id, RowText::Format(f));
+  if (auto cursor = store.Get(Stored::kMailCursor, userId, 0)) id = std::max<int64_t>(id, cursor->lastSent + 1);
+  const int64_t now = Now();
+  Stored::Mail m;
+  m.tableId = tableId;
+  m.sent = now;
+  if (expireSeconds > 0)
+    m.expire = now + expireSeconds * kSecond;
+  else
+    m.noExpire = 1;
+  for (auto& item : items) {
+    m.itemIds.push_back(item.ItemTableId);
+    m.itemAmounts.push_back(item.ItemAmount);
+  }
+  store.Put(Stored::kMail, userId, id, m);
   return id;
 }
 
@@ -300,16 +287,16 @@ int64_t SendMail(StandInServer& server, int64_t userId, int32_t tableId,
 
 std::vector<int64_t> ExpireMail(StandInServer& server, int64_t userId, const std::vector<int64_t>& mailIds) {
   std::vector<int64_t> expired;
-  const int64_t now = NowSeconds();
+  const int64_t now = Now();
   PlayerStore& store = server.Store();
   store.Batch([&] {
     for (int64_t id : mailIds) {
-      auto row = store.GetRow(userId, kMail, id);
+      auto row = store.Get(Stored::kMail, userId, id);
       if (!row) continue;
-      StoredMail m{id, RowText::Parse(*row)};
+      StoredMail m = Of(id, std::move(*row));
       if (m.NoExpire() || m.Expired(now)) continue;
-      m.fields["expire"] = std::to_string(now);
-      store.PutRow(userId, kMail, id, RowText::Format(m.fields));
+      m.expire = now;
+      Save(store, userId, m);
       expired.push_back(id);
     }
   });
@@ -330,7 +317,7 @@ void InstallMailFamily(StandInServer& server) {
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     if (c.userId != 0) {
       SeedIfNew(c);
-      c.store.DeleteRow(c.userId, kCursor, 0);
+      c.store.Delete(Stored::kMailCursor, c.userId, 0);
     }
     return PacketList{};
   });

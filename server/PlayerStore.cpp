@@ -1,5 +1,7 @@
 #include "server/PlayerStore.h"
 
+#include <unordered_map>
+
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
@@ -30,6 +32,7 @@ struct Stmt {
     throw std::runtime_error("standin: sql step failed");
   }
   int64_t Int(int c) { return sqlite3_column_int64(s, c); }
+  bool IsNull(int c) { return sqlite3_column_type(s, c) == SQLITE_NULL; }
   std::string Text(int c) {
     auto* t = sqlite3_column_text(s, c);
     return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
@@ -57,16 +60,25 @@ Account ReadAccount(Stmt& st) {
 }  // namespace
 
 PlayerStore::PlayerStore(const std::string& path) {
-  if (sqlite3_open(path.c_str(), &_db) != SQLITE_OK) throw std::runtime_error("standin: cannot open player store");
-  // Another stand-in on the same file holds its write lock only briefly: wait for it rather than fail.
-  sqlite3_busy_timeout(_db, 10000);
-  // Commits append to the write-ahead log without waiting for the disk: a
-  // lobby entry or a claim then costs no flush on the one io thread. A killed
-  // process loses nothing committed; a power cut may lose the last commits,
-  // never the file.
-  _Exec("PRAGMA journal_mode=WAL");
-  _Exec("PRAGMA synchronous=NORMAL");
-  _Migrate();
+  if (sqlite3_open(path.c_str(), &_db) != SQLITE_OK) {
+    sqlite3_close(_db);
+    throw std::runtime_error("standin: cannot open player store " + path);
+  }
+  try {
+    // Another stand-in on the same file holds its write lock only briefly: wait for it rather than fail.
+    sqlite3_busy_timeout(_db, 10000);
+    // Commits append to the write-ahead log without waiting for the disk: a
+    // lobby entry or a claim then costs no flush on the one io thread. A killed
+    // process loses nothing committed; a power cut may lose the last commits,
+    // never the file.
+    _Exec("PRAGMA journal_mode=WAL");
+    _Exec("PRAGMA synchronous=NORMAL");
+    _Schema(path);
+  } catch (...) {
+    sqlite3_close(_db);
+    _db = nullptr;
+    throw;
+  }
 }
 
 PlayerStore::~PlayerStore() { sqlite3_close(_db); }
@@ -85,56 +97,194 @@ int PlayerStore::CurrentSchemaVersion() {
   return st.Step() ? static_cast<int>(st.Int(0)) : 0;
 }
 
-// Forward migrations, one step per version, run from the stored version up.
-void PlayerStore::_Migrate() {
-  _Exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+namespace {
+// Table and column names come from this program's families, never from input;
+// they are still checked, being written into the statements.
+const std::string& Name(const std::string& name) {
+  if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
+    throw std::logic_error("standin: bad table or column name " + name);
+  return name;
+}
+std::string ListTable(const TableSpec& spec, const ColumnSpec& column) {
+  return Name(spec.name) + "__" + Name(column.name);
+}
+}  // namespace
+
+// A new file gets the whole layout at once; a file of another layout is
+// refused (local play makes a new one with ./run --fresh).
+void PlayerStore::_Schema(const std::string& path) {
+  bool fresh = false;
   {
-    Stmt st(_db, "SELECT COUNT(*) FROM schema_version");
+    Stmt st(_db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'");
     st.Step();
-    if (st.Int(0) == 0) _Exec("INSERT INTO schema_version (version) VALUES (0)");
+    fresh = st.Int(0) == 0;
   }
-  int v = CurrentSchemaVersion();
-  if (v < 1) {
-    _Exec(
-        "CREATE TABLE accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT, platform INTEGER NOT NULL, "
-        "key_sha256 TEXT NOT NULL, public_id TEXT NOT NULL, name TEXT NOT NULL, created_at INTEGER NOT NULL, "
-        "hero_level INTEGER NOT NULL DEFAULT 1, hero_exp INTEGER NOT NULL DEFAULT 0, "
-        "linked_platforms TEXT NOT NULL DEFAULT '', link_reward INTEGER NOT NULL DEFAULT 0, "
-        "reconnect_otp INTEGER NOT NULL DEFAULT 0, UNIQUE(platform, key_sha256));"
-        "CREATE TABLE lobby_tickets (uuid TEXT PRIMARY KEY, user_id INTEGER NOT NULL, issued_at INTEGER NOT NULL);"
-        "UPDATE schema_version SET version = 1");
-    v = 1;
+  if (!fresh) {
+    Stmt st(_db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'");
+    st.Step();
+    const int stored = st.Int(0) == 0 ? 0 : CurrentSchemaVersion();
+    if (stored != SchemaVersion)
+      throw std::runtime_error("standin: " + path + " holds players of layout " + std::to_string(stored) +
+                               ", not this server's " + std::to_string(SchemaVersion) +
+                               "; it is not converted: remove it or start with a new file (./run --fresh)");
   }
-  if (v < 2) {
-    _Exec(
-        "CREATE TABLE family_rows (user_id INTEGER NOT NULL, family TEXT NOT NULL, row_key INTEGER NOT NULL, "
-        "body TEXT NOT NULL, PRIMARY KEY (user_id, family, row_key));"
-        "UPDATE schema_version SET version = 2");
-    v = 2;
+  std::string sql =
+      "BEGIN IMMEDIATE;"
+      "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT, platform INTEGER NOT NULL, "
+      "key_sha256 TEXT NOT NULL, public_id TEXT NOT NULL, name TEXT NOT NULL, created_at INTEGER NOT NULL, "
+      "hero_level INTEGER NOT NULL DEFAULT 1, hero_exp INTEGER NOT NULL DEFAULT 0, "
+      "linked_platforms TEXT NOT NULL DEFAULT '', link_reward INTEGER NOT NULL DEFAULT 0, "
+      "reconnect_otp INTEGER NOT NULL DEFAULT 0, UNIQUE(platform, key_sha256));"
+      "CREATE TABLE IF NOT EXISTS lobby_tickets (uuid TEXT PRIMARY KEY, user_id INTEGER NOT NULL, "
+      "issued_at INTEGER NOT NULL);"
+      // A key linked to an account later (another sign-in platform) finds that account.
+      "CREATE TABLE IF NOT EXISTS account_links (platform INTEGER NOT NULL, key_sha256 TEXT NOT NULL, "
+      "user_id INTEGER NOT NULL, PRIMARY KEY (platform, key_sha256));"
+      "CREATE TABLE IF NOT EXISTS family_rows (user_id INTEGER NOT NULL, family TEXT NOT NULL, "
+      "row_key INTEGER NOT NULL, body TEXT NOT NULL, PRIMARY KEY (user_id, family, row_key));";
+  for (const TableSpec* spec : StoredTables()) {
+    sql += "CREATE TABLE IF NOT EXISTS " + Name(spec->name) + " (user_id INTEGER NOT NULL, row_key INTEGER NOT NULL";
+    for (const ColumnSpec& c : spec->columns) {
+      if (c.kind == ColumnSpec::Kind::Int) sql += ", " + Name(c.name) + " INTEGER NOT NULL DEFAULT 0";
+      if (c.kind == ColumnSpec::Kind::Text) sql += ", " + Name(c.name) + " TEXT NOT NULL DEFAULT ''";
+    }
+    sql += ", PRIMARY KEY (user_id, row_key));";
+    for (const ColumnSpec& c : spec->columns)
+      if (c.kind == ColumnSpec::Kind::IntList)
+        sql += "CREATE TABLE IF NOT EXISTS " + ListTable(*spec, c) +
+               " (user_id INTEGER NOT NULL, row_key INTEGER NOT NULL, position INTEGER NOT NULL, "
+               "value INTEGER NOT NULL, PRIMARY KEY (user_id, row_key, position));";
   }
-  if (v < 3) {
-    // A key linked to an account later (another sign-in platform) finds that account.
-    _Exec(
-        "CREATE TABLE account_links (platform INTEGER NOT NULL, key_sha256 TEXT NOT NULL, user_id INTEGER NOT NULL, "
-        "PRIMARY KEY (platform, key_sha256));"
-        "UPDATE schema_version SET version = 3");
-    v = 3;
+  if (fresh) sql += "INSERT INTO schema_version (version) VALUES (" + std::to_string(SchemaVersion) + ");";
+  sql += "COMMIT";
+  try {
+    _Exec(sql.c_str());
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
   }
-  if (v < 4) {
-    // Used store receipts are marked once for every account (user 0), naming
-    // the account that presented them; the first presenter keeps a token
-    // marked under several.
-    _Exec(
-        "BEGIN IMMEDIATE;"
-        "INSERT OR IGNORE INTO family_rows (user_id, family, row_key, body) "
-        "SELECT 0, family, row_key, body || ' ' || user_id FROM family_rows "
-        "WHERE family = 'shop_receipt' AND user_id != 0 ORDER BY user_id;"
-        "DELETE FROM family_rows WHERE family = 'shop_receipt' AND user_id != 0;"
-        "UPDATE schema_version SET version = 4;"
-        "COMMIT");
-    v = 4;
+}
+
+void PlayerStore::_Put(const TableSpec& spec, int64_t userId, int64_t key, const std::vector<ColumnValue>& values) {
+  std::string names = "user_id, row_key", marks = "?1, ?2";
+  int n = 2;
+  for (const ColumnSpec& c : spec.columns)
+    if (c.kind != ColumnSpec::Kind::IntList) {
+      names += ", " + Name(c.name);
+      marks += ", ?" + std::to_string(++n);
+    }
+  Batch([&] {
+    Stmt st(_db, ("INSERT OR REPLACE INTO " + Name(spec.name) + " (" + names + ") VALUES (" + marks + ")").c_str());
+    st.Bind(1, userId).Bind(2, key);
+    int at = 2;
+    for (size_t i = 0; i < spec.columns.size() && i < values.size(); ++i) {
+      if (const auto* v = std::get_if<int64_t>(&values[i])) st.Bind(++at, *v);
+      if (const auto* v = std::get_if<std::string>(&values[i])) st.Bind(++at, *v);
+    }
+    st.Step();
+    for (size_t i = 0; i < spec.columns.size() && i < values.size(); ++i) {
+      const auto* list = std::get_if<std::vector<int64_t>>(&values[i]);
+      if (!list) continue;
+      const std::string table = ListTable(spec, spec.columns[i]);
+      Stmt clear(_db, ("DELETE FROM " + table + " WHERE user_id = ?1 AND row_key = ?2").c_str());
+      clear.Bind(1, userId).Bind(2, key);
+      clear.Step();
+      Stmt add(_db, ("INSERT INTO " + table + " (user_id, row_key, position, value) VALUES (?1, ?2, ?3, ?4)").c_str());
+      for (size_t p = 0; p < list->size(); ++p) {
+        sqlite3_reset(add.s);
+        add.Bind(1, userId).Bind(2, key).Bind(3, static_cast<int64_t>(p)).Bind(4, (*list)[p]);
+        add.Step();
+      }
+    }
+  });
+}
+
+std::vector<int64_t> PlayerStore::_List(const TableSpec& spec, const ColumnSpec& column, int64_t userId, int64_t key) {
+  Stmt st(_db,
+          ("SELECT value FROM " + ListTable(spec, column) + " WHERE user_id = ?1 AND row_key = ?2 ORDER BY position")
+              .c_str());
+  st.Bind(1, userId).Bind(2, key);
+  std::vector<int64_t> out;
+  while (st.Step()) out.push_back(st.Int(0));
+  return out;
+}
+
+std::vector<std::pair<int64_t, std::vector<ColumnValue>>> PlayerStore::_All(const TableSpec& spec, int64_t userId) {
+  return _Rows(spec, userId, std::nullopt);
+}
+
+std::optional<std::vector<ColumnValue>> PlayerStore::_Get(const TableSpec& spec, int64_t userId, int64_t key) {
+  auto rows = _Rows(spec, userId, key);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front().second);
+}
+
+std::vector<std::pair<int64_t, std::vector<ColumnValue>>> PlayerStore::_Rows(const TableSpec& spec, int64_t userId,
+                                                                           std::optional<int64_t> key) {
+  std::string names = "row_key";
+  for (const ColumnSpec& c : spec.columns)
+    if (c.kind != ColumnSpec::Kind::IntList) names += ", " + Name(c.name);
+  Stmt st(_db, ("SELECT " + names + " FROM " + Name(spec.name) + " WHERE user_id = ?1" +
+                (key ? " AND row_key = ?2" : "") + " ORDER BY row_key")
+                   .c_str());
+  st.Bind(1, userId);
+  if (key) st.Bind(2, *key);
+  std::vector<std::pair<int64_t, std::vector<ColumnValue>>> out;
+  while (st.Step()) {
+    std::vector<ColumnValue> values;
+    int at = 0;
+    for (const ColumnSpec& c : spec.columns) {
+      if (c.kind == ColumnSpec::Kind::Int) values.emplace_back(st.Int(++at));
+      if (c.kind == ColumnSpec::Kind::Text) values.emplace_back(st.Text(++at));
+      if (c.kind == ColumnSpec::Kind::IntList) values.emplace_back(std::vector<int64_t>{});
+    }
+    out.emplace_back(st.Int(0), std::move(values));
   }
-  // Later steps go here, one `if (v < N)` block per version.
+  // One query per list column for every row read, not one per row: a family
+  // of many rows (a long mailbox) is read in a fixed number of statements.
+  for (size_t i = 0; i < spec.columns.size(); ++i) {
+    if (spec.columns[i].kind != ColumnSpec::Kind::IntList || out.empty()) continue;
+    if (key) {
+      out.front().second[i] = _List(spec, spec.columns[i], userId, *key);
+      continue;
+    }
+    Stmt list(_db, ("SELECT row_key, value FROM " + ListTable(spec, spec.columns[i]) +
+                    " WHERE user_id = ?1 ORDER BY row_key, position")
+                       .c_str());
+    list.Bind(1, userId);
+    std::unordered_map<int64_t, std::vector<int64_t>> lists;
+    while (list.Step()) lists[list.Int(0)].push_back(list.Int(1));
+    for (auto& [rowKey, values] : out)
+      if (auto it = lists.find(rowKey); it != lists.end()) values[i] = std::move(it->second);
+  }
+  return out;
+}
+
+std::optional<int64_t> PlayerStore::_HighestKey(const TableSpec& spec, int64_t userId) {
+  Stmt st(_db, ("SELECT MAX(row_key) FROM " + Name(spec.name) + " WHERE user_id = ?1").c_str());
+  st.Bind(1, userId);
+  if (!st.Step() || st.IsNull(0)) return std::nullopt;
+  return st.Int(0);
+}
+
+bool PlayerStore::_Has(const TableSpec& spec, int64_t userId, int64_t key) {
+  Stmt st(_db, ("SELECT 1 FROM " + Name(spec.name) + " WHERE user_id = ?1 AND row_key = ?2").c_str());
+  st.Bind(1, userId).Bind(2, key);
+  return st.Step();
+}
+
+void PlayerStore::_Delete(const TableSpec& spec, int64_t userId, int64_t key) {
+  Batch([&] {
+    std::vector<std::string> tables{Name(spec.name)};
+    for (const ColumnSpec& c : spec.columns)
+      if (c.kind == ColumnSpec::Kind::IntList) tables.push_back(ListTable(spec, c));
+    for (const std::string& table : tables) {
+      Stmt st(_db, ("DELETE FROM " + table + " WHERE user_id = ?1 AND row_key = ?2").c_str());
+      st.Bind(1, userId).Bind(2, key);
+      st.Step();
+    }
+  });
 }
 
 void PlayerStore::SetName(int64_t userId, const std::string& name) {
@@ -145,10 +295,14 @@ void PlayerStore::SetName(int64_t userId, const std::string& name) {
 
 void PlayerStore::DeleteAccount(int64_t userId) {
   Batch([&] {
-    for (const char* sql :
-         {"DELETE FROM family_rows WHERE user_id = ?1", "DELETE FROM account_links WHERE user_id = ?1",
-          "DELETE FROM lobby_tickets WHERE user_id = ?1", "DELETE FROM accounts WHERE user_id = ?1"}) {
-      Stmt st(_db, sql);
+    std::vector<std::string> tables{"family_rows", "account_links", "lobby_tickets", "accounts"};
+    for (const TableSpec* spec : StoredTables()) {
+      tables.push_back(Name(spec->name));
+      for (const ColumnSpec& c : spec->columns)
+        if (c.kind == ColumnSpec::Kind::IntList) tables.push_back(ListTable(*spec, c));
+    }
+    for (const std::string& table : tables) {
+      Stmt st(_db, ("DELETE FROM " + table + " WHERE user_id = ?1").c_str());
       st.Bind(1, userId);
       st.Step();
     }
@@ -194,12 +348,20 @@ std::vector<std::pair<int64_t, std::string>> PlayerStore::Rows(int64_t userId, c
 
 std::vector<PlayerStore::RankedKey> PlayerStore::RankByHighestKey(const std::string& family, int64_t offset,
                                                                   int64_t limit) {
+  return _Rank("family_rows", family, offset, limit);
+}
+
+// `family` picks the rows of family_rows; a family's own table takes them all.
+std::vector<PlayerStore::RankedKey> PlayerStore::_Rank(const std::string& table, const std::string& family,
+                                                       int64_t offset, int64_t limit) {
   std::vector<RankedKey> out;
   if (offset < 0 || limit <= 0) return out;
-  Stmt st(_db,
-          "SELECT user_id, MAX(row_key) AS best FROM family_rows WHERE family = ?1 GROUP BY user_id "
-          "ORDER BY best DESC, user_id LIMIT ?2 OFFSET ?3");
-  st.Bind(1, family).Bind(2, limit).Bind(3, offset);
+  const bool text = table == "family_rows";
+  Stmt st(_db, ("SELECT user_id, MAX(row_key) AS best FROM " + Name(table) + (text ? " WHERE family = ?3" : "") +
+                " GROUP BY user_id ORDER BY best DESC, user_id LIMIT ?1 OFFSET ?2")
+                   .c_str());
+  st.Bind(1, limit).Bind(2, offset);
+  if (text) st.Bind(3, family);
   while (st.Step()) out.push_back({st.Int(0), st.Int(1)});
   return out;
 }

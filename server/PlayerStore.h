@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/RowFamily.h"
+
 struct sqlite3;
 
 namespace VantrelPuzzle::StandIn {
@@ -27,7 +29,9 @@ struct Account {
 // Players in SQLite; every statement is prepared with bound parameters.
 class PlayerStore {
  public:
-  static constexpr int SchemaVersion = 4;
+  // The layout of the tables. A file of another layout is refused at open
+  // (std::runtime_error naming the file); it is not migrated.
+  static constexpr int SchemaVersion = 5;
   // ":memory:" for tests.
   explicit PlayerStore(const std::string& path);
   ~PlayerStore();
@@ -53,19 +57,55 @@ class PlayerStore {
   void DeleteAccount(int64_t userId);
   int CurrentSchemaVersion();
 
-  // Family rows: one text body per (user, family, key), read back in key
-  // order. Each family (items, mounts, stages...) picks its own body form.
-  void PutRow(int64_t userId, const std::string& family, int64_t key, const std::string& body);
-  void DeleteRow(int64_t userId, const std::string& family, int64_t key);
-  std::optional<std::string> GetRow(int64_t userId, const std::string& family, int64_t key);
-  std::vector<std::pair<int64_t, std::string>> Rows(int64_t userId, const std::string& family);
-  // Across accounts: each account's highest key of the family (its best
-  // cleared stage, say), best first and ties by user id; `limit` accounts
-  // from `offset`. Negative arguments give nothing.
+  // A family's typed rows (StoredRows.h), read back in key order.
+  template <class Row>
+  void Put(const RowFamily<Row>& family, int64_t userId, int64_t key, const Row& row) {
+    _Put(family.Spec(), userId, key, family.Values(row));
+  }
+  template <class Row>
+  std::optional<Row> Get(const RowFamily<Row>& family, int64_t userId, int64_t key) {
+    auto values = _Get(family.Spec(), userId, key);
+    if (!values) return std::nullopt;
+    return family.FromValues(*values);
+  }
+  template <class Row>
+  bool Has(const RowFamily<Row>& family, int64_t userId, int64_t key) {
+    return _Has(family.Spec(), userId, key);
+  }
+  // The account's highest key of the family; empty when it has no row.
+  template <class Row>
+  std::optional<int64_t> HighestKey(const RowFamily<Row>& family, int64_t userId) {
+    return _HighestKey(family.Spec(), userId);
+  }
+  template <class Row>
+  std::vector<std::pair<int64_t, Row>> All(const RowFamily<Row>& family, int64_t userId) {
+    std::vector<std::pair<int64_t, Row>> out;
+    for (auto& [key, values] : _All(family.Spec(), userId)) out.emplace_back(key, family.FromValues(values));
+    return out;
+  }
+  template <class Row>
+  void Delete(const RowFamily<Row>& family, int64_t userId, int64_t key) {
+    _Delete(family.Spec(), userId, key);
+  }
   struct RankedKey {
     int64_t userId = 0;
     int64_t key = 0;
   };
+  // Across accounts: each account's highest key of the family (its best
+  // cleared stage, say), best first and ties by user id; `limit` accounts
+  // from `offset`. Negative arguments give nothing.
+  template <class Row>
+  std::vector<RankedKey> RankByHighestKey(const RowFamily<Row>& family, int64_t offset, int64_t limit) {
+    return _Rank(family.Spec().name, "", offset, limit);
+  }
+
+  // Family rows not yet of their own table: one text body per (user, family,
+  // key), read back in key order.
+  void PutRow(int64_t userId, const std::string& family, int64_t key, const std::string& body);
+  void DeleteRow(int64_t userId, const std::string& family, int64_t key);
+  std::optional<std::string> GetRow(int64_t userId, const std::string& family, int64_t key);
+  std::vector<std::pair<int64_t, std::string>> Rows(int64_t userId, const std::string& family);
+  // The same over text rows of a family.
   std::vector<RankedKey> RankByHighestKey(const std::string& family, int64_t offset, int64_t limit);
   // Runs `fn`'s statements as one transaction: all of them, or none when `fn`
   // throws (the exception goes on). Scopes nest; the outermost commits.
@@ -74,8 +114,18 @@ class PlayerStore {
   static std::string Sha256Hex(const std::string& text);
 
  private:
-  void _Migrate();
+  void _Schema(const std::string& path);
   void _Exec(const char* sql);
+  void _Put(const TableSpec& spec, int64_t userId, int64_t key, const std::vector<ColumnValue>& values);
+  std::optional<std::vector<ColumnValue>> _Get(const TableSpec& spec, int64_t userId, int64_t key);
+  bool _Has(const TableSpec& spec, int64_t userId, int64_t key);
+  std::optional<int64_t> _HighestKey(const TableSpec& spec, int64_t userId);
+  std::vector<std::pair<int64_t, std::vector<ColumnValue>>> _All(const TableSpec& spec, int64_t userId);
+  void _Delete(const TableSpec& spec, int64_t userId, int64_t key);
+  std::vector<std::pair<int64_t, std::vector<ColumnValue>>> _Rows(const TableSpec& spec, int64_t userId,
+                                                                std::optional<int64_t> key);
+  std::vector<RankedKey> _Rank(const std::string& table, const std::string& family, int64_t offset, int64_t limit);
+  std::vector<int64_t> _List(const TableSpec& spec, const ColumnSpec& column, int64_t userId, int64_t key);
   sqlite3* _db = nullptr;
   int _batchDepth = 0;
 };

@@ -21,8 +21,10 @@
 #include "server/QuestCounting.h"
 #include "server/QuestHave.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/SeasonPass.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn::QuestClaims {
@@ -37,29 +39,6 @@ using RowText::Fields;
 
 constexpr const char* kQuest = "quest";
 constexpr const char* kQuestComplete = "questcomplete";
-
-// "1001:5,1002:3"; malformed pairs are skipped.
-std::vector<PellowBase::SimpleRewardItem> Items(const std::string& items) {
-  std::vector<PellowBase::SimpleRewardItem> out;
-  size_t start = 0;
-  while (start < items.size()) {
-    size_t end = items.find(',', start);
-    if (end == std::string::npos) end = items.size();
-    const std::string pair = items.substr(start, end - start);
-    if (size_t colon = pair.find(':'); colon != std::string::npos) {
-      PellowBase::SimpleRewardItem item;
-      try {
-        item.ItemTableId = std::stoi(pair.substr(0, colon));
-        item.ItemAmount = std::stoll(pair.substr(colon + 1));
-        out.push_back(item);
-      } catch (const std::exception&) {
-        Engine::Log::Warning("standin: reward pair \"" + pair + "\" is malformed; skipped");
-      }
-    }
-    start = end + 1;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -278,7 +257,7 @@ std::vector<PacketPtr> ReceiveAchievement(GameContext& c, const ClaimTables& tab
 std::vector<PacketPtr> ReceiveReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceiveRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceiveRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceiveRewardReqPacketId);
   std::vector<PacketPtr> none;
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Turn(std::move(none), std::move(ans), {});
   ans->Id = req->Id;
@@ -307,7 +286,7 @@ std::vector<PacketPtr> ReceiveReward(GameContext& c, ClaimTables& t, const Pello
 std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveManyRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceiveManyRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceiveManyRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceiveManyRewardReqPacketId);
   std::vector<PacketPtr> none;
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Turn(std::move(none), std::move(ans), {});
   const ClaimTables& tables = t.Load(c.options);
@@ -337,9 +316,9 @@ std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const P
       }
       ans->RewardItems = Summed(all);
       grants = RewardRows::Grant(c, tables, ans->RewardItems);
-      auto seq = c.store.GetRow(c.userId, "questsequence", 0);
-      const int64_t next = (seq ? RowText::Num(RowText::Parse(*seq), "n") : 0) + 1;
-      c.store.PutRow(c.userId, "questsequence", 0, "n=" + std::to_string(next));
+      const int64_t next =
+          c.store.Get(Stored::kQuestSequence, c.userId, 0).value_or(Stored::QuestSequence{}).last + 1;
+      c.store.Put(Stored::kQuestSequence, c.userId, 0, {next});
       ans->SequenceId = static_cast<int32_t>(next);
     });
   } catch (const Refused& r) {
@@ -363,7 +342,7 @@ std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const P
 std::vector<PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& t, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCQuestCompleteReceiveRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGQuestCompleteReceiveRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_QuestCompleteReceiveRewardReqPacketId);
   std::vector<PacketPtr> none;
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Turn(std::move(none), std::move(ans), {});
   const ClaimTables& tables = t.Load(c.options);
@@ -384,9 +363,9 @@ std::vector<PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& t, con
         received += RowText::Num(q, "type", 2) == static_cast<int64_t>(design->type) && RowText::Num(q, "taken") != 0;
       }
       if (received < design->clearCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
-      // A "completereward" row (tests) names other rewards than the table's.
-      if (auto over = c.store.GetRow(c.userId, "completereward", id)) {
-        ans->RewardItems = Items(RowText::Parse(*over)["items"]);
+      // An override row (tests) names other rewards than the table's.
+      if (auto over = c.store.Get(Stored::kBoxRewards, c.userId, id)) {
+        ans->RewardItems = RewardRows::RewardsOf(*over);
       } else if (design->rewardId > 0 && design->rewardCount > 0) {
         PellowBase::SimpleRewardItem item;
         item.ItemTableId = design->rewardId;
@@ -450,7 +429,7 @@ void ApplyResets(GameContext& c) {
 }
 
 void SeedNewAccount(GameContext& c) {
-  if (c.userId == 0 || !c.options.seedLocalPlay || c.store.GetRow(c.userId, "quest_seeded", 0)) return;
+  if (c.userId == 0 || !c.options.seedLocalPlay || c.store.Has(Stored::kQuestsSeeded, c.userId, 0)) return;
   const int64_t now = Now();
   const std::string day = std::to_string(PeriodStart(c.options, PellowBase::QuestType::Day, now));
   const std::string week = std::to_string(PeriodStart(c.options, PellowBase::QuestType::Week, now));
@@ -471,9 +450,9 @@ void SeedNewAccount(GameContext& c) {
     // Boxes 1-3 count day quests (at 1, 2 and 3), 4-6 week quests (at 2, 4 and 6).
     for (int32_t box : {1, 2, 3}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + day + ";taken=0;type=2");
     for (int32_t box : {4, 5, 6}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + week + ";taken=0;type=3");
-    c.store.PutRow(c.userId, "quest_seeded", 0, "1");
+    c.store.Put(Stored::kQuestsSeeded, c.userId, 0, {});
   });
-  if (c.store.GetRow(c.userId, "achievement_seeded", 0)) return;
+  if (c.store.Has(Stored::kAchievementsSeeded, c.userId, 0)) return;
   // Achievements 1-5 are tabs 1-5 of the shipped tables: the first two ready, the rest going on.
   const std::pair<int32_t, int64_t> achievements[] = {{401, 6}, {402, 5}, {403, 2}, {404, 1}, {405, 0}};
   c.store.Batch([&] {
@@ -481,7 +460,7 @@ void SeedNewAccount(GameContext& c) {
     for (const auto& [quest, value] : achievements)
       c.store.PutRow(c.userId, "achievement", ++id,
                      "last=0;quest=" + std::to_string(quest) + ";value=" + std::to_string(value));
-    c.store.PutRow(c.userId, "achievement_seeded", 0, "1");
+    c.store.Put(Stored::kAchievementsSeeded, c.userId, 0, {});
   });
 }
 

@@ -14,6 +14,7 @@
 #include "PellowGameRequestsB.h"
 #include "engine/core/Log.h"
 #include "server/RowText.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn::QuestCounting {
@@ -347,18 +348,9 @@ int64_t EntryGrade(GameContext& c, const char* family, int64_t id) {
   return in >> amount >> grade ? grade : 0;
 }
 
-constexpr const char* kStartedMission = "questmission";
-constexpr const char* kStartedCraft = "questcraft";
-
-int64_t StoredNumber(GameContext& c, const char* family, int64_t key) {
-  auto body = c.store.GetRow(c.userId, family, key);
-  if (!body) return 0;
-  try {
-    return std::stoll(*body);
-  } catch (const std::exception&) {
-    Engine::Log::Warningf("standin: {} row {} of user {} is malformed; ignored", family, key, c.userId);
-    return 0;
-  }
+int64_t StoredNumber(GameContext& c, const RowFamily<Stored::StartedWork>& family, int64_t key) {
+  auto row = c.store.Get(family, c.userId, key);
+  return row ? row->what : 0;
 }
 
 bool NamesABabyMount(T type) { return type == T::GymTameTryCount || type == T::GymTameSuccessCount; }
@@ -371,8 +363,7 @@ void AddStoredFacts(GameContext& c, T type, Facts& f) {
   if (c.userId == 0) return;
   const FactTables& t = FactTables::For(c.options);
   if (f.map != 0 && f.searchLevel == 0)
-    if (auto body = c.store.GetRow(c.userId, "search", f.map))
-      f.searchLevel = RowText::Num(RowText::Parse(*body), "level", 1);
+    if (auto search = c.store.Get(Stored::kSearches, c.userId, f.map)) f.searchLevel = search->level;
   if (f.mount != 0 && !NamesABabyMount(type)) {
     f.characterType = 1;  // every character the counted turns name is a mount
     if (auto it = t.mounts.find(static_cast<int32_t>(f.mount)); it != t.mounts.end()) {
@@ -391,15 +382,15 @@ void AddStoredFacts(GameContext& c, T type, Facts& f) {
     if (f.collectionGrade == 0) f.collectionGrade = EntryGrade(c, "equipment", f.equipment);
   }
   if (type == T::StationMissionClear && f.missionSlot > 0) {
-    const int64_t mission = StoredNumber(c, kStartedMission, f.missionSlot - 1);
+    const int64_t mission = StoredNumber(c, Stored::kStartedMissions, f.missionSlot - 1);
     if (auto it = t.missions.find(static_cast<int32_t>(mission)); it != t.missions.end()) {
       f.missionType = it->second.type;
       f.missionGrade = it->second.grade;
     }
   }
   if (type == T::ForgeCraftCount && f.craft > 0 && f.recipe == 0) {
-    f.recipe = StoredNumber(c, kStartedCraft, f.craft);
-    c.store.DeleteRow(c.userId, kStartedCraft, f.craft);
+    f.recipe = StoredNumber(c, Stored::kStartedCrafts, f.craft);
+    c.store.Delete(Stored::kStartedCrafts, c.userId, f.craft);
   }
   const auto n = static_cast<int>(type);
   if (n >= static_cast<int>(T::TotalWarBattleTry) && n <= static_cast<int>(T::TotalWarScore)) {
@@ -424,11 +415,10 @@ void RememberStart(GameContext& c, const std::vector<StandInServer::PacketPtr>& 
   for (const auto& p : out) {
     if (const auto* ans = dynamic_cast<const CG::GCStartMissionAnsPacket*>(p.get());
         ans && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS && ans->MissionData)
-      c.store.PutRow(c.userId, kStartedMission, ans->MissionData->SlotIndex,
-                     std::to_string(ans->MissionData->MissionId));
+      c.store.Put(Stored::kStartedMissions, c.userId, ans->MissionData->SlotIndex, {ans->MissionData->MissionId});
     if (const auto* ans = dynamic_cast<const CG::GCStartCraftAnsPacket*>(p.get());
         ans && ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS && ans->CraftId > 0)
-      c.store.PutRow(c.userId, kStartedCraft, ans->CraftId, std::to_string(ans->RecipeId));
+      c.store.Put(Stored::kStartedCrafts, c.userId, ans->CraftId, {ans->RecipeId});
   }
 }
 

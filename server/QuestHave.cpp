@@ -12,6 +12,7 @@
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RowText.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn::QuestHave {
@@ -220,13 +221,10 @@ int64_t LevelledTracks(PlayerStore& store, int64_t userId, bool mounts, int64_t 
   return n;
 }
 
-// The building's stored level ("level created lastUpdated end originEnd");
-// 0 for one not yet built.
+// The building's stored level; 0 for one not yet built.
 int64_t BuiltLevel(PlayerStore& store, int64_t userId, int32_t buildingId) {
-  auto row = store.GetRow(userId, "ranch.building", buildingId);
-  int64_t level = 0;
-  if (row) std::istringstream(*row) >> level;
-  return level;
+  auto row = store.Get(Stored::kBuildings, userId, buildingId);
+  return row ? row->level : 0;
 }
 
 std::optional<Judged> Unjudged(const Objective& o) {
@@ -305,14 +303,13 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
     case QuestObjectType::VantrelStageClearHave:
     case QuestObjectType::VantrelStageGeneralClearHave: {
       if (o.condition != Cond::StageID) return Unjudged(o);
-      auto row = store.GetRow(userId, "stage", o.v1);
+      auto row = store.Get(Stored::kStages, userId, o.v1);
       if (!row) return Judged{};
-      RowText::Fields f = RowText::Parse(*row);
-      const int64_t count = RowText::Num(f, "count");
+      const int64_t count = row->count;
       if (o.type == QuestObjectType::VantrelStageGeneralClearHave)
         return Judged{count, count > 0 && count >= o.completeCount};
       int64_t stars = 0;
-      for (int64_t v : RowText::NumList(f["values"])) stars += v != 0;
+      for (int64_t v : row->values) stars += v != 0;
       return Judged{count, count > 0 && stars >= 3};
     }
     case QuestObjectType::AchievementHaveProgress: {
@@ -379,8 +376,7 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
     }
     case QuestObjectType::RiderGachaCountHave: {
       if (o.condition != Cond::None) return Unjudged(o);
-      auto row = store.GetRow(userId, "gachapoint", 0);
-      const int64_t points = row ? RowText::Num(RowText::Parse(*row), "total") : 0;
+      const int64_t points = store.Get(Stored::kGachaPoints, userId, 0).value_or(Stored::GachaPoints{}).total;
       return Judged{std::min(points, o.completeCount), points >= o.completeCount};
     }
     default:

@@ -6,9 +6,8 @@
 // nothing. After the answer the building's record and its slots follow in a
 // 634, the one record the client's mirror reads work slots from.
 //
-// Row form (PlayerStore family, key, body; times in Unix milliseconds):
-//   "ranch.assign"  building id  "id start id start id start id start id start"
-//                                (slots 1 to 5; id 0 an empty slot; no row: all empty)
+// Rows: StoredRows.h's residents (slots 1 to 5; mount 0 an empty slot; no
+// row: all empty) and the pub's next game.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -27,8 +26,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -40,8 +41,6 @@ using PellowBase::ContentsErrorCode;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kAssign = "ranch.assign";
-constexpr const char* kPub = "ranch.pub";
 constexpr int kSlots = 5;
 
 struct Slot {
@@ -93,27 +92,28 @@ class AssignTables {
 // A malformed row is logged and read as empty slots.
 Slots LoadSlots(PlayerStore& store, int64_t userId, int64_t buildingId) {
   Slots slots{};
-  auto body = store.GetRow(userId, kAssign, buildingId);
-  if (!body) return slots;
-  std::istringstream in(*body);
-  Slots read{};
-  for (Slot& s : read)
-    if (!(in >> s.id >> s.start)) {
-      Engine::Log::Warningf("standin: resident row {} of user {} is malformed; its slots read as empty", buildingId,
-                            userId);
-      return slots;
-    }
-  return read;
+  auto row = store.Get(Stored::kResidents, userId, buildingId);
+  if (!row) return slots;
+  if (row->mounts.size() != slots.size() || row->starts.size() != slots.size()) {
+    Engine::Log::Warningf("standin: resident row {} of user {} holds {} slots; they read as empty", buildingId, userId,
+                          row->mounts.size());
+    return slots;
+  }
+  for (size_t i = 0; i < slots.size(); ++i) slots[i] = {row->mounts[i], row->starts[i]};
+  return slots;
 }
 
 void SaveSlots(PlayerStore& store, int64_t userId, int32_t buildingId, const Slots& slots) {
   if (std::all_of(slots.begin(), slots.end(), [](const Slot& s) { return s.id == 0; })) {
-    store.DeleteRow(userId, kAssign, buildingId);
+    store.Delete(Stored::kResidents, userId, buildingId);
     return;
   }
-  std::string body;
-  for (const Slot& s : slots) body += (body.empty() ? "" : " ") + std::to_string(s.id) + " " + std::to_string(s.start);
-  store.PutRow(userId, kAssign, buildingId, body);
+  Stored::Residents row;
+  for (const Slot& s : slots) {
+    row.mounts.push_back(s.id);
+    row.starts.push_back(s.start);
+  }
+  store.Put(Stored::kResidents, userId, buildingId, row);
 }
 
 PellowBase::BuildingAssignData Record(int32_t buildingId, const Slots& slots) {
@@ -139,36 +139,23 @@ PacketPtr BuildingNotify(GameContext& c, int32_t buildingId) {
   for (const auto& b : StoredBuildings(c))
     if (b.TableId == buildingId) notify->BuildingData.push_back(b);
   notify->BuildingAssign.push_back(Record(buildingId, LoadSlots(c.store, c.userId, buildingId)));
-  int64_t pubNext = 0;
-  if (auto row = c.store.GetRow(c.userId, kPub, 0)) pubNext = std::atoll(row->c_str());
+  const int64_t pubNext = c.store.Get(Stored::kPub, c.userId, 0).value_or(Stored::Pub{}).nextRewardTime;
   notify->PubNextRewardTime = Engine::DateTime::FromUnixMilliseconds(pubNext);
   return notify;
 }
 
 bool PlacedAnywhere(GameContext& c, int64_t characterId) {
-  for (const auto& [buildingId, body] : c.store.Rows(c.userId, kAssign)) {
-    (void)body;
+  for (const auto& [buildingId, row] : c.store.All(Stored::kResidents, c.userId)) {
+    (void)row;
     for (const Slot& s : LoadSlots(c.store, c.userId, buildingId))
       if (s.id == characterId) return true;
   }
   return false;
 }
 
-template <class Req, class Ans>
-const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  return RowText::BeginRequest<Req>(c, request, ans, id);
-}
-
-std::vector<PacketPtr> Answer(PacketPtr ans, PacketPtr after = nullptr) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(ans));
-  if (after) out.push_back(std::move(after));
-  return out;
-}
-
 std::vector<PacketPtr> Assign(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingAssignAnsPacket>();
-  const auto* req = Begin<CG::CGBuildingAssignReqPacket>(c, request, *ans, CGPacketId::CG_BuildingAssignReqPacketId);
+  const auto* req = BeginRequest<CG::CGBuildingAssignReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->AssignId = req->AssignId;
   ans->BuildingTableId = req->BuildingTableId;
@@ -191,13 +178,17 @@ std::vector<PacketPtr> Assign(GameContext& c, const PellowBase::PacketBase& requ
   slots[req->Index - 1] = {req->AssignId, now};
   SaveSlots(c.store, c.userId, req->BuildingTableId, slots);
   ans->StartAssignTime = ans->EndAssignTime = Engine::DateTime::FromUnixMilliseconds(now);
-  return Answer(std::move(ans), BuildingNotify(c, req->BuildingTableId));
+  {
+    auto out = Answer(std::move(ans));
+    out.push_back(BuildingNotify(c, req->BuildingTableId));
+    return out;
+  }
 }
 
 std::vector<PacketPtr> UnAssign(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingUnAssignAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingUnAssignReqPacket>(c, request, *ans, CGPacketId::CG_BuildingUnAssignReqPacketId);
+      BeginRequest<CG::CGBuildingUnAssignReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   ans->Index = req->Index;
@@ -211,15 +202,19 @@ std::vector<PacketPtr> UnAssign(GameContext& c, const PellowBase::PacketBase& re
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   slots[req->Index - 1] = {};
   SaveSlots(c.store, c.userId, req->BuildingTableId, slots);
-  return Answer(std::move(ans), BuildingNotify(c, req->BuildingTableId));
+  {
+    auto out = Answer(std::move(ans));
+    out.push_back(BuildingNotify(c, req->BuildingTableId));
+    return out;
+  }
 }
 
 }  // namespace
 
 std::vector<PellowBase::BuildingAssignData> StoredAssignments(GameContext& c) {
   std::vector<PellowBase::BuildingAssignData> out;
-  for (const auto& [buildingId, body] : c.store.Rows(c.userId, kAssign)) {
-    (void)body;
+  for (const auto& [buildingId, row] : c.store.All(Stored::kResidents, c.userId)) {
+    (void)row;
     if (buildingId <= 0 || buildingId > INT32_MAX) continue;
     out.push_back(Record(static_cast<int32_t>(buildingId), LoadSlots(c.store, c.userId, buildingId)));
   }

@@ -4,17 +4,8 @@
 // the harvest (5014). Each request is checked against the design tables and
 // the player's rows; a refusal answers its code and changes nothing.
 //
-// Row forms (PlayerStore family, key, body; times in Unix milliseconds, a
-// value below 10^11 read as seconds, as rows were first written):
-//   "ranch.building" building id  "level created lastUpdated end originEnd"
-//   "ranch.produce"  building id  "start"        production accrues from start
-//   "ranch.adharvest" 0           "day count"    advert harvests of a UTC day
-//   "ranch.bank"     bank row id  "amount return rate created end"  the one deposit
-//   "ranch.craft"    craft id     "recipe start end complete originEnd" (originEnd absent: the end)
-//   "ranch.baby"     baby id      "tableId gauge freeTries end"   a mount baby in gym training
-//   "ranch.mission"  slot         "missionId complete received start end [characterId ...]" (seconds, as
-//                                 the first data step reads them)
-//   "ranch.station"  0            "completeCount resetTime" (seconds)
+// The rows are StoredRows.h's ranch families (buildings, production, advert
+// harvests, deposits, crafts, babies, missions, the station's day).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -38,9 +29,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "server/Families.h"
+#include "server/FinishNowCost.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -53,15 +47,6 @@ using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kBuilding = "ranch.building";
-constexpr const char* kProduce = "ranch.produce";
-constexpr const char* kAdHarvest = "ranch.adharvest";
-constexpr const char* kBank = "ranch.bank";
-constexpr const char* kCraft = "ranch.craft";
-constexpr const char* kBaby = "ranch.baby";
-constexpr const char* kBabySeeded = "ranch.baby_seeded";
-constexpr const char* kMission = "ranch.mission";
-constexpr const char* kStation = "ranch.station";
 constexpr int32_t kStationBuilding = 3;
 constexpr int32_t kForgeBuilding = 16;
 constexpr int32_t kBankBuilding = 13;
@@ -348,37 +333,26 @@ void UseTables(const ServerOptions& options) {
 // Milliseconds: a level-up reduced within the second it began still ends after it began.
 int64_t Now() { return Engine::DateTime::UtcNow().ToUnixMilliseconds(); }
 Engine::DateTime At(int64_t unixMs) { return Engine::DateTime::FromUnixMilliseconds(unixMs); }
-int64_t AsMs(int64_t stored) { return stored != 0 && stored < 100'000'000'000 ? stored * 1000 : stored; }
 constexpr int64_t kSecond = 1000;
 
-struct Stored {
-  int64_t level = 0, created = 0, last = 0, end = 0, originEnd = 0;
-  std::string Body() const {
-    return std::to_string(level) + " " + std::to_string(created) + " " + std::to_string(last) + " " +
-           std::to_string(end) + " " + std::to_string(originEnd);
-  }
-  PellowBase::BuildingData Record(int32_t id) const {
-    PellowBase::BuildingData b;
-    b.TableId = id;
-    b.Level = static_cast<int16_t>(level);
-    b.CreatedTime = At(created);
-    b.LastUpdatedTime = At(last);
-    b.EndTime = At(end);
-    b.OriginEndTime = At(originEnd);
-    return b;
-  }
-};
+PellowBase::BuildingData Record(int32_t id, const Stored::Building& s) {
+  PellowBase::BuildingData b;
+  b.TableId = id;
+  b.Level = static_cast<int16_t>(s.level);
+  b.CreatedTime = At(s.created);
+  b.LastUpdatedTime = At(s.lastUpdated);
+  b.EndTime = At(s.end);
+  b.OriginEndTime = At(s.originEnd);
+  return b;
+}
 
-std::optional<Stored> Load(GameContext& c, int32_t id) {
-  auto row = c.store.GetRow(c.userId, kBuilding, id);
-  if (!row) return std::nullopt;
-  std::istringstream in(*row);
-  Stored s;
-  if (!(in >> s.level >> s.created >> s.last >> s.end >> s.originEnd) || s.level < 0 || s.level > INT16_MAX) {
-    Engine::Log::Warningf("standin: building row {} of user {} is malformed; counted as not built", id, c.userId);
+std::optional<Stored::Building> Load(GameContext& c, int32_t id) {
+  auto s = c.store.Get(Stored::kBuildings, c.userId, id);
+  if (s && (s->level < 0 || s->level > INT16_MAX)) {
+    Engine::Log::Warningf("standin: building row {} of user {} has level {}; counted as not built", id, c.userId,
+                          s->level);
     return std::nullopt;
   }
-  for (int64_t* t : {&s.created, &s.last, &s.end, &s.originEnd}) *t = AsMs(*t);
   return s;
 }
 
@@ -408,6 +382,48 @@ bool Affordable(GameContext& c, const std::vector<std::pair<int32_t, int64_t>>& 
   return true;
 }
 
+// Diamonds to pay, free ones first, then paid ones; none when the two together fall short.
+std::optional<std::vector<std::pair<int32_t, int64_t>>> DiamondCosts(GameContext& c, int64_t cost) {
+  const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+  if (free + paid < cost) return std::nullopt;
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
+  if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
+  return costs;
+}
+
+// Finishing a running timer with what the request names: diamonds for what
+// remains (to now), or one held time-reduce item that takes its `Value` in
+// seconds off the end, never before now. The caller checks the timer runs.
+struct Finish {
+  ContentsErrorCode code = ContentsErrorCode::SUCCESS;
+  std::vector<std::pair<int32_t, int64_t>> costs;
+  int64_t end = 0;
+};
+
+Finish FinishNow(GameContext& c, int32_t itemTableId, int64_t endMs, int64_t nowMs) {
+  Finish f;
+  f.end = endMs;
+  const auto type = Tables().TypeOf(itemTableId);
+  if (!type || !Tables().IsTimeReduceItem(itemTableId)) {
+    f.code = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
+  } else if (type == ItemType::CashDiamond || type == ItemType::FreeDiamond) {
+    auto costs = DiamondCosts(c, FinishNowCost(endMs - nowMs, Tables().Config("ImmediatelyCompleteConstant", 10)));
+    if (!costs) {
+      f.code = ContentsErrorCode::NOT_ENOUGH_ITEM;
+    } else {
+      f.costs = std::move(*costs);
+      f.end = nowMs;
+    }
+  } else if (Held(c, itemTableId) < 1) {
+    f.code = ContentsErrorCode::NOT_ENOUGH_ITEM;
+  } else {
+    f.costs.emplace_back(itemTableId, 1);
+    f.end = std::max(nowMs, endMs - Tables().ItemValue(itemTableId) * kSecond);
+  }
+  return f;
+}
+
 // Every other building built and at its level; quests are the quest family's,
 // met when the stored main quest has passed them.
 bool ConditionsHold(GameContext& c, const LevelRow& row) {
@@ -423,16 +439,10 @@ bool ConditionsHold(GameContext& c, const LevelRow& row) {
 }
 
 template <class Req, class Ans>
-const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  const Req* req = RowText::BeginRequest<Req>(c, request, ans, id);
+const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans) {
+  const Req* req = BeginRequest<Req>(c, request, ans);
   if (req) UseTables(c.options);
   return req;
-}
-
-template <class Ans>
-std::vector<PacketPtr> Reply(std::unique_ptr<Ans> ans, std::vector<PacketPtr> before = {}) {
-  before.push_back(std::move(ans));
-  return before;
 }
 
 // ---- production ----
@@ -454,12 +464,9 @@ Accrued Accrue(const ProduceRow& row, int64_t start, int64_t now) {
 }
 
 std::optional<int64_t> ProduceStart(GameContext& c, int32_t id) {
-  auto row = c.store.GetRow(c.userId, kProduce, id);
+  auto row = c.store.Get(Stored::kProduce, c.userId, id);
   if (!row) return std::nullopt;
-  char* end = nullptr;
-  const long long v = std::strtoll(row->c_str(), &end, 10);
-  if (end == row->c_str()) return std::nullopt;
-  return AsMs(v);
+  return row->start;
 }
 
 std::optional<PellowBase::BuildingProduceData> ProduceRecord(GameContext& c, int32_t id, int64_t now) {
@@ -481,8 +488,8 @@ std::optional<PellowBase::BuildingProduceData> ProduceRecord(GameContext& c, int
 template <class Ans>
 void FillProduce(GameContext& c, Ans& ans, std::optional<int32_t> only) {
   const int64_t now = Now();
-  for (auto& [id, body] : c.store.Rows(c.userId, kProduce)) {
-    (void)body;
+  for (auto& [id, produce] : c.store.All(Stored::kProduce, c.userId)) {
+    (void)produce;
     if (only && *only != id) continue;
     auto record = ProduceRecord(c, static_cast<int32_t>(id), now);
     const ProduceRow* row = Tables().Produce(static_cast<int32_t>(id));
@@ -500,8 +507,8 @@ void FillProduce(GameContext& c, Ans& ans, std::optional<int32_t> only) {
 
 std::vector<PacketPtr> Create(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCCreateBuildingAnsPacket>();
-  const auto* req = Begin<CG::CGCreateBuildingReqPacket>(c, request, *ans, CGPacketId::CG_CreateBuildingReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGCreateBuildingReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const auto* levels = Tables().Levels(req->BuildingTableId);
   if (!levels || !levels->contains(0) || !levels->contains(1)) {
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
@@ -510,20 +517,19 @@ std::vector<PacketPtr> Create(GameContext& c, const PellowBase::PacketBase& requ
   } else if (!ConditionsHold(c, levels->at(0))) {
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_CREATE_BUILDING_CONDITION;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   const int64_t now = Now();
-  const Stored s{1, now, now, now, now};
-  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, s.Body());
-  if (Tables().Produce(req->BuildingTableId))
-    c.store.PutRow(c.userId, kProduce, req->BuildingTableId, std::to_string(now));
-  ans->BuildingData = s.Record(req->BuildingTableId);
-  return Reply(std::move(ans));
+  const Stored::Building s{1, now, now, now, now};
+  c.store.Put(Stored::kBuildings, c.userId, req->BuildingTableId, s);
+  if (Tables().Produce(req->BuildingTableId)) c.store.Put(Stored::kProduce, c.userId, req->BuildingTableId, {now});
+  ans->BuildingData = Record(req->BuildingTableId, s);
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCLevelUpBuildingAnsPacket>();
-  const auto* req = Begin<CG::CGLevelUpBuildingReqPacket>(c, request, *ans, CGPacketId::CG_LevelUpBuildingReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGLevelUpBuildingReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
@@ -536,7 +542,7 @@ std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& req
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
   } else if (!levels->contains(static_cast<int32_t>(stored->level) + 1)) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_MAX_BUILDING_LEVEL;
-  } else if (stored->end > stored->last) {
+  } else if (stored->end > stored->lastUpdated) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;  // a level-up is running or finished
   } else {
     row = &levels->at(static_cast<int32_t>(stored->level));
@@ -545,119 +551,97 @@ std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& req
     else if (!Affordable(c, row->costs))
       ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, row->costs);
   // A level without a time still runs for a second, so it passes through the completion.
-  stored->last = now;
+  stored->lastUpdated = now;
   stored->end = stored->originEnd = now + std::max<int64_t>(row->requireTime, 1) * kSecond;
-  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
+  c.store.Put(Stored::kBuildings, c.userId, req->BuildingTableId, *stored);
   ans->EndTime = At(stored->end);
   ans->OriginEndTime = At(stored->originEnd);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> Complete(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingCompleteAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingCompleteReqPacket>(c, request, *ans, CGPacketId::CG_BuildingCompleteReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingCompleteReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   auto stored = Load(c, req->BuildingTableId);
-  if (!stored || stored->end <= stored->last)
+  if (!stored || stored->end <= stored->lastUpdated)
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
   else if (stored->end > now)
     ans->ErrorCode = ContentsErrorCode::NOT_YET_END_BUILDING_TIME;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   stored->level += 1;
-  stored->last = stored->end = stored->originEnd = now;
-  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
+  stored->lastUpdated = stored->end = stored->originEnd = now;
+  c.store.Put(Stored::kBuildings, c.userId, req->BuildingTableId, *stored);
   ans->Level = static_cast<int16_t>(stored->level);
   ans->LastUpdatedTime = At(now);
   ans->OriginEndTime = At(now);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> Reduce(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_BuildingReduceEndTimeReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingReduceEndTimeReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   auto stored = Load(c, req->BuildingTableId);
-  const auto type = Tables().TypeOf(req->ItemTableId);
-  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
-  std::vector<std::pair<int32_t, int64_t>> costs;
-  if (!stored || stored->end <= stored->last || stored->end <= now) {
+  if (!stored || stored->end <= stored->lastUpdated || stored->end <= now) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
-  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
-    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-  } else if (diamond) {
-    const int64_t remaining = stored->end - now;
-    const int64_t cost =
-        (remaining + 600 * kSecond - 1) / (600 * kSecond) * Tables().Config("ImmediatelyCompleteConstant", 10);
-    // Free diamonds are spent first.
-    const int64_t free = Held(c, 3001), paid = Held(c, 2001);
-    if (free + paid < cost) {
-      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-    } else {
-      if (std::min(free, cost) > 0) costs.emplace_back(3001, std::min(free, cost));
-      if (cost - std::min(free, cost) > 0) costs.emplace_back(2001, cost - std::min(free, cost));
-    }
-  } else if (Held(c, req->ItemTableId) < 1) {
-    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  } else {
-    costs.emplace_back(req->ItemTableId, 1);
+    return Answer(std::move(ans));
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
-  std::vector<PacketPtr> notifies = Take(c, costs);
-  const int64_t reduced = diamond ? now : std::max(now, stored->end - Tables().ItemValue(req->ItemTableId) * kSecond);
+  const Finish finish = FinishNow(c, req->ItemTableId, stored->end, now);
+  ans->ErrorCode = finish.code;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  std::vector<PacketPtr> notifies = Take(c, finish.costs);
   // Never back to its start: the level-up would read as never begun.
-  stored->end = std::max(reduced, stored->last + 1);
-  c.store.PutRow(c.userId, kBuilding, req->BuildingTableId, stored->Body());
+  stored->end = std::max(finish.end, stored->lastUpdated + 1);
+  c.store.Put(Stored::kBuildings, c.userId, req->BuildingTableId, *stored);
   ans->Level = static_cast<int16_t>(stored->level);
-  ans->LastUpdatedTime = At(stored->last);
+  ans->LastUpdatedTime = At(stored->lastUpdated);
   ans->Endtime = At(stored->end);
   ans->OriginEndTime = At(stored->originEnd);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> ProduceInfo(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingProduceInfoAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingProduceInfoReqPacket>(c, request, *ans, CGPacketId::CG_BuildingProduceInfoReqPacketId);
+      Begin<CG::CGBuildingProduceInfoReqPacket>(c, request, *ans);
   if (req) FillProduce(c, *ans, req->BuildingTableId);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> WarehouseInfo(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingWarehouseInfoAnsPacket>();
-  Begin<CG::CGBuildingWarehouseInfoReqPacket>(c, request, *ans, CGPacketId::CG_BuildingWarehouseInfoReqPacketId);
-  return Reply(std::move(ans));
+  Begin<CG::CGBuildingWarehouseInfoReqPacket>(c, request, *ans);
+  return Answer(std::move(ans));
 }
 
 // The day's advert harvests, counted per UTC day; false once they are spent.
 bool TakeAdHarvest(GameContext& c, int64_t now) {
   const int64_t day = now / (86400 * kSecond);
-  int64_t storedDay = -1, count = 0;
-  if (auto row = c.store.GetRow(c.userId, kAdHarvest, 0)) {
-    std::istringstream in(*row);
-    if (!(in >> storedDay >> count)) storedDay = -1;
-  }
-  if (storedDay != day) count = 0;
-  if (count >= kAdHarvestsPerDay) return false;
-  c.store.PutRow(c.userId, kAdHarvest, 0, std::to_string(day) + " " + std::to_string(count + 1));
+  Stored::DayCount row = c.store.Get(Stored::kAdHarvests, c.userId, 0).value_or(Stored::DayCount{-1, 0});
+  if (row.day != day) row = {day, 0};
+  if (row.count >= kAdHarvestsPerDay) return false;
+  row.count += 1;
+  c.store.Put(Stored::kAdHarvests, c.userId, 0, row);
   return true;
 }
 
 std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingProduceGainAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingProduceGainReqPacket>(c, request, *ans, CGPacketId::CG_BuildingProduceGainReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingProduceGainReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
@@ -671,7 +655,7 @@ std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& req
     // The advert is the client's word: the day's count bounds what it can claim.
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   int64_t amount = record->ProduceStorage;
   if (req->IsAd) amount += amount * Tables().Config("IncreaseBuildingGainBonusRateThroughAd", 0) / 10000;
   std::vector<PacketPtr> notifies;
@@ -682,13 +666,13 @@ std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& req
     notifies = RewardRows::Grant(c, Tables(), {item});
     ans->ItemInfo = item;
   }
-  c.store.PutRow(c.userId, kProduce, req->BuildingTableId, std::to_string(now));
+  c.store.Put(Stored::kProduce, c.userId, req->BuildingTableId, {now});
   const Accrued fresh = Accrue(*row, now, now);
   ans->CreatedTime = At(now);
   ans->LastUpdatedTime = At(now);
   ans->EndTime = At(fresh.end);
   ans->ProduceStorage = 0;
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- bank ----
@@ -701,18 +685,19 @@ int64_t BankReturn(int64_t amount, int32_t rate) {
 }
 
 std::optional<PellowBase::BuildingDepositData> StoredDeposit(GameContext& c) {
-  for (auto& [id, body] : c.store.Rows(c.userId, kBank)) {
-    std::istringstream in(body);
-    PellowBase::BuildingDepositData d;
-    int64_t created = 0, end = 0;
-    if (id <= 0 || id > INT16_MAX || !(in >> d.DepositAmount >> d.ReturnAmount >> d.Rate >> created >> end)) {
-      Engine::Log::Warningf("standin: bank row {} of user {} is malformed; skipped", id, c.userId);
+  for (auto& [id, row] : c.store.All(Stored::kDeposits, c.userId)) {
+    if (id <= 0 || id > INT16_MAX || row.rate < INT32_MIN || row.rate > INT32_MAX) {
+      Engine::Log::Warningf("standin: bank row {} of user {} is out of range; skipped", id, c.userId);
       continue;
     }
+    PellowBase::BuildingDepositData d;
+    d.DepositAmount = row.amount;
+    d.ReturnAmount = row.returnAmount;
+    d.Rate = static_cast<int32_t>(row.rate);
     d.BuildingTableId = kBankBuilding;
     d.DepositTableId = static_cast<int16_t>(id);
-    d.CreatedTime = At(AsMs(created));
-    d.EndTime = At(AsMs(end));
+    d.CreatedTime = At(row.created);
+    d.EndTime = At(row.end);
     return d;
   }
   return std::nullopt;
@@ -720,17 +705,16 @@ std::optional<PellowBase::BuildingDepositData> StoredDeposit(GameContext& c) {
 
 std::vector<PacketPtr> BankInfo(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingBankDepositInfoAnsPacket>();
-  if (Begin<CG::CGBuildingBankDepositInfoReqPacket>(c, request, *ans,
-                                                    CGPacketId::CG_BuildingBankDepositInfoReqPacketId))
+  if (Begin<CG::CGBuildingBankDepositInfoReqPacket>(c, request, *ans))
     if (auto d = StoredDeposit(c)) ans->datas.push_back(*d);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> Deposit(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingBankDepositAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingBankDepositReqPacket>(c, request, *ans, CGPacketId::CG_BuildingBankDepositReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingBankDepositReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   const BankRow* row = Tables().Bank(req->DepositTableId);
@@ -740,22 +724,20 @@ std::vector<PacketPtr> Deposit(GameContext& c, const PellowBase::PacketBase& req
     ans->ErrorCode = ContentsErrorCode::INVALID_DEPOSIT_DATA;
   else if (Held(c, kPaidDiamond) < row->amount)
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_DEPOSIT_AMOUNT;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, {{kPaidDiamond, row->amount}});
   const int64_t end = now + static_cast<int64_t>(row->days) * 86400 * kSecond;
   const int64_t back = BankReturn(row->amount, row->rate);
-  c.store.PutRow(c.userId, kBank, req->DepositTableId,
-                 std::to_string(row->amount) + " " + std::to_string(back) + " " + std::to_string(row->rate) + " " +
-                     std::to_string(now) + " " + std::to_string(end));
+  c.store.Put(Stored::kDeposits, c.userId, req->DepositTableId, {row->amount, back, row->rate, now, end});
   ans->data = StoredDeposit(c);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingBankWithdrawalAnsPacket>();
   const auto* req =
-      Begin<CG::CGBuildingBankWithdrawalReqPacket>(c, request, *ans, CGPacketId::CG_BuildingBankWithdrawalReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGBuildingBankWithdrawalReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   auto deposit = StoredDeposit(c);
@@ -763,8 +745,8 @@ std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& re
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA;
   else if (deposit->EndTime.ToUnixMilliseconds() > now)
     ans->ErrorCode = ContentsErrorCode::DO_NOT_OVER_WITHDRAWAL_ENDTIME;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
-  c.store.DeleteRow(c.userId, kBank, deposit->DepositTableId);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  c.store.Delete(Stored::kDeposits, c.userId, deposit->DepositTableId);
   std::vector<PacketPtr> notifies;
   if (deposit->ReturnAmount > 0) {
     PellowBase::SimpleRewardItem item;
@@ -773,17 +755,13 @@ std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& re
     notifies = RewardRows::Grant(c, Tables(), {item});
   }
   ans->data = *deposit;
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- forge ----
 
-struct StoredCraft {
-  int64_t id = 0, recipe = 0, start = 0, end = 0, complete = 0, originEnd = 0;
-  std::string Body() const {
-    return std::to_string(recipe) + " " + std::to_string(start) + " " + std::to_string(end) + " " +
-           std::to_string(complete) + " " + std::to_string(originEnd);
-  }
+struct StoredCraft : Stored::Craft {
+  int64_t id = 0;
   PellowBase::CraftData Record() const {
     PellowBase::CraftData c;
     c.CraftId = id;
@@ -798,16 +776,10 @@ struct StoredCraft {
 
 std::vector<StoredCraft> StoredCrafts(GameContext& c) {
   std::vector<StoredCraft> out;
-  for (auto& [id, body] : c.store.Rows(c.userId, kCraft)) {
-    std::istringstream in(body);
+  for (auto& [id, row] : c.store.All(Stored::kCrafts, c.userId)) {
     StoredCraft s;
+    static_cast<Stored::Craft&>(s) = row;
     s.id = id;
-    if (!(in >> s.recipe >> s.start >> s.end >> s.complete)) {
-      Engine::Log::Warningf("standin: craft row {} of user {} is malformed; skipped", id, c.userId);
-      continue;
-    }
-    if (!(in >> s.originEnd)) s.originEnd = s.end;
-    for (int64_t* t : {&s.start, &s.end, &s.originEnd}) *t = AsMs(*t);
     out.push_back(s);
   }
   return out;
@@ -824,13 +796,13 @@ std::vector<PacketPtr> CraftInfo(GameContext& c, const PellowBase::PacketBase& r
   auto ans = std::make_unique<CG::GCCraftDataAnsPacket>();
   if (dynamic_cast<const CG::CGCraftDataReqPacket*>(&request) && c.userId != 0)
     for (const StoredCraft& s : StoredCrafts(c)) ans->CraftDataList.push_back(s.Record());
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> StartCraft(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCStartCraftAnsPacket>();
-  const auto* req = Begin<CG::CGStartCraftReqPacket>(c, request, *ans, CGPacketId::CG_StartCraftReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGStartCraftReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const RecipeRow* recipe = Tables().Recipe(req->RecipeId);
   auto forge = Load(c, kForgeBuilding);
   std::vector<std::pair<int32_t, int64_t>> costs;
@@ -848,7 +820,7 @@ std::vector<PacketPtr> StartCraft(GameContext& c, const PellowBase::PacketBase& 
   } else if (!Affordable(c, costs)) {
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, costs);
   const int64_t now = Now();
   StoredCraft s;
@@ -858,19 +830,19 @@ std::vector<PacketPtr> StartCraft(GameContext& c, const PellowBase::PacketBase& 
   s.start = now;
   // A craft without a time still runs for a second, so it passes through the collection.
   s.end = s.originEnd = now + std::max<int64_t>(recipe->seconds, 1) * kSecond;
-  c.store.PutRow(c.userId, kCraft, s.id, s.Body());
+  c.store.Put(Stored::kCrafts, c.userId, s.id, static_cast<const Stored::Craft&>(s));
   ans->CraftId = s.id;
   ans->RecipeId = req->RecipeId;
   ans->StartTime = At(s.start);
   ans->EndTime = At(s.end);
   ans->OriginEndTime = At(s.originEnd);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> EndCraft(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEndCraftAnsPacket>();
-  const auto* req = Begin<CG::CGEndCraftReqPacket>(c, request, *ans, CGPacketId::CG_EndCraftReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGEndCraftReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->CraftId = req->CraftId;
   auto craft = FindCraft(c, req->CraftId);
   const RecipeRow* recipe = craft ? Tables().Recipe(static_cast<int32_t>(craft->recipe)) : nullptr;
@@ -878,73 +850,52 @@ std::vector<PacketPtr> EndCraft(GameContext& c, const PellowBase::PacketBase& re
     ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_CRAFT_DATA;
   else if (craft->end > Now())
     ans->ErrorCode = ContentsErrorCode::NOT_CRAFT_ENDED_YET;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
-  c.store.DeleteRow(c.userId, kCraft, craft->id);
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  c.store.Delete(Stored::kCrafts, c.userId, craft->id);
   PellowBase::SimpleRewardItem item;
   item.ItemTableId = recipe->resultId;
   item.ItemAmount = recipe->resultCount;
   std::vector<PacketPtr> notifies;
   if (item.ItemAmount > 0) notifies = RewardRows::Grant(c, Tables(), {item});
   ans->CraftResultItem = item;
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> ReduceCraft(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCCraftReduceEndTimeAnsPacket>();
   const auto* req =
-      Begin<CG::CGCraftReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_CraftReduceEndTimeReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGCraftReduceEndTimeReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->CraftId = req->CraftId;
   const int64_t now = Now();
   auto craft = FindCraft(c, req->CraftId);
-  const auto type = Tables().TypeOf(req->ItemTableId);
-  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
-  std::vector<std::pair<int32_t, int64_t>> costs;
-  if (!craft) {
+  if (!craft)
     ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_CRAFT_DATA;
-  } else if (craft->end <= now) {
+  else if (craft->end <= now)
     ans->ErrorCode = ContentsErrorCode::ALREADY_CRAFT_COMPLETED;
-  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
-    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-  } else if (diamond) {
-    const int64_t remaining = craft->end - now;
-    const int64_t cost =
-        (remaining + 600 * kSecond - 1) / (600 * kSecond) * Tables().Config("ImmediatelyCompleteConstant", 10);
-    const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
-    if (free + paid < cost) {
-      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-    } else {
-      if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
-      if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
-    }
-  } else if (Held(c, req->ItemTableId) < 1) {
-    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  } else {
-    costs.emplace_back(req->ItemTableId, 1);
-  }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
-  std::vector<PacketPtr> notifies = Take(c, costs);
-  craft->end = diamond ? now : std::max(now, craft->end - Tables().ItemValue(req->ItemTableId) * kSecond);
-  c.store.PutRow(c.userId, kCraft, craft->id, craft->Body());
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  const Finish finish = FinishNow(c, req->ItemTableId, craft->end, now);
+  ans->ErrorCode = finish.code;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  std::vector<PacketPtr> notifies = Take(c, finish.costs);
+  craft->end = finish.end;
+  c.store.Put(Stored::kCrafts, c.userId, craft->id, static_cast<const Stored::Craft&>(*craft));
   ans->StartTime = At(craft->start);
   ans->EndTime = At(craft->end);
   ans->OriginEndTime = At(craft->originEnd);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- gym ----
 
-struct StoredBaby {
-  int64_t id = 0, table = 0, gauge = 0, free = 0, end = 0;
-  std::string Body() const {
-    return std::to_string(table) + " " + std::to_string(gauge) + " " + std::to_string(free) + " " + std::to_string(end);
-  }
+struct StoredBaby : Stored::Baby {
+  int64_t id = 0;
   PellowBase::MountBabyData Record() const {
     PellowBase::MountBabyData b;
     b.MountBabyId = id;
-    b.MountBabyTableId = static_cast<int32_t>(table);
+    b.MountBabyTableId = static_cast<int32_t>(tableId);
     b.CurrentGauge = static_cast<int32_t>(gauge);
-    b.RemainFreeCount = static_cast<int32_t>(free);
+    b.RemainFreeCount = static_cast<int32_t>(freeTries);
     b.EndTime = At(end);
     return b;
   }
@@ -954,15 +905,10 @@ constexpr int64_t kFullGauge = 1000;
 
 std::vector<StoredBaby> StoredBabies(GameContext& c) {
   std::vector<StoredBaby> out;
-  for (auto& [id, body] : c.store.Rows(c.userId, kBaby)) {
-    std::istringstream in(body);
+  for (auto& [id, row] : c.store.All(Stored::kBabies, c.userId)) {
     StoredBaby b;
+    static_cast<Stored::Baby&>(b) = row;
     b.id = id;
-    if (!(in >> b.table >> b.gauge >> b.free >> b.end)) {
-      Engine::Log::Warningf("standin: mount baby row {} of user {} is malformed; skipped", id, c.userId);
-      continue;
-    }
-    b.end = AsMs(b.end);
     out.push_back(b);
   }
   return out;
@@ -970,17 +916,11 @@ std::vector<StoredBaby> StoredBabies(GameContext& c) {
 
 // A new account trains one baby of the first row, ready to tame, with one free try, for a day.
 void SeedBaby(GameContext& c) {
-  if (c.store.GetRow(c.userId, kBabySeeded, 0)) return;
-  c.store.PutRow(c.userId, kBabySeeded, 0, "1");
+  if (c.store.Has(Stored::kBabySeeded, c.userId, 0)) return;
+  c.store.Put(Stored::kBabySeeded, c.userId, 0, {});
   const BabyRow* row = Tables().Baby(1);
   if (!row) return;
-  StoredBaby b;
-  b.id = 1;
-  b.table = 1;
-  b.gauge = row->requireGauge;
-  b.free = 1;
-  b.end = Now() + 24 * 3600 * kSecond;
-  c.store.PutRow(c.userId, kBaby, b.id, b.Body());
+  c.store.Put(Stored::kBabies, c.userId, 1, {1, row->requireGauge, 1, Now() + 24 * 3600 * kSecond});
 }
 
 // The character family's mount row: "amount grade registered reward".
@@ -1020,13 +960,13 @@ PacketPtr GrantMount(GameContext& c, int32_t mountId) {
 std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCTryTameMountBabyAnsPacket>();
   const auto* req =
-      Begin<CG::CGTryTameMountBabyReqPacket>(c, request, *ans, CGPacketId::CG_TryTameMountBabyReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGTryTameMountBabyReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->MountBabyId = req->MountBabyId;
   std::optional<StoredBaby> baby;
   for (const StoredBaby& b : StoredBabies(c))
     if (b.id == req->MountBabyId) baby = b;
-  const BabyRow* row = baby ? Tables().Baby(static_cast<int32_t>(baby->table)) : nullptr;
+  const BabyRow* row = baby ? Tables().Baby(static_cast<int32_t>(baby->tableId)) : nullptr;
   const auto ticket = Tables().FirstOfType(ItemType::MountBabyTicket);
   std::vector<std::pair<int32_t, int64_t>> costs;
   bool useFree = false;
@@ -1034,7 +974,7 @@ std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& req
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
   } else if (baby->end <= Now()) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
-  } else if (baby->free > 0) {
+  } else if (baby->freeTries > 0) {
     useFree = true;
   } else if (req->UseTicket) {
     if (!ticket || Held(c, *ticket) < 1)
@@ -1044,97 +984,78 @@ std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& req
   } else {
     const auto type = Tables().TypeOf(row->costItemId);
     if (type == ItemType::CashDiamond || type == ItemType::FreeDiamond) {
-      // Free diamonds first, then paid ones.
-      const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
-      if (free + paid < row->costValue) {
+      if (auto diamonds = DiamondCosts(c, row->costValue))
+        costs = std::move(*diamonds);
+      else
         ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-      } else {
-        if (std::min(free, row->costValue) > 0) costs.emplace_back(kFreeDiamond, std::min(free, row->costValue));
-        if (row->costValue - std::min(free, row->costValue) > 0)
-          costs.emplace_back(kPaidDiamond, row->costValue - std::min(free, row->costValue));
-      }
     } else if (row->costValue > 0) {
       costs.emplace_back(row->costItemId, row->costValue);
       if (!Affordable(c, costs)) ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
     }
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
   if (!costs.empty()) notifies = Take(c, costs);
-  if (useFree) baby->free -= 1;
+  if (useFree) baby->freeTries -= 1;
   const bool success = baby->gauge >= row->requireGauge ||
                        static_cast<int64_t>(Tables().Draw(c.options.captureSeed, 10000)) < row->successRate;
-  ans->RemainFreeCount = static_cast<int32_t>(baby->free);
+  ans->RemainFreeCount = static_cast<int32_t>(baby->freeTries);
   if (success) {
-    c.store.DeleteRow(c.userId, kBaby, baby->id);
+    c.store.Delete(Stored::kBabies, c.userId, baby->id);
     ans->Success = true;
     ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
     ans->RewardMountTableId = row->successMountId;
     notifies.push_back(GrantMount(c, row->successMountId));
-    return Reply(std::move(ans), std::move(notifies));
+    return Answer(std::move(ans), std::move(notifies));
   }
   const uint32_t span = static_cast<uint32_t>(row->failMax - row->failMin + 1);
   baby->gauge = std::min<int64_t>(kFullGauge, baby->gauge + row->failMin + Tables().Draw(c.options.captureSeed, span));
-  c.store.PutRow(c.userId, kBaby, baby->id, baby->Body());
+  c.store.Put(Stored::kBabies, c.userId, baby->id, static_cast<const Stored::Baby&>(*baby));
   ans->UpdatedGauge = static_cast<int32_t>(baby->gauge);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- station ----
 
-struct StoredMission {
-  int64_t slot = 0, mission = 0, complete = 0, received = 0, start = 0, end = 0;  // times in seconds
-  std::vector<int64_t> characters;
-  std::string Body() const {
-    std::string out = std::to_string(mission) + " " + std::to_string(complete) + " " + std::to_string(received) + " " +
-                      std::to_string(start) + " " + std::to_string(end);
-    for (int64_t id : characters) out += " " + std::to_string(id);
-    return out;
-  }
+struct StoredMission : Stored::Mission {
+  int64_t slot = 0;
   PellowBase::MissionData Record() const {
     PellowBase::MissionData m;
     m.SlotIndex = static_cast<uint8_t>(slot);
     m.MissionId = static_cast<int32_t>(mission);
     m.Complete = static_cast<uint8_t>(complete != 0);
     m.ReceivedReward = static_cast<uint8_t>(received != 0);
-    m.StartTime = Engine::DateTime::FromUnixSeconds(start);
-    m.EndTime = Engine::DateTime::FromUnixSeconds(end);
+    m.StartTime = At(start);
+    m.EndTime = At(end);
     m.OriginEndTime = m.EndTime;
     m.CharacterIdSet.insert(characters.begin(), characters.end());
     return m;
   }
 };
 
-int64_t NowSeconds() { return Now() / kSecond; }
-int64_t NextMidnight(int64_t seconds) { return (seconds / 86400 + 1) * 86400; }
+constexpr int64_t kDay = 86400 * kSecond;
+int64_t NextMidnight(int64_t unixMs) { return (unixMs / kDay + 1) * kDay; }
 
 std::optional<StoredMission> LoadMission(GameContext& c, int64_t slot) {
-  auto body = c.store.GetRow(c.userId, kMission, slot);
-  if (!body) return std::nullopt;
-  std::istringstream in(*body);
+  auto row = c.store.Get(Stored::kMissions, c.userId, slot);
+  if (!row) return std::nullopt;
   StoredMission m;
+  static_cast<Stored::Mission&>(m) = std::move(*row);
   m.slot = slot;
-  if (!(in >> m.mission >> m.complete >> m.received >> m.start >> m.end)) {
-    Engine::Log::Warningf("standin: mission row {} of user {} is malformed; counted as empty", slot, c.userId);
-    return std::nullopt;
-  }
-  for (int64_t id = 0; in >> id;) m.characters.push_back(id);
   return m;
 }
 
-void SaveMission(GameContext& c, const StoredMission& m) { c.store.PutRow(c.userId, kMission, m.slot, m.Body()); }
+void SaveMission(GameContext& c, const StoredMission& m) {
+  c.store.Put(Stored::kMissions, c.userId, m.slot, static_cast<const Stored::Mission&>(m));
+}
 
 std::pair<int64_t, int64_t> StationDay(GameContext& c) {
-  int64_t count = 0, reset = 0;
-  if (auto body = c.store.GetRow(c.userId, kStation, 0)) {
-    std::istringstream in(*body);
-    in >> count >> reset;
-  }
-  return {count, reset};
+  const auto day = c.store.Get(Stored::kStationDay, c.userId, 0).value_or(Stored::StationDay{});
+  return {day.completeCount, day.resetTime};
 }
 
 void SaveStationDay(GameContext& c, int64_t count, int64_t reset) {
-  c.store.PutRow(c.userId, kStation, 0, std::to_string(count) + " " + std::to_string(reset));
+  c.store.Put(Stored::kStationDay, c.userId, 0, {count, reset});
 }
 
 int32_t SlotCount() { return std::max(0, Tables().BuildingConfig("StationBaseMissionSlotCount", 3)); }
@@ -1170,8 +1091,8 @@ StoredMission Fresh(GameContext& c, int64_t slot) {
 // The first visit opens the day and fills the slots; a new account's first
 // slot holds the merchant mission 2 when the table has it.
 void EnsureStation(GameContext& c) {
-  if (c.store.GetRow(c.userId, kStation, 0)) return;
-  SaveStationDay(c, 0, NextMidnight(NowSeconds()));
+  if (c.store.Has(Stored::kStationDay, c.userId, 0)) return;
+  SaveStationDay(c, 0, NextMidnight(Now()));
   for (int64_t slot = 0; slot < SlotCount(); ++slot) {
     if (LoadMission(c, slot)) continue;
     StoredMission m = Fresh(c, slot);
@@ -1190,47 +1111,43 @@ std::vector<PellowBase::MissionData> MissionRecords(GameContext& c) {
 std::vector<PacketPtr> MissionInfo(GameContext& c, const PellowBase::PacketBase& request) {
   // The answer carries no code: a request before login lists nothing.
   auto ans = std::make_unique<CG::GCMissionDataAnsPacket>();
-  if (!dynamic_cast<const CG::CGMissionDataReqPacket*>(&request) || c.userId == 0) return Reply(std::move(ans));
+  if (!dynamic_cast<const CG::CGMissionDataReqPacket*>(&request) || c.userId == 0) return Answer(std::move(ans));
   UseTables(c.options);
   EnsureStation(c);
   auto [count, reset] = StationDay(c);
   ans->MissionCompleteCount = static_cast<int32_t>(count);
-  ans->MissionResetTime = Engine::DateTime::FromUnixSeconds(reset);
+  ans->MissionResetTime = At(reset);
   ans->MissionDataList = MissionRecords(c);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 bool Idle(const std::optional<StoredMission>& m) { return m && m->mission > 0 && !m->complete && !m->received; }
 
 std::vector<PacketPtr> RefreshMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCRefreshMissionAnsPacket>();
-  const auto* req = Begin<CG::CGRefreshMissionReqPacket>(c, request, *ans, CGPacketId::CG_RefreshMissionReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGRefreshMissionReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   EnsureStation(c);
   ans->SlotIndex = req->SlotIndex;
   auto mission = LoadMission(c, req->SlotIndex);
-  const int64_t cost = std::max(0, Tables().BuildingConfig("StationMissionRefreshCost", 0));
-  const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
+  const auto costs = DiamondCosts(c, std::max(0, Tables().BuildingConfig("StationMissionRefreshCost", 0)));
   if (!Idle(mission))
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
-  else if (free + paid < cost)
+  else if (!costs)
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
-  std::vector<std::pair<int32_t, int64_t>> costs;
-  if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
-  if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
-  if (!costs.empty()) notifies = Take(c, costs);
+  if (!costs->empty()) notifies = Take(c, *costs);
   StoredMission fresh = Fresh(c, req->SlotIndex);
   SaveMission(c, fresh);
   ans->MissionData = fresh.Record();
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> StartMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
-  const auto* req = Begin<CG::CGStartMissionReqPacket>(c, request, *ans, CGPacketId::CG_StartMissionReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGStartMissionReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   EnsureStation(c);
   auto mission = LoadMission(c, req->SlotIndex);
   const MissionRow* row = mission ? Tables().Mission(static_cast<int32_t>(mission->mission)) : nullptr;
@@ -1241,33 +1158,33 @@ std::vector<PacketPtr> StartMission(GameContext& c, const PellowBase::PacketBase
     ans->ErrorCode = ContentsErrorCode::OVER_MAX_MISSION_COMPLETE_COUNT;
   else if (row->type == 2 && !Affordable(c, row->items))
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
   if (row->type == 2 && !row->items.empty()) notifies = Take(c, row->items);
-  const int64_t now = NowSeconds();
+  const int64_t now = Now();
   mission->complete = 1;
   mission->start = now;
   // A mission without a time still runs for a second, so it passes through the collection.
-  mission->end = now + std::max<int64_t>(row->seconds, 1);
+  mission->end = now + std::max<int64_t>(row->seconds, 1) * kSecond;
   mission->characters.assign(req->CharacterSet.begin(), req->CharacterSet.end());
   SaveMission(c, *mission);
   SaveStationDay(c, count + 1, reset);
   ans->MissionCompleteCount = static_cast<int32_t>(count + 1);
   ans->MissionData = mission->Record();
   ans->CharacterSet = req->CharacterSet;
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> EndMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
-  const auto* req = Begin<CG::CGEndMissionReqPacket>(c, request, *ans, CGPacketId::CG_EndMissionReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGEndMissionReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SlotIndex = req->SlotIndex;
   auto mission = LoadMission(c, req->SlotIndex);
   const MissionRow* row = mission ? Tables().Mission(static_cast<int32_t>(mission->mission)) : nullptr;
-  if (!mission || !row || !mission->complete || mission->received || mission->end > NowSeconds())
+  if (!mission || !row || !mission->complete || mission->received || mission->end > Now())
     ans->ErrorCode = ContentsErrorCode::NOT_MISSION_COMPLETED;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
   if (row->rewardId != 0 && row->rewardCount > 0) {
     PellowBase::SimpleRewardItem item;
@@ -1288,20 +1205,20 @@ std::vector<PacketPtr> EndMission(GameContext& c, const PellowBase::PacketBase& 
     mission->characters.clear();
     SaveMission(c, *mission);
   }
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 std::vector<PacketPtr> RefreshMissionList(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCRefreshMissionListAnsPacket>();
   const auto* req =
-      Begin<CG::CGRefreshMissionListReqPacket>(c, request, *ans, CGPacketId::CG_RefreshMissionListReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGRefreshMissionListReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   EnsureStation(c);
   auto [count, reset] = StationDay(c);
-  const int64_t now = NowSeconds();
+  const int64_t now = Now();
   if (reset > now) {
     ans->ErrorCode = ContentsErrorCode::NOT_MISSION_RESET_TIME_YET;
-    return Reply(std::move(ans));
+    return Answer(std::move(ans));
   }
   (void)count;
   const int64_t next = NextMidnight(now);
@@ -1313,66 +1230,72 @@ std::vector<PacketPtr> RefreshMissionList(GameContext& c, const PellowBase::Pack
     SaveMission(c, Fresh(c, slot));
   }
   ans->MissionCompleteCount = 0;
-  ans->MissionResetTime = Engine::DateTime::FromUnixSeconds(next);
+  ans->MissionResetTime = At(next);
   ans->MissionDataList = MissionRecords(c);
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> ReduceMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCMissionReduceEndTimeAnsPacket>();
   const auto* req =
-      Begin<CG::CGMissionReduceEndTimeReqPacket>(c, request, *ans, CGPacketId::CG_MissionReduceEndTimeReqPacketId);
-  if (!req) return Reply(std::move(ans));
+      Begin<CG::CGMissionReduceEndTimeReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SlotIndex = req->SlotIndex;
   auto mission = LoadMission(c, req->SlotIndex);
-  const int64_t now = NowSeconds();
-  const auto type = Tables().TypeOf(req->ItemTableId);
-  const bool diamond = type == ItemType::CashDiamond || type == ItemType::FreeDiamond;
-  std::vector<std::pair<int32_t, int64_t>> costs;
+  const int64_t now = Now();
   if (!mission || !mission->complete || mission->received || mission->end <= now) {
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
-  } else if (!type || !Tables().IsTimeReduceItem(req->ItemTableId)) {
-    ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-  } else if (diamond) {
-    const int64_t cost = (mission->end - now + 599) / 600 * Tables().Config("ImmediatelyCompleteConstant", 10);
-    const int64_t free = Held(c, kFreeDiamond), paid = Held(c, kPaidDiamond);
-    if (free + paid < cost) {
-      ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-    } else {
-      if (std::min(free, cost) > 0) costs.emplace_back(kFreeDiamond, std::min(free, cost));
-      if (cost - std::min(free, cost) > 0) costs.emplace_back(kPaidDiamond, cost - std::min(free, cost));
-    }
-  } else if (Held(c, req->ItemTableId) < 1) {
-    ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-  } else {
-    costs.emplace_back(req->ItemTableId, 1);
+    return Answer(std::move(ans));
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  const Finish finish = FinishNow(c, req->ItemTableId, mission->end, now);
+  ans->ErrorCode = finish.code;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies;
-  if (!costs.empty()) notifies = Take(c, costs);
+  if (!finish.costs.empty()) notifies = Take(c, finish.costs);
   // The row keeps no origin end: the first planned end is the start plus the mission's time.
   const MissionRow* row = Tables().Mission(static_cast<int32_t>(mission->mission));
-  const int64_t originEnd = mission->start + std::max<int64_t>(row ? row->seconds : 0, 1);
-  mission->end = diamond ? now : std::max(now, mission->end - Tables().ItemValue(req->ItemTableId));
+  const int64_t originEnd = mission->start + std::max<int64_t>(row ? row->seconds : 0, 1) * kSecond;
+  mission->end = finish.end;
   SaveMission(c, *mission);
-  ans->StartTime = Engine::DateTime::FromUnixSeconds(mission->start);
-  ans->EndTime = Engine::DateTime::FromUnixSeconds(mission->end);
-  ans->OriginEndTime = Engine::DateTime::FromUnixSeconds(std::max(originEnd, mission->end));
-  return Reply(std::move(ans), std::move(notifies));
+  ans->StartTime = At(mission->start);
+  ans->EndTime = At(mission->end);
+  ans->OriginEndTime = At(std::max(originEnd, mission->end));
+  return Answer(std::move(ans), std::move(notifies));
 }
 }  // namespace
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
-  if (!c.store.GetRow(c.userId, kProduce, buildingId))
-    c.store.PutRow(c.userId, kProduce, buildingId, std::to_string(start));
+  if (!c.store.Has(Stored::kProduce, c.userId, buildingId))
+    c.store.Put(Stored::kProduce, c.userId, buildingId, {start});
+}
+
+StandInServer::PacketPtr StoredMissionData(GameContext& c) {
+  auto ans = std::make_unique<CG::GCMissionDataAnsPacket>();
+  if (c.store.Has(Stored::kStationDay, c.userId, 0)) {
+    auto [count, reset] = StationDay(c);
+    ans->MissionCompleteCount = static_cast<int32_t>(count);
+    ans->MissionResetTime = At(reset);
+  }
+  for (auto& [slot, row] : c.store.All(Stored::kMissions, c.userId)) {
+    (void)row;
+    if (slot < 0 || slot > UINT8_MAX) continue;
+    if (auto m = LoadMission(c, slot)) ans->MissionDataList.push_back(m->Record());
+  }
+  return ans;
+}
+
+StandInServer::PacketPtr StoredCraftData(GameContext& c) {
+  auto ans = std::make_unique<CG::GCCraftDataAnsPacket>();
+  for (const StoredCraft& s : StoredCrafts(c)) ans->CraftDataList.push_back(s.Record());
+  return ans;
 }
 
 std::vector<PellowBase::BuildingData> StoredBuildings(GameContext& c) {
   std::vector<PellowBase::BuildingData> out;
-  for (auto& [id, body] : c.store.Rows(c.userId, kBuilding)) {
-    (void)body;
+  for (auto& [id, row] : c.store.All(Stored::kBuildings, c.userId)) {
+    (void)row;
     if (id <= 0 || id > INT32_MAX) continue;
-    if (auto stored = Load(c, static_cast<int32_t>(id))) out.push_back(stored->Record(static_cast<int32_t>(id)));
+    if (auto stored = Load(c, static_cast<int32_t>(id))) out.push_back(Record(static_cast<int32_t>(id), *stored));
   }
   return out;
 }

@@ -3,9 +3,7 @@
 // 5040). The stand-in alone decides every outcome: a package of the row's
 // reward box drawn by RelativeGetRate from a seeded generator.
 //
-// Row forms (PlayerStore family, key, body; times in Unix milliseconds):
-//   "ranch.fountain" building id  "count max created end"
-//   "ranch.pub"      0            "nextRewardTime"
+// Rows: StoredRows.h's fountains and the pub's next game.
 #include "server/RanchMiniGameFamily.h"
 
 #include <algorithm>
@@ -29,8 +27,10 @@
 #include "engine/core/Random.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -43,8 +43,6 @@ using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kFountain = "ranch.fountain";
-constexpr const char* kPub = "ranch.pub";
 constexpr int32_t kFountainBuilding = 15;
 constexpr int32_t kPubBuilding = 14;
 constexpr int64_t kDay = 86400 * 1000;
@@ -183,40 +181,27 @@ Engine::DateTime At(int64_t unixMs) { return Engine::DateTime::FromUnixMilliseco
 int64_t LastMidnight(int64_t now) { return now / kDay * kDay; }
 
 template <class Req, class Ans>
-const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans, CGPacketId id) {
-  const Req* req = RowText::BeginRequest<Req>(c, request, ans, id);
+const Req* Begin(GameContext& c, const PellowBase::PacketBase& request, Ans& ans) {
+  const Req* req = BeginRequest<Req>(c, request, ans);
   if (req) Tables(c.options);
   return req;
 }
 
-template <class Ans>
-std::vector<PacketPtr> Reply(std::unique_ptr<Ans> ans, std::vector<PacketPtr> before = {}) {
-  before.push_back(std::move(ans));
-  return before;
-}
-
 // ---- fountain ----
 
-struct FountainRow {
-  int64_t count = 0, max = 0, created = 0, end = 0;
-};
+using FountainRow = Stored::Fountain;
 
 std::optional<FountainRow> LoadFountain(GameContext& c, int32_t id) {
-  auto row = c.store.GetRow(c.userId, kFountain, id);
-  if (!row) return std::nullopt;
-  std::istringstream in(*row);
-  FountainRow f;
-  if (!(in >> f.count >> f.max >> f.created >> f.end) || f.count < 0 || f.max < 0 || f.max > INT16_MAX) {
-    Engine::Log::Warningf("standin: fountain row {} of user {} is malformed; it is made again", id, c.userId);
+  auto f = c.store.Get(Stored::kFountains, c.userId, id);
+  if (f && (f->count < 0 || f->max < 0 || f->max > INT16_MAX)) {
+    Engine::Log::Warningf("standin: fountain row {} of user {} is out of range; it is made again", id, c.userId);
     return std::nullopt;
   }
   return f;
 }
 
 void StoreFountain(GameContext& c, int32_t id, const FountainRow& f) {
-  c.store.PutRow(c.userId, kFountain, id,
-                 std::to_string(f.count) + " " + std::to_string(f.max) + " " + std::to_string(f.created) + " " +
-                     std::to_string(f.end));
+  c.store.Put(Stored::kFountains, c.userId, id, f);
 }
 
 // The record of a created fountain, made on its first ask and renewed once its period has ended.
@@ -252,16 +237,15 @@ std::vector<PellowBase::BuildingFountainData> Fountains(GameContext& c, int64_t 
 
 std::vector<PacketPtr> FountainInfo(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingFountainInfoAnsPacket>();
-  if (Begin<CG::CGBuildingFountainInfoReqPacket>(c, request, *ans, CGPacketId::CG_BuildingFountainInfoReqPacketId))
+  if (Begin<CG::CGBuildingFountainInfoReqPacket>(c, request, *ans))
     ans->datas = Fountains(c, Now());
-  return Reply(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> FountainSpin(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingFountainRouletteAnsPacket>();
-  const auto* req = Begin<CG::CGBuildingFountainRouletteReqPacket>(c, request, *ans,
-                                                                   CGPacketId::CG_BuildingFountainRouletteReqPacketId);
-  if (!req) return Reply(std::move(ans));
+  const auto* req = Begin<CG::CGBuildingFountainRouletteReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   const int64_t now = Now();
   const int32_t level = StoredBuildingLevel(c, req->BuildingTableId);
   auto record = req->BuildingTableId == kFountainBuilding ? Fountain(c, req->BuildingTableId, now) : std::nullopt;
@@ -276,7 +260,7 @@ std::vector<PacketPtr> FountainSpin(GameContext& c, const PellowBase::PacketBase
     Engine::Log::Errorf("standin: the roulette of fountain level {} has no packages; the spin is refused", level);
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   const int extra = std::max(0, RanchMiniGameSettings::fountainBonusPackages);
   for (int i = 0; i <= extra; ++i) {
     auto won = Generator().Pick(packages);
@@ -289,28 +273,20 @@ std::vector<PacketPtr> FountainSpin(GameContext& c, const PellowBase::PacketBase
   }
   if (ans->RewardItems.empty()) {
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
-    return Reply(std::move(ans));
+    return Answer(std::move(ans));
   }
   auto f = LoadFountain(c, req->BuildingTableId);
   f->count -= 1;
   StoreFountain(c, req->BuildingTableId, *f);
   std::vector<PacketPtr> notifies = RewardRows::Grant(c, Tables(c.options), ans->RewardItems);
   ans->datas = Fountains(c, now);
-  return Reply(std::move(ans), std::move(notifies));
+  return Answer(std::move(ans), std::move(notifies));
 }
 
 // ---- pub ----
 
 int64_t NextPubTime(GameContext& c) {
-  auto row = c.store.GetRow(c.userId, kPub, 0);
-  if (!row) return 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(row->c_str(), &end, 10);
-  if (end == row->c_str() || *end != '\0') {
-    Engine::Log::Warningf("standin: pub row of user {} is malformed; a game is available", c.userId);
-    return 0;
-  }
-  return value;
+  return c.store.Get(Stored::kPub, c.userId, 0).value_or(Stored::Pub{}).nextRewardTime;
 }
 
 PacketPtr PubTimeNotify(int64_t next) {
@@ -321,8 +297,8 @@ PacketPtr PubTimeNotify(int64_t next) {
 
 std::vector<PacketPtr> PubGame(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingPubTrickeryAnsPacket>();
-  if (!Begin<CG::CGBuildingPubTrickeryReqPacket>(c, request, *ans, CGPacketId::CG_BuildingPubTrickeryReqPacketId))
-    return Reply(std::move(ans));
+  if (!Begin<CG::CGBuildingPubTrickeryReqPacket>(c, request, *ans))
+    return Answer(std::move(ans));
   const int64_t now = Now();
   const int32_t level = StoredBuildingLevel(c, kPubBuilding);
   const std::vector<Package> packages = Tables(c.options).BoxPackages(Tables(c.options).TrickeryBox(level));
@@ -333,14 +309,14 @@ std::vector<PacketPtr> PubGame(GameContext& c, const PellowBase::PacketBase& req
     Engine::Log::Errorf("standin: the trickery box of pub level {} has no packages; the game is refused", level);
     ans->ErrorCode = ContentsErrorCode::COMMON_INVALID_TABLE_ID;
   }
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Reply(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   PellowBase::SimpleRewardItem item;
   item.ItemTableId = won->itemId;
   item.ItemAmount = won->count;
   ans->RewardList.push_back(item);
   const int64_t period = std::max<int64_t>(RanchMiniGameSettings::pubPeriodSeconds, 0) * 1000;
   const int64_t next = period > 0 ? now + period : LastMidnight(now) + kDay;
-  c.store.PutRow(c.userId, kPub, 0, std::to_string(next));
+  c.store.Put(Stored::kPub, c.userId, 0, {next});
   std::vector<PacketPtr> out = RewardRows::Grant(c, Tables(c.options), ans->RewardList);
   out.push_back(std::move(ans));
   out.push_back(PubTimeNotify(next));

@@ -2,6 +2,7 @@
 // The amounts the stand-in keeps per item ("assets" for wallet kinds, "items"
 // otherwise) and the granting of rewards into them with their notifies, shared
 // by the families that pay rewards.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -15,8 +16,21 @@
 #include "PellowRecords.h"
 #include "engine/core/Log.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::RewardRows {
+
+// The rewards an override row names, paired up to the shorter list; empty entries are left out.
+inline std::vector<PellowBase::SimpleRewardItem> RewardsOf(const Stored::RewardOverride& row) {
+  std::vector<PellowBase::SimpleRewardItem> out;
+  for (size_t i = 0; i < row.itemIds.size() && i < row.itemAmounts.size(); ++i) {
+    PellowBase::SimpleRewardItem item;
+    item.ItemTableId = static_cast<int32_t>(std::clamp<int64_t>(row.itemIds[i], 0, INT32_MAX));
+    item.ItemAmount = row.itemAmounts[i];
+    if (item.ItemTableId > 0 && item.ItemAmount > 0) out.push_back(item);
+  }
+  return out;
+}
 
 inline bool IsWallet(PellowBase::ItemType type) {
   using PellowBase::ItemType;

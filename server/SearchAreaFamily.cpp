@@ -10,9 +10,8 @@
 // take point 10, then 9; other mounts the lowest numbers from 1, items after.
 // A level change ends the running search (its points are dropped).
 //
-// Row forms (PlayerStore family, key, body; times in Unix seconds):
-//   "search"         map id  the search capture family's row (spots, groups, clear, level, expire)
-//   "searchrefresh"  map id  "count=N;day=D"   searches made on UTC day D
+// Rows: StoredRows.h's searches (shared with the search capture family) and
+// the new searches of the day, per map.
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -37,8 +36,10 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -52,8 +53,6 @@ using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 using RowText::Num;
 
-constexpr const char* kSearch = "search";
-constexpr const char* kRefresh = "searchrefresh";
 constexpr int64_t kDay = 24 * 60 * 60;
 constexpr size_t kMaxSpots = 10;
 constexpr int kMaxSpecials = 2;
@@ -182,9 +181,8 @@ struct Shared {
 
 int64_t Now() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
 
-// The area's search row as fields, so fields other families add survive a write.
+// The area's search row; it keeps milliseconds, the answers here count in seconds.
 struct SearchRow {
-  RowText::Fields fields;
   std::vector<int64_t> spots, groups, clear;
   int32_t level = 1;
   int64_t expire = 0;
@@ -192,35 +190,20 @@ struct SearchRow {
 
   static SearchRow Read(GameContext& c, int32_t mapId) {
     SearchRow row;
-    auto body = c.store.GetRow(c.userId, kSearch, mapId);
-    if (!body) return row;
+    auto stored = c.store.Get(Stored::kSearches, c.userId, mapId);
+    if (!stored) return row;
     row.exists = true;
-    row.fields = RowText::Parse(*body);
-    auto list = [&](const char* name) {
-      auto it = row.fields.find(name);
-      return RowText::NumList(it == row.fields.end() ? "" : it->second);
-    };
-    row.spots = list("spots");
-    row.groups = list("groups");
-    row.clear = list("clear");
+    row.spots = stored->spots;
+    row.groups = stored->groups;
+    row.clear = stored->clear;
     row.groups.resize(row.spots.size(), 0);
     row.clear.resize(row.spots.size(), 0);
-    row.level = static_cast<int32_t>(std::clamp<int64_t>(Num(row.fields, "level", 1), 1, INT32_MAX));
-    row.expire = Num(row.fields, "expire", 0);
+    row.level = static_cast<int32_t>(std::clamp<int64_t>(stored->level, 1, INT32_MAX));
+    row.expire = stored->expire / 1000;
     return row;
   }
-  static std::string Join(const std::vector<int64_t>& v) {
-    std::string out;
-    for (int64_t n : v) out += (out.empty() ? "" : ",") + std::to_string(n);
-    return out;
-  }
   void Write(GameContext& c, int32_t mapId) {
-    fields["spots"] = Join(spots);
-    fields["groups"] = Join(groups);
-    fields["clear"] = Join(clear);
-    fields["level"] = std::to_string(level);
-    fields["expire"] = std::to_string(expire);
-    c.store.PutRow(c.userId, kSearch, mapId, RowText::Format(fields));
+    c.store.Put(Stored::kSearches, c.userId, mapId, {spots, groups, clear, level, expire * 1000});
   }
   std::vector<PellowBase::SearchSpotData> Spots() const {
     std::vector<PellowBase::SearchSpotData> out;
@@ -236,11 +219,9 @@ struct SearchRow {
 };
 
 int32_t RefreshCount(PlayerStore& store, int64_t userId, int32_t mapId, int64_t now) {
-  auto body = store.GetRow(userId, kRefresh, mapId);
-  if (!body) return 0;
-  const RowText::Fields f = RowText::Parse(*body);
-  if (Num(f, "day", -1) != now / kDay) return 0;
-  return static_cast<int32_t>(std::clamp<int64_t>(Num(f, "count"), 0, INT32_MAX));
+  auto refreshes = store.Get(Stored::kSearchRefreshes, userId, mapId);
+  if (!refreshes || refreshes->day != now / kDay) return 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(refreshes->count, 0, INT32_MAX));
 }
 
 // ---- search tickets: charge base time and count above the cap ----
@@ -359,29 +340,27 @@ std::vector<DrawnSpot> DrawSpots(const SearchTables& tables, const std::vector<G
   return kept;
 }
 
-template <class Ans>
-std::vector<PacketPtr> Only(std::unique_ptr<Ans> ans) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(ans));
-  return out;
-}
-
 bool StageCleared(GameContext& c, int32_t stageId) {
   if (stageId <= 0) return true;
-  auto row = c.store.GetRow(c.userId, "stage", stageId);
-  return row && Num(RowText::Parse(*row), "count") >= 1;
+  auto row = c.store.Get(Stored::kStages, c.userId, stageId);
+  return row && row->count >= 1;
 }
 
 bool MissionComplete(GameContext& c, const SearchTables& tables, int32_t mapId, int32_t level) {
-  if (auto reward = c.store.GetRow(c.userId, "capturereward", mapId))
-    if (Num(RowText::Parse(*reward), "level") >= level) return true;
+  if (auto reward = c.store.Get(Stored::kCaptureRewards, c.userId, mapId))
+    if (reward->level >= level) return true;
   const LevelRow* row = tables.Level(mapId, level);
   const auto* mission = row ? tables.Mission(row->mission) : nullptr;
   if (!mission) return false;
-  auto body = c.store.GetRow(c.userId, "capturemission", static_cast<int64_t>(mapId) * 100 + level);
-  const RowText::Fields f = body ? RowText::Parse(*body) : RowText::Fields{};
+  const auto captured = c.store.Get(Stored::kCaptureMissions, c.userId, static_cast<int64_t>(mapId) * 100 + level)
+                            .value_or(Stored::CaptureMission{});
+  auto countOf = [&](int64_t mount) -> int64_t {
+    for (size_t i = 0; i < captured.mounts.size() && i < captured.counts.size(); ++i)
+      if (captured.mounts[i] == mount) return captured.counts[i];
+    return 0;
+  };
   for (auto [mount, count] : *mission)
-    if (Num(f, std::to_string(mount)) < count) return false;
+    if (countOf(mount) < count) return false;
   return true;
 }
 
@@ -389,26 +368,21 @@ bool MissionComplete(GameContext& c, const SearchTables& tables, int32_t mapId, 
 
 std::vector<PacketPtr> Refresh(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCSearchRefreshAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGSearchRefreshReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: a search before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGSearchRefreshReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_SearchRefreshReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGSearchRefreshReqPacket>(c, *ans)) return Answer(std::move(ans));
   shared.tables.Load(c.options);
   const SearchTables& tables = shared.tables;
   const auto group = tables.GroupOfMap(req->SearchMapId);
   if (!group || !tables.Level(req->SearchMapId, 1)) {
     ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_SEARCH_TABLE_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   SearchRow row = SearchRow::Read(c, req->SearchMapId);
   if (req->SearchLevel != row.level) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_INFO;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   const int64_t now = Now();
   const int32_t refreshed = RefreshCount(c.store, c.userId, req->SearchMapId, now);
@@ -420,7 +394,7 @@ std::vector<PacketPtr> Refresh(GameContext& c, Shared& shared, const PellowBase:
   const int64_t have = Count(tickets, max, minutes, now);
   if (have < cost) {
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_SEARCH_TICKET;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   std::vector<PacketPtr> out;
   if (cost > 0) {
@@ -444,8 +418,7 @@ std::vector<PacketPtr> Refresh(GameContext& c, Shared& shared, const PellowBase:
   }
   row.expire = now + 60 * tables.Config("SearchMaintainMinute");
   row.Write(c, req->SearchMapId);
-  c.store.PutRow(c.userId, kRefresh, req->SearchMapId,
-                 RowText::Format({{"count", std::to_string(refreshed + 1)}, {"day", std::to_string(now / kDay)}}));
+  c.store.Put(Stored::kSearchRefreshes, c.userId, req->SearchMapId, {now / kDay, refreshed + 1});
   ans->SearchLevel = row.level;
   ans->SearchRefreshCount = refreshed + 1;
   ans->ExpireTime = Engine::DateTime::FromUnixSeconds(row.expire);
@@ -469,18 +442,15 @@ std::vector<PellowBase::SimpleRewardItem> RewardOf(const GroupRow& g, std::vecto
 void GiveBabies(GameContext& c, const std::vector<int32_t>& babies) {
   for (int32_t baby : babies) {
     int64_t id = 1;
-    for (const auto& [key, body] : c.store.Rows(c.userId, "mountbabies")) id = std::max(id, key + 1);
-    c.store.PutRow(c.userId, "mountbabies", id, std::to_string(baby));
+    for (const auto& [key, row] : c.store.All(Stored::kMountBabies, c.userId)) id = std::max(id, key + 1);
+    c.store.Put(Stored::kMountBabies, c.userId, id, {baby});
   }
 }
 
 std::vector<PacketPtr> ReceiveOne(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveSearchRewardAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGReceiveSearchRewardReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGReceiveSearchRewardReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
   shared.tables.Load(c.options);
@@ -495,7 +465,7 @@ std::vector<PacketPtr> ReceiveOne(GameContext& c, Shared& shared, const PellowBa
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_REWARD_INFO;
   else if (row.clear[static_cast<size_t>(at)] != 0)
     ans->ErrorCode = ContentsErrorCode::ALREADY_CLEARED_SEARCH;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<int32_t> babies;
   ans->RewardItemList = RewardOf(*g, babies);
   if (!babies.empty()) ans->MountBabyTableId = babies.front();
@@ -509,17 +479,14 @@ std::vector<PacketPtr> ReceiveOne(GameContext& c, Shared& shared, const PellowBa
 
 std::vector<PacketPtr> ReceiveAll(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveSearchRewardAllAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGReceiveSearchRewardAllReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGReceiveSearchRewardAllReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
   shared.tables.Load(c.options);
   SearchRow row = SearchRow::Read(c, req->SearchMapId);
   if (!row.exists || row.expire <= Now()) {
     ans->ErrorCode = ContentsErrorCode::EXPIRED_SEARCH_TIME;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   std::vector<int32_t> babies;
   for (size_t i = 0; i < row.spots.size(); ++i) {
@@ -530,7 +497,7 @@ std::vector<PacketPtr> ReceiveAll(GameContext& c, Shared& shared, const PellowBa
   }
   if (ans->RewardItemList.empty() && babies.empty()) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_CLEARED_SEARCH;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->MountBabyTableIdList = babies;
   row.Write(c, req->SearchMapId);
@@ -542,17 +509,14 @@ std::vector<PacketPtr> ReceiveAll(GameContext& c, Shared& shared, const PellowBa
 
 std::vector<PacketPtr> ChangeLevel(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCChangeSearchLevelAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGChangeSearchLevelReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGChangeSearchLevelReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
   shared.tables.Load(c.options);
   const SearchTables& tables = shared.tables;
   if (!tables.GroupOfMap(req->SearchMapId)) {
     ans->ErrorCode = ContentsErrorCode::CANNOT_FOUND_SEARCH_TABLE_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   SearchRow row = SearchRow::Read(c, req->SearchMapId);
   const LevelRow* target = tables.Level(req->SearchMapId, req->SearchLevel);
@@ -561,7 +525,7 @@ std::vector<PacketPtr> ChangeLevel(GameContext& c, Shared& shared, const PellowB
   else if (!target || !StageCleared(c, target->stage) ||
            (req->SearchLevel > 1 && !MissionComplete(c, tables, req->SearchMapId, req->SearchLevel - 1)))
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_INFO;
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   // Only the login carries points: the running search ends with the change.
   const int64_t now = Now();
   row.level = req->SearchLevel;
@@ -573,7 +537,7 @@ std::vector<PacketPtr> ChangeLevel(GameContext& c, Shared& shared, const PellowB
   ans->SearchLevel = row.level;
   ans->ExpireTime = Engine::DateTime::FromUnixSeconds(row.expire);
   ans->SearchRefreshCount = RefreshCount(c.store, c.userId, req->SearchMapId, now);
-  return Only(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 }  // namespace

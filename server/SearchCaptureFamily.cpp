@@ -4,16 +4,9 @@
 // account's, a capture needs a started search, a cage must be held, retries are
 // capped, a captured mount needs a free taming slot.
 //
-// Row forms (PlayerStore family, key, body; times in Unix seconds):
-//   "search"          map id  "spots=1,2;groups=1,5;clear=0,0;level=1;expire=T"   the account's search points
-//   "searchprogress"  0       "map=M;index=I;hero=H;state=S;retry=N;capture=N;enter=T;continued=0|1"
-//                             the battle in progress (S a SearchBattleState value); continued:
-//                             resumed after an interruption, so an attempt cut off may be made again
-//   "mountready"      n       "mount=TableId;created=T"   mounts waiting in the taming slots
-//   "search_seeded"   0       "1"                          the new account's search was handed out
-//   "capturemission"  map id x 100 + level  "<mount>=<count>;..."
-//                             the mission's mounts captured on that map at that search level (the 4823 notify)
-//   "capturereward"   map id  "level=L;next=T"            the highest level whose capture mission is complete
+// Rows: StoredRows.h's searches, the battle in progress, the mounts waiting
+// in the taming slots, the capture missions (the 4823 notify) and their reward
+// levels; they keep milliseconds, the answers here count in seconds.
 // Revivals are the revival family's; cages are the item family's "items" rows.
 #include <algorithm>
 #include <climits>
@@ -37,8 +30,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -53,12 +48,6 @@ using PacketPtr = StandInServer::PacketPtr;
 using RowText::Num;
 using RowText::Parse;
 
-constexpr const char* kSearch = "search";
-constexpr const char* kProgress = "searchprogress";
-constexpr const char* kMountReady = "mountready";
-constexpr const char* kSeeded = "search_seeded";
-constexpr const char* kCaptureMission = "capturemission";
-constexpr const char* kCaptureReward = "capturereward";
 constexpr int32_t kCageType = 17;
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
@@ -193,31 +182,20 @@ struct SearchRow {
   int64_t expire = 0;
 
   static std::optional<SearchRow> Read(PlayerStore& store, int64_t userId, int32_t mapId) {
-    auto body = store.GetRow(userId, kSearch, mapId);
-    if (!body) return std::nullopt;
-    const auto f = Parse(*body);
+    auto stored = store.Get(Stored::kSearches, userId, mapId);
+    if (!stored) return std::nullopt;
     SearchRow row;
-    row.spots = RowText::NumList(f.count("spots") ? f.at("spots") : "");
-    row.groups = RowText::NumList(f.count("groups") ? f.at("groups") : "");
-    row.clear = RowText::NumList(f.count("clear") ? f.at("clear") : "");
+    row.spots = stored->spots;
+    row.groups = stored->groups;
+    row.clear = stored->clear;
     row.groups.resize(row.spots.size(), 0);
     row.clear.resize(row.spots.size(), 0);
-    row.level = Num(f, "level", 1);
-    row.expire = Num(f, "expire", 0);
+    row.level = stored->level;
+    row.expire = stored->expire / 1000;
     return row;
   }
-  static std::string Join(const std::vector<int64_t>& v) {
-    std::string out;
-    for (int64_t n : v) out += (out.empty() ? "" : ",") + std::to_string(n);
-    return out;
-  }
   void Write(PlayerStore& store, int64_t userId, int32_t mapId) const {
-    store.PutRow(userId, kSearch, mapId,
-                 RowText::Format({{"spots", Join(spots)},
-                                  {"groups", Join(groups)},
-                                  {"clear", Join(clear)},
-                                  {"level", std::to_string(level)},
-                                  {"expire", std::to_string(expire)}}));
+    store.Put(Stored::kSearches, userId, mapId, {spots, groups, clear, level, expire * 1000});
   }
   int Find(uint8_t index) const {
     for (size_t i = 0; i < spots.size(); ++i)
@@ -238,32 +216,24 @@ struct Progress {
   bool continued = false;
 
   static std::optional<Progress> Read(PlayerStore& store, int64_t userId) {
-    auto body = store.GetRow(userId, kProgress, 0);
-    if (!body) return std::nullopt;
-    const auto f = Parse(*body);
+    auto f = store.Get(Stored::kSearchProgress, userId, 0);
+    if (!f) return std::nullopt;
     Progress p;
-    p.map = static_cast<int32_t>(Num(f, "map"));
-    p.index = static_cast<uint8_t>(std::clamp<int64_t>(Num(f, "index"), 0, 255));
-    p.hero = static_cast<int32_t>(Num(f, "hero"));
-    p.state = static_cast<SearchBattleState>(std::clamp<int64_t>(Num(f, "state"), 0, 6));
-    p.retry = std::clamp<int64_t>(Num(f, "retry"), 0, 255);
-    p.capture = std::clamp<int64_t>(Num(f, "capture"), 0, 255);
-    p.enter = Num(f, "enter");
-    p.enteredMs = Num(f, "enterms");
-    p.continued = Num(f, "continued") != 0;
+    p.map = static_cast<int32_t>(std::clamp<int64_t>(f->map, INT32_MIN, INT32_MAX));
+    p.index = static_cast<uint8_t>(std::clamp<int64_t>(f->index, 0, 255));
+    p.hero = static_cast<int32_t>(std::clamp<int64_t>(f->hero, INT32_MIN, INT32_MAX));
+    p.state = static_cast<SearchBattleState>(std::clamp<int64_t>(f->state, 0, 6));
+    p.retry = std::clamp<int64_t>(f->retry, 0, 255);
+    p.capture = std::clamp<int64_t>(f->capture, 0, 255);
+    p.enter = f->enter / 1000;
+    p.enteredMs = f->enteredMs;
+    p.continued = f->continued != 0;
     return p;
   }
   void Write(PlayerStore& store, int64_t userId) const {
-    store.PutRow(userId, kProgress, 0,
-                 RowText::Format({{"map", std::to_string(map)},
-                                  {"index", std::to_string(index)},
-                                  {"hero", std::to_string(hero)},
-                                  {"state", std::to_string(static_cast<int>(state))},
-                                  {"retry", std::to_string(retry)},
-                                  {"capture", std::to_string(capture)},
-                                  {"enter", std::to_string(enter)},
-                                  {"enterms", std::to_string(enteredMs)},
-                                  {"continued", continued ? "1" : "0"}}));
+    store.Put(Stored::kSearchProgress, userId, 0,
+              {map, index, hero, static_cast<int64_t>(state), retry, capture, enter * 1000, enteredMs,
+               continued ? 1 : 0});
   }
   bool Is(int32_t mapId, uint8_t spot) const { return map == mapId && index == spot; }
 };
@@ -272,12 +242,11 @@ int64_t Now() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
 
 std::vector<PellowBase::BuildingMountReadySlotData> ReadySlots(PlayerStore& store, int64_t userId) {
   std::vector<PellowBase::BuildingMountReadySlotData> out;
-  for (auto& [id, body] : store.Rows(userId, kMountReady)) {
-    const auto f = Parse(body);
+  for (auto& [id, ready] : store.All(Stored::kReadyMounts, userId)) {
     PellowBase::BuildingMountReadySlotData slot;
     slot.MountId = id;
-    slot.MountTableId = static_cast<int32_t>(Num(f, "mount"));
-    slot.CreatedTime = Engine::DateTime::FromUnixSeconds(Num(f, "created"));
+    slot.MountTableId = static_cast<int32_t>(std::clamp<int64_t>(ready.mount, INT32_MIN, INT32_MAX));
+    slot.CreatedTime = Engine::DateTime::FromUnixMilliseconds(ready.created);
     out.push_back(slot);
   }
   return out;
@@ -288,10 +257,9 @@ int64_t MissionKey(int32_t mapId, int64_t level) { return static_cast<int64_t>(m
 // The counts of one mission row; broken entries are dropped rather than trusted.
 std::map<int32_t, int32_t> MissionCounts(PlayerStore& store, int64_t userId, int32_t mapId, int64_t level) {
   std::map<int32_t, int32_t> counts;
-  if (auto body = store.GetRow(userId, kCaptureMission, MissionKey(mapId, level))) {
-    for (const auto& [key, value] : Parse(*body)) {
-      const long long mount = std::strtoll(key.c_str(), nullptr, 10);
-      const long long count = std::strtoll(value.c_str(), nullptr, 10);
+  if (auto row = store.Get(Stored::kCaptureMissions, userId, MissionKey(mapId, level))) {
+    for (size_t i = 0; i < row->mounts.size() && i < row->counts.size(); ++i) {
+      const int64_t mount = row->mounts[i], count = row->counts[i];
       if (mount > 0 && mount <= INT32_MAX && count > 0 && count <= INT32_MAX)
         counts[static_cast<int32_t>(mount)] = static_cast<int32_t>(count);
     }
@@ -301,15 +269,12 @@ std::map<int32_t, int32_t> MissionCounts(PlayerStore& store, int64_t userId, int
 
 std::optional<PellowBase::SearchCaptureMissionRewardTimeData> RewardRecord(PlayerStore& store, int64_t userId,
                                                                            int32_t mapId) {
-  auto body = store.GetRow(userId, kCaptureReward, mapId);
-  if (!body) return std::nullopt;
-  const auto f = Parse(*body);
-  const int64_t level = Num(f, "level");
-  if (level < 1 || level > INT32_MAX) return std::nullopt;
+  auto row = store.Get(Stored::kCaptureRewards, userId, mapId);
+  if (!row || row->level < 1 || row->level > INT32_MAX) return std::nullopt;
   PellowBase::SearchCaptureMissionRewardTimeData data;
   data.SearchMapId = mapId;
-  data.RewardSearchLevel = static_cast<int32_t>(level);
-  data.NextRewardTime = Engine::DateTime::FromUnixSeconds(Num(f, "next"));
+  data.RewardSearchLevel = static_cast<int32_t>(row->level);
+  data.NextRewardTime = Engine::DateTime::FromUnixMilliseconds(row->next);
   return data;
 }
 
@@ -330,9 +295,12 @@ PacketPtr CaptureMissionNotify(PlayerStore& store, const CaptureTables& tables, 
     int32_t& count = data.CaptureMountMap[mountId];
     if (count < INT32_MAX) ++count;
   }
-  RowText::Fields fields;
-  for (const auto& [mount, count] : data.CaptureMountMap) fields[std::to_string(mount)] = std::to_string(count);
-  store.PutRow(userId, kCaptureMission, MissionKey(mapId, level), RowText::Format(fields));
+  Stored::CaptureMission counted;
+  for (const auto& [mount, count] : data.CaptureMountMap) {
+    counted.mounts.push_back(mount);
+    counted.counts.push_back(count);
+  }
+  store.Put(Stored::kCaptureMissions, userId, MissionKey(mapId, level), counted);
 
   auto notify = std::make_unique<CG::GCUpdateCaptureMissionNotiPacket>();
   const auto reward = RewardRecord(store, userId, mapId);
@@ -343,8 +311,7 @@ PacketPtr CaptureMissionNotify(PlayerStore& store, const CaptureTables& tables, 
     complete = it != data.CaptureMountMap.end() && it->second >= mission->counts[i];
   }
   if (complete) {
-    store.PutRow(userId, kCaptureReward, mapId,
-                 RowText::Format({{"level", std::to_string(level)}, {"next", std::to_string(Now())}}));
+    store.Put(Stored::kCaptureRewards, userId, mapId, {level, Now() * 1000});
     notify->SearchCaptureMissionRewardTimeData = RewardRecord(store, userId, mapId);
     // The first completion is a level-up even at the last level: the client
     // then tells of the reward level instead of a next search level.
@@ -357,7 +324,7 @@ PacketPtr CaptureMissionNotify(PlayerStore& store, const CaptureTables& tables, 
 // Every stored mission and reward level, as the login's mission notify.
 PacketPtr CaptureMissionsNotify(PlayerStore& store, int64_t userId) {
   auto notify = std::make_unique<CG::GCSendSearchCaptureMissionDataNotifyPacket>();
-  for (auto& [key, body] : store.Rows(userId, kCaptureMission)) {
+  for (auto& [key, row] : store.All(Stored::kCaptureMissions, userId)) {
     if (key < 100 || key / 100 > INT32_MAX) continue;  // rows from before levels were counted
     const auto mapId = static_cast<int32_t>(key / 100);
     PellowBase::SearchCaptureMissionData data;
@@ -366,7 +333,8 @@ PacketPtr CaptureMissionsNotify(PlayerStore& store, int64_t userId) {
     data.CaptureMountMap = MissionCounts(store, userId, mapId, key % 100);
     notify->SearchCaptureMissionDataList.push_back(std::move(data));
   }
-  for (auto& [mapId, body] : store.Rows(userId, kCaptureReward)) {
+  for (auto& [mapId, row] : store.All(Stored::kCaptureRewards, userId)) {
+    (void)row;
     if (mapId < 1 || mapId > INT32_MAX) continue;
     if (auto record = RewardRecord(store, userId, static_cast<int32_t>(mapId)))
       notify->SearchCaptureMissionRewardTimeDataList.push_back(*record);
@@ -391,13 +359,6 @@ int64_t Held(PlayerStore& store, int64_t userId, int64_t itemId) {
   }
 }
 
-template <class Ans>
-std::vector<PacketPtr> Only(std::unique_ptr<Ans> ans) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(ans));
-  return out;
-}
-
 template <class Req>
 const Req* Login(GameContext& c, const PellowBase::PacketBase& request) {
   const auto* req = dynamic_cast<const Req*>(&request);
@@ -410,30 +371,29 @@ std::vector<PacketPtr> StartSearch(GameContext& c, const PellowBase::PacketBase&
   const auto* req = Login<CG::CGStartSearchReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
   ans->HeroId = req->HeroId;
   ans->Continue = req->Continue;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartSearchReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGStartSearchReqPacket>(c, *ans)) return Answer(std::move(ans));
   auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
   if (!row || row->Find(req->Index) < 0) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_SEARCH_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   if (!OwnsHero(c.store, c.userId, req->HeroId)) {
     Engine::Log::Warningf("standin: search battle of user {} with hero {} it does not have; refused", c.userId,
                           req->HeroId);
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   auto progress = Progress::Read(c.store, c.userId);
   if (req->Continue && progress && progress->Is(req->SearchMapId, req->Index)) {
     progress->continued = true;
     progress->Write(c.store, c.userId);
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   // A new battle at the point: its revivals and any older progress are gone.
   ClearSearchRevivals(c.store, c.userId, req->SearchMapId, req->Index);
@@ -445,7 +405,7 @@ std::vector<PacketPtr> StartSearch(GameContext& c, const PellowBase::PacketBase&
   fresh.enter = Now();
   fresh.enteredMs = NowMilliseconds();
   fresh.Write(c.store, c.userId);
-  return Only(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> StartCapture(GameContext& c, const PellowBase::PacketBase& request) {
@@ -453,26 +413,25 @@ std::vector<PacketPtr> StartCapture(GameContext& c, const PellowBase::PacketBase
   const auto* req = Login<CG::CGStartCaptureReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartCaptureReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGStartCaptureReqPacket>(c, *ans)) return Answer(std::move(ans));
   auto progress = Progress::Read(c.store, c.userId);
   if (!progress || !progress->Is(req->SearchMapId, req->Index) ||
       (progress->state != SearchBattleState::Start && progress->state != SearchBattleState::Revival)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   // The capture follows the battle's end, which cannot come sooner than a battle lasts.
   if (EndsTooSoon(c, progress->enteredMs, "search")) {
     ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   progress->state = SearchBattleState::StartCapture;
   progress->Write(c.store, c.userId);
-  return Only(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBase::PacketBase& request) {
@@ -480,12 +439,11 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
   const auto* req = Login<CG::CGTryCaptureReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_TryCaptureReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGTryCaptureReqPacket>(c, *ans)) return Answer(std::move(ans));
   shared.tables.Load(c.options);
   auto progress = Progress::Read(c.store, c.userId);
   auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
@@ -497,7 +455,7 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
       (progress->state != SearchBattleState::StartCapture && progress->state != SearchBattleState::RetryCapture &&
        !resumedAttempt)) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->RetryCount = static_cast<int32_t>(progress->capture);
   progress->state = SearchBattleState::TryCapture;
@@ -505,19 +463,19 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
   if (req->CageItemTableId == 0) {
     // The release hands out nothing, so it needs no taming slot.
     progress->Write(c.store, c.userId);
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   const auto cage = shared.tables.ItemOf(req->CageItemTableId);
   const int64_t held = Held(c.store, c.userId, req->CageItemTableId);
   if (!cage || cage->type != kCageType || held < 1) {
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   const int64_t limit = shared.tables.TameWaitSlots();
   const auto slots = ReadySlots(c.store, c.userId);
   if (limit < static_cast<int64_t>(slots.size()) + 1) {
     ans->ErrorCode = ContentsErrorCode::MAX_STACK_MOUNT_READY_SLOT;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   std::vector<PacketPtr> out;
   c.store.PutRow(c.userId, "items", req->CageItemTableId, std::to_string(held - 1));
@@ -549,14 +507,13 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
   ans->RewardMountId = mountId;
   int64_t slotId = 1;
   for (const auto& slot : slots) slotId = std::max(slotId, slot.MountId + 1);
-  c.store.PutRow(c.userId, kMountReady, slotId,
-                 RowText::Format({{"mount", std::to_string(mountId)}, {"created", std::to_string(Now())}}));
+  c.store.Put(Stored::kReadyMounts, c.userId, slotId, {mountId, Now() * 1000});
   out.push_back(ReadySlotNotify(c.store, c.userId));
   out.push_back(CaptureMissionNotify(c.store, shared.tables, c.userId, req->SearchMapId, row->level, mountId));
   // The capture ends the search here: no end request follows it.
   row->clear[at] = 1;
   row->Write(c.store, c.userId, req->SearchMapId);
-  c.store.DeleteRow(c.userId, kProgress, 0);
+  c.store.Delete(Stored::kSearchProgress, c.userId, 0);
   out.push_back(std::move(ans));
   return out;
 }
@@ -566,28 +523,27 @@ std::vector<PacketPtr> RetryCapture(GameContext& c, Shared& shared, const Pellow
   const auto* req = Login<CG::CGRetryCaptureReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_RetryCaptureReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGRetryCaptureReqPacket>(c, *ans)) return Answer(std::move(ans));
   shared.tables.Load(c.options);
   auto progress = Progress::Read(c.store, c.userId);
   if (!progress || !progress->Is(req->SearchMapId, req->Index) || progress->state != SearchBattleState::TryCapture) {
     ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->CurrentRetryCount = static_cast<int32_t>(progress->capture);
   if (progress->capture >= shared.tables.RetryCaptureCount()) {
     ans->ErrorCode = ContentsErrorCode::OVER_SEARCH_CAPTURE_RETRY_COUNT;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ++progress->capture;
   progress->state = SearchBattleState::RetryCapture;
   progress->Write(c.store, c.userId);
   ans->CurrentRetryCount = static_cast<int32_t>(progress->capture);
-  return Only(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> EndSearch(GameContext& c, const PellowBase::PacketBase& request) {
@@ -595,31 +551,30 @@ std::vector<PacketPtr> EndSearch(GameContext& c, const PellowBase::PacketBase& r
   const auto* req = Login<CG::CGEndSearchReqPacket>(c, request);
   if (!req) {
     ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_EndSearchReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Only(std::move(ans));
+  if (ScriptedRefusal<CG::CGEndSearchReqPacket>(c, *ans)) return Answer(std::move(ans));
   auto row = SearchRow::Read(c.store, c.userId, req->SearchMapId);
   const int at = row ? row->Find(req->Index) : -1;
   if (at < 0) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_SEARCH_DATA;
-    return Only(std::move(ans));
+    return Answer(std::move(ans));
   }
   if (row->clear[at] != 1) row->clear[at] = 2;
   row->Write(c.store, c.userId, req->SearchMapId);
   ans->Clear = static_cast<uint8_t>(row->clear[at]);
   if (auto progress = Progress::Read(c.store, c.userId); progress && progress->Is(req->SearchMapId, req->Index))
-    c.store.DeleteRow(c.userId, kProgress, 0);
-  return Only(std::move(ans));
+    c.store.Delete(Stored::kSearchProgress, c.userId, 0);
+  return Answer(std::move(ans));
 }
 
 }  // namespace
 
 void AddSearchLogin(PlayerStore& store, int64_t userId, PellowBase::BasicInfo& basic,
                     std::optional<PellowBase::SearchProgress>& progress) {
-  if (!store.GetRow(userId, kSeeded, 0)) {
+  if (!store.Has(Stored::kSearchSeeded, userId, 0)) {
     // A new account: the sample mount's point on map 1, and cages to catch it with.
     SearchRow row;
     row.spots = {1};
@@ -629,9 +584,10 @@ void AddSearchLogin(PlayerStore& store, int64_t userId, PellowBase::BasicInfo& b
     row.Write(store, userId, 1);
     for (auto [cage, amount] : {std::pair<int64_t, int64_t>{17002, 3}, {17003, 1}})
       store.PutRow(userId, "items", cage, std::to_string(Held(store, userId, cage) + amount));
-    store.PutRow(userId, kSeeded, 0, "1");
+    store.Put(Stored::kSearchSeeded, userId, 0, {});
   }
-  for (auto& [mapId, body] : store.Rows(userId, kSearch)) {
+  for (auto& [mapId, stored] : store.All(Stored::kSearches, userId)) {
+    (void)stored;
     auto row = SearchRow::Read(store, userId, static_cast<int32_t>(mapId));
     if (!row) continue;
     PellowBase::SearchData data;

@@ -1,10 +1,8 @@
 // Revivals of a fallen hero in a search battle (4807 -> 4808): at most three per
 // map and point, paid with revive potions, else diamonds, or by a daily advert.
 //
-// Row forms (PlayerStore family, key, body; times in Unix seconds):
-//   "search"             search map id          "spots=0,3,5"     the points the player's search records hold
-//   "searchrevival"      map id * 256 + point   "count=N"         revivals used in the point's battle
-//   "searchrevival.ad"   0                      "count=N;reset=T" advert revivals of the day, reset time
+// Rows: StoredRows.h's searches (the points the player's search
+// records hold); StoredRows.h's revivals per point and advert revivals of the day.
 // Potions are the item family's "items" row of the config's RevivalItemId;
 // diamonds its "assets" rows of the free, then the cash diamond kind.
 #include <algorithm>
@@ -29,8 +27,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -44,9 +44,6 @@ using PacketPtr = StandInServer::PacketPtr;
 using RowText::Num;
 using RowText::Parse;
 
-constexpr const char* kSearch = "search";
-constexpr const char* kRevival = "searchrevival";
-constexpr const char* kAdvert = "searchrevival.ad";
 constexpr int64_t kMaxRevivals = 3;
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
@@ -129,10 +126,8 @@ int64_t Amount(GameContext& c, const char* family, int64_t id) {
 }
 
 bool HasSearchPoint(GameContext& c, int32_t mapId, uint8_t index) {
-  auto row = c.store.GetRow(c.userId, kSearch, mapId);
-  if (!row) return false;
-  const auto spots = RowText::NumList(Parse(*row)["spots"]);
-  return std::find(spots.begin(), spots.end(), static_cast<int64_t>(index)) != spots.end();
+  auto row = c.store.Get(Stored::kSearches, c.userId, mapId);
+  return row && std::find(row->spots.begin(), row->spots.end(), static_cast<int64_t>(index)) != row->spots.end();
 }
 
 struct AdvertCount {
@@ -143,13 +138,11 @@ struct AdvertCount {
 // The stored day's count; a day that has passed counts from 0 again.
 AdvertCount TodaysAdverts(PlayerStore& store, int64_t userId, int64_t now) {
   AdvertCount out{0, NextUtcMidnight(now)};
-  auto row = store.GetRow(userId, kAdvert, 0);
-  if (!row) return out;
-  const auto f = Parse(*row);
-  const int64_t reset = Num(f, "reset");
-  if (reset <= now) return out;
-  out.count = std::max<int64_t>(Num(f, "count"), 0);
-  out.reset = reset;
+  auto row = store.Get(Stored::kRevivalAdverts, userId, 0);
+  // Stored in milliseconds; counted here in the seconds the day is made of.
+  if (!row || row->resetTime / 1000 <= now) return out;
+  out.count = std::max<int64_t>(row->count, 0);
+  out.reset = row->resetTime / 1000;
   return out;
 }
 
@@ -215,13 +208,8 @@ bool Pay(GameContext& c, const RevivalTables& tables, int64_t used, std::vector<
 std::vector<PacketPtr> Revive(GameContext& c, RevivalTables& tables, const PellowBase::PacketBase& request) {
   std::vector<PacketPtr> out;
   auto ans = std::make_unique<CG::GCRetrySearchAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGRetrySearchReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: search revival before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    out.push_back(std::move(ans));
-    return out;
-  }
+  const auto* req = LoggedInRequest<CG::CGRetrySearchReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->SearchMapId = req->SearchMapId;
   ans->Index = req->Index;
   ans->IsAd = req->IsAd;
@@ -229,13 +217,13 @@ std::vector<PacketPtr> Revive(GameContext& c, RevivalTables& tables, const Pello
   const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
   AdvertCount adverts = TodaysAdverts(c.store, c.userId, now);
   const int64_t key = RevivalKey(req->SearchMapId, req->Index);
-  auto stored = c.store.GetRow(c.userId, kRevival, key);
-  const int64_t used = stored ? std::max<int64_t>(Num(Parse(*stored), "count"), 0) : 0;
+  auto stored = c.store.Get(Stored::kRevivals, c.userId, key);
+  const int64_t used = stored ? std::max<int64_t>(stored->count, 0) : 0;
   ans->CurrentRetryCount = Clamp32(used);
   ans->RetrySearchAdCount = Clamp32(adverts.count);
   ans->RetrySearchAdResetTime = Engine::DateTime::FromUnixSeconds(adverts.reset);
 
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_RetrySearchReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_RetrySearchReqPacketId);
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     out.push_back(std::move(ans));
     return out;
@@ -252,9 +240,7 @@ std::vector<PacketPtr> Revive(GameContext& c, RevivalTables& tables, const Pello
       ans->ErrorCode = ContentsErrorCode::OVER_RETRY_SEARCH_AD_DAILY_COUNT;
     } else {
       ++adverts.count;
-      c.store.PutRow(
-          c.userId, kAdvert, 0,
-          RowText::Format({{"count", std::to_string(adverts.count)}, {"reset", std::to_string(adverts.reset)}}));
+      c.store.Put(Stored::kRevivalAdverts, c.userId, 0, {adverts.count, adverts.reset * 1000});
     }
   } else if (!Pay(c, tables, used, notifies)) {
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
@@ -263,7 +249,7 @@ std::vector<PacketPtr> Revive(GameContext& c, RevivalTables& tables, const Pello
     out.push_back(std::move(ans));
     return out;
   }
-  c.store.PutRow(c.userId, kRevival, key, RowText::Format({{"count", std::to_string(used + 1)}}));
+  c.store.Put(Stored::kRevivals, c.userId, key, {used + 1});
   ans->CurrentRetryCount = Clamp32(used + 1);
   ans->RetrySearchAdCount = Clamp32(adverts.count);
   out = std::move(notifies);
@@ -280,7 +266,7 @@ void AddRetrySearchAd(PlayerStore& store, int64_t userId, PellowBase::PcData& pc
 }
 
 void ClearSearchRevivals(PlayerStore& store, int64_t userId, int32_t searchMapId, uint8_t index) {
-  store.DeleteRow(userId, kRevival, RevivalKey(searchMapId, index));
+  store.Delete(Stored::kRevivals, userId, RevivalKey(searchMapId, index));
 }
 
 void InstallSearchRevivalFamily(StandInServer& server) {

@@ -1,10 +1,7 @@
 // The season pass of the stand-in game server: level rewards (5907, 5909),
 // the level bought with diamonds (5901) and the pass quests (5903, 5905).
-// Per-user rows:
-//   "pass"       key 0          table=1;level=3;exp=55;cash=0
-//   "passlevel"  key level      free=1;cash=0   (the level's rewards taken)
-//   "passquest"  key quest id   period=1767225600;taken=0;value=2
-//                (period: the start of the day, week or month the record counts in)
+// Rows: StoredRows.h's pass, its levels' rewards taken and its quests (the
+// period kept in milliseconds, counted here in seconds).
 // Rewards and prices come from the assets' pass, pass level and quest rows;
 // an item of kind PassEventExp pays pass experience instead of a wallet.
 #include <algorithm>
@@ -29,9 +26,10 @@
 #include "server/QuestClaims.h"
 #include "server/QuestHave.h"
 #include "server/RewardRows.h"
-#include "server/RowText.h"
+#include "server/RequestPrologue.h"
 #include "server/SeasonPass.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -43,8 +41,6 @@ using PellowBase::ContentsErrorCode;
 using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
-using RowText::Fields;
-using RowText::Num;
 
 constexpr int32_t kPaidDiamond = 2001;
 constexpr int32_t kFreeDiamond = 3001;
@@ -159,38 +155,34 @@ const PassTables& Tables(const ServerOptions& options) {
 
 PellowBase::PassEventData Pass(GameContext& c) {
   PellowBase::PassEventData p;
-  if (auto row = c.store.GetRow(c.userId, "pass", 0)) {
-    Fields f = RowText::Parse(*row);
-    p.PassTableId = static_cast<int32_t>(Num(f, "table"));
-    p.PassLevel = static_cast<int32_t>(Num(f, "level"));
-    p.PassExp = static_cast<int32_t>(Num(f, "exp"));
-    p.IsCash = Num(f, "cash") != 0;
+  if (auto row = c.store.Get(Stored::kPass, c.userId, 0)) {
+    p.PassTableId = static_cast<int32_t>(row->tableId);
+    p.PassLevel = static_cast<int32_t>(row->level);
+    p.PassExp = static_cast<int32_t>(row->exp);
+    p.IsCash = row->cash != 0;
   }
   return p;
 }
 
 void PutPass(GameContext& c, const PellowBase::PassEventData& p) {
-  c.store.PutRow(c.userId, "pass", 0,
-                 "cash=" + std::string(p.IsCash ? "1" : "0") + ";exp=" + std::to_string(p.PassExp) +
-                     ";level=" + std::to_string(p.PassLevel) + ";table=" + std::to_string(p.PassTableId));
+  c.store.Put(Stored::kPass, c.userId, 0, {p.PassTableId, p.PassLevel, p.PassExp, p.IsCash ? 1 : 0});
 }
 
 PellowBase::PassEventLevelRewardData LevelRecord(GameContext& c, int32_t level) {
   PellowBase::PassEventLevelRewardData r;
   r.ReceiveLevel = level;
-  if (auto row = c.store.GetRow(c.userId, "passlevel", level)) {
-    Fields f = RowText::Parse(*row);
-    r.FreeReceiveReward = Num(f, "free") != 0;
-    r.CashReceiveReward = Num(f, "cash") != 0;
+  if (auto row = c.store.Get(Stored::kPassLevels, c.userId, level)) {
+    r.FreeReceiveReward = row->free != 0;
+    r.CashReceiveReward = row->cash != 0;
   }
   return r;
 }
 
-PellowBase::PassEventQuestData QuestRecord(int32_t id, const Fields& f, const PassTables& t) {
+PellowBase::PassEventQuestData QuestRecord(int32_t id, const Stored::PassQuest& f, const PassTables& t) {
   PellowBase::PassEventQuestData q;
   q.QuestTableId = id;
-  q.Value = Num(f, "value");
-  q.ReceiveReward = Num(f, "taken") != 0;
+  q.Value = f.value;
+  q.ReceiveReward = f.taken != 0;
   if (auto it = t.quests.find(id); it != t.quests.end()) q.ResetType = it->second.reset;
   return q;
 }
@@ -271,9 +263,8 @@ std::vector<PellowBase::SimpleRewardItem> TakeLevel(GameContext& c, const PassTa
   if (cash) out.insert(out.end(), it->second.cash.begin(), it->second.cash.end());
   record.FreeReceiveReward = record.FreeReceiveReward || free;
   record.CashReceiveReward = record.CashReceiveReward || cash;
-  c.store.PutRow(c.userId, "passlevel", level,
-                 std::string("cash=") + (record.CashReceiveReward ? "1" : "0") +
-                     ";free=" + (record.FreeReceiveReward ? "1" : "0"));
+  c.store.Put(Stored::kPassLevels, c.userId, level,
+              {record.FreeReceiveReward ? 1 : 0, record.CashReceiveReward ? 1 : 0});
   return out;
 }
 
@@ -333,7 +324,7 @@ std::vector<PacketPtr> ReceiveLevels(GameContext& c, const std::vector<int32_t>&
 std::vector<PacketPtr> LevelReward(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceivePassEventRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceivePassEventRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceivePassEventRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceivePassEventRewardReqPacketId);
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     std::vector<PacketPtr> out;
     out.push_back(std::move(ans));
@@ -346,7 +337,7 @@ std::vector<PacketPtr> LevelReward(GameContext& c, const PellowBase::PacketBase&
 std::vector<PacketPtr> ManyLevelRewards(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceivePassEventManyRewardAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGReceivePassEventManyRewardReqPacket*>(&request);
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ReceivePassEventManyRewardReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceivePassEventManyRewardReqPacketId);
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     std::vector<PacketPtr> out;
     out.push_back(std::move(ans));
@@ -360,7 +351,7 @@ std::vector<PacketPtr> ManyLevelRewards(GameContext& c, const PellowBase::Packet
 
 std::vector<PacketPtr> BuyLevel(GameContext& c, const PellowBase::PacketBase&) {
   auto ans = std::make_unique<CG::GCImmediatePassEventLevelUpAnsPacket>();
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ImmediatePassEventLevelUpReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ImmediatePassEventLevelUpReqPacketId);
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     std::vector<PacketPtr> out;
     out.push_back(std::move(ans));
@@ -421,17 +412,17 @@ std::vector<PacketPtr> CompleteQuests(GameContext& c, const std::vector<int32_t>
       int64_t exp = 0;
       for (int32_t id : ids) {
         auto design = t.quests.find(id);
-        auto row = c.store.GetRow(c.userId, "passquest", id);
+        auto row = c.store.Get(Stored::kPassQuests, c.userId, id);
         if (design == t.quests.end() || !row) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
-        Fields f = RowText::Parse(*row);
+        Stored::PassQuest f = *row;
         // A record of an ended period waits for its reset.
-        const int64_t period = Num(f, "period");
+        const int64_t period = f.period / 1000;
         if (period != 0 && period < PassPeriodStart(c.options, design->second.reset, Now()))
           throw Refused(ContentsErrorCode::RESET_TIME_QUEST);
-        if (Num(f, "taken") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
-        if (!QuestHave::Complete(c, id, Num(f, "value"))) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
-        f["taken"] = "1";
-        c.store.PutRow(c.userId, "passquest", id, RowText::Format(f));
+        if (f.taken != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
+        if (!QuestHave::Complete(c, id, f.value)) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
+        f.taken = 1;
+        c.store.Put(Stored::kPassQuests, c.userId, id, f);
         quests->PassEventQuestDatas.push_back(QuestRecord(id, f, t));
         if (design->second.rewardId <= 0 || design->second.rewardCount <= 0) continue;
         PellowBase::SimpleRewardItem item;
@@ -471,7 +462,7 @@ std::vector<PacketPtr> Unanswerable(PacketPtr ans) {
 namespace SeasonPass {
 
 void SeedNewAccount(GameContext& c) {
-  if (c.userId == 0 || !c.options.seedLocalPlay || c.store.GetRow(c.userId, "pass_seeded", 0)) return;
+  if (c.userId == 0 || !c.options.seedLocalPlay || c.store.Has(Stored::kPassSeeded, c.userId, 0)) return;
   const PassTables& t = Tables(c.options);
   if (t.passId == 0) return;
   c.store.Batch([&] {
@@ -482,17 +473,16 @@ void SeedNewAccount(GameContext& c) {
     auto level = t.levels.find(3);
     pass.PassExp = level == t.levels.end() ? 0 : static_cast<int32_t>(level->second.needExp / 2);
     PutPass(c, pass);
-    c.store.PutRow(c.userId, "passlevel", 1, "cash=0;free=1");
+    c.store.Put(Stored::kPassLevels, c.userId, 1, {1, 0});
     const int64_t now = Now();
     for (const auto& [id, quest] : t.quests)
-      c.store.PutRow(c.userId, "passquest", id,
-                     "period=" + std::to_string(PassPeriodStart(c.options, quest.reset, now)) +
-                         ";taken=0;value=" + std::to_string(quest.completeCount));
+      c.store.Put(Stored::kPassQuests, c.userId, id,
+                  {PassPeriodStart(c.options, quest.reset, now) * 1000, 0, quest.completeCount});
     const int64_t price = level == t.levels.end() ? 0 : level->second.jumpCount;
     bool present = false;
     if (RewardRows::StoredAmount(c, "assets", kFreeDiamond, present) < price)
       c.store.PutRow(c.userId, "assets", kFreeDiamond, std::to_string(price));
-    c.store.PutRow(c.userId, "pass_seeded", 0, "1");
+    c.store.Put(Stored::kPassSeeded, c.userId, 0, {});
   });
 }
 
@@ -500,11 +490,11 @@ std::vector<PacketPtr> LoginNotifies(GameContext& c) {
   SeedNewAccount(c);
   std::vector<PacketPtr> out;
   auto pass = std::make_unique<CG::GCPassEventNotifyPacket>();
-  if (c.store.GetRow(c.userId, "pass", 0)) pass->PassEventData = Pass(c);
+  if (c.store.Has(Stored::kPass, c.userId, 0)) pass->PassEventData = Pass(c);
   out.push_back(std::move(pass));
   out.push_back(QuestListNotify(c));
   auto levels = std::make_unique<CG::GCPassEventLevelRewardListNotifyPacket>();
-  for (const auto& [key, body] : c.store.Rows(c.userId, "passlevel"))
+  for (const auto& [key, row] : c.store.All(Stored::kPassLevels, c.userId))
     levels->PassEventLevelRewardDatas.push_back(LevelRecord(c, static_cast<int32_t>(key)));
   out.push_back(std::move(levels));
   return out;
@@ -515,20 +505,19 @@ void ApplyResets(GameContext& c) {
   const PassTables& t = Tables(c.options);
   const int64_t now = Now();
   c.store.Batch([&] {
-    for (const auto& [id, body] : c.store.Rows(c.userId, "passquest")) {
+    for (auto [id, f] : c.store.All(Stored::kPassQuests, c.userId)) {
       auto design = t.quests.find(static_cast<int32_t>(id));
       if (design == t.quests.end()) continue;
       const int64_t current = PassPeriodStart(c.options, design->second.reset, now);
       if (current == 0) continue;
-      Fields f = RowText::Parse(body);
-      const int64_t period = Num(f, "period");
+      const int64_t period = f.period / 1000;
       if (period == current) continue;
       if (period != 0) {
-        f["value"] = "0";
-        f["taken"] = "0";
+        f.value = 0;
+        f.taken = 0;
       }
-      f["period"] = std::to_string(current);
-      c.store.PutRow(c.userId, "passquest", id, RowText::Format(f));
+      f.period = current * 1000;
+      c.store.Put(Stored::kPassQuests, c.userId, id, f);
     }
   });
 }
@@ -540,16 +529,15 @@ PacketPtr RaiseCounters(GameContext& c, PellowBase::QuestObjectType type, int64_
   const int64_t now = Now();
   auto notify = std::make_unique<CG::GCUpdatePassEventQuestListNotifyPacket>();
   c.store.Batch([&] {
-    for (const auto& [id, body] : c.store.Rows(c.userId, "passquest")) {
+    for (auto [id, f] : c.store.All(Stored::kPassQuests, c.userId)) {
       auto design = t.quests.find(static_cast<int32_t>(id));
-      Fields f = RowText::Parse(body);
-      if (design == t.quests.end() || design->second.objectType != type || Num(f, "taken") != 0) continue;
+      if (design == t.quests.end() || design->second.objectType != type || f.taken != 0) continue;
       // A record of an ended period counts again only after its reset.
-      const int64_t period = Num(f, "period");
+      const int64_t period = f.period / 1000;
       if (period != 0 && period < PassPeriodStart(c.options, design->second.reset, now)) continue;
       if (meets && !meets(static_cast<int32_t>(id))) continue;
-      f["value"] = std::to_string(Num(f, "value") + by);
-      c.store.PutRow(c.userId, "passquest", id, RowText::Format(f));
+      f.value += by;
+      c.store.Put(Stored::kPassQuests, c.userId, id, f);
       notify->PassEventQuestDatas.push_back(QuestRecord(static_cast<int32_t>(id), f, t));
     }
   });
@@ -560,8 +548,8 @@ PacketPtr RaiseCounters(GameContext& c, PellowBase::QuestObjectType type, int64_
 PacketPtr QuestListNotify(GameContext& c) {
   const PassTables& t = Tables(c.options);
   auto quests = std::make_unique<CG::GCPassEventQuestListNotifyPacket>();
-  for (const auto& [key, body] : c.store.Rows(c.userId, "passquest"))
-    quests->PassEventQuestDatas.push_back(QuestRecord(static_cast<int32_t>(key), RowText::Parse(body), t));
+  for (const auto& [key, row] : c.store.All(Stored::kPassQuests, c.userId))
+    quests->PassEventQuestDatas.push_back(QuestRecord(static_cast<int32_t>(key), row, t));
   return quests;
 }
 
@@ -601,7 +589,7 @@ void InstallSeasonPassFamily(StandInServer& server) {
                     [](GameContext& c, const PellowBase::PacketBase& request) {
                       auto ans = std::make_unique<CG::GCCompletePassEventQuestAnsPacket>();
                       const auto* req = dynamic_cast<const CG::CGCompletePassEventQuestReqPacket*>(&request);
-                      ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_CompletePassEventQuestReqPacketId);
+                      ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_CompletePassEventQuestReqPacketId);
                       if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Unanswerable(std::move(ans));
                       return CompleteQuests(c, {req->QuestTableId}, std::move(ans));
                     });
@@ -610,7 +598,7 @@ void InstallSeasonPassFamily(StandInServer& server) {
                     [](GameContext& c, const PellowBase::PacketBase& request) {
                       auto ans = std::make_unique<CG::GCManyCompletePassQuestAnsPacket>();
                       const auto* req = dynamic_cast<const CG::CGManyCompletePassEventQuestReqPacket*>(&request);
-                      ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ManyCompletePassEventQuestReqPacketId);
+                      ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ManyCompletePassEventQuestReqPacketId);
                       if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Unanswerable(std::move(ans));
                       std::vector<int32_t> ids = req->QuestTableIds;
                       std::sort(ids.begin(), ids.end());

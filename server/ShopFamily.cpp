@@ -2,12 +2,8 @@
 // from the shop tables, the player's buy counts, purchases of goods and the
 // receipt check of cash goods. Per-user rows:
 //   "shop"          key merchandise id   an account's own catalogue, replacing the table's (rows as in
-//   StageShopFamily.cpp) "shopbuy"       key merchandise id   day=N;dayAt=S;week=N;weekAt=S;month=N;monthAt=S;total=N
-//                                        (the period counts hold for the period starting at unix second S)
-//   "shop_receipt"  key token digest     one row per granted receipt token
-//   "gachawish"     key gacha id         the gacha's limited-wish points
-//   "gachapoint"    key 0                total=N, the cards drawn over all gachas
-//   "popupstore"    key pop-up store id  merch=N;start=S;end=E;complete=0|1 (unix seconds)
+//   StageShopFamily.cpp); and StoredRows.h's buy counts, granted receipts, gacha
+//   points, limited-wish points and pop-up offers (times in milliseconds).
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -35,8 +31,10 @@
 #include "server/Families.h"
 #include "server/GachaPicks.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -53,10 +51,8 @@ using RowText::Num;
 
 namespace {
 
-constexpr const char* kBuys = "shopbuy";
 // Used receipts, one row per token whoever presented it, kept under no account
 // (user 0): body "digest productId presenterUserId".
-constexpr const char* kReceipts = "shop_receipt";
 constexpr int64_t kReceiptOwner = 0;
 
 int32_t IntOf(const nlohmann::json& row, const char* name) {
@@ -268,49 +264,47 @@ int64_t PeriodStart(ShopResetType type, Engine::DateTime now) {
   }
 }
 
-const char* PeriodName(ShopResetType type) {
+// The count and period start of a reset type's buys (lifetime for None, no start).
+std::pair<int64_t*, int64_t*> PeriodOf(Stored::ShopBuys& b, ShopResetType type) {
   switch (type) {
     case ShopResetType::Day:
-      return "day";
+      return {&b.day, &b.dayAt};
     case ShopResetType::Week:
-      return "week";
+      return {&b.week, &b.weekAt};
     case ShopResetType::Month:
-      return "month";
+      return {&b.month, &b.monthAt};
     default:
-      return "total";
+      return {&b.total, nullptr};
   }
 }
 
-// Buys of the merchandise in the current period of the reset type (lifetime for None).
+// Buys of the merchandise in the current period of the reset type.
 int32_t BuyCount(GameContext& c, int32_t merchandiseId, ShopResetType type, Engine::DateTime now) {
-  auto row = c.store.GetRow(c.userId, kBuys, merchandiseId);
+  auto row = c.store.Get(Stored::kShopBuys, c.userId, merchandiseId);
   if (!row) return 0;
-  Fields f = RowText::Parse(*row);
-  const std::string name = PeriodName(type);
-  if (name != "total" && Num(f, name + "At") != PeriodStart(type, now)) return 0;
-  return static_cast<int32_t>(Num(f, name));
+  auto [count, at] = PeriodOf(*row, type);
+  if (at && *at != PeriodStart(type, now) * 1000) return 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(*count, INT32_MIN, INT32_MAX));
 }
 
 void CountBuy(GameContext& c, int32_t merchandiseId, Engine::DateTime now) {
-  Fields f;
-  if (auto row = c.store.GetRow(c.userId, kBuys, merchandiseId)) f = RowText::Parse(*row);
+  Stored::ShopBuys b = c.store.Get(Stored::kShopBuys, c.userId, merchandiseId).value_or(Stored::ShopBuys{});
   for (auto type : {ShopResetType::Day, ShopResetType::Week, ShopResetType::Month}) {
-    const std::string name = PeriodName(type);
-    const int64_t start = PeriodStart(type, now);
-    const int64_t had = Num(f, name + "At") == start ? Num(f, name) : 0;
-    f[name] = std::to_string(had + 1);
-    f[name + "At"] = std::to_string(start);
+    auto [count, at] = PeriodOf(b, type);
+    const int64_t start = PeriodStart(type, now) * 1000;
+    *count = *at == start ? *count + 1 : 1;
+    *at = start;
   }
-  f["total"] = std::to_string(Num(f, "total") + 1);
-  c.store.PutRow(c.userId, kBuys, merchandiseId, RowText::Format(f));
+  b.total += 1;
+  c.store.Put(Stored::kShopBuys, c.userId, merchandiseId, b);
 }
 
 PellowBase::ShopUserStateData UserState(GameContext& c) {
   PellowBase::ShopUserStateData state;
   const auto now = Engine::DateTime::UtcNow();
   std::map<int32_t, int32_t> day, week, month, total;
-  for (auto& [key, body] : c.store.Rows(c.userId, kBuys)) {
-    (void)body;
+  for (auto& [key, buys] : c.store.All(Stored::kShopBuys, c.userId)) {
+    (void)buys;
     const auto id = static_cast<int32_t>(key);
     if (int32_t n = BuyCount(c, id, ShopResetType::Day, now)) day[id] = n;
     if (int32_t n = BuyCount(c, id, ShopResetType::Week, now)) week[id] = n;
@@ -321,9 +315,9 @@ PellowBase::ShopUserStateData UserState(GameContext& c) {
   state.BuyLImitWeek = std::move(week);
   state.BuyLImitMonth = std::move(month);
   state.BuyLImitInfinite = std::move(total);
-  for (auto& [key, body] : c.store.Rows(c.userId, "gachawish"))
+  for (auto& [key, wish] : c.store.All(Stored::kWishPoints, c.userId))
     state.GachaLimitedWishPoint[static_cast<int32_t>(key)] =
-        static_cast<int32_t>(std::strtol(body.c_str(), nullptr, 10));
+        static_cast<int32_t>(std::clamp<int64_t>(wish.points, INT32_MIN, INT32_MAX));
   return state;
 }
 
@@ -365,32 +359,27 @@ void CheckStorage(GameContext& c, const std::vector<PellowBase::SimpleRewardItem
 
 // ---- pop-up offers ----
 
-constexpr const char* kPopups = "popupstore";
-
-PellowBase::ShopPopUpStoreProceesionData OfferOf(int64_t id, const std::string& body) {
-  const Fields f = RowText::Parse(body);
+PellowBase::ShopPopUpStoreProceesionData OfferOf(int64_t id, const Stored::PopUpOffer& row) {
   PellowBase::ShopPopUpStoreProceesionData offer;
   offer.PopUpStoreId = static_cast<int32_t>(id);
-  offer.MerchandiseId = static_cast<int32_t>(Num(f, "merch"));
-  offer.StartDate = Engine::DateTime::FromUnixSeconds(Num(f, "start"));
-  offer.EndDate = Engine::DateTime::FromUnixSeconds(Num(f, "end"));
-  offer.Complete = Num(f, "complete") != 0 ? 1 : 0;
+  offer.MerchandiseId = static_cast<int32_t>(std::clamp<int64_t>(row.merchandiseId, INT32_MIN, INT32_MAX));
+  offer.StartDate = Engine::DateTime::FromUnixMilliseconds(row.start);
+  offer.EndDate = Engine::DateTime::FromUnixMilliseconds(row.end);
+  offer.Complete = row.complete != 0 ? 1 : 0;
   return offer;
 }
 
 std::vector<PellowBase::ShopPopUpStoreProceesionData> Offers(GameContext& c) {
   std::vector<PellowBase::ShopPopUpStoreProceesionData> out;
-  for (const auto& [id, body] : c.store.Rows(c.userId, kPopups)) out.push_back(OfferOf(id, body));
+  for (const auto& [id, row] : c.store.All(Stored::kPopUpOffers, c.userId)) out.push_back(OfferOf(id, row));
   return out;
 }
 
+// Stored to the second, as the offers were always reported.
 void PutOffer(GameContext& c, const PellowBase::ShopPopUpStoreProceesionData& offer) {
-  Fields f;
-  f["merch"] = std::to_string(offer.MerchandiseId);
-  f["start"] = std::to_string(offer.StartDate.ToUnixSeconds());
-  f["end"] = std::to_string(offer.EndDate.ToUnixSeconds());
-  f["complete"] = offer.Complete ? "1" : "0";
-  c.store.PutRow(c.userId, kPopups, offer.PopUpStoreId, RowText::Format(f));
+  c.store.Put(Stored::kPopUpOffers, c.userId, offer.PopUpStoreId,
+              {offer.MerchandiseId, offer.StartDate.ToUnixSeconds() * 1000, offer.EndDate.ToUnixSeconds() * 1000,
+               offer.Complete ? 1 : 0});
 }
 
 // The account's open offer selling that product, if any.
@@ -410,7 +399,7 @@ std::vector<PellowBase::ShopPopUpStoreProceesionData> OpenMainQuestOffers(GameCo
     const bool meets = std::any_of(row.restrictions.begin(), row.restrictions.end(), [&](const auto& r) {
       return r.first == static_cast<int32_t>(PellowBase::ShopPopUpRectrictType::MainQuestId) && r.second == mainQuestId;
     });
-    if (!meets || c.store.GetRow(c.userId, kPopups, row.id)) continue;
+    if (!meets || c.store.Has(Stored::kPopUpOffers, c.userId, row.id)) continue;
     PellowBase::ShopPopUpStoreProceesionData offer;
     offer.PopUpStoreId = row.id;
     offer.MerchandiseId = row.merchandiseId;
@@ -530,9 +519,7 @@ ContentsErrorCode Draw(GameContext& c, const PellowBase::ShopGachaData& gacha, c
   if (!paidByTicket && !Pay(c, d, out))
     return d.CostType == ShopCostType::CostDia ? ContentsErrorCode::NOT_ENOUGH_SHOP_COST_DIAMOND
                                                : ContentsErrorCode::NOT_ENOUGH_SHOP_COST;
-  Fields points;
-  if (auto row = c.store.GetRow(c.userId, "gachapoint", 0)) points = RowText::Parse(*row);
-  const int64_t before = Num(points, "total");
+  const int64_t before = c.store.Get(Stored::kGachaPoints, c.userId, 0).value_or(Stored::GachaPoints{}).total;
   std::mt19937_64 random(c.options.captureSeed ^ (static_cast<uint64_t>(c.userId) * 0x9E3779B97F4A7C15ull) ^
                          static_cast<uint64_t>(before));
   // Seeded by the server's seed, the account and its number of cards so far,
@@ -551,12 +538,10 @@ ContentsErrorCode Draw(GameContext& c, const PellowBase::ShopGachaData& gacha, c
   CheckStorage(c, drawn);
   for (auto& p : RewardRows::Grant(c, tables, drawn, PellowBase::AssetUpdateReason::ShopMain_Purchase))
     out.push_back(std::move(p));
-  points["total"] = std::to_string(before + cards);
-  c.store.PutRow(c.userId, "gachapoint", 0, RowText::Format(points));
-  int64_t wish = 0;
-  if (auto row = c.store.GetRow(c.userId, "gachawish", gacha.GachaId)) wish = std::strtoll(row->c_str(), nullptr, 10);
+  c.store.Put(Stored::kGachaPoints, c.userId, 0, {before + cards});
+  int64_t wish = c.store.Get(Stored::kWishPoints, c.userId, gacha.GachaId).value_or(Stored::WishPoints{}).points;
   wish = std::min<int64_t>(wish + cards * gacha.Gacha1LimitedWishPoint, std::max(gacha.LimitedWishPointMax, 0));
-  c.store.PutRow(c.userId, "gachawish", gacha.GachaId, std::to_string(wish));
+  c.store.Put(Stored::kWishPoints, c.userId, gacha.GachaId, {wish});
   return ContentsErrorCode::SUCCESS;
 }
 
@@ -708,17 +693,14 @@ PacketList PurchaseCash(GameContext& c, const PellowBase::PacketBase& request) {
     // A token grants its goods once, and its mark shares the grant's transaction;
     // its presenter's repeat succeeds without goods, another account's is refused.
     c.store.Batch([&] {
-      if (auto mark = c.store.GetRow(kReceiptOwner, kReceipts, key)) {
-        std::istringstream in(*mark);
-        std::string markedDigest, markedProduct;
-        int64_t presenter = 0;
-        if (!(in >> markedDigest >> markedProduct >> presenter) || presenter != c.userId) {
+      if (auto mark = c.store.Get(Stored::kReceipts, kReceiptOwner, key)) {
+        if (mark->presenter != c.userId) {
           Engine::Log::Warningf("standin: user {} presented a receipt another account used; refused", c.userId);
           ans->ErrorCode = ContentsErrorCode::INVALID_SHOP_MAIN_INFO;
         }
         return;
       }
-      c.store.PutRow(kReceiptOwner, kReceipts, key, digest + " " + productId + " " + std::to_string(c.userId));
+      c.store.Put(Stored::kReceipts, kReceiptOwner, key, {digest, productId, c.userId});
       PellowBase::SimpleRewardItem item;
       item.ItemTableId = d.RewardId;
       item.ItemAmount = d.RewardCount;
@@ -737,7 +719,7 @@ PacketList MerchandiseInfo(GameContext& c, const PellowBase::PacketBase& request
   auto ans = std::make_unique<CG::GCShopMainMerchandiseInfoAnsPacket>();
   const auto* req = dynamic_cast<const CG::CGShopMainMerchandiseInfoReqPacket*>(&request);
   ans->Page = req ? req->Page : 0;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId);
+  ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ShopMainMerchandiseInfoReqPacketId);
   if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
     std::vector<PellowBase::ShopMerchandiseData> all;
     for (auto& [id, p] : Catalogue(c)) all.push_back(p.data);

@@ -3,9 +3,8 @@
 // reach its StarCountValue; the login's first data step reports the rewards
 // already taken (3881).
 //
-// Row forms (PlayerStore family, key, body):
-//   "stagearea"  reward id  "1"   a taken reward
-// Stars are read from the stage family's rows ("stage", values=1,0,1).
+// Rows: StoredRows.h's taken area rewards.
+// Stars are read from the stage rows (StoredRows.h's clear values).
 // Rewards land in the item family's rows: "assets" for the wallet kinds (told
 // by 3202), "items" for everything else (told by 2136), amounts as totals.
 #include <cstdlib>
@@ -27,8 +26,10 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -41,8 +42,6 @@ using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kTaken = "stagearea";
-constexpr const char* kStage = "stage";
 
 struct AreaReward {
   int32_t areaId = 0;
@@ -99,11 +98,10 @@ class AreaTables {
 
 // The stars standing in the stage's row (each clear condition met once).
 int64_t StarsOf(GameContext& c, int32_t stageId) {
-  auto stored = c.store.GetRow(c.userId, kStage, stageId);
+  auto stored = c.store.Get(Stored::kStages, c.userId, stageId);
   if (!stored) return 0;
-  RowText::Fields row = RowText::Parse(*stored);
   int64_t stars = 0;
-  for (int64_t v : RowText::NumList(row["values"])) stars += v != 0 ? 1 : 0;
+  for (int64_t v : stored->values) stars += v != 0 ? 1 : 0;
   return stars;
 }
 
@@ -121,7 +119,7 @@ std::vector<PacketPtr> ReceiveAreaReward(GameContext& c, AreaTables& tables, con
     return answer(ContentsErrorCode::UNKNOWN);
   }
   ans->StageAreaRewardId = req->StageAreaRewardId;
-  const ContentsErrorCode scripted = RowText::TakeError(c, CGPacketId::CG_ReceiveStageAreaRewardReqPacketId);
+  const ContentsErrorCode scripted = TakeScriptedError(c, CGPacketId::CG_ReceiveStageAreaRewardReqPacketId);
   if (scripted != ContentsErrorCode::SUCCESS) return answer(scripted);
   tables.Load(c.options);
   const AreaReward* reward = tables.Reward(req->StageAreaRewardId);
@@ -130,12 +128,12 @@ std::vector<PacketPtr> ReceiveAreaReward(GameContext& c, AreaTables& tables, con
                           req->StageAreaRewardId);
     return answer(ContentsErrorCode::COMMON_INVALID_TABLE_ID);
   }
-  if (c.store.GetRow(c.userId, kTaken, req->StageAreaRewardId))
+  if (c.store.Has(Stored::kStageAreaRewardsTaken, c.userId, req->StageAreaRewardId))
     return answer(ContentsErrorCode::ALREADY_RECV_STAGE_AREA_REWARD);
   int64_t stars = 0;
   for (int32_t stage : tables.StagesOf(reward->areaId)) stars += StarsOf(c, stage);
   if (stars < reward->stars) return answer(ContentsErrorCode::NOT_ENOUGH_STAR_AMOUNT);
-  c.store.PutRow(c.userId, kTaken, req->StageAreaRewardId, "1");
+  c.store.Put(Stored::kStageAreaRewardsTaken, c.userId, req->StageAreaRewardId, {});
   std::vector<PellowBase::SimpleRewardItem> rewards;
   if (reward->amount > 0 && tables.TypeOf(reward->itemId)) {
     PellowBase::SimpleRewardItem item;
@@ -155,8 +153,8 @@ std::vector<PacketPtr> ReceiveAreaReward(GameContext& c, AreaTables& tables, con
 
 std::vector<PacketPtr> TakenAtLogin(GameContext& c) {
   auto notify = std::make_unique<CG::GCSendStageAreaRewardNotifyPacket>();
-  for (const auto& [id, body] : c.store.Rows(c.userId, kTaken)) {
-    (void)body;
+  for (const auto& [id, taken] : c.store.All(Stored::kStageAreaRewardsTaken, c.userId)) {
+    (void)taken;
     notify->StageAreaRewardList.push_back(static_cast<int32_t>(id));
   }
   std::vector<PacketPtr> out;

@@ -1,7 +1,7 @@
 // Stage start (3873) and end (3875) of the stand-in game server, checked
 // against the stage and item tables of the assets folder and the player's rows:
-//   "stage"       key stage id   count=N;values=1,0,1   (the rows the stage list 3877 serves)
-//   "stagestart"  key 0          stage=N;hero=H         (the battle in progress; one at a time)
+// StoredRows.h's stage rows (the rows the stage list 3877 serves) and the
+// stage battle in progress.
 // A start spends StageTicketConsume stage tickets from the item family's
 // "tickets" row (charge base time and count above the cap, against the
 // common config's cap and charge period) and tells the new state (3203)
@@ -34,8 +34,10 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -52,8 +54,6 @@ using RowText::Fields;
 using RowText::Num;
 using RowText::Parse;
 
-constexpr const char* kStage = "stage";
-constexpr const char* kStarted = "stagestart";
 constexpr size_t kClearValueCount = 3;
 
 struct Reward {
@@ -140,11 +140,9 @@ class StageTables {
 };
 
 int64_t StarCount(GameContext& c, int32_t stageId) {
-  auto row = c.store.GetRow(c.userId, kStage, stageId);
+  auto row = c.store.Get(Stored::kStages, c.userId, stageId);
   if (!row) return 0;
-  Fields f = Parse(*row);
-  const std::vector<int64_t> values = RowText::NumList(f["values"]);
-  return std::count_if(values.begin(), values.end(), [](int64_t v) { return v != 0; });
+  return std::count_if(row->values.begin(), row->values.end(), [](int64_t v) { return v != 0; });
 }
 
 // The stage ticket row: charge base time and count above the cap.
@@ -207,8 +205,8 @@ std::unique_ptr<CG::GCUpdateTicketPacket> TicketNotify(GameContext& c) {
 
 // The kinds the item family keeps in the "assets" wallet rows.
 int64_t ClearCount(GameContext& c, int32_t stageId) {
-  auto row = c.store.GetRow(c.userId, kStage, stageId);
-  return row ? Num(Parse(*row), "count") : 0;
+  auto row = c.store.Get(Stored::kStages, c.userId, stageId);
+  return row ? row->count : 0;
 }
 
 bool Holds(GameContext& c, StageUnlockConditionType type, int32_t value) {
@@ -255,24 +253,13 @@ std::vector<PellowBase::SimpleRewardItem> Grantable(const StageTables& tables, i
   return out;
 }
 
-template <class Answer>
-std::vector<PacketPtr> One(std::unique_ptr<Answer> answer) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(answer));
-  return out;
-}
 
 std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCStartStageAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGStartStageReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: stage start before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return One(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGStartStageReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->StageId = req->StageId;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartStageReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ScriptedRefusal<CG::CGStartStageReqPacket>(c, *ans)) return Answer(std::move(ans));
   tables.Load(c.options);
   const StageRules* stage = tables.Stage(req->StageId);
   if (!stage) {
@@ -285,21 +272,18 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
   } else {
     // A new start replaces an unfinished one; its time bounds how soon the end may come.
     auto started = [&] {
-      c.store.PutRow(c.userId, kStarted, 0,
-                     RowText::Format({{"stage", std::to_string(req->StageId)},
-                                      {"hero", std::to_string(req->HeroId)},
-                                      {"at", std::to_string(NowMilliseconds())}}));
+      c.store.Put(Stored::kStageStart, c.userId, 0, {req->StageId, req->HeroId, NowMilliseconds()});
     };
     if (tables.ticketConsume < 1 || c.options.replayStages) {
       started();
-      return One(std::move(ans));
+      return Answer(std::move(ans));
     }
     const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
     const TicketRow tickets = ReadTickets(c);
     const int64_t count = TicketCount(tickets, tables, now);
     if (count < tables.ticketConsume) {
       ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_STAGE_TICKET;
-      return One(std::move(ans));
+      return Answer(std::move(ans));
     }
     const TicketRow spent = Spend(tickets, tables, now, count, tables.ticketConsume);
     c.store.PutRow(c.userId, "tickets", static_cast<int>(PellowBase::TicketType::Stage),
@@ -310,67 +294,60 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
     out.push_back(std::move(ans));
     return out;
   }
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> EndStage(GameContext& c, StageTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEndStageAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGEndStageReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warningf("standin: stage end before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return One(std::move(ans));
-  }
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_EndStageReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
-  auto started = c.store.GetRow(c.userId, kStarted, 0);
-  if (!started || Num(Parse(*started), "stage", -1) != req->StageId) {
+  const auto* req = LoggedInRequest<CG::CGEndStageReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
+  if (ScriptedRefusal<CG::CGEndStageReqPacket>(c, *ans)) return Answer(std::move(ans));
+  auto started = c.store.Get(Stored::kStageStart, c.userId, 0);
+  if (!started || started->stage != req->StageId) {
     ans->ErrorCode = ContentsErrorCode::NOT_IN_STAGE;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   // A start stored before starts were stamped counts as long ago.
-  if (EndsTooSoon(c, Num(Parse(*started), "at"), "stage")) {
+  if (EndsTooSoon(c, started->at, "stage")) {
     ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   const auto& sent = req->ClearValueList;
   if (sent.size() != kClearValueCount || std::any_of(sent.begin(), sent.end(), [](uint8_t v) { return v > 1; })) {
     Engine::Log::Warningf("standin: stage {} end carries {} clear values, not three of 0 or 1; refused", req->StageId,
                           sent.size());
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_STAGE_DATA;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   tables.Load(c.options);
   const StageRules* stage = tables.Stage(req->StageId);
   if (!stage) {
     Engine::Log::Warningf("standin: stage end names stage {} that the stage table lacks", req->StageId);
     ans->ErrorCode = ContentsErrorCode::INVALID_STAGE_ID;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   // The stars are the client's claim; a real server must judge them from the battle itself.
-  auto stored = c.store.GetRow(c.userId, kStage, req->StageId);
-  Fields row = stored ? Parse(*stored) : Fields{};
-  const int64_t count = std::max<int64_t>(Num(row, "count"), 0);
-  std::vector<int64_t> had = RowText::NumList(row["values"]);
+  Stored::StageClear row = c.store.Get(Stored::kStages, c.userId, req->StageId).value_or(Stored::StageClear{});
+  const int64_t count = std::max<int64_t>(row.count, 0);
+  std::vector<int64_t> had = row.values;
   had.resize(kClearValueCount, 0);
   const bool wasPerfect = std::all_of(had.begin(), had.end(), [](int64_t v) { return v != 0; });
 
   PellowBase::StageData data;
   data.StageId = req->StageId;
   data.StageClearCount = static_cast<int32_t>(std::min<int64_t>(count + 1, std::numeric_limits<int32_t>::max()));
-  std::string values;
+  row.values.clear();
   for (size_t i = 0; i < kClearValueCount; ++i) {
     // Stars are kept once earned.
     const uint8_t star = had[i] != 0 || sent[i] != 0 ? 1 : 0;
     data.StageClearValueList.push_back(star);
-    values += (i ? "," : "") + std::to_string(star);
+    row.values.push_back(star);
   }
   const bool isPerfect =
       std::all_of(data.StageClearValueList.begin(), data.StageClearValueList.end(), [](uint8_t v) { return v != 0; });
-  row["count"] = std::to_string(data.StageClearCount);
-  row["values"] = values;
-  c.store.PutRow(c.userId, kStage, req->StageId, RowText::Format(row));
-  c.store.DeleteRow(c.userId, kStarted, 0);
+  row.count = data.StageClearCount;
+  c.store.Put(Stored::kStages, c.userId, req->StageId, row);
+  c.store.Delete(Stored::kStageStart, c.userId, 0);
 
   // Each kind is given once: the first clear, and the first time all three stars stand.
   if (count == 0) ans->InitClearRewardList = Grantable(tables, req->StageId, stage->init);

@@ -1,6 +1,6 @@
-// Stages, shop catalogue and quests of the stand-in game server. Per-user rows
-// (PlayerStore family, key, body) hold "name=value;name=value" bodies:
-//   "stage"          key stage id          count=N;values=1,0,1
+// Stages, shop catalogue and quests of the stand-in game server. The stage
+// rows are StoredRows.h's; the other per-user rows (PlayerStore family, key,
+// body) hold "name=value;name=value" bodies:
 //   "shop"           key merchandise id    type=1;cost=1;costValue=0;reset=3;limit=1;user=1;reward=1001;
 //                                          rewardCount=5;questCondition=0;questValue=0[;start=S;end=S;pid=P]
 //                                          (read by ShopFamily.cpp: an account's rows replace the catalogue)
@@ -12,8 +12,6 @@
 //   "questsequence"  key 0                 n=N   (the account's receive-all count)
 //   "completereward" key completion id     items=1001:5   (a box's reward in place of its row's)
 // The day, week and box claims (3331, 3367, 3384) live in QuestClaims.cpp.
-//   "gachapoint"     key 0                 total=N
-//   "error"          key request id        code=N   (the next answer to that request carries it, once)
 // Stage starts and ends (3873, 3875) live in StageBattleFamily.cpp, the main
 // quest's reward (3390) in LobbyEventsFamily.cpp.
 #include <algorithm>
@@ -29,9 +27,11 @@
 #include "PellowRecords.h"
 #include "server/Families.h"
 #include "server/QuestClaims.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/SeasonPass.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -46,7 +46,6 @@ using RowText::Format;
 using RowText::Num;
 using RowText::NumList;
 using RowText::Parse;
-using RowText::TakeError;
 
 // One page (1-based) of a family's rows in key order.
 template <class Row>
@@ -61,12 +60,11 @@ std::vector<Row> PageOf(const std::vector<Row>& all, int32_t page, int pageSize,
 
 std::vector<PellowBase::StageData> Stages(GameContext& c) {
   std::vector<PellowBase::StageData> out;
-  for (auto& [key, body] : c.store.Rows(c.userId, "stage")) {
-    Fields f = Parse(body);
+  for (auto& [key, row] : c.store.All(Stored::kStages, c.userId)) {
     PellowBase::StageData d;
     d.StageId = static_cast<int32_t>(key);
-    d.StageClearCount = static_cast<int32_t>(Num(f, "count"));
-    for (int64_t v : NumList(f["values"])) d.StageClearValueList.push_back(static_cast<uint8_t>(v));
+    d.StageClearCount = static_cast<int32_t>(std::clamp<int64_t>(row.count, INT32_MIN, INT32_MAX));
+    for (int64_t v : row.values) d.StageClearValueList.push_back(static_cast<uint8_t>(v));
     out.push_back(std::move(d));
   }
   return out;
@@ -128,12 +126,6 @@ std::vector<PacketPtr> LoginQuestNotifies(GameContext& c) {
   return out;
 }
 
-template <class Answer>
-std::vector<PacketPtr> One(std::unique_ptr<Answer> answer) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(answer));
-  return out;
-}
 
 }  // namespace
 
@@ -143,10 +135,10 @@ void InstallStageShopFamily(StandInServer& server) {
                       auto ans = std::make_unique<CG::GCStageDataAnsPacket>();
                       const auto* req = dynamic_cast<const CG::CGStageDataReqPacket*>(&request);
                       ans->Page = req ? req->Page : 0;
-                      ans->ErrorCode = TakeError(c, CGPacketId::CG_StageDataReqPacketId);
+                      ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_StageDataReqPacketId);
                       if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
                         ans->StageDataList = PageOf(Stages(c), ans->Page, c.options.pageSize, ans->End);
-                      return One(std::move(ans));
+                      return Answer(std::move(ans));
                     });
   QuestClaims::Install(server);
   // The reset answers with the refreshed lists only.
@@ -162,11 +154,12 @@ void InstallStageShopFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase&) {
                       auto ans = std::make_unique<CG::GCShopMainTotalGachaLimitedWishPointAnsPacket>();
-                      ans->ErrorCode = TakeError(c, CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
+                      ans->ErrorCode =
+                          TakeScriptedError(c, CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
                       if (ans->ErrorCode == PellowBase::ContentsErrorCode::SUCCESS)
-                        if (auto row = c.store.GetRow(c.userId, "gachapoint", 0))
-                          ans->TotalGachaPoint = Num(Parse(*row), "total");
-                      return One(std::move(ans));
+                        if (auto row = c.store.Get(Stored::kGachaPoints, c.userId, 0))
+                          ans->TotalGachaPoint = row->total;
+                      return Answer(std::move(ans));
                     });
   server.AddStepNotifies(1, [](GameContext& c) { return LoginQuestNotifies(c); });
   InstallStageBattleFamily(server);

@@ -9,9 +9,7 @@
 // rests on the client's word, bounded by the day's advert count (108 past it);
 // a real server needs a signed reward callback or a one-time token.
 //
-// Row forms (PlayerStore family, key, body):
-//   "ticketcharge"  1 search diamond, 2 search advert, 3 stage diamond, 4 stage advert
-//                   "count=N;day=D"   charges made on UTC day D
+// Rows: StoredRows.h's ticket charges of the day (one row per kind).
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -31,9 +29,11 @@
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "server/RequestPrologue.h"
 #include "server/Families.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn {
 
@@ -45,7 +45,6 @@ using PellowBase::TicketType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kCharge = "ticketcharge";
 constexpr int64_t kDay = 24 * 60 * 60;
 constexpr int32_t kFreeDiamond = 3001;
 constexpr int32_t kCashDiamond = 2001;
@@ -95,11 +94,9 @@ const Kind kStage{TicketType::Stage, "Stage", 3, 4, ContentsErrorCode::OVER_STAG
 int64_t Now() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
 
 int32_t Used(PlayerStore& store, int64_t userId, int64_t row, int64_t now) {
-  auto body = store.GetRow(userId, kCharge, row);
-  if (!body) return 0;
-  const RowText::Fields f = RowText::Parse(*body);
-  if (RowText::Num(f, "day", -1) != now / kDay) return 0;
-  return static_cast<int32_t>(std::clamp<int64_t>(RowText::Num(f, "count"), 0, INT32_MAX));
+  auto charges = store.Get(Stored::kTicketCharges, userId, row);
+  if (!charges || charges->day != now / kDay) return 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(charges->count, 0, INT32_MAX));
 }
 
 int64_t Amount(GameContext& c, int32_t id) {
@@ -178,26 +175,20 @@ ContentsErrorCode Charge(GameContext& c, const ChargeConfig& config, const Kind&
   AddTickets(c, config, kind, config.Get("Recharge" + std::string(isAd ? "Ad" : "Diamond") + p + "TicketAmount"), now);
   notifies.push_back(TicketNotify(c));
   count = used + 1;
-  c.store.PutRow(c.userId, kCharge, row,
-                 RowText::Format({{"count", std::to_string(count)}, {"day", std::to_string(now / kDay)}}));
+  c.store.Put(Stored::kTicketCharges, c.userId, row, {now / kDay, count});
   return ContentsErrorCode::SUCCESS;
 }
 
 Engine::DateTime NextMidnight() { return Engine::DateTime::FromUnixSeconds((Now() / kDay + 1) * kDay); }
 
 template <class Req, class Ans>
-std::vector<PacketPtr> Answer(GameContext& c, ChargeConfig& config, const Kind& kind,
+std::vector<PacketPtr> ChargeAnswer(GameContext& c, ChargeConfig& config, const Kind& kind,
                               const PellowBase::PacketBase& request, int32_t Ans::*countField,
                               Engine::DateTime Ans::*resetField) {
   auto ans = std::make_unique<Ans>();
-  const auto* req = dynamic_cast<const Req*>(&request);
+  const auto* req = LoggedInRequest<Req>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   std::vector<PacketPtr> out;
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: a ticket charge before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    out.push_back(std::move(ans));
-    return out;
-  }
   config.Load(c.options);
   ans->IsAd = req->IsAd;
   int32_t count = 0;
@@ -235,14 +226,16 @@ void InstallTicketChargeFamily(StandInServer& server) {
   auto config = std::make_shared<ChargeConfig>();
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_SearchTicketDiamondChargeReqPacketId),
                     [config](GameContext& c, const PellowBase::PacketBase& r) {
-                      return Answer<CG::CGSearchTicketDiamondChargeReqPacket, CG::GCSearchTicketDiamondChargeAnsPacket>(
+                      return ChargeAnswer<CG::CGSearchTicketDiamondChargeReqPacket,
+                                          CG::GCSearchTicketDiamondChargeAnsPacket>(
                           c, *config, kSearch, r,
                           &CG::GCSearchTicketDiamondChargeAnsPacket::SearchTicketDiamondChargeCount,
                           &CG::GCSearchTicketDiamondChargeAnsPacket::SearchTicketDiamondChargeResetTime);
                     });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_StageTicketDiamondChargeReqPacketId),
                     [config](GameContext& c, const PellowBase::PacketBase& r) {
-                      return Answer<CG::CGStageTicketDiamondChargeReqPacket, CG::GCStageTicketDiamondChargeAnsPacket>(
+                      return ChargeAnswer<CG::CGStageTicketDiamondChargeReqPacket,
+                                          CG::GCStageTicketDiamondChargeAnsPacket>(
                           c, *config, kStage, r,
                           &CG::GCStageTicketDiamondChargeAnsPacket::StageTicketDiamondChargeCount,
                           &CG::GCStageTicketDiamondChargeAnsPacket::StageTicketDiamondChargeResetTime);

@@ -41,6 +41,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
+#include "server/RequestPrologue.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
@@ -321,12 +322,6 @@ struct SeasonRow {
 
 std::string PointsFamily(int32_t season) { return "totalwarpoints_" + std::to_string(season); }
 
-template <class Answer>
-std::vector<PacketPtr> One(std::unique_ptr<Answer> answer) {
-  std::vector<PacketPtr> out;
-  out.push_back(std::move(answer));
-  return out;
-}
 
 int32_t ToInt32(int64_t v) {
   return static_cast<int32_t>(
@@ -431,18 +426,19 @@ bool Refused(GameContext& c, Answer& ans, const PellowBase::PacketBase& request,
     return true;
   }
   (void)request;
-  ans.ErrorCode = RowText::TakeError(c, id);
+  ans.ErrorCode = TakeScriptedError(c, id);
   return ans.ErrorCode != ContentsErrorCode::SUCCESS;
 }
 
 std::vector<PacketPtr> EnterTotalWar(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEnterTotalWarAnsPacket>();
-  if (Refused(c, *ans, request, CGPacketId::CG_EnterTotalWarReqPacketId, "total war entry")) return One(std::move(ans));
+  if (Refused(c, *ans, request, CGPacketId::CG_EnterTotalWarReqPacketId, "total war entry"))
+    return Answer(std::move(ans));
   tables.Load(c.options);
   const Season* season = tables.Live(Engine::DateTime::UtcNow());
   if (!season) {
     ans->ErrorCode = ContentsErrorCode::NOT_IN_PROGRESS_TOTALWAR_SEASON;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   SeasonRow stored = SeasonRow::Read(c.store, c.userId, season->id);
   // The record is made at the first entry.
@@ -454,18 +450,18 @@ std::vector<PacketPtr> EnterTotalWar(GameContext& c, TotalWarTables& tables, con
   if (!top.empty()) ans->TopRankerData = RankEntry(c.store, top[0].userId, top[0].key, 1);
   if (const int32_t rank = RankOf(c.store, season->id, c.userId); rank > 0)
     ans->MyRankData = RankEntry(c.store, c.userId, stored.points, rank);
-  return One(std::move(ans));
+  return Answer(std::move(ans));
 }
 
 std::vector<PacketPtr> ScoreReward(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveTotalWarScoreRewardAnsPacket>();
   if (Refused(c, *ans, request, CGPacketId::CG_ReceiveTotalWarScoreRewardReqPacketId, "total war score reward"))
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   tables.Load(c.options);
   const Season* season = tables.Live(Engine::DateTime::UtcNow());
   if (!season) {
     ans->ErrorCode = ContentsErrorCode::NOT_IN_PROGRESS_TOTALWAR_SEASON;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   SeasonRow stored = SeasonRow::Read(c.store, c.userId, season->id);
   // Every threshold reached since the last claim; the request's reward id is not needed.
@@ -478,7 +474,7 @@ std::vector<PacketPtr> ScoreReward(GameContext& c, TotalWarTables& tables, const
     }
   if (last == stored.lastScore) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_TOTALWAR_SCORE_REWARD;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   stored.lastScore = last;
   stored.Write(c.store, c.userId, season->id);
@@ -492,23 +488,23 @@ std::vector<PacketPtr> ScoreReward(GameContext& c, TotalWarTables& tables, const
 std::vector<PacketPtr> RankingReward(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReceiveTotalWarRankingRewardAnsPacket>();
   if (Refused(c, *ans, request, CGPacketId::CG_ReceiveTotalWarRankingRewardReqPacketId, "total war ranking reward"))
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   tables.Load(c.options);
   const Engine::DateTime now = Engine::DateTime::UtcNow();
   const Season* season = tables.Live(now);
   if (!season || !TotalWarTables::InRewardTime(*season, now)) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_TOTALWAR_RANKING_REWARD;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   SeasonRow stored = SeasonRow::Read(c.store, c.userId, season->id);
   const int32_t rank = RankOf(c.store, season->id, c.userId);
   if (rank < 1) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_RANK_DATA;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   if (stored.rankReward) {
     ans->ErrorCode = ContentsErrorCode::ALREADY_RECEIVED_TOTALWAR_RANKING_REWARD;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   // The tier holding the rank, else the open tier below the others.
   const RankRow* tier = nullptr;
@@ -525,7 +521,7 @@ std::vector<PacketPtr> RankingReward(GameContext& c, TotalWarTables& tables, con
       }
   if (!tier) {
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_TOTALWAR_RANKING_REWARD;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   stored.rankReward = true;
   stored.Write(c.store, c.userId, season->id);
@@ -538,15 +534,10 @@ std::vector<PacketPtr> RankingReward(GameContext& c, TotalWarTables& tables, con
 
 std::vector<PacketPtr> StartTotalWar(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCStartTotalWarAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGStartTotalWarReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: total war start before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return One(std::move(ans));
-  }
+  const auto* req = LoggedInRequest<CG::CGStartTotalWarReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->HeroId = req->HeroId;
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_StartTotalWarReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ScriptedRefusal<CG::CGStartTotalWarReqPacket>(c, *ans)) return Answer(std::move(ans));
   tables.Load(c.options);
   const Engine::DateTime now = Engine::DateTime::UtcNow();
   const Season* season = tables.Current(now);
@@ -554,22 +545,22 @@ std::vector<PacketPtr> StartTotalWar(GameContext& c, TotalWarTables& tables, con
     // After the challenge time the season still runs its ranking and rewards.
     ans->ErrorCode = tables.Live(now) ? ContentsErrorCode::CANNOT_PLAY_TOTALWAR_WHEN_ACCEPTABLE_REWARD_TIME
                                       : ContentsErrorCode::NOT_IN_PROGRESS_TOTALWAR_SEASON;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   const BattleRow* row = tables.Battle(season->battleGroup, static_cast<int32_t>(req->Difficult));
   if (!row) {
     ans->ErrorCode = ContentsErrorCode::CANNOT_TRY_TOTALWAR_DIFFICULT;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   SeasonRow stored = SeasonRow::Read(c.store, c.userId, season->id);
   // A boss in progress is fought at the difficulty it was started at.
   if (!stored.select && stored.difficult != static_cast<int32_t>(req->Difficult)) {
     ans->ErrorCode = ContentsErrorCode::CANNOT_TRY_TOTALWAR_DIFFICULT;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   std::vector<PacketPtr> out;
   ans->ErrorCode = Pay(c, tables, stored, out);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   const int64_t maxHp = tables.BossHp(row->bossId);
   // The first attempt, and the one after a kill, meet the boss whole.
   const int64_t hp = stored.hp < 1 ? maxHp : std::min(stored.hp, maxHp);
@@ -590,26 +581,21 @@ std::vector<PacketPtr> StartTotalWar(GameContext& c, TotalWarTables& tables, con
 
 std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCEndTotalWarAnsPacket>();
-  const auto* req = dynamic_cast<const CG::CGEndTotalWarReqPacket*>(&request);
-  if (!req || c.userId == 0) {
-    Engine::Log::Warning("standin: total war end before login; refused");
-    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
-    return One(std::move(ans));
-  }
-  ans->ErrorCode = RowText::TakeError(c, CGPacketId::CG_EndTotalWarReqPacketId);
-  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return One(std::move(ans));
+  const auto* req = LoggedInRequest<CG::CGEndTotalWarReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
+  if (ScriptedRefusal<CG::CGEndTotalWarReqPacket>(c, *ans)) return Answer(std::move(ans));
   tables.Load(c.options);
   const Season* season = tables.Current(Engine::DateTime::UtcNow());
   if (!season) {
     ans->ErrorCode = ContentsErrorCode::NOT_IN_PROGRESS_TOTALWAR_SEASON;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   SeasonRow stored = SeasonRow::Read(c.store, c.userId, season->id);
   const BattleRow* row = stored.open ? tables.BattleById(stored.battle) : nullptr;
   if (!row) {
     Engine::Log::Warningf("standin: total war end of user {} without an open attempt; refused", c.userId);
     ans->ErrorCode = ContentsErrorCode::CANNOT_TRY_TOTALWAR_DIFFICULT;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   // The end report is the client's claim: the HP can only have gone down from
   // the attempt's start, and the battle cannot outlast its limit (a second's
@@ -618,13 +604,13 @@ std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const
     Engine::Log::Warningf("standin: total war end claims boss HP {} outside 0 to {}; refused", req->RemainBossHP,
                           stored.startHp);
     ans->ErrorCode = ContentsErrorCode::UNUSUAL_PLAY;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   if (req->BattleElapsedTime < 0 || req->BattleElapsedTime > row->limitTime * 1000 + 1000) {
     Engine::Log::Warningf("standin: total war end claims {} ms against a {} s limit; refused", req->BattleElapsedTime,
                           row->limitTime);
     ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   // Neither the server's clock nor the claim may make the battle shorter than a battle lasts.
   if (EndsTooSoon(c, stored.startedMs, "total war") ||
@@ -633,7 +619,7 @@ std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const
       Engine::Log::Warningf("standin: total war end claims {} ms, under the least {} s; refused",
                             req->BattleElapsedTime, c.options.minBattleSeconds);
     ans->ErrorCode = ContentsErrorCode::ABUSE_ELAPSED_TIME;
-    return One(std::move(ans));
+    return Answer(std::move(ans));
   }
   const int64_t maxHp = tables.BossHp(row->bossId);
   const int64_t gain = GainPoint(*row, maxHp, stored.startHp, req->RemainBossHP, req->BattleElapsedTime / 1000.0);

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -53,13 +54,16 @@ int main(int argc, char** argv) {
   if (capture != "roll") options.forceCapture = capture == "success";
   options.seedLocalPlay = !bare;
 
-  VantrelPuzzle::StandIn::StandInServer server(options);
+  // A player file of another layout is refused when the server opens it.
+  std::unique_ptr<VantrelPuzzle::StandIn::StandInServer> running;
   try {
-    server.Start();
+    running = std::make_unique<VantrelPuzzle::StandIn::StandInServer>(options);
+    running->Start();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "standin: cannot start: %s\n", e.what());
     return 1;
   }
+  VantrelPuzzle::StandIn::StandInServer& server = *running;
   // The version check names this lobby.
   VantrelPuzzle::StandIn::VersionCheckService versionCheck;
   if (versionPort >= 0) {

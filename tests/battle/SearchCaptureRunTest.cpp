@@ -20,12 +20,14 @@
 #include "framework/ui/UIInputLockManager.h"
 #include "network/state/ServerDataContainer.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 using PellowShare::Packet::CGPacketId;
 using VantrelPuzzle::Battle::BattleManager;
 using VantrelPuzzle::Battle::BattleState;
 using VantrelPuzzle::Battle::Testing::BattleRun;
 using VantrelPuzzle::DevTools::SearchAutoRun;
+namespace Stored = VantrelPuzzle::StandIn::Stored;
 
 namespace {
 
@@ -39,7 +41,14 @@ class SearchCaptureRunTest : public ::testing::Test {
     auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
     return mirror ? mirror->UserId : 0;
   }
-  static std::string SearchRow(BattleRun& run) { return run.server().Store().GetRow(User(), "search", 1).value_or(""); }
+  // The clear flag the server keeps for map 1's point 1 (-1: no such point).
+  static int64_t StoredClear(BattleRun& run) {
+    auto row = run.server().Store().Get(Stored::kSearches, User(), 1);
+    if (!row) return -1;
+    for (size_t i = 0; i < row->spots.size(); ++i)
+      if (row->spots[i] == 1) return i < row->clear.size() ? row->clear[i] : 0;
+    return -1;
+  }
   static uint8_t MirrorClear() {
     auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
     const auto* spot = mirror ? mirror->GetSearchPointData(1, 1) : nullptr;
@@ -69,7 +78,7 @@ TEST_F(SearchCaptureRunTest, AForcedSuccessCapturesWithoutAnEndRequest) {
   EXPECT_GE(celebration - timeline, 4 * 64 - 2) << "the 4 s success timeline plays first";
   EXPECT_LT(celebration, run.log.FrameOf("window CaptureSuccess"));
   EXPECT_TRUE(run.log.Has("dialogue 열림_탐색_결과_승리_팝업"));
-  EXPECT_NE(SearchRow(run).find("clear=1"), std::string::npos) << SearchRow(run);
+  EXPECT_EQ(StoredClear(run), 1);
   EXPECT_EQ(MirrorClear(), 1);
   auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
   ASSERT_NE(mirror, nullptr);
@@ -77,7 +86,10 @@ TEST_F(SearchCaptureRunTest, AForcedSuccessCapturesWithoutAnEndRequest) {
   EXPECT_EQ(mirror->MountReadySlotDatas[0].MountTableId, 2);
   EXPECT_EQ(mirror->GetItemCount(17002), 2);
   // The capture counts on the mission of the map's search level 1 (told by 4823).
-  EXPECT_EQ(run.server().Store().GetRow(User(), "capturemission", 101).value_or(""), "2=1");
+  const auto mission = run.server().Store().Get(Stored::kCaptureMissions, User(), 101);
+  ASSERT_TRUE(mission.has_value());
+  EXPECT_EQ(mission->mounts, std::vector<int64_t>{2});
+  EXPECT_EQ(mission->counts, std::vector<int64_t>{1});
 }
 
 TEST_F(SearchCaptureRunTest, ForcedFailuresRetryUpToTheCountThenTheMountEscapes) {
@@ -99,9 +111,9 @@ TEST_F(SearchCaptureRunTest, ForcedFailuresRetryUpToTheCountThenTheMountEscapes)
   const int64_t lastTry = run.log.FrameOf("CageItemTableId: 17003");
   ASSERT_GE(lastTry, 0);
   EXPECT_GE(run.log.FrameOf("send CGEndSearchReqPacket") - lastTry, 6 * 64 - 2);
-  EXPECT_NE(SearchRow(run).find("clear=2"), std::string::npos) << SearchRow(run);
+  EXPECT_EQ(StoredClear(run), 2);
   EXPECT_EQ(MirrorClear(), 2);
-  EXPECT_FALSE(run.server().Store().GetRow(User(), "searchprogress", 0).has_value());
+  EXPECT_FALSE(run.server().Store().Has(Stored::kSearchProgress, User(), 0));
 }
 
 TEST_F(SearchCaptureRunTest, TheReleaseSendsCageZeroAndEndsTheSearch) {
@@ -127,7 +139,7 @@ TEST_F(SearchCaptureRunTest, FullTamingSlotsToastAndGiveTheChoiceBackSoTheReleas
   ASSERT_NE(mirror, nullptr);
   // The sample gym has three waiting slots; all are taken.
   for (int i = 1; i <= 3; ++i) {
-    run.server().Store().PutRow(User(), "mountready", i, "mount=5;created=0");
+    run.server().Store().Put(Stored::kReadyMounts, User(), i, {.mount = 5, .created = 0});
     PellowBase::BuildingMountReadySlotData slot;
     slot.MountId = i;
     slot.MountTableId = 5;
@@ -169,14 +181,15 @@ TEST_F(SearchCaptureRunTest, TwoRevivalsThenGivingUpEndsWithTheEnemysPoseAndTheD
   EXPECT_EQ(Sent(run, CGPacketId::CG_StartCaptureReqPacketId), 0u);
   EXPECT_TRUE(run.log.Has("PlayWinnerPose enemy"));
   EXPECT_LT(run.log.FrameOf("BattleLoseCutsceneEnd"), run.log.FrameOf("window CaptureFail"));
-  EXPECT_NE(SearchRow(run).find("clear=2"), std::string::npos) << SearchRow(run);
+  EXPECT_EQ(StoredClear(run), 2);
 }
 
 TEST_F(SearchCaptureRunTest, ARefusedAttemptReleasesItsLockAndGivesTheChoiceBack) {
   BattleRun run;
   ASSERT_TRUE(run.BootToLobby()) << run.failure;
   // The stand-in's one-shot error for the next attempt.
-  run.server().Store().PutRow(User(), "error", static_cast<int>(CGPacketId::CG_TryCaptureReqPacketId), "code=317");
+  run.server().Store().Put(Stored::kScriptedErrors, User(), static_cast<int>(CGPacketId::CG_TryCaptureReqPacketId),
+                           {.code = 317});
   run.PressBoxes(true);
   std::string result, report;
   ASSERT_TRUE(run.PlaySearch({}, &result, &report)) << run.failure;
@@ -191,8 +204,9 @@ TEST_F(SearchCaptureRunTest, AResumedBattleCutOffAfterAnAttemptGoesStraightToThe
   BattleRun run(options);
   ASSERT_TRUE(run.BootToLobby()) << run.failure;
   // The battle was cut off after its first failed attempt.
-  run.server().Store().PutRow(User(), "searchprogress", 0,
-                              "map=1;index=1;hero=1;state=6;retry=0;capture=1;enter=0;continued=0");
+  run.server().Store().Put(
+      Stored::kSearchProgress, User(), 0,
+      {.map = 1, .index = 1, .hero = 1, .state = 6, .retry = 0, .capture = 1, .enter = 0, .continued = 0});
   PellowBase::SearchProgress progress;
   progress.SearchMapId = 1;
   progress.Index = 1;

@@ -24,6 +24,7 @@
 #include "network/state/ServerDataContainer.h"
 #include "server/PlayerStore.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 using PellowBase::ContentsErrorCode;
 using VantrelPuzzle::Battle::BattleInfo;
@@ -146,7 +147,8 @@ TEST_F(StandInRoundTripTest, ASaleTakesOneItemPaysItsPriceAndARefusalChangesNoth
 }
 
 TEST_F(StandInRoundTripTest, RevivalsPayWithPotionsThenAnAdvertAndStopAtTheThirdOrAnUnknownPoint) {
-  run.server().Store().PutRow(user, "search", kMap, "spots=0,3,5");
+  run.server().Store().Put(VantrelPuzzle::StandIn::Stored::kSearches, user, kMap,
+                           {.spots = {0, 3, 5}, .groups = {}, .clear = {}});
   BattleInfo::Instance().searchMapID = kMap;
   Engine::GameObject* root = BattleRetry::Build();
   auto* panel = root->GetComponent<BattleRetry>();

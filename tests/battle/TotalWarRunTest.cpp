@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "network/state/ServerDataContainer.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 using PellowShare::Packet::CGPacketId;
 using VantrelPuzzle::Battle::BattleInfo;
@@ -145,8 +146,9 @@ TEST_F(TotalWarRunTest, ABattleEndingOnAnotherDaySendsNothingAndLeavesForTheTota
 TEST_F(TotalWarRunTest, ARefusedReportShowsTheWindowWithoutServerValuesAndStillLeaves) {
   BattleRun run;
   ASSERT_TRUE(run.BootToLobby()) << run.failure;
-  run.server().Store().PutRow(User(), "error", static_cast<int64_t>(CGPacketId::CG_EndTotalWarReqPacketId),
-                              "code=" + std::to_string(static_cast<int>(PellowBase::ContentsErrorCode::UNUSUAL_PLAY)));
+  run.server().Store().Put(VantrelPuzzle::StandIn::Stored::kScriptedErrors, User(),
+                           static_cast<int64_t>(CGPacketId::CG_EndTotalWarReqPacketId),
+                           {.code = static_cast<int64_t>(PellowBase::ContentsErrorCode::UNUSUAL_PLAY)});
   std::string report;
   ASSERT_TRUE(run.PlayTotalWar({}, &report)) << run.failure;
   EXPECT_NE(report.find(", refused"), std::string::npos) << report;

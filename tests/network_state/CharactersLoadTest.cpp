@@ -3,6 +3,7 @@
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
+#include "server/StoredRows.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(CharacterLoads, StandInRowsLoadOverSeveralPages) {
   for (int id : {1, 3, 5, 999, 11}) store.PutRow(user, "equipment", id, "1 0 0 0");
   store.PutRow(user, "equipment", 13, "not a record");  // the stand-in skips it
   for (int id : {2, 4, 6}) store.PutRow(user, "mounts", id, "0 5 0 1");
-  store.PutRow(user, "character_seeded", 0, "1");  // no starting characters for this account
+  store.Put(VantrelPuzzle::StandIn::Stored::kCharactersSeeded, user, 0, {});  // no starting characters for this account
 
   int calls = 0;
   M()->RegistEquipmentDataUpdateCallback(1, CallbackId::Make(), [&](const auto&) { ++calls; });

@@ -10,6 +10,7 @@
 #include "quest/QuestWindows.h"
 #include "quest/UIDayWeekQuest.h"
 #include "root/GameSceneSetup.h"
+#include "server/StoredRows.h"
 #include "root/scene/VantrelLobbyScene.h"
 #include "story/DialogueManager.h"
 
@@ -19,6 +20,7 @@ using VantrelPuzzle::Data::QuestProgressState;
 using VantrelPuzzle::Network::CallbackId;
 using VantrelPuzzle::Network::CommonPacketTable;
 namespace CG = PellowShare::Packet::CGPacket;
+namespace Stored = VantrelPuzzle::StandIn::Stored;
 
 namespace {
 
@@ -449,11 +451,11 @@ class QuestRewardsTest : public QuestsTest {
         server->Store().FindByKey(static_cast<int32_t>(PellowBase::LoginPlatformType::Guest), "mirror-test-key");
     ASSERT_TRUE(account);
     user = account->UserId;
-    server->Store().PutRow(user, "reward", 301, "items=1001:5");
-    server->Store().PutRow(user, "reward", 302, "items=1002:7");
-    server->Store().PutRow(user, "reward", 101, "items=1003:1");
+    server->Store().Put(Stored::kMainQuestRewards, user, 301, {.itemIds = {1001}, .itemAmounts = {5}});
+    server->Store().Put(Stored::kMainQuestRewards, user, 302, {.itemIds = {1002}, .itemAmounts = {7}});
+    server->Store().Put(Stored::kMainQuestRewards, user, 101, {.itemIds = {1003}, .itemAmounts = {1}});
     // The sample's first day box (two day quests received) with a reward of its own.
-    server->Store().PutRow(user, "completereward", 1, "items=1006:9");
+    server->Store().Put(Stored::kBoxRewards, user, 1, {.itemIds = {1006}, .itemAmounts = {9}});
     server->Store().PutRow(user, "questcomplete", 1, "type=2;taken=0");
     server->Store().PutRow(user, "quest", 203, "type=2;value=3;taken=1");
     server->Store().PutRow(user, "quest", 204, "type=2;value=3;taken=1");
@@ -463,8 +465,8 @@ class QuestRewardsTest : public QuestsTest {
     server->Store().PutRow(user, "mounts", 1, "1 1 0 0");
   }
   void FailNext(PellowShare::Packet::CGPacketId request, PellowBase::ContentsErrorCode code) {
-    server->Store().PutRow(user, "error", static_cast<int64_t>(request),
-                           "code=" + std::to_string(static_cast<int>(code)));
+    server->Store().Put(Stored::kScriptedErrors, user, static_cast<int64_t>(request),
+                        {.code = static_cast<int64_t>(code)});
   }
   // Records what reached one request's callbacks.
   struct Outcome {

@@ -8,6 +8,7 @@
 #include "PellowRecords.h"
 #include "network/GameSession.h"
 #include "ranch/testing/RanchRefreshRecorder.h"
+#include "server/StoredRows.h"
 
 using VantrelPuzzle::Network::BuildingDataContainer;
 using LevelUp = BuildingDataContainer::BuildingLevelUpState;
@@ -300,6 +301,11 @@ class RanchShowListTest : public RanchBuildingsTest {
     });
   }
   size_t Saves() const { return server->ReceivedCount(static_cast<int>(CG::CGBuildingMarkCharacterReqPacket::kId)); }
+  // The town hall's characters on show, as the stand-in keeps them.
+  std::vector<int64_t> StoredShowList() const {
+    auto row = server->Store().Get(VantrelPuzzle::StandIn::Stored::kShowing, 0, kTownHall);
+    return row ? row->characters : std::vector<int64_t>{};
+  }
 };
 
 TEST_F(RanchShowListTest, FullListOfCharactersAtWorkTakesNoOneAndSendsNothing) {
@@ -320,12 +326,12 @@ TEST_F(RanchShowListTest, CharacterThatLeftItsSlotIsDroppedAndTheSaveIsAnsweredF
   ASSERT_TRUE(AnswerSettled());
   ASSERT_TRUE(server->WaitFor([&] { return Saves() == 1; }));
   EXPECT_EQ(hall.ExposeCharacterIds, (std::vector<int64_t>{1, 3}));
-  EXPECT_EQ(server->Store().GetRow(0, "ranch.expose", kTownHall).value_or(""), "1 3");
+  EXPECT_EQ(StoredShowList(), (std::vector<int64_t>{1, 3}));
 
   hall.RemoveAndSaveExposeCharacter(1);
   ASSERT_TRUE(AnswerSettled());
   EXPECT_EQ(hall.ExposeCharacterIds, (std::vector<int64_t>{3}));
-  EXPECT_EQ(server->Store().GetRow(0, "ranch.expose", kTownHall).value_or(""), "3");
+  EXPECT_EQ(StoredShowList(), (std::vector<int64_t>{3}));
   EXPECT_GE(VantrelPuzzle::Ranch::Testing::RecordedRefreshCount("BuildingManager.RefreshOpenUIs"), 2u);
 }
 

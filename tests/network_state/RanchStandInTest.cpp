@@ -6,10 +6,12 @@
 #include "PellowRecords.h"
 #include "network/GameSession.h"
 #include "network/RequestOperationMirror.h"
+#include "server/StoredRows.h"
 
 using json = nlohmann::json;
 namespace CG = PellowShare::Packet::CGPacket;
 using PellowShare::Packet::CGPacketId;
+namespace Stored = VantrelPuzzle::StandIn::Stored;
 
 // The ranch rows of the stand-in's first after-login step, and the show-list save, end to end.
 class RanchStandInTest : public MirrorTest {
@@ -41,18 +43,30 @@ class RanchStandInTest : public MirrorTest {
     return Pump([&] { return answered; });
   }
   int64_t Unix(Engine::DateTime t) const { return t.ToUnixSeconds(); }
+  // The stand-in's rows keep milliseconds.
+  int64_t UnixMs(Engine::DateTime t, int64_t seconds) const { return (Unix(t) + seconds) * 1000; }
+  std::vector<int64_t> Shown(int32_t building) const {
+    auto row = server->Store().Get(Stored::kShowing, user, building);
+    return row ? row->characters : std::vector<int64_t>{};
+  }
   int64_t user = 0;
 };
 
 TEST_F(RanchStandInTest, FirstStepBringsTheStationAndForgeRowsAndTheirBadges) {
   const auto now = clock.Now();
   auto& store = server->Store();
-  store.PutRow(user, "ranch.station", 0, "3 " + std::to_string(Unix(now) + 7200));
-  store.PutRow(user, "ranch.mission", 0,
-               "101 1 0 " + std::to_string(Unix(now) - 600) + " " + std::to_string(Unix(now) - 60) + " 21 22");
-  store.PutRow(user, "ranch.mission", 5, "102 1 0 0 " + std::to_string(Unix(now) + 600) + " 23");
-  store.PutRow(user, "ranch.mission", 2, "broken");
-  store.PutRow(user, "ranch.craft", 77, "9 0 " + std::to_string(Unix(now) - 1) + " 0");
+  store.Put(Stored::kStationDay, user, 0, {.completeCount = 3, .resetTime = UnixMs(now, 7200)});
+  store.Put(Stored::kMissions, user, 0,
+            {.mission = 101,
+             .complete = 1,
+             .received = 0,
+             .start = UnixMs(now, -600),
+             .end = UnixMs(now, -60),
+             .characters = {21, 22}});
+  store.Put(Stored::kMissions, user, 5,
+            {.mission = 102, .complete = 1, .received = 0, .start = 0, .end = UnixMs(now, 600), .characters = {23}});
+  store.Put(Stored::kCrafts, user, 77,
+            {.recipe = 9, .start = 0, .end = UnixMs(now, -1), .complete = 0, .originEnd = UnixMs(now, -1)});
 
   ASSERT_TRUE(RunStep(PellowBase::DataRequestStep::Step1));
   EXPECT_EQ(M()->StationMissionCompleteCount, 3);
@@ -86,7 +100,7 @@ TEST_F(RanchStandInTest, ShowListSaveRoundTripsAndARefusalRestoresTheList) {
   hall->AddAndSaveExposeCharacter(11);
   ASSERT_TRUE(settled());
   EXPECT_EQ(hall->ExposeCharacterIds, (std::vector<int64_t>{10, 11}));
-  EXPECT_EQ(server->Store().GetRow(user, "ranch.expose", 1).value_or(""), "10 11");
+  EXPECT_EQ(Shown(1), (std::vector<int64_t>{10, 11}));
 
   server->SetErrorCode(static_cast<int>(CG::CGBuildingMarkCharacterReqPacket::kId),
                        std::make_unique<CG::GCBuildingMarkCharacterAnsPacket>(),
@@ -94,7 +108,7 @@ TEST_F(RanchStandInTest, ShowListSaveRoundTripsAndARefusalRestoresTheList) {
   hall->AddAndSaveExposeCharacter(12);
   ASSERT_TRUE(settled());
   EXPECT_EQ(hall->ExposeCharacterIds, (std::vector<int64_t>{10, 11}));
-  EXPECT_EQ(server->Store().GetRow(user, "ranch.expose", 1).value_or(""), "10 11");
+  EXPECT_EQ(Shown(1), (std::vector<int64_t>{10, 11}));
 }
 
 TEST_F(RanchStandInTest, PushedBuildingAndMissionNotifiesLandThroughTheSession) {

@@ -5,6 +5,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
+#include "server/StoredRows.h"
 
 using nlohmann::json;
 using VantrelPuzzle::Network::CallbackId;
@@ -41,7 +42,8 @@ class StagesShopEndToEndTest : public MirrorTest {
     const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
     user = server->Store().FindOrCreate(static_cast<int32_t>(PellowBase::LoginPlatformType::Guest), kKey, now).UserId;
     auto& store = server->Store();
-    for (int id = 1; id <= 8; ++id) store.PutRow(user, "stage", id, "count=1;values=1,1,0");
+    for (int id = 1; id <= 8; ++id)
+      store.Put(VantrelPuzzle::StandIn::Stored::kStages, user, id, {.count = 1, .values = {1, 1, 0}});
     for (int id = 21; id <= 25; ++id)
       store.PutRow(user, "shop", id, id == 21 ? "type=1;cost=1" : "type=1;cost=2;costValue=50");
     store.PutRow(user, "quest", 101, "type=2;value=2;taken=0");

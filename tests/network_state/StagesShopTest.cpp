@@ -5,6 +5,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
+#include "server/StoredRows.h"
 #include "lobby/ContentsUnlockManager.h"
 #include "root/scene/VantrelLobbyScene.h"
 
@@ -13,6 +14,7 @@ using VantrelPuzzle::Network::CallbackId;
 using VantrelPuzzle::Network::CommonPacketTable;
 namespace CG = PellowShare::Packet::CGPacket;
 using PellowShare::Packet::CGPacketId;
+namespace Stored = VantrelPuzzle::StandIn::Stored;
 
 namespace {
 
@@ -229,7 +231,7 @@ class StagesShopLoadTest : public StagesShopTest {
 
 TEST_F(StagesShopLoadTest, TheStageAndShopLoadsRunOverSeveralPagesFromTheServersRows) {
   for (int id = 1; id <= 7; ++id)
-    server->Store().PutRow(user, "stage", id, "count=1;values=1,0," + std::to_string(id % 2));
+    server->Store().Put(Stored::kStages, user, id, {.count = 1, .values = {1, 0, id % 2}});
   for (int id = 11; id <= 14; ++id) server->Store().PutRow(user, "shop", id, "type=1;cost=1;user=1");
   ASSERT_EQ(Await(M()->ReqStageDatas()), std::optional<bool>(true));
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CGPacketId::CG_StageDataReqPacketId)), 3u);
@@ -280,20 +282,21 @@ TEST_F(StagesShopLoadTest, AFailedLaterPageKeepsTheEarlierPagesAndYieldsFalse) {
 }
 
 TEST_F(StagesShopLoadTest, TheServersErrorRowFailsTheNextLoadOnce) {
-  server->Store().PutRow(user, "stage", 1, "count=1");
-  server->Store().PutRow(user, "error", static_cast<int64_t>(CGPacketId::CG_StageDataReqPacketId), "code=1");
+  server->Store().Put(Stored::kStages, user, 1, {.count = 1, .values = {}});
+  server->Store().Put(Stored::kScriptedErrors, user, static_cast<int64_t>(CGPacketId::CG_StageDataReqPacketId),
+                      {.code = 1});
   ASSERT_EQ(Await(M()->ReqStageDatas()), std::optional<bool>(false));
   ASSERT_EQ(Await(M()->ReqStageDatas()), std::optional<bool>(true));
   EXPECT_EQ(StageIds(), (std::vector<int32_t>{1}));
 }
 
 TEST_F(StagesShopLoadTest, TheWishPointTotalRoundTripsAndAnErrorKeepsTheOldTotal) {
-  server->Store().PutRow(user, "gachapoint", 0, "total=77");
+  server->Store().Put(Stored::kGachaPoints, user, 0, {.total = 77});
   M()->GachaTotalWishPoinPacket();
   ASSERT_TRUE(Pump([] { return M()->GetTotalGachaPoint() == 77; }));
-  server->Store().PutRow(user, "gachapoint", 0, "total=90");
-  server->Store().PutRow(user, "error",
-                         static_cast<int64_t>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId), "code=1");
+  server->Store().Put(Stored::kGachaPoints, user, 0, {.total = 90});
+  server->Store().Put(Stored::kScriptedErrors, user,
+                      static_cast<int64_t>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId), {.code = 1});
   M()->GachaTotalWishPoinPacket();
   const auto id = static_cast<int>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
   ASSERT_TRUE(Pump([&] { return server->ReceivedCount(id) == 2 && Session()->PendingCount() == 0; }));

@@ -10,6 +10,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -23,7 +24,7 @@ class AccountFamilyTest : public ServerFixture {
     std::ofstream(assets / "server" / "prohibited-words.txt") << "# words\nBadWord\n";
     StartServer(assets.string());
     link = Login("account-player");
-    server->Store().PutRow(user, "item_seeded", 0, "1");
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   }
   void TearDown() override {
     link.reset();
@@ -82,7 +83,7 @@ TEST_F(AccountFamilyTest, DeletionDropsTheAccountAndEveryRow) {
   EXPECT_EQ(dynamic_cast<CG::GCDeleteUserAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_FALSE(server->Store().FindById(user));
   EXPECT_TRUE(server->Store().Rows(user, "items").empty());
-  EXPECT_TRUE(server->Store().Rows(user, "item_seeded").empty());
+  EXPECT_FALSE(server->Store().Has(Stored::kItemsSeeded, user, 0));
 }
 
 TEST_F(AccountFamilyTest, ADeletedAccountsConnectionsAreClosedAndWriteNothing) {
@@ -105,8 +106,8 @@ TEST_F(AccountFamilyTest, ADeletedAccountsConnectionsAreClosedAndWriteNothing) {
     EXPECT_TRUE(l->Until(CGPacketId::GC_SendMountListAnsPacketId).empty());
   }
   EXPECT_TRUE(server->WaitFor([&] { return server->GameConnections() == 0; }));
-  for (const char* family : {"heroes", "mounts", "character_seeded"})
-    EXPECT_TRUE(server->Store().Rows(user, family).empty()) << family;
+  for (const char* family : {"heroes", "mounts"}) EXPECT_TRUE(server->Store().Rows(user, family).empty()) << family;
+  EXPECT_FALSE(server->Store().Has(Stored::kCharactersSeeded, user, 0));
 }
 
 }  // namespace VantrelPuzzle::StandIn::Testing

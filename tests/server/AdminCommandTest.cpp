@@ -11,6 +11,7 @@
 #include "PellowGameRequestsA.h"
 #include "ServerFixture.h"
 #include "server/Families.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(AdminCommandTest, UserAccountsAndServersWithoutTheOptionAreRefused) {
   auto link = NewAccount("plain");
   EXPECT_EQ(AdminLevelOf(server->Store(), user), PellowBase::AdminLevel::USER);
   EXPECT_EQ(Command(*link, "item 7001 10"), ContentsErrorCode::ADMIN_COMMAND_NOT_AVAILABLE);
-  server->Store().PutRow(user, "adminlevel", 0, "1");
+  server->Store().Put(Stored::kAdministrators, user, 0, {});
   EXPECT_EQ(Command(*link, "item 7001 10"), ContentsErrorCode::ADMIN_COMMAND_NOT_AVAILABLE)
       << "a GM row does not help a server without the option";
   EXPECT_EQ(Held(7001), "none");

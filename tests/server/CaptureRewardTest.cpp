@@ -7,7 +7,7 @@
 
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
-#include "server/RowText.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -25,13 +25,13 @@ class CaptureRewardTest : public ServerFixture {
     WriteAssets("capture-reward", {{"ItemTable.json", kItems}, {"SearchLevelTable.json", kLevels}});
     link = Login("capture-reward");
   }
+  // A reward box of the level whose next time is `next` (Unix seconds).
   void Box(int32_t map, int level, int64_t next) {
-    server->Store().PutRow(user, "capturereward", map,
-                           RowText::Format({{"level", std::to_string(level)}, {"next", std::to_string(next)}}));
+    server->Store().Put(Stored::kCaptureRewards, user, map, {level, next * 1000});
   }
   int64_t Next(int32_t map) {
-    auto row = server->Store().GetRow(user, "capturereward", map);
-    return row ? RowText::Num(RowText::Parse(*row), "next") : -1;
+    auto row = server->Store().Get(Stored::kCaptureRewards, user, map);
+    return row ? row->next / 1000 : -1;
   }
   int64_t Held() {
     auto row = server->Store().GetRow(user, "items", 3001);

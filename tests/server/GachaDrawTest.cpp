@@ -13,6 +13,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "server/GachaPicks.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -66,7 +67,7 @@ class GachaDrawTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("gacha-player");
     auto& store = server->Store();
-    store.PutRow(user, "item_seeded", 0, "1");
+    store.Put(Stored::kItemsSeeded, user, 0, {});
     store.PutRow(user, "assets", 3001, "100");
   }
   void TearDown() override {

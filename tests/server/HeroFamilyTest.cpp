@@ -13,6 +13,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -47,8 +48,8 @@ class HeroFamilyTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("hero-player");
     auto& store = server->Store();
-    store.PutRow(user, "hero_seeded", 0, "1");
-    store.PutRow(user, "hero_start_exp", 0, "1");
+    store.Put(Stored::kHeroesSeeded, user, 0, {});
+    store.Put(Stored::kHeroStartExp, user, 0, {});
     store.PutRow(user, "heroes", 1, "0||1:1|");
     store.PutRow(user, "heroes", 2, "0|||");
     for (int id : {1, 7, 8}) store.PutRow(user, "equipment", id, "1 0 0 0");
@@ -131,7 +132,7 @@ TEST_F(HeroFamilyTest, EquipNeedsAnOwnedPieceOfTheHeroForItsOwnSlot) {
 }
 
 TEST_F(HeroFamilyTest, TheFirstAnswerOfANewAccountGrantsTheFirstLevelsExperienceOnce) {
-  server->Store().DeleteRow(user, "hero_start_exp", 0);
+  server->Store().Delete(Stored::kHeroStartExp, user, 0);
   server->Store().SetHeroLevel(user, 1, 0);
   CG::CGUnEquipMountReqPacket req;
   req.HeroId = 2;
@@ -150,7 +151,7 @@ TEST_F(HeroFamilyTest, TheFirstAnswerOfANewAccountGrantsTheFirstLevelsExperience
 }
 
 TEST_F(HeroFamilyTest, ARefusedFirstAnswerGrantsNoStartExperience) {
-  server->Store().DeleteRow(user, "hero_start_exp", 0);
+  server->Store().Delete(Stored::kHeroStartExp, user, 0);
   server->Store().SetHeroLevel(user, 1, 0);
   // Piece 1 is hero 1's: hero 2 cannot wear it.
   CG::CGEquipEquipmentReqPacket req;
@@ -162,7 +163,7 @@ TEST_F(HeroFamilyTest, ARefusedFirstAnswerGrantsNoStartExperience) {
             ContentsErrorCode::INVALID_ITEM_ID);
   EXPECT_TRUE(notifies.empty()) << "a refusal tells of no experience";
   EXPECT_EQ(server->Store().FindById(user)->HeroExp, 0);
-  EXPECT_FALSE(Row("hero_start_exp", 0));
+  EXPECT_FALSE(server->Store().Has(Stored::kHeroStartExp, user, 0));
   // The first answer that goes through grants it.
   req.EquipmentTableId = 7;
   EXPECT_EQ(Ask<CG::GCEquipEquipmentAnsPacket>(req, CGPacketId::GC_EquipEquipmentAnsPacketId, &notifies).ErrorCode,
@@ -272,13 +273,13 @@ TEST_F(HeroFamilyTest, ACostumeShowsEveryPartItHasAndItsShowStateNeedsACostume) 
 }
 
 TEST_F(HeroFamilyTest, AReleasedBabyLeavesTheRanchOnce) {
-  server->Store().PutRow(user, "mountbabies", 41, "1");
+  server->Store().Put(Stored::kMountBabies, user, 41, {1});
   CG::CGReleaseTameMountBabyReqPacket release;
   release.MountBabyId = 41;
   auto ans = Ask<CG::GCReleaseTameMountBabyAnsPacket>(release, CGPacketId::GC_ReleaseTameMountBabyAnsPacketId);
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(ans.MountBabyId, 41);
-  EXPECT_FALSE(Row("mountbabies", 41).has_value());
+  EXPECT_FALSE(server->Store().Has(Stored::kMountBabies, user, 41));
   EXPECT_EQ(Ask<CG::GCReleaseTameMountBabyAnsPacket>(release, CGPacketId::GC_ReleaseTameMountBabyAnsPacketId).ErrorCode,
             ContentsErrorCode::INVALID_ITEM_ID);
 }

@@ -11,6 +11,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -35,7 +36,7 @@ class ItemSaleTest : public ServerFixture {
     link = Login("sale-player");
     // A seeded account, so the first-data seeding leaves these rows alone.
     auto& store = server->Store();
-    store.PutRow(user, "item_seeded", 0, "1");
+    store.Put(Stored::kItemsSeeded, user, 0, {});
     store.PutRow(user, "assets", 1001, "100");
     for (int id : {7001, 7002, 7003, 7004}) store.PutRow(user, "items", id, "2");
   }
@@ -137,7 +138,7 @@ TEST_F(ItemSaleTest, RefusedSalesChangeNoRow) {
 }
 
 TEST_F(ItemSaleTest, ScriptedErrorIsAnsweredWithoutSelling) {
-  server->Store().PutRow(user, "error", static_cast<int64_t>(CGPacketId::CG_SellItemReqPacketId), "code=715");
+  server->Store().Put(Stored::kScriptedErrors, user, static_cast<int64_t>(CGPacketId::CG_SellItemReqPacketId), {715});
   EXPECT_EQ(Sell(7001).answer.ErrorCode, ContentsErrorCode::CANT_SELL_ITEM);
   EXPECT_EQ(Row("items", 7001), "2");
   EXPECT_EQ(Sell(7001).answer.ErrorCode, ContentsErrorCode::SUCCESS);

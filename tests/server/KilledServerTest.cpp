@@ -31,10 +31,10 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "engine/core/DateTime.h"
 #include "server/Families.h"
 #include "server/PlayerStore.h"
-#include "server/RowText.h"
 
 extern char** environ;
 
@@ -185,13 +185,11 @@ struct BuildingState {
 };
 BuildingState ReadBuilding(PlayerStore& store, int64_t user) {
   BuildingState out;
-  auto row = store.GetRow(user, "ranch.building", kBuilding);
+  auto row = store.Get(Stored::kBuildings, user, kBuilding);
   if (!row) return out;
-  std::istringstream in(*row);
-  int64_t created = 0, last = 0, end = 0;
-  in >> out.level >> created >> last >> end;
-  out.running = end > last;
-  out.finished = out.running && end <= Engine::DateTime::UtcNow().ToUnixMilliseconds();
+  out.level = row->level;
+  out.running = row->end > row->lastUpdated;
+  out.finished = out.running && row->end <= Engine::DateTime::UtcNow().ToUnixMilliseconds();
   return out;
 }
 
@@ -202,7 +200,7 @@ std::string Expect(const char* what, int64_t got, int64_t want) {
 
 int64_t MailsRead(PlayerStore& store, int64_t user) {
   int64_t read = 0;
-  for (const auto& [id, body] : store.Rows(user, "mail")) read += RowText::Num(RowText::Parse(body), "read") != 0;
+  for (const auto& [id, mail] : store.All(Stored::kMail, user)) read += mail.read != 0;
   return read;
 }
 
@@ -249,7 +247,7 @@ std::vector<Kind> Kinds() {
   auto unread = std::make_shared<std::vector<int64_t>>();
   kinds.push_back({"mail collect", CGPacketId::GC_ReadMailAnsPacketId,
                    [](PlayerStore& s, int64_t u) {
-                     s.PutRow(u, "mail_seeded", 0, "1");
+                     s.Put(Stored::kMailSeeded, u, 0, {});
                      PellowBase::SimpleRewardItem item;
                      item.ItemTableId = 7001;
                      item.ItemAmount = 5;
@@ -261,8 +259,8 @@ std::vector<Kind> Kinds() {
                    [unread](PlayerStore& s, int64_t u, int n) -> PacketPtr {
                      if (n == 0) {
                        unread->clear();
-                       for (const auto& [id, body] : s.Rows(u, "mail"))
-                         if (RowText::Num(RowText::Parse(body), "read") == 0) unread->push_back(id);
+                       for (const auto& [id, mail] : s.All(Stored::kMail, u))
+                         if (mail.read == 0) unread->push_back(id);
                      }
                      auto req = std::make_unique<CG::CGReadMailReqPacket>();
                      const auto at = static_cast<size_t>(n);
@@ -280,8 +278,7 @@ std::vector<Kind> Kinds() {
                    }),
                    [](PlayerStore& s, int64_t u) {
                      const int64_t spent = kDiamonds - Amount(s, u, "assets", 3001);
-                     auto points = s.GetRow(u, "gachapoint", 0);
-                     const int64_t cards = points ? RowText::Num(RowText::Parse(*points), "total") : 0;
+                     const int64_t cards = s.Get(Stored::kGachaPoints, u, 0).value_or(Stored::GachaPoints{}).total;
                      return Expect("draw price", spent, 10 * cards) +
                             Expect("drawn cards", Amount(s, u, "items", 7301), cards);
                    },
@@ -291,8 +288,8 @@ std::vector<Kind> Kinds() {
                    Always<CG::CGSearchTicketDiamondChargeReqPacket>([](auto&) {}),
                    [](PlayerStore& s, int64_t u) {
                      // The day's count of diamond charges of search tickets (row 1).
-                     auto row = s.GetRow(u, "ticketcharge", 1);
-                     const int64_t charges = row ? RowText::Num(RowText::Parse(*row), "count") : 0;
+                     auto row = s.Get(Stored::kTicketCharges, u, 1);
+                     const int64_t charges = row ? row->count : 0;
                      return Expect("charge price", kDiamonds - Amount(s, u, "assets", 3001), 5 * charges);
                    },
                    [](PlayerStore& s, int64_t u) { return (kDiamonds - Amount(s, u, "assets", 3001)) / 5; }});
@@ -301,9 +298,9 @@ std::vector<Kind> Kinds() {
   auto phase = std::make_shared<int>(0);
   kinds.push_back({"building finish", CGPacketId::GC_LevelUpBuildingAnsPacketId,
                    [](PlayerStore& s, int64_t u) {
-                     s.PutRow(u, "ranch.building_seeded", 0, "1");
-                     const std::string now = std::to_string(Engine::DateTime::UtcNow().ToUnixMilliseconds());
-                     s.PutRow(u, "ranch.building", kBuilding, "1 " + now + " " + now + " " + now + " " + now);
+                     s.Put(Stored::kBuildingsSeeded, u, 0, {});
+                     const int64_t now = Engine::DateTime::UtcNow().ToUnixMilliseconds();
+                     s.Put(Stored::kBuildings, u, kBuilding, {1, now, now, now, now});
                      s.PutRow(u, "assets", 1001, std::to_string(kDiamonds));
                      s.PutRow(u, "assets", 3001, std::to_string(kDiamonds * 10));
                    },
@@ -380,7 +377,7 @@ TEST_F(KilledServer, EveryKillLeavesTheBooksOfEachKindOfGrantBalanced) {
     const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
     for (auto& k : kinds) {
       k.user = store.FindOrCreate(guest, k.name, now).UserId;
-      store.PutRow(k.user, "item_seeded", 0, "1");
+      store.Put(Stored::kItemsSeeded, k.user, 0, {});
       k.seed(store, k.user);
     }
   }

@@ -13,6 +13,7 @@
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -48,7 +49,7 @@ class LobbyEventsTest : public ServerFixture {
   int64_t Ranked(const std::string& name, int32_t bestStage, int64_t score) {
     const int64_t id = server->Store().FindOrCreate(0, "ranked-" + name, 0).UserId;
     server->Store().SetName(id, name);
-    for (int32_t s = 1; s <= bestStage; ++s) server->Store().PutRow(id, "stage", s, "count=1;values=1,1,1");
+    for (int32_t s = 1; s <= bestStage; ++s) server->Store().Put(Stored::kStages, id, s, {1, {1, 1, 1}});
     if (score > 0) server->Store().PutRow(id, "totalwarscore", score, "");
     return id;
   }
@@ -137,7 +138,7 @@ TEST_F(LobbyEventsTest, TheOwnRowIsTheRankedRecordOrAnEmptyOne) {
   ASSERT_TRUE(none.MyRankingData);
   EXPECT_EQ(none.MyRankingData->UserData.get(), nullptr) << "not ranked: an empty record";
 
-  server->Store().PutRow(user, "stage", 3, "count=1;values=1,0,0");
+  server->Store().Put(Stored::kStages, user, 3, {1, {1, 0, 0}});
   auto ranked = Ask<CG::GCMyRankAnsPacket>(*link, mine);
   ASSERT_TRUE(ranked.MyRankingData && ranked.MyRankingData->UserData);
   EXPECT_EQ(ranked.MyRankingData->Rank, 2);
@@ -174,7 +175,7 @@ TEST_F(LobbyEventsTest, AttendanceGivesTheReachedDaysRewardOnceAndMovesOnAtTheNe
   Start();
   auto link = Login("me");
   const int64_t today = Engine::DateTime::UtcNow().ToUnixSeconds() / 86400;
-  server->Store().PutRow(user, "attendance", 1, "day=1;taken=0;repeat=1;serverDay=" + std::to_string(today));
+  server->Store().Put(Stored::kAttendance, user, 1, {1, 0, 0, 1, today});
   auto events = StepOneAttendance(*link);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].AttendanceDay, 1);
@@ -201,7 +202,7 @@ TEST_F(LobbyEventsTest, AttendanceGivesTheReachedDaysRewardOnceAndMovesOnAtTheNe
 
   // The same day again: no advance. A day later: day 2, open.
   EXPECT_TRUE(StepOneAttendance(*link)[0].RewardComplete);
-  server->Store().PutRow(user, "attendance", 1, "day=1;taken=1;repeat=1;serverDay=" + std::to_string(today - 1));
+  server->Store().Put(Stored::kAttendance, user, 1, {1, 1, 0, 1, today - 1});
   auto next = StepOneAttendance(*link);
   EXPECT_EQ(next[0].AttendanceDay, 2);
   EXPECT_FALSE(next[0].RewardComplete);
@@ -271,7 +272,7 @@ TEST_F(LobbyEventsTest, MailListsTheAccountsRowsAndAdminCommandsAreRefused) {
   Start();
   auto link = Login("me");
   EXPECT_TRUE(Ask<CG::GCLoadMailAnsPacket>(*link, CG::CGLoadMailReqPacket{}).MailList.empty()) << "none by default";
-  server->Store().PutRow(user, "mail", 5, "table=1;read=0;sent=100;items=1001:20");
+  server->Store().Put(Stored::kMail, user, 5, {1, 0, 100'000, 0, 1, {1001}, {20}});
   auto mail = Ask<CG::GCLoadMailAnsPacket>(*link, CG::CGLoadMailReqPacket{});
   ASSERT_EQ(mail.MailList.size(), 1u);
   EXPECT_EQ(mail.MailList[0].MailId, 5);
@@ -292,12 +293,12 @@ TEST_F(LobbyEventsTest, LocalPlaySeedsNamedPlayersOnceAndEachAccountAnEvent) {
   size_t seeded = 0;
   {
     StandInServer first(options);
-    seeded = first.Store().RankByHighestKey("stage", 0, 100).size();
+    seeded = first.Store().RankByHighestKey(Stored::kStages, 0, 100).size();
   }
   EXPECT_GE(seeded, 5u);
   server = std::make_unique<StandInServer>(options);
   server->Start();
-  EXPECT_EQ(server->Store().RankByHighestKey("stage", 0, 100).size(), seeded) << "seeded once per store";
+  EXPECT_EQ(server->Store().RankByHighestKey(Stored::kStages, 0, 100).size(), seeded) << "seeded once per store";
   auto link = Login("me");
   auto events = StepOneAttendance(*link);
   ASSERT_EQ(events.size(), 1u);

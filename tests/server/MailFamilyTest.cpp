@@ -14,6 +14,7 @@
 #include "ServerFixture.h"
 #include "engine/core/DateTime.h"
 #include "server/Families.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -44,7 +45,7 @@ class MailFamilyTest : public ServerFixture {
     server = std::make_unique<StandInServer>(options);
     server->Start();
     link = Login("mail-player");
-    server->Store().PutRow(user, "item_seeded", 0, "1");
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   }
   void TearDown() override {
     link.reset();
@@ -77,8 +78,8 @@ TEST_F(MailFamilyTest, BatchesRiseAboveTheCursorAndSkipExpiredMail) {
   const std::vector<PellowBase::SimpleRewardItem> gold{Item(1001, 100)};
   for (int i = 0; i < 9; ++i) DeliverMail(store, user, 1, gold, i == 2 ? 0 : 3600);
   // Mail 4 has expired: not sent, not counted.
-  const int64_t past = Engine::DateTime::UtcNow().ToUnixSeconds() - 10;
-  store.PutRow(user, "mail", 4, "table=1;read=0;sent=0;expire=" + std::to_string(past) + ";items=1001:5");
+  const int64_t past = Engine::DateTime::UtcNow().ToUnixMilliseconds() - 10'000;
+  store.Put(Stored::kMail, user, 4, {1, 0, 0, past, 0, {1001}, {5}});
   auto first = Load();
   EXPECT_EQ(Ids(first), (std::vector<int64_t>{1, 2, 3, 5}));
   EXPECT_EQ(first.TotalMailCount, 8);
@@ -92,7 +93,7 @@ TEST_F(MailFamilyTest, CollectAndDeleteFollowTheMailsState) {
   const int64_t withItems = DeliverMail(store, user, 1, {Item(1001, 100)}, 3600);
   const int64_t without = DeliverMail(store, user, 2, {}, 3600);
   const int64_t second = DeliverMail(store, user, 1, {Item(7001, 7)}, 3600);
-  store.PutRow(user + 1000, "mail", 50, "table=1;read=0;sent=0;items=1001:5");  // another player's
+  store.Put(Stored::kMail, user + 1000, 50, {1, 0, 0, 0, 1, {1001}, {5}});  // another player's
 
   // An unread mail with items cannot be deleted; a mail without items can.
   auto refused = Ask<CG::GCDeleteMailAnsPacket>(WithMail<CG::CGDeleteMailReqPacket>(withItems),
@@ -144,8 +145,8 @@ TEST_F(MailFamilyTest, CollectAndDeleteFollowTheMailsState) {
   both.MailIdList = {withItems, second};
   EXPECT_EQ(Ask<CG::GCDeleteMailListAnsPacket>(both, CGPacketId::GC_DeleteMailListAnsPacketId).ErrorCode,
             ContentsErrorCode::SUCCESS);
-  EXPECT_TRUE(store.Rows(user, "mail").empty());
-  EXPECT_TRUE(store.GetRow(user + 1000, "mail", 50));
+  EXPECT_TRUE(store.All(Stored::kMail, user).empty());
+  EXPECT_TRUE(store.Has(Stored::kMail, user + 1000, 50));
 }
 
 TEST_F(MailFamilyTest, DeliveredAndExpiredMailIsAnnouncedToTheLogin) {

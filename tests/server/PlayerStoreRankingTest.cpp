@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/PlayerStore.h"
+#include "server/StoredRows.h"
 
 using VantrelPuzzle::StandIn::PlayerStore;
 
@@ -44,6 +45,18 @@ TEST_F(PlayerStoreRanking, AccountsRankByTheirHighestKeyTiesByUserIdPaged) {
   EXPECT_TRUE(Ranked("stage", 4, 2).empty());
   EXPECT_TRUE(Ranked("stage", -1, 2).empty());
   EXPECT_TRUE(Ranked("stage", 0, 0).empty());
+}
+
+TEST_F(PlayerStoreRanking, AFamilysOwnTableRanksTheSameWay) {
+  using VantrelPuzzle::StandIn::Stored::kStages;
+  for (int s = 1; s <= 3; ++s) store->Put(kStages, 1, s, {1, {}});
+  for (int s = 1; s <= 5; ++s) store->Put(kStages, 2, s, {1, {}});
+  store->Put(kStages, 3, 3, {1, {}});
+  store->PutRow(4, "stage", 9, "count=1");  // text rows of the same name are not the family's
+  std::vector<std::pair<int64_t, int64_t>> ranked;
+  for (auto r : store->RankByHighestKey(kStages, 1, 20)) ranked.emplace_back(r.userId, r.key);
+  EXPECT_EQ(ranked, (std::vector<std::pair<int64_t, int64_t>>{{1, 3}, {3, 3}}));
+  EXPECT_TRUE(store->RankByHighestKey(kStages, 0, 0).empty());
 }
 
 TEST_F(PlayerStoreRanking, TheFamilyIsABoundValueNotSql) {

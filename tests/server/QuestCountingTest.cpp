@@ -13,6 +13,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "server/QuestClaims.h"
 #include "server/QuestCounting.h"
 #include "server/RowText.h"
@@ -425,7 +426,7 @@ TEST_F(ServerFixture, TheAccountsRowsAndTablesAddWhatATurnLeftOut) {
   StartServer(assets.string());
   CreateAccount("facts");
   auto& store = server->Store();
-  store.PutRow(user, "search", 2, "clear=0;expire=0;groups=1;level=3;spots=1");
+  store.Put(Stored::kSearches, user, 2, {{1}, {1}, {0}, 3, 0});
   store.PutRow(user, "mounts", 12, "1 4 0 0");
   store.PutRow(user, "equipment", 51, "1 2 0 0");
   store.PutRow(user, "totalwar", 3, "battle=7;difficult=1");
@@ -581,8 +582,9 @@ TEST_F(ServerFixture, ADepositCountsItsAmountOnlyForQuestsOnThatDeposit) {
     {"Id": 703, "QuestType": 2, "QuestObjectType": 26, "QuestObjectCondition": 0, "CompleteCount": 2}]})"}});
   auto link = Login("depositor");
   auto& store = server->Store();
-  for (const char* family : {"ranch.building_seeded", "item_seeded"}) store.PutRow(user, family, 0, "1");
-  store.PutRow(user, "ranch.building", 13, "1 0 0 0 0");
+  store.Put(Stored::kBuildingsSeeded, user, 0, {});
+  store.Put(Stored::kItemsSeeded, user, 0, {});
+  store.Put(Stored::kBuildings, user, 13, {1, 0, 0, 0, 0});
   store.PutRow(user, "assets", 2001, "1000");
   for (int32_t id : {701, 702, 703}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
 
@@ -617,8 +619,9 @@ TEST_F(ServerFixture, ACollectedCraftCountsForQuestsOnTheRecipeItStarted) {
     {"Id": 802, "QuestType": 2, "QuestObjectType": 29, "QuestObjectCondition": 21, "Value1": 2, "CompleteCount": 2}]})"}});
   auto link = Login("crafter");
   auto& store = server->Store();
-  for (const char* family : {"ranch.building_seeded", "item_seeded"}) store.PutRow(user, family, 0, "1");
-  store.PutRow(user, "ranch.building", 16, "1 0 0 0 0");
+  store.Put(Stored::kBuildingsSeeded, user, 0, {});
+  store.Put(Stored::kItemsSeeded, user, 0, {});
+  store.Put(Stored::kBuildings, user, 16, {1, 0, 0, 0, 0});
   for (int32_t id : {801, 802}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
 
   CG::CGStartCraftReqPacket start;
@@ -629,7 +632,7 @@ TEST_F(ServerFixture, ACollectedCraftCountsForQuestsOnTheRecipeItStarted) {
   const auto& craft = dynamic_cast<CG::GCStartCraftAnsPacket&>(*started.back());
   ASSERT_EQ(craft.ErrorCode, ContentsErrorCode::SUCCESS);
   // The craft's time has run out.
-  store.PutRow(user, "ranch.craft", craft.CraftId, "1 0 0 0 0");
+  store.Put(Stored::kCrafts, user, craft.CraftId, {1, 0, 0, 0, 0});
   CG::CGEndCraftReqPacket end;
   end.CraftId = craft.CraftId;
   link->Send(end);
@@ -640,7 +643,7 @@ TEST_F(ServerFixture, ACollectedCraftCountsForQuestsOnTheRecipeItStarted) {
 
   EXPECT_EQ(store.GetRow(user, "quest", 801).value_or("-"), "taken=0;type=2;value=1");
   EXPECT_EQ(store.GetRow(user, "quest", 802).value_or("-"), "taken=0;type=2;value=0");
-  EXPECT_FALSE(store.GetRow(user, "questcraft", craft.CraftId).has_value()) << "forgotten once collected";
+  EXPECT_FALSE(store.Has(Stored::kStartedCrafts, user, craft.CraftId)) << "forgotten once collected";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "server/PlayerStore.h"
 #include "server/QuestClaims.h"
 #include "server/QuestHave.h"
@@ -37,11 +38,11 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "items", 19001, "4");
   store.PutRow(user, "assets", 1001, "500");
   store.PutRow(user, "assets", 1006, "2");
-  store.PutRow(user, "stage", 1, "count=2;values=1,1,1");
-  store.PutRow(user, "stage", 2, "count=5;values=1,0,1");
+  store.Put(Stored::kStages, user, 1, {2, {1, 1, 1}});
+  store.Put(Stored::kStages, user, 2, {5, {1, 0, 1}});
   store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
-  store.PutRow(user, "ranch.building", 4, "3 0 0 0 0");
-  store.PutRow(user, "gachapoint", 0, "total=12");
+  store.Put(Stored::kBuildings, user, 4, {3, 0, 0, 0, 0});
+  store.Put(Stored::kGachaPoints, user, 0, {12});
   // Hero 1 wears nothing; hero 2 a full set of both kinds; hero 3 five pieces and two mounts.
   store.PutRow(user, "heroes", 1, "0|||");
   store.PutRow(user, "heroes", 2, "0|1:11,2:12,3:13,4:14,5:15,6:16|1:1,2:2,3:3,4:4,5:5|");
@@ -304,8 +305,8 @@ TEST_F(ServerFixture, ACountedTurnRaisesTheDayAchievementMainAndPassQuestsThatAs
   store.PutRow(user, "quest", 212, "taken=0;type=2;value=1");
   store.PutRow(user, "achievement", 1, "last=0;quest=410;value=0");
   store.PutRow(user, "mainquest", 0, "last=0;main=1;quest=110;value=0");
-  store.PutRow(user, "passquest", 510, "taken=0;value=0");
-  store.PutRow(user, "passquest", 511, "taken=0;value=0");
+  store.Put(Stored::kPassQuests, user, 510, {0, 0, 0});
+  store.Put(Stored::kPassQuests, user, 511, {0, 0, 0});
   CG::CGReceiveRewardReqPacket req;
   req.Id = 212;
   req.QuestType = PellowBase::QuestType::Day;
@@ -320,8 +321,12 @@ TEST_F(ServerFixture, ACountedTurnRaisesTheDayAchievementMainAndPassQuestsThatAs
   EXPECT_EQ(store.GetRow(user, "quest", 210).value_or("-"), "taken=0;type=2;value=1");
   EXPECT_EQ(store.GetRow(user, "achievement", 1).value_or("-"), "last=0;quest=410;value=1");
   EXPECT_EQ(store.GetRow(user, "mainquest", 0).value_or("-"), "last=0;main=1;quest=110;value=1");
-  EXPECT_EQ(store.GetRow(user, "passquest", 510).value_or("-"), "taken=0;value=1");
-  EXPECT_EQ(store.GetRow(user, "passquest", 511).value_or("-"), "taken=0;value=0") << "another objective";
+  auto pass = [&](int64_t id) {
+    const auto q = store.Get(Stored::kPassQuests, user, id).value_or(Stored::PassQuest{-1, -1, -1});
+    return std::pair{q.taken, q.value};
+  };
+  EXPECT_EQ(pass(510), (std::pair<int64_t, int64_t>{0, 1}));
+  EXPECT_EQ(pass(511), (std::pair<int64_t, int64_t>{0, 0})) << "another objective";
 }
 
 }  // namespace

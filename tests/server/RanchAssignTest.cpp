@@ -19,6 +19,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "server/QuestHave.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -74,8 +75,8 @@ class RanchAssignTest : public ServerFixture {
     Start();
     link = Login("rancher");
     // No seeded buildings or mounts: each test lays out its own rows.
-    for (const char* family : {"ranch.building_seeded", "character_seeded"})
-      server->Store().PutRow(user, family, 0, "1");
+    server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
+    server->Store().Put(Stored::kCharactersSeeded, user, 0, {});
     for (int id : {4, 5, 7, 8}) Build(id, 1);
     for (int id : {1, 2, 3, 4, 5, 6, 9}) server->Store().PutRow(user, "mounts", id, "1 1 0 0");
   }
@@ -85,11 +86,17 @@ class RanchAssignTest : public ServerFixture {
   }
   void Start() { StartServer(assets.string(), {}, db.string()); }
   void Build(int32_t id, int level) {
-    server->Store().PutRow(user, "ranch.building", id, std::to_string(level) + " 0 0 0 0");
+    server->Store().Put(Stored::kBuildings, user, id, {level, 0, 0, 0, 0});
   }
   std::map<int64_t, std::string> Rows(const char* family) {
     std::map<int64_t, std::string> out;
     for (auto& [key, body] : server->Store().Rows(user, family)) out[key] = body;
+    return out;
+  }
+  // Each building's residents, slot by slot.
+  std::map<int64_t, std::pair<std::vector<int64_t>, std::vector<int64_t>>> Residents() {
+    std::map<int64_t, std::pair<std::vector<int64_t>, std::vector<int64_t>>> out;
+    for (auto& [key, row] : server->Store().All(Stored::kResidents, user)) out[key] = {row.mounts, row.starts};
     return out;
   }
 
@@ -186,7 +193,7 @@ TEST_F(RanchAssignTest, RefusedPlacementsAndClearingsStoreNothing) {
   ASSERT_EQ(Assign(4, 1, 1).ErrorCode, ContentsErrorCode::SUCCESS);
   Next<CG::GCBuildingDataAllAnsPacket>(CGPacketId::GC_BuildingDataAllAnsPacketId);
   Build(7, 0);  // a record, not yet built
-  const auto before = Rows("ranch.assign");
+  const auto before = Residents();
   strays = 0;
 
   struct Case {
@@ -217,7 +224,7 @@ TEST_F(RanchAssignTest, RefusedPlacementsAndClearingsStoreNothing) {
       {"a building never built", 6, 1, 0, ContentsErrorCode::BUILDING_NOT_EXISTS},
   };
   for (const Case& c : clears) EXPECT_EQ(UnAssign(c.building, c.index).ErrorCode, c.code) << c.what;
-  EXPECT_EQ(Rows("ranch.assign"), before);
+  EXPECT_EQ(Residents(), before);
 
   // No 634 followed a refusal.
   EXPECT_EQ(strays, 0u);

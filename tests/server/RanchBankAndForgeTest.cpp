@@ -14,6 +14,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
+#include "server/StoredRows.h"
 #include "ServerFixture.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -50,9 +51,10 @@ class RanchBankAndForgeTest : public ServerFixture {
     db = assets / "players.db";
     Start();
     link = Login("banker");
-    for (const char* family : {"ranch.building_seeded", "item_seeded"}) server->Store().PutRow(user, family, 0, "1");
-    server->Store().PutRow(user, "ranch.building", 13, "1 0 0 0 0");
-    server->Store().PutRow(user, "ranch.building", 16, "1 0 0 0 0");
+    server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
+    server->Store().Put(Stored::kBuildings, user, 13, {1, 0, 0, 0, 0});
+    server->Store().Put(Stored::kBuildings, user, 16, {1, 0, 0, 0, 0});
   }
   void TearDown() override {
     link.reset();
@@ -158,8 +160,7 @@ TEST_F(RanchBankAndForgeTest, AWithdrawalWaitsForTheTermAndPaysFreeDiamonds) {
   EXPECT_EQ(Withdraw().ErrorCode, ContentsErrorCode::DO_NOT_OVER_WITHDRAWAL_ENDTIME);
   // The term ended a second ago.
   const int64_t past = Engine::DateTime::UtcNow().ToUnixMilliseconds() - 1000;
-  server->Store().PutRow(user, "ranch.bank", 2,
-                         "3 4 5000 " + std::to_string(past - 7 * 86'400'000) + " " + std::to_string(past));
+  server->Store().Put(Stored::kDeposits, user, 2, {3, 4, 5000, past - 7 * 86'400'000, past});
   Hold(3001, 10);
   std::vector<PacketPtr> before;
   const auto out = Withdraw(&before);

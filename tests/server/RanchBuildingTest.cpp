@@ -11,6 +11,7 @@
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
+#include "server/StoredRows.h"
 #include "ServerFixture.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -58,7 +59,8 @@ class RanchBuildingTest : public ServerFixture {
   void Start() { StartServer(assets.string(), {}, db.string()); }
   // No seeded buildings or wallet: each test lays out its own rows.
   void Seeded() {
-    for (const char* family : {"ranch.building_seeded", "item_seeded"}) server->Store().PutRow(user, family, 0, "1");
+    server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   }
   void Hold(int32_t id, int64_t amount) { server->Store().PutRow(user, "assets", id, std::to_string(amount)); }
   int64_t Held(int32_t id) {
@@ -157,15 +159,15 @@ TEST_F(RanchBuildingTest, ABuildingIsBuiltLevelledReducedAndCompletedWithTheRefu
   link.reset();
   server->Stop();
   Start();
-  auto row = server->Store().GetRow(user, "ranch.building", kWindmill);
+  auto row = server->Store().Get(Stored::kBuildings, user, kWindmill);
   ASSERT_TRUE(row);
-  EXPECT_EQ(row->substr(0, 2), "2 ");
+  EXPECT_EQ(row->level, 2);
 }
 
 TEST_F(RanchBuildingTest, AHarvestPaysWhatAccruedAndTheAdvertBonusIsCountedPerDay) {
   const int64_t tenMinutesAgo = NowMs() - 600'000;
-  server->Store().PutRow(user, "ranch.building", 1, "1 0 0 0 0");
-  server->Store().PutRow(user, "ranch.produce", 1, std::to_string(tenMinutesAgo));
+  server->Store().Put(Stored::kBuildings, user, 1, {1, 0, 0, 0, 0});
+  server->Store().Put(Stored::kProduce, user, 1, {tenMinutesAgo});
   Hold(1001, 0);
   std::vector<PacketPtr> before;
   const auto paid = Harvest(false, &before);
@@ -180,13 +182,13 @@ TEST_F(RanchBuildingTest, AHarvestPaysWhatAccruedAndTheAdvertBonusIsCountedPerDa
   EXPECT_EQ(Harvest(false).ErrorCode, ContentsErrorCode::NOT_ENOUGH_PRODUCE_TIME);
 
   for (int i = 0; i < 5; ++i) {
-    server->Store().PutRow(user, "ranch.produce", 1, std::to_string(tenMinutesAgo));
+    server->Store().Put(Stored::kProduce, user, 1, {tenMinutesAgo});
     const auto ad = Harvest(true);
     ASSERT_EQ(ad.ErrorCode, ContentsErrorCode::SUCCESS) << "advert " << i;
     ASSERT_TRUE(ad.ItemInfo);
     EXPECT_EQ(ad.ItemInfo->ItemAmount, 60) << "50 and a fifth";
   }
-  server->Store().PutRow(user, "ranch.produce", 1, std::to_string(tenMinutesAgo));
+  server->Store().Put(Stored::kProduce, user, 1, {tenMinutesAgo});
   EXPECT_EQ(Harvest(true).ErrorCode, ContentsErrorCode::INVALID_BUILDING_STATE) << "the day's adverts are spent";
   EXPECT_EQ(Harvest(false).ErrorCode, ContentsErrorCode::SUCCESS);
 }

@@ -14,6 +14,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
+#include "server/StoredRows.h"
 #include "ServerFixture.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -49,9 +50,7 @@ class RanchGymTest : public ServerFixture {
   // A baby in training; `endSeconds` from now.
   void Train(int64_t id, int table, int gauge, int free, int64_t endSeconds) {
     const int64_t end = Engine::DateTime::UtcNow().ToUnixMilliseconds() + endSeconds * 1000;
-    server->Store().PutRow(
-        user, "ranch.baby", id,
-        std::to_string(table) + " " + std::to_string(gauge) + " " + std::to_string(free) + " " + std::to_string(end));
+    server->Store().Put(Stored::kBabies, user, id, {table, gauge, free, end});
   }
   void Hold(const char* family, int32_t id, int64_t amount) {
     server->Store().PutRow(user, family, id, std::to_string(amount));
@@ -130,7 +129,7 @@ TEST_F(RanchGymTest, ANewAccountTrainsOneBabyReadyToTameWhichSurvivesARestart) {
 }
 
 TEST_F(RanchGymTest, TriesPayFreeThenTicketOrCostAndRefuseWithoutThem) {
-  server->Store().PutRow(user, "ranch.baby_seeded", 0, "1");
+  server->Store().Put(Stored::kBabySeeded, user, 0, {});
   Train(5, 2, 0, 1, 3600);
   Train(6, 2, 0, 0, -1);
 
@@ -171,7 +170,7 @@ TEST_F(RanchGymTest, TriesPayFreeThenTicketOrCostAndRefuseWithoutThem) {
 }
 
 TEST_F(RanchGymTest, FailuresGrowTheGaugeToAtMostAThousandThenTheGaugeTames) {
-  server->Store().PutRow(user, "ranch.baby_seeded", 0, "1");
+  server->Store().Put(Stored::kBabySeeded, user, 0, {});
   // Baby 1 pays in diamonds, free ones first.
   Train(3, 1, 0, 0, 3600);
   Hold("assets", 3001, 4);

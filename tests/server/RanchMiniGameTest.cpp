@@ -11,6 +11,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "server/RanchMiniGameFamily.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -45,14 +46,15 @@ class RanchMiniGameTest : public ServerFixture {
     server = std::make_unique<StandInServer>(options);
     server->Start();
     link = Login("player");
-    for (const char* family : {"ranch.building_seeded", "item_seeded"}) server->Store().PutRow(user, family, 0, "1");
+    server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
+    server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   }
   void TearDown() override {
     RanchMiniGameSettings::fountainBonusPackages = 0;
     link.reset();
     ServerFixture::TearDown();
   }
-  void Build(int32_t id) { server->Store().PutRow(user, "ranch.building", id, "1 0 0 0 0"); }
+  void Build(int32_t id) { server->Store().Put(Stored::kBuildings, user, id, {1, 0, 0, 0, 0}); }
   int64_t Held(int32_t id) {
     auto row = server->Store().GetRow(user, "assets", id);
     return row ? std::stoll(*row) : 0;
@@ -116,7 +118,7 @@ TEST_F(RanchMiniGameTest, FountainSpinsAreCountedPerPeriodAndGrantTheDrawnPackag
   EXPECT_EQ(Held(1001), 100) << "a refusal grants nothing";
 
   // A spent period renews; a bonus package follows the main one.
-  server->Store().PutRow(user, "ranch.fountain", kFountain, "0 1 0 1000");
+  server->Store().Put(Stored::kFountains, user, kFountain, {0, 1, 0, 1000});
   RanchMiniGameSettings::fountainBonusPackages = 1;
   const auto bonus = Spin();
   ASSERT_EQ(bonus.ErrorCode, ContentsErrorCode::SUCCESS);

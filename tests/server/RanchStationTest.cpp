@@ -15,6 +15,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "engine/core/DateTime.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -49,7 +50,7 @@ class RanchStationTest : public ServerFixture {
     db = assets / "players.db";
     Start();
     link = Login("trader");
-    server->Store().PutRow(user, "ranch.building", 3, "1 0 0 0 0");
+    server->Store().Put(Stored::kBuildings, user, 3, {1, 0, 0, 0, 0});
   }
   void TearDown() override {
     link.reset();
@@ -79,16 +80,14 @@ class RanchStationTest : public ServerFixture {
     req.SlotIndex = slot;
     return Ask<CG::GCEndMissionAnsPacket>(req, CGPacketId::GC_EndMissionAnsPacketId);
   }
-  // Moves a started slot's end into the past (times in seconds).
+  // Moves a started slot's end into the past.
   void Finish(int64_t slot) {
-    auto body = server->Store().GetRow(user, "ranch.mission", slot);
-    ASSERT_TRUE(body);
-    std::istringstream in(*body);
-    int64_t mission = 0, complete = 0, received = 0, start = 0, end = 0;
-    in >> mission >> complete >> received >> start >> end;
-    server->Store().PutRow(user, "ranch.mission", slot,
-                           std::to_string(mission) + " " + std::to_string(complete) + " " + std::to_string(received) +
-                               " " + std::to_string(start - 3600) + " " + std::to_string(start - 1));
+    auto row = server->Store().Get(Stored::kMissions, user, slot);
+    ASSERT_TRUE(row);
+    const int64_t start = row->start;
+    row->start = start - 3'600'000;
+    row->end = start - 1000;
+    server->Store().Put(Stored::kMissions, user, slot, *row);
   }
 
   std::filesystem::path db;
@@ -157,7 +156,7 @@ TEST_F(RanchStationTest, ARefreshRedrawsAnIdleSlotForDiamondsAndAPassedResetOpen
   EXPECT_EQ(Held(3001), 0) << "free diamonds first";
   EXPECT_EQ(Held(2001), 10);
 
-  server->Store().PutRow(user, "ranch.station", 0, "2 1");
+  server->Store().Put(Stored::kStationDay, user, 0, {2, 1000});
   const auto day = Ask<CG::GCRefreshMissionListAnsPacket>(CG::CGRefreshMissionListReqPacket{},
                                                           CGPacketId::GC_RefreshMissionListAnsPacketId);
   ASSERT_EQ(day.ErrorCode, ContentsErrorCode::SUCCESS);

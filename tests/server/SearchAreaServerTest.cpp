@@ -7,7 +7,7 @@
 
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
-#include "server/RowText.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -127,12 +127,7 @@ TEST_F(SearchAreaServerTest, RefusalsOfASearch) {
 TEST_F(SearchAreaServerTest, PointRewardsAreTakenOnceAndOnlyFromItemPoints) {
   // Point 1 an item, 2 an item, 3 a mount.
   const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
-  server->Store().PutRow(user, "search", 1,
-                         RowText::Format({{"spots", "1,2,3"},
-                                          {"groups", "1,2,3"},
-                                          {"clear", "0,0,0"},
-                                          {"level", "1"},
-                                          {"expire", std::to_string(now + 600)}}));
+  server->Store().Put(Stored::kSearches, user, 1, {{1, 2, 3}, {1, 2, 3}, {0, 0, 0}, 1, (now + 600) * 1000});
   auto first = One(1);
   ASSERT_EQ(first.ErrorCode, ContentsErrorCode::SUCCESS);
   ASSERT_EQ(first.RewardItemList.size(), 1u);
@@ -145,10 +140,7 @@ TEST_F(SearchAreaServerTest, PointRewardsAreTakenOnceAndOnlyFromItemPoints) {
   ASSERT_EQ(all.RewardItemList.size(), 1u);
   EXPECT_EQ(all.RewardItemList[0].ItemTableId, 1001);
   EXPECT_EQ(All().ErrorCode, ContentsErrorCode::ALREADY_CLEARED_SEARCH);
-  server->Store().PutRow(
-      user, "search", 1,
-      RowText::Format(
-          {{"spots", "1"}, {"groups", "1"}, {"clear", "0"}, {"level", "1"}, {"expire", std::to_string(now - 1)}}));
+  server->Store().Put(Stored::kSearches, user, 1, {{1}, {1}, {0}, 1, (now - 1) * 1000});
   EXPECT_EQ(One(1).ErrorCode, ContentsErrorCode::EXPIRED_SEARCH_TIME);
   EXPECT_EQ(All().ErrorCode, ContentsErrorCode::EXPIRED_SEARCH_TIME);
 }
@@ -158,17 +150,17 @@ TEST_F(SearchAreaServerTest, ALevelChangeNeedsItsConditionsAndEndsTheSearch) {
   EXPECT_EQ(Level(3).ErrorCode, ContentsErrorCode::INVALID_SEARCH_INFO);
   // Level 2 needs stage 6 and level 1's mission.
   EXPECT_EQ(Level(2).ErrorCode, ContentsErrorCode::INVALID_SEARCH_INFO);
-  server->Store().PutRow(user, "stage", 6, "count=1;values=1,0,0");
+  server->Store().Put(Stored::kStages, user, 6, {1, {1, 0, 0}});
   EXPECT_EQ(Level(2).ErrorCode, ContentsErrorCode::INVALID_SEARCH_INFO);
-  server->Store().PutRow(user, "capturemission", 101, "2=1");
+  server->Store().Put(Stored::kCaptureMissions, user, 101, {{2}, {1}});
   auto ans = Level(2);
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(ans.SearchLevel, 2);
   EXPECT_LT(ans.ExpireTime.ToUnixSeconds(), Engine::DateTime::UtcNow().ToUnixSeconds());
-  auto row = server->Store().GetRow(user, "search", 1);
+  auto row = server->Store().Get(Stored::kSearches, user, 1);
   ASSERT_TRUE(row);
-  EXPECT_EQ(RowText::Num(RowText::Parse(*row), "level"), 2);
-  EXPECT_EQ(RowText::Parse(*row)["spots"], "");
+  EXPECT_EQ(row->level, 2);
+  EXPECT_TRUE(row->spots.empty());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // the end, each refused out of order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PellowCore.h"
@@ -12,7 +14,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
-#include "server/RowText.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -107,8 +109,16 @@ class SearchCaptureTest : public ServerFixture {
     auto row = server->Store().GetRow(user, "items", id);
     return row ? std::stoll(*row) : -1;
   }
-  std::string SearchRow() { return server->Store().GetRow(user, "search", 1).value_or(""); }
-  bool HasProgress() { return server->Store().GetRow(user, "searchprogress", 0).has_value(); }
+  // Map 1's clear flags, point by point.
+  std::vector<int64_t> SearchClears() {
+    return server->Store().Get(Stored::kSearches, user, 1).value_or(Stored::Search{}).clear;
+  }
+  bool HasProgress() { return server->Store().Has(Stored::kSearchProgress, user, 0); }
+  // The stored battle in progress, every field.
+  auto ProgressFields() {
+    const auto p = server->Store().Get(Stored::kSearchProgress, user, 0).value_or(Stored::SearchProgress{});
+    return std::tuple{p.map, p.index, p.hero, p.state, p.retry, p.capture, p.enter, p.enteredMs, p.continued};
+  }
 };
 
 TEST_F(SearchCaptureTest, ANewAccountLogsInWithTheSampleMountsPointAndCages) {
@@ -176,7 +186,8 @@ TEST_F(SearchCaptureTest, StepsOutOfOrderAreRefusedAndACaptureEndsTheSearch) {
   EXPECT_EQ(mission.SearchCaptureMissionData->SearchMapId, 1);
   EXPECT_EQ(mission.SearchCaptureMissionData->CaptureMountMap, (std::map<int32_t, int32_t>{{2, 1}}));
   EXPECT_FALSE(mission.IsLevelUp);
-  EXPECT_NE(SearchRow().find("clear=1"), std::string::npos) << SearchRow();
+  const auto clears = SearchClears();
+  EXPECT_NE(std::find(clears.begin(), clears.end(), 1), clears.end()) << "the point is cleared";
   EXPECT_FALSE(HasProgress());
   EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::INVALID_SEARCH_STATE);
   EXPECT_EQ(End(*link).As<CG::GCEndSearchAnsPacket>().Clear, 1);  // a capture stays a capture
@@ -201,15 +212,15 @@ TEST_F(SearchCaptureTest, ABattleNeedsAnOwnedHeroAndItsCaptureTheBattlesEnd) {
   EXPECT_FALSE(HasProgress());
 
   ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
-  const std::string progress = server->Store().GetRow(user, "searchprogress", 0).value_or("");
+  const auto progress = ProgressFields();
   // The capture the moment the battle began: no battle ended yet.
   EXPECT_EQ(StartCapture(*link).code, ContentsErrorCode::ABUSE_ELAPSED_TIME);
-  EXPECT_EQ(server->Store().GetRow(user, "searchprogress", 0).value_or(""), progress);
+  EXPECT_EQ(ProgressFields(), progress);
   EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::INVALID_SEARCH_STATE);
   // The same battle begun 21 s ago.
-  auto row = RowText::Parse(progress);
-  row["enterms"] = std::to_string(RowText::Num(row, "enterms") - 21'000);
-  server->Store().PutRow(user, "searchprogress", 0, RowText::Format(row));
+  auto row = *server->Store().Get(Stored::kSearchProgress, user, 0);
+  row.enteredMs -= 21'000;
+  server->Store().Put(Stored::kSearchProgress, user, 0, row);
   ASSERT_EQ(StartCapture(*link).code, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::SUCCESS);
 }
@@ -264,7 +275,7 @@ TEST_F(SearchCaptureTest, ACaptureThatCompletesTheMissionLevelsTheMapUp) {
     if (k.complete) {
       EXPECT_EQ(mission.SearchCaptureMissionRewardTimeData->SearchMapId, 1);
       EXPECT_EQ(mission.SearchCaptureMissionRewardTimeData->RewardSearchLevel, 1);
-      EXPECT_EQ(server->Store().GetRow(user, "capturereward", 1).value_or("").find("level=1"), 0u);
+      EXPECT_EQ(server->Store().Get(Stored::kCaptureRewards, user, 1).value_or(Stored::CaptureReward{}).level, 1);
     }
     EXPECT_EQ(mission.IsLevelUp, k.levelUp);
 
@@ -314,15 +325,15 @@ TEST_F(SearchCaptureTest, RetriesAreCappedAndAnEscapeEndsWithClearTwo) {
   EXPECT_FALSE(HasProgress());
 
   // A new battle at the point starts without the old revivals.
-  server->Store().PutRow(user, "searchrevival", 1 * 256 + 1, "count=2");
+  server->Store().Put(Stored::kRevivals, user, 1 * 256 + 1, {2});
   ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
-  EXPECT_FALSE(server->Store().GetRow(user, "searchrevival", 1 * 256 + 1).has_value());
+  EXPECT_FALSE(server->Store().Has(Stored::kRevivals, user, 1 * 256 + 1));
 }
 
 TEST_F(SearchCaptureTest, FullTamingSlotsRefuseACageButNotTheRelease) {
   Start(true);
   auto link = Login("full");
-  server->Store().PutRow(user, "mountready", 1, "mount=5;created=0");
+  server->Store().Put(Stored::kReadyMounts, user, 1, {5, 0});
   ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
   ASSERT_EQ(StartCapture(*link).code, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(Try(*link, 17002).code, ContentsErrorCode::MAX_STACK_MOUNT_READY_SLOT);

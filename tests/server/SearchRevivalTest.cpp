@@ -10,6 +10,7 @@
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
 #include "engine/core/DateTime.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -34,7 +35,7 @@ class SearchRevivalTest : public ServerFixture {
   // A fresh account on its own connection, holding the search point unless told otherwise.
   std::unique_ptr<GameLink> Login(const std::string& key, bool holdsPoint = true) {
     CreateAccount(key);
-    if (holdsPoint) server->Store().PutRow(user, "search", kMap, "spots=0," + std::to_string(kPoint));
+    if (holdsPoint) server->Store().Put(Stored::kSearches, user, kMap, {{0, kPoint}, {}, {}, 1, 0});
     return Connect(key);
   }
   void Hold(const char* family, int id, int64_t amount) {
@@ -96,7 +97,7 @@ TEST_F(SearchRevivalTest, PaysWithPotionsThenDiamondsAndRefusesWithNeither) {
     Hold("assets", 3001, c.free);
     Hold("assets", 2001, c.cash);
     if (c.usedBefore > 0)
-      server->Store().PutRow(user, "searchrevival", kMap * 256 + kPoint, "count=" + std::to_string(c.usedBefore));
+      server->Store().Put(Stored::kRevivals, user, kMap * 256 + kPoint, {c.usedBefore});
     auto got = Revive(*link, false);
     EXPECT_EQ(got.answer.ErrorCode, c.code);
     EXPECT_EQ(Held("items", 9001), c.potionsAfter);
@@ -149,15 +150,16 @@ TEST_F(SearchRevivalTest, AdvertsAreFreeUpToTheDailyCountWhichTheLoginReports) {
   EXPECT_EQ(pc.RetrySearchAdResetTime.ToUnixSeconds(), NextMidnight());
 
   // A day that has passed counts from none again.
-  server->Store().PutRow(user, "searchrevival.ad", 0, "count=2;reset=1000");
-  server->Store().DeleteRow(user, "searchrevival", kMap * 256 + kPoint);
+  server->Store().Put(Stored::kRevivalAdverts, user, 0, {2, 1'000'000});
+  server->Store().Delete(Stored::kRevivals, user, kMap * 256 + kPoint);
   EXPECT_EQ(Revive(*again, true).answer.RetrySearchAdCount, 1);
 }
 
 TEST_F(SearchRevivalTest, AScriptedErrorIsAnsweredOnceAndTakesNothing) {
   auto link = Login("scripted");
   Hold("items", 9001, 5);
-  server->Store().PutRow(user, "error", static_cast<int64_t>(CGPacketId::CG_RetrySearchReqPacketId), "code=317");
+  server->Store().Put(Stored::kScriptedErrors, user, static_cast<int64_t>(CGPacketId::CG_RetrySearchReqPacketId),
+                      {317});
   EXPECT_EQ(Revive(*link, false).answer.ErrorCode, ContentsErrorCode::NOT_ENOUGH_ITEM);
   EXPECT_EQ(Held("items", 9001), 5);
   EXPECT_EQ(Revive(*link, false).answer.ErrorCode, ContentsErrorCode::SUCCESS);

@@ -13,6 +13,7 @@
 #include "PellowEnums.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 #include "engine/core/DateTime.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -56,15 +57,32 @@ class SeasonPassTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("pass-player");
     auto& store = server->Store();
-    store.PutRow(user, "pass", 0, "cash=0;exp=10;level=2;table=1");
+    store.Put(Stored::kPass, user, 0, {1, 2, 10, 0});
     store.PutRow(user, "assets", 1001, "0");
-    store.PutRow(user, "passquest", 501, "taken=0;value=2");
-    store.PutRow(user, "passquest", 502, "taken=0;value=3");
-    store.PutRow(user, "passquest", 503, "taken=0;value=1");
+    store.Put(Stored::kPassQuests, user, 501, {0, 0, 2});
+    store.Put(Stored::kPassQuests, user, 502, {0, 0, 3});
+    store.Put(Stored::kPassQuests, user, 503, {0, 0, 1});
   }
   void TearDown() override {
     link.reset();
     ServerFixture::TearDown();
+  }
+  // The stored pass, a level's rewards taken and a pass quest, as "name=value;..." ("-" without a row).
+  std::string PassRow() {
+    auto p = server->Store().Get(Stored::kPass, user, 0);
+    if (!p) return "-";
+    return "cash=" + std::to_string(p->cash) + ";exp=" + std::to_string(p->exp) +
+           ";level=" + std::to_string(p->level) + ";table=" + std::to_string(p->tableId);
+  }
+  std::string LevelRow(int64_t level) {
+    auto l = server->Store().Get(Stored::kPassLevels, user, level);
+    return l ? "cash=" + std::to_string(l->cash) + ";free=" + std::to_string(l->free) : "-";
+  }
+  std::string QuestRow(int64_t id) {
+    auto q = server->Store().Get(Stored::kPassQuests, user, id);
+    if (!q) return "-";
+    return (q->period != 0 ? "period=" + std::to_string(q->period) + ";" : std::string()) +
+           "taken=" + std::to_string(q->taken) + ";value=" + std::to_string(q->value);
   }
   std::string Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key).value_or("-"); }
   // The turn up to the answer; on success also up to `last`.
@@ -115,10 +133,10 @@ TEST_F(SeasonPassTest, LevelRewardsPayEachSideOnceUpToThePassLevel) {
     EXPECT_EQ(Level(c.level, c.free, c.cash), c.code);
     EXPECT_EQ(Row("assets", 1001), c.gold);
   }
-  EXPECT_EQ(Row("passlevel", 1), "cash=0;free=1");
+  EXPECT_EQ(LevelRow(1), "cash=0;free=1");
 
   // Paid now: receive-all takes every open side up to the level; level 2's arrays pair up to the shorter.
-  server->Store().PutRow(user, "pass", 0, "cash=1;exp=10;level=2;table=1");
+  server->Store().Put(Stored::kPass, user, 0, {1, 2, 10, 1});
   CG::CGReceivePassEventManyRewardReqPacket all;
   all.ReceiveRewardLevels = {2, 1, 2};
   ContentsErrorCode code;
@@ -150,17 +168,17 @@ TEST_F(SeasonPassTest, ALevelCostsItsDiamondsFreeFirstUpToTheLastLevel) {
   store.PutRow(user, "assets", 3001, "30");
   store.PutRow(user, "assets", 2001, "19");
   EXPECT_EQ(buy(), ContentsErrorCode::NOT_ENOUGH_SHOP_COST_DIAMOND);
-  EXPECT_EQ(Row("pass", 0), "cash=0;exp=10;level=2;table=1");
+  EXPECT_EQ(PassRow(), "cash=0;exp=10;level=2;table=1");
   store.PutRow(user, "assets", 2001, "20");
   std::vector<PacketPtr> turn;
   ASSERT_EQ(buy(&turn), ContentsErrorCode::SUCCESS);
   EXPECT_EQ(Row("assets", 3001), "0");
   EXPECT_EQ(Row("assets", 2001), "0");
-  EXPECT_EQ(Row("pass", 0), "cash=0;exp=0;level=3;table=1");
+  EXPECT_EQ(PassRow(), "cash=0;exp=0;level=3;table=1");
   auto& pass = dynamic_cast<CG::GCUpdatePassEventNotifyPacket&>(*turn.back());
   ASSERT_TRUE(pass.PassEventData);
   EXPECT_EQ(pass.PassEventData->PassLevel, 3);
-  store.PutRow(user, "pass", 0, "cash=0;exp=0;level=4;table=1");
+  store.Put(Stored::kPass, user, 0, {1, 4, 0, 0});
   EXPECT_EQ(buy(), ContentsErrorCode::ALREADY_MAX_LEVEL);
 }
 
@@ -183,7 +201,7 @@ TEST_F(SeasonPassTest, PassQuestsPayExperienceThatCarriesOverLevels) {
   auto& ans = dynamic_cast<CG::GCCompletePassEventQuestAnsPacket&>(*turn[0]);
   EXPECT_EQ(ans.PassLevel, 3) << "10 + 150 passes level 2's 100";
   EXPECT_EQ(ans.PassExp, 60);
-  EXPECT_EQ(Row("passquest", 501), "taken=1;value=2");
+  EXPECT_EQ(QuestRow(501), "taken=1;value=2");
   EXPECT_EQ(complete(one, static_cast<CG::GCCompletePassEventQuestAnsPacket*>(nullptr)),
             ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
 
@@ -192,7 +210,7 @@ TEST_F(SeasonPassTest, PassQuestsPayExperienceThatCarriesOverLevels) {
   many.QuestTableIds = {502, 503};
   EXPECT_EQ(complete(many, static_cast<CG::GCManyCompletePassQuestAnsPacket*>(nullptr)),
             ContentsErrorCode::NOT_COMPLETE_QUEST);
-  EXPECT_EQ(Row("passquest", 502), "taken=0;value=3");
+  EXPECT_EQ(QuestRow(502), "taken=0;value=3");
   many.QuestTableIds = {502, 201};
   EXPECT_EQ(complete(many, static_cast<CG::GCManyCompletePassQuestAnsPacket*>(nullptr)),
             ContentsErrorCode::INVAILD_QUEST_ID)
@@ -200,7 +218,7 @@ TEST_F(SeasonPassTest, PassQuestsPayExperienceThatCarriesOverLevels) {
   // 60 + 120 passes level 3 and stops at the last level, keeping the rest.
   many.QuestTableIds = {502};
   ASSERT_EQ(complete(many, static_cast<CG::GCManyCompletePassQuestAnsPacket*>(nullptr)), ContentsErrorCode::SUCCESS);
-  EXPECT_EQ(Row("pass", 0), "cash=0;exp=80;level=4;table=1");
+  EXPECT_EQ(PassRow(), "cash=0;exp=80;level=4;table=1");
 }
 
 // A client stepping frames fast reads once after the answer: the notifies
@@ -233,9 +251,9 @@ TEST_F(SeasonPassTest, TheResetRequestRenewsEndedPassQuestsAndAPastPeriodsClaimI
   };
   ASSERT_FALSE(reset().empty());
   // The first request stamps each record with its period and resets nothing.
-  EXPECT_EQ(Row("passquest", 501), "period=1798588800;taken=0;value=2");
-  EXPECT_EQ(Row("passquest", 502), "period=1798416000;taken=0;value=3");
-  EXPECT_EQ(Row("passquest", 503), "period=1796083200;taken=0;value=1");
+  EXPECT_EQ(QuestRow(501), "period=1798588800000;taken=0;value=2");
+  EXPECT_EQ(QuestRow(502), "period=1798416000000;taken=0;value=3");
+  EXPECT_EQ(QuestRow(503), "period=1796083200000;taken=0;value=1");
   EXPECT_EQ(complete(501), ContentsErrorCode::SUCCESS);
 
   // Past midnight the day's record waits for its reset: refused, nothing granted.
@@ -243,15 +261,15 @@ TEST_F(SeasonPassTest, TheResetRequestRenewsEndedPassQuestsAndAPastPeriodsClaimI
   EXPECT_EQ(complete(501), ContentsErrorCode::RESET_TIME_QUEST);
   EXPECT_EQ(complete(502), ContentsErrorCode::SUCCESS) << "the week goes on";
   ASSERT_FALSE(reset().empty());
-  EXPECT_EQ(Row("passquest", 501), "period=1798675200;taken=0;value=0");
-  EXPECT_EQ(Row("passquest", 502), "period=1798416000;taken=1;value=3");
-  EXPECT_EQ(Row("passquest", 503), "period=1796083200;taken=0;value=1");
+  EXPECT_EQ(QuestRow(501), "period=1798675200000;taken=0;value=0");
+  EXPECT_EQ(QuestRow(502), "period=1798416000000;taken=1;value=3");
+  EXPECT_EQ(QuestRow(503), "period=1796083200000;taken=0;value=1");
 
   // A new month (a Friday): the monthly record starts again, the week still runs.
   now = 1798761600 + 60;
   ASSERT_FALSE(reset().empty());
-  EXPECT_EQ(Row("passquest", 503), "period=1798761600;taken=0;value=0");
-  EXPECT_EQ(Row("passquest", 502), "period=1798416000;taken=1;value=3");
+  EXPECT_EQ(QuestRow(503), "period=1798761600000;taken=0;value=0");
+  EXPECT_EQ(QuestRow(502), "period=1798416000000;taken=1;value=3");
   Engine::DateTime::SetClocks({}, {});
 }
 

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -75,7 +77,7 @@ class ShopFamilyTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("shop-player");
     auto& store = server->Store();
-    store.PutRow(user, "item_seeded", 0, "1");
+    store.Put(Stored::kItemsSeeded, user, 0, {});
     store.PutRow(user, "assets", 1001, "1000");
     store.PutRow(user, "assets", 3001, "100");
     store.PutRow(user, "assets", 2001, "60");
@@ -184,23 +186,26 @@ TEST_F(ShopFamilyTest, RefusalsGrantNothing) {
   }
   EXPECT_EQ(Amount("assets", 1001), 1000);
   EXPECT_EQ(Amount("items", 7001), 0);
-  EXPECT_TRUE(server->Store().Rows(user, "shopbuy").empty());
+  EXPECT_TRUE(server->Store().All(Stored::kShopBuys, user).empty());
 }
 
 TEST_F(ShopFamilyTest, APopUpProductSellsOnceThroughItsOpenOffer) {
   const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
   auto& store = server->Store();
   // No offer, a completed one, an ended one: refused, nothing granted.
-  for (const std::string& offer : {std::string(), "merch=9;start=0;end=" + std::to_string(now + 600) + ";complete=1",
-                                   "merch=9;start=0;end=" + std::to_string(now - 5) + ";complete=0"}) {
-    if (!offer.empty()) store.PutRow(user, "popupstore", 4, offer);
+  const std::optional<Stored::PopUpOffer> offers[] = {
+      std::nullopt, Stored::PopUpOffer{9, 0, (now + 600) * 1000, 1}, Stored::PopUpOffer{9, 0, (now - 5) * 1000, 0}};
+  for (const auto& offer : offers) {
+    SCOPED_TRACE(offer ? "end " + std::to_string(offer->end) + ", complete " + std::to_string(offer->complete)
+                       : std::string("no offer"));
+    if (offer) store.Put(Stored::kPopUpOffers, user, 4, *offer);
     auto refused = Buy(9);
-    EXPECT_EQ(refused.answer.ErrorCode, ContentsErrorCode::ALREADY_SHOP_SALE_END_DATE) << offer;
-    EXPECT_EQ(refused.notifies, 0u) << offer;
+    EXPECT_EQ(refused.answer.ErrorCode, ContentsErrorCode::ALREADY_SHOP_SALE_END_DATE);
+    EXPECT_EQ(refused.notifies, 0u);
   }
   EXPECT_EQ(Amount("assets", 1001), 1000);
 
-  store.PutRow(user, "popupstore", 4, "merch=9;start=0;end=" + std::to_string(now + 600) + ";complete=0");
+  store.Put(Stored::kPopUpOffers, user, 4, {9, 0, (now + 600) * 1000, 0});
   auto bought = Buy(9);
   ASSERT_EQ(bought.answer.ErrorCode, ContentsErrorCode::SUCCESS);
   ASSERT_EQ(bought.answer.RewardItems.size(), 2u) << "the whole reward group";
@@ -225,7 +230,7 @@ TEST_F(ShopFamilyTest, GoodsPastTheBagsLimitAreRefusedUnpaid) {
   EXPECT_TRUE(full.answer.RewardItems.empty());
   EXPECT_EQ(Amount("assets", 1001), 1000) << "the payment rolled back";
   EXPECT_EQ(Amount("items", 7001), 20);
-  EXPECT_TRUE(server->Store().Rows(user, "shopbuy").empty());
+  EXPECT_TRUE(server->Store().All(Stored::kShopBuys, user).empty());
   server->Store().PutRow(user, "items", 7001, "15");
   EXPECT_EQ(Buy(2).answer.ErrorCode, ContentsErrorCode::SUCCESS) << "exactly full is fine";
   EXPECT_EQ(Amount("items", 7001), 25);
@@ -275,7 +280,7 @@ TEST_F(ShopFamilyTest, ReceiptsVerifyAndGrantEachTokenOnce) {
   }
   EXPECT_EQ(Amount("assets", 2001), 180);
   // The used mark is kept for every account, not under the presenter.
-  EXPECT_EQ(server->Store().Rows(0, "shop_receipt").size(), 1u);
+  EXPECT_EQ(server->Store().All(Stored::kReceipts, 0).size(), 1u);
 }
 
 TEST_F(ShopFamilyTest, AReceiptUsedByOneAccountIsRefusedToAnother) {
@@ -286,7 +291,7 @@ TEST_F(ShopFamilyTest, AReceiptUsedByOneAccountIsRefusedToAnother) {
   EXPECT_EQ(Amount("assets", 2001), 180);
 
   auto other = Login("another-shopper");
-  server->Store().PutRow(user, "item_seeded", 0, "1");
+  server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   CG::CGShopMainPurchaseCashReqPacket req;
   req.PackageName = kPackage;
   req.ProductId = product;
@@ -295,7 +300,7 @@ TEST_F(ShopFamilyTest, AReceiptUsedByOneAccountIsRefusedToAnother) {
   EXPECT_EQ(refused.ErrorCode, ContentsErrorCode::INVALID_SHOP_MAIN_INFO);
   EXPECT_TRUE(refused.RewardItems.empty());
   EXPECT_EQ(Amount("assets", 2001), 0) << "the other account got no diamonds";
-  EXPECT_TRUE(server->Store().Rows(user, "shopbuy").empty());
+  EXPECT_TRUE(server->Store().All(Stored::kShopBuys, user).empty());
 
   // Its first presenter still gets the success answer, with nothing granted again.
   user = first;

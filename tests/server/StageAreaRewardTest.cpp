@@ -12,6 +12,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -36,11 +37,11 @@ class StageAreaRewardTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("star-player");
     auto& store = server->Store();
-    store.PutRow(user, "item_seeded", 0, "1");
+    store.Put(Stored::kItemsSeeded, user, 0, {});
     store.PutRow(user, "assets", 1001, "100");
     // Area 1: three stars in stage 1, one in stage 2; area 2: none.
-    store.PutRow(user, "stage", 1, "count=2;values=1,1,1");
-    store.PutRow(user, "stage", 2, "count=1;values=0,1,0");
+    store.Put(Stored::kStages, user, 1, {2, {1, 1, 1}});
+    store.Put(Stored::kStages, user, 2, {1, {0, 1, 0}});
   }
   void TearDown() override {
     link.reset();

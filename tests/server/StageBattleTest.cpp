@@ -16,7 +16,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
 #include "ServerFixture.h"
-#include "server/RowText.h"
+#include "server/StoredRows.h"
 #include "engine/core/DateTime.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -133,16 +133,15 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
     std::vector<Row> rows;
     int32_t stage;
     ContentsErrorCode expected;
+    int64_t townHall = -1;     // the stored town hall's level; -1 none
+    int64_t stage1Clears = -1;  // stage 1's stored clears, no stars; -1 no row
   };
   const Case cases[] = {
       {"unknown stage", {}, 999, ContentsErrorCode::INVALID_STAGE_ID},
       {"no conditions", {}, 1, ContentsErrorCode::SUCCESS},
       {"previous stage never cleared", {}, 2, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
-      {"previous stage row without a clear",
-       {{"stage", 1, "count=0;values=0,0,0"}},
-       2,
-       ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
-      {"previous stage cleared", {{"stage", 1, "count=1;values=0,0,0"}}, 2, ContentsErrorCode::SUCCESS},
+      {"previous stage row without a clear", {}, 2, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION, -1, 0},
+      {"previous stage cleared", {}, 2, ContentsErrorCode::SUCCESS, -1, 1},
       {"no main quest row", {}, 3, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
       {"main quest at it, not at its last step",
        {{"mainquest", 0, "main=1;quest=301;value=0;last=0"}},
@@ -154,11 +153,8 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
        ContentsErrorCode::SUCCESS},
       {"main quest beyond it", {{"mainquest", 0, "main=1;quest=302;value=0;last=0"}}, 3, ContentsErrorCode::SUCCESS},
       {"no town hall", {}, 4, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
-      {"town hall below the level",
-       {{"ranch.building", 1, "0 0 0 0 0"}},
-       4,
-       ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
-      {"town hall at the level", {{"ranch.building", 1, "1 0 0 0 0"}}, 4, ContentsErrorCode::SUCCESS},
+      {"town hall below the level", {}, 4, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION, 0},
+      {"town hall at the level", {}, 4, ContentsErrorCode::SUCCESS, 1},
       {"stage clear of id 0 and a None condition hold for everyone", {}, 5, ContentsErrorCode::SUCCESS},
   };
   int n = 0;
@@ -166,6 +162,8 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
     SCOPED_TRACE(c.name);
     auto link = Login("start-" + std::to_string(n++));
     for (const Row& r : c.rows) server->Store().PutRow(user, r.family, r.key, r.body);
+    if (c.townHall >= 0) server->Store().Put(Stored::kBuildings, user, 1, {c.townHall, 0, 0, 0, 0});
+    if (c.stage1Clears >= 0) server->Store().Put(Stored::kStages, user, 1, {c.stage1Clears, {0, 0, 0}});
     EXPECT_EQ(Start(*link, c.stage), c.expected);
     // Only an accepted start can be ended.
     const auto ended = End(*link, c.stage, {1, 1, 1});
@@ -286,7 +284,7 @@ TEST_F(StageBattleTest, EndIsRefusedWithoutAMatchingStartOrWithMalformedClearVal
     EXPECT_EQ(ended.answer.ErrorCode, c.expected);
     EXPECT_TRUE(ended.notifies.empty());
     EXPECT_FALSE(ended.answer.StageData);
-    EXPECT_FALSE(server->Store().GetRow(user, "stage", c.ended));
+    EXPECT_FALSE(server->Store().Has(Stored::kStages, user, c.ended));
     // A refused report leaves the started battle open for a sound one.
     if (c.started == c.ended) {
       EXPECT_EQ(End(*link, c.ended, {1, 0, 0}).answer.ErrorCode, ContentsErrorCode::SUCCESS);
@@ -306,12 +304,13 @@ TEST_F(StageBattleTest, AnEndSoonerThanABattleLastsIsRefused) {
   const auto soon = End(*link, 1, {1, 1, 1});
   EXPECT_EQ(soon.answer.ErrorCode, ContentsErrorCode::ABUSE_ELAPSED_TIME);
   EXPECT_TRUE(soon.notifies.empty());
-  EXPECT_FALSE(server->Store().GetRow(user, "stage", 1));
+  EXPECT_FALSE(server->Store().Has(Stored::kStages, user, 1));
   EXPECT_TRUE(LogsContain("under the least 30 s"));
   // The same start, 31 s ago by the server's clock, may end.
-  auto started = RowText::Parse(server->Store().GetRow(user, "stagestart", 0).value_or(""));
-  started["at"] = std::to_string(RowText::Num(started, "at") - 31'000);
-  server->Store().PutRow(user, "stagestart", 0, RowText::Format(started));
+  auto started = server->Store().Get(Stored::kStageStart, user, 0);
+  ASSERT_TRUE(started);
+  started->at -= 31'000;
+  server->Store().Put(Stored::kStageStart, user, 0, *started);
   EXPECT_EQ(End(*link, 1, {1, 1, 1}).answer.ErrorCode, ContentsErrorCode::SUCCESS);
 }
 
@@ -368,7 +367,7 @@ TEST_F(StageBattleTest, AStartSpendsStageTicketsKeepingTheChargeUnderWayAndRefus
     EXPECT_EQ(extra, c.extraAfter);
   }
   auto link = Login("three-stars");
-  server->Store().PutRow(user, "stage", 1, "count=2;values=1,1,1");
+  server->Store().Put(Stored::kStages, user, 1, {2, {1, 1, 1}});
   EXPECT_EQ(Start(*link, 1), ContentsErrorCode::ALREADY_CLEARED_STAGE_MAX_STAR);
   EXPECT_FALSE(lastStartNotified);
 }
