@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/core/Color.h"
 #include "sprite/baking/SpriteGeneratorManager.h"
+#include "sprite/image/ScreenshotTools.h"
 #include "sprite/image/TextureTools.h"
 
 namespace Quill::TwoD {
