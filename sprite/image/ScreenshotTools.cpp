@@ -49,8 +49,8 @@ Engine::Texture2D RenderBlock(int w, int h, int copyW, int copyH) {
 
 int ScreenshotTools::MaxWidthFor(int maxHeight, int screenWidth, int screenHeight) {
   if (screenHeight <= 0) return 0;
-  return static_cast<int>(
-      std::nearbyint(static_cast<float>(maxHeight) * static_cast<float>(screenWidth) / static_cast<float>(screenHeight)));
+  return static_cast<int>(std::nearbyint(static_cast<float>(maxHeight) * static_cast<float>(screenWidth) /
+                                         static_cast<float>(screenHeight)));
 }
 
 int ScreenshotTools::maxWidth() { return MaxWidthFor(maxHeight(), Engine::Screen::Width(), Engine::Screen::Height()); }

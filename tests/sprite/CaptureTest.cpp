@@ -35,8 +35,9 @@ class PaintRenderer : public Engine::ICameraRenderer {
   std::vector<Ask> asked;
   Engine::Texture2D Render(const Engine::Camera& camera, int w, int h) override {
     auto target = Engine::RenderTexture::CameraTarget(camera);
-    asked.push_back({w, h, target && target->IsCreated() && target->width() == w && target->height() == h &&
-                               target->depth() == 24});
+    asked.push_back(
+        {w, h,
+         target && target->IsCreated() && target->width() == w && target->height() == h && target->depth() == 24});
     Engine::Texture2D t(w, h);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) t.SetPixel(x, y, {x / 100.3f, y / 100.3f, 0.5004f, 1.0f});
