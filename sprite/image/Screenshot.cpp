@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/image/Png.h"
+#include "sprite/baking/SafePath.h"
 #include "sprite/image/ScreenshotTools.h"
 
 namespace Quill::TwoD {
@@ -19,11 +20,14 @@ Engine::Routine Screenshot::Shoot() {
 }
 
 bool Screenshot::Save(Engine::Texture2D texture) {
-  const std::filesystem::path path = std::filesystem::path(Engine::Application::PersistentDataPath()) / m_FileName;
+  const std::filesystem::path folder = Engine::Application::PersistentDataPath();
+  std::filesystem::path path = folder / m_FileName;
   std::string error;
   bool ok = false;
   if (texture.empty()) {
     error = "nothing was captured";
+  } else if (!Tools::SafePath::Join(folder, {m_FileName}, path, error)) {
+    // The name is a scene setting: it may not lead out of the data folder.
   } else {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);

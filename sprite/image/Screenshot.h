@@ -19,7 +19,8 @@ class Screenshot : public Engine::Component {
 
   // Writes the picture to <data folder>/m_FileName (a temporary file renamed
   // over any older one), logs the path and lets the picture go. False,
-  // logged, when the file cannot be written.
+  // logged, for an empty picture, a name that leads out of the data folder
+  // or a file that cannot be written.
   bool Save(Engine::Texture2D texture);
 
   void Start() override;

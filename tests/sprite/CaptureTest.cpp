@@ -154,7 +154,7 @@ TEST_F(CaptureTest, ScreenshotIsSavedOnceAfterItsDelayAndNotBefore) {
   EXPECT_EQ(files, 1u);
 }
 
-TEST_F(CaptureTest, ScreenshotThatCannotBeWrittenIsLoggedAndReportsFalse) {
+TEST_F(CaptureTest, ScreenshotThatCannotBeWrittenOrLeadsOutOfTheDataFolderIsRefused) {
   fs::create_directories(dataFolder);
   Engine::GameObject* go = Engine::GameObject::Create("Shot");
   auto* shot = go->AddComponent<Quill::TwoD::Screenshot>();
@@ -164,6 +164,14 @@ TEST_F(CaptureTest, ScreenshotThatCannotBeWrittenIsLoggedAndReportsFalse) {
   EXPECT_TRUE(fs::is_directory(dataFolder / "taken"));
   EXPECT_FALSE(logs.empty());
   EXPECT_FALSE(shot->Save(Engine::Texture2D()));
+  for (const std::string& bad : {std::string("../escape.png"), std::string("/tmp/escape.png"), std::string("")}) {
+    shot->m_FileName = bad;
+    EXPECT_FALSE(shot->Save(Engine::Texture2D(2, 2, Color::white()))) << bad;
+  }
+  EXPECT_FALSE(fs::exists(dataFolder.parent_path() / "escape.png"));
+  shot->m_FileName = "shots/first.png";
+  EXPECT_TRUE(shot->Save(Engine::Texture2D(2, 2, Color::white())));
+  EXPECT_TRUE(fs::exists(dataFolder / "shots" / "first.png"));
 }
 
 }  // namespace
