@@ -55,6 +55,8 @@ class CaptureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::World::Reset();
+    screenW = Engine::Screen::Width();
+    screenH = Engine::Screen::Height();
     Engine::Screen::SetResolution(40, 20);
     quality = ScreenshotTools::renderQuality();
     // 10 pixels high: the capture is 20 x 10 at this screen's aspect.
@@ -74,12 +76,14 @@ class CaptureTest : public ::testing::Test {
   void TearDown() override {
     Engine::Log::RemoveListener(token);
     ScreenshotTools::SetRenderQuality(quality);
+    Engine::Screen::SetResolution(screenW, screenH);
     Engine::World::Reset();
     Engine::Application::ResetForTests();
     fs::remove_all(dataFolder);
   }
 
   ScreenshotTools::RenderQuality quality{};
+  int screenW = 0, screenH = 0;
   Engine::Camera* camera = nullptr;
   std::shared_ptr<PaintRenderer> painter;
   fs::path dataFolder;
