@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Texture2D.h"
+#include "sprite/image/ScreenshotTools.h"
 #include "sprite/image/TextureTools.h"
 
 namespace Quill::TwoD {

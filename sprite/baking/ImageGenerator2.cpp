@@ -17,12 +17,11 @@ void ImageGenerator2::SetupImage() {
   if (Manager* m = GetComponent<Manager>()) {
     m_ImageName = m->characterName;
     m_SpriteTemplates = m->spriteTemplates;
-    m_TextureScale = m->textureScale();
   }
   m_Animator = nullptr;
 }
 
-void ImageGenerator2::SetupTiming() {
+void ImageGenerator2::SetupAnimation() {
   m_SpriteQuantity = 1;
   m_OriginalAnimationDuration = 0.0f;
   m_AnimatorSpeed = 0.0f;
@@ -32,7 +31,8 @@ void ImageGenerator2::SetupTiming() {
 void ImageGenerator2::Generate() {
   ResetParameters();
   SetupImage();
-  SetupTiming();
+  GetTextureScale();
+  SetupAnimation();
   if (!CreateFolders()) {
     Done();
     return;
@@ -43,10 +43,8 @@ void ImageGenerator2::Generate() {
 void ImageGenerator2::TakeImage() {
   m_Count = 0;
   m_Direction = 0;
-  m_Frames = DirectionFrames{};
-  m_Frames.body.resize(1);
-  m_Frames.shadows.resize(1);
-  m_Frames.colors.resize(1);
+  m_SpriteQuantity = 1;
+  NewTextureLists();
   // After its one capture the routine finds no direction left and reports
   // completion a second later, once.
   Take();

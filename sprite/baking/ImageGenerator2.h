@@ -25,8 +25,8 @@ class ImageGenerator2 : public SpriteGenerator {
  protected:
   void SetupCharacter() override { SetupImage(); }
   void SetupImage();
-  void SetupTiming() override;
-  void TakeDirection() override { TakeImage(); }
+  void SetupAnimation() override;
+  void TakeAnimation() override { TakeImage(); }
   void TakeImage();
   Engine::GameObject* ShadowSubject() const override;
   void Turn() override {}
@@ -35,7 +35,6 @@ class ImageGenerator2 : public SpriteGenerator {
   std::string ClipName() const override { return m_AnimationName.empty() ? m_ImageName : m_AnimationName; }
   void OnFolderCreated(const std::filesystem::path& folder) override;
 
- private:
   std::string m_ImageName;
 };
 

@@ -62,7 +62,23 @@ bool BakeConfig::Load(const fs::path& file, BakeConfig& c, std::string& error) {
     c.pixelHeight = j.value("pixelHeight", c.pixelHeight);
     c.maxDirection = j.value("maxDirection", c.maxDirection);
     c.directionMask = j.value("directionMask", c.directionMask);
-    c.realShadow = j.value("shadowType", std::string("None")) == "RealShadow";
+    const std::string shadowType = j.value("shadowType", std::string("None"));
+    if (shadowType != "RealShadow" && shadowType != "FakeShadowEllipse" && shadowType != "None")
+      throw std::runtime_error("shadowType \"" + shadowType + "\" is not RealShadow, FakeShadowEllipse or None");
+    c.realShadow = shadowType == "RealShadow";
+    c.fakeShadow = shadowType == "FakeShadowEllipse";
+    c.fakeShadowSprite = j.value("fakeShadowSprite", c.fakeShadowSprite);
+    const std::string plane = j.value("gamePlane", std::string("XZ"));
+    using P = SpriteGeneratorManager::GamePlane;
+    if (plane == "XZ") {
+      c.gamePlane = P::XZ;
+    } else if (plane == "XY") {
+      c.gamePlane = P::XY;
+    } else if (plane == "VANTREL_CUSTOM") {
+      c.gamePlane = P::VANTREL_CUSTOM;
+    } else {
+      throw std::runtime_error("gamePlane \"" + plane + "\" is not XZ, XY or VANTREL_CUSTOM");
+    }
     c.shadowColor = ColorOf(j.value("shadowColor", json()), c.shadowColor);
     c.clearColor = ColorOf(j.value("clearColor", json()), c.clearColor);
     c.colors = j.value("colors", c.colors);
@@ -185,8 +201,10 @@ Engine::Ref<SpriteGeneratorManager> SpriteBaker::BuildScene(const BakeConfig& c,
   m->assetFolder = o.assets;
   m->rootObject = root->transform();
   m->maxDirection = c.maxDirection;
-  m->shadowType =
-      c.realShadow ? SpriteGeneratorManager::ShadowType::RealShadow : SpriteGeneratorManager::ShadowType::NoShadow;
+  using Shadow = SpriteGeneratorManager::ShadowType;
+  m->shadowType = c.realShadow ? Shadow::RealShadow : c.fakeShadow ? Shadow::FakeShadowEllipse : Shadow::NoShadow;
+  m->fakeShadowSprite = c.fakeShadowSprite;
+  m->gamePlane = c.gamePlane;
   m->spritePath = c.spritePath;
   m->animationPath = c.animationPath;
   m->bodyRendererPath = "Body";

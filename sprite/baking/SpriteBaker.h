@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/core/Color.h"
 #include "sprite/baking/SpriteGeneratorManager.h"
+#include "sprite/image/ScreenshotTools.h"
 #include "sprite/image/TextureTools.h"
 
 namespace Quill::TwoD {
@@ -17,7 +18,9 @@ namespace Quill::TwoD {
 //   "lines": {"top": y, "bot": y} the calibration lines' screen y;
 //   "pixelHeight": pixels between the lines after scaling (default 100);
 //   "maxDirection" (default 12), "directionMask" (bit d bakes direction d);
-//   "shadowType": "RealShadow" or "None"; "shadowColor": [r, g, b, a];
+//   "shadowType": "RealShadow", "FakeShadowEllipse" or "None";
+//   "fakeShadowSprite": the sprite the clips show as a fake shadow;
+//   "gamePlane": "XZ" (default), "XY" or "VANTREL_CUSTOM"; "shadowColor": [r, g, b, a];
 //   "clearColor": [r, g, b, a]; "colors": number of colour packs (0 for none);
 //   "filterMode": "Average", "Biliner" or "Nearest";
 //   "captureSource": "synthetic" or "frames:<folder>" (relative to the config;
@@ -54,6 +57,9 @@ struct BakeConfig {
   int maxDirection = 12;
   int directionMask = -1;
   bool realShadow = false;
+  bool fakeShadow = false;  // FakeShadowEllipse: no shadow pass, the clips show fakeShadowSprite
+  std::string fakeShadowSprite;
+  SpriteGeneratorManager::GamePlane gamePlane = SpriteGeneratorManager::GamePlane::XZ;
   Engine::Color shadowColor{0, 0, 0, 0.5f};
   Engine::Color clearColor = Engine::Color::clear();
   int colors = 0;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/Renderer.h"
@@ -11,19 +10,19 @@
 #include "engine/Wait.h"
 #include "engine/core/Log.h"
 #include "engine/image/Png.h"
+#include "sprite/baking/AnimationGenerator.h"
 #include "sprite/baking/SafePath.h"
 #include "sprite/baking/SpriteGeneratorCharacterManager.h"
 
 namespace Quill::TwoD {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
 // Deletes and recreates one output folder, after the path check.
-bool FreshFolder(const fs::path& assets, const std::vector<std::string>& parts, fs::path& out, std::string& error) {
-  if (!Tools::SafePath::Join(assets, parts, out, error)) return false;
+bool FreshFolder(const fs::path& assets, const std::string& relative, fs::path& out, std::string& error) {
+  if (!Tools::SafePath::Join(assets, {relative}, out, error)) return false;
   std::error_code ec;
   fs::remove_all(out, ec);
   if (ec) {
@@ -106,15 +105,18 @@ void SpriteGenerator::SetupCharacter() {
     m_CharacterName = m->characterName;
     m_Animator = m->animator;
     m_SpriteTemplates = m->spriteTemplates;
-    m_TextureScale = m->textureScale();
   }
+}
+
+void SpriteGenerator::GetTextureScale() {
+  if (Manager* m = GetComponent<Manager>()) m_TextureScale = m->textureScale();
 }
 
 int SpriteGenerator::TexturesPerFrame() const {
   return 1 + (m_ShadowType == Manager::ShadowType::RealShadow ? 1 : 0) + (HasColor() ? 1 : 0);
 }
 
-void SpriteGenerator::SetupTiming() {
+void SpriteGenerator::SetupAnimation() {
   m_SpriteQuantity = static_cast<int>(std::nearbyint(m_AnimationFrameRate * m_AnimationDuration));
   m_OriginalAnimationDuration = 0.0f;
   if (Engine::Animation* a = m_Animator.Get())
@@ -140,23 +142,73 @@ std::string SpriteGenerator::ValidationError() const {
   return {};
 }
 
+std::string SpriteGenerator::RelativeFolder(const std::string& base) const {
+  std::string out = base;
+  for (const std::string& part : OutputFolderParts()) out += "/" + part;
+  return out;
+}
+
+namespace {
+fs::path CheckedFolder(const fs::path& assets, const std::string& relative) {
+  fs::path out;
+  std::string error;
+  return Tools::SafePath::Join(assets, {relative}, out, error) ? out : fs::path();
+}
+}  // namespace
+
+fs::path SpriteGenerator::GetSpriteAnimFolderPathFull() const {
+  return CheckedFolder(m_AssetFolder, RelativeFolder(m_SpritePath));
+}
+
+fs::path SpriteGenerator::GetSpriteFolderPathFull(int direction) const {
+  return CheckedFolder(m_AssetFolder, RelativeFolder(m_SpritePath) + "/" + std::to_string(direction));
+}
+
+fs::path SpriteGenerator::GetAnimationClipFolderPathFull() const {
+  if (m_AnimationPath.empty()) return {};
+  return CheckedFolder(m_AssetFolder, RelativeFolder(m_AnimationPath));
+}
+
+std::string SpriteGenerator::GetSpriteFolderPathShort(int direction) const {
+  return "Assets/" + RelativeFolder(m_SpritePath) + "/" + std::to_string(direction);
+}
+
+std::string SpriteGenerator::GetSpriteFilePathShort(int direction, int index) const {
+  return GetSpriteFolderPathShort(direction) + "/" + GetSpriteFilePath(index);
+}
+
+std::string SpriteGenerator::GetShadowSpriteFilePathShort(int direction, int index) const {
+  return GetSpriteFolderPathShort(direction) + "/" + GetShadowSpriteFilePath(index);
+}
+
+std::string SpriteGenerator::GetColorSpriteFilePathShort(int direction, int index) const {
+  return GetSpriteFolderPathShort(direction) + "/" + GetColorSpriteFilePath(index);
+}
+
+std::string SpriteGenerator::GetAnimationClipFolderPathShort() const {
+  return "Assets/" + RelativeFolder(m_AnimationPath);
+}
+
+std::string SpriteGenerator::GetSpriteFilePath(int index) { return std::to_string(index) + ".png"; }
+std::string SpriteGenerator::GetShadowSpriteFilePath(int index) { return "s" + std::to_string(index) + ".png"; }
+std::string SpriteGenerator::GetColorSpriteFilePath(int index) { return "c" + std::to_string(index) + ".png"; }
+
+std::string SpriteGenerator::GetAnimationClipFilePath(int direction) const {
+  return ClipName() + std::to_string(direction) + ".anim";
+}
+
 bool SpriteGenerator::CreateFolders() {
   std::string error;
-  m_SpriteFolder.clear();
-  m_ClipFolder.clear();
-  const std::vector<std::string> parts = OutputFolderParts();
-  std::vector<std::string> sprite{m_SpritePath}, clip{m_AnimationPath};
-  sprite.insert(sprite.end(), parts.begin(), parts.end());
-  clip.insert(clip.end(), parts.begin(), parts.end());
-  bool ok = FreshFolder(m_AssetFolder, sprite, m_SpriteFolder, error);
-  if (ok) OnFolderCreated(m_SpriteFolder);
+  fs::path folder;
+  bool ok = FreshFolder(m_AssetFolder, RelativeFolder(m_SpritePath), folder, error);
+  if (ok) OnFolderCreated(folder);
   if (ok && !m_AnimationPath.empty()) {
-    ok = FreshFolder(m_AssetFolder, clip, m_ClipFolder, error);
-    if (ok) OnFolderCreated(m_ClipFolder);
+    ok = FreshFolder(m_AssetFolder, RelativeFolder(m_AnimationPath), folder, error);
+    if (ok) OnFolderCreated(folder);
   }
   if (!ok) {
     std::string joined;
-    for (const auto& p : parts) joined += (joined.empty() ? "" : "/") + p;
+    for (const auto& p : OutputFolderParts()) joined += (joined.empty() ? "" : "/") + p;
     if (Manager* m = GetComponent<Manager>()) m->ReportFailure(fmt::format("bake: {} failed: {}", joined, error));
   }
   return ok;
@@ -165,7 +217,8 @@ bool SpriteGenerator::CreateFolders() {
 void SpriteGenerator::Generate() {
   ResetParameters();
   SetupCharacter();
-  SetupTiming();
+  GetTextureScale();
+  SetupAnimation();
   if (!CreateFolders()) {
     // A refused folder fails this generator alone; the bake goes on.
     Done();
@@ -173,7 +226,7 @@ void SpriteGenerator::Generate() {
   }
   ChooseNextAnimation();
   if (m_Direction < m_MaxDirection) {
-    TakeDirection();
+    TakeAnimation();
   } else {
     Done();
   }
@@ -203,12 +256,16 @@ void SpriteGenerator::Turn() {
   }
 }
 
-void SpriteGenerator::TakeDirection() {
+void SpriteGenerator::NewTextureLists() {
+  const auto n = static_cast<size_t>(std::max(0, m_SpriteQuantity));
+  m_TexturesShadowOnly.assign(n, std::nullopt);
+  m_TexturesBodyOnly.assign(n, Engine::Texture2D());
+  m_TexturesBodyColor.assign(n, std::nullopt);
+}
+
+void SpriteGenerator::TakeAnimation() {
   m_Count = 0;
-  m_Frames = DirectionFrames{};
-  m_Frames.body.resize(static_cast<size_t>(m_SpriteQuantity));
-  m_Frames.shadows.resize(static_cast<size_t>(m_SpriteQuantity));
-  m_Frames.colors.resize(static_cast<size_t>(m_SpriteQuantity));
+  NewTextureLists();
   if (Engine::Animation* a = m_Animator.Get()) {
     a->speed = m_SpriteQuantity >= 2 ? m_AnimatorSpeed : 0.0f;
     a->Play(m_AnimationName);
@@ -262,17 +319,17 @@ Engine::Routine SpriteGenerator::CoTake() {
     ActivateFloor(true);
     CastShadowOnly(true);
     co_await Engine::WaitForEndOfFrame();
-    m_Frames.shadows[i] = Tools::ScreenshotTools::ScreenShot();
+    m_TexturesShadowOnly[i] = Tools::ScreenshotTools::ScreenShot();
   }
   ActivateFloor(false);
   CastShadowOnly(false);
   SetTextures(0);
   co_await Engine::WaitForEndOfFrame();
-  m_Frames.body[i] = Tools::ScreenshotTools::ScreenShot();
+  m_TexturesBodyOnly[i] = Tools::ScreenshotTools::ScreenShot();
   if (HasColor()) {
     SetTextures(1);
     co_await Engine::WaitForEndOfFrame();
-    m_Frames.colors[i] = Tools::ScreenshotTools::ScreenShot();
+    m_TexturesBodyColor[i] = Tools::ScreenshotTools::ScreenShot();
     SetTextures(0);
   }
   m_Capturing = false;
@@ -296,7 +353,7 @@ Engine::Routine SpriteGenerator::CoTake() {
   if (m_Direction < m_MaxDirection) {
     BeforeNextDirection();
     co_await Engine::WaitForSeconds(DirectionGap());
-    TakeDirection();
+    TakeAnimation();
   } else {
     if (Engine::Transform* root = m_RootObject.Get()) root->SetLocalRotation(m_DefaultRotation);
     co_await Engine::WaitForSeconds(1.0f);
@@ -320,15 +377,15 @@ Engine::Routine SpriteGenerator::ResizeAll() {
     ++done;
     m_Progress = fmt::format("{:.2f}%", 100.0 * done / std::max(1, total));
   };
-  for (size_t i = 0; i < m_Frames.body.size(); ++i) {
-    step(m_Frames.body[i]);
+  for (size_t i = 0; i < m_TexturesBodyOnly.size(); ++i) {
+    step(m_TexturesBodyOnly[i]);
     co_yield nullptr;
-    if (m_Frames.shadows[i]) {
-      step(*m_Frames.shadows[i]);
+    if (m_TexturesShadowOnly[i]) {
+      step(*m_TexturesShadowOnly[i]);
       co_yield nullptr;
     }
-    if (HasColor() && m_Frames.colors[i]) {
-      step(*m_Frames.colors[i]);
+    if (HasColor() && m_TexturesBodyColor[i]) {
+      step(*m_TexturesBodyColor[i]);
       co_yield nullptr;
     }
   }
@@ -338,8 +395,15 @@ Engine::Routine SpriteGenerator::ResizeAll() {
 
 void SpriteGenerator::Trim() {
   const Engine::Color mask = isParticle() ? Engine::Color::black() : m_MaskColor;
-  std::optional<QuillRect> rect = FrameTrim::GetMaxBound(m_Frames, mask, isParticle());
-  m_Rects.push_back(rect);
+  DirectionFrames frames{std::move(m_TexturesBodyOnly), std::move(m_TexturesShadowOnly),
+                         std::move(m_TexturesBodyColor)};
+  std::optional<QuillRect> rect = FrameTrim::GetMaxBound(frames, mask, isParticle());
+  if (m_Rects.empty()) m_Rects.resize(static_cast<size_t>(m_MaxDirection));
+  m_Rects[static_cast<size_t>(m_Direction)] = rect;
+  if (rect) FrameTrim::Trim(frames, *rect, mask, m_ShadowColor, HasColor());
+  m_TexturesBodyOnly = std::move(frames.body);
+  m_TexturesShadowOnly = std::move(frames.shadows);
+  m_TexturesBodyColor = std::move(frames.colors);
   if (!rect) {
     // Nothing to crop to: this direction writes no files, the others go on.
     if (Manager* m = GetComponent<Manager>())
@@ -347,63 +411,67 @@ void SpriteGenerator::Trim() {
                                    m_AnimationName, m_Direction));
     return;
   }
-  FrameTrim::Trim(m_Frames, *rect, mask, m_ShadowColor, HasColor());
   SaveSpriteFile();
 }
 
 void SpriteGenerator::SaveSpriteFile() {
-  const std::string name = OutputName();
-  const QuillRect rect = *m_Rects.back();
-  const fs::path dirFolder = m_SpriteFolder / std::to_string(m_Direction);
+  const fs::path dirFolder = GetSpriteFolderPathFull(m_Direction);
+  std::string error;
+  bool ok = !dirFolder.empty();
+  if (!ok) error = "refused sprite folder " + GetSpriteFolderPathShort(m_Direction);
   std::error_code ec;
-  fs::create_directories(dirFolder, ec);
-  std::string error = ec ? ec.message() : std::string();
-  bool ok = !ec;
-  json layers = json::array();
-  std::string rel = "Assets/" + m_SpritePath + "/";
-  for (const std::string& part : OutputFolderParts()) rel += part + "/";
-  rel += std::to_string(m_Direction) + "/";
-  for (size_t i = 0; i < m_Frames.body.size() && ok; ++i) {
-    const std::string n = std::to_string(i);
-    json entry = {{"body", rel + n + ".png"}, {"shadow", nullptr}, {"color", nullptr}};
-    ok = Engine::Png::Write(dirFolder / (n + ".png"), m_Frames.body[i], &error);
-    if (ok && m_Frames.shadows[i]) {
-      ok = Engine::Png::Write(dirFolder / ("s" + n + ".png"), *m_Frames.shadows[i], &error);
-      entry["shadow"] = rel + "s" + n + ".png";
-    }
-    if (ok && m_Frames.colors[i]) {
-      ok = Engine::Png::Write(dirFolder / ("c" + n + ".png"), *m_Frames.colors[i], &error);
-      entry["color"] = rel + "c" + n + ".png";
-    }
-    layers.push_back(entry);
+  if (ok) fs::create_directories(dirFolder, ec);
+  if (ec) {
+    error = ec.message();
+    ok = false;
   }
-  if (ok && !m_ClipFolder.empty()) {
-    const char* shadowType = m_ShadowType == Manager::ShadowType::RealShadow          ? "RealShadow"
-                             : m_ShadowType == Manager::ShadowType::FakeShadowEllipse ? "FakeShadowEllipse"
-                                                                                      : "NoShadow";
-    json clip = {
-        {"animation", m_AnimationName},
-        {"direction", m_Direction},
-        {"frameRate", m_AnimationFrameRate},
-        {"duration", m_AnimationDuration},
-        {"loop", m_AnimationLoop},
-        {"spritePackingTag", m_SpritePackingTag.empty() ? name : m_SpritePackingTag},
-        {"renderers", {{"body", m_BodyRendererPath}, {"shadow", m_ShadowRendererPath}, {"color", m_ColorRendererPath}}},
-        {"rect", {rect.x, rect.y, rect.width, rect.height}},
-        {"gamePlane", static_cast<int>(m_GamePlane)},
-        {"shadowType", shadowType},
-        {"fakeShadowSprite", m_FakeShadowSprite},
-        {"frames", layers}};
-    const std::string text = clip.dump(2) + "\n";
-    ok = Engine::Png::WriteFileAtomic(m_ClipFolder / (ClipName() + std::to_string(m_Direction) + ".anim"), text.data(),
-                                      text.size(), &error);
+  for (size_t i = 0; i < m_TexturesBodyOnly.size() && ok; ++i) {
+    const int n = static_cast<int>(i);
+    ok = Engine::Png::Write(dirFolder / GetSpriteFilePath(n), m_TexturesBodyOnly[i], &error);
+    if (ok && m_TexturesShadowOnly[i])
+      ok = Engine::Png::Write(dirFolder / GetShadowSpriteFilePath(n), *m_TexturesShadowOnly[i], &error);
+    if (ok && m_TexturesBodyColor[i])
+      ok = Engine::Png::Write(dirFolder / GetColorSpriteFilePath(n), *m_TexturesBodyColor[i], &error);
   }
+  if (ok) ok = SaveAnimationClip(error);
   if (!ok) {
     if (Manager* m = GetComponent<Manager>())
-      m->ReportFailure(fmt::format("bake: {} / {} direction {} failed: {}", name, m_AnimationName, m_Direction, error));
+      m->ReportFailure(
+          fmt::format("bake: {} / {} direction {} failed: {}", OutputName(), m_AnimationName, m_Direction, error));
   }
 }
 
-void SpriteGenerator::Free() { m_Frames = DirectionFrames{}; }
+bool SpriteGenerator::SaveAnimationClip(std::string& error) const {
+  if (m_AnimationPath.empty()) return true;
+  const fs::path clipFolder = GetAnimationClipFolderPathFull();
+  if (clipFolder.empty()) {
+    error = "refused clip folder " + GetAnimationClipFolderPathShort();
+    return false;
+  }
+  // The sprite lists of this direction, by the files just written.
+  std::vector<std::string> body, shadow, color;
+  for (size_t i = 0; i < m_TexturesBodyOnly.size(); ++i) {
+    const int n = static_cast<int>(i);
+    body.push_back(GetSpriteFilePathShort(m_Direction, n));
+    shadow.push_back(m_TexturesShadowOnly[i] ? GetShadowSpriteFilePathShort(m_Direction, n) : std::string());
+    color.push_back(m_TexturesBodyColor[i] ? GetColorSpriteFilePathShort(m_Direction, n) : std::string());
+  }
+  AnimationGenerator clip;
+  clip.direction = m_Direction;
+  clip.spritePackingTag = m_SpritePackingTag.empty() ? OutputName() : m_SpritePackingTag;
+  clip.rect = m_Rects[static_cast<size_t>(m_Direction)].value_or(QuillRect());
+  clip.gamePlane = m_GamePlane;
+  clip.shadowType = m_ShadowType;
+  clip.fakeShadowSprite = m_FakeShadowSprite;
+  return clip.GenerateSpriteAnimation(m_AnimationDuration, m_AnimationFrameRate, m_AnimationLoop, body,
+                                      m_BodyRendererPath, shadow, m_ShadowRendererPath, clipFolder, ClipName(), color,
+                                      m_ColorRendererPath, &error);
+}
+
+void SpriteGenerator::Free() {
+  m_TexturesShadowOnly.clear();
+  m_TexturesBodyOnly.clear();
+  m_TexturesBodyColor.clear();
+}
 
 }  // namespace Quill::TwoD

@@ -68,15 +68,33 @@ class SpriteGenerator : public Engine::Component, public IGenerator {
   void SetTextures(int index);
   bool HasColor() const { return !m_Colors.empty(); }
 
+  // Where a bake writes. Full paths lie under the asset folder (empty when
+  // a setting would lead out of it); short ones begin with "Assets" and name
+  // the files for the clip step.
+  std::filesystem::path GetSpriteAnimFolderPathFull() const;
+  std::filesystem::path GetSpriteFolderPathFull(int direction) const;
+  std::filesystem::path GetAnimationClipFolderPathFull() const;
+  std::string GetSpriteFolderPathShort(int direction) const;
+  std::string GetSpriteFilePathShort(int direction, int index) const;
+  std::string GetShadowSpriteFilePathShort(int direction, int index) const;
+  std::string GetColorSpriteFilePathShort(int direction, int index) const;
+  std::string GetAnimationClipFolderPathShort() const;
+  static std::string GetSpriteFilePath(int index);
+  static std::string GetShadowSpriteFilePath(int index);
+  static std::string GetColorSpriteFilePath(int index);
+  std::string GetAnimationClipFilePath(int direction) const;
+
   void Start() override;
 
  protected:
   void SetupParameters();
   void SetupDirectionMask();
   virtual void SetupCharacter();
+  void GetTextureScale();
   // Frame count, source length and capture speed of this bake.
-  virtual void SetupTiming();
-  virtual void TakeDirection();
+  virtual void SetupAnimation();
+  // Captures every frame of the current direction.
+  virtual void TakeAnimation();
   // The object whose renderers cast shadows only during the shadow pass.
   virtual Engine::GameObject* ShadowSubject() const;
   virtual void BeforeNextDirection();
@@ -92,7 +110,8 @@ class SpriteGenerator : public Engine::Component, public IGenerator {
   int TexturesPerFrame() const;
 
   void StartFrameTimer(float interval);
-  void Take();
+  // Starts the capture routine for one frame.
+  virtual void Take();
   Engine::Routine CoTake();
   Engine::Routine Repeat(float interval);
   Engine::Routine ResizeAll();
@@ -103,8 +122,13 @@ class SpriteGenerator : public Engine::Component, public IGenerator {
   void CastShadowOnly(bool shadowOnly);
   void Trim();
   void SaveSpriteFile();
+  // The clip of the direction just written, when there is a clip folder.
+  bool SaveAnimationClip(std::string& error) const;
   void Free();
   bool CreateFolders();
+  void NewTextureLists();
+  // "<base>/<folder parts>", the folder of this bake below a path setting.
+  std::string RelativeFolder(const std::string& base) const;
 
   std::vector<Callback> m_OnDone;
   std::string m_Progress;
@@ -125,7 +149,10 @@ class SpriteGenerator : public Engine::Component, public IGenerator {
   float m_AnimatorSpeed = 1.0f;
   float m_TextureScale = 1.0f;
   Engine::Ref<Engine::GameObject> m_Floor;
-  DirectionFrames m_Frames;
+  // The captured frames of the current direction, one entry per frame.
+  std::vector<std::optional<Engine::Texture2D>> m_TexturesShadowOnly;
+  std::vector<Engine::Texture2D> m_TexturesBodyOnly;
+  std::vector<std::optional<Engine::Texture2D>> m_TexturesBodyColor;
   Engine::Ref<Engine::Transform> m_RootObject;
   Engine::Color m_ShadowColor = Engine::Color::clear();
   std::vector<std::optional<QuillRect>> m_Rects;
@@ -140,7 +167,6 @@ class SpriteGenerator : public Engine::Component, public IGenerator {
 
   bool m_Capturing = false;
   bool m_FoldersFailed = false;
-  std::filesystem::path m_SpriteFolder, m_ClipFolder;
   Engine::Coroutine m_Timer;
 };
 

@@ -35,10 +35,7 @@ Engine::Routine SpriteGeneratorManager::StartUp() {
   co_await Engine::WaitForEndOfFrame();
   const float t0 = Engine::Time::time();
   co_await Engine::WaitForEndOfFrame();
-  {
-    Engine::Texture2D shot = Tools::ScreenshotTools::ScreenShot();
-    m_MaskColor = shot.GetPixel(0, 0);
-  }
+  m_MaskColor = Tools::ScreenshotTools::ReadFirstPixel();
   co_await Engine::WaitForEndOfFrame();
   m_ShotSpeed = 1.0f / ((Engine::Time::time() + 0.125f) - t0);
 

@@ -12,6 +12,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Material.h"
+#include "sprite/image/ScreenshotTools.h"
 #include "sprite/image/TextureTools.h"
 
 namespace Quill::TwoD {

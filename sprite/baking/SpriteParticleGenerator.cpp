@@ -13,7 +13,7 @@ void SpriteParticleGenerator::Start() {
   m_Colors.clear();
 }
 
-void SpriteParticleGenerator::SetupTiming() {
+void SpriteParticleGenerator::SetupAnimation() {
   m_SpriteQuantity = static_cast<int>(std::nearbyint(m_AnimationFrameRate * m_AnimationDuration));
   m_SpritePerFrame = (m_ShadowType == Manager::ShadowType::RealShadow ? 2 : 1) + (HasColor() ? 1 : 0);
   m_SpritePerDirection = m_SpritePerFrame;
@@ -35,12 +35,9 @@ std::string SpriteParticleGenerator::ValidationError() const {
   return {};
 }
 
-void SpriteParticleGenerator::TakeDirection() {
+void SpriteParticleGenerator::TakeAllFramesOfADirection() {
   m_Count = 0;
-  m_Frames = DirectionFrames{};
-  m_Frames.body.resize(static_cast<size_t>(m_SpriteQuantity));
-  m_Frames.shadows.resize(static_cast<size_t>(m_SpriteQuantity));
-  m_Frames.colors.resize(static_cast<size_t>(m_SpriteQuantity));
+  NewTextureLists();
   if (Engine::GameObject* old = m_ParticleSystem.Get()) Engine::Object::Destroy(old);
   m_ParticleSystem = nullptr;
   if (Engine::GameObject* source = particleSystemTemplate.Get()) {
@@ -52,14 +49,17 @@ void SpriteParticleGenerator::TakeDirection() {
     m_ParticleSystem = instance;
   }
   if (m_SpriteQuantity < 2) {
-    Engine::Time::SetTimeScale(m_TimeSpeed);
-    Take();
+    TakeAFrameOfADirection();
   } else {
     const int perFrame = std::max(1, m_SpritePerFrame);
     const float interval = m_OriginalAnimationDuration / static_cast<float>(m_SpriteQuantity / perFrame);
-    Engine::Time::SetTimeScale(m_TimeSpeed);
     StartFrameTimer(interval);
   }
+}
+
+void SpriteParticleGenerator::TakeAFrameOfADirection() {
+  Engine::Time::SetTimeScale(m_TimeSpeed);
+  StartCoroutine(CoTakeAFrameOfADirection());
 }
 
 }  // namespace Quill::TwoD

@@ -31,8 +31,13 @@ class SpriteParticleGenerator : public SpriteGenerator {
   void Start() override;
 
  protected:
-  void SetupTiming() override;
-  void TakeDirection() override;
+  // The frame count and the game clock's speed during capture.
+  void SetupAnimation() override;
+  void TakeAnimation() override { TakeAllFramesOfADirection(); }
+  void TakeAllFramesOfADirection();
+  void Take() override { TakeAFrameOfADirection(); }
+  void TakeAFrameOfADirection();
+  Engine::Routine CoTakeAFrameOfADirection() { return CoTake(); }
   Engine::GameObject* ShadowSubject() const override { return m_ParticleSystem.Get(); }
   void BeforeNextDirection() override {}
   float DirectionGap() const override { return 0.5f; }

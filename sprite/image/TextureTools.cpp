@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/device/Screen.h"
-#include "engine/image/Png.h"
-
 namespace Quill::Tools {
 
 namespace {
@@ -83,28 +79,6 @@ Engine::Texture2D TextureTools::ResizeTexture(const Engine::Texture2D& source, I
     dst[static_cast<size_t>(i)] = c;
   }
   return out;
-}
-
-int ScreenshotTools::MaxWidthFor(int maxHeight, int screenWidth, int screenHeight) {
-  if (screenHeight <= 0) return 0;
-  return HalfEven(static_cast<float>(maxHeight) * static_cast<float>(screenWidth) / static_cast<float>(screenHeight));
-}
-
-int ScreenshotTools::maxWidth() { return MaxWidthFor(maxHeight(), Engine::Screen::Width(), Engine::Screen::Height()); }
-
-}  // namespace Quill::Tools
-
-namespace Quill::Tools {
-
-Engine::Texture2D ScreenshotTools::ScreenShot() {
-  Engine::Camera* camera = Engine::Camera::main();
-  if (!camera) return {};
-  Engine::Texture2D shot = camera->Render(maxWidth(), maxHeight());
-  for (Engine::Color& c : shot.pixels()) {
-    c = {Engine::Png::ToByte(c.r) / 255.0f, Engine::Png::ToByte(c.g) / 255.0f, Engine::Png::ToByte(c.b) / 255.0f,
-         Engine::Png::ToByte(c.a) / 255.0f};
-  }
-  return shot;
 }
 
 }  // namespace Quill::Tools

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/World.h"
 #include "sprite/BakedSpriteSet.h"
 #include "sprite/baking/SafePath.h"
@@ -85,6 +87,22 @@ TEST_F(BakeTest, SampleBakeWritesTheCommittedSetAndItsClips) {
   ASSERT_EQ(set.directions.size(), 4u);
   EXPECT_EQ(set.frameCount(), 3);
   EXPECT_TRUE(set.errors.empty());
+  // Each clip plays its direction's files at the generator's rate over its length.
+  std::ifstream in(tmp / "out" / "anims" / "Knight" / "Attack" / "Attack2.anim");
+  const nlohmann::json clip = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(clip.is_object());
+  EXPECT_EQ(clip["frameRate"], 3.0);
+  EXPECT_EQ(clip["duration"], 1.0);
+  EXPECT_EQ(clip["loop"], false);
+  ASSERT_EQ(clip["frames"].size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    for (const char* layer : {"body", "shadow", "color"}) {
+      const std::string path = clip["frames"][i][layer].get<std::string>();
+      ASSERT_EQ(path.rfind("Assets/", 0), 0u) << path;
+      EXPECT_TRUE(fs::exists(tmp / "out" / path.substr(7))) << path;
+    }
+  }
+  EXPECT_EQ(clip["frames"][1]["shadow"], "Assets/sprites/Knight/Attack/2/s1.png");
 }
 
 TEST_F(BakeTest, BakeFromDumpedCapturesReproducesTheSyntheticBake) {
@@ -160,24 +178,48 @@ TEST_F(BakeTest, DirectionWithoutContentFailsAloneAndTheBakeGoesOn) {
   EXPECT_FALSE(fs::exists(tmp / "out" / "sprites" / "Knight" / "Idle" / "0"));
 }
 
-TEST_F(BakeTest, GeneratorTypesAreCheckedWhenTheConfigIsRead) {
+TEST_F(BakeTest, GeneratorTypesAndSceneNamesAreCheckedWhenTheConfigIsRead) {
   struct Case {
-    const char* generator;
+    const char* config;
     bool loads;
   };
   const Case cases[] = {
-      {R"({"type": "image"})", true},  // a still names no animation
-      {R"({"type": "character"})", false},
-      {R"({"type": "sprite", "animationName": "Idle"})", false},
+      {R"({"generators": [{"type": "image"}]})", true},  // a still names no animation
+      {R"({"generators": [{"type": "character"}]})", false},
+      {R"({"generators": [{"type": "sprite", "animationName": "Idle"}]})", false},
+      {R"({"shadowType": "FakeShadowEllipse", "gamePlane": "VANTREL_CUSTOM", "generators": []})", true},
+      {R"({"shadowType": "Fake", "generators": []})", false},
+      {R"({"gamePlane": "YZ", "generators": []})", false},
   };
   for (const Case& k : cases) {
     const fs::path file = tmp / "config.bake.json";
-    std::ofstream(file) << R"({"generators": [)" << k.generator << "]}";
+    std::ofstream(file) << k.config;
     BakeConfig c;
     std::string error;
-    EXPECT_EQ(BakeConfig::Load(file, c, error), k.loads) << k.generator;
+    EXPECT_EQ(BakeConfig::Load(file, c, error), k.loads) << k.config;
     EXPECT_EQ(error.empty(), k.loads) << error;
   }
+}
+
+TEST_F(BakeTest, FakeShadowTakesNoShadowPassAndItsClipsShowTheSpriteOnThePlane) {
+  BakeConfig c = sample;
+  c.generators = {sample.generators[0]};
+  c.directionMask = 1;
+  c.realShadow = false;
+  c.fakeShadow = true;
+  c.fakeShadowSprite = "Shadows/Ellipse";
+  c.gamePlane = Quill::TwoD::SpriteGeneratorManager::GamePlane::XY;
+  ASSERT_EQ(Bake(c, tmp / "out"), SpriteBaker::Result::FINISH);
+  const fs::path dir = tmp / "out" / "sprites" / "Knight" / "Idle" / "0";
+  EXPECT_TRUE(fs::exists(dir / "0.png"));
+  EXPECT_FALSE(fs::exists(dir / "s0.png"));
+  std::ifstream in(tmp / "out" / "anims" / "Knight" / "Idle" / "Idle0.anim");
+  const nlohmann::json clip = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(clip.is_object());
+  EXPECT_EQ(clip["shadowType"], "FakeShadowEllipse");
+  EXPECT_EQ(clip["planeRotation"], (nlohmann::json{0.0, 0.0, 0.0}));
+  ASSERT_EQ(clip["frames"].size(), 3u);
+  for (const auto& frame : clip["frames"]) EXPECT_EQ(frame["shadow"], "Shadows/Ellipse");
 }
 
 TEST_F(BakeTest, PathsFromSettingsAreRefusedOutsideTheAssetFolder) {
@@ -516,6 +558,139 @@ TEST_F(ManagerTest, AStillImageTakesDirectionZeroOnceAndTheNextGeneratorFollowsO
       std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("bake: created ", 0) == 0; });
   EXPECT_EQ(created, 2) << "the still logs its sprite and clip folders";
   EXPECT_NEAR(m->rootObject->localEulerAngles().y, 30.0f, 0.01f);
+}
+
+}  // namespace
+
+#include <nlohmann/json.hpp>
+
+#include "sprite/baking/AnimationGenerator.h"
+#include "sprite/baking/ImageGenerator2.h"
+
+namespace {
+
+using Quill::TwoD::AnimationGenerator;
+
+// Sets the settings a bake takes from its manager and scene.
+template <class Generator>
+struct PathProbe : Generator {
+  void Set(const fs::path& assets, std::string spritePath, std::string animationPath, std::string character,
+           std::string animation) {
+    this->m_AssetFolder = assets;
+    this->m_SpritePath = std::move(spritePath);
+    this->m_AnimationPath = std::move(animationPath);
+    this->m_CharacterName = character;
+    this->m_AnimationName = std::move(animation);
+    if constexpr (std::is_same_v<Generator, Quill::TwoD::ImageGenerator2>) this->m_ImageName = character;
+  }
+};
+
+TEST(SpriteGenerator, PathHelpersNameTheBakedSetsFilesAndFolders) {
+  Engine::World::Reset();
+  const fs::path assets = fs::weakly_canonical(fs::temp_directory_path());
+  auto* go = Engine::GameObject::Create("Bake");
+  auto* animation = go->AddComponent<PathProbe<Quill::TwoD::SpriteGenerator>>();
+  auto* still = go->AddComponent<PathProbe<Quill::TwoD::ImageGenerator2>>();
+  animation->Set(assets, "Sprites", "Anims/Clips", "Knight", "Walk");
+  still->Set(assets, "Sprites", "Anims/Clips", "Knight", "");
+  struct Case {
+    Quill::TwoD::SpriteGenerator* g;
+    std::string got, want;
+  };
+  const Case cases[] = {
+      {animation, animation->GetSpriteFilePath(10), "10.png"},
+      {animation, animation->GetShadowSpriteFilePath(2), "s2.png"},
+      {animation, animation->GetColorSpriteFilePath(0), "c0.png"},
+      {animation, animation->GetAnimationClipFilePath(3), "Walk3.anim"},
+      {animation, animation->GetSpriteFolderPathShort(1), "Assets/Sprites/Knight/Walk/1"},
+      {animation, animation->GetSpriteFilePathShort(1, 10), "Assets/Sprites/Knight/Walk/1/10.png"},
+      {animation, animation->GetShadowSpriteFilePathShort(0, 2), "Assets/Sprites/Knight/Walk/0/s2.png"},
+      {animation, animation->GetColorSpriteFilePathShort(11, 0), "Assets/Sprites/Knight/Walk/11/c0.png"},
+      {animation, animation->GetAnimationClipFolderPathShort(), "Assets/Anims/Clips/Knight/Walk"},
+      {animation, animation->GetSpriteAnimFolderPathFull().string(), (assets / "Sprites/Knight/Walk").string()},
+      {animation, animation->GetSpriteFolderPathFull(2).string(), (assets / "Sprites/Knight/Walk/2").string()},
+      {animation, animation->GetAnimationClipFolderPathFull().string(), (assets / "Anims/Clips/Knight/Walk").string()},
+      // A still has no animation level and is named after its image.
+      {still, still->GetSpriteFolderPathShort(0), "Assets/Sprites/Knight/0"},
+      {still, still->GetSpriteFilePathShort(0, 0), "Assets/Sprites/Knight/0/0.png"},
+      {still, still->GetAnimationClipFilePath(0), "Knight0.anim"},
+      {still, still->GetAnimationClipFolderPathFull().string(), (assets / "Anims/Clips/Knight").string()},
+  };
+  for (const Case& k : cases) EXPECT_EQ(k.got, k.want);
+  // Settings that lead out of the asset folder give no full path to write to.
+  for (const std::string& bad : {std::string("../x"), std::string(""), std::string("a//b")}) {
+    animation->Set(assets, bad, bad, "Knight", "Walk");
+    EXPECT_TRUE(animation->GetSpriteAnimFolderPathFull().empty()) << bad;
+    EXPECT_TRUE(animation->GetSpriteFolderPathFull(0).empty()) << bad;
+    EXPECT_TRUE(animation->GetAnimationClipFolderPathFull().empty()) << bad;
+  }
+  animation->Set(assets, "Sprites", "", "..", "Walk");
+  EXPECT_TRUE(animation->GetSpriteFolderPathFull(0).empty());
+  EXPECT_TRUE(animation->GetAnimationClipFolderPathFull().empty()) << "no clip folder without a clip path";
+  Engine::World::Reset();
+}
+
+nlohmann::json ReadJson(const fs::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST(AnimationGenerator, ClipShowsEachFramesSpritesOverItsLength) {
+  using Shadow = Quill::TwoD::SpriteGeneratorManager::ShadowType;
+  using Plane = Quill::TwoD::SpriteGeneratorManager::GamePlane;
+  const fs::path dir = fs::temp_directory_path() / ("sprite-clip-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::vector<std::string> body{"b0", "b1", "b2"};
+  const std::vector<std::string> shadow{"s0", "", "s2"};
+  const std::vector<std::string> color{"", "c1", ""};
+  struct Case {
+    Shadow type;
+    Plane plane;
+    std::string fake;
+    std::vector<nlohmann::json> shadows;  // per frame
+    nlohmann::json rotation;
+  };
+  const nlohmann::json null;
+  const Case cases[] = {
+      {Shadow::RealShadow, Plane::XZ, "", {"s0", null, "s2"}, {90.0, 0.0, 0.0}},
+      {Shadow::NoShadow, Plane::XY, "", {"s0", null, "s2"}, {0.0, 0.0, 0.0}},
+      // The fake shadow shows in every frame, whatever was captured.
+      {Shadow::FakeShadowEllipse, Plane::VANTREL_CUSTOM, "Ellipse", {"Ellipse", "Ellipse", "Ellipse"}, null},
+      {Shadow::FakeShadowEllipse, Plane::XZ, "", {null, null, null}, {90.0, 0.0, 0.0}},
+  };
+  for (const Case& k : cases) {
+    AnimationGenerator clip;
+    clip.direction = 7;
+    clip.rect = {1, 2, 3, 4};
+    clip.shadowType = k.type;
+    clip.gamePlane = k.plane;
+    clip.fakeShadowSprite = k.fake;
+    std::string error;
+    ASSERT_TRUE(clip.GenerateSpriteAnimation(1.5f, 2.0f, false, body, "Body", shadow, "Shadow", dir, "Walk", color,
+                                             "Color", &error))
+        << error;
+    const nlohmann::json j = ReadJson(dir / "Walk7.anim");
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j["duration"], 1.5);
+    EXPECT_EQ(j["frameRate"], 2.0);
+    EXPECT_EQ(j["loop"], false);
+    EXPECT_EQ(j["animation"], "Walk");
+    EXPECT_EQ(j["renderers"], (nlohmann::json{{"body", "Body"}, {"shadow", "Shadow"}, {"color", "Color"}}));
+    EXPECT_EQ(j["rect"], (nlohmann::json{1, 2, 3, 4}));
+    EXPECT_EQ(j["planeRotation"], k.rotation);
+    ASSERT_EQ(j["frames"].size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(j["frames"][i]["body"], body[i]);
+      EXPECT_EQ(j["frames"][i]["shadow"], k.shadows[i]) << static_cast<int>(k.type) << " frame " << i;
+      EXPECT_EQ(j["frames"][i]["color"], color[i].empty() ? null : nlohmann::json(color[i]));
+    }
+  }
+  std::string error;
+  EXPECT_FALSE(AnimationGenerator().GenerateSpriteAnimation(1, 1, true, body, "", shadow, "", dir / "missing", "Walk",
+                                                            color, "", &error));
+  EXPECT_FALSE(error.empty());
+  fs::remove_all(dir);
 }
 
 }  // namespace

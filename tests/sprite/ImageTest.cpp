@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sprite/baking/FrameTrim.h"
+#include "sprite/image/ScreenshotTools.h"
 #include "sprite/image/TextureTools.h"
 
 using Engine::Color;
