@@ -8,7 +8,7 @@
 #include "framework/ui/UIManager.h"
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 #include "network/BaseSession.h"
 #include "network/PacketDump.h"
 #include "platform/PlatformCalls.h"

@@ -39,7 +39,7 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 #include "network/LockStep.h"
 #include "network/NetworkController.h"
 #include "platform/OwnerOnlyFile.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 
 namespace VantrelPuzzle::Boot {
 

@@ -4,7 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/Task.h"
 #include "engine/fsm/FsmAction.h"
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 
 namespace VantrelPuzzle::Boot {
 

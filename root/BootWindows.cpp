@@ -8,7 +8,7 @@
 #include "boot/UIOption.h"
 #include "boot/UIPrivacyPolicy.h"
 #include "framework/scene/WindowTemplates.h"
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 #include "shop/PopupStoreUI.h"
 
 namespace VantrelPuzzle::Boot {

@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBoard.h"
 #include "puzzle/PuzzleManager.h"

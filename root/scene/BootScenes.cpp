@@ -7,7 +7,7 @@
 #include "engine/device/Application.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/sound/SoundManager.h"
-#include "lobby/LoginScene.h"
+#include "root/scene/LoginScene.h"
 #include "network/NetworkController.h"
 #include "root/scene/BootstrapNativeScene.h"
 #include "root/scene/BootstrapScene.h"

@@ -17,7 +17,7 @@
 #include "hero/UIHero.h"
 #include "hero/collection/UICollection.h"
 #include "lobby/LobbyCommands.h"
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/world/BuildingManager.h"

@@ -32,7 +32,7 @@
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
 #include "lobby/StartSceneController.h"
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 #include "network/LockStep.h"
 #include "network/NetworkController.h"
 #include "platform/PlatformCalls.h"

@@ -84,7 +84,7 @@ TEST(LoginGraph, GraphsThatBreakTheOrderAreRefusedWithTheReason) {
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "lobby/LoginScene.h"
+#include "root/scene/LoginScene.h"
 
 TEST(LoginSceneLoad, ReportsProgressZeroThenOneAFrameLater) {
   Engine::World::Reset();

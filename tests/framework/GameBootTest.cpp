@@ -6,7 +6,7 @@
 #include "framework/scene/GameSceneManager.h"
 #include "framework/scene/UILoading.h"
 #include "hero/UIHero.h"
-#include "lobby/LoginScene.h"
+#include "root/scene/LoginScene.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "puzzle/PuzzleManager.h"
 #include "scenenav/GameSceneShotCut.h"

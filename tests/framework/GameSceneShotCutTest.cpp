@@ -6,7 +6,7 @@
 #include "hero/UIHero.h"
 #include "hero/collection/UICollection.h"
 #include "lobby/CharacterGachaScene.h"
-#include "lobby/LoginScene.h"
+#include "root/scene/LoginScene.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "root/scene/TotalWarScene.h"
 #include "scenenav/GameSceneShotCut.h"

@@ -110,7 +110,9 @@ TEST_F(CaptureTest, CaptureIsOneRenderingThroughItsOwnTargetAtByteDepth) {
     EXPECT_EQ(Engine::Resources::collectRequests(), reclaims + 1);
     EXPECT_EQ(shot.GetPixel(0, 0), AtBytes(PaintRenderer::kCorner));
     const Color last{(k.wantW - 1) / 100.3f, (k.wantH - 1) / 100.3f, 0.5004f, 1.0f};
-    if (k.wantW > 1) EXPECT_EQ(shot.GetPixel(k.wantW - 1, k.wantH - 1), AtBytes(last));
+    if (k.wantW > 1) {
+      EXPECT_EQ(shot.GetPixel(k.wantW - 1, k.wantH - 1), AtBytes(last));
+    }
   }
 }
 
@@ -142,8 +144,12 @@ TEST_F(CaptureTest, ScreenshotIsSavedOnceAfterItsDelayAndNotBefore) {
   int saves = 0;
   for (int frame = 1; frame <= 64 * 4; ++frame) {
     Engine::World::Step(1.0f / 64);
-    if (frame < 2 * 64) ASSERT_FALSE(fs::exists(file)) << "written at frame " << frame;
-    if (frame == 2 * 64 + 1) ASSERT_TRUE(fs::exists(file)) << "not written a frame after its delay";
+    if (frame < 2 * 64) {
+      ASSERT_FALSE(fs::exists(file)) << "written at frame " << frame;
+    }
+    if (frame == 2 * 64 + 1) {
+      ASSERT_TRUE(fs::exists(file)) << "not written a frame after its delay";
+    }
   }
   for (const std::string& l : logs) saves += l == "sprite: screenshot saved to " + file.string() ? 1 : 0;
   EXPECT_EQ(saves, 1);

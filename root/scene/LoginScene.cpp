@@ -1,4 +1,4 @@
-#include "lobby/LoginScene.h"
+#include "root/scene/LoginScene.h"
 
 #include "boot/LoginBootGraph.h"
 #include "data/DataTable.h"
@@ -7,7 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 
 namespace VantrelPuzzle::Lobby {
 

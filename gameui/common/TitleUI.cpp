@@ -1,4 +1,4 @@
-#include "lobby/TitleUI.h"
+#include "gameui/common/TitleUI.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
