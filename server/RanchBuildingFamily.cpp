@@ -602,8 +602,11 @@ std::vector<PacketPtr> Reduce(GameContext& c, const PellowBase::PacketBase& requ
   ans->ErrorCode = finish.code;
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   std::vector<PacketPtr> notifies = Take(c, finish.costs);
-  // Never back to its start: the level-up would read as never begun.
-  stored->end = std::max(finish.end, stored->lastUpdated + 1);
+  // Never back to its start (the level-up would read as never begun): a
+  // finish in the millisecond the level-up began moves the start back, so the
+  // end stays at now and the completion that follows at once is taken.
+  stored->end = finish.end;
+  if (stored->end <= stored->lastUpdated) stored->lastUpdated = stored->end - 1;
   c.store.Put(Stored::kBuildings, c.userId, req->BuildingTableId, *stored);
   ans->Level = static_cast<int16_t>(stored->level);
   ans->LastUpdatedTime = At(stored->lastUpdated);

@@ -164,6 +164,22 @@ TEST_F(RanchBuildingTest, ABuildingIsBuiltLevelledReducedAndCompletedWithTheRefu
   EXPECT_EQ(row->level, 2);
 }
 
+// A level-up finished with diamonds in the millisecond it began (here: a
+// start not yet passed) is completed at once, as any finished one.
+TEST_F(RanchBuildingTest, AFinishInTheMillisecondTheLevelUpBeganCompletesAtOnce) {
+  ASSERT_EQ(Create(kWindmill), ContentsErrorCode::SUCCESS);
+  const int64_t now = NowMs();
+  server->Store().Put(Stored::kBuildings, user, kWindmill, {1, now, now + 60'000, now + 120'000, now + 120'000});
+  Hold(3001, 10);
+  const auto reduced = Reduce(kWindmill, 3001);
+  ASSERT_EQ(reduced.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_GT(reduced.Endtime, reduced.LastUpdatedTime) << "the level-up still reads as begun";
+  EXPECT_LE((reduced.Endtime - reduced.ServerNowTime).TotalSeconds(), 0.0);
+  const auto done = Complete(kWindmill);
+  EXPECT_EQ(done.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(done.Level, 2);
+}
+
 TEST_F(RanchBuildingTest, AHarvestPaysWhatAccruedAndTheAdvertBonusIsCountedPerDay) {
   const int64_t tenMinutesAgo = NowMs() - 600'000;
   server->Store().Put(Stored::kBuildings, user, 1, {1, 0, 0, 0, 0});
