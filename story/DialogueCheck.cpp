@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
+#include "story/DialogueData.h"
 #include "story/dialogue/commands/StoryCommands.h"
 #include "story/facility/ConversationDatabase.h"
 #include "story/facility/Sequencer.h"
@@ -83,20 +85,23 @@ std::vector<std::string> DialogueCheck::Run(const std::string& assetsDir) {
         }
       databases[it.key()] = db;
     } else {
-      const nlohmann::json data = nlohmann::json::parse(body, nullptr, false);
-      if (data.is_discarded() || !data.is_object()) {
+      std::vector<std::string> dataProblems;
+      const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+      const std::optional<DialogueData> data =
+          doc.is_discarded() ? std::nullopt : DialogueData::FromJson(doc, dataProblems);
+      if (!data) {
         problems.push_back(file + ": not a dialogue data object");
         continue;
       }
-      dialogueData[it.key()] = Str(data, "dialogueData");
+      for (const auto& p : dataProblems) problems.push_back(file + ": " + p);
+      dialogueData[it.key()] = data->dialogueData;
       auto resolves = [&](const std::string& address, const char* what) {
         if (!address.empty() && !assets.contains(address))
           problems.push_back(file + ": " + what + " " + address + " is not in the catalog");
       };
-      resolves(Str(data, "bgData"), "background");
-      resolves(Str(data, "dialogueUI"), "interface");
-      if (auto a = data.find("actorData"); a != data.end() && a->is_array())
-        for (const auto& actor : *a) resolves(Str(actor, "assetRef"), "portrait");
+      resolves(data->bgData, "background");
+      resolves(data->dialogueUI, "interface");
+      for (const DialogueActorData& actor : data->actorData) resolves(actor.assetRef, "portrait");
     }
   }
   for (const auto& [address, db] : dialogueData)

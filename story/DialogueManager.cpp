@@ -21,6 +21,7 @@
 #include "framework/ui/RectScaler.h"
 #include "gameui/common/UIMessageBox.h"
 #include "network/state/ServerDataContainer.h"
+#include "story/DialogueData.h"
 #include "story/dialogue/DialogueTypewriterEffect.h"
 #include "story/dialogue/PortraitDialogueActor.h"
 #include "story/dialogue/commands/StoryCommands.h"
@@ -275,17 +276,16 @@ Engine::Task<> DialogueManager::_LoadDialogueAsset(std::string assetName) {
     Engine::Log::Error("dialogue: " + assetName + " is larger than 4 MiB; refused");
     co_return;
   }
-  nlohmann::json data = nlohmann::json::parse(text->text, nullptr, false);
-  if (data.is_discarded() || !data.is_object()) {
+  std::vector<std::string> problems;
+  const nlohmann::json doc = nlohmann::json::parse(text->text, nullptr, false);
+  std::optional<DialogueData> parsed = doc.is_discarded() ? std::nullopt : DialogueData::FromJson(doc, problems);
+  if (!parsed) {
     Engine::Log::Error("dialogue: " + assetName + " is not a dialogue data object; refused");
     co_return;
   }
-  auto str = [](const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-  };
+  const DialogueData data = std::move(*parsed);
   // The database, by catalog address only.
-  const std::string dbAddress = str(data, "dialogueData");
+  const std::string& dbAddress = data.dialogueData;
   std::shared_ptr<Engine::TextAsset> dbText;
   if (!dbAddress.empty()) {
     auto load = AddressablesManager::Instance()->LoadAssetAsync<Engine::TextAsset>(dbAddress, AssetCacheType::OutGame);
@@ -296,30 +296,24 @@ Engine::Task<> DialogueManager::_LoadDialogueAsset(std::string assetName) {
     Engine::Log::Error("dialogue: " + assetName + ": database " + dbAddress + " did not load");
   } else {
     std::string error;
-    std::vector<std::string> problems;
-    auto db = Facility::ConversationDatabase::Parse(dbText->text, dbAddress, error, &problems);
-    for (const auto& p : problems) Engine::Log::Warning("dialogue: " + p);
+    std::vector<std::string> dbProblems;
+    auto db = Facility::ConversationDatabase::Parse(dbText->text, dbAddress, error, &dbProblems);
+    for (const auto& p : dbProblems) Engine::Log::Warning("dialogue: " + p);
     if (!db)
       Engine::Log::Error("dialogue: " + error + "; refused");
     else if (DialogueSystemController* f = _Facility())
       f->SetDatabase(std::move(db));
   }
+  for (const auto& p : problems) Engine::Log::Warning("dialogue: " + assetName + ": " + p);
   std::vector<Engine::Task<>> loads;
-  if (auto it = data.find("actorData"); it != data.end() && it->is_array()) {
-    for (const auto& a : *it) {
-      if (!a.is_object() || !a.contains("showType") || !a["showType"].is_number_integer()) {
-        Engine::Log::Warning("dialogue: " + assetName + ": an actor without a slot type; skipped");
-        continue;
-      }
-      const auto type = static_cast<ACTOR_TYPE>(a["showType"].get<int>());
-      loads.push_back(_LoadActor(type, str(a, "assetRef")));
-      if (Facility::DialogueActor* actor = _GetDialogActor(type))
-        if (auto* portrait = actor->GetComponent<PortraitDialogueActor>())
-          portrait->localName = Localization::GetLocalString(str(a, "nameKey"));
-    }
+  for (const DialogueActorData& actorData : data.actorData) {
+    loads.push_back(_LoadActor(actorData.showType, actorData.assetRef));
+    if (Facility::DialogueActor* actor = _GetDialogActor(actorData.showType))
+      if (auto* portrait = actor->GetComponent<PortraitDialogueActor>())
+        portrait->localName = Localization::GetLocalString(actorData.nameKey);
   }
-  loads.push_back(_LoadBG(str(data, "bgData")));
-  loads.push_back(_LoadUI(str(data, "dialogueUI")));
+  loads.push_back(_LoadBG(data.bgData));
+  loads.push_back(_LoadUI(data.dialogueUI));
   std::exception_ptr failure;
   for (auto& t : loads) {
     try {

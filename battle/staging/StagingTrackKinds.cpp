@@ -1,16 +1,17 @@
 #include "battle/staging/StagingTrackKinds.h"
 
 #include "battle/staging/AttachedControlTrack.h"
+#include "story/timeline/AnimatorStateTrack.h"
 #include "story/timeline/AnimatorTrack.h"
 #include "story/timeline/FullBodyBipedIKTrack.h"
-#include "story/timeline/HitSignalMixerBehaviour.h"
+#include "story/timeline/HitSignalTrack.h"
 #include "story/timeline/SoundSignalReceiver.h"
 #include "story/timeline/UltimateSkillSignalEmitter.h"
 
 namespace VantrelPuzzle::Battle {
 
 void RegisterStagingTrackKinds() {
-  HitSignalMixerBehaviour::Register();
+  HitSignalTrack::Register();
   FullBodyBipedIKTrack::Register();
   AttachedControlTrack::Register();
   AnimatorTrack::Register();

@@ -100,8 +100,10 @@ TimelineTrack ReadTrack(const nlohmann::json& t, const std::string& at, int dept
         // Activation, control and registered clips need no name.
         const bool named =
             track.type == TimelineTrack::Type::Animation || track.type == TimelineTrack::Type::VirtualCamera;
+        const TimelineTrackKind* custom =
+            track.type == TimelineTrack::Type::Custom ? TimelineTrackKinds::Find(track.kind) : nullptr;
         TimelineClip clip{Number(c, "start", at),
-                          Number(c, "duration", at),
+                          Number(c, "duration", at, custom ? custom->defaultClipDuration : 0.0f),
                           named ? Text(c, "clip", at) : c.value("clip", std::string()),
                           {},
                           {},
@@ -254,6 +256,7 @@ void PlayableDirector::Play() {
 
 void PlayableDirector::RebuildGraph() {
   graph_.clear();
+  mixers_.clear();
   graphAsset_ = playableAsset;
   graphBuilt_ = playableAsset != nullptr;
   rootSpeed_ = 1.0;
@@ -275,6 +278,16 @@ void PlayableDirector::RebuildGraph() {
       kind->createPlayable(*this, *track, clip);
       if (playableAsset != building) return;  // swapped while building: the next step rebuilds
     }
+  }
+  // Left empty when no track has a mixer: the per-frame walk copies it.
+  for (size_t i = 0; i < graph_.size(); ++i) {
+    const TimelineTrack* track = graph_[i];
+    if (track->type != TimelineTrack::Type::Custom) continue;
+    const TimelineTrackKind* kind = TimelineTrackKinds::Find(track->kind);
+    if (!kind || !kind->createMixer) continue;
+    mixers_.resize(graph_.size());
+    mixers_[i] = kind->createMixer(*this, *track);
+    if (playableAsset != building) return;
   }
 }
 
@@ -330,6 +343,7 @@ void PlayableDirector::Stop() {
   state_ = PlayState::Paused;
   time_ = 0.0f;
   graph_.clear();
+  mixers_.clear();
   graphBuilt_ = false;
   if (wasPlaying) stopped.Invoke(this);
 }
@@ -356,6 +370,7 @@ void PlayableDirector::Evaluate(float deltaTime) {
     // The end stops the director as Stop does, its graph with it.
     state_ = PlayState::Paused;
     graph_.clear();
+    mixers_.clear();
     graphBuilt_ = false;
     stopped.Invoke(this);
   }
@@ -364,15 +379,20 @@ void PlayableDirector::Evaluate(float deltaTime) {
 void PlayableDirector::_Fire(float from, float to, bool includeFrom) {
   TimelineAssetPtr asset = playableAsset;
   auto crossed = [&](float t) { return (includeFrom ? t >= from : t > from) && t <= to; };
-  // A signal may rebuild the graph: walk a copy.
+  // A signal may rebuild the graph: walk a copy, which keeps the mixers alive.
   const std::vector<const TimelineTrack*> graph = graph_;
-  for (const TimelineTrack* trackPtr : graph) {
-    const TimelineTrack& track = *trackPtr;
+  const std::vector<std::shared_ptr<TimelineMixer>> mixers = mixers_;
+  for (size_t i = 0; i < graph.size(); ++i) {
+    const TimelineTrack& track = *graph[i];
     GameObject* bound = GetGenericBinding(track.name);
     if (track.type == TimelineTrack::Type::Activation || track.type == TimelineTrack::Type::Control) continue;
     if (track.type == TimelineTrack::Type::Custom) {
-      const TimelineTrackKind* kind = TimelineTrackKinds::Find(track.kind);
-      if (kind && kind->evaluate) kind->evaluate(*this, track, bound, from, to);
+      if (i < mixers.size() && mixers[i]) {
+        mixers[i]->ProcessFrame(*this, track, bound, from, to);
+      } else {
+        const TimelineTrackKind* kind = TimelineTrackKinds::Find(track.kind);
+        if (kind && kind->evaluate) kind->evaluate(*this, track, bound, from, to);
+      }
       if (state_ != PlayState::Playing || playableAsset != asset) return;
       continue;
     }

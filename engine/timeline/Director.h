@@ -17,6 +17,7 @@ namespace Engine {
 
 class GameObject;
 class PlayableDirector;
+class TimelineMixer;
 
 // A timeline as our own asset data (assets/timeline/<name>.timeline.json):
 //   {"duration": 3.0, "tracks": [
@@ -45,7 +46,8 @@ class PlayableDirector;
 // (a number or a text) is kept as double or std::string, a typed object
 // {"type": name, ...} as its registered reader makes it (TrackKinds.h);
 // markers added by code carry any type.
-// Registered kinds see each evaluation with the time before and after it;
+// Registered kinds see each evaluation with the time before and after it,
+// through a mixer of their own per director when they make one;
 // TimelineTrack::InputWeights gives their clips' input weights (1 inside, 0
 // outside, linear ease-in and ease-out, overlaps cross-fading).
 struct TimelineClip {
@@ -165,6 +167,10 @@ class PlayableDirector : public Component {
   bool IsTrackMuted(size_t rootIndex) const;
   // The tracks the current graph plays (none before Play or RebuildGraph).
   const std::vector<const TimelineTrack*>& GraphTracks() const { return graph_; }
+  // The mixer the graph made for its track at `graphIndex`, or null.
+  TimelineMixer* GetMixer(size_t graphIndex) const {
+    return graphIndex < mixers_.size() ? mixers_[graphIndex].get() : nullptr;
+  }
   // The playback graph lives from Play or RebuildGraph until Stop; its one
   // root node's speed multiplies the director's speed.
   bool HasGraph() const { return graphBuilt_; }
@@ -182,7 +188,9 @@ class PlayableDirector : public Component {
   // the asset is copied first, as it may be shared. The graph is rebuilt.
   void AddMarker(const std::string& trackName, TimelineMarker marker);
   void Pause() { state_ = PlayState::Paused; }
-  void Resume() { if (playableAsset) state_ = PlayState::Playing; }
+  void Resume() {
+    if (playableAsset) state_ = PlayState::Playing;
+  }
   // Back to 0; raises `stopped` when it was playing. The graph goes.
   void Stop();
   // Moves the time without firing what lies between.
@@ -207,7 +215,8 @@ class PlayableDirector : public Component {
   bool graphBuilt_ = false;
   double rootSpeed_ = 1.0;
   std::vector<const TimelineTrack*> graph_;
-  TimelineAssetPtr graphAsset_;  // the asset graph_ points into
+  std::vector<std::shared_ptr<TimelineMixer>> mixers_;  // per graph track, null where the kind has none
+  TimelineAssetPtr graphAsset_;                         // the asset graph_ points into
   PlayState state_ = PlayState::Paused;
   float time_ = 0.0f;
   bool fresh_ = false;  // the first step also fires what sits at the start time

@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <functional>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -11,6 +12,17 @@ class GameObject;
 class PlayableDirector;
 struct TimelineClip;
 struct TimelineTrack;
+
+// A registered track's mixer: made once per track when a director builds its
+// graph and kept with that graph (until Stop, the end or the next build), so
+// what it keeps between evaluations belongs to that director alone.
+class TimelineMixer {
+ public:
+  virtual ~TimelineMixer() = default;
+  // Each evaluation of a playing director, with the time before and after it.
+  virtual void ProcessFrame(PlayableDirector& director, const TimelineTrack& track, GameObject* bound, double previous,
+                            double time) = 0;
+};
 
 // A track kind that a higher library brings: the loader reads a track whose
 // "type" names a registered kind, keeping the clips' other numbers and texts
@@ -25,6 +37,11 @@ struct TimelineTrackKind {
   std::function<void(PlayableDirector& director, const TimelineTrack& track, GameObject* bound, double previous,
                      double time)>
       evaluate;
+  // Once per track when a director builds its graph, after its clips'
+  // createPlayable; a track with a mixer is evaluated by it, not by `evaluate`.
+  std::function<std::shared_ptr<TimelineMixer>(PlayableDirector& director, const TimelineTrack& track)> createMixer;
+  // The duration of a clip authored without one.
+  float defaultClipDuration = 0.0f;
 };
 
 class TimelineTrackKinds {

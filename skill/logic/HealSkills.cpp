@@ -118,7 +118,7 @@ std::string HealthAbsorption::GetSkillDescription(const std::string& param0, con
 // ---- ChangeHealAmount ----
 
 float ChangeHealAmountModifier::CalcHealAmount(float heal) {
-  if (heal <= 0.0f) return heal;
+  if (heal <= 0.0f || !_activator) return heal;
   return heal * _activator->HealRate;
 }
 
@@ -136,8 +136,10 @@ void ChangeHealAmount::_Run(SkillTriggerBase*) {
   for (IHitable* target : _targets) {
     auto* team = dynamic_cast<BattleTeamBase*>(target);
     if (!team) continue;
-    _modifiers.push_back(std::make_shared<ChangeHealAmountModifier>(this));
-    team->AddHealModifier(_modifiers.back());
+    auto modifier = std::make_shared<ChangeHealAmountModifier>();
+    modifier->SetActivator(this);
+    _modifiers.push_back(modifier);
+    team->AddHealModifier(modifier);
     _LogChange("modifier " + SkillLogSideOf(target) + " heal " + SkillLogNumber(HealRate, 4));
   }
 }

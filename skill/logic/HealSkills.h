@@ -67,13 +67,15 @@ class HealthAbsorption : public SkillLogicBase {
 };
 
 class ChangeHealAmount;
+// Scales each heal by its activator's rate, read at every heal; without an
+// activator a heal passes unchanged.
 class ChangeHealAmountModifier final : public IHealModifier {
  public:
-  explicit ChangeHealAmountModifier(const ChangeHealAmount* activator) : _activator(activator) {}
+  void SetActivator(const ChangeHealAmount* activator) { _activator = activator; }
   float CalcHealAmount(float heal) override;
 
  private:
-  const ChangeHealAmount* _activator;
+  const ChangeHealAmount* _activator = nullptr;
 };
 
 // Every run gives each target one more heal modifier; their factors multiply.

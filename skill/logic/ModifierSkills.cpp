@@ -20,22 +20,6 @@ namespace VantrelPuzzle::Battle::Skill {
 
 using Common::PerTenThousand;
 
-namespace {
-
-class ScalingModifier final : public IHitDamageModifier {
- public:
-  explicit ScalingModifier(const SkillLogic_HitDamageModifierBase* activator) : _activator(activator) {}
-  float CalcDamage(float damage, const AttackInfo& attackInfo) override {
-    if (damage <= 0.0f || !_activator->Scales(attackInfo)) return damage;
-    return damage * _activator->DamageRate;
-  }
-
- private:
-  const SkillLogic_HitDamageModifierBase* _activator;
-};
-
-}  // namespace
-
 // ---- scaling ----
 
 std::vector<SkillField> SkillLogic_HitDamageModifierBase::Fields() {
@@ -52,7 +36,7 @@ void SkillLogic_HitDamageModifierBase::_Run(SkillTriggerBase*) {
   for (IHitable* target : _targets) {
     auto* team = dynamic_cast<BattleTeamBase*>(target);
     if (!team) continue;
-    _modifiers.push_back(std::make_shared<ScalingModifier>(this));
+    _modifiers.push_back(_MakeModifier());
     team->AddHitDamageModifier(_modifiers.back());
     _LogChange("modifier " + SkillLogSideOf(target) + " hit " + SkillLogNumber(DamageRate, 4));
   }
@@ -63,13 +47,28 @@ std::string SkillLogic_HitDamageModifierBase::_Describe(const char* key, const s
   return Localization::GetLocalString(rate < 0 ? std::string(key) + "_Decrease" : std::string(key), rate);
 }
 
+std::shared_ptr<IHitDamageModifier> ChangeHitDamage::_MakeModifier() const {
+  auto modifier = std::make_shared<ChangeHitDamageModifier>();
+  modifier->SetActivator(this);
+  return modifier;
+}
+float ChangeHitDamageModifier::CalcDamage(float damage, const AttackInfo&) {
+  if (damage <= 0.0f || !_activator) return damage;
+  return damage * _activator->DamageRate;
+}
 std::string ChangeHitDamage::GetSkillDescription(const std::string& param0, const std::string&,
                                                  const std::string&) const {
   return _Describe("SkillDesc/SkillEffect_ChangeHitDamage", param0);
 }
 
-bool ChangeHitCriticalDamage::Scales(const AttackInfo& attackInfo) const {
-  return attackInfo.attackType == AttackType::Critical;
+std::shared_ptr<IHitDamageModifier> ChangeHitCriticalDamage::_MakeModifier() const {
+  auto modifier = std::make_shared<ChangeHitCriticalDamageModifier>();
+  modifier->SetActivator(this);
+  return modifier;
+}
+float ChangeHitCriticalDamageModifier::CalcDamage(float damage, const AttackInfo& attackInfo) {
+  if (damage <= 0.0f || !_activator || attackInfo.attackType != AttackType::Critical) return damage;
+  return damage * _activator->DamageRate;
 }
 std::string ChangeHitCriticalDamage::GetSkillDescription(const std::string& param0, const std::string&,
                                                          const std::string&) const {
@@ -81,7 +80,15 @@ std::vector<SkillField> ChangeHitElementalDamage::Fields() {
   f.push_back(MakeSkillField("속성", &ChangeHitElementalDamage::속성));
   return f;
 }
-bool ChangeHitElementalDamage::Scales(const AttackInfo& attackInfo) const { return attackInfo.elementType == 속성; }
+std::shared_ptr<IHitDamageModifier> ChangeHitElementalDamage::_MakeModifier() const {
+  auto modifier = std::make_shared<ChangeHitElementalDamageModifier>();
+  modifier->SetActivator(this);
+  return modifier;
+}
+float ChangeHitElementalDamageModifier::CalcDamage(float damage, const AttackInfo& attackInfo) {
+  if (damage <= 0.0f || !_activator || attackInfo.elementType != _activator->속성) return damage;
+  return damage * _activator->DamageRate;
+}
 std::string ChangeHitElementalDamage::GetSkillDescription(const std::string& param0, const std::string&,
                                                           const std::string&) const {
   const float rate = PerTenThousand::GetRate(SkillDescNumber(param0, static_cast<float>(대미지비율)));
@@ -105,7 +112,15 @@ Engine::Transform* ShieldAnchor() {
 
 }  // namespace
 
-ElementalShieldDamageModifier::ElementalShieldDamageModifier(ElementalShield* activator) : _activator(activator) {
+void ElementalShieldDamageModifier::SetActivator(ElementalShield* activator) {
+  _activator = activator;
+  _HideShield();
+  _shown = false;
+  _targetTr = nullptr;
+  if (!activator) {
+    _currentHP = 0.0f;
+    return;
+  }
   BattleTeamBase* team = activator->OwnerTeam();
   _currentHP = team ? activator->ShieldRate() * team->MaxHP() : 0.0f;
   // Without effects or a chest to hang them on the shield works unseen: no
@@ -140,7 +155,7 @@ void ElementalShieldDamageModifier::_HideShield() {
 }
 
 float ElementalShieldDamageModifier::CalcDamage(float damage, const AttackInfo& attackInfo) {
-  if (_currentHP <= 0.0f) return damage;
+  if (_currentHP <= 0.0f || !_activator) return damage;
   const bool stackBlock = attackInfo.attackType == AttackType::StackBlock;
   if (!stackBlock && !_activator->Permits(attackInfo.elementType)) return 0.0f;
   if (stackBlock)
@@ -175,12 +190,18 @@ namespace {
 std::pair<Puzzle::PuzzleFxType, Puzzle::PuzzleFxType> ShieldFx(CharacterElementType element) {
   using F = Puzzle::PuzzleFxType;
   switch (element) {
-    case CharacterElementType::Fire: return {F::Shield_Fire, F::Shield_Fire_Destroy};
-    case CharacterElementType::Ice: return {F::Shield_Ice, F::Shield_Ice_Destroy};
-    case CharacterElementType::Wind: return {F::Shield_Wind, F::Shield_Wind_Destroy};
-    case CharacterElementType::Light: return {F::Shield_Light, F::Shield_Light_Destroy};
-    case CharacterElementType::Dark: return {F::Shield_Dark, F::Shield_Dark_Destroy};
-    default: return {F::None, F::None};
+    case CharacterElementType::Fire:
+      return {F::Shield_Fire, F::Shield_Fire_Destroy};
+    case CharacterElementType::Ice:
+      return {F::Shield_Ice, F::Shield_Ice_Destroy};
+    case CharacterElementType::Wind:
+      return {F::Shield_Wind, F::Shield_Wind_Destroy};
+    case CharacterElementType::Light:
+      return {F::Shield_Light, F::Shield_Light_Destroy};
+    case CharacterElementType::Dark:
+      return {F::Shield_Dark, F::Shield_Dark_Destroy};
+    default:
+      return {F::None, F::None};
   }
 }
 
@@ -216,8 +237,10 @@ void ElementalShield::_Run(SkillTriggerBase*) {
   for (IHitable* target : _targets) {
     auto* team = dynamic_cast<BattleTeamBase*>(target);
     if (!team) continue;
-    _modifiers.push_back(std::make_shared<ElementalShieldDamageModifier>(this));
-    team->AddHitDamageModifier(_modifiers.back());
+    auto modifier = std::make_shared<ElementalShieldDamageModifier>();
+    modifier->SetActivator(this);
+    _modifiers.push_back(modifier);
+    team->AddHitDamageModifier(modifier);
     LogShield(_modifiers.back()->CurrentHP());
   }
 }

@@ -21,10 +21,11 @@ class SkillLogic_HitDamageModifierBase : public SkillLogicBaseTarget {
   void SetOwner(ISkillOwner* owner) override;
   int32_t 대미지비율 = 1000;
   float DamageRate = 0.0f;
-  virtual bool Scales(const AttackInfo& attackInfo) const = 0;
 
  protected:
   void _Run(SkillTriggerBase* trigger) override;
+  // A new modifier whose activator is this logic.
+  virtual std::shared_ptr<IHitDamageModifier> _MakeModifier() const = 0;
   std::string _Describe(const char* key, const std::string& param0) const;
   PooledList<IHitable*> _targets;
   std::vector<std::shared_ptr<IHitDamageModifier>> _modifiers;
@@ -34,35 +35,75 @@ class ChangeHitDamage : public SkillLogic_HitDamageModifierBase {
  public:
   SKILL_PART(ChangeHitDamage)
   static std::vector<SkillField> Fields() { return SkillLogic_HitDamageModifierBase::Fields(); }
-  bool Scales(const AttackInfo&) const override { return true; }
   std::string GetSkillDescription(const std::string& param0, const std::string& param1,
                                   const std::string& param2) const override;
+
+ protected:
+  std::shared_ptr<IHitDamageModifier> _MakeModifier() const override;
 };
 
 class ChangeHitCriticalDamage : public SkillLogic_HitDamageModifierBase {
  public:
   SKILL_PART(ChangeHitCriticalDamage)
   static std::vector<SkillField> Fields() { return SkillLogic_HitDamageModifierBase::Fields(); }
-  bool Scales(const AttackInfo& attackInfo) const override;
   std::string GetSkillDescription(const std::string& param0, const std::string& param1,
                                   const std::string& param2) const override;
+
+ protected:
+  std::shared_ptr<IHitDamageModifier> _MakeModifier() const override;
 };
 
 class ChangeHitElementalDamage : public SkillLogic_HitDamageModifierBase {
  public:
   SKILL_PART(ChangeHitElementalDamage)
   static std::vector<SkillField> Fields();
-  bool Scales(const AttackInfo& attackInfo) const override;
   std::string GetSkillDescription(const std::string& param0, const std::string& param1,
                                   const std::string& param2) const override;
   CharacterElementType 속성 = CharacterElementType::Fire;
+
+ protected:
+  std::shared_ptr<IHitDamageModifier> _MakeModifier() const override;
+};
+
+// The scaling modifiers read their activator's rate at every hit; damage of
+// 0 or less, and any damage before an activator is set, passes unchanged.
+class ChangeHitDamageModifier final : public IHitDamageModifier {
+ public:
+  void SetActivator(const ChangeHitDamage* activator) { _activator = activator; }
+  float CalcDamage(float damage, const AttackInfo& attackInfo) override;
+
+ private:
+  const ChangeHitDamage* _activator = nullptr;
+};
+
+// Critical hits only.
+class ChangeHitCriticalDamageModifier final : public IHitDamageModifier {
+ public:
+  void SetActivator(const ChangeHitCriticalDamage* activator) { _activator = activator; }
+  float CalcDamage(float damage, const AttackInfo& attackInfo) override;
+
+ private:
+  const ChangeHitCriticalDamage* _activator = nullptr;
+};
+
+// Attacks of the activator's element only.
+class ChangeHitElementalDamageModifier final : public IHitDamageModifier {
+ public:
+  void SetActivator(const ChangeHitElementalDamage* activator) { _activator = activator; }
+  float CalcDamage(float damage, const AttackInfo& attackInfo) override;
+
+ private:
+  const ChangeHitElementalDamage* _activator = nullptr;
 };
 
 class ElementalShield;
 class ElementalShieldDamageModifier final : public IHitDamageModifier {
  public:
-  explicit ElementalShieldDamageModifier(ElementalShield* activator);
   ~ElementalShieldDamageModifier() override;
+  // Fills the shield from the owner's team and, when it can be seen, hangs
+  // its effects on the enemy and shows the bar. Run once, when it is made.
+  void SetActivator(ElementalShield* activator);
+  // Passes everything while it has no activator or no hit points left.
   float CalcDamage(float damage, const AttackInfo& attackInfo) override;
   float CurrentHP() const { return _currentHP; }
   size_t ShownEffects() const { return _shieldList.size(); }
@@ -71,7 +112,7 @@ class ElementalShieldDamageModifier final : public IHitDamageModifier {
 
  private:
   void _HideShield();
-  ElementalShield* _activator;
+  ElementalShield* _activator = nullptr;
   float _currentHP = 0.0f;
   bool _shown = false;
   // Where the shield hangs: on the enemy, whoever owns it.

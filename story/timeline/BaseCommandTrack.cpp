@@ -2,21 +2,24 @@
 
 namespace VantrelPuzzle {
 
-BaseClipData BaseCommandTrack::ClipData(const Engine::TimelineClip& clip) {
-  return BaseClipData{clip.Number("must", 1.0) != 0.0, &clip};
+void BaseCommandClip::_ReadClipData(const Engine::TimelineClip& clip) {
+  if (auto it = clip.numbers.find("must"); it != clip.numbers.end())
+    clipData = BaseClipData{it->second != 0.0, nullptr};
 }
 
-std::vector<BaseClipData> BaseCommandTrack::_CreateClipData(const Engine::TimelineTrack& track) {
-  std::vector<BaseClipData> out;
-  out.reserve(track.clips.size());
-  for (const Engine::TimelineClip& clip : track.clips) out.push_back(ClipData(clip));
-  return out;
+void BaseCommandTrack::_CreateClipData(const Engine::TimelineTrack& track, std::span<BaseCommandClip* const> assets) {
+  for (size_t i = 0; i < track.clips.size() && i < assets.size(); ++i) {
+    BaseCommandClip* asset = assets[i];
+    if (!asset) continue;
+    if (!asset->clipData) asset->clipData = BaseClipData{};
+    asset->clipData->clip = &track.clips[i];
+  }
 }
 
 bool BaseCommandMixerBehaviour::_CheckCommandExecutable(const BaseClipData& clipData, double curTime, double prevTime) {
   const double s = clipData.start();
-  const bool reached = (prevTime < s && s <= curTime) || (prevTime == 0.0 && s == 0.0 && curTime > 0.0);
-  return reached && (clipData.must || curTime <= clipData.end());
+  const bool before = prevTime < s || (prevTime == 0.0 && s == 0.0);
+  return before && curTime > s && (clipData.must || curTime <= clipData.end());
 }
 
 bool BaseCommandMixerBehaviour::_IsDuring(const BaseClipData& clipData, double curTime) {

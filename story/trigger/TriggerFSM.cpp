@@ -15,23 +15,26 @@ void TriggerFSM::Awake() {
 }
 
 void TriggerFSM::OnEnable() {
-  Drovane::Utils::SetObjectActive(fsmParent, false);
+  _DeactivateFsmObject();
   TriggerObjectBase::OnEnable();
 }
 
 void TriggerFSM::_OnStartTrigger() {
   TriggerObjectBase::_OnStartTrigger();
-  Drovane::Utils::SetObjectActive(fsmParent, true);
+  _ActivateFsmObject();
 }
 
 void TriggerFSM::_OnEndTrigger() {
   TriggerObjectBase::_OnEndTrigger();
-  Drovane::Utils::SetObjectActive(fsmParent, false);
+  _DeactivateFsmObject();
 }
 
 void TriggerFSM::StopBattle() { TriggerStaging::StopBattle(); }
 void TriggerFSM::ResumeBattle() { TriggerStaging::ResumeBattle(); }
 void TriggerFSM::SwapBlock(const std::string& xy_toXY) { TriggerStaging::SwapBlock(xy_toXY); }
+
+void TriggerFSM::_ActivateFsmObject() { Drovane::Utils::SetObjectActive(fsmParent, true); }
+void TriggerFSM::_DeactivateFsmObject() { Drovane::Utils::SetObjectActive(fsmParent, false); }
 
 void TriggerFSM::RemapReferences(const Engine::CloneMap& map) { map.Remap(fsmParent); }
 

@@ -28,6 +28,11 @@ class TriggerFSM : public TriggerObjectBase, public Engine::Fsm::FsmOperationTar
   void OnEnable() override;
   void _OnStartTrigger() override;
   void _OnEndTrigger() override;
+
+ private:
+  // Shows or hides the presented object; a missing one is ignored.
+  void _ActivateFsmObject();
+  void _DeactivateFsmObject();
 };
 
 }  // namespace VantrelPuzzle::Trigger

@@ -34,18 +34,18 @@ void TriggerTimeline::Awake() {
 }
 
 void TriggerTimeline::OnEnable() {
-  Drovane::Utils::SetObjectActive(timelineObject, false);
+  _DeactivateTimelineObject();
   TriggerObjectBase::OnEnable();
 }
 
 void TriggerTimeline::_OnStartTrigger() {
   TriggerObjectBase::_OnStartTrigger();
-  Drovane::Utils::SetObjectActive(timelineObject, true);
+  _ActivateTimelineObject();
 }
 
 void TriggerTimeline::_OnEndTrigger() {
   TriggerObjectBase::_OnEndTrigger();
-  Drovane::Utils::SetObjectActive(timelineObject, false);
+  _DeactivateTimelineObject();
 }
 
 void TriggerTimeline::StopBattle() { TriggerStaging::StopBattle(); }
@@ -55,6 +55,9 @@ void TriggerTimeline::SwapBlock(const std::string& xy_toXY) { TriggerStaging::Sw
 void TriggerTimeline::_SetSpeed(double speed) {
   if (Engine::PlayableDirector* director = triggerTimeline.Get()) director->SetRootSpeed(speed);
 }
+
+void TriggerTimeline::_ActivateTimelineObject() { Drovane::Utils::SetObjectActive(timelineObject, true); }
+void TriggerTimeline::_DeactivateTimelineObject() { Drovane::Utils::SetObjectActive(timelineObject, false); }
 
 void TriggerTimeline::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(timelineObject);

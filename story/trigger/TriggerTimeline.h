@@ -41,6 +41,9 @@ class TriggerTimeline : public TriggerObjectBase {
   void _OnEndTrigger() override;
 
  private:
+  // Shows or hides the presented object; a missing one is ignored.
+  void _ActivateTimelineObject();
+  void _DeactivateTimelineObject();
   void _SetSpeed(double speed);
 };
 

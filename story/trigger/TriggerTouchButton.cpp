@@ -8,18 +8,18 @@
 namespace VantrelPuzzle::Trigger {
 
 void TriggerTouchButton::OnEnable() {
-  Drovane::Utils::SetObjectActive(focusObject, false);
+  _DeactivateFocusObject();
   TriggerObjectBase::OnEnable();
 }
 
 void TriggerTouchButton::_OnStartTrigger() {
   TriggerObjectBase::_OnStartTrigger();
-  Drovane::Utils::SetObjectActive(focusObject, true);
+  _ActivateFocusObject();
 }
 
 void TriggerTouchButton::_OnEndTrigger() {
   TriggerObjectBase::_OnEndTrigger();
-  Drovane::Utils::SetObjectActive(focusObject, false);
+  _DeactivateFocusObject();
 }
 
 void TriggerTouchButton::OnClick() {
@@ -50,6 +50,9 @@ void TriggerTouchButton::_SendClickEvent() {
   if (target) Engine::Input::SendPointerDown(target.Get(), data);
   if (target) Engine::Input::SendPointerUp(target.Get(), data);
 }
+
+void TriggerTouchButton::_ActivateFocusObject() { Drovane::Utils::SetObjectActive(focusObject, true); }
+void TriggerTouchButton::_DeactivateFocusObject() { Drovane::Utils::SetObjectActive(focusObject, false); }
 
 void TriggerTouchButton::RemapReferences(const Engine::CloneMap& map) { map.Remap(focusObject); }
 

@@ -31,6 +31,9 @@ class TriggerTouchButton : public TriggerObjectBase {
   void _OnEndTrigger() override;
 
  private:
+  // Shows or hides the presented object; a missing one is ignored.
+  void _ActivateFocusObject();
+  void _DeactivateFocusObject();
   void _SendClickEvent();
 };
 

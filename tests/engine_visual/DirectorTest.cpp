@@ -5,6 +5,7 @@
 #include <any>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "VisualFixture.h"
 #include "engine/CameraBrain.h"
@@ -14,6 +15,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Error.h"
 #include "engine/timeline/Director.h"
+#include "engine/timeline/TrackKinds.h"
 
 using namespace Engine;
 
@@ -236,6 +238,67 @@ TEST_F(DirectorTest, ControlSourcesMarkerParamsAndTheGraphsRootSpeed) {
   director->Stop();
   EXPECT_FALSE(director->HasGraph());
   EXPECT_EQ(director->GetRootSpeed(), -1.0);
+}
+
+namespace {
+
+// Counts its evaluations; each director's graph makes one per track.
+class CountingMixer : public TimelineMixer {
+ public:
+  explicit CountingMixer(std::vector<CountingMixer*>& made) : made_(made) { made_.push_back(this); }
+  ~CountingMixer() override { std::erase(made_, this); }
+  void ProcessFrame(PlayableDirector&, const TimelineTrack&, GameObject* bound, double previous, double time) override {
+    ++evaluations;
+    lastBound = bound;
+    span = time - previous;
+  }
+  int evaluations = 0;
+  GameObject* lastBound = nullptr;
+  double span = 0.0;
+
+ private:
+  std::vector<CountingMixer*>& made_;
+};
+
+}  // namespace
+
+TEST_F(DirectorTest, ARegisteredKindsMixerLivesWithTheGraphOfItsDirector) {
+  std::vector<CountingMixer*> made;
+  TimelineTrackKind kind;
+  kind.defaultClipDuration = 0.25f;
+  kind.createMixer = [&made](PlayableDirector&, const TimelineTrack&) { return std::make_shared<CountingMixer>(made); };
+  TimelineTrackKinds::Register("testsCounting", std::move(kind));
+  auto asset = TimelineAsset::FromJson(nlohmann::json::parse(R"({"duration": 1.0, "tracks": [
+      {"type": "testsCounting", "name": "A", "clips": [{"start": 0.1}, {"start": 0.2, "duration": 0.5}]},
+      {"type": "signal", "name": "S", "markers": []},
+      {"type": "testsCounting", "name": "B", "clips": []}]})"));
+  EXPECT_FLOAT_EQ(asset->tracks[0].clips[0].duration, 0.25f) << "a clip without a duration takes the kind's";
+  EXPECT_FLOAT_EQ(asset->tracks[0].clips[1].duration, 0.5f);
+  auto* other = GameObject::Create("Other")->AddComponent<PlayableDirector>();
+  auto* bound = GameObject::Create("Bound");
+  director->playableAsset = asset;
+  other->playableAsset = asset;
+  director->SetGenericBinding("A", bound);
+  director->Play();
+  other->Play();
+  ASSERT_EQ(made.size(), 4u);  // two tracks on each director
+  auto* a = static_cast<CountingMixer*>(director->GetMixer(0));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(director->GetMixer(1), nullptr);
+  EXPECT_NE(director->GetMixer(2), nullptr);
+  EXPECT_NE(other->GetMixer(0), a);
+  director->Evaluate(0.25f);
+  director->Evaluate(0.25f);
+  EXPECT_EQ(a->evaluations, 2) << "the same mixer across evaluations";
+  EXPECT_EQ(a->lastBound, bound);
+  EXPECT_DOUBLE_EQ(a->span, 0.25);
+  EXPECT_EQ(static_cast<CountingMixer*>(other->GetMixer(0))->evaluations, 0);
+  director->Stop();
+  EXPECT_EQ(made.size(), 2u) << "the stop takes this director's mixers";
+  EXPECT_EQ(director->GetMixer(0), nullptr);
+  other->Evaluate(1.0f);  // to the end
+  EXPECT_TRUE(made.empty());
+  TimelineTrackKinds::Register("testsCounting", {});  // the kind outlives `made`
 }
 
 TEST(TimelineAsset, MalformedDocumentsNameTheProblem) {

@@ -97,9 +97,11 @@ TEST_F(CombatLogicTest, HealsAbsorbAndScale) {
 }
 
 TEST_F(CombatLogicTest, HitModifiersCompoundAndANegativeRateStopsTheChain) {
-  Make(
+  user->Stats()[StatOwnerStatType::Hp] = StatData(100000);
+  user->SetHP(100000);
+  auto* halving = Make(
       R"({"components": [{"class": "ChangeHitDamage", "fields": {"대미지비율": 5000}}, {"class": "SkillTrigger_GameStart"}]})");
-  auto* critical = Make<ChangeHitCriticalDamage>(
+  Make(
       R"({"components": [{"class": "ChangeHitCriticalDamage", "fields": {"대미지비율": 100}}, {"class": "SkillTrigger_GameStart"}]})");
   Make(
       R"({"components": [{"class": "ChangeHitElementalDamage", "fields": {"대미지비율": -1, "속성": "Ice"}}, {"class": "SkillTrigger_GameStart"}]})");
@@ -107,10 +109,60 @@ TEST_F(CombatLogicTest, HitModifiersCompoundAndANegativeRateStopsTheChain) {
   Start();
   EXPECT_FLOAT_EQ(Hit(*user, 1000), 250);
   EXPECT_FLOAT_EQ(Hit(*user, 1000, CharacterElementType::ALL), 250);
-  AttackInfo criticalHit;
-  criticalHit.attackType = AttackType::Critical;
-  EXPECT_TRUE(critical->Scales(criticalHit));
   EXPECT_FLOAT_EQ(Hit(*user, 1000, CharacterElementType::Ice), 0);
+  // The modifiers go with their skill: the hit is whole again.
+  Engine::Object::DestroyImmediate(halving->gameObject());
+  EXPECT_FLOAT_EQ(Hit(*user, 1000), 1000);
+  EXPECT_FLOAT_EQ(Hit(*user, 1000, CharacterElementType::Ice), 0);
+}
+
+TEST_F(CombatLogicTest, EachScalingModifierScalesOnlyItsOwnHitsAtItsActivatorsRate) {
+  auto* all = Make<ChangeHitDamage>(
+      R"({"components": [{"class": "ChangeHitDamage", "fields": {"대미지비율": 5000}}, {"class": "SkillTrigger_GameStart"}]})");
+  auto* critical = Make<ChangeHitCriticalDamage>(
+      R"({"components": [{"class": "ChangeHitCriticalDamage", "fields": {"대미지비율": 20000}}, {"class": "SkillTrigger_GameStart"}]})");
+  auto* fire = Make<ChangeHitElementalDamage>(
+      R"({"components": [{"class": "ChangeHitElementalDamage", "fields": {"대미지비율": 3000, "속성": "Fire"}}, {"class": "SkillTrigger_GameStart"}]})");
+  ChangeHitDamageModifier allModifier;
+  ChangeHitCriticalDamageModifier criticalModifier;
+  ChangeHitElementalDamageModifier fireModifier;
+  allModifier.SetActivator(all);
+  criticalModifier.SetActivator(critical);
+  fireModifier.SetActivator(fire);
+  IHitDamageModifier* modifiers[] = {&allModifier, &criticalModifier, &fireModifier};
+  struct Case {
+    int modifier;
+    float damage;
+    AttackType type;
+    CharacterElementType element;
+    float result;
+  };
+  const Case cases[] = {
+      {0, 1000, AttackType::Skill, CharacterElementType::Ice, 500},
+      {0, 0, AttackType::Skill, CharacterElementType::Ice, 0},
+      {0, -10, AttackType::Skill, CharacterElementType::Ice, -10},
+      {1, 1000, AttackType::Critical, CharacterElementType::Ice, 2000},
+      {1, 1000, AttackType::Normal, CharacterElementType::Ice, 1000},
+      {1, -10, AttackType::Critical, CharacterElementType::Ice, -10},
+      {2, 1000, AttackType::Normal, CharacterElementType::Fire, 300},
+      {2, 1000, AttackType::Critical, CharacterElementType::Fire, 300},
+      {2, 1000, AttackType::Normal, CharacterElementType::ALL, 1000},
+      {2, 1000, AttackType::Normal, CharacterElementType::Ice, 1000},
+  };
+  for (const Case& c : cases) {
+    AttackInfo attack;
+    attack.attackType = c.type;
+    attack.elementType = c.element;
+    EXPECT_FLOAT_EQ(modifiers[c.modifier]->CalcDamage(c.damage, attack), c.result)
+        << "modifier " << c.modifier << " damage " << c.damage;
+  }
+  // The rate is read at each hit, not when the modifier was made.
+  all->DamageRate = 0.25f;
+  AttackInfo attack;
+  EXPECT_FLOAT_EQ(allModifier.CalcDamage(1000, attack), 250);
+  // Without an activator nothing changes.
+  ChangeHitDamageModifier unset;
+  EXPECT_FLOAT_EQ(unset.CalcDamage(1000, attack), 1000);
 }
 
 TEST_F(CombatLogicTest, ShieldTakesOnlyItsElementsAndPassesTheOverflowOn) {

@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "story/DialogueCheck.h"
+#include "story/DialogueData.h"
 
 namespace {
 
@@ -54,4 +56,46 @@ TEST(DialogueCheck, NamesDanglingLinksUnknownCommandsAndBadConditions) {
     EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
     EXPECT_NE(problems.front().find("DB.dialogue.json"), std::string::npos) << problems.front();
   }
+}
+
+TEST(DialogueDataFormat, ReadsActorsInOrderAndLeavesOutActorsWithoutASlot) {
+  using VantrelPuzzle::Dialogue::DialogueData;
+  using Slot = VantrelPuzzle::Dialogue::DialogueManager::ACTOR_TYPE;
+  struct Case {
+    const char* doc;
+    bool read;
+    std::vector<Slot> slots;
+    size_t problems;
+  };
+  const Case cases[] = {
+      {R"({"actorData": [{"nameKey": "N/A", "showType": 2, "assetRef": "P"}, {"showType": 0}],
+           "bgData": "BG", "dialogueUI": "UI", "dialogueData": "DB"})",
+       true,
+       {Slot::RIGHT, Slot::PLAYER},
+       0},
+      {R"({"actorData": [{"nameKey": "N/A"}, 3, {"showType": "LEFT"}, {"showType": 1}]})", true, {Slot::LEFT}, 3},
+      {R"({"actorData": {}, "bgData": 7})", true, {}, 0},
+      {R"([])", false, {}, 0},
+      {R"("text")", false, {}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> problems;
+    const auto data = DialogueData::FromJson(nlohmann::json::parse(c.doc), problems);
+    ASSERT_EQ(data.has_value(), c.read) << c.doc;
+    EXPECT_EQ(problems.size(), c.problems) << c.doc;
+    if (!data) continue;
+    std::vector<Slot> slots;
+    for (const auto& actor : data->actorData) slots.push_back(actor.showType);
+    EXPECT_EQ(slots, c.slots) << c.doc;
+  }
+  std::vector<std::string> problems;
+  const auto full = DialogueData::FromJson(nlohmann::json::parse(cases[0].doc), problems);
+  EXPECT_EQ(full->actorData[0].nameKey, "N/A");
+  EXPECT_EQ(full->actorData[0].assetRef, "P");
+  EXPECT_EQ(full->actorData[1].assetRef, "");
+  EXPECT_EQ(full->bgData, "BG");
+  EXPECT_EQ(full->dialogueUI, "UI");
+  EXPECT_EQ(full->dialogueData, "DB");
+  const auto empty = DialogueData::FromJson(nlohmann::json::parse(cases[2].doc), problems);
+  EXPECT_EQ(empty->bgData, "") << "a field that is not a text reads as empty";
 }

@@ -15,9 +15,12 @@
 #include "engine/device/Application.h"
 #include "engine/timeline/Director.h"
 #include "engine/timeline/TrackKinds.h"
+#include "gameui/character/CharacterBase.h"
+#include "story/timeline/AnimatorStateTrack.h"
 #include "story/timeline/AnimatorTrack.h"
 #include "story/timeline/BaseCommandTrack.h"
 #include "story/timeline/FullBodyBipedIKTrack.h"
+#include "story/timeline/HitSignalTrack.h"
 #include "story/timeline/SoundSignalReceiver.h"
 #include "story/timeline/UltimateSkillSignalReceiver.h"
 
@@ -37,9 +40,14 @@ class TimelineTracksTest : public ::testing::Test {
     Engine::Application::SetIsPlaying(false);
     Engine::World::Reset();
   }
-  // One evaluation of the track from p to t.
-  void Evaluate(const Engine::TimelineTrack& track, Engine::GameObject* bound, double p, double t) {
-    Engine::TimelineTrackKinds::Find(track.kind)->evaluate(*director, track, bound, p, t);
+  // The mixer a director's graph makes for the track (kept while the track lives).
+  std::shared_ptr<Engine::TimelineMixer> Mixer(const Engine::TimelineTrack& track) {
+    return Engine::TimelineTrackKinds::Find(track.kind)->createMixer(*director, track);
+  }
+  // One evaluation of the track's mixer from p to t.
+  void Evaluate(Engine::TimelineMixer& mixer, const Engine::TimelineTrack& track, Engine::GameObject* bound, double p,
+                double t) {
+    mixer.ProcessFrame(*director, track, bound, p, t);
   }
   static Engine::TimelineTrack Track(const std::string& json) {
     auto asset =
@@ -65,7 +73,7 @@ BaseClipData Clip(Engine::TimelineClip& c, float start, float duration, bool mus
 
 }  // namespace
 
-TEST(CommandFiringTest, FiresOnceOnTheEvaluationThatReachesTheStart) {
+TEST(CommandFiringTest, FiresOnceOnTheEvaluationThatCarriesTheTimePastTheStart) {
   struct Case {
     float start, duration;
     bool must;
@@ -75,9 +83,10 @@ TEST(CommandFiringTest, FiresOnceOnTheEvaluationThatReachesTheStart) {
   const Case cases[] = {
       {1.0f, 0.5f, true, 0.9, 1.1, true},  {1.0f, 0.5f, true, 1.1, 1.3, false},
       {1.0f, 0.5f, true, 0.9, 1.7, true},  {1.0f, 0.5f, false, 0.9, 1.7, false},
-      {1.0f, 0.5f, true, 0.9, 1.0, true},  {1.0f, 0.5f, true, 1.0, 1.1, false},  // lands on s: fires once
+      {1.0f, 0.5f, true, 0.9, 1.0, false}, {1.0f, 0.5f, true, 1.0, 1.1, false},  // lands on s: never
       {0.0f, 0.5f, true, 0.0, 0.02, true}, {0.0f, 0.5f, true, 0.0, 0.0, false},
       {1.0f, 0.5f, true, 1.6, 1.2, false}, {1.0f, 0.5f, true, 0.5, 0.9, false},
+      {1.0f, 0.5f, false, 0.9, 1.5, true},  // t = e still counts without `must`
   };
   for (const Case& c : cases) {
     Engine::TimelineClip clip;
@@ -94,27 +103,63 @@ TEST(CommandFiringTest, FiresOnceOnTheEvaluationThatReachesTheStart) {
   EXPECT_FALSE(BaseCommandMixerBehaviour::_IsDuring(d, 4.01));
 }
 
+TEST(CommandClipData, TheTrackMakesMissingDataAndKeepsTheAuthoredMust) {
+  const auto asset = Engine::TimelineAsset::FromJson(nlohmann::json::parse(R"({"duration": 5, "tracks": [
+      {"type": "activation", "name": "A", "clips": [{"start": 1, "duration": 1}, {"start": 2, "duration": 1},
+                                                  {"start": 3, "duration": 1}]}]})"));
+  const Engine::TimelineTrack& track = asset->tracks[0];
+  AnimatorClip made, authored;
+  authored.clipData = BaseClipData{false, nullptr};
+  BaseCommandClip* assets[] = {&made, nullptr, &authored};
+  BaseCommandTrack::_CreateClipData(track, assets);
+  ASSERT_TRUE(made.clipData && authored.clipData);
+  EXPECT_TRUE(made.clipData->must);
+  EXPECT_EQ(made.clipData->clip, &track.clips[0]);
+  EXPECT_FALSE(authored.clipData->must);
+  EXPECT_EQ(authored.clipData->clip, &track.clips[2]);
+  EXPECT_DOUBLE_EQ(authored.clipData->end(), 4.0);
+  // The behaviour is a copy of the template, which took the clip's data and hash.
+  authored.triggerHash = 9;
+  const AnimatorBehaviour behaviour = authored.CreatePlayable();
+  EXPECT_EQ(behaviour.triggerHash, 9);
+  EXPECT_EQ(authored.template_.triggerHash, 9);
+  EXPECT_EQ(behaviour.clipData.clip, &track.clips[2]);
+  EXPECT_FALSE(behaviour.clipData.must);
+}
+
 TEST_F(TimelineTracksTest, AnimatorClipsRaiseTheirTriggersInInputOrder) {
   auto* animator = MakeAnimator();
   const auto track = Track(R"({"type": "animator", "name": "Mount", "clips": [
       {"start": 1.0, "duration": 0.5, "trigger": "Jump"},
       {"start": 1.05, "duration": 0.01, "triggerHash": 77, "must": false},
-      {"start": 1.1, "duration": 0.5, "trigger": "Land"}]})");
+      {"start": 1.1, "duration": 0.5, "trigger": "Land", "easeIn": 0.5}]})");
+  auto mixer = Mixer(track);
+  auto triggers = [&] {
+    std::vector<int> hashes;
+    for (const auto& call : animator->calls())
+      if (call.kind == Engine::Animator::Call::Kind::SetTrigger) hashes.push_back(call.hash);
+    return hashes;
+  };
   animator->ClearCalls();
-  Evaluate(track, animator->gameObject(), 0.9, 1.2);
-  std::vector<int> hashes;
-  for (const auto& call : animator->calls())
-    if (call.kind == Engine::Animator::Call::Kind::SetTrigger) hashes.push_back(call.hash);
-  EXPECT_EQ(hashes, (std::vector<int>{Engine::Animator::StringToHash("Jump"), Engine::Animator::StringToHash("Land")}));
-  // A bound object of another type: nothing.
-  Evaluate(track, Engine::GameObject::Create("Plain"), 0.9, 1.2);
-  Evaluate(track, nullptr, 0.9, 1.2);
+  Evaluate(*mixer, track, animator->gameObject(), 0.9, 1.2);
+  // The last clip's input weight is still low: its trigger is raised all the same.
+  EXPECT_EQ(triggers(),
+            (std::vector<int>{Engine::Animator::StringToHash("Jump"), Engine::Animator::StringToHash("Land")}));
+  EXPECT_EQ(static_cast<AnimatorMixerBehaviour&>(*mixer).animator(), animator);
+  Evaluate(*mixer, track, animator->gameObject(), 1.2, 1.4);
+  EXPECT_EQ(triggers().size(), 2u);
+  // A bound object of another type, or none: nothing, and no controller kept.
+  Evaluate(*mixer, track, Engine::GameObject::Create("Plain"), 0.9, 1.2);
+  EXPECT_EQ(static_cast<AnimatorMixerBehaviour&>(*mixer).animator(), nullptr);
+  Evaluate(*mixer, track, nullptr, 0.9, 1.2);
+  EXPECT_EQ(triggers().size(), 2u);
 }
 
 TEST_F(TimelineTracksTest, AnimatorStateClipsDriveTheAnimatorOnTheTimelineClock) {
   auto* animator = MakeAnimator();
   const auto track = Track(R"({"type": "animatorState", "name": "Rider", "clips": [
       {"start": 2.0, "duration": 2.0, "state": "swing"}]})");
+  auto mixer = Mixer(track);
   auto at = [&] { return animator->GetCurrentAnimatorStateInfo(0).normalizedTime * 10.0f; };
   auto plays = [&] {
     int n = 0;
@@ -122,21 +167,60 @@ TEST_F(TimelineTracksTest, AnimatorStateClipsDriveTheAnimatorOnTheTimelineClock)
     return n;
   };
   animator->ClearCalls();
-  Evaluate(track, animator->gameObject(), 1.95, 2.05);
+  Evaluate(*mixer, track, animator->gameObject(), 1.95, 2.05);
   EXPECT_EQ(plays(), 1);
   EXPECT_NEAR(at(), 0.05, 1e-4);
-  Evaluate(track, animator->gameObject(), 2.05, 2.10);
+  Evaluate(*mixer, track, animator->gameObject(), 2.05, 2.10);
   EXPECT_EQ(plays(), 1);
   EXPECT_NEAR(at(), 0.10, 1e-4);
-  Evaluate(track, animator->gameObject(), 4.5, 3.0);  // back into the clip
+  Evaluate(*mixer, track, animator->gameObject(), 4.5, 3.0);  // back into the clip
   EXPECT_EQ(plays(), 2);
+  EXPECT_NEAR(at(), 1.0, 1e-4);
+  // Past the clip: the state stays where it was last driven to.
+  Evaluate(*mixer, track, animator->gameObject(), 3.0, 4.5);
   EXPECT_NEAR(at(), 1.0, 1e-4);
 
   // Overlapping clips advance the animator once per clip.
   const auto twice = Track(R"({"type": "animatorState", "name": "Rider", "clips": [
       {"start": 2.0, "duration": 2.0, "state": "swing"}, {"start": 2.5, "duration": 1.0, "state": "swing"}]})");
-  Evaluate(twice, animator->gameObject(), 2.9, 3.0);
+  auto both = Mixer(twice);
+  Evaluate(*both, twice, animator->gameObject(), 2.9, 3.0);
   EXPECT_NEAR(at(), 1.2, 1e-4);
+}
+
+TEST_F(TimelineTracksTest, AHitSignalIsLaunchedOnceAtItsTimeOnTheDirectorsClock) {
+  auto* character = Engine::GameObject::Create("Mount")->AddComponent<GameItem::CharacterBase>();
+  director->playableAsset = Engine::TimelineAsset::FromJson(nlohmann::json::parse(R"({"duration": 2, "tracks": [
+      {"type": "hitSignal", "name": "Hits", "clips": [
+        {"start": 0.3},
+        {"start": 0.6, "duration": 0.02, "hitRatio": 0.25, "must": false},
+        {"start": 1.0, "duration": 0.02, "hitRatio": 2, "easeIn": 0.02}]}]})"));
+  const Engine::TimelineTrack& hits = director->playableAsset->tracks[0];
+  EXPECT_FLOAT_EQ(hits.clips[0].duration, HitSignalTrack::NewClipDuration);
+  director->SetGenericBinding("Hits", character->gameObject());
+  director->Play();
+  struct Step {
+    float delta;
+    std::vector<float> ratios;  // all launched so far
+  };
+  const Step steps[] = {
+      {0.25f, {}},           // 0 -> 0.25
+      {0.1f, {0.5f}},        // past 0.3: the default ratio
+      {0.1f, {0.5f}},        // 0.45: launched once only
+      {0.3f, {0.5f}},        // 0.75 jumps the short clip without `must`
+      {0.3f, {0.5f, 2.0f}},  // 1.05: full ratio, whatever the input weight
+      {0.5f, {0.5f, 2.0f}},
+  };
+  for (const Step& s : steps) {
+    director->Evaluate(s.delta);
+    EXPECT_EQ(character->hitSignals, s.ratios) << "at " << director->time();
+  }
+  EXPECT_NE(director->GetMixer(0), nullptr);
+  // Played again from the start in short steps, each clip fires again once.
+  director->Stop();
+  director->Play();
+  for (int i = 0; i < 130; ++i) director->Evaluate(0.017f);
+  EXPECT_EQ(character->hitSignals, (std::vector<float>{0.5f, 2.0f, 0.5f, 0.25f, 2.0f}));
 }
 
 TEST(AnimatorTrackSettings, AreNormalisedByCharacterType) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -402,4 +403,62 @@ TEST(TriggerStagingSwap, SwapsOnlyTwoBlocksOfTheMainBoard) {
     EXPECT_TRUE(fixture.StepUntilRest());
   }
   Engine::World::Reset();
+}
+
+// Every kind hides its presented object when enabled, shows it from the start
+// and hides it at the end, even with no manager to hand the end to.
+TEST_F(TriggerTest, EachKindShowsItsPresentedObjectOnlyBetweenStartAndEnd) {
+  struct Kind {
+    const char* name;
+    std::function<Trigger::TriggerObjectBase*(Engine::GameObject* holder, Engine::GameObject* presented)> make;
+    std::function<void(Trigger::TriggerObjectBase*)> end;
+  };
+  const Kind kinds[] = {
+      {"touch",
+       [](Engine::GameObject* holder, Engine::GameObject* presented) {
+         auto* t = holder->AddComponent<Trigger::TriggerTouchButton>();
+         t->focusObject = presented;
+         t->sendClickEventToUnderUI = false;
+         return t;
+       },
+       [](Trigger::TriggerObjectBase* t) { static_cast<Trigger::TriggerTouchButton*>(t)->OnClick(); }},
+      {"timeline",
+       [](Engine::GameObject* holder, Engine::GameObject* presented) {
+         auto* t = holder->AddComponent<Trigger::TriggerTimeline>();
+         t->timelineObject = presented;
+         return t;
+       },
+       [](Trigger::TriggerObjectBase* t) { static_cast<Trigger::TriggerTimeline*>(t)->OnEndTimline(); }},
+      {"state machine",
+       [](Engine::GameObject* holder, Engine::GameObject* presented) {
+         auto* t = holder->AddComponent<Trigger::TriggerFSM>();
+         t->fsmParent = presented;
+         return t;
+       },
+       [](Trigger::TriggerObjectBase* t) { static_cast<Trigger::TriggerFSM*>(t)->OnComplete(); }},
+  };
+  for (const Kind& k : kinds) {
+    auto* holder = Engine::GameObject::CreateUI(k.name);
+    holder->SetActive(false);
+    auto* presented = Engine::GameObject::CreateUI("Presented");
+    Trigger::TriggerObjectBase* trigger = k.make(holder, presented);
+    trigger->triggerEventId = kCharacter;
+    holder->SetActive(true);
+    EXPECT_FALSE(presented->activeSelf()) << k.name << ": hidden when enabled";
+    trigger->Trigger();
+    EXPECT_TRUE(presented->activeSelf()) << k.name << ": shown by the start";
+    EXPECT_TRUE(trigger->enableTrigger()) << k.name;
+    k.end(trigger);
+    EXPECT_FALSE(presented->activeSelf()) << k.name << ": hidden at the end";
+    // Shown by something else, it is hidden again on the next enable.
+    presented->SetActive(true);
+    holder->SetActive(false);
+    holder->SetActive(true);
+    EXPECT_FALSE(presented->activeSelf()) << k.name << ": hidden on every enable";
+    // A missing presented object is ignored.
+    Trigger::TriggerObjectBase* bare = k.make(Engine::GameObject::CreateUI("Bare"), nullptr);
+    bare->Trigger();
+    k.end(bare);
+  }
+  EXPECT_EQ(Keys("터치_하단바_캐릭터"), 0);
 }
