@@ -18,8 +18,11 @@ void BaseCommandTrack::_CreateClipData(const Engine::TimelineTrack& track, std::
 
 bool BaseCommandMixerBehaviour::_CheckCommandExecutable(const BaseClipData& clipData, double curTime, double prevTime) {
   const double s = clipData.start();
-  const bool before = prevTime < s || (prevTime == 0.0 && s == 0.0);
-  return before && curTime > s && (clipData.must || curTime <= clipData.end());
+  // An evaluation that lands exactly on the start fires it: waiting for one
+  // past it would never come (the next one starts at s), and a clip on a frame
+  // boundary would never fire. A clip at 0 fires once the time leaves 0.
+  const bool reached = (prevTime < s && curTime >= s) || (prevTime == 0.0 && s == 0.0 && curTime > s);
+  return reached && (clipData.must || curTime <= clipData.end());
 }
 
 bool BaseCommandMixerBehaviour::_IsDuring(const BaseClipData& clipData, double curTime) {

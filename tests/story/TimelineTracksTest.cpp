@@ -73,7 +73,7 @@ BaseClipData Clip(Engine::TimelineClip& c, float start, float duration, bool mus
 
 }  // namespace
 
-TEST(CommandFiringTest, FiresOnceOnTheEvaluationThatCarriesTheTimePastTheStart) {
+TEST(CommandFiringTest, FiresOnceOnTheEvaluationThatReachesTheStart) {
   struct Case {
     float start, duration;
     bool must;
@@ -83,7 +83,7 @@ TEST(CommandFiringTest, FiresOnceOnTheEvaluationThatCarriesTheTimePastTheStart) 
   const Case cases[] = {
       {1.0f, 0.5f, true, 0.9, 1.1, true},  {1.0f, 0.5f, true, 1.1, 1.3, false},
       {1.0f, 0.5f, true, 0.9, 1.7, true},  {1.0f, 0.5f, false, 0.9, 1.7, false},
-      {1.0f, 0.5f, true, 0.9, 1.0, false}, {1.0f, 0.5f, true, 1.0, 1.1, false},  // lands on s: never
+      {1.0f, 0.5f, true, 0.9, 1.0, true},  {1.0f, 0.5f, true, 1.0, 1.1, false},  // lands on s: fires once
       {0.0f, 0.5f, true, 0.0, 0.02, true}, {0.0f, 0.5f, true, 0.0, 0.0, false},
       {1.0f, 0.5f, true, 1.6, 1.2, false}, {1.0f, 0.5f, true, 0.5, 0.9, false},
       {1.0f, 0.5f, false, 0.9, 1.5, true},  // t = e still counts without `must`
