@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "BootFixture.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
@@ -8,6 +10,7 @@
 #include "data/localization/Localization.h"
 #include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
+#include "story/DialogueManager.h"
 
 using VantrelPuzzle::Localization;
 using VantrelPuzzle::Boot::LastLoginInfo;
@@ -46,6 +49,11 @@ int Mode(const std::string& path) {
 }  // namespace
 
 TEST_F(BootTest, ANewPlayerSignsInConsentsPlaysThePrologueAndReachesTheLobbyThenGoesStraightThrough) {
+  std::vector<std::string> presented;
+  VantrelPuzzle::Story::DialogueManager::OnPresent() = [&](const std::string& line) { presented.push_back(line); };
+  struct Unhook {
+    ~Unhook() { VantrelPuzzle::Story::DialogueManager::OnPresent() = nullptr; }
+  } unhook;
   BeginRun();
   ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
   Settle(300);  // the lobby's first frames (commands, screens)
@@ -89,6 +97,12 @@ TEST_F(BootTest, ANewPlayerSignsInConsentsPlaysThePrologueAndReachesTheLobbyThen
   EXPECT_EQ(loads[1].rfind("Field", 0), 0u);
   EXPECT_EQ(loads[2].rfind("VantrelLobbyScene", 0), 0u);
   EXPECT_GE(Opened("UILoading"), 2u);
+  // The real prologue battle: its conversation loaded and played once, then
+  // dropped when the mount fell.
+  EXPECT_EQ(std::count(presented.begin(), presented.end(), "start Prologue_0"), 1);
+  EXPECT_EQ(std::count(presented.begin(), presented.end(), "end Prologue_0"), 1);
+  ASSERT_TRUE(VantrelPuzzle::Story::DialogueManager::IsAssigned());
+  EXPECT_FALSE(VantrelPuzzle::Story::DialogueManager::Instance()->IsDirty());
 
   // Analytics: the user id and the connect event.
   auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();

@@ -29,8 +29,10 @@ PellowBase::PassEventLevelRewardData Taken(int level, bool free, bool cash) {
   return r;
 }
 
-PellowBase::PassEventQuestData PassQuest(int quest, int64_t value, bool taken = false) {
+PellowBase::PassEventQuestData PassQuest(int quest, int64_t value, bool taken = false,
+                                         PellowBase::ResetType reset = PellowBase::ResetType::Day) {
   PellowBase::PassEventQuestData q;
+  q.ResetType = reset;
   q.QuestTableId = quest;
   q.Value = value;
   q.ReceiveReward = taken;
@@ -164,17 +166,30 @@ TEST_F(QuestsSeasonPassTest, ANewSeasonIsAnnouncedOnlyWhenThePassChanges) {
 TEST_F(QuestsSeasonPassTest, AnOpenPassWindowRedrawsAndItsShownQuestPopUpRebuilds) {
   Drovane::GameSceneSetup::RegisterAll();
   auto* ui = Drovane::UIManager::Instance();
-  ui->Show<VantrelPuzzle::Quest::UISeasonPass>();
+  auto held = Pass(1, 1, false);
+  M()->SetSeasonPassEventData(&held);
+  // As the lobby opens it: shown, then filled.
+  ui->Show<VantrelPuzzle::Quest::UISeasonPass>([](VantrelPuzzle::Quest::UISeasonPass* pass) { pass->Init(); });
   ASSERT_TRUE(Pump([&] { return ui->GetUI<VantrelPuzzle::Quest::UISeasonPass>() != nullptr; }));
-  ui->GetUI<VantrelPuzzle::Quest::UISeasonPass>()->questPopPanel->SetActive(true);
+  auto* window = ui->GetUI<VantrelPuzzle::Quest::UISeasonPass>();
+  ASSERT_TRUE(window->currentSeasonPassLevel && window->seasonPassQuestPop);
+  ASSERT_EQ(window->currentSeasonPassLevel->PassLevel(), 1);
+  const auto shownDayQuests = [&] { return window->seasonPassQuestPop->Rows(PellowBase::ResetType::Day).size(); };
+
+  // Each update redraws the open window; the quest pop-up rebuilds only while shown.
+  M()->SetSeasonPassEventQuestData({PassQuest(401, 1)});
+  EXPECT_EQ(shownDayQuests(), 0u) << "a hidden quest pop-up is not rebuilt";
+  window->questPopPanel->SetActive(true);
   auto pass = Pass(1, 2, false);
   M()->UpdateSeasonPassEventData(&pass);
+  EXPECT_EQ(window->currentSeasonPassLevel->PassLevel(), 2);
   M()->SetSeasonPassEventQuestData({PassQuest(401, 1)});
+  EXPECT_EQ(shownDayQuests(), 1u);
+  auto next = Pass(1, 3, false);
+  M()->UpdateSeasonPassEventData(&next);
   M()->UpdateSeasonPassEventLevelRewardData({Taken(1, true, false)});
-  // Without its tables the window is not filled yet: the redraws leave it open and as it was.
-  auto* window = ui->GetUI<VantrelPuzzle::Quest::UISeasonPass>();
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->questPopPanel->activeSelf());
+  EXPECT_EQ(window->currentSeasonPassLevel->PassLevel(), 3);
+  EXPECT_EQ(ui->GetUI<VantrelPuzzle::Quest::UISeasonPass>(), window);
   EXPECT_TRUE(errors.empty());
 }
 

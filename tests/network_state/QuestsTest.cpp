@@ -357,6 +357,9 @@ TEST_F(QuestsTest, ANewMainQuestStartsItsDialogueAndReEvaluatesUnlocks) {
 TEST_F(QuestsTest, TheMainQuestStepFiresItsEventsWhereItsCallsStood) {
   VantrelPuzzle::Story::DialogueManager::Instance();
   M()->UpdateMainQuestData(Main(1, 301, 3), false);
+  using VantrelPuzzle::Lobby::ContentsUnlockManager;
+  ContentsUnlockManager::PrepareLockedContents();
+  const auto locked = [] { return std::to_string(ContentsUnlockManager::LockedContents().size()) + " locked"; };
   using VantrelPuzzle::Network::ServerDataContainer;
   using VantrelPuzzle::Quest::QuestCondition;
   const CallbackId id = CallbackId::Make();
@@ -368,10 +371,12 @@ TEST_F(QuestsTest, TheMainQuestStepFiresItsEventsWhereItsCallsStood) {
   QuestCondition::OnHaveCondition.Add(
       id, [&] { Mark("have condition, holding " + std::to_string(M()->MainQuestInfo->QuestTableId)); });
   M()->OnNotifyQuestAction(
-      id, [this] { Mark("notify main"); }, QuestType::Main);
+      id, [&] { Mark("notify main, " + locked()); }, QuestType::Main);
   ServerDataContainer::OnMainQuestChanged.Add(id, [&](ServerDataContainer& m, int32_t old, int32_t now) {
     EXPECT_EQ(&m, M());
     if (!dialogue->Triggers().empty() && dialogue->Triggers().back() == "시작_퀘스트_302") Mark("dialogue 302");
+    // The game's own handler re-checked the unlocks after the dialogue: quest 301's row opened.
+    Mark("then " + locked());
     Mark("changed " + std::to_string(old) + " to " + std::to_string(now));
   });
   Frame();
@@ -385,8 +390,10 @@ TEST_F(QuestsTest, TheMainQuestStepFiresItsEventsWhereItsCallsStood) {
   M()->OffNotifyQuestAction(id, QuestType::Main);
   ServerDataContainer::OnMainQuestChanged.Remove(id);
 
-  EXPECT_EQ(trace, InFrame(frame, {"updating from 301, holding 301", "have condition, holding 302", "notify main",
-                                   "dialogue 302", "changed 301 to 302"}));
+  EXPECT_EQ(trace, InFrame(frame, {"updating from 301, holding 301", "have condition, holding 302",
+                                   "notify main, 2 locked", "dialogue 302", "then 1 locked", "changed 301 to 302"}));
+  ContentsUnlockManager::ResetForTests();
+  Drovane::VantrelLobbyScene::LobbyCommands.clear();  // the unlock window queued for the lobby
 }
 
 namespace {
