@@ -15,6 +15,12 @@ class VirtualCamera : public Component {
   Ref<Transform> Follow;
   Ref<Transform> LookAt;
   int priority = 10;
+  // What the camera takes from this pose besides where it stands.
+  struct Lens {
+    float FieldOfView = 60.0f;  // vertical, degrees
+    float NearClipPlane = 0.3f;
+    float FarClipPlane = 1000.0f;
+  } m_Lens;
 
   void RemapReferences(const CloneMap& map) override;
 };
@@ -31,6 +37,8 @@ class CameraBrain : public Component {
   // active one of the highest priority, or null.
   VirtualCamera* ActiveVirtualCamera() const;
   void SetLiveCamera(VirtualCamera* camera) { live_ = camera; }
+  // Seconds a change of live camera blends over when nothing else says.
+  float defaultBlendTime = 2.0f;
   void ClearLiveCamera() { live_ = nullptr; }
 
   void RemapReferences(const CloneMap& map) override;

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Transform.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -36,6 +37,22 @@ bool Collider::InjectTriggerEnter(Collider* a, Collider* b) {
   Tell(a, b);
   if (Collider* still = second.Get(); still && still->isActiveAndEnabled()) Tell(still, a);
   return true;
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+std::array<Vector3, 8> BoxCollider::WorldCorners() const {
+  std::array<Vector3, 8> out;
+  const Vector3 h = size * 0.5f;
+  const Transform* t = transform();
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 local{center.x + ((i & 1) ? h.x : -h.x), center.y + ((i & 2) ? h.y : -h.y),
+                        center.z + ((i & 4) ? h.z : -h.z)};
+    out[static_cast<size_t>(i)] = t->TransformPoint(local);
+  }
+  return out;
 }
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+
 #include "engine/Component.h"
 #include "engine/core/TypeName.h"
+#include "engine/core/Vector3.h"
 
 namespace Engine {
 
@@ -27,6 +30,19 @@ class Collider : public Component {
   // False, and nobody told, unless both colliders are enabled on active
   // objects and at least one is a trigger.
   static bool InjectTriggerEnter(Collider* a, Collider* b);
+};
+
+// A box in its object's space: a centre and a size.
+class BoxCollider : public Collider {
+ public:
+  ENGINE_TYPE_NAME(Engine, BoxCollider)
+  ENGINE_COMPONENT(BoxCollider)
+
+  Vector3 center = Vector3::zero();
+  Vector3 size = Vector3::one();
+
+  // The eight corners in world space.
+  std::array<Vector3, 8> WorldCorners() const;
 };
 
 }  // namespace Engine

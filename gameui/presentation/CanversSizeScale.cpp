@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -20,18 +21,19 @@ Engine::Vector2 CanversSizeScale::Fit(Engine::Vector2 design, float W, float H, 
 
 void CanversSizeScale::Start() {
   gameObject()->SetActive(false);
-  _orientationMode = Engine::Screen::Orientation();
+  orientationMode = Engine::Screen::Orientation();
   InitData();
 }
 
 void CanversSizeScale::InitData() {
-  if (auto* scaler = GetComponent<Engine::CanvasScaler>()) ViewDefultSize = scaler->referenceResolution;
+  cvs = GetComponent<Engine::CanvasScaler>();
+  if (Engine::CanvasScaler* scaler = cvs.Get()) ViewDefultSize = scaler->referenceResolution;
   ChageViewModeOrientation();
   gameObject()->SetActive(true);
 }
 
 void CanversSizeScale::ChageViewModeOrientation() {
-  auto* scaler = GetComponent<Engine::CanvasScaler>();
+  Engine::CanvasScaler* scaler = cvs.Get();
   if (!scaler) return;
   scaler->referenceResolution = Fit(ViewDefultSize, static_cast<float>(Engine::Screen::Width()),
                                     static_cast<float>(Engine::Screen::Height()), Engine::Screen::SafeArea());
@@ -39,10 +41,12 @@ void CanversSizeScale::ChageViewModeOrientation() {
 
 void CanversSizeScale::Update() {
   const Engine::ScreenOrientation now = Engine::Screen::Orientation();
-  if (now == _orientationMode) return;
-  _orientationMode = now;
+  if (now == orientationMode) return;
+  orientationMode = now;
   if (std::find(SetOrientations.begin(), SetOrientations.end(), now) != SetOrientations.end())
     ChageViewModeOrientation();
 }
+
+void CanversSizeScale::RemapReferences(const Engine::CloneMap& map) { map.Remap(cvs); }
 
 }  // namespace VantrelPuzzle::Lobby

@@ -21,7 +21,10 @@ class CanversSizeScale : public Engine::Component {
   ENGINE_COMPONENT(CanversSizeScale)
 
   Engine::Vector2 ViewDefultSize;
+  Engine::Ref<Engine::CanvasScaler> cvs;  // the scaler on this object, taken by InitData
   std::vector<Engine::ScreenOrientation> SetOrientations;
+  // The orientation last seen.
+  Engine::ScreenOrientation orientationMode = Engine::ScreenOrientation::Portrait;
 
   // The reference for a design size, a screen of W × H pixels and its safe area.
   static Engine::Vector2 Fit(Engine::Vector2 design, float W, float H, const Engine::ScreenArea& safe);
@@ -30,9 +33,7 @@ class CanversSizeScale : public Engine::Component {
   void ChageViewModeOrientation();
   void Start() override;
   void Update() override;
-
- private:
-  Engine::ScreenOrientation _orientationMode = Engine::ScreenOrientation::Portrait;
+  void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 }  // namespace VantrelPuzzle::Lobby
