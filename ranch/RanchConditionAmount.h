@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "PellowEnums.h"
-#include "lobby/RanchUICondition.h"
+#include "gameui/common/RanchUICondition.h"
 
 namespace VantrelPuzzle::Hero {
 class CharacterListItemData;

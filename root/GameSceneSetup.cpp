@@ -2,16 +2,19 @@
 
 #include <memory>
 
+#include "battle/modes/StageConditions.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "framework/scene/FirstEmptyScene.h"
 #include "framework/scene/UILoading.h"
 #include "framework/scene/WindowTemplates.h"
+#include "framework/ui/UIManager.h"
 #include "gameui/character/CharacterScene.h"
 #include "gameui/item/FullScreenAniDiamondReward.h"
 #include "gameui/item/RewardUI.h"
@@ -33,7 +36,7 @@
 #include "lobby/UIRankingPopUp.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "network/state/MirrorPlayerState.h"
-#include "quest/ConditionViewer.h"
+#include "gameui/common/ConditionViewer.h"
 #include "quest/QuestWindows.h"
 #include "ranch/world/BuildingFocus.h"
 #include "ranch/world/RanchWorldTemplates.h"
@@ -169,6 +172,26 @@ void RegisterScenes() {
   });
 }
 
+// The stage-open check's condition popup opens the condition list window.
+void InstallStageConditionPopup() {
+  using namespace VantrelPuzzle;
+  Battle::StageConditionCheck::openConditionPopup = [](const std::string& title,
+                                                       std::vector<Battle::RanchUIConditionCommon> entries) {
+    std::vector<Lobby::RanchUIConditionCommon> conditions;
+    for (auto& e : entries) conditions.emplace_back(e.desc, e.progress, e.isComplete, e.shotcut);
+    if (conditions.empty()) {
+      Engine::Log::Warning("quest: the stage's condition popup has no conditions; not shown");
+      return;
+    }
+    auto* manager = UIManager::Instance();
+    if (!manager) return;
+    manager->Show<Condition::ConditionViewer>([title, conditions](Condition::ConditionViewer* viewer) {
+      viewer->SetTitleText(title);
+      viewer->SetData(conditions);
+    });
+  };
+}
+
 void RegisterWindows() {
   using namespace VantrelPuzzle;
   WindowTemplates::RegisterKind();
@@ -210,7 +233,7 @@ void RegisterWindows() {
   WindowTemplates::Register("UIAchievement", &Quest::UIAchievement::Make);
   WindowTemplates::Register("MailUI", &Mail::MailUI::Make);
   WindowTemplates::Register("ConditionViewer", &Condition::ConditionViewer::Make);
-  Condition::ConditionViewer::InstallStageConditionPopup();
+  InstallStageConditionPopup();
   WindowTemplates::Register("UIGachaPage", &Shop::UIGachaPage::Make);
   WindowTemplates::Register("UIGachaRateInfo", &Shop::UIGachaRateInfo::Make);
   CommonWindows::Register();

@@ -40,10 +40,10 @@ void ComboManager::UpdateCombo(Engine::Vector3 comboPos, int addComboCount) {
   }
   if (_currentComboCount < 1) return;
   const int count = _currentComboCount;
-  for (auto actions = _onComboActions; auto& [token, action] : actions) action(count);
+  for (auto actions = _OnComboActions; auto& [token, action] : actions) action(count);
   if (IComboDisplay* display = ComboDisplay()) display->ShowCombo({comboPos.x, comboPos.y}, count, nullptr);
   if (count == maximum)
-    for (auto actions = _onComboMaxActions; auto& [token, action] : actions) action();
+    for (auto actions = _OnComboMaxActions; auto& [token, action] : actions) action();
   if (!matchSound.empty())
     if (auto* sound = Drovane::SoundManager::Instance.Get())
       sound->PlaySound(matchSound[count - 1], Drovane::AssetCacheType::Ingame, 0.0f, 1.0f, false);
@@ -55,21 +55,21 @@ void ComboManager::ResetComboCount() {
 }
 
 ComboManager::Token ComboManager::AddComboAction(std::function<void(int)> action) {
-  _onComboActions.emplace_back(_next, std::move(action));
+  _OnComboActions.emplace_back(_next, std::move(action));
   return _next++;
 }
 
 void ComboManager::RemoveComboAction(Token token) {
-  std::erase_if(_onComboActions, [token](const auto& a) { return a.first == token; });
+  std::erase_if(_OnComboActions, [token](const auto& a) { return a.first == token; });
 }
 
 ComboManager::Token ComboManager::AddComboMaxAction(std::function<void()> action) {
-  _onComboMaxActions.emplace_back(_next, std::move(action));
+  _OnComboMaxActions.emplace_back(_next, std::move(action));
   return _next++;
 }
 
 void ComboManager::RemoveComboMaxAction(Token token) {
-  std::erase_if(_onComboMaxActions, [token](const auto& a) { return a.first == token; });
+  std::erase_if(_OnComboMaxActions, [token](const auto& a) { return a.first == token; });
 }
 
 bool ComboManager::IsMaxCombo() const {

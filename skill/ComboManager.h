@@ -57,6 +57,8 @@ class ComboManager : public Engine::Component {
   bool IsMaxCombo() const;
   float _NextComboTime() const { return baseComboTimeSecond + _addComboTimeSecond; }
   int CurrentComboCount() const { return _currentComboCount; }
+  // The length of matchSound, read when asked rather than once at creation:
+  // a layout fills the sounds after the component is made.
   int MaxComboCount() const { return static_cast<int>(matchSound.size()); }
 
  protected:
@@ -74,8 +76,8 @@ class ComboManager : public Engine::Component {
   float _lastComboTime = 0.0f;
   int _currentComboCount = 0;
   bool _forcedToUpdateComboCount = false;
-  std::vector<std::pair<Token, std::function<void(int)>>> _onComboActions;
-  std::vector<std::pair<Token, std::function<void()>>> _onComboMaxActions;
+  std::vector<std::pair<Token, std::function<void(int)>>> _OnComboActions;
+  std::vector<std::pair<Token, std::function<void()>>> _OnComboMaxActions;
   Token _next = 1;
 };
 

@@ -31,9 +31,9 @@ PuzzleFlyMotion::Pose PuzzleFlyMotion::Evaluate(float elapsed, float delay, floa
     pose.y = startY;
     return pose;
   }
-  pose.y = startY + height * Engine::EaseValue(moveEase, Phase(t, moveAniDelay, moveAniTime));
-  pose.scale = Engine::EaseValue(scaleEase, Phase(t, scaleAniDelay, scaleAniTime));
-  pose.alpha = 1.0f - Engine::EaseValue(fadeEase, Phase(t, fadeAniDelay, fadeAniTime));
+  pose.y = startY + height * Engine::EaseValue(moveAniEase, Phase(t, moveAniDelay, moveAniTime));
+  pose.scale = Engine::EaseValue(scaleAniEase, Phase(t, scaleAniDelay, scaleAniTime));
+  pose.alpha = 1.0f - Engine::EaseValue(fadeAniEase, Phase(t, fadeAniDelay, fadeAniTime));
   return pose;
 }
 

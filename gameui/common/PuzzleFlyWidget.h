@@ -21,13 +21,13 @@ struct PuzzleFlyMotion {
   float height = 30.0f;
   float moveAniDelay = 0.0f;
   float moveAniTime = 1.0f;
-  Engine::Ease moveEase = Engine::Ease::OutCirc;
+  Engine::Ease moveAniEase = Engine::Ease::OutCirc;
   float scaleAniDelay = 0.0f;
   float scaleAniTime = 0.2f;
-  Engine::Ease scaleEase = Engine::Ease::InBack;
+  Engine::Ease scaleAniEase = Engine::Ease::InBack;
   float fadeAniDelay = 0.0f;
   float fadeAniTime = 1.0f;
-  Engine::Ease fadeEase = Engine::Ease::OutCirc;
+  Engine::Ease fadeAniEase = Engine::Ease::OutCirc;
 
   // The longest phase, its delay included.
   float Length() const;

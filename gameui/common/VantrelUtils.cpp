@@ -1,6 +1,7 @@
 #include "gameui/common/VantrelUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -30,7 +31,6 @@ namespace {
 constexpr EquipmentSlotType kModelSlots[] = {EquipmentSlotType::Hair,  EquipmentSlotType::Acc,
                                              EquipmentSlotType::Body,  EquipmentSlotType::Pants,
                                              EquipmentSlotType::Shoes, EquipmentSlotType::Gloves};
-constexpr int kModelSlotCount = 6;
 
 const Data::HeroTableData* HeroRow(int32_t heroTableId, const char* purpose) {
   const Data::DataTable* tables = Data::DataTable::Instance();
@@ -312,25 +312,24 @@ float VantrelUtils::GetMountMainOptionStatSum(StatType statType, float value, fl
 std::vector<std::string> VantrelUtils::GetHeroModelInfo(const PellowBase::HeroData& heroData) {
   const Data::HeroTableData* hero = HeroRow(heroData.HeroTableId, "model parts");
   if (!hero) return {};
-  // Per slot: 0 for the default part, else the equipment or costume row id.
-  struct Part {
-    int32_t equipmentId = 0;
-    int32_t costumeId = 0;
-  } parts[kModelSlotCount];
+  std::array<CharacterModelPartsInfo, MaxModelSlotCount> parts{};
   auto index = [](EquipmentSlotType slot) { return static_cast<int32_t>(slot) - 1; };
   for (const auto& [slot, id] : heroData.EquipmentMap)
-    if (id != 0 && index(slot) >= 0 && index(slot) < kModelSlotCount) parts[index(slot)] = {id, 0};
+    if (id != 0 && index(slot) >= 0 && index(slot) < MaxModelSlotCount)
+      parts[static_cast<size_t>(index(slot))] = {ModelPartsType::Equipment, id};
+  // Costume parts win over equipment in the slots they cover.
   if (heroData.CostumeTableId != 0)
     for (const auto& [slot, covers] : heroData.CostumeEquipMap)
-      if (covers != 0 && index(slot) >= 0 && index(slot) < kModelSlotCount)
-        parts[index(slot)] = {0, heroData.CostumeTableId};
+      if (covers != 0 && index(slot) >= 0 && index(slot) < MaxModelSlotCount)
+        parts[static_cast<size_t>(index(slot))] = {ModelPartsType::Costume, heroData.CostumeTableId};
   std::vector<std::string> names;
-  for (int i = 0; i < kModelSlotCount; ++i) {
+  for (int i = 0; i < MaxModelSlotCount; ++i) {
     const std::string* name = nullptr;
-    if (parts[i].costumeId != 0) {
-      if (const auto* costume = CostumeRow(parts[i].costumeId)) name = costume->GetModelPartsName(kModelSlots[i]);
-    } else if (parts[i].equipmentId != 0) {
-      if (const auto* equipment = EquipmentRow(parts[i].equipmentId)) name = &equipment->ModelName;
+    const CharacterModelPartsInfo& part = parts[static_cast<size_t>(i)];
+    if (part.partsType == ModelPartsType::Costume) {
+      if (const auto* costume = CostumeRow(part.tableId)) name = costume->GetModelPartsName(kModelSlots[i]);
+    } else if (part.partsType == ModelPartsType::Equipment) {
+      if (const auto* equipment = EquipmentRow(part.tableId)) name = &equipment->ModelName;
     }
     // A broken row still dresses the hero in the default part.
     if (!name) name = hero->GetDefaultModelPartsName(kModelSlots[i]);

@@ -8,6 +8,8 @@
 
 #include "PellowFwd.h"
 #include "data/TableEnums.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "puzzle/StatOwnerStatType.h"
 
 namespace VantrelPuzzle {
@@ -35,6 +37,16 @@ struct ActiveMountSkillInfo {
 // stage difficulty and model parts. A missing hero, stat, equipment, set,
 // costume or mount row is a data error: one error line naming table and id;
 // that piece, group or mount adds nothing.
+// A hero model's part in one slot: the default part (None), an equipped
+// piece's model or the costume's part.
+enum class ModelPartsType : int32_t { None = 0, Equipment = 1, Costume = 2 };
+struct CharacterModelPartsInfo {
+  ModelPartsType partsType = ModelPartsType::None;
+  int32_t tableId = 0;
+};
+// Part slots per hero, indexed by equipment slot type minus 1.
+inline constexpr int MaxModelSlotCount = 6;
+
 class VantrelUtils {
  public:
   // Nearest whole number, halves to the even neighbour, saturated to int32.
@@ -72,6 +84,18 @@ class VantrelUtils {
   static std::vector<std::string> GetHeroModelInfo(const PellowBase::HeroData& heroData);
   // The costume's six part names; empty for 0 or an unknown costume.
   static std::vector<std::string> GetFakeHeroModelInfo(int32_t costumeTableId);
+
+  // The object's component of type T, added when missing; null for a missing object.
+  template <typename T>
+  static T* GetOrAddComponent(Engine::GameObject* go) {
+    if (!go) return nullptr;
+    if (T* existing = go->GetComponent<T>()) return existing;
+    return go->AddComponent<T>();
+  }
+  template <typename T>
+  static T* GetOrAddComponent(Engine::Transform* transform) {
+    return transform ? GetOrAddComponent<T>(transform->gameObject()) : nullptr;
+  }
 };
 
 }  // namespace VantrelPuzzle

@@ -1,5 +1,7 @@
 #include "gameui/presentation/WrappedClickEventListener.h"
 
+#include "gameui/common/VantrelUtils.h"
+
 #include "engine/Time.h"
 
 namespace VantrelPuzzle {
@@ -18,8 +20,7 @@ void WrappedClickEventListener::SetEventListener(Callback onClick, Callback onPr
   _onClick = std::move(onClick);
   _onPressed = std::move(onPressed);
   _Unroute();
-  Drovane::PointerEventListener* listener = gameObject()->GetComponent<Drovane::PointerEventListener>();
-  if (!listener) listener = gameObject()->AddComponent<Drovane::PointerEventListener>();
+  Drovane::PointerEventListener* listener = VantrelUtils::GetOrAddComponent<Drovane::PointerEventListener>(gameObject());
   _listener = listener;
   Engine::Ref<WrappedClickEventListener> self(this);
   auto route = [self](void (WrappedClickEventListener::*handler)(Engine::GameObject*)) {

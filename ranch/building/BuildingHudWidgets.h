@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
-#include "lobby/RanchUICondition.h"
+#include "gameui/common/RanchUICondition.h"
 
 namespace Drovane {
 struct EnumText;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lobby/RanchUICondition.h"
+#include "gameui/common/RanchUICondition.h"
 
 namespace VantrelPuzzle::Data {
 class BuildingAssignEffectData;

@@ -5,7 +5,7 @@
 #include "LobbyFixture.h"
 #include "PellowEnums.h"
 #include "data/DataFixture.h"
-#include "lobby/RanchUICondition.h"
+#include "gameui/common/RanchUICondition.h"
 #include "network/state/BuildingDataContainer.h"
 #include "network/state/ServerDataContainer.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
-#include "quest/ConditionViewer.h"
+#include "gameui/common/ConditionViewer.h"
 
 using VantrelPuzzle::Condition::ConditionViewer;
 using VantrelPuzzle::Condition::ConditionViewerListItem;

@@ -10,25 +10,36 @@
 #include "data/BuildingTables.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
+#include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Task.h"
 #include "engine/Transform.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/DateTime.h"
+#include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "framework/scene/WindowTemplates.h"
+#include "framework/ui/UICanvasTemplate.h"
+#include "framework/ui/UIManager.h"
+#include "gameui/common/ConditionViewer.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/presentation/UITimeCounterComponent.h"
+#include "gameui/presentation/WrappedClickEventListener.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingHudWidgets.h"
 #include "ranch/building/BuildingUI.h"
 #include "ranch/building/BuildingUIDefine.h"
 #include "ranch/building/RanchBuildingTemplates.h"
+#include "ranch/building/ui/BuildingCreateConditionPopup.h"
 #include "ranch/building/ui/RanchBuildingUIController.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/building/ui/UIAdProduce.h"
+#include "ranch/world/BuildingFocus.h"
 #include "ranch/world/BuildingManager.h"
+#include "ranch/world/RanchBuildingBase.h"
 
 using namespace VantrelPuzzle::Ranch::Building::UI;
 using VantrelPuzzle::Network::ServerDataContainer;
@@ -230,6 +241,52 @@ TEST_F(BuildingScreensTest, LevelRowsBecomeConditionsAndCostsSkippingEmptyEntrie
   ASSERT_TRUE(farm);
   EXPECT_EQ(farm->size(), 1u);
   EXPECT_FALSE(BuildingUIDefine::GetBuildingLevelUpConditions(99, 0));
+}
+
+// The farm (12) needs the town hall at level 1 to be built: the popup lists
+// that row in the shared condition list, and a tap on it closes the popup and
+// moves the ranch camera to the town hall.
+TEST_F(BuildingScreensTest, TheCreationConditionPopupListsItsRowsAndABuildingRowFocusesThatBuilding) {
+  using VantrelPuzzle::Ranch::Building::UI::BuildingCreateConditionPopup;
+  Engine::CatalogEntry e;
+  e.address = "BuildingCreateConditionPopup";
+  e.type = Engine::AssetType::Template;
+  e.kind = Drovane::WindowTemplates::Kind;
+  e.params = json{{"class", "BuildingCreateConditionPopup"}};
+  Engine::AssetCatalog::Register(e);
+  Drovane::UICanvasTemplate::Build({});
+  VantrelPuzzle::Localization::ImportSheet("Key,ko\nRanch/BuildingNameUnlockConditionTitle_Name,{0} 건설 조건\n",
+                                           "localization/Localization.csv");
+  auto* manager = Drovane::UIManager::Instance();
+  auto* ranch = VantrelPuzzle::Ranch::BuildingManager::Instance();
+  auto* hallGo = Engine::GameObject::Create("TownHall");
+  hallGo->transform()->SetPosition({100, 3, 50});
+  auto* hall = hallGo->AddComponent<VantrelPuzzle::Ranch::RanchBuildingBase>();
+  hall->buildingType = PellowBase::BuildingType::TownHall;
+  ranch->AddBuildingBase(1, hall);
+  auto* rig = Engine::GameObject::Create("Rig");
+  Engine::GameObject::Create("Focus")->AddComponent<VantrelPuzzle::Ranch::BuildingFocus>()->CamRoot = rig;
+
+  manager->Show<BuildingCreateConditionPopup>([](BuildingCreateConditionPopup* popup) { popup->SetData(12); });
+  Frame(4);
+  auto* popup = manager->GetUI<BuildingCreateConditionPopup>();
+  ASSERT_NE(popup, nullptr);
+  VantrelPuzzle::Condition::ConditionViewer* viewer = popup->conditionViewer.Get();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->RowCount(), 1);
+  ASSERT_EQ(popup->Conditions().size(), 1u);
+  EXPECT_EQ(viewer->titleText->text(), "Building/Name_12 건설 조건");
+  auto rows = viewer->listView->ShownItems();
+  ASSERT_EQ(rows.size(), 1u);
+  auto* click = rows[0]->gameObject()->GetComponent<VantrelPuzzle::WrappedClickEventListener>();
+  ASSERT_NE(click, nullptr) << "each row given out gets a click listener";
+  popup->OnClickCondition(3);  // no such row: nothing
+  EXPECT_EQ(manager->GetUI<BuildingCreateConditionPopup>(), popup);
+  click->ClickEventListener()->onClick.Invoke();
+  Frame(40);
+  EXPECT_EQ(manager->GetUI<BuildingCreateConditionPopup>(), nullptr);
+  // The focus stands the rig off the building as it always does (20 to the side).
+  EXPECT_NEAR(rig->transform()->position().x, 120.0f, 1e-3f);
 }
 
 TEST_F(BuildingScreensTest, AssignEffectsFillEverySlotByTypeWithinASlot) {

@@ -4,7 +4,7 @@
 
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
-#include "lobby/RanchUICondition.h"
+#include "gameui/common/RanchUICondition.h"
 #include "ranch/building/ui/RanchUI.h"
 
 namespace Engine {

@@ -39,6 +39,7 @@
 #include "gameui/item/UIMaxStack.h"
 #include "gameui/presentation/BuildingStationMissionItemAssignSlot.h"
 #include "gameui/presentation/UITimeCounterComponent.h"
+#include "gameui/common/VantrelUtils.h"
 #include "gameui/presentation/WrappedClickEventListener.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "network/GameSession.h"
@@ -413,8 +414,7 @@ Engine::LoopGridViewItem* BuildingStationMissionItem::_OnRequireRow(Engine::Loop
   Engine::LoopGridViewItem* item = list->NewListViewItem(prefab->name());
   if (!item) return nullptr;
   Engine::GameObject* go = item->gameObject();
-  WrappedClickEventListener* click = go->GetComponent<WrappedClickEventListener>();
-  if (!click) click = go->AddComponent<WrappedClickEventListener>();
+  WrappedClickEventListener* click = VantrelUtils::GetOrAddComponent<WrappedClickEventListener>(go);
   click->SetEventListener(nullptr, nullptr);
   const auto [rider, count] = data[static_cast<size_t>(index)];
   if (auto* slot = go->GetComponent<BuildingStationMissionItemAssignSlot>())

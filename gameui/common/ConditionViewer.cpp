@@ -1,6 +1,5 @@
-#include "quest/ConditionViewer.h"
+#include "gameui/common/ConditionViewer.h"
 
-#include "battle/modes/StageConditions.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/core/Error.h"
@@ -122,24 +121,6 @@ Drovane::BaseUI* ConditionViewer::Make(Engine::GameObject* go, const nlohmann::j
       if (auto* manager = Drovane::UIManager::Instance()) manager->CloseUI(viewer);
   });
   return ui;
-}
-
-void ConditionViewer::InstallStageConditionPopup() {
-  Battle::StageConditionCheck::openConditionPopup = [](const std::string& title,
-                                                       std::vector<Battle::RanchUIConditionCommon> entries) {
-    std::vector<Lobby::RanchUIConditionCommon> conditions;
-    for (auto& e : entries) conditions.emplace_back(e.desc, e.progress, e.isComplete, e.shotcut);
-    if (conditions.empty()) {
-      Engine::Log::Warning("quest: the stage's condition popup has no conditions; not shown");
-      return;
-    }
-    auto* manager = Drovane::UIManager::Instance();
-    if (!manager) return;
-    manager->Show<ConditionViewer>([title, conditions](ConditionViewer* viewer) {
-      viewer->SetTitleText(title);
-      viewer->SetData(conditions);
-    });
-  };
 }
 
 }  // namespace VantrelPuzzle::Condition

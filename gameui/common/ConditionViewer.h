@@ -9,7 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
-#include "lobby/RanchUICondition.h"
+#include "gameui/common/RanchUICondition.h"
 
 namespace Engine {
 class Button;
@@ -74,8 +74,6 @@ class ConditionViewer : public Drovane::BaseUI {
   int RowCount() const { return _listViewCount; }
 
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
-  // The stage-open check's condition popup opens this window.
-  static void InstallStageConditionPopup();
 
  private:
   Engine::LoopGridViewItem* _OnGetItemByIndex(Engine::LoopGridView* grid, int index);

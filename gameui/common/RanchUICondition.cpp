@@ -1,4 +1,4 @@
-#include "lobby/RanchUICondition.h"
+#include "gameui/common/RanchUICondition.h"
 
 #include "data/BuildingTables.h"
 #include "data/DataTable.h"
