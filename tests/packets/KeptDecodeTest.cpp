@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "CGPacketSerializer.h"
 #include "FixtureCodec.h"
+#include "PellowRecords.h"
+#include "PellowSamples.h"
 #include "packets/model/Timestamp.h"
 
 using namespace FixtureCodec;
@@ -146,5 +152,49 @@ TEST(KeptDecode, FailureLeavesTheObjectNew) {
     ADD_FAILURE() << "decoded over a tree member";
   } catch (const Packets::CodecError& e) {
     EXPECT_EQ(e.Kind(), CodecErrorKind::UnexpectedType);
+  }
+}
+
+namespace {
+
+const PellowShare::Packet::CGPacketSerializer Game;
+
+// Sample `first` decoded over a new object, then sample `second` over it, against
+// `second` decoded fresh; seed 0 stands for a default object.
+template <class T>
+void ExpectGameKeptEqualsFresh(int first, int second) {
+  auto sample = [](int seed) {
+    T v;
+    if (seed != 0) PellowBase::FillSample(v, seed);
+    std::vector<std::byte> bytes;
+    Game.SerializeValue(bytes, v);
+    return bytes;
+  };
+  // made once each: a default object may hold the time it was made
+  const auto before = sample(first);
+  const auto body = sample(second);
+  T kept;
+  for (const auto* bytes : {&before, &body}) {
+    Packets::WireReader reader(*bytes);
+    Game.DeserializeOver(kept, reader);
+  }
+  Packets::WireReader reader(body);
+  auto fresh = Game.Deserialize(PellowShare::Packet::CGPacketSerializer::GetKeyImpl<T>(), {}, reader);
+  EXPECT_EQ(kept, *static_cast<T*>(fresh.Raw()));
+}
+
+}  // namespace
+
+// The game records whose record lists a kept decode reads over in place.
+TEST(KeptDecode, GameRecordsEqualAFreshDecode) {
+  const std::pair<int, int> seeds[] = {{1, 2}, {2, 1}, {3, 0}, {0, 3}};
+  for (const auto& [first, second] : seeds) {
+    SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(second));
+    ExpectGameKeptEqualsFresh<PellowBase::UserCommonData>(first, second);
+    ExpectGameKeptEqualsFresh<PellowBase::BasicInfo>(first, second);
+    ExpectGameKeptEqualsFresh<PellowBase::SearchData>(first, second);
+    ExpectGameKeptEqualsFresh<PellowBase::MailData>(first, second);
+    ExpectGameKeptEqualsFresh<PellowBase::CharacterDeckData>(first, second);
+    ExpectGameKeptEqualsFresh<PellowBase::RankingDetailInfoData>(first, second);
   }
 }
