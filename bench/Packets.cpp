@@ -1,7 +1,8 @@
 // Encode and decode beside libprotobuf on equivalent checker messages, in one run:
 // fixture messages on the test checkers, game packets on the schema-derived messages.
 // Counters: bytes per message and heap allocations per iteration; the interleaved
-// ratio table (ours / libprotobuf, plain and on an arena) follows the run.
+// ratio table (ours / libprotobuf, plain and on an arena, and ours over a kept
+// record / the arena) follows the run.
 #include <benchmark/benchmark.h>
 #include <google/protobuf/arena.h>
 #include <google/protobuf/message.h>
