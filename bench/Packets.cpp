@@ -1,14 +1,14 @@
 // Encode and decode beside libprotobuf on equivalent checker messages, in one run:
 // fixture messages on the test checkers, game packets on the schema-derived messages.
 // Counters: bytes per message and heap allocations per iteration; the interleaved
-// ratio table (ours / libprotobuf, plain and on an arena) follows the run.
+// ratio table (ours / libprotobuf, plain and on an arena, and ours over a kept
+// record / the arena) follows the run.
 #include <benchmark/benchmark.h>
 #include <google/protobuf/arena.h>
 #include <google/protobuf/message.h>
 #include <time.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -29,7 +29,9 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
+// This thread's allocations. The timed loops run on it alone, and a locked add on
+// each allocation would charge the side that allocates a cost the client never pays.
+thread_local long allocations = 0;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ std::atomic<long> allocations{0};
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -117,27 +119,41 @@ template <class T>
 void OursEncode(benchmark::State& state, const T& value) {
   std::vector<std::byte> buffer;
   FixtureModel.SerializeValue(buffer, value);
-  const long before = allocations.load();
+  const long before = allocations;
   for (auto _ : state) {
     buffer.clear();
     FixtureModel.SerializeValue(buffer, value);
     benchmark::DoNotOptimize(buffer.data());
   }
   state.counters["bytes"] = static_cast<double>(buffer.size());
-  state.counters["allocs/iter"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
 template <class T>
 void OursDecode(benchmark::State& state, const T& value) {
   const auto bytes = Ours(value);
   const int32_t key = Fixture::FixtureSerializer::GetKeyImpl<T>();
-  const long before = allocations.load();
+  const long before = allocations;
   for (auto _ : state) {
     Packets::WireReader r(bytes);
     auto v = FixtureModel.Deserialize(key, {}, r);
     benchmark::DoNotOptimize(v.Raw());
   }
-  state.counters["allocs/iter"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+}
+
+// Decodes over one kept object, as the arena peer reuses its arena.
+template <class T>
+void OursDecodeKept(benchmark::State& state, const T& value) {
+  const auto bytes = Ours(value);
+  T kept;
+  const long before = allocations;
+  for (auto _ : state) {
+    Packets::WireReader r(bytes);
+    FixtureModel.DeserializeOver(kept, r);
+    benchmark::DoNotOptimize(&kept);
+  }
+  state.counters["allocs/iter"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
 template <class Proto>
@@ -155,36 +171,38 @@ template <class Proto>
 void TheirsDecode(benchmark::State& state, const Proto& m) {
   std::string bytes;
   m.SerializeToString(&bytes);
-  const long before = allocations.load();
+  const long before = allocations;
   for (auto _ : state) {
     Proto p;
     p.ParseFromString(bytes);
     benchmark::DoNotOptimize(&p);
   }
-  state.counters["allocs/iter"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
 void BM_LoginLike_Ours_Encode(benchmark::State& s) { OursEncode(s, LoginLike()); }
 void BM_LoginLike_Protobuf_Encode(benchmark::State& s) { TheirsEncode(s, ToProto<oracle::Lists>(Ours(LoginLike()))); }
 void BM_LoginLike_Ours_Decode(benchmark::State& s) { OursDecode(s, LoginLike()); }
+void BM_LoginLike_Ours_DecodeKept(benchmark::State& s) { OursDecodeKept(s, LoginLike()); }
 void BM_LoginLike_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, ToProto<oracle::Lists>(Ours(LoginLike()))); }
 void BM_Page100_Ours_Encode(benchmark::State& s) { OursEncode(s, Page()); }
 void BM_Page100_Protobuf_Encode(benchmark::State& s) { TheirsEncode(s, ToProto<oracle::Lists>(Ours(Page()))); }
 void BM_Page100_Ours_Decode(benchmark::State& s) { OursDecode(s, Page()); }
+void BM_Page100_Ours_DecodeKept(benchmark::State& s) { OursDecodeKept(s, Page()); }
 void BM_Page100_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, ToProto<oracle::Lists>(Ours(Page()))); }
 
 void BM_Bundle20_Ours_Encode(benchmark::State& state) {
   const auto bundle = Bundle();
   std::vector<std::byte> buffer;
   Game.Serialize(buffer, bundle);
-  const long before = allocations.load();
+  const long before = allocations;
   for (auto _ : state) {
     buffer.clear();
     Game.Serialize(buffer, bundle);
     benchmark::DoNotOptimize(buffer.data());
   }
   state.counters["bytes"] = static_cast<double>(buffer.size());
-  state.counters["allocs/iter"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 std::vector<std::byte> BundleBytes() {
   std::vector<std::byte> b;
@@ -194,12 +212,12 @@ std::vector<std::byte> BundleBytes() {
 void BM_Bundle20_Protobuf_Encode(benchmark::State& s) { TheirsEncode(s, ToProto<oracle::GamePacket>(BundleBytes())); }
 void BM_Bundle20_Ours_Decode(benchmark::State& state) {
   const auto bytes = BundleBytes();
-  const long before = allocations.load();
+  const long before = allocations;
   for (auto _ : state) {
     auto p = Game.Deserialize(bytes);
     benchmark::DoNotOptimize(p.get());
   }
-  state.counters["allocs/iter"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 void BM_Bundle20_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, ToProto<oracle::GamePacket>(BundleBytes())); }
 
@@ -378,24 +396,24 @@ pellow_game::PacketBaseMsg GameProto(const B::PacketBase& p) {
 void GameEncode(benchmark::State& state, const B::PacketBase& packet) {
   std::vector<std::byte> buffer;
   Game.Serialize(buffer, packet);
-  const long before = allocations.load();
+  const long before = allocations;
   for (auto _ : state) {
     buffer.clear();
     Game.Serialize(buffer, packet);
     benchmark::DoNotOptimize(buffer.data());
   }
   state.counters["bytes"] = static_cast<double>(buffer.size());
-  state.counters["allocs/iter"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
 void GameDecode(benchmark::State& state, const B::PacketBase& packet) {
   const auto bytes = GameBytes(packet);
-  const long before = allocations.load();
+  const long before = allocations;
   for (auto _ : state) {
     auto p = Game.Deserialize(bytes);
     benchmark::DoNotOptimize(p.get());
   }
-  state.counters["allocs/iter"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs/iter"] = static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
 }
 
 void BM_LoginAns_Ours_Encode(benchmark::State& s) { GameEncode(s, LoginAns()); }
@@ -416,8 +434,8 @@ void BM_GameBundle20_Ours_Decode(benchmark::State& s) { GameDecode(s, GameBundle
 void BM_GameBundle20_Protobuf_Decode(benchmark::State& s) { TheirsDecode(s, GameProto(GameBundle())); }
 
 // Interleaved rounds: each round times ours, then libprotobuf on plain messages,
-// then libprotobuf on an arena, for the same number of iterations, on this thread's
-// CPU clock. The per-round ratios share the machine's state of that moment, so
+// then libprotobuf on an arena, then ours over a kept object, for the same number
+// of iterations, on this thread's CPU clock. The per-round ratios share the machine's state of that moment, so
 // their median holds still from run to run where separate runs drift apart.
 double ThreadSeconds() {
   timespec t{};
@@ -443,6 +461,7 @@ struct Cell {
   Side ours;
   Side plain;
   Side arena;  // empty for encode cells
+  Side kept;   // ours decoding over a kept object; empty where the codec keeps none
 };
 
 // libprotobuf's side of a decode cell: plain messages, and messages on one
@@ -501,15 +520,21 @@ void AddFixtureCells(std::vector<Cell>& cells, const std::string& name, const T&
                      proto->SerializeToString(out.get());
                      benchmark::DoNotOptimize(out->data());
                    }),
+                   {},
                    {}});
   const auto raw = std::make_shared<std::vector<std::byte>>(bytes);
   const int32_t key = Fixture::FixtureSerializer::GetKeyImpl<T>();
+  const auto kept = std::make_shared<T>();
   cells.push_back({name + " decode", Timed([raw, key] {
                      Packets::WireReader r(*raw);
                      auto v = FixtureModel.Deserialize(key, {}, r);
                      benchmark::DoNotOptimize(v.Raw());
                    }),
-                   TheirDecode<Proto>(wire), TheirArenaDecode<Proto>(wire)});
+                   TheirDecode<Proto>(wire), TheirArenaDecode<Proto>(wire), Timed([raw, kept] {
+                     Packets::WireReader r(*raw);
+                     FixtureModel.DeserializeOver(*kept, r);
+                     benchmark::DoNotOptimize(kept.get());
+                   })});
 }
 
 template <class Proto>
@@ -531,12 +556,13 @@ void AddGameCells(std::vector<Cell>& cells, const std::string& name, std::shared
                      theirs->SerializeToString(out.get());
                      benchmark::DoNotOptimize(out->data());
                    }),
+                   {},
                    {}});
   cells.push_back({name + " decode", Timed([bytes] {
                      auto p = Game.Deserialize(*bytes);
                      benchmark::DoNotOptimize(p.get());
                    }),
-                   TheirDecode<Proto>(wire), TheirArenaDecode<Proto>(wire)});
+                   TheirDecode<Proto>(wire), TheirArenaDecode<Proto>(wire), {}});
 }
 
 template <class P>
@@ -580,13 +606,13 @@ std::string Pad(std::string s, size_t width) {
 void RatioTable(std::ostream& out, int rounds, double roundSeconds) {
   out << "\ninterleaved, " << rounds << " rounds: median ours/libprotobuf (min-max of the rounds); ns per call\n"
       << Pad("case", 28) << Pad("ours ns", 10) << Pad("pb ns", 10) << Pad("ours/pb", 20) << Pad("arena ns", 10)
-      << "ours/arena\n";
+      << Pad("ours/arena", 20) << Pad("kept ns", 10) << "kept/arena\n";
   for (auto& cell : Cells()) {
     long iterations = 1;
     while (cell.ours(iterations) * static_cast<double>(iterations) < roundSeconds * 1e9 && iterations < (1L << 30)) {
       iterations *= 2;
     }
-    std::vector<double> ours, plain, arena, rPlain, rArena;
+    std::vector<double> ours, plain, arena, kept, rPlain, rArena, rKept;
     for (int i = 0; i < rounds; ++i) {
       ours.push_back(cell.ours(iterations));
       plain.push_back(cell.plain(iterations));
@@ -595,6 +621,10 @@ void RatioTable(std::ostream& out, int rounds, double roundSeconds) {
         arena.push_back(cell.arena(iterations));
         rArena.push_back(ours.back() / arena.back());
       }
+      if (cell.kept) {
+        kept.push_back(cell.kept(iterations));
+        rKept.push_back(kept.back() / arena.back());
+      }
     }
     auto spread = [](const std::vector<double>& r) {
       const auto [lo, hi] = std::minmax_element(r.begin(), r.end());
@@ -602,7 +632,8 @@ void RatioTable(std::ostream& out, int rounds, double roundSeconds) {
     };
     out << Pad(cell.name, 28) << Pad(Fixed(Median(ours), 0), 10) << Pad(Fixed(Median(plain), 0), 10)
         << Pad(spread(rPlain), 20);
-    if (cell.arena) out << Pad(Fixed(Median(arena), 0), 10) << spread(rArena);
+    if (cell.arena) out << Pad(Fixed(Median(arena), 0), 10) << Pad(spread(rArena), 20);
+    if (cell.kept) out << Pad(Fixed(Median(kept), 0), 10) << spread(rKept);
     out << "\n";
     out.flush();
   }
@@ -613,10 +644,12 @@ void RatioTable(std::ostream& out, int rounds, double roundSeconds) {
 BENCHMARK(BM_LoginLike_Ours_Encode);
 BENCHMARK(BM_LoginLike_Protobuf_Encode);
 BENCHMARK(BM_LoginLike_Ours_Decode);
+BENCHMARK(BM_LoginLike_Ours_DecodeKept);
 BENCHMARK(BM_LoginLike_Protobuf_Decode);
 BENCHMARK(BM_Page100_Ours_Encode);
 BENCHMARK(BM_Page100_Protobuf_Encode);
 BENCHMARK(BM_Page100_Ours_Decode);
+BENCHMARK(BM_Page100_Ours_DecodeKept);
 BENCHMARK(BM_Page100_Protobuf_Decode);
 BENCHMARK(BM_Bundle20_Ours_Encode);
 BENCHMARK(BM_Bundle20_Protobuf_Encode);

@@ -990,6 +990,61 @@ class Gen:
     def T(self, c):
         return f"::{self.ns}::TypeId::{c.ident}"
 
+    # --- decoding over a kept object -------------------------------------------
+    def reusable(self, c):
+        """A record a kept list element is read over in place: its constructor makes it new."""
+        return (c.kind == "record" and c.creatable and c.codec and not c.external
+                and not (c.is_tree() and c.base is None))
+
+    def kept_list(self, f):
+        """A list of records whose kept elements a decode over its owner reads over in place."""
+        t = f.type
+        return t.kind == "list" and t.args[0].kind == "record" and self.reusable(t.args[0].cls)
+
+    def reset_codec(self, c):
+        """Makes a kept object new, its vectors' memory kept; the lists a decode reads over
+        in place keep their elements too (that decode drops the ones left over)."""
+        root = c.tree_root() if c.is_tree() else None
+        fields = (list(root.fields) if root is not None and root is not c else []) + list(c.fields)
+        out = [f"void {self.fn('Reset', c)}({c.cpp}& o) {{"]
+        kept = []
+        for f in fields:
+            if f.type.kind not in ("list", "array", "pairs"):
+                continue
+            out.append(f"  auto keep{f.number}_{len(kept)} = std::move(o.{f.name});")
+            if not (f in c.fields and self.kept_list(f)):
+                out.append(f"  keep{f.number}_{len(kept)}.clear();")
+            kept.append(f)
+        out.append(f"  o = {c.cpp}();")
+        for i, f in enumerate(kept):
+            out.append(f"  o.{f.name} = std::move(keep{f.number}_{i});")
+        out.append("}")
+        return out
+
+    def has_kept(self, c):
+        return any(self.kept_list(f) for f in c.fields)
+
+    def fresh_fn(self, c):
+        return self.fn("RdFresh" if c.is_tree() else "Rd", c)
+
+    def over_fn(self, c):
+        """Reads a kept object just made new; the plain reader where no kept list is read over."""
+        if not self.has_kept(c):
+            return self.fresh_fn(c)
+        return self.fn("RdFreshOver" if c.is_tree() else "RdOver", c)
+
+    def kept_cursors(self, c, obj):
+        """Where each kept list's next element is read: over a kept one, else appended."""
+        return [f"  size_t next{f.number} = 0;" for f in sorted(c.fields, key=lambda f: f.number) if self.kept_list(f)]
+
+    def kept_trims(self, c, obj):
+        out = []
+        for f in sorted(c.fields, key=lambda f: f.number):
+            if self.kept_list(f):
+                t = f"{obj}.{f.name}"
+                out.append(f"  if (next{f.number} < {t}.size()) {t}.erase({t}.begin() + static_cast<std::ptrdiff_t>(next{f.number}), {t}.end());")
+        return out
+
     # --- record write -------------------------------------------------------
     def fn(self, prefix, c):
         return f"{prefix}_{c.ident}"
@@ -1189,14 +1244,29 @@ class Gen:
             return self.read_elem_append(t.args[0], target, "push_back", ind, owner)
         raise AssertionError(k)
 
-    def read_field_case(self, f, obj, ind, owner):
+    def read_field_case(self, f, obj, ind, owner, cursors=False):
         t = f.type
         n = f.number
         k = t.kind
         target = f"{obj}.{f.name}"
         out = [f"{ind}case {n}: {{"]
         i2 = ind + "  "
-        if k in ("list", "array", "set"):
+        if cursors and self.kept_list(f):
+            c = t.args[0].cls
+            out += [f"{i2}if ({target}.empty()) {target}.reserve(r.CountLengthDelimitedRun({n}));",
+                    f"{i2}do {{",
+                    f"{i2}  const auto sub = r.BeginSubMessageRead();",
+                    f"{i2}  if (next{n} < {target}.size()) {{",
+                    f"{i2}    auto& e = {target}[next{n}];",
+                    f"{i2}    {self.fn('Reset', c)}(e);",
+                    f"{i2}    {self.over_fn(c)}(r, e);",
+                    f"{i2}  }} else {{",
+                    f"{i2}    {self.fresh_fn(c)}(r, {target}.emplace_back());",
+                    f"{i2}  }}",
+                    f"{i2}  ++next{n};",
+                    f"{i2}  r.EndSubMessageRead(sub);",
+                    f"{i2}}} while (r.TryDecodeFieldHeader({n}));"]
+        elif k in ("list", "array", "set"):
             add = "insert" if k == "set" else "push_back"
             nullable = k == "array" and t.args[0].kind == "record"
             if k != "set" and t.args[0].kind not in PACKABLE:
@@ -1234,10 +1304,10 @@ class Gen:
                 out.append(f"{ind}if (const auto* twice = {obj}.{f.name}.Seal()) ::Packets::ThrowDuplicateKey(::Packets::KeyText(*twice));")
         return out
 
-    def read_switch_cases(self, c, obj, ind):
+    def read_switch_cases(self, c, obj, ind, cursors=False):
         out = []
         for f in sorted(c.fields, key=lambda f: f.number):
-            out += self.read_field_case(f, obj, ind, c)
+            out += self.read_field_case(f, obj, ind, c, cursors)
         return out
 
     # --- trees ----------------------------------------------------------------
@@ -1281,6 +1351,9 @@ class Gen:
                 raise SchemaError(f.where, f"type '{t!r}' cannot be a tree base member")
         out.append("  (void)from;\n  (void)to;\n}")
         for s_ in subs:
+            if self.reusable(s_):
+                out += self.reset_codec(s_)
+        for s_ in subs:
             S = s_.cpp
             # Held by value everywhere but under the root, so only the root's
             # dispatch checks for a class the schema does not know.
@@ -1291,6 +1364,12 @@ class Gen:
             out.append("  (void)o;\n  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
             out += self.read_switch_cases(s_, "o", "      ")
             out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }"] + self.seal_flat(s_, "o", "  ") + ["}"]
+            if self.has_kept(s_):
+                out.append(f"void {self.fn('RdOwnOver', s_)}(::Packets::WireReader& r, {S}& o) {{")
+                out += self.kept_cursors(s_, "o")
+                out.append("  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
+                out += self.read_switch_cases(s_, "o", "      ", cursors=True)
+                out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }"] + self.kept_trims(s_, "o") + self.seal_flat(s_, "o", "  ") + ["}"]
             tag = s_.tags[model]
             out.append(f"void {self.fn('WrTreeAs', s_)}(::Packets::WireWriter& w, const {S}& o) {{")
             out.append(f"  const auto sub = w.BeginSubMessageField<{tag}>();\n  {self.fn('WrOwn', s_)}(w, o);\n  w.EndSubMessage(sub);")
@@ -1331,19 +1410,27 @@ class Gen:
             for x in others:
                 out.append(f"      case {x.tags[model]}:\n        ::Packets::ThrowInvalidCast(\"Unable to cast object of type '{x.qname}' to type '{s_.qname}'.\");")
             out.append(f"      default:\n        if (!{self.fn('RdBaseField', root)}(r, o, f)) r.SkipFieldValue();\n        break;\n    }}\n  }}\n}}")
-            # a new element: base fields before the tag carry over as the base writer would emit them
-            out.append(f"void {self.fn('RdFresh', s_)}(::Packets::WireReader& r, {S}& out) {{")
-            out.append(f"  ::Packets::LazyValue<{R}> before;\n  bool tagged = false;")
-            out.append("  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
-            out.append(f"      case {s_.tags[model]}: {{")
-            out.append(f"        if (!tagged) {{\n          tagged = true;\n          if (before) {self.fn('CarryOver', root)}(*before, out);\n        }}")
-            out.append(f"        const auto sub = r.BeginSubMessageRead();\n        {self.fn('RdOwn', s_)}(r, out);\n        r.EndSubMessageRead(sub);\n        break;\n      }}")
-            for x in others:
-                out.append(f"      case {x.tags[model]}:\n        ::Packets::ThrowInvalidCast(\"Unable to cast object of type '{x.qname}' to type '{s_.qname}'.\");")
-            out.append("      default: {")
-            out.append(f"        {R}& target = tagged ? static_cast<{R}&>(out) : (before ? *before : before.emplace());")
-            out.append(f"        if (!{self.fn('RdBaseField', root)}(r, target, f)) r.SkipFieldValue();\n        break;\n      }}\n    }}\n  }}")
-            out.append(f"  if (!tagged) {cast};\n}}")
+            # a new element: base fields before the tag carry over as the base writer would emit them;
+            # over a kept element just made new, its first own part reads its kept lists over in place
+            variants = [("RdFresh", "RdOwn")] + ([("RdFreshOver", "RdOwnOver")] if self.has_kept(s_) else [])
+            for name, own in variants:
+                out.append(f"void {self.fn(name, s_)}(::Packets::WireReader& r, {S}& out) {{")
+                out.append(f"  ::Packets::LazyValue<{R}> before;\n  bool tagged = false;")
+                out.append("  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
+                out.append(f"      case {s_.tags[model]}: {{")
+                if own == "RdOwn":
+                    out.append(f"        if (!tagged) {{\n          tagged = true;\n          if (before) {self.fn('CarryOver', root)}(*before, out);\n        }}")
+                    out.append(f"        const auto sub = r.BeginSubMessageRead();\n        {self.fn('RdOwn', s_)}(r, out);\n        r.EndSubMessageRead(sub);\n        break;\n      }}")
+                else:
+                    out.append(f"        const auto sub = r.BeginSubMessageRead();\n        if (tagged) {{\n          {self.fn('RdOwn', s_)}(r, out);\n        }} else {{")
+                    out.append(f"          tagged = true;\n          if (before) {self.fn('CarryOver', root)}(*before, out);\n          {self.fn(own, s_)}(r, out);\n        }}")
+                    out.append(f"        r.EndSubMessageRead(sub);\n        break;\n      }}")
+                for x in others:
+                    out.append(f"      case {x.tags[model]}:\n        ::Packets::ThrowInvalidCast(\"Unable to cast object of type '{x.qname}' to type '{s_.qname}'.\");")
+                out.append("      default: {")
+                out.append(f"        {R}& target = tagged ? static_cast<{R}&>(out) : (before ? *before : before.emplace());")
+                out.append(f"        if (!{self.fn('RdBaseField', root)}(r, target, f)) r.SkipFieldValue();\n        break;\n      }}\n    }}\n  }}")
+                out.append(f"  if (!tagged) {cast};\n}}")
         return out
 
     # --- plain records --------------------------------------------------------
@@ -1356,6 +1443,15 @@ class Gen:
         out.append("  (void)o;\n  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
         out += self.read_switch_cases(c, "o", "      ")
         out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }"] + self.seal_flat(c, "o", "  ") + ["}"]
+        if self.has_kept(c):
+            # a kept object just made new: its kept lists are read over in place
+            out.append(f"void {self.fn('RdOver', c)}(::Packets::WireReader& r, {X}& o) {{")
+            out += self.kept_cursors(c, "o")
+            out.append("  while (const uint32_t f = r.DecodeFieldHeader()) {\n    switch (f) {")
+            out += self.read_switch_cases(c, "o", "      ", cursors=True)
+            out += ["      default:", "        r.SkipFieldValue();", "        break;", "    }", "  }"] + self.kept_trims(c, "o") + self.seal_flat(c, "o", "  ") + ["}"]
+        if self.reusable(c):
+            out += self.reset_codec(c)
         return out
 
     # --- packets --------------------------------------------------------------
@@ -1948,6 +2044,19 @@ class {cls} {{
   // Keyed entry points: keys outside 0..KeyCount-1 write nothing and read nothing.
   void Serialize(int32_t key, const ::Packets::ModelValue& value, ::Packets::WireWriter& writer) const;
   ::Packets::ModelValue Deserialize(int32_t key, ::Packets::ModelValue value, ::Packets::WireReader& reader) const;
+
+  // Decodes a body over a kept record, as a peer reuses its arena: its vectors keep
+  // their memory and its record lists' elements are read over in place, so a body
+  // like the last allocates almost nothing. It then equals a fresh decode of the
+  // body; a failure throws and leaves it new. Plain records only (not a class tree's).
+  template <class T>
+    requires(::{self.ns}::Traits<T>::Known && ::{self.ns}::Traits<T>::Object)
+  void DeserializeOver(T& kept, ::Packets::WireReader& reader) const {{
+    DeserializeOver(::{self.ns}::Traits<T>::Type, static_cast<void*>(&kept), reader);
+  }}
+
+ private:
+  void DeserializeOver(::{self.ns}::TypeId type, void* kept, ::Packets::WireReader& reader) const;
 }};""")
         # replace the placeholder typed entry with a sound one
         h[-1] = h[-1].replace("""    const int32_t key = GetKeyImpl(value.ModelTypeIdOf());
@@ -1976,12 +2085,20 @@ class {cls} {{
         for c in plain:
             c_.append(f"void {self.fn('Wr', c)}(::Packets::WireWriter& w, const {c.cpp}& o);")
             c_.append(f"void {self.fn('Rd', c)}(::Packets::WireReader& r, {c.cpp}& o);")
+            if self.has_kept(c):
+                c_.append(f"void {self.fn('RdOver', c)}(::Packets::WireReader& r, {c.cpp}& o);")
+            if self.reusable(c):
+                c_.append(f"void {self.fn('Reset', c)}({c.cpp}& o);")
         for c in roots:
             c_.append(f"void {self.fn('WrTree', c)}(::Packets::WireWriter& w, const {c.cpp}& o);")
             c_.append(f"std::unique_ptr<{c.cpp}> {self.fn('RdTree', c)}(::Packets::WireReader& r, std::unique_ptr<{c.cpp}> o);")
             for k in c.children:
                 c_.append(f"void {self.fn('WrTreeAs', k)}(::Packets::WireWriter& w, const {k.cpp}& o);")
                 c_.append(f"void {self.fn('RdFresh', k)}(::Packets::WireReader& r, {k.cpp}& o);")
+                if self.has_kept(k):
+                    c_.append(f"void {self.fn('RdFreshOver', k)}(::Packets::WireReader& r, {k.cpp}& o);")
+                if self.reusable(k):
+                    c_.append(f"void {self.fn('Reset', k)}({k.cpp}& o);")
                 c_.append(f"void {self.fn('RdInto', k)}(::Packets::WireReader& r, {k.cpp}& o);")
         if has_env:
             c_.append("void WrEnv(::Packets::WireWriter& w, const ::PellowBase::PacketBase& p);")
@@ -2023,6 +2140,15 @@ class {cls} {{
         c_.append(f"  using namespace ::{self.ns};\n  if (key < 0 || key >= KeyCount) return {{}};\n  switch (key) {{")
         c_ += des
         c_.append("    default:\n      return {};\n  }\n}\n")
+        c_.append(f"void {cls}::DeserializeOver(::{self.ns}::TypeId type, void* kept, ::Packets::WireReader& r) const {{")
+        c_.append(f"  using namespace ::{self.ns};\n  switch (type) {{")
+        for c in plain:
+            if not self.reusable(c):
+                continue
+            c_.append(f"    case {self.T(c)}: {{\n      auto& o = *static_cast<{c.cpp}*>(kept);")
+            c_.append(f"      try {{\n        {self.fn('Reset', c)}(o);\n        {self.over_fn(c)}(r, o);")
+            c_.append(f"      }} catch (...) {{\n        o = {c.cpp}();\n        throw;\n      }}\n      return;\n    }}")
+        c_.append(f"    default:\n      ::Packets::ThrowUnexpectedType(std::string(\"Type cannot be decoded over a kept object: \") + QualifiedName(type));\n  }}\n}}\n")
         if has_env:
             c_.append(f"""void {cls}::Serialize(std::vector<std::byte>& buffer, const ::PellowBase::PacketBase& packet) const {{
   if (GetKeyImpl(packet.ModelTypeId()) < 0) {{
