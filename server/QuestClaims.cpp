@@ -450,7 +450,8 @@ void SeedNewAccount(GameContext& c) {
   const std::pair<int32_t, int64_t> achievements[] = {{401, 6}, {402, 5}, {403, 2}, {404, 1}, {405, 0}};
   c.store.Batch([&] {
     int32_t id = 0;
-    for (const auto& [quest, value] : achievements) c.store.Put(Stored::kAchievements, c.userId, ++id, {quest, value, 0});
+    for (const auto& [quest, value] : achievements)
+      c.store.Put(Stored::kAchievements, c.userId, ++id, {quest, value, 0});
     c.store.Put(Stored::kAchievementsSeeded, c.userId, 0, {});
   });
 }

@@ -33,7 +33,6 @@ namespace CG = PellowShare::Packet::CGPacket;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-
 // One page (1-based) of a family's rows in key order.
 template <class Row>
 std::vector<Row> PageOf(const std::vector<Row>& all, int32_t page, int pageSize, bool& end) {
