@@ -36,7 +36,6 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 
@@ -157,12 +156,7 @@ ContentsErrorCode SetMainQuest(GameContext& c, const AdminTables& tables, const 
       *state > kAmountLimit || !tables.HasMain(static_cast<int32_t>(*main)) ||
       !tables.HasQuest(static_cast<int32_t>(*quest)))
     return ContentsErrorCode::ADMIN_COMMAND_PARAMETER_NOT_MATCH;
-  RowText::Fields f;
-  f["main"] = std::to_string(*main);
-  f["quest"] = std::to_string(*quest);
-  f["value"] = std::to_string(*state);
-  f["last"] = "0";
-  c.store.PutRow(c.userId, "mainquest", 0, RowText::Format(f));
+  c.store.Put(Stored::kMainQuest, c.userId, 0, {*main, *quest, *state, 0});
   auto notify = std::make_unique<CG::GCNotifyUpdateMainQuestPacket>();
   PellowBase::MainQuestData q;
   q.MainQuestTableId = static_cast<int32_t>(*main);

@@ -67,10 +67,10 @@ PacketList ReceivePlatformReward(GameContext& c, const PellowBase::PacketBase&) 
 // carries the notify itself, so every Step 1 holds the main quest.
 PacketList FirstMainQuest(GameContext& c) {
   PacketList out;
-  if (c.userId == 0 || c.store.GetRow(c.userId, "mainquest", 0)) return out;
+  if (c.userId == 0 || c.store.Has(Stored::kMainQuest, c.userId, 0)) return out;
   // Local play hands the first quest over done, so its claim can be tried at once.
   const int64_t value = c.options.seedLocalPlay ? 1 : 0;
-  c.store.PutRow(c.userId, "mainquest", 0, "main=1;quest=101;value=" + std::to_string(value) + ";last=0");
+  c.store.Put(Stored::kMainQuest, c.userId, 0, {1, 101, value, 0});
   auto notify = std::make_unique<CG::GCNotifyMainQuestAnsPacket>();
   PellowBase::MainQuestData q;
   q.MainQuestTableId = 1;

@@ -5,8 +5,7 @@
 //
 // Row forms (PlayerStore family, key, body):
 //   "totalwarscore"  score          ""                                          a total-war score (the best ranks)
-//   "mainquest"      0              "main=1;quest=101;value=0;last=0"           (the stage family's row)
-// Attendance keeps StoredRows.h's attendance rows.
+// Attendance and the main quest keep StoredRows.h's rows.
 // Stage rankings rank each account by its highest stage row (StoredRows.h; the best cleared stage).
 #include <algorithm>
 #include <chrono>
@@ -33,7 +32,6 @@
 #include "server/QuestHave.h"
 #include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 
@@ -46,13 +44,8 @@ using PellowBase::ContentsErrorCode;
 using PellowBase::RankingType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
-using RowText::Fields;
-using RowText::Format;
-using RowText::Num;
-using RowText::Parse;
 
 constexpr const char* kScore = "totalwarscore";
-constexpr const char* kMainQuest = "mainquest";
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
 int64_t NowSeconds() {
@@ -347,12 +340,11 @@ std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketB
   const auto* req = dynamic_cast<const CG::CGReceiveMainQuestRewardReqPacket*>(&request);
   ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_ReceiveMainQuestRewardReqPacketId);
   if (!req || ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
-  auto row = c.store.GetRow(c.userId, kMainQuest, 0);
-  Fields f = row ? Parse(*row) : Fields{};
+  auto row = c.store.Get(Stored::kMainQuest, c.userId, 0);
+  Stored::MainQuest f = row.value_or(Stored::MainQuest{});
   const auto quest = Tables(c).QuestOf(req->QuestTableId);
-  const bool current = row && Num(f, "main") == req->MainQuestTableId && Num(f, "quest") == req->QuestTableId;
-  if (!current || !quest || Num(f, "last") != 0 ||
-      !QuestHave::Complete(c, req->QuestTableId, Num(f, "value"))) {
+  const bool current = row && f.main == req->MainQuestTableId && f.quest == req->QuestTableId;
+  if (!current || !quest || f.last != 0 || !QuestHave::Complete(c, req->QuestTableId, f.value)) {
     ans->ErrorCode = ContentsErrorCode::FAIL_CHECK_QUEST_DATA;
     return Answer(std::move(ans));
   }
@@ -367,28 +359,28 @@ std::vector<PacketPtr> MainQuestReward(GameContext& c, const PellowBase::PacketB
   }
   // Next: the quest's next step, else the next main quest's first, else the last step held.
   if (quest->nextId != 0 && Tables(c).QuestOf(quest->nextId)) {
-    f["quest"] = std::to_string(quest->nextId);
-    f["value"] = "0";
+    f.quest = quest->nextId;
+    f.value = 0;
   } else if (auto next = Tables(c).NextMain(req->MainQuestTableId)) {
-    f["main"] = std::to_string(next->first);
-    f["quest"] = std::to_string(next->second);
-    f["value"] = "0";
+    f.main = next->first;
+    f.quest = next->second;
+    f.value = 0;
   } else {
-    f["last"] = "1";
+    f.last = 1;
   }
   // The grant and the move on share one transaction; the grant's notifies precede the answer.
   std::vector<PacketPtr> out;
   c.store.Batch([&] {
     out = RewardRows::Grant(c, Tables(c), ans->RewardItems);
-    c.store.PutRow(c.userId, kMainQuest, 0, Format(f));
+    c.store.Put(Stored::kMainQuest, c.userId, 0, f);
   });
   out.push_back(std::move(ans));
   auto notify = std::make_unique<CG::GCNotifyUpdateMainQuestPacket>();
   PellowBase::MainQuestData q;
-  q.MainQuestTableId = static_cast<int32_t>(Num(f, "main"));
-  q.QuestTableId = static_cast<int32_t>(Num(f, "quest"));
-  q.Value = Num(f, "value");
-  q.IsLastStep = Num(f, "last") != 0;
+  q.MainQuestTableId = static_cast<int32_t>(f.main);
+  q.QuestTableId = static_cast<int32_t>(f.quest);
+  q.Value = f.value;
+  q.IsLastStep = f.last != 0;
   notify->MainQuestData = q;
   out.push_back(std::move(notify));
   return out;

@@ -22,7 +22,6 @@
 #include "server/QuestHave.h"
 #include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/SeasonPass.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
@@ -35,10 +34,11 @@ namespace CG = PellowShare::Packet::CGPacket;
 using PellowBase::ContentsErrorCode;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
-using RowText::Fields;
 
-constexpr const char* kQuest = "quest";
-constexpr const char* kQuestComplete = "questcomplete";
+// The rows keep a period's start in milliseconds; the periods are reckoned in
+// seconds (PeriodStart), so the two meet here.
+int64_t PeriodSeconds(int64_t storedMs) { return storedMs / 1000; }
+int64_t StoredPeriod(int64_t seconds) { return seconds * 1000; }
 
 }  // namespace
 
@@ -123,23 +123,22 @@ struct Refused : std::runtime_error {
 int64_t Now() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
 
 // A record stamped with a period that has ended waits for its reset: its claim is refused.
-void CheckPeriod(GameContext& c, const Fields& f, PellowBase::QuestType type) {
-  const int64_t period = RowText::Num(f, "period");
+void CheckPeriod(GameContext& c, int64_t storedPeriod, PellowBase::QuestType type) {
+  const int64_t period = PeriodSeconds(storedPeriod);
   if (period != 0 && period < PeriodStart(c.options, type, Now())) throw Refused(ContentsErrorCode::RESET_TIME_QUEST);
 }
 
 // The quest's rewards, or a refusal: no record, no design row, a past period, already taken, not done.
 std::vector<PellowBase::SimpleRewardItem> Claimable(GameContext& c, const ClaimTables& t, int32_t id,
                                                     PellowBase::QuestData& record) {
-  auto row = c.store.GetRow(c.userId, kQuest, id);
+  auto row = c.store.Get(Stored::kQuests, c.userId, id);
   const ClaimTables::Quest* quest = t.QuestOf(id);
   if (!row || !quest) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
-  Fields f = RowText::Parse(*row);
   record.QuestTableId = id;
-  record.QuestType = static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2));
-  CheckPeriod(c, f, record.QuestType);
-  record.Value = RowText::Num(f, "value");
-  record.ReceiveReward = RowText::Num(f, "taken") != 0;
+  record.QuestType = static_cast<PellowBase::QuestType>(row->type);
+  CheckPeriod(c, row->period, record.QuestType);
+  record.Value = row->value;
+  record.ReceiveReward = row->taken != 0;
   if (record.ReceiveReward) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
   // Have-types are judged from what the account holds now, whatever the stored count.
   if (!QuestHave::Complete(c, id, record.Value, &record.Value)) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
@@ -154,10 +153,9 @@ std::vector<PellowBase::SimpleRewardItem> Claimable(GameContext& c, const ClaimT
 }
 
 void MarkReceived(GameContext& c, PellowBase::QuestData& record) {
-  auto row = c.store.GetRow(c.userId, kQuest, record.QuestTableId);
-  Fields f = row ? RowText::Parse(*row) : Fields{};
-  f["taken"] = "1";
-  c.store.PutRow(c.userId, kQuest, record.QuestTableId, RowText::Format(f));
+  Stored::Quest row = c.store.Get(Stored::kQuests, c.userId, record.QuestTableId).value_or(Stored::Quest{});
+  row.taken = 1;
+  c.store.Put(Stored::kQuests, c.userId, record.QuestTableId, row);
   record.ReceiveReward = true;
 }
 
@@ -206,24 +204,23 @@ std::vector<PellowBase::SimpleRewardItem> RewardOf(const ClaimTables::Quest& que
 std::vector<PellowBase::SimpleRewardItem> ClaimAchievementStep(GameContext& c, const ClaimTables& t,
                                                                int32_t achievementId,
                                                                PellowBase::AchievementData& record) {
-  auto row = c.store.GetRow(c.userId, "achievement", achievementId);
+  auto row = c.store.Get(Stored::kAchievements, c.userId, achievementId);
   if (!row) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
-  const int64_t id = achievementId;
-  Fields f = RowText::Parse(*row);
-  const auto questId = static_cast<int32_t>(RowText::Num(f, "quest"));
+  Stored::Achievement f = *row;
+  const auto questId = static_cast<int32_t>(f.quest);
   const ClaimTables::Quest* quest = t.QuestOf(questId);
   if (!quest) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
-  if (RowText::Num(f, "last") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
-  if (!QuestHave::Complete(c, questId, RowText::Num(f, "value"))) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
+  if (f.last != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
+  if (!QuestHave::Complete(c, questId, f.value)) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
   if (quest->nextId != 0 && t.QuestOf(quest->nextId))
-    f["quest"] = std::to_string(quest->nextId);
+    f.quest = quest->nextId;
   else
-    f["last"] = "1";
-  c.store.PutRow(c.userId, "achievement", id, RowText::Format(f));
-  record.AcivementTableId = static_cast<int32_t>(id);
-  record.QuestTableId = static_cast<int32_t>(RowText::Num(f, "quest"));
-  record.Value = RowText::Num(f, "value");
-  record.IsLastStep = RowText::Num(f, "last") != 0;
+    f.last = 1;
+  c.store.Put(Stored::kAchievements, c.userId, achievementId, f);
+  record.AcivementTableId = achievementId;
+  record.QuestTableId = static_cast<int32_t>(f.quest);
+  record.Value = f.value;
+  record.IsLastStep = f.last != 0;
   return RewardOf(*quest);
 }
 
@@ -300,7 +297,7 @@ std::vector<PacketPtr> ReceiveManyReward(GameContext& c, ClaimTables& t, const P
       for (const auto& [listedType, ids] : req->QuestInfoList) {
         for (int32_t id : ids) {
           // An id without a quest record is an achievement's, or refused.
-          if (!c.store.GetRow(c.userId, kQuest, id)) {
+          if (!c.store.Has(Stored::kQuests, c.userId, id)) {
             PellowBase::AchievementData step;
             for (auto& item : ClaimAchievementStep(c, tables, id, step)) all.push_back(item);
             ans->QuestInfoList.emplace_back(PellowBase::QuestType::Achievement, id);
@@ -351,17 +348,15 @@ std::vector<PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& t, con
   PellowBase::QuestCompleteRewardData box;
   try {
     c.store.Batch([&] {
-      auto row = c.store.GetRow(c.userId, kQuestComplete, id);
+      auto row = c.store.Get(Stored::kQuestBoxes, c.userId, id);
       const ClaimTables::Box* design = tables.BoxOf(id);
       if (!row || !design) throw Refused(ContentsErrorCode::INVAILD_QUEST_ID);
-      Fields f = RowText::Parse(*row);
-      CheckPeriod(c, f, static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2)));
-      if (RowText::Num(f, "taken") != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
+      Stored::QuestBox f = *row;
+      CheckPeriod(c, f.period, static_cast<PellowBase::QuestType>(f.type));
+      if (f.taken != 0) throw Refused(ContentsErrorCode::ALREADY_RECEIVE_QUEST_REWARD);
       int64_t received = 0;
-      for (const auto& [questId, body] : c.store.Rows(c.userId, kQuest)) {
-        Fields q = RowText::Parse(body);
-        received += RowText::Num(q, "type", 2) == static_cast<int64_t>(design->type) && RowText::Num(q, "taken") != 0;
-      }
+      for (const auto& [questId, q] : c.store.All(Stored::kQuests, c.userId))
+        received += q.type == static_cast<int64_t>(design->type) && q.taken != 0;
       if (received < design->clearCount) throw Refused(ContentsErrorCode::NOT_COMPLETE_QUEST);
       // An override row (tests) names other rewards than the table's.
       if (auto over = c.store.Get(Stored::kBoxRewards, c.userId, id)) {
@@ -373,10 +368,10 @@ std::vector<PacketPtr> ReceiveCompleteReward(GameContext& c, ClaimTables& t, con
         ans->RewardItems.push_back(item);
       }
       grants = RewardRows::Grant(c, tables, ans->RewardItems);
-      f["taken"] = "1";
-      c.store.PutRow(c.userId, kQuestComplete, id, RowText::Format(f));
+      f.taken = 1;
+      c.store.Put(Stored::kQuestBoxes, c.userId, id, f);
       box.QuestCompleteRewardTableId = id;
-      box.QuestType = static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2));
+      box.QuestType = static_cast<PellowBase::QuestType>(f.type);
       box.ReceiveReward = true;
     });
   } catch (const Refused& r) {
@@ -409,34 +404,34 @@ int64_t PeriodStart(const ServerOptions& options, PellowBase::QuestType type, in
 void ApplyResets(GameContext& c) {
   const int64_t now = Now();
   c.store.Batch([&] {
-    for (const char* family : {kQuest, kQuestComplete}) {
-      for (const auto& [id, body] : c.store.Rows(c.userId, family)) {
-        Fields f = RowText::Parse(body);
-        const int64_t current =
-            PeriodStart(c.options, static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2)), now);
-        if (current == 0) continue;
-        const int64_t period = RowText::Num(f, "period");
-        if (period == current) continue;
-        if (period != 0) {
-          if (f.contains("value")) f["value"] = "0";
-          f["taken"] = "0";
-        }
-        f["period"] = std::to_string(current);
-        c.store.PutRow(c.userId, family, id, RowText::Format(f));
-      }
+    // Stamps an unstamped record with its current period; one of an ended period starts again.
+    auto reset = [&](auto& f) {
+      const int64_t current = PeriodStart(c.options, static_cast<PellowBase::QuestType>(f.type), now);
+      if (current == 0 || f.period == StoredPeriod(current)) return false;
+      if (f.period != 0) f.taken = 0;
+      f.period = StoredPeriod(current);
+      return true;
+    };
+    for (auto [id, f] : c.store.All(Stored::kQuests, c.userId)) {
+      const bool ended = f.period != 0;
+      if (!reset(f)) continue;
+      if (ended) f.value = 0;
+      c.store.Put(Stored::kQuests, c.userId, id, f);
     }
+    for (auto [id, f] : c.store.All(Stored::kQuestBoxes, c.userId))
+      if (reset(f)) c.store.Put(Stored::kQuestBoxes, c.userId, id, f);
   });
 }
 
 void SeedNewAccount(GameContext& c) {
   if (c.userId == 0 || !c.options.seedLocalPlay || c.store.Has(Stored::kQuestsSeeded, c.userId, 0)) return;
   const int64_t now = Now();
-  const std::string day = std::to_string(PeriodStart(c.options, PellowBase::QuestType::Day, now));
-  const std::string week = std::to_string(PeriodStart(c.options, PellowBase::QuestType::Week, now));
+  const int64_t day = StoredPeriod(PeriodStart(c.options, PellowBase::QuestType::Day, now));
+  const int64_t week = StoredPeriod(PeriodStart(c.options, PellowBase::QuestType::Week, now));
   // Ids of the shipped quest table: day 201-204 need 3, week 301-303 need 10.
   struct Seed {
     int32_t id;
-    int type;
+    int64_t type;
     int64_t value;
     bool taken;
   };
@@ -444,12 +439,10 @@ void SeedNewAccount(GameContext& c) {
                          {301, 3, 10, false}, {302, 3, 4, false}, {303, 3, 10, false}};
   c.store.Batch([&] {
     for (const Seed& q : quests)
-      c.store.PutRow(c.userId, kQuest, q.id,
-                     "period=" + (q.type == 2 ? day : week) + ";taken=" + (q.taken ? "1" : "0") +
-                         ";type=" + std::to_string(q.type) + ";value=" + std::to_string(q.value));
+      c.store.Put(Stored::kQuests, c.userId, q.id, {q.type, q.type == 2 ? day : week, q.value, q.taken ? 1 : 0});
     // Boxes 1-3 count day quests (at 1, 2 and 3), 4-6 week quests (at 2, 4 and 6).
-    for (int32_t box : {1, 2, 3}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + day + ";taken=0;type=2");
-    for (int32_t box : {4, 5, 6}) c.store.PutRow(c.userId, kQuestComplete, box, "period=" + week + ";taken=0;type=3");
+    for (int32_t box : {1, 2, 3}) c.store.Put(Stored::kQuestBoxes, c.userId, box, {2, day, 0});
+    for (int32_t box : {4, 5, 6}) c.store.Put(Stored::kQuestBoxes, c.userId, box, {3, week, 0});
     c.store.Put(Stored::kQuestsSeeded, c.userId, 0, {});
   });
   if (c.store.Has(Stored::kAchievementsSeeded, c.userId, 0)) return;
@@ -458,8 +451,7 @@ void SeedNewAccount(GameContext& c) {
   c.store.Batch([&] {
     int32_t id = 0;
     for (const auto& [quest, value] : achievements)
-      c.store.PutRow(c.userId, "achievement", ++id,
-                     "last=0;quest=" + std::to_string(quest) + ";value=" + std::to_string(value));
+      c.store.Put(Stored::kAchievements, c.userId, ++id, {quest, value, 0});
     c.store.Put(Stored::kAchievementsSeeded, c.userId, 0, {});
   });
 }
@@ -498,50 +490,47 @@ std::vector<PacketPtr> RaiseCounters(GameContext& c, ClaimTables& tables, Pellow
     return false;
   };
   c.store.Batch([&] {
-    for (const auto& [id, body] : c.store.Rows(c.userId, kQuest)) {
+    for (auto [id, f] : c.store.All(Stored::kQuests, c.userId)) {
       const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(id));
-      Fields f = RowText::Parse(body);
-      if (!quest || quest->objectType != type || RowText::Num(f, "taken") != 0) continue;
+      if (!quest || quest->objectType != type || f.taken != 0) continue;
       if (!meets(*quest, static_cast<int32_t>(id))) continue;
-      const auto kind = static_cast<PellowBase::QuestType>(RowText::Num(f, "type", 2));
+      const auto kind = static_cast<PellowBase::QuestType>(f.type);
       // A record of an ended period counts again only after its reset.
-      const int64_t period = RowText::Num(f, "period");
+      const int64_t period = PeriodSeconds(f.period);
       if (period != 0 && period < PeriodStart(c.options, kind, now)) continue;
-      f["value"] = std::to_string(RowText::Num(f, "value") + by);
-      c.store.PutRow(c.userId, kQuest, id, RowText::Format(f));
+      f.value += by;
+      c.store.Put(Stored::kQuests, c.userId, id, f);
       PellowBase::QuestData record;
       record.QuestTableId = static_cast<int32_t>(id);
       record.QuestType = kind;
-      record.Value = RowText::Num(f, "value");
+      record.Value = f.value;
       out.push_back(UpdateNotify(record));
     }
-    for (const auto& [id, body] : c.store.Rows(c.userId, "achievement")) {
-      Fields f = RowText::Parse(body);
-      const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(RowText::Num(f, "quest")));
-      if (!quest || quest->objectType != type || RowText::Num(f, "last") != 0) continue;
-      if (!meets(*quest, static_cast<int32_t>(RowText::Num(f, "quest")))) continue;
-      f["value"] = std::to_string(RowText::Num(f, "value") + by);
-      c.store.PutRow(c.userId, "achievement", id, RowText::Format(f));
+    for (auto [id, f] : c.store.All(Stored::kAchievements, c.userId)) {
+      const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(f.quest));
+      if (!quest || quest->objectType != type || f.last != 0) continue;
+      if (!meets(*quest, static_cast<int32_t>(f.quest))) continue;
+      f.value += by;
+      c.store.Put(Stored::kAchievements, c.userId, id, f);
       PellowBase::AchievementData record;
       record.AcivementTableId = static_cast<int32_t>(id);
-      record.QuestTableId = static_cast<int32_t>(RowText::Num(f, "quest"));
-      record.Value = RowText::Num(f, "value");
+      record.QuestTableId = static_cast<int32_t>(f.quest);
+      record.Value = f.value;
       auto notify = std::make_unique<CG::GCNotifyUpdateAchievementDataPacket>();
       notify->AchievementData = record;
       out.push_back(std::move(notify));
     }
     // The main quest's current step (the lobby family's row).
-    if (auto row = c.store.GetRow(c.userId, "mainquest", 0)) {
-      Fields f = RowText::Parse(*row);
-      const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(RowText::Num(f, "quest")));
-      if (quest && quest->objectType == type && RowText::Num(f, "last") == 0 &&
-          meets(*quest, static_cast<int32_t>(RowText::Num(f, "quest")))) {
-        f["value"] = std::to_string(RowText::Num(f, "value") + by);
-        c.store.PutRow(c.userId, "mainquest", 0, RowText::Format(f));
+    if (auto row = c.store.Get(Stored::kMainQuest, c.userId, 0)) {
+      Stored::MainQuest f = *row;
+      const ClaimTables::Quest* quest = t.QuestOf(static_cast<int32_t>(f.quest));
+      if (quest && quest->objectType == type && f.last == 0 && meets(*quest, static_cast<int32_t>(f.quest))) {
+        f.value += by;
+        c.store.Put(Stored::kMainQuest, c.userId, 0, f);
         PellowBase::MainQuestData step;
-        step.MainQuestTableId = static_cast<int32_t>(RowText::Num(f, "main"));
-        step.QuestTableId = static_cast<int32_t>(RowText::Num(f, "quest"));
-        step.Value = RowText::Num(f, "value");
+        step.MainQuestTableId = static_cast<int32_t>(f.main);
+        step.QuestTableId = static_cast<int32_t>(f.quest);
+        step.Value = f.value;
         auto notify = std::make_unique<CG::GCNotifyUpdateMainQuestPacket>();
         notify->MainQuestData = step;
         out.push_back(std::move(notify));

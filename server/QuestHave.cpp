@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
-#include "server/RowText.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
 
@@ -314,9 +313,9 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
     }
     case QuestObjectType::AchievementHaveProgress: {
       if (o.condition != Cond::AchievementHaveId) return Unjudged(o);
-      auto row = store.GetRow(userId, "achievement", o.v1);
+      auto row = store.Get(Stored::kAchievements, userId, o.v1);
       if (!row) return Judged{};
-      const int64_t value = RowText::Num(RowText::Parse(*row), "value");
+      const int64_t value = row->value;
       return Judged{std::min(value, o.completeCount), value >= o.completeCount};
     }
     case QuestObjectType::HeroLevelHave: {

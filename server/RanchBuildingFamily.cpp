@@ -32,7 +32,6 @@
 #include "server/FinishNowCost.h"
 #include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
@@ -432,8 +431,8 @@ bool ConditionsHold(GameContext& c, const LevelRow& row) {
     if (!other || other->level < level) return false;
   }
   for (int32_t quest : row.quests) {
-    auto main = c.store.GetRow(c.userId, "mainquest", 0);
-    if (!main || RowText::Num(RowText::Parse(*main), "main") <= quest) return false;
+    auto main = c.store.Get(Stored::kMainQuest, c.userId, 0);
+    if (!main || main->main <= quest) return false;
   }
   return true;
 }

@@ -336,8 +336,8 @@ bool OnSale(const PellowBase::ShopMerchandiseData& d, Engine::DateTime now, Cont
 
 // The current main quest of the account; a main quest below it is cleared.
 bool MainQuestCleared(GameContext& c, int32_t mainQuestId) {
-  auto row = c.store.GetRow(c.userId, "mainquest", 0);
-  return row && Num(RowText::Parse(*row), "main") > mainQuestId;
+  auto row = c.store.Get(Stored::kMainQuest, c.userId, 0);
+  return row && row->main > mainQuestId;
 }
 
 // Goods that would take a bag item past its stack limit; thrown inside the

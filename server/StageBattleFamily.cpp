@@ -35,7 +35,6 @@
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
@@ -50,9 +49,6 @@ using PellowBase::ItemType;
 using PellowBase::StageUnlockConditionType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
-using RowText::Fields;
-using RowText::Num;
-using RowText::Parse;
 
 constexpr size_t kClearValueCount = 3;
 
@@ -218,11 +214,10 @@ bool Holds(GameContext& c, StageUnlockConditionType type, int32_t value) {
     case StageUnlockConditionType::QuestClear: {
       // Main quest ids grow along the line: an earlier quest is done, the
       // current one only at its last step.
-      auto row = c.store.GetRow(c.userId, "mainquest", 0);
+      auto row = c.store.Get(Stored::kMainQuest, c.userId, 0);
       if (value <= 0 || !row) return false;
-      const Fields f = Parse(*row);
-      const int64_t current = Num(f, "quest");
-      return value < current || (value == current && Num(f, "last") != 0);
+      const int64_t current = row->quest;
+      return value < current || (value == current && row->last != 0);
     }
     default:
       return true;

@@ -1,16 +1,9 @@
-// Stages, shop catalogue and quests of the stand-in game server. The stage
-// rows are StoredRows.h's; the other per-user rows (PlayerStore family, key,
-// body) hold "name=value;name=value" bodies:
-//   "shop"           key merchandise id    type=1;cost=1;costValue=0;reset=3;limit=1;user=1;reward=1001;
-//                                          rewardCount=5;questCondition=0;questValue=0[;start=S;end=S;pid=P]
-//                                          (read by ShopFamily.cpp: an account's rows replace the catalogue)
-//   "quest"          key quest id          type=2;value=3;taken=0
-//   "achievement"    key achievement id    quest=501;value=2;last=0
-//   "mainquest"      key 0                 main=1;quest=301;value=0;last=0
-//   "questcomplete"  key completion id     type=2;taken=0
-//   "reward"         key quest id          items=1001:5,1002:3   (a main quest's reward in place of its row's)
-//   "questsequence"  key 0                 n=N   (the account's receive-all count)
-//   "completereward" key completion id     items=1001:5   (a box's reward in place of its row's)
+// Stages, shop catalogue and quests of the stand-in game server. The stage and
+// quest rows are StoredRows.h's; an account's own catalogue ("shop", key
+// merchandise id) holds "name=value;name=value" bodies:
+//   type=1;cost=1;costValue=0;reset=3;limit=1;user=1;reward=1001;
+//   rewardCount=5;questCondition=0;questValue=0[;start=S;end=S;pid=P]
+//   (read by ShopFamily.cpp: an account's rows replace the catalogue)
 // The day, week and box claims (3331, 3367, 3384) live in QuestClaims.cpp.
 // Stage starts and ends (3873, 3875) live in StageBattleFamily.cpp, the main
 // quest's reward (3390) in LobbyEventsFamily.cpp.
@@ -28,7 +21,6 @@
 #include "server/Families.h"
 #include "server/QuestClaims.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/SeasonPass.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
@@ -40,12 +32,6 @@ namespace {
 namespace CG = PellowShare::Packet::CGPacket;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
-
-using RowText::Fields;
-using RowText::Format;
-using RowText::Num;
-using RowText::NumList;
-using RowText::Parse;
 
 // One page (1-based) of a family's rows in key order.
 template <class Row>
@@ -73,23 +59,21 @@ std::vector<PellowBase::StageData> Stages(GameContext& c) {
 std::vector<PacketPtr> QuestLists(GameContext& c) {
   std::vector<PacketPtr> out;
   auto quests = std::make_unique<CG::GCNotifyQuestListAnsPacket>();
-  for (auto& [key, body] : c.store.Rows(c.userId, "quest")) {
-    Fields f = Parse(body);
+  for (auto& [key, row] : c.store.All(Stored::kQuests, c.userId)) {
     PellowBase::QuestData q;
     q.QuestTableId = static_cast<int32_t>(key);
-    q.QuestType = static_cast<PellowBase::QuestType>(Num(f, "type", 2));
-    q.Value = Num(f, "value");
-    q.ReceiveReward = Num(f, "taken") != 0;
+    q.QuestType = static_cast<PellowBase::QuestType>(row.type);
+    q.Value = row.value;
+    q.ReceiveReward = row.taken != 0;
     quests->QuestDatas.push_back(q);
   }
   out.push_back(std::move(quests));
   auto completes = std::make_unique<CG::GCNotifyQuestCompleteRewardListAnsPacket>();
-  for (auto& [key, body] : c.store.Rows(c.userId, "questcomplete")) {
-    Fields f = Parse(body);
+  for (auto& [key, row] : c.store.All(Stored::kQuestBoxes, c.userId)) {
     PellowBase::QuestCompleteRewardData r;
     r.QuestCompleteRewardTableId = static_cast<int32_t>(key);
-    r.QuestType = static_cast<PellowBase::QuestType>(Num(f, "type", 2));
-    r.ReceiveReward = Num(f, "taken") != 0;
+    r.QuestType = static_cast<PellowBase::QuestType>(row.type);
+    r.ReceiveReward = row.taken != 0;
     completes->QuestCompleteRewardDatas.push_back(r);
   }
   out.push_back(std::move(completes));
@@ -100,24 +84,22 @@ std::vector<PacketPtr> LoginQuestNotifies(GameContext& c) {
   QuestClaims::SeedNewAccount(c);
   std::vector<PacketPtr> out = QuestLists(c);
   auto achievements = std::make_unique<CG::GCNotifyAchieveMentListAnsPacket>();
-  for (auto& [key, body] : c.store.Rows(c.userId, "achievement")) {
-    Fields f = Parse(body);
+  for (auto& [key, row] : c.store.All(Stored::kAchievements, c.userId)) {
     PellowBase::AchievementData a;
     a.AcivementTableId = static_cast<int32_t>(key);
-    a.QuestTableId = static_cast<int32_t>(Num(f, "quest"));
-    a.Value = Num(f, "value");
-    a.IsLastStep = Num(f, "last") != 0;
+    a.QuestTableId = static_cast<int32_t>(row.quest);
+    a.Value = row.value;
+    a.IsLastStep = row.last != 0;
     achievements->AchievementDatas.push_back(a);
   }
   out.insert(out.begin() + 1, std::move(achievements));
-  if (auto row = c.store.GetRow(c.userId, "mainquest", 0)) {
-    Fields f = Parse(*row);
+  if (auto row = c.store.Get(Stored::kMainQuest, c.userId, 0)) {
     auto main = std::make_unique<CG::GCNotifyMainQuestAnsPacket>();
     PellowBase::MainQuestData q;
-    q.MainQuestTableId = static_cast<int32_t>(Num(f, "main"));
-    q.QuestTableId = static_cast<int32_t>(Num(f, "quest"));
-    q.Value = Num(f, "value");
-    q.IsLastStep = Num(f, "last") != 0;
+    q.MainQuestTableId = static_cast<int32_t>(row->main);
+    q.QuestTableId = static_cast<int32_t>(row->quest);
+    q.Value = row->value;
+    q.IsLastStep = row->last != 0;
     main->MainQuestData = q;
     out.insert(out.begin() + 2, std::move(main));
   }

@@ -144,6 +144,17 @@ const RowFamily<Flag> kHeroStartExp{"hero_start_exp", {}};
 const RowFamily<Flag> kQuestsSeeded{"quest_seeded", {}};
 const RowFamily<Flag> kAchievementsSeeded{"achievement_seeded", {}};
 const RowFamily<MountBaby> kMountBabies{"mount_baby", {{"table_id", &MountBaby::tableId}}};
+const RowFamily<Quest> kQuests{
+    "quest", {{"type", &Quest::type}, {"period", &Quest::period}, {"value", &Quest::value}, {"taken", &Quest::taken}}};
+const RowFamily<QuestBox> kQuestBoxes{
+    "quest_complete", {{"type", &QuestBox::type}, {"period", &QuestBox::period}, {"taken", &QuestBox::taken}}};
+const RowFamily<Achievement> kAchievements{
+    "achievement", {{"quest", &Achievement::quest}, {"value", &Achievement::value}, {"last", &Achievement::last}}};
+const RowFamily<MainQuest> kMainQuest{"main_quest",
+                                      {{"main", &MainQuest::main},
+                                       {"quest", &MainQuest::quest},
+                                       {"value", &MainQuest::value},
+                                       {"last", &MainQuest::last}}};
 const RowFamily<QuestSequence> kQuestSequence{"quest_sequence", {{"last", &QuestSequence::last}}};
 const RowFamily<RewardOverride> kMainQuestRewards{
     "main_quest_reward", {{"item_ids", &RewardOverride::itemIds}, {"item_amounts", &RewardOverride::itemAmounts}}};

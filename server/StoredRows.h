@@ -240,6 +240,30 @@ struct MountBaby {
 };
 extern const RowFamily<MountBaby> kMountBabies;
 
+// ---- quests (QuestClaims.cpp, QuestHave.cpp, StageShopFamily.cpp, LobbyEventsFamily.cpp) ----
+
+// Key quest id: a day (type 2) or week (3) quest's count and its reward taken;
+// period: the start of the day or week it counts in (0 not yet stamped).
+struct Quest {
+  int64_t type = 2, period = 0, value = 0, taken = 0;
+};
+extern const RowFamily<Quest> kQuests;
+// Key clear-count box id: the quest kind whose received quests it counts.
+struct QuestBox {
+  int64_t type = 2, period = 0, taken = 0;
+};
+extern const RowFamily<QuestBox> kQuestBoxes;
+// Key achievement id: the quest of its current step, the count, and the last step taken.
+struct Achievement {
+  int64_t quest = 0, value = 0, last = 0;
+};
+extern const RowFamily<Achievement> kAchievements;
+// Key 0: the main quest and its current step (the stage, shop and ranch families read it).
+struct MainQuest {
+  int64_t main = 0, quest = 0, value = 0, last = 0;
+};
+extern const RowFamily<MainQuest> kMainQuest;
+
 // ---- quest claims (QuestClaims.cpp, LobbyEventsFamily.cpp) ----
 
 // Key 0: the account's receive-all count.

@@ -463,12 +463,12 @@ class QuestRewardsTest : public QuestsTest {
     server->Store().Put(Stored::kMainQuestRewards, user, 101, {.itemIds = {1003}, .itemAmounts = {1}});
     // The sample's first day box (two day quests received) with a reward of its own.
     server->Store().Put(Stored::kBoxRewards, user, 1, {.itemIds = {1006}, .itemAmounts = {9}});
-    server->Store().PutRow(user, "questcomplete", 1, "type=2;taken=0");
-    server->Store().PutRow(user, "quest", 203, "type=2;value=3;taken=1");
-    server->Store().PutRow(user, "quest", 204, "type=2;value=3;taken=1");
+    server->Store().Put(Stored::kQuestBoxes, user, 1, {.type = 2});
+    server->Store().Put(Stored::kQuests, user, 203, {.type = 2, .value = 3, .taken = 1});
+    server->Store().Put(Stored::kQuests, user, 204, {.type = 2, .value = 3, .taken = 1});
     // The first main quest, done and ready to collect: its objective is one
     // mount held, which the stand-in judges from the account's mounts.
-    server->Store().PutRow(user, "mainquest", 0, "main=1;quest=101;value=1;last=0");
+    server->Store().Put(Stored::kMainQuest, user, 0, {.main = 1, .quest = 101, .value = 1});
     server->Store().PutRow(user, "mounts", 1, "1 1 0 0");
   }
   void FailNext(PellowShare::Packet::CGPacketId request, PellowBase::ContentsErrorCode code) {
@@ -536,9 +536,9 @@ TEST_F(QuestRewardsTest, AnErrorReachesOnlyTheRequestItAnswers) {
 
 TEST_F(QuestRewardsTest, SingleAndReceiveAllRewardsRoundTrip) {
   // The sample's day quests 201 and 202 (3 to reach) and week quest 301 (10), each paying 1001 x100.
-  server->Store().PutRow(user, "quest", 201, "type=2;value=3;taken=0");
-  server->Store().PutRow(user, "quest", 202, "type=2;value=4;taken=0");
-  server->Store().PutRow(user, "quest", 301, "type=3;value=10;taken=0");
+  server->Store().Put(Stored::kQuests, user, 201, {.type = 2, .value = 3});
+  server->Store().Put(Stored::kQuests, user, 202, {.type = 2, .value = 4});
+  server->Store().Put(Stored::kQuests, user, 301, {.type = 3, .value = 10});
   Outcome single, all;
   M()->QuestRewardPacketSend(QuestType::Day, 201, OnReward(single), OnError(single));
   M()->QuestReceiveManyRewardPacketSend({{QuestType::Week, {301}}, {QuestType::Day, {202}}}, OnReward(all),
@@ -553,8 +553,8 @@ TEST_F(QuestRewardsTest, SingleAndReceiveAllRewardsRoundTrip) {
 }
 
 TEST_F(QuestRewardsTest, TheResetSendsOnceAndTheListsComeBackAsNotifies) {
-  server->Store().PutRow(user, "quest", 101, "type=2;value=4;taken=0");
-  server->Store().PutRow(user, "questcomplete", 11, "type=2;taken=0");
+  server->Store().Put(Stored::kQuests, user, 101, {.type = 2, .value = 4});
+  server->Store().Put(Stored::kQuestBoxes, user, 11, {.type = 2});
   M()->DayWeekQuestResetPacketSend();
   ASSERT_TRUE(Pump([&] { return M()->QuestRepeatList && M()->QuestRepeatCompleteRewardList; }));
   EXPECT_EQ(M()->QuestRepeatList->front().Value, 4);

@@ -46,10 +46,11 @@ class StagesShopEndToEndTest : public MirrorTest {
       store.Put(VantrelPuzzle::StandIn::Stored::kStages, user, id, {.count = 1, .values = {1, 1, 0}});
     for (int id = 21; id <= 25; ++id)
       store.PutRow(user, "shop", id, id == 21 ? "type=1;cost=1" : "type=1;cost=2;costValue=50");
-    store.PutRow(user, "quest", 101, "type=2;value=2;taken=0");
-    store.PutRow(user, "achievement", 1, "quest=201;value=1;last=0");
-    store.PutRow(user, "mainquest", 0, "main=1;quest=301;value=0;last=0");
-    store.PutRow(user, "questcomplete", 11, "type=2;taken=0");
+    namespace Stored = VantrelPuzzle::StandIn::Stored;
+    store.Put(Stored::kQuests, user, 101, {.type = 2, .value = 2});
+    store.Put(Stored::kAchievements, user, 1, {.quest = 201, .value = 1});
+    store.Put(Stored::kMainQuest, user, 0, {.main = 1, .quest = 301, .value = 0});
+    store.Put(Stored::kQuestBoxes, user, 11, {.type = 2});
   }
   bool DataStep(PellowBase::DataRequestStep step) {
     bool answered = false;

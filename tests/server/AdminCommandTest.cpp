@@ -9,6 +9,7 @@
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
+#include "QuestRows.h"
 #include "ServerFixture.h"
 #include "server/Families.h"
 #include "server/StoredRows.h"
@@ -115,7 +116,7 @@ TEST_F(AdminCommandTest, GrantsAndMainQuestsNotifyBeforeTheAnswer) {
   EXPECT_EQ(quest.MainQuestData->MainQuestTableId, 2);
   EXPECT_EQ(quest.MainQuestData->QuestTableId, 111);
   EXPECT_EQ(quest.MainQuestData->Value, 1);
-  EXPECT_EQ(server->Store().GetRow(user, "mainquest", 0).value_or(""), "last=0;main=2;quest=111;value=1");
+  EXPECT_EQ(Shown(server->Store().Get(Stored::kMainQuest, user, 0)), "last=0;main=2;quest=111;value=1");
 }
 
 TEST_F(AdminCommandTest, UserAccountsAndServersWithoutTheOptionAreRefused) {

@@ -227,9 +227,9 @@ TEST_F(LobbyEventsTest, TheMainQuestClaimNeedsAReadyQuestAndPushesTheNextStep) {
       *after = link->Until(CGPacketId::GC_NotifyUpdateMainQuestPacketId);
     return ans;
   };
-  server->Store().PutRow(user, "mainquest", 0, "main=1;quest=101;value=0;last=0");
+  server->Store().Put(Stored::kMainQuest, user, 0, {.main = 1, .quest = 101, .value = 0});
   EXPECT_EQ(claim(1, 101, nullptr).ErrorCode, ContentsErrorCode::FAIL_CHECK_QUEST_DATA) << "not ready";
-  server->Store().PutRow(user, "mainquest", 0, "main=1;quest=101;value=1;last=0");
+  server->Store().Put(Stored::kMainQuest, user, 0, {.main = 1, .quest = 101, .value = 1});
   EXPECT_EQ(claim(1, 102, nullptr).ErrorCode, ContentsErrorCode::FAIL_CHECK_QUEST_DATA) << "not the current quest";
 
   struct Case {
@@ -246,9 +246,7 @@ TEST_F(LobbyEventsTest, TheMainQuestClaimNeedsAReadyQuestAndPushesTheNextStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quest);
     const int64_t goal = c.quest == 102 ? 2 : 1;
-    server->Store().PutRow(user, "mainquest", 0,
-                           "main=" + std::to_string(c.main) + ";quest=" + std::to_string(c.quest) +
-                               ";value=" + std::to_string(goal) + ";last=0");
+    server->Store().Put(Stored::kMainQuest, user, 0, {.main = c.main, .quest = c.quest, .value = goal});
     std::vector<PacketPtr> after;
     auto ans = claim(c.main, c.quest, &after);
     EXPECT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);

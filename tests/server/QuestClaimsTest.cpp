@@ -12,9 +12,11 @@
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsB.h"
+#include "QuestRows.h"
 #include "ServerFixture.h"
 #include "engine/core/DateTime.h"
 #include "server/QuestClaims.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -43,17 +45,20 @@ class QuestClaimsTest : public ServerFixture {
     link = Login("quest-player");
     auto& store = server->Store();
     store.PutRow(user, "assets", 1001, "10");
-    store.PutRow(user, "quest", 201, "type=2;value=3;taken=0");
-    store.PutRow(user, "quest", 202, "type=2;value=2;taken=0");
-    store.PutRow(user, "quest", 203, "type=2;value=1;taken=0");
-    store.PutRow(user, "quest", 301, "type=3;value=12;taken=0");
-    store.PutRow(user, "questcomplete", 11, "type=2;taken=0");
+    store.Put(Stored::kQuests, user, 201, {.type = 2, .value = 3});
+    store.Put(Stored::kQuests, user, 202, {.type = 2, .value = 2});
+    store.Put(Stored::kQuests, user, 203, {.type = 2, .value = 1});
+    store.Put(Stored::kQuests, user, 301, {.type = 3, .value = 12});
+    store.Put(Stored::kQuestBoxes, user, 11, {.type = 2});
   }
   void TearDown() override {
     link.reset();
     ServerFixture::TearDown();
   }
   std::string Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key).value_or("-"); }
+  std::string Quest(int64_t id) { return Shown(server->Store().Get(Stored::kQuests, user, id)); }
+  std::string Box(int64_t id) { return Shown(server->Store().Get(Stored::kQuestBoxes, user, id)); }
+  std::string Achievement(int64_t id) { return Shown(server->Store().Get(Stored::kAchievements, user, id)); }
   // Every packet of one turn, up to the answer, plus what follows it in the same turn.
   std::vector<PacketPtr> Turn(const PellowBase::PacketBase& req, CGPacketId answer, CGPacketId last) {
     link->Send(req);
@@ -122,7 +127,7 @@ TEST_F(QuestClaimsTest, AClaimUnderAnotherQuestTypeIsRefused) {
     EXPECT_TRUE(a.RewardItems.empty());
   }
   EXPECT_EQ(Row("assets", 1001), "10");
-  EXPECT_EQ(Row("quest", 301), "type=3;value=12;taken=0");
+  EXPECT_EQ(Quest(301), "period=0;taken=0;type=3;value=12");
   req.QuestType = PellowBase::QuestType::Week;
   auto granted = Turn(req, CGPacketId::GC_ReceiveRewardAnsPacketId, CGPacketId::GC_ReceiveRewardAnsPacketId);
   ASSERT_FALSE(granted.empty());
@@ -138,7 +143,7 @@ TEST_F(QuestClaimsTest, ReceiveAllIsAllOrNothingWithRealTypesAndSummedRewards) {
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(dynamic_cast<CG::GCReceiveManyRewardAnsPacket&>(*refused[0]).ErrorCode,
             ContentsErrorCode::NOT_COMPLETE_QUEST);
-  EXPECT_EQ(Row("quest", 203), "type=2;value=1;taken=0");
+  EXPECT_EQ(Quest(203), "period=0;taken=0;type=2;value=1");
   EXPECT_EQ(Row("assets", 1001), "10");
 
   // The weekly tab lists its ids under Day; the answer names the real types.
@@ -200,7 +205,7 @@ TEST_F(QuestClaimsTest, AClearCountBoxOpensOnceItsTabsReceivedCountIsReached) {
 }
 
 TEST_F(QuestClaimsTest, AnAchievementClaimPaysItsStepAndMovesToTheNext) {
-  server->Store().PutRow(user, "achievement", 1, "last=0;quest=401;value=6");
+  server->Store().Put(Stored::kAchievements, user, 1, {.quest = 401, .value = 6});
   auto claim = [&](int32_t id, std::vector<PacketPtr>* turn = nullptr) {
     CG::CGReceiveRewardReqPacket req;
     req.Id = id;
@@ -232,7 +237,7 @@ TEST_F(QuestClaimsTest, AnAchievementClaimPaysItsStepAndMovesToTheNext) {
   EXPECT_EQ(Row("assets", 1001), "30");
   EXPECT_EQ(claim(1), ContentsErrorCode::NOT_COMPLETE_QUEST) << "a repeated claim meets the next step";
 
-  server->Store().PutRow(user, "achievement", 1, "last=0;quest=402;value=12");
+  server->Store().Put(Stored::kAchievements, user, 1, {.quest = 402, .value = 12});
   EXPECT_EQ(claim(1, &turn), ContentsErrorCode::SUCCESS);
   auto& last = dynamic_cast<CG::GCNotifyUpdateAchievementDataPacket&>(*turn.back());
   EXPECT_TRUE(last.AchievementData->IsLastStep);
@@ -241,7 +246,7 @@ TEST_F(QuestClaimsTest, AnAchievementClaimPaysItsStepAndMovesToTheNext) {
   EXPECT_EQ(Row("assets", 1001), "60");
 
   // Receive-all takes an achievement's step beside a day quest, named by its real type.
-  server->Store().PutRow(user, "achievement", 2, "last=0;quest=401;value=5");
+  server->Store().Put(Stored::kAchievements, user, 2, {.quest = 401, .value = 5});
   CG::CGReceiveManyRewardReqPacket all;
   all.QuestInfoList[PellowBase::QuestType::Achievement] = {2};
   all.QuestInfoList[PellowBase::QuestType::Day] = {203};
@@ -252,7 +257,7 @@ TEST_F(QuestClaimsTest, AnAchievementClaimPaysItsStepAndMovesToTheNext) {
   ASSERT_EQ(ans.RewardItems.size(), 1u);
   EXPECT_EQ(ans.RewardItems[0].ItemAmount, 25);
   EXPECT_EQ(Row("assets", 1001), "85");
-  EXPECT_EQ(Row("achievement", 2), "last=0;quest=402;value=5");
+  EXPECT_EQ(Achievement(2), "last=0;quest=402;value=5");
 }
 
 TEST(QuestPeriods, DayAndWeekPeriodsStartAtTheResetHourAndDay) {
@@ -298,8 +303,9 @@ TEST_F(QuestClaimsTest, TheResetRequestStartsNewPeriodsAndAPastPeriodsClaimIsRef
   };
   ASSERT_FALSE(reset().empty());
   // The first request stamps the records with their periods and resets nothing.
-  EXPECT_EQ(Row("quest", 201), "period=1798588800;taken=0;type=2;value=3");
-  EXPECT_EQ(Row("quest", 301), "period=1798416000;taken=0;type=3;value=12");
+  // Periods are stored in milliseconds.
+  EXPECT_EQ(Quest(201), "period=1798588800000;taken=0;type=2;value=3");
+  EXPECT_EQ(Quest(301), "period=1798416000000;taken=0;type=3;value=12");
   EXPECT_EQ(claim(203), ContentsErrorCode::SUCCESS);
   link->Until(CGPacketId::GC_NotifyUpdateQuestAnsPacketId);
 
@@ -309,10 +315,10 @@ TEST_F(QuestClaimsTest, TheResetRequestStartsNewPeriodsAndAPastPeriodsClaimIsRef
   EXPECT_EQ(Row("assets", 1001), "15");
   auto lists = reset();
   ASSERT_FALSE(lists.empty());
-  EXPECT_EQ(Row("quest", 201), "period=1798675200;taken=0;type=2;value=0");
-  EXPECT_EQ(Row("quest", 203), "period=1798675200;taken=0;type=2;value=0");
-  EXPECT_EQ(Row("quest", 301), "period=1798416000;taken=0;type=3;value=12") << "the week goes on";
-  EXPECT_EQ(Row("questcomplete", 11), "period=1798675200;taken=0;type=2");
+  EXPECT_EQ(Quest(201), "period=1798675200000;taken=0;type=2;value=0");
+  EXPECT_EQ(Quest(203), "period=1798675200000;taken=0;type=2;value=0");
+  EXPECT_EQ(Quest(301), "period=1798416000000;taken=0;type=3;value=12") << "the week goes on";
+  EXPECT_EQ(Box(11), "period=1798675200000;taken=0;type=2");
   EXPECT_EQ(claim(301, PellowBase::QuestType::Week), ContentsErrorCode::SUCCESS);
   Engine::DateTime::SetClocks({}, {});
 }
@@ -324,8 +330,8 @@ TEST_F(ServerFixture, ATakenRewardRaisesTheCountOfQuestsThatAskForRewardsTaken) 
       {"Id": 212, "QuestType": 2, "QuestObjectType": 14, "CompleteCount": 1, "RewardId": 1001, "RewardCount": 5}]})"},
                                  {"ItemTable.json", kItemTable}});
   auto link = Login("counter-player");
-  server->Store().PutRow(user, "quest", 210, "taken=0;type=2;value=0");
-  server->Store().PutRow(user, "quest", 212, "taken=0;type=2;value=1");
+  server->Store().Put(Stored::kQuests, user, 210, {.type = 2, .value = 0});
+  server->Store().Put(Stored::kQuests, user, 212, {.type = 2, .value = 1});
   CG::CGReceiveRewardReqPacket req;
   req.Id = 212;
   req.QuestType = PellowBase::QuestType::Day;
@@ -339,7 +345,7 @@ TEST_F(ServerFixture, ATakenRewardRaisesTheCountOfQuestsThatAskForRewardsTaken) 
       if (auto* n = dynamic_cast<CG::GCNotifyUpdateQuestAnsPacket*>(p.get()))
         if (n->UpdateQuestData) updates.emplace_back(n->UpdateQuestData->QuestTableId, n->UpdateQuestData->Value);
   EXPECT_EQ(updates, (std::vector<std::pair<int32_t, int64_t>>{{212, 1}, {210, 1}}));
-  EXPECT_EQ(server->Store().GetRow(user, "quest", 210).value_or("-"), "taken=0;type=2;value=1");
+  EXPECT_EQ(Shown(server->Store().Get(Stored::kQuests, user, 210)), "period=0;taken=0;type=2;value=1");
 }
 
 TEST_F(ServerFixture, LocalPlaySeedsANewAccountsDayAndWeekQuestsOnce) {

@@ -12,11 +12,11 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
+#include "QuestRows.h"
 #include "ServerFixture.h"
 #include "server/StoredRows.h"
 #include "server/QuestClaims.h"
 #include "server/QuestCounting.h"
-#include "server/RowText.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -529,7 +529,7 @@ TEST_F(ServerFixture, ADayQuestOnAMapCountsOnlyThatMapsWins) {
   StartServer(assets.string(), true);
   auto link = Login("map-player");
   auto& store = server->Store();
-  for (int32_t id : {601, 602, 603, 604, 605, 606, 607}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
+  for (int32_t id : {601, 602, 603, 604, 605, 606, 607}) store.Put(Stored::kQuests, user, id, {.type = 2});
 
   CG::CGStartSearchReqPacket search;
   search.SearchMapId = 1;
@@ -559,8 +559,8 @@ TEST_F(ServerFixture, ADayQuestOnAMapCountsOnlyThatMapsWins) {
   EXPECT_EQ(notified, (std::vector<int32_t>{601, 603, 604}));
 
   auto value = [&](int32_t id) {
-    auto row = store.GetRow(user, "quest", id);
-    return row ? RowText::Num(RowText::Parse(*row), "value") : -1;
+    auto row = store.Get(Stored::kQuests, user, id);
+    return row ? row->value : -1;
   };
   EXPECT_EQ(value(601), 1) << "a win on map 1";
   EXPECT_EQ(value(602), 0) << "map 2 was not fought";
@@ -586,7 +586,7 @@ TEST_F(ServerFixture, ADepositCountsItsAmountOnlyForQuestsOnThatDeposit) {
   store.Put(Stored::kItemsSeeded, user, 0, {});
   store.Put(Stored::kBuildings, user, 13, {1, 0, 0, 0, 0});
   store.PutRow(user, "assets", 2001, "1000");
-  for (int32_t id : {701, 702, 703}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
+  for (int32_t id : {701, 702, 703}) store.Put(Stored::kQuests, user, id, {.type = 2});
 
   CG::CGBuildingBankDepositReqPacket req;
   req.BuildingTableId = 13;
@@ -598,8 +598,8 @@ TEST_F(ServerFixture, ADepositCountsItsAmountOnlyForQuestsOnThatDeposit) {
   for (int i = 0; i < 2; ++i) ASSERT_FALSE(link->Until(CGPacketId::GC_NotifyUpdateQuestAnsPacketId).empty());
 
   auto value = [&](int32_t id) {
-    auto row = store.GetRow(user, "quest", id);
-    return row ? RowText::Num(RowText::Parse(*row), "value") : -1;
+    auto row = store.Get(Stored::kQuests, user, id);
+    return row ? row->value : -1;
   };
   EXPECT_EQ(value(701), 1000) << "the amount of deposit 1";
   EXPECT_EQ(value(702), 0) << "deposit 2 was not made";
@@ -622,7 +622,7 @@ TEST_F(ServerFixture, ACollectedCraftCountsForQuestsOnTheRecipeItStarted) {
   store.Put(Stored::kBuildingsSeeded, user, 0, {});
   store.Put(Stored::kItemsSeeded, user, 0, {});
   store.Put(Stored::kBuildings, user, 16, {1, 0, 0, 0, 0});
-  for (int32_t id : {801, 802}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
+  for (int32_t id : {801, 802}) store.Put(Stored::kQuests, user, id, {.type = 2});
 
   CG::CGStartCraftReqPacket start;
   start.RecipeId = 1;
@@ -641,8 +641,8 @@ TEST_F(ServerFixture, ACollectedCraftCountsForQuestsOnTheRecipeItStarted) {
   ASSERT_EQ(dynamic_cast<CG::GCEndCraftAnsPacket&>(*ended.back()).ErrorCode, ContentsErrorCode::SUCCESS);
   ASSERT_FALSE(link->Until(CGPacketId::GC_NotifyUpdateQuestAnsPacketId).empty());
 
-  EXPECT_EQ(store.GetRow(user, "quest", 801).value_or("-"), "taken=0;type=2;value=1");
-  EXPECT_EQ(store.GetRow(user, "quest", 802).value_or("-"), "taken=0;type=2;value=0");
+  EXPECT_EQ(Shown(store.Get(Stored::kQuests, user, 801)), "period=0;taken=0;type=2;value=1");
+  EXPECT_EQ(Shown(store.Get(Stored::kQuests, user, 802)), "period=0;taken=0;type=2;value=0");
   EXPECT_FALSE(store.Has(Stored::kStartedCrafts, user, craft.CraftId)) << "forgotten once collected";
 }
 

@@ -12,6 +12,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
+#include "QuestRows.h"
 #include "ServerFixture.h"
 #include "server/StoredRows.h"
 #include "server/PlayerStore.h"
@@ -40,7 +41,7 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "assets", 1006, "2");
   store.Put(Stored::kStages, user, 1, {2, {1, 1, 1}});
   store.Put(Stored::kStages, user, 2, {5, {1, 0, 1}});
-  store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
+  store.Put(Stored::kAchievements, user, 3, {.quest = 403, .value = 4});
   store.Put(Stored::kBuildings, user, 4, {3, 0, 0, 0, 0});
   store.Put(Stored::kGachaPoints, user, 0, {12});
   // Hero 1 wears nothing; hero 2 a full set of both kinds; hero 3 five pieces and two mounts.
@@ -279,11 +280,11 @@ TEST_F(ServerFixture, AHaveTypeQuestIsClaimedOnWhatTheAccountHoldsNotItsStoredCo
   };
   for (auto [key, body] : store.Rows(user, "mounts")) store.DeleteRow(user, "mounts", key);
   store.PutRow(user, "mounts", 1, "1 1 0 0");
-  store.PutRow(user, "quest", 220, "taken=0;type=2;value=9");
+  store.Put(Stored::kQuests, user, 220, {.type = 2, .value = 9});
   EXPECT_EQ(claim(), ContentsErrorCode::NOT_COMPLETE_QUEST) << "one mount, whatever the stored count";
   EXPECT_EQ(store.GetRow(user, "assets", 1001), std::nullopt);
   store.PutRow(user, "mounts", 2, "0 1 0 0");
-  store.PutRow(user, "quest", 220, "taken=0;type=2;value=0");
+  store.Put(Stored::kQuests, user, 220, {.type = 2, .value = 0});
   EXPECT_EQ(claim(), ContentsErrorCode::SUCCESS) << "two mounts, though nothing was counted";
   EXPECT_EQ(store.GetRow(user, "assets", 1001).value_or("-"), "5");
 }
@@ -301,10 +302,10 @@ TEST_F(ServerFixture, ACountedTurnRaisesTheDayAchievementMainAndPassQuestsThatAs
   StartServer(assets.string());
   auto link = Login("raise-player");
   auto& store = server->Store();
-  store.PutRow(user, "quest", 210, "taken=0;type=2;value=0");
-  store.PutRow(user, "quest", 212, "taken=0;type=2;value=1");
-  store.PutRow(user, "achievement", 1, "last=0;quest=410;value=0");
-  store.PutRow(user, "mainquest", 0, "last=0;main=1;quest=110;value=0");
+  store.Put(Stored::kQuests, user, 210, {.type = 2, .value = 0});
+  store.Put(Stored::kQuests, user, 212, {.type = 2, .value = 1});
+  store.Put(Stored::kAchievements, user, 1, {.quest = 410, .value = 0});
+  store.Put(Stored::kMainQuest, user, 0, {.main = 1, .quest = 110, .value = 0});
   store.Put(Stored::kPassQuests, user, 510, {0, 0, 0});
   store.Put(Stored::kPassQuests, user, 511, {0, 0, 0});
   CG::CGReceiveRewardReqPacket req;
@@ -318,9 +319,9 @@ TEST_F(ServerFixture, ACountedTurnRaisesTheDayAchievementMainAndPassQuestsThatAs
     answered = answered || p->PacketId == static_cast<int>(CGPacketId::GC_ReceiveRewardAnsPacketId);
   }
   EXPECT_EQ(after, (std::vector<int>{3334, 3334, 3336, 3341, 5916}));
-  EXPECT_EQ(store.GetRow(user, "quest", 210).value_or("-"), "taken=0;type=2;value=1");
-  EXPECT_EQ(store.GetRow(user, "achievement", 1).value_or("-"), "last=0;quest=410;value=1");
-  EXPECT_EQ(store.GetRow(user, "mainquest", 0).value_or("-"), "last=0;main=1;quest=110;value=1");
+  EXPECT_EQ(Shown(store.Get(Stored::kQuests, user, 210)), "period=0;taken=0;type=2;value=1");
+  EXPECT_EQ(Shown(store.Get(Stored::kAchievements, user, 1)), "last=0;quest=410;value=1");
+  EXPECT_EQ(Shown(store.Get(Stored::kMainQuest, user, 0)), "last=0;main=1;quest=110;value=1");
   auto pass = [&](int64_t id) {
     const auto q = store.Get(Stored::kPassQuests, user, id).value_or(Stored::PassQuest{-1, -1, -1});
     return std::pair{q.taken, q.value};

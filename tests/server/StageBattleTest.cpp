@@ -121,16 +121,10 @@ class StageBattleTest : public ServerFixture {
   int logToken = 0;
 };
 
-struct Row {
-  const char* family;
-  int64_t key;
-  const char* body;
-};
-
 TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRows) {
   struct Case {
     const char* name;
-    std::vector<Row> rows;
+    std::optional<Stored::MainQuest> mainQuest;
     int32_t stage;
     ContentsErrorCode expected;
     int64_t townHall = -1;     // the stored town hall's level; -1 none
@@ -143,15 +137,11 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
       {"previous stage row without a clear", {}, 2, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION, -1, 0},
       {"previous stage cleared", {}, 2, ContentsErrorCode::SUCCESS, -1, 1},
       {"no main quest row", {}, 3, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
-      {"main quest at it, not at its last step",
-       {{"mainquest", 0, "main=1;quest=301;value=0;last=0"}},
-       3,
+      {"main quest at it, not at its last step", Stored::MainQuest{.main = 1, .quest = 301, .value = 0, .last = 0}, 3,
        ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
-      {"main quest at its last step",
-       {{"mainquest", 0, "main=1;quest=301;value=1;last=1"}},
-       3,
+      {"main quest at its last step", Stored::MainQuest{.main = 1, .quest = 301, .value = 1, .last = 1}, 3,
        ContentsErrorCode::SUCCESS},
-      {"main quest beyond it", {{"mainquest", 0, "main=1;quest=302;value=0;last=0"}}, 3, ContentsErrorCode::SUCCESS},
+      {"main quest beyond it", Stored::MainQuest{.main = 1, .quest = 302}, 3, ContentsErrorCode::SUCCESS},
       {"no town hall", {}, 4, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION},
       {"town hall below the level", {}, 4, ContentsErrorCode::FAIL_CHECK_STAGE_UNLOCK_CONDITION, 0},
       {"town hall at the level", {}, 4, ContentsErrorCode::SUCCESS, 1},
@@ -161,7 +151,7 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto link = Login("start-" + std::to_string(n++));
-    for (const Row& r : c.rows) server->Store().PutRow(user, r.family, r.key, r.body);
+    if (c.mainQuest) server->Store().Put(Stored::kMainQuest, user, 0, *c.mainQuest);
     if (c.townHall >= 0) server->Store().Put(Stored::kBuildings, user, 1, {c.townHall, 0, 0, 0, 0});
     if (c.stage1Clears >= 0) server->Store().Put(Stored::kStages, user, 1, {c.stage1Clears, {0, 0, 0}});
     EXPECT_EQ(Start(*link, c.stage), c.expected);
