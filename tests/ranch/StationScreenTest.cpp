@@ -22,6 +22,7 @@
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/presentation/BuildingStationMissionItemAssignSlot.h"
 #include "network/state/ServerDataContainer.h"
+#include "gameui/item/RewardViewer.h"
 #include "ranch/building/ui/BuildingStationUI.h"
 #include "ranch/world/BuildingManager.h"
 #include "story/trigger/TriggerTouchButton.h"
@@ -184,6 +185,10 @@ TEST_F(StationScreenTest, SlotsTakeTheLookOfTheirMission) {
     if (idle) {
       EXPECT_EQ(row->DispatchRequirements(), (std::vector<std::pair<bool, uint8_t>>{{true, 2}}))
           << "two riders, no mounts";
+      // The mission's reward shows as an item view (its view loads over a frame).
+      Frame(4);
+      ASSERT_NE(row->rewardViewer.Get(), nullptr);
+      EXPECT_EQ(row->rewardViewer->_itemInstances.size(), 1u);
     }
     // Only the first slot carries the tutorial targets.
     EXPECT_TRUE(Shown(row->triggerBtn_1Slot1.Get()));

@@ -137,14 +137,13 @@ BuildingStationMissionItem* BuildingStationMissionItem::Build(Engine::GameObject
   row->missionNamePanel = Child(go, "missionNamePanel");
   row->missionNameText = Child(row->missionNamePanel.Get(), "text")->AddComponent<Engine::Text>();
   row->rewardPanel = Child(go, "rewardPanel");
-  row->rewardViewer = Child(row->rewardPanel.Get(), "rewardViewer")->AddComponent<GameItem::RewardViewer>();
+  row->rewardViewer = GameItem::RewardViewer::Build(row->rewardPanel.Get(), "rewardViewer");
   row->dispatchRequirePanel = Child(go, "dispatchRequirePanel");
   row->dispatchCharRequireList = RequireList(row->dispatchRequirePanel.Get(), "dispatchCharRequireList");
   row->merchantCharRequirePanel = Child(go, "merchantCharRequirePanel");
   row->merchantCharRequireList = RequireList(row->merchantCharRequirePanel.Get(), "merchantCharRequireList");
   row->merchantItemRequirePanel = Child(go, "merchantItemRequirePanel");
-  row->merchantItemRequireViewer =
-      Child(row->merchantItemRequirePanel.Get(), "viewer")->AddComponent<GameItem::RewardViewer>();
+  row->merchantItemRequireViewer = GameItem::RewardViewer::Build(row->merchantItemRequirePanel.Get(), "viewer");
   row->dispatchRequireTime = Counter(go, "dispatchRequireTime");
   row->tryingTimeCounter = Counter(go, "tryingTimeCounter");
   row->refreshPanel = Child(go, "refreshPanel");
@@ -568,7 +567,7 @@ void BuildingStationMaterialListItem::RemapReferences(const Engine::CloneMap& ma
 
 Drovane::BaseUI* BuildingStationItemSelectPopup::Make(Engine::GameObject* go, const nlohmann::json&) {
   auto* ui = go->AddComponent<BuildingStationItemSelectPopup>();
-  ui->rewardViewer = Child(go, "rewardViewer")->AddComponent<GameItem::RewardViewer>();
+  ui->rewardViewer = GameItem::RewardViewer::Build(go, "rewardViewer");
   Engine::GameObject* list = Child(go, "requireItemListView");
   auto* grid = list->AddComponent<Engine::LoopGridView>();
   grid->ColumnCount = 1;
