@@ -88,13 +88,16 @@ TEST_F(LobbyScene, FirstEntryOnTheHeroPageWaitsForTheFirstRanchStart) {
   Frame(10);
   EXPECT_TRUE(IsOpen<VantrelPuzzle::Lobby::TitleUI>());
   EXPECT_TRUE(Runs().empty());
-  // The first later lobby start on the ranch page does both.
+  // The first later lobby start on the ranch page does both. The battle scene
+  // loaded with no battle set up fails as it should: its error box, then the
+  // way back to the lobby.
   Loader()->LoadScene("Field", nullptr, SceneLoadingUIType::Loading, AssetCacheType::Ingame);
   ASSERT_TRUE(FramesUntil(Idle));
-  EXPECT_EQ(std::count(Runs().begin(), Runs().end(), ResumeBox()), 0);
+  const std::string failed = "box " + VantrelPuzzle::Localization::GetLocalString("SystemInfo/Error");
+  EXPECT_EQ(Runs(), std::vector<std::string>{failed});
   EnterRanch();
   EXPECT_FALSE(IsOpen<VantrelPuzzle::Lobby::TitleUI>());
-  EXPECT_EQ(std::count(Runs().begin(), Runs().end(), ResumeBox()), 1);
+  EXPECT_EQ(Runs(), (std::vector<std::string>{failed, ResumeBox()}));
 }
 
 TEST_F(LobbyScene, CommandsRunInOrderAndAFalseOneStopsTheRestWithOneLockPerUnlock) {
