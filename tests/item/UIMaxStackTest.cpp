@@ -20,7 +20,7 @@ using Mirror = VantrelPuzzle::Network::ServerDataContainer;
 namespace {
 
 constexpr int kGold = 1001, kIron = 4001, kPotion = 7001, kTen = 7002, kOtherTen = 7003, kNoLimit = 7004;
-constexpr int kBox = 15001, kSelfBox = 15002;
+constexpr int kBox = 15001, kSelfBox = 15002, kPlainBox = 14001;
 
 class UIMaxStackTest : public DataTest {
  protected:
@@ -33,7 +33,8 @@ class UIMaxStackTest : public DataTest {
                               {{"Id", kOtherTen}, {"Type", 7}, {"StackLimit", 10}},
                               {{"Id", kNoLimit}, {"Type", 7}, {"StackLimit", 0}},
                               {{"Id", kBox}, {"Type", 15}, {"Value", 50}},
-                              {{"Id", kSelfBox}, {"Type", 15}, {"Value", 51}}});
+                              {{"Id", kSelfBox}, {"Type", 15}, {"Value", 51}},
+                              {{"Id", kPlainBox}, {"Type", 14}, {"Value", 50}, {"StackLimit", 999}}});
     json groups = json::array({{{"Id", 1}, {"RewardGroupID", 50}, {"RewardPackageID", 500}},
                                {{"Id", 2}, {"RewardGroupID", 51}, {"RewardPackageID", 510}}});
     json packages = json::array({{{"Id", 1},
@@ -113,6 +114,21 @@ TEST_F(UIMaxStackTest, BoxesOpenInFullAndASelfHoldingBoxStopsAtItsDepth) {
   // amount × boxes saturates.
   UIMaxStack::CheckMaxStack(MaxStackUIType::ForceEnter, kBox, std::numeric_limits<int64_t>::max(), nullptr);
   EXPECT_EQ(Checked()[kGold], std::numeric_limits<int64_t>::max());
+}
+
+// Used from the inventory, a plain box opens too (a reward keeps it as one
+// item); what it holds is checked, and a full kind stops the use.
+TEST_F(UIMaxStackTest, TheInventoryCheckOpensPlainBoxesAndStopsWhenAContentIsFull) {
+  const auto* box = VantrelPuzzle::Data::DataTable::Instance()->itemTable->TryGetItem(kPlainBox);
+  ASSERT_NE(box, nullptr);
+  UIMaxStack::CheckMaxStack(MaxStackUIType::ForceEnter, kPlainBox, 2, nullptr);
+  EXPECT_EQ(Checked(), (std::map<int32_t, int64_t>{{kPlainBox, 2}}));
+  Hold(kPotion, 0);
+  EXPECT_TRUE(Runs([&](const auto& cb) { UIMaxStack::CheckMaxStackForInventory(box, 2, cb); }));
+  EXPECT_EQ(Checked(), (std::map<int32_t, int64_t>{{kPotion, 4}, {kGold, 200}}));
+  Hold(kPotion, 996);
+  EXPECT_FALSE(Runs([&](const auto& cb) { UIMaxStack::CheckMaxStackForInventory(box, 2, cb); }))
+      << "996 + 4 potions pass the 999 limit";
 }
 
 TEST_F(UIMaxStackTest, UnequalArraysPairUpToTheShorter) {
