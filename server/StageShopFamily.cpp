@@ -1,9 +1,7 @@
-// Stages, shop catalogue and quests of the stand-in game server. The stage
-// rows are StoredRows.h's; the other per-user rows (PlayerStore family, key,
-// body) hold "name=value;name=value" bodies:
-//   "shop"           key merchandise id    type=1;cost=1;costValue=0;reset=3;limit=1;user=1;reward=1001;
-//                                          rewardCount=5;questCondition=0;questValue=0[;start=S;end=S;pid=P]
-//                                          (read by ShopFamily.cpp: an account's rows replace the catalogue)
+// Stages and quests of the stand-in game server (an account's own shop
+// catalogue is StoredRows.h's, read by ShopFamily.cpp). The stage rows are
+// StoredRows.h's; the other per-user rows (PlayerStore family, key, body) hold
+// "name=value;name=value" bodies:
 //   "quest"          key quest id          type=2;value=3;taken=0
 //   "achievement"    key achievement id    quest=501;value=2;last=0
 //   "mainquest"      key 0                 main=1;quest=301;value=0;last=0
