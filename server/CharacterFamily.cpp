@@ -18,20 +18,16 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
 
-// Characters of a player, one SQLite family per kind:
-//   "equipment" and "mounts": key = table id, body "amount grade registered reward";
-//   "equipslots" and "mountslots": key = slot or element number, body "level exp";
-//   "heroes": key = hero id, body "costume|slot:id,...|slot:id,...|slot:byte,..."
-//     (worn equipment, ridden mounts, costume display);
-//   "costumes": key = costume id, empty body.
+// Characters of a player, StoredRows.h's rows: the equipment and mount
+// collections, the growth tracks by equipment slot and by element, the heroes
+// (worn equipment, ridden mounts, costume display) and the costumes owned.
 // Also read here for the first data step: "assets" (key = asset id, body amount)
 // and "tickets" (key = ticket type, body "unixSeconds count").
-// A mount's level is the level of its element's "mountslots" track, as the
+// A mount's level is the level of its element's growth track, as the
 // client reads it; 4702 raises it up to the highest `LevelMax` of the mount's
 // `MountLevelGroupId` rows.
 namespace VantrelPuzzle::StandIn {
@@ -41,85 +37,51 @@ namespace {
 namespace CG = PellowShare::Packet::CGPacket;
 using PacketPtr = StandInServer::PacketPtr;
 
-
-struct CollectionRow {
-  int32_t amount = 0, grade = 0, registered = 0, reward = 0;
-};
-
-bool ParseCollection(const std::string& body, CollectionRow& row) {
-  std::istringstream in(body);
-  return static_cast<bool>(in >> row.amount >> row.grade >> row.registered >> row.reward);
+std::map<int32_t, int64_t> PairsOf(const std::vector<int64_t>& keys, const std::vector<int64_t>& values) {
+  std::map<int32_t, int64_t> out;
+  for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) out[static_cast<int32_t>(keys[i])] = values[i];
+  return out;
 }
 
-std::string CollectionBody(int32_t amount, int32_t grade, int32_t registered, int32_t reward) {
-  return std::to_string(amount) + " " + std::to_string(grade) + " " + std::to_string(registered) + " " +
-         std::to_string(reward);
-}
-
-// "1:5,2:7" -> {1: 5, 2: 7}; false at the first malformed pair.
-bool ParsePairs(const std::string& text, std::map<int32_t, int64_t>& out) {
-  std::istringstream in(text);
-  std::string pair;
-  while (std::getline(in, pair, ',')) {
-    if (pair.empty()) continue;
-    long long k = 0, v = 0;
-    char tail = 0;
-    if (std::sscanf(pair.c_str(), "%lld:%lld%c", &k, &v, &tail) != 2) return false;
-    out[static_cast<int32_t>(k)] = v;
-  }
-  return true;
-}
-
-bool ParseHero(int64_t id, const std::string& body, PellowBase::HeroData& hero) {
-  std::vector<std::string> parts;
-  std::istringstream in(body);
-  std::string part;
-  while (std::getline(in, part, '|')) parts.push_back(part);
-  if (parts.empty()) return false;
-  parts.resize(4);
-  char* end = nullptr;
-  long costume = std::strtol(parts[0].c_str(), &end, 10);
-  if (end == parts[0].c_str()) return false;
-  std::map<int32_t, int64_t> equipment, mounts, display;
-  if (!ParsePairs(parts[1], equipment) || !ParsePairs(parts[2], mounts) || !ParsePairs(parts[3], display)) return false;
+PellowBase::HeroData HeroOf(int64_t id, const Stored::Hero& row) {
+  PellowBase::HeroData hero;
   hero.HeroTableId = static_cast<int32_t>(id);
-  hero.CostumeTableId = static_cast<int32_t>(costume);
-  for (auto [k, v] : equipment)
+  hero.CostumeTableId = static_cast<int32_t>(row.costume);
+  for (auto [k, v] : PairsOf(row.equipSlots, row.equipIds))
     hero.EquipmentMap[static_cast<PellowBase::EquipmentSlotType>(k)] = static_cast<int32_t>(v);
-  for (auto [k, v] : mounts) hero.MountMap[static_cast<PellowBase::MountSlotType>(k)] = static_cast<int32_t>(v);
-  for (auto [k, v] : display)
+  for (auto [k, v] : PairsOf(row.mountSlots, row.mountIds))
+    hero.MountMap[static_cast<PellowBase::MountSlotType>(k)] = static_cast<int32_t>(v);
+  for (auto [k, v] : PairsOf(row.displaySlots, row.displayValues))
     hero.CostumeEquipMap[static_cast<PellowBase::EquipmentSlotType>(k)] = static_cast<uint8_t>(v);
-  return true;
+  return hero;
 }
 
 // A new account starts with both heroes, a few pieces and mounts of the shipped tables.
 void SeedIfNew(PlayerStore& store, int64_t userId) {
   if (userId == 0 || store.Has(Stored::kCharactersSeeded, userId, 0)) return;
-  store.PutRow(userId, "heroes", 1, "1|1:1|1:1|");
-  store.PutRow(userId, "heroes", 2, "0|||");
-  for (int id : {1, 2, 3}) store.PutRow(userId, "equipment", id, CollectionBody(1, 0, 0, 0));
-  for (int id : {7, 8}) store.PutRow(userId, "equipment", id, CollectionBody(0, 1, 0, 1));
-  for (int id : {1, 2, 3}) store.PutRow(userId, "mounts", id, CollectionBody(0, 1, 0, id == 1 ? 1 : 0));
-  store.PutRow(userId, "equipslots", static_cast<int>(PellowBase::EquipmentSlotType::Hair), "1 0");
-  store.PutRow(userId, "mountslots", static_cast<int>(PellowBase::CharacterElementType::Fire), "1 0");
-  store.PutRow(userId, "costumes", 1, "");
+  store.Put(Stored::kHeroes, userId, 1,
+            {.costume = 1, .equipSlots = {1}, .equipIds = {1}, .mountSlots = {1}, .mountIds = {1}});
+  store.Put(Stored::kHeroes, userId, 2, {});
+  for (int id : {1, 2, 3}) store.Put(Stored::kEquipment, userId, id, {.amount = 1});
+  for (int id : {7, 8}) store.Put(Stored::kEquipment, userId, id, {.grade = 1, .reward = 1});
+  for (int id : {1, 2, 3}) store.Put(Stored::kMounts, userId, id, {.grade = 1, .reward = id == 1 ? 1 : 0});
+  store.Put(Stored::kEquipSlots, userId, static_cast<int>(PellowBase::EquipmentSlotType::Hair), {.level = 1, .exp = 0});
+  store.Put(Stored::kMountSlots, userId, static_cast<int>(PellowBase::CharacterElementType::Fire),
+            {.level = 1, .exp = 0});
+  store.Put(Stored::kCostumes, userId, 1, {});
   store.Put(Stored::kCharactersSeeded, userId, 0, {});
 }
 
 template <class Record>
-std::vector<Record> CollectionRecords(PlayerStore& store, int64_t userId, const char* family) {
+std::vector<Record> CollectionRecords(PlayerStore& store, int64_t userId,
+                                      const RowFamily<Stored::CollectionEntry>& family) {
   std::vector<Record> out;
-  for (const auto& [key, body] : store.Rows(userId, family)) {
-    CollectionRow row;
-    if (!ParseCollection(body, row)) {
-      Engine::Log::Warningf("standin: {} row {} of user {} is malformed; skipped", family, key, userId);
-      continue;
-    }
+  for (const auto& [key, row] : store.All(family, userId)) {
     Record r;
     r.TableId = static_cast<int32_t>(key);
-    r.Amount = row.amount;
-    r.Grade = row.grade;
-    r.RegisteredCount = row.registered;
+    r.Amount = static_cast<int32_t>(row.amount);
+    r.Grade = static_cast<int32_t>(row.grade);
+    r.RegisteredCount = static_cast<int32_t>(row.registered);
     r.ReceivedReward = static_cast<uint8_t>(row.reward);
     out.push_back(r);
   }
@@ -148,15 +110,13 @@ std::vector<PacketPtr> Page(const std::vector<Record>& all, int32_t page, int pa
 }
 
 template <class Slot, class Key>
-std::map<Key, std::optional<Slot>> SlotRecords(PlayerStore& store, int64_t userId, const char* family) {
+std::map<Key, std::optional<Slot>> SlotRecords(PlayerStore& store, int64_t userId,
+                                               const RowFamily<Stored::GrowthTrack>& family) {
   std::map<Key, std::optional<Slot>> out;
-  for (const auto& [key, body] : store.Rows(userId, family)) {
-    std::istringstream in(body);
+  for (const auto& [key, row] : store.All(family, userId)) {
     Slot s;
-    if (!(in >> s.Level >> s.Exp)) {
-      Engine::Log::Warningf("standin: {} row {} of user {} is malformed; skipped", family, key, userId);
-      continue;
-    }
+    s.Level = static_cast<decltype(s.Level)>(row.level);
+    s.Exp = static_cast<decltype(s.Exp)>(row.exp);
     s.SlotType = static_cast<Key>(key);
     out[s.SlotType] = s;
   }
@@ -169,13 +129,8 @@ std::vector<PacketPtr> FirstStepNotifies(GameContext& c) {
   SeedIfNew(c.store, c.userId);
 
   auto heroes = std::make_unique<CG::GCSendHeroDataNotifyPacket>();
-  for (const auto& [key, body] : c.store.Rows(c.userId, "heroes")) {
-    PellowBase::HeroData hero;
-    if (ParseHero(key, body, hero))
-      heroes->HeroDataList.push_back(std::move(hero));
-    else
-      Engine::Log::Warningf("standin: hero row {} of user {} is malformed; skipped", key, c.userId);
-  }
+  for (const auto& [key, row] : c.store.All(Stored::kHeroes, c.userId))
+    heroes->HeroDataList.push_back(HeroOf(key, row));
   out.push_back(std::move(heroes));
 
   auto assets = std::make_unique<CG::GCSendPlayerAssetPacket>();
@@ -198,18 +153,18 @@ std::vector<PacketPtr> FirstStepNotifies(GameContext& c) {
   out.push_back(std::move(tickets));
 
   auto costumes = std::make_unique<CG::GCSendCostumeDataNotifyPacket>();
-  for (const auto& [key, body] : c.store.Rows(c.userId, "costumes"))
+  for (const auto& [key, owned] : c.store.All(Stored::kCostumes, c.userId))
     costumes->CostumeDataList.push_back(static_cast<int32_t>(key));
   out.push_back(std::move(costumes));
 
   auto equipSlots = std::make_unique<CG::GCSendEquipmentSlotDataNotifyPacket>();
   equipSlots->EquimentSlotDataMap =
-      SlotRecords<PellowBase::EquipmentSlotData, PellowBase::EquipmentSlotType>(c.store, c.userId, "equipslots");
+      SlotRecords<PellowBase::EquipmentSlotData, PellowBase::EquipmentSlotType>(c.store, c.userId, Stored::kEquipSlots);
   out.push_back(std::move(equipSlots));
 
   auto mountSlots = std::make_unique<CG::GCSendMountSlotDataNotifyPacket>();
   mountSlots->MountSlotDataMap =
-      SlotRecords<PellowBase::MountSlotData, PellowBase::CharacterElementType>(c.store, c.userId, "mountslots");
+      SlotRecords<PellowBase::MountSlotData, PellowBase::CharacterElementType>(c.store, c.userId, Stored::kMountSlots);
   out.push_back(std::move(mountSlots));
   return out;
 }
@@ -274,27 +229,23 @@ std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::Pa
   ans->ErrorCode = TakeScriptedError(c, PellowShare::Packet::CGPacketId::CG_UpdateCharacterLevelReqPacketId);
   SeedIfNew(c.store, c.userId);
   const MountLevels& tables = MountLevels::For(c.options);
-  const auto body = req->Id > 0 && req->Id <= INT32_MAX ? c.store.GetRow(c.userId, "mounts", req->Id) : std::nullopt;
-  CollectionRow entry;
+  const auto entry =
+      req->Id > 0 && req->Id <= INT32_MAX ? c.store.Get(Stored::kMounts, c.userId, req->Id) : std::nullopt;
   auto design = tables.mounts.find(static_cast<int32_t>(req->Id));
   int64_t level = 1, exp = 0, max = 0;
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) {
     // A scripted refusal.
   } else if (req->CharacterType != PellowBase::CharacterType::Mount) {
     ans->ErrorCode = ContentsErrorCode::INVALID_CHARACTER_TYPE;
-  } else if (!body || !ParseCollection(*body, entry) || design == tables.mounts.end()) {
+  } else if (!entry || design == tables.mounts.end()) {
     ans->ErrorCode = ContentsErrorCode::INVAILD_MOUNT_ID;
   } else if (req->AddLevel <= 0) {
     ans->ErrorCode = ContentsErrorCode::INVALID_CHARACTER_LEVEL;
   } else {
     // A track not yet begun stands at level 1, where tracks start.
-    if (auto track = c.store.GetRow(c.userId, "mountslots", design->second.element)) {
-      std::istringstream in(*track);
-      if (!(in >> level >> exp)) {
-        Engine::Log::Warningf("standin: mountslots row {} of user {} is malformed; read as level 1",
-                              design->second.element, c.userId);
-        level = 1, exp = 0;
-      }
+    if (auto track = c.store.Get(Stored::kMountSlots, c.userId, design->second.element)) {
+      level = track->level;
+      exp = track->exp;
     }
     max = tables.MaxLevel(design->second);
     if (level >= max) ans->ErrorCode = ContentsErrorCode::FAIL_MAX_LEVEL;
@@ -321,15 +272,15 @@ std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::Pa
     out.push_back(std::move(ans));
     return out;
   }
-  c.store.PutRow(c.userId, "mountslots", design->second.element, std::to_string(level) + " " + std::to_string(exp));
+  c.store.Put(Stored::kMountSlots, c.userId, design->second.element, {.level = level, .exp = exp});
   ans->Level = static_cast<int32_t>(level);
   auto notify = std::make_unique<CG::GCUpdateMountNotifyPacket>();
   PellowBase::MountData2 mount;
   mount.TableId = design->first;
-  mount.Amount = entry.amount;
-  mount.Grade = entry.grade;
-  mount.RegisteredCount = entry.registered;
-  mount.ReceivedReward = static_cast<uint8_t>(entry.reward);
+  mount.Amount = static_cast<int32_t>(entry->amount);
+  mount.Grade = static_cast<int32_t>(entry->grade);
+  mount.RegisteredCount = static_cast<int32_t>(entry->registered);
+  mount.ReceivedReward = static_cast<uint8_t>(entry->reward);
   notify->MountData = mount;
   notify->SlotType = static_cast<PellowBase::CharacterElementType>(design->second.element);
   notify->Level = ans->Level;
@@ -343,21 +294,18 @@ std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::Pa
 
 bool OwnsHero(PlayerStore& store, int64_t userId, int32_t heroId) {
   SeedIfNew(store, userId);
-  return heroId > 0 && store.GetRow(userId, "heroes", heroId).has_value();
+  return heroId > 0 && store.Has(Stored::kHeroes, userId, heroId);
 }
 
 void AddRankingDetail(PlayerStore& store, int64_t userId, int32_t heroId, PellowBase::RankingDetailInfoData& detail) {
-  if (auto body = store.GetRow(userId, "heroes", heroId)) {
-    PellowBase::HeroData hero;
-    if (ParseHero(heroId, *body, hero)) detail.HeroData = std::move(hero);
-  }
-  detail.EquipmentDataList = CollectionRecords<PellowBase::EquipmentData>(store, userId, "equipment");
-  detail.MountDataList = CollectionRecords<PellowBase::MountData2>(store, userId, "mounts");
+  if (auto row = store.Get(Stored::kHeroes, userId, heroId)) detail.HeroData = HeroOf(heroId, *row);
+  detail.EquipmentDataList = CollectionRecords<PellowBase::EquipmentData>(store, userId, Stored::kEquipment);
+  detail.MountDataList = CollectionRecords<PellowBase::MountData2>(store, userId, Stored::kMounts);
   for (auto& [type, slot] :
-       SlotRecords<PellowBase::EquipmentSlotData, PellowBase::EquipmentSlotType>(store, userId, "equipslots"))
+       SlotRecords<PellowBase::EquipmentSlotData, PellowBase::EquipmentSlotType>(store, userId, Stored::kEquipSlots))
     if (slot) detail.EquipmentSlotDataList.push_back(*slot);
   for (auto& [type, slot] :
-       SlotRecords<PellowBase::MountSlotData, PellowBase::CharacterElementType>(store, userId, "mountslots"))
+       SlotRecords<PellowBase::MountSlotData, PellowBase::CharacterElementType>(store, userId, Stored::kMountSlots))
     if (slot) detail.MountSlotDataList.push_back(*slot);
 }
 
@@ -367,7 +315,7 @@ void InstallCharacterFamily(StandInServer& server) {
                       const auto* req = dynamic_cast<const CG::CGSendEquipmentListReqPacket*>(&request);
                       if (!req) return std::vector<PacketPtr>{};
                       SeedIfNew(c.store, c.userId);
-                      auto all = CollectionRecords<PellowBase::EquipmentData>(c.store, c.userId, "equipment");
+                      auto all = CollectionRecords<PellowBase::EquipmentData>(c.store, c.userId, Stored::kEquipment);
                       return Page(all, req->Page, c.options.pageSize,
                                   &CG::GCSendEquipmentListAnsPacket::EquipmentDatas);
                     });
@@ -376,7 +324,7 @@ void InstallCharacterFamily(StandInServer& server) {
                       const auto* req = dynamic_cast<const CG::CGSendMountListReqPacket*>(&request);
                       if (!req) return std::vector<PacketPtr>{};
                       SeedIfNew(c.store, c.userId);
-                      auto all = CollectionRecords<PellowBase::MountData2>(c.store, c.userId, "mounts");
+                      auto all = CollectionRecords<PellowBase::MountData2>(c.store, c.userId, Stored::kMounts);
                       return Page(all, req->Page, c.options.pageSize, &CG::GCSendMountListAnsPacket::MountDatas);
                     });
   server.AddBuiltIn(static_cast<int>(PellowShare::Packet::CGPacketId::CG_UpdateCharacterLevelReqPacketId),

@@ -17,15 +17,14 @@
 #include "PellowRecords.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
-#include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
+#include "server/RewardRows.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 
 // The collection's exchanges (5601-5619 for equipment, 5701-5723 for mounts)
-// over the character family's rows: "equipment" / "mounts" (body "amount grade
-// registered reward") and the growth tracks "equipslots" / "mountslots" (body
-// "level exp"). First rewards are paid once into "items" or "assets"; a
+// over StoredRows.h's collection entries of equipment and mounts and their
+// growth tracks. First rewards are paid once into "items" or "assets"; a
 // register moves one stored copy into the registered count and feeds the
 // track, which levels by the growth level table; an elevation costs the
 // grade's upgrade items and starts the count again. A refusal answers its code
@@ -159,43 +158,38 @@ struct Track {
   int64_t exp = 0;
 };
 
-const char* EntryFamily(bool mount) { return mount ? "mounts" : "equipment"; }
-const char* TrackFamily(bool mount) { return mount ? "mountslots" : "equipslots"; }
+const RowFamily<Stored::CollectionEntry>& EntryFamily(bool mount) {
+  return mount ? Stored::kMounts : Stored::kEquipment;
+}
+const RowFamily<Stored::GrowthTrack>& TrackFamily(bool mount) {
+  return mount ? Stored::kMountSlots : Stored::kEquipSlots;
+}
+
+int32_t Small(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 std::optional<Entry> LoadEntry(GameContext& c, bool mount, int32_t id) {
-  auto body = c.store.GetRow(c.userId, EntryFamily(mount), id);
-  if (!body) return std::nullopt;
-  std::istringstream in(*body);
-  Entry e;
-  if (!(in >> e.amount >> e.grade >> e.registered >> e.reward)) {
-    Engine::Log::Warningf("standin: {} row {} of user {} is malformed; refused", EntryFamily(mount), id, c.userId);
-    return std::nullopt;
-  }
-  return e;
+  auto row = c.store.Get(EntryFamily(mount), c.userId, id);
+  if (!row) return std::nullopt;
+  return Entry{Small(row->amount), Small(row->grade), Small(row->registered), Small(row->reward)};
 }
 
 void StoreEntry(GameContext& c, bool mount, int32_t id, const Entry& e) {
-  c.store.PutRow(c.userId, EntryFamily(mount), id,
-                 std::to_string(e.amount) + " " + std::to_string(e.grade) + " " + std::to_string(e.registered) + " " +
-                     std::to_string(e.reward));
+  c.store.Put(EntryFamily(mount), c.userId, id,
+              {.amount = e.amount, .grade = e.grade, .registered = e.registered, .reward = e.reward});
 }
 
 // A slot or element without a track starts at level 1, where tracks start.
 Track LoadTrack(GameContext& c, bool mount, int32_t key) {
   Track t;
-  if (auto body = c.store.GetRow(c.userId, TrackFamily(mount), key)) {
-    std::istringstream in(*body);
-    Track read;
-    if (in >> read.level >> read.exp)
-      t = read;
-    else
-      Engine::Log::Warningf("standin: {} row {} of user {} is malformed; level 1", TrackFamily(mount), key, c.userId);
+  if (auto row = c.store.Get(TrackFamily(mount), c.userId, key)) {
+    t.level = Small(row->level);
+    t.exp = row->exp;
   }
   return t;
 }
 
 void StoreTrack(GameContext& c, bool mount, int32_t key, const Track& t) {
-  c.store.PutRow(c.userId, TrackFamily(mount), key, std::to_string(t.level) + " " + std::to_string(t.exp));
+  c.store.Put(TrackFamily(mount), c.userId, key, {.level = t.level, .exp = t.exp});
 }
 
 bool Registerable(const GrowRow& row, const Entry& e) {
@@ -335,7 +329,7 @@ std::vector<PacketPtr> FirstRewardAll(GameContext& c, CollectionTables& t, const
     return Answer(std::move(ans));
   }
   std::vector<PellowBase::SimpleRewardItem> rewards;
-  for (const auto& [rowKey, body] : c.store.Rows(c.userId, EntryFamily(K::mount))) {
+  for (const auto& [rowKey, stored] : c.store.All(EntryFamily(K::mount), c.userId)) {
     const int32_t id = static_cast<int32_t>(rowKey);
     const GrowRow* row = t.Row(K::mount, id);
     auto entry = LoadEntry(c, K::mount, id);
@@ -387,7 +381,7 @@ std::vector<PacketPtr> RegisterAll(GameContext& c, CollectionTables& t, const Pe
     return Answer(std::move(ans));
   }
   Track track = LoadTrack(c, K::mount, key);
-  for (const auto& [rowKey, body] : c.store.Rows(c.userId, EntryFamily(K::mount))) {
+  for (const auto& [rowKey, stored] : c.store.All(EntryFamily(K::mount), c.userId)) {
     const int32_t id = static_cast<int32_t>(rowKey);
     const GrowRow* row = t.Row(K::mount, id);
     auto entry = LoadEntry(c, K::mount, id);

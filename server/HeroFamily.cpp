@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -21,15 +19,14 @@
 #include "PellowRecords.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
-#include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
+#include "server/RewardRows.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 
 // What a player wears and rides and the hero level, over the character
-// family's rows ("heroes", "equipment", "mounts", "costumes", "equipslots",
-// "mountslots") and the item family's "items"; the account row keeps the
+// rows (StoredRows.h: heroes, equipment, mounts, costumes and the growth
+// tracks) and the item family's "items"; the account row keeps the
 // hero level and experience. Every request is checked against the player's
 // rows and the shipped tables; a refusal answers its error code and changes
 // nothing.
@@ -128,53 +125,43 @@ class HeroTables {
   std::set<int32_t> _items;
 };
 
-// One "heroes" row: "costume|slot:id,...|slot:id,...|slot:byte,...".
+// A hero's row (StoredRows.h) with its lists as maps by slot.
 struct HeroRow {
   int32_t costume = 0;
   std::map<int32_t, int64_t> equipment, mounts, display;
 };
 
-bool ParsePairs(const std::string& text, std::map<int32_t, int64_t>& out) {
-  std::istringstream in(text);
-  std::string pair;
-  while (std::getline(in, pair, ',')) {
-    if (pair.empty()) continue;
-    long long k = 0, v = 0;
-    char tail = 0;
-    if (std::sscanf(pair.c_str(), "%lld:%lld%c", &k, &v, &tail) != 2) return false;
-    out[static_cast<int32_t>(k)] = v;
-  }
-  return true;
-}
-
-std::string Pairs(const std::map<int32_t, int64_t>& pairs) {
-  std::string out;
-  for (auto [k, v] : pairs) out += (out.empty() ? "" : ",") + std::to_string(k) + ":" + std::to_string(v);
+std::map<int32_t, int64_t> PairsOf(const std::vector<int64_t>& keys, const std::vector<int64_t>& values) {
+  std::map<int32_t, int64_t> out;
+  for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) out[static_cast<int32_t>(keys[i])] = values[i];
   return out;
 }
 
-std::optional<HeroRow> LoadHero(GameContext& c, int32_t heroId) {
-  auto body = c.store.GetRow(c.userId, "heroes", heroId);
-  if (!body) return std::nullopt;
-  std::vector<std::string> parts;
-  std::istringstream in(*body);
-  std::string part;
-  while (std::getline(in, part, '|')) parts.push_back(part);
-  parts.resize(4);
-  HeroRow hero;
-  auto [end, ec] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), hero.costume);
-  if (ec != std::errc() || !ParsePairs(parts[1], hero.equipment) || !ParsePairs(parts[2], hero.mounts) ||
-      !ParsePairs(parts[3], hero.display)) {
-    Engine::Log::Warningf("standin: hero row {} of user {} is malformed; refused", heroId, c.userId);
-    return std::nullopt;
+void Unpair(const std::map<int32_t, int64_t>& pairs, std::vector<int64_t>& keys, std::vector<int64_t>& values) {
+  for (auto [k, v] : pairs) {
+    keys.push_back(k);
+    values.push_back(v);
   }
+}
+
+std::optional<HeroRow> LoadHero(GameContext& c, int32_t heroId) {
+  auto row = c.store.Get(Stored::kHeroes, c.userId, heroId);
+  if (!row) return std::nullopt;
+  HeroRow hero;
+  hero.costume = static_cast<int32_t>(row->costume);
+  hero.equipment = PairsOf(row->equipSlots, row->equipIds);
+  hero.mounts = PairsOf(row->mountSlots, row->mountIds);
+  hero.display = PairsOf(row->displaySlots, row->displayValues);
   return hero;
 }
 
 void StoreHero(GameContext& c, int32_t heroId, const HeroRow& hero) {
-  c.store.PutRow(c.userId, "heroes", heroId,
-                 std::to_string(hero.costume) + "|" + Pairs(hero.equipment) + "|" + Pairs(hero.mounts) + "|" +
-                     Pairs(hero.display));
+  Stored::Hero row;
+  row.costume = hero.costume;
+  Unpair(hero.equipment, row.equipSlots, row.equipIds);
+  Unpair(hero.mounts, row.mountSlots, row.mountIds);
+  Unpair(hero.display, row.displaySlots, row.displayValues);
+  c.store.Put(Stored::kHeroes, c.userId, heroId, row);
 }
 
 int64_t StoredAmount(GameContext& c, const char* family, int32_t id) {
@@ -182,7 +169,10 @@ int64_t StoredAmount(GameContext& c, const char* family, int32_t id) {
   return RewardRows::StoredAmount(c, family, id, present);
 }
 
-bool Owns(GameContext& c, const char* family, int32_t id) { return c.store.GetRow(c.userId, family, id).has_value(); }
+template <class Row>
+bool Owns(GameContext& c, const RowFamily<Row>& family, int32_t id) {
+  return c.store.Has(family, c.userId, id);
+}
 
 bool ValidEquipSlot(int32_t slot) { return slot >= 1 && slot <= 6; }
 bool ValidMountSlot(int32_t slot) { return slot >= 1 && slot <= 5; }
@@ -192,9 +182,10 @@ std::vector<PacketPtr> SeedIfNew(GameContext& c) {
   std::vector<PacketPtr> out;
   if (c.userId == 0 || c.store.Has(Stored::kHeroesSeeded, c.userId, 0)) return out;
   for (int slot = 1; slot <= 6; ++slot)
-    if (!Owns(c, "equipslots", slot)) c.store.PutRow(c.userId, "equipslots", slot, "1 0");
+    if (!Owns(c, Stored::kEquipSlots, slot)) c.store.Put(Stored::kEquipSlots, c.userId, slot, {.level = 1, .exp = 0});
   for (int element : {1, 2, 4, 8, 16})
-    if (!Owns(c, "mountslots", element)) c.store.PutRow(c.userId, "mountslots", element, "1 0");
+    if (!Owns(c, Stored::kMountSlots, element))
+      c.store.Put(Stored::kMountSlots, c.userId, element, {.level = 1, .exp = 0});
   const int64_t items = StoredAmount(c, "items", kLevelItemId) + 1;
   c.store.PutRow(c.userId, "items", kLevelItemId, std::to_string(items));
   auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
@@ -234,7 +225,7 @@ std::vector<PacketPtr> EquipEquipment(GameContext& c, HeroTables& t, const Pello
   const int32_t slot = static_cast<int32_t>(req->SlotType);
   if (!hero)
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
-  else if (!row || !Owns(c, "equipment", req->EquipmentTableId) || row->heroId != req->HeroId)
+  else if (!row || !Owns(c, Stored::kEquipment, req->EquipmentTableId) || row->heroId != req->HeroId)
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
   else if (!ValidEquipSlot(slot) || row->slot != slot)
     ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
@@ -280,7 +271,7 @@ std::vector<PacketPtr> EquipAll(GameContext& c, HeroTables& t, const PellowBase:
     if (ans->ErrorCode != ContentsErrorCode::SUCCESS) break;
     const EquipRow* row = t.Equip(id);
     const int32_t slot = static_cast<int32_t>(slotType);
-    if (!row || !Owns(c, "equipment", id) || row->heroId != req->HeroId)
+    if (!row || !Owns(c, Stored::kEquipment, id) || row->heroId != req->HeroId)
       ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
     else if (!ValidEquipSlot(slot) || row->slot != slot)
       ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
@@ -307,7 +298,7 @@ std::vector<PacketPtr> EquipMount(GameContext& c, HeroTables& t, const PellowBas
   const int32_t slot = static_cast<int32_t>(req->SlotType);
   if (!hero)
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
-  else if (!t.IsMount(req->MountTableId) || !Owns(c, "mounts", req->MountTableId))
+  else if (!t.IsMount(req->MountTableId) || !Owns(c, Stored::kMounts, req->MountTableId))
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
   else if (!ValidMountSlot(slot))
     ans->ErrorCode = ContentsErrorCode::INVALID_EQUIP_SLOT;
@@ -397,7 +388,7 @@ std::vector<PacketPtr> EquipCostume(GameContext& c, HeroTables& t, const PellowB
   const CostumeRow* row = t.Costume(req->CostumeTableId);
   if (!hero)
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_HERO_DATA;
-  else if (!row || row->heroId != req->HeroId || !Owns(c, "costumes", req->CostumeTableId))
+  else if (!row || row->heroId != req->HeroId || !Owns(c, Stored::kCostumes, req->CostumeTableId))
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   ans->UnequipCostumeTableId = hero->costume;

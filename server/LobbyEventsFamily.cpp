@@ -3,10 +3,9 @@
 // first data step's 5502), the main quest's reward (3390, which moves the quest
 // on and pushes 3341).
 //
-// Row forms (PlayerStore family, key, body):
-//   "totalwarscore"  score          ""                                          a total-war score (the best ranks)
-// Attendance and the main quest keep StoredRows.h's rows.
-// Stage rankings rank each account by its highest stage row (StoredRows.h; the best cleared stage).
+// Attendance, the main quest and the total-war scores keep StoredRows.h's rows.
+// Stage rankings rank each account by its highest stage row (StoredRows.h; the best cleared stage),
+// the others by its highest total-war score row.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -45,7 +44,6 @@ using PellowBase::RankingType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
-constexpr const char* kScore = "totalwarscore";
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
 int64_t NowSeconds() {
@@ -164,8 +162,8 @@ Packets::PolyValue<PellowBase::RankUserData> UserOf(const Account& account, int3
 
 // The hero the player plays: the first stored hero wearing a costume, else 1.
 int32_t PlayedHero(PlayerStore& store, int64_t userId) {
-  for (const auto& [id, body] : store.Rows(userId, "heroes"))
-    if (!body.empty() && body[0] != '0') return static_cast<int32_t>(id);
+  for (const auto& [id, hero] : store.All(Stored::kHeroes, userId))
+    if (hero.costume != 0) return static_cast<int32_t>(id);
   return 1;
 }
 
@@ -188,7 +186,7 @@ std::optional<PellowBase::RankingData> Entry(PlayerStore& store, RankingType typ
 // Stage rankings rank the best cleared stage, the others the total-war score.
 std::vector<PlayerStore::RankedKey> Ranked(GameContext& c, RankingType type, int64_t offset, int64_t limit) {
   return type == RankingType::Stage ? c.store.RankByHighestKey(Stored::kStages, offset, limit)
-                                    : c.store.RankByHighestKey(kScore, offset, limit);
+                                    : c.store.RankByHighestKey(Stored::kTotalWarScores, offset, limit);
 }
 
 std::vector<PacketPtr> RankList(GameContext& c, const PellowBase::PacketBase& request) {
@@ -419,10 +417,11 @@ void SeedPlayers(PlayerStore& store) {
       store.SetName(a.UserId, p.name);
       // Only the best cleared stage counts in the ranking.
       store.Put(Stored::kStages, a.UserId, p.bestStage, {1, {1, 1, 1}});
-      store.PutRow(a.UserId, kScore, p.score, "");
-      store.PutRow(a.UserId, "heroes", 1 + static_cast<int>(p.score % 2), "1|1:1|1:1|");
-      store.PutRow(a.UserId, "equipment", 1, "1 0 0 0");
-      store.PutRow(a.UserId, "mounts", 1, "1 1 0 1");
+      store.Put(Stored::kTotalWarScores, a.UserId, p.score, {});
+      store.Put(Stored::kHeroes, a.UserId, 1 + static_cast<int>(p.score % 2),
+                {.costume = 1, .equipSlots = {1}, .equipIds = {1}, .mountSlots = {1}, .mountIds = {1}});
+      store.Put(Stored::kEquipment, a.UserId, 1, {.amount = 1});
+      store.Put(Stored::kMounts, a.UserId, 1, {.amount = 1, .grade = 1, .reward = 1});
     }
   });
 }

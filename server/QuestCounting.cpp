@@ -339,13 +339,10 @@ struct FactTables {
   }
 };
 
-// The grade of a collection entry ("amount grade registered reward"); 0 without one.
-int64_t EntryGrade(GameContext& c, const char* family, int64_t id) {
-  auto body = c.store.GetRow(c.userId, family, id);
-  if (!body) return 0;
-  std::istringstream in(*body);
-  int64_t amount = 0, grade = 0;
-  return in >> amount >> grade ? grade : 0;
+// The grade of a collection entry; 0 without one.
+int64_t EntryGrade(GameContext& c, const RowFamily<Stored::CollectionEntry>& family, int64_t id) {
+  auto entry = c.store.Get(family, c.userId, id);
+  return entry ? entry->grade : 0;
 }
 
 int64_t StoredNumber(GameContext& c, const RowFamily<Stored::StartedWork>& family, int64_t key) {
@@ -371,7 +368,7 @@ void AddStoredFacts(GameContext& c, T type, Facts& f) {
       if (f.mountType == 0) f.mountType = it->second.mountType;
       if (f.rarity == 0) f.rarity = it->second.rarity;
     }
-    if (f.grade == 0) f.grade = EntryGrade(c, "mounts", f.mount);
+    if (f.grade == 0) f.grade = EntryGrade(c, Stored::kMounts, f.mount);
     if (f.collectionGrade == 0) f.collectionGrade = f.grade;
   }
   if (f.equipment != 0) {
@@ -379,7 +376,7 @@ void AddStoredFacts(GameContext& c, T type, Facts& f) {
       if (f.rarity == 0) f.rarity = it->second.rarity;
       if (f.parts == 0) f.parts = it->second.slot;
     }
-    if (f.collectionGrade == 0) f.collectionGrade = EntryGrade(c, "equipment", f.equipment);
+    if (f.collectionGrade == 0) f.collectionGrade = EntryGrade(c, Stored::kEquipment, f.equipment);
   }
   if (type == T::StationMissionClear && f.missionSlot > 0) {
     const int64_t mission = StoredNumber(c, Stored::kStartedMissions, f.missionSlot - 1);
@@ -395,15 +392,12 @@ void AddStoredFacts(GameContext& c, T type, Facts& f) {
   const auto n = static_cast<int>(type);
   if (n >= static_cast<int>(T::TotalWarBattleTry) && n <= static_cast<int>(T::TotalWarScore)) {
     // The newest season's record holds the battle just started or ended.
-    auto rows = c.store.Rows(c.userId, "totalwar");
-    if (!rows.empty()) {
-      const auto& [season, body] =
-          *std::max_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      const RowText::Fields fields = RowText::Parse(body);
-      if (f.season == 0) f.season = season;
-      if (f.totalWar == 0) f.totalWar = RowText::Num(fields, "battle");
-      if (f.difficulty == 0) f.difficulty = RowText::Num(fields, "difficult");
-    }
+    if (auto season = c.store.HighestKey(Stored::kTotalWar, c.userId))
+      if (auto row = c.store.Get(Stored::kTotalWar, c.userId, *season)) {
+        if (f.season == 0) f.season = *season;
+        if (f.totalWar == 0) f.totalWar = row->battle;
+        if (f.difficulty == 0) f.difficulty = row->difficult;
+      }
     if (auto it = t.bosses.find(static_cast<int32_t>(f.totalWar)); f.boss == 0 && it != t.bosses.end())
       f.boss = it->second;
   }

@@ -112,10 +112,8 @@ std::optional<int64_t> Mounts(PlayerStore& store, int64_t userId, const Tables& 
   }
   if (w.never) return 0;
   int64_t n = 0;
-  for (const auto& [key, body] : store.Rows(userId, "mounts")) {
-    std::istringstream in(body);
-    int64_t amount = 0, grade = 0;
-    in >> amount >> grade;
+  for (const auto& [key, entry] : store.All(Stored::kMounts, userId)) {
+    const int64_t grade = entry.grade;
     auto design = t.mounts.find(static_cast<int32_t>(key));
     const Tables::Mount kind = design == t.mounts.end() ? Tables::Mount{} : design->second;
     if ((w.id && key != *w.id) || (w.grade && grade != *w.grade) || (w.element && kind.element != *w.element) ||
@@ -124,18 +122,6 @@ std::optional<int64_t> Mounts(PlayerStore& store, int64_t userId, const Tables& 
     ++n;
   }
   return n;
-}
-
-// The leading numbers of a row body, or nullopt (logged) when it has fewer.
-std::optional<std::vector<int64_t>> Numbers(const char* family, int64_t key, const std::string& body, size_t count) {
-  std::istringstream in(body);
-  std::vector<int64_t> out(count);
-  for (auto& v : out)
-    if (!(in >> v)) {
-      Engine::Log::Warningf("standin: {} row {} is malformed; not counted for quests", family, key);
-      return std::nullopt;
-    }
-  return out;
 }
 
 // A mount's or an equipment item's rarity, nullopt without a design row.
@@ -148,31 +134,19 @@ std::optional<int64_t> Rarity(const Tables& t, bool mounts, int64_t id) {
   return e == t.equipmentRarity.end() ? std::nullopt : std::optional<int64_t>(e->second);
 }
 
-// Whether one hero wears a full set: every equipment slot ("heroes" body
-// "costume|slot:id,...|slot:id,...|...") or every mount slot filled, each
+// Whether one hero wears a full set: every equipment slot or every mount slot filled, each
 // piece of `minRarity` or higher when given; against a rarity, a piece
 // without a design row is not counted. Each hero is looked at on its own:
 // one bare hero does not hide another's full set.
 bool FullSet(PlayerStore& store, int64_t userId, const Tables& t, bool mounts, std::optional<int64_t> minRarity) {
-  const size_t part = mounts ? 2 : 1;
   const int slots = mounts ? 5 : 6;
-  for (const auto& [heroId, body] : store.Rows(userId, "heroes")) {
-    std::vector<std::string> parts;
-    std::istringstream in(body);
-    for (std::string p; std::getline(in, p, '|');) parts.push_back(p);
-    if (parts.size() <= part) continue;
-    std::istringstream pairs(parts[part]);
+  for (const auto& [heroId, hero] : store.All(Stored::kHeroes, userId)) {
+    const auto& slotList = mounts ? hero.mountSlots : hero.equipSlots;
+    const auto& ids = mounts ? hero.mountIds : hero.equipIds;
     int worn = 0;
     bool below = false;
-    for (std::string pair; std::getline(pairs, pair, ',');) {
-      if (pair.empty()) continue;
-      long long slot = 0, id = 0;
-      char tail = 0;
-      if (std::sscanf(pair.c_str(), "%lld:%lld%c", &slot, &id, &tail) != 2) {
-        Engine::Log::Warningf("standin: heroes row {} is malformed; not counted for quests", heroId);
-        worn = 0;
-        break;
-      }
+    for (size_t i = 0; i < std::min(slotList.size(), ids.size()); ++i) {
+      const int64_t id = ids[i];
       if (id < 1) continue;
       if (!minRarity) {
         ++worn;
@@ -188,16 +162,14 @@ bool FullSet(PlayerStore& store, int64_t userId, const Tables& t, bool mounts, s
   return false;
 }
 
-// Collection entries ("equipment" / "mounts", body "amount grade ...") of
+// Collection entries of
 // `minGrade` or higher, and of `minRarity` or higher when given (an entry
 // without a design row then does not count).
 int64_t GradedEntries(PlayerStore& store, int64_t userId, const Tables& t, bool mounts, int64_t minGrade,
                       std::optional<int64_t> minRarity) {
-  const char* family = mounts ? "mounts" : "equipment";
   int64_t n = 0;
-  for (const auto& [key, body] : store.Rows(userId, family)) {
-    auto f = Numbers(family, key, body, 2);
-    if (!f || (*f)[1] < minGrade) continue;
+  for (const auto& [key, entry] : store.All(mounts ? Stored::kMounts : Stored::kEquipment, userId)) {
+    if (entry.grade < minGrade) continue;
     if (minRarity) {
       auto rarity = Rarity(t, mounts, key);
       if (!rarity || *rarity < *minRarity) continue;
@@ -207,15 +179,13 @@ int64_t GradedEntries(PlayerStore& store, int64_t userId, const Tables& t, bool 
   return n;
 }
 
-// Growth tracks ("equipslots" by slot, "mountslots" by element, body "level
-// exp") at `minLevel` or higher; only track `only` when given.
+// Growth tracks (by equipment slot, or by element for mounts) at `minLevel`
+// or higher; only track `only` when given.
 int64_t LevelledTracks(PlayerStore& store, int64_t userId, bool mounts, int64_t minLevel, std::optional<int64_t> only) {
-  const char* family = mounts ? "mountslots" : "equipslots";
   int64_t n = 0;
-  for (const auto& [key, body] : store.Rows(userId, family)) {
+  for (const auto& [key, track] : store.All(mounts ? Stored::kMountSlots : Stored::kEquipSlots, userId)) {
     if (only && key != *only) continue;
-    auto f = Numbers(family, key, body, 1);
-    n += f && (*f)[0] >= minLevel;
+    n += track.level >= minLevel;
   }
   return n;
 }

@@ -167,7 +167,7 @@ std::vector<PacketPtr> Assign(GameContext& c, const PellowBase::PacketBase& requ
     ans->ErrorCode = ContentsErrorCode::BUILDING_NOT_EXISTS;
   else if (req->Index < 1 || req->Index > open)
     ans->ErrorCode = ContentsErrorCode::SET_BUILDING_ASSIGN;
-  else if (req->AssignId <= 0 || !c.store.GetRow(c.userId, "mounts", req->AssignId))
+  else if (req->AssignId <= 0 || !c.store.Has(Stored::kMounts, c.userId, req->AssignId))
     ans->ErrorCode = ContentsErrorCode::NOT_HAVE_ASSIGN_ID;
   else if (PlacedAnywhere(c, req->AssignId))
     ans->ErrorCode = ContentsErrorCode::ALREADY_BUILDING_ASSIGNED;

@@ -925,36 +925,26 @@ void SeedBaby(GameContext& c) {
   c.store.Put(Stored::kBabies, c.userId, 1, {1, row->requireGauge, 1, Now() + 24 * 3600 * kSecond});
 }
 
-// The character family's mount row: "amount grade registered reward".
+// One more of the mount in the collection (a new one at grade 1).
 PacketPtr GrantMount(GameContext& c, int32_t mountId) {
-  std::vector<int64_t> v{0, 1, 0, 0};
-  if (auto body = c.store.GetRow(c.userId, "mounts", mountId)) {
-    std::istringstream in(*body);
-    for (int64_t& x : v)
-      if (!(in >> x)) break;
-  }
-  v[0] += 1;
-  c.store.PutRow(
-      c.userId, "mounts", mountId,
-      std::to_string(v[0]) + " " + std::to_string(v[1]) + " " + std::to_string(v[2]) + " " + std::to_string(v[3]));
+  Stored::CollectionEntry entry =
+      c.store.Get(Stored::kMounts, c.userId, mountId).value_or(Stored::CollectionEntry{.grade = 1});
+  entry.amount += 1;
+  c.store.Put(Stored::kMounts, c.userId, mountId, entry);
   auto notify = std::make_unique<CG::GCUpdateMountNotifyPacket>();
   PellowBase::MountData2 mount;
   mount.TableId = mountId;
-  mount.Amount = static_cast<int32_t>(v[0]);
-  mount.Grade = static_cast<int32_t>(v[1]);
+  mount.Amount = static_cast<int32_t>(entry.amount);
+  mount.Grade = static_cast<int32_t>(entry.grade);
   notify->MountData = mount;
-  notify->isNew = v[0] == 1;
-  // The slot of the mount's element keeps its level ("level exp").
+  notify->isNew = entry.amount == 1;
+  // The growth track of the mount's element keeps its level.
   const int32_t element = Tables().MountElement(mountId);
   notify->SlotType = static_cast<PellowBase::CharacterElementType>(element);
   notify->Level = 1;
-  if (auto slot = c.store.GetRow(c.userId, "mountslots", element)) {
-    std::istringstream in(*slot);
-    int64_t level = 1, exp = 0;
-    if (in >> level >> exp) {
-      notify->Level = static_cast<int32_t>(level);
-      notify->Exp = exp;
-    }
+  if (auto track = c.store.Get(Stored::kMountSlots, c.userId, element)) {
+    notify->Level = static_cast<int32_t>(track->level);
+    notify->Exp = track->exp;
   }
   return notify;
 }

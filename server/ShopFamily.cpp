@@ -1,9 +1,9 @@
 // The main shop of the stand-in game server: the catalogue and gacha line-up
 // from the shop tables, the player's buy counts, purchases of goods and the
 // receipt check of cash goods. Per-user rows:
-//   "shop"          key merchandise id   an account's own catalogue, replacing the table's (rows as in
-//   StageShopFamily.cpp); and StoredRows.h's buy counts, granted receipts, gacha
-//   points, limited-wish points and pop-up offers (times in milliseconds).
+// StoredRows.h's own catalogue of an account (replacing the table's), buy
+// counts, granted receipts, gacha points, limited-wish points and pop-up
+// offers (times in milliseconds).
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -46,7 +46,6 @@ using PellowBase::ShopCostType;
 using PellowBase::ShopResetType;
 using PellowShare::Packet::CGPacketId;
 using PacketList = std::vector<StandInServer::PacketPtr>;
-using RowText::Fields;
 using RowText::Num;
 
 namespace {
@@ -217,31 +216,31 @@ ShopTables& Tables(GameContext& c) {
 
 // The catalogue: the table's products, or the account's own rows when it has any (tests).
 std::map<int32_t, ShopTables::Product> Catalogue(GameContext& c) {
-  const auto own = c.store.Rows(c.userId, "shop");
+  const auto own = c.store.All(Stored::kShopProducts, c.userId);
   if (own.empty()) return Tables(c).Products();
   std::map<int32_t, ShopTables::Product> out;
-  for (auto& [key, body] : own) {
-    Fields f = RowText::Parse(body);
+  for (auto& [key, row] : own) {
     ShopTables::Product p;
     auto& d = p.data;
     d.MerchandiseId = static_cast<int32_t>(key);
-    d.MerchandiseType = static_cast<PellowBase::ShopMerchandiseType>(Num(f, "type", 1));
-    d.CostType = static_cast<ShopCostType>(Num(f, "cost"));
-    d.CostValue = Num(f, "costValue");
-    d.BuyLimitResetType = static_cast<ShopResetType>(Num(f, "reset"));
-    d.BuyLimitCount = static_cast<int32_t>(Num(f, "limit"));
-    d.LimitUserType = static_cast<PellowBase::ShopLimitUserType>(Num(f, "user", 1));
-    d.LimitQuestCondition = static_cast<PellowBase::ShopLimitQuestType>(Num(f, "questCondition"));
-    d.LimitQuestConditionValue = static_cast<int32_t>(Num(f, "questValue"));
-    d.RewardId = static_cast<int32_t>(Num(f, "reward"));
-    d.RewardCount = Num(f, "rewardCount");
+    d.MerchandiseType = static_cast<PellowBase::ShopMerchandiseType>(row.type);
+    d.CostType = static_cast<ShopCostType>(row.cost);
+    d.CostValue = row.costValue;
+    d.BuyLimitResetType = static_cast<ShopResetType>(row.reset);
+    d.BuyLimitCount = static_cast<int32_t>(row.limit);
+    d.LimitUserType = static_cast<PellowBase::ShopLimitUserType>(row.user);
+    d.LimitQuestCondition = static_cast<PellowBase::ShopLimitQuestType>(row.questCondition);
+    d.LimitQuestConditionValue = static_cast<int32_t>(row.questValue);
+    d.RewardId = static_cast<int32_t>(row.reward);
+    d.RewardCount = row.rewardCount;
     d.SaleStartDate = Engine::DateTime(1900, 1, 1);
     d.SaleEndDate = Engine::DateTime(1900, 1, 1);
-    if (int64_t start = Num(f, "start"); start != 0) {
-      d.SaleStartDate = Engine::DateTime::FromUnixSeconds(start);
-      d.SaleEndDate = Engine::DateTime::FromUnixSeconds(Num(f, "end"));
+    // The answers carry whole seconds, as the table's dates do.
+    if (row.start != 0) {
+      d.SaleStartDate = Engine::DateTime::FromUnixSeconds(row.start / 1000);
+      d.SaleEndDate = Engine::DateTime::FromUnixSeconds(row.end / 1000);
     }
-    if (auto it = f.find("pid"); it != f.end()) p.productId = it->second;
+    p.productId = row.productId;
     out[d.MerchandiseId] = std::move(p);
   }
   return out;

@@ -1,9 +1,6 @@
-// Stages, shop catalogue and quests of the stand-in game server. The stage and
-// quest rows are StoredRows.h's; an account's own catalogue ("shop", key
-// merchandise id) holds "name=value;name=value" bodies:
-//   type=1;cost=1;costValue=0;reset=3;limit=1;user=1;reward=1001;
-//   rewardCount=5;questCondition=0;questValue=0[;start=S;end=S;pid=P]
-//   (read by ShopFamily.cpp: an account's rows replace the catalogue)
+// Stages, shop catalogue and quests of the stand-in game server. The stage,
+// quest and catalogue rows are StoredRows.h's (an account's own catalogue is
+// read by ShopFamily.cpp: its rows replace the catalogue).
 // The day, week and box claims (3331, 3367, 3384) live in QuestClaims.cpp.
 // Stage starts and ends (3873, 3875) live in StageBattleFamily.cpp, the main
 // quest's reward (3390) in LobbyEventsFamily.cpp.

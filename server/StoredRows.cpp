@@ -137,6 +137,59 @@ const RowFamily<PopUpOffer> kPopUpOffers{"popup_store",
                                           {"start", &PopUpOffer::start},
                                           {"end_time", &PopUpOffer::end},
                                           {"complete", &PopUpOffer::complete}}};
+const RowFamily<ShopProduct> kShopProducts{"shop_product",
+                                           {{"type", &ShopProduct::type},
+                                            {"cost", &ShopProduct::cost},
+                                            {"cost_value", &ShopProduct::costValue},
+                                            {"reset", &ShopProduct::reset},
+                                            {"buy_limit", &ShopProduct::limit},
+                                            {"limit_user", &ShopProduct::user},
+                                            {"quest_condition", &ShopProduct::questCondition},
+                                            {"quest_value", &ShopProduct::questValue},
+                                            {"reward", &ShopProduct::reward},
+                                            {"reward_count", &ShopProduct::rewardCount},
+                                            {"sale_start", &ShopProduct::start},
+                                            {"sale_end", &ShopProduct::end},
+                                            {"product_id", &ShopProduct::productId}}};
+const RowFamily<CollectionEntry> kEquipment{"equipment",
+                                            {{"amount", &CollectionEntry::amount},
+                                             {"grade", &CollectionEntry::grade},
+                                             {"registered", &CollectionEntry::registered},
+                                             {"reward", &CollectionEntry::reward}}};
+const RowFamily<CollectionEntry> kMounts{"mount",
+                                         {{"amount", &CollectionEntry::amount},
+                                          {"grade", &CollectionEntry::grade},
+                                          {"registered", &CollectionEntry::registered},
+                                          {"reward", &CollectionEntry::reward}}};
+const RowFamily<GrowthTrack> kEquipSlots{"equip_slot", {{"level", &GrowthTrack::level}, {"exp", &GrowthTrack::exp}}};
+const RowFamily<GrowthTrack> kMountSlots{"mount_slot", {{"level", &GrowthTrack::level}, {"exp", &GrowthTrack::exp}}};
+const RowFamily<Hero> kHeroes{"hero",
+                              {{"costume", &Hero::costume},
+                               {"equip_slots", &Hero::equipSlots},
+                               {"equip_ids", &Hero::equipIds},
+                               {"mount_slots", &Hero::mountSlots},
+                               {"mount_ids", &Hero::mountIds},
+                               {"display_slots", &Hero::displaySlots},
+                               {"display_values", &Hero::displayValues}}};
+const RowFamily<Flag> kCostumes{"costume", {}};
+const RowFamily<TotalWar> kTotalWar{"totalwar",
+                                    {{"hp", &TotalWar::hp},
+                                     {"points", &TotalWar::points},
+                                     {"ranked", &TotalWar::ranked},
+                                     {"open", &TotalWar::open},
+                                     {"start_hp", &TotalWar::startHp},
+                                     {"battle", &TotalWar::battle},
+                                     {"difficult", &TotalWar::difficult},
+                                     {"select_difficult", &TotalWar::select},
+                                     {"day", &TotalWar::day},
+                                     {"tickets", &TotalWar::tickets},
+                                     {"plays", &TotalWar::plays},
+                                     {"paid", &TotalWar::paid},
+                                     {"wins", &TotalWar::wins},
+                                     {"last_score", &TotalWar::lastScore},
+                                     {"rank_reward", &TotalWar::rankReward},
+                                     {"started_ms", &TotalWar::startedMs}}};
+const RowFamily<Flag> kTotalWarScores{"totalwar_score", {}};
 const RowFamily<Flag> kItemsSeeded{"item_seeded", {}};
 const RowFamily<Flag> kCharactersSeeded{"character_seeded", {}};
 const RowFamily<Flag> kHeroesSeeded{"hero_seeded", {}};

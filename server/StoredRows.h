@@ -225,6 +225,58 @@ struct PopUpOffer {
 };
 extern const RowFamily<PopUpOffer> kPopUpOffers;
 
+// Key merchandise id: an account's own catalogue, which replaces the shop table's (tests).
+// Sale times in milliseconds; a start of 0 is always on sale.
+struct ShopProduct {
+  int64_t type = 1, cost = 0, costValue = 0, reset = 0, limit = 0, user = 1;
+  int64_t questCondition = 0, questValue = 0, reward = 0, rewardCount = 0;
+  int64_t start = 0, end = 0;
+  std::string productId{};
+};
+extern const RowFamily<ShopProduct> kShopProducts;
+
+// ---- characters (CharacterFamily.cpp, HeroFamily.cpp, CollectionFamily.cpp) ----
+
+// Key equipment or mount table id: a collection entry.
+struct CollectionEntry {
+  int64_t amount = 0, grade = 0, registered = 0, reward = 0;
+};
+extern const RowFamily<CollectionEntry> kEquipment;
+extern const RowFamily<CollectionEntry> kMounts;
+
+// Key equipment slot type (kEquipSlots) or element (kMountSlots): a growth track.
+struct GrowthTrack {
+  int64_t level = 1, exp = 0;
+};
+extern const RowFamily<GrowthTrack> kEquipSlots;
+extern const RowFamily<GrowthTrack> kMountSlots;
+
+// Key hero id: the costume worn (0 none) and three maps, each a list of keys
+// and one of values paired up to the shorter: the equipment worn by slot, the
+// mounts ridden by slot and the costume display by slot.
+struct Hero {
+  int64_t costume = 0;
+  std::vector<int64_t> equipSlots{}, equipIds{}, mountSlots{}, mountIds{}, displaySlots{}, displayValues{};
+};
+extern const RowFamily<Hero> kHeroes;
+extern const RowFamily<Flag> kCostumes;  // key costume id: the account has it
+
+// ---- the total war (TotalWarFamily.cpp) ----
+
+// Key season id: the boss's HP left (-1 not yet fought), the season's points
+// (ranked: an attempt has ended, so the account is in the season's ranking),
+// the open attempt (startedMs by the server's clock), the day's counts (day:
+// days since the epoch), the kills by difficulty (1 to 3) and the rewards taken.
+struct TotalWar {
+  int64_t hp = -1, points = 0, ranked = 0, open = 0, startHp = 0, battle = 0, difficult = 0, select = 1;
+  int64_t day = -1, tickets = 0, plays = 0, paid = 0;
+  std::vector<int64_t> wins{};
+  int64_t lastScore = 0, rankReward = 0, startedMs = 0;
+};
+extern const RowFamily<TotalWar> kTotalWar;
+// Key points: each season's points where the ranking lists read them (LobbyEventsFamily.cpp).
+extern const RowFamily<Flag> kTotalWarScores;
+
 // ---- new accounts' seeds (ItemFamily.cpp, CharacterFamily.cpp, HeroFamily.cpp, QuestClaims.cpp) ----
 
 extern const RowFamily<Flag> kItemsSeeded;         // key 0: the wallet and bag were handed out

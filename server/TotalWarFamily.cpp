@@ -6,13 +6,9 @@
 // between attempts; a beaten boss comes back whole and the next start picks
 // the difficulty again. Tickets, plays and paid entries reset at UTC midnight.
 //
-// Row forms (PlayerStore family, key, body):
-//   "totalwar"          season id  "hp=N;points=P;open=0|1;starthp=H;battle=ID;difficult=D;select=0|1;
-//                                   day=UTC day;tickets=T;plays=N;paid=K;w1=..;w2=..;w3=..;last=S;rankreward=0|1"
-//                                  the remaining boss HP, the season's points, the open attempt, the
-//                                  day's counts, the wins by difficulty and the rewards taken
-//   "totalwarpoints_S"  points     "1"   the account's points in season S, one row (ranked across accounts)
-//   "totalwarscore"     points     ""    the same points where the ranking lists read them
+// Rows: StoredRows.h's total-war record per season (the boss's HP, the
+// points, the open attempt, the day's counts, the kills and the rewards
+// taken); its points also stand in the ranking lists' total-war scores.
 // Rewards land in the item family's rows: "assets" for the wallet kinds (told
 // by 3202), "items" for everything else (told by 2136), amounts as totals.
 #include <algorithm>
@@ -40,10 +36,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
-#include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
+#include "server/RewardRows.h"
 #include "server/StandInServer.h"
+#include "server/StoredRows.h"
 #include "server/TableRows.h"
 
 namespace VantrelPuzzle::StandIn {
@@ -55,12 +51,6 @@ using PellowBase::ContentsErrorCode;
 using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
-using RowText::Fields;
-using RowText::Num;
-using RowText::Parse;
-
-constexpr const char* kTotalWar = "totalwar";
-constexpr const char* kScore = "totalwarscore";
 
 struct Season {
   int32_t id = 0;
@@ -258,6 +248,7 @@ struct SeasonRow {
   bool stored = false;
   int64_t hp = -1;  // -1: the boss has not been fought yet
   int64_t points = 0;
+  bool ranked = false;  // an attempt has ended: the account stands in the season's ranking
   bool open = false;
   int64_t startHp = 0;
   int32_t battle = 0;
@@ -270,58 +261,72 @@ struct SeasonRow {
   bool rankReward = false;
   int64_t startedMs = 0;  // the open attempt's start by the server's clock
 
-  static int32_t Small(const Fields& f, const char* name) {
-    return static_cast<int32_t>(std::clamp<int64_t>(Num(f, name), 0, std::numeric_limits<int32_t>::max()));
+  static int32_t Small(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
   }
   static SeasonRow Read(PlayerStore& store, int64_t userId, int32_t season) {
     SeasonRow r;
     r.day = Today();
-    auto body = store.GetRow(userId, kTotalWar, season);
-    if (!body) return r;
+    auto row = store.Get(Stored::kTotalWar, userId, season);
+    if (!row) return r;
     r.stored = true;
-    const Fields f = Parse(*body);
-    r.hp = Num(f, "hp", -1);
-    r.points = std::max<int64_t>(Num(f, "points"), 0);
-    r.open = Num(f, "open") != 0;
-    r.startHp = std::max<int64_t>(Num(f, "starthp"), 0);
-    r.battle = static_cast<int32_t>(Num(f, "battle"));
-    r.difficult = Small(f, "difficult");
-    r.select = Num(f, "select", 1) != 0;
-    for (int32_t d = 1; d <= 3; ++d)
-      if (int32_t w = Small(f, ("w" + std::to_string(d)).c_str()); w > 0) r.wins[d] = w;
-    r.lastScore = std::max<int64_t>(Num(f, "last"), 0);
-    r.rankReward = Num(f, "rankreward") != 0;
-    r.startedMs = Num(f, "startms");
+    r.hp = row->hp;
+    r.points = std::max<int64_t>(row->points, 0);
+    r.ranked = row->ranked != 0;
+    r.open = row->open != 0;
+    r.startHp = std::max<int64_t>(row->startHp, 0);
+    r.battle = static_cast<int32_t>(row->battle);
+    r.difficult = Small(row->difficult);
+    r.select = row->select != 0;
+    for (size_t d = 1; d <= 3 && d <= row->wins.size(); ++d)
+      if (int32_t w = Small(row->wins[d - 1]); w > 0) r.wins[static_cast<int32_t>(d)] = w;
+    r.lastScore = std::max<int64_t>(row->lastScore, 0);
+    r.rankReward = row->rankReward != 0;
+    r.startedMs = row->startedMs;
     // The day's counts start again at UTC midnight.
-    if (Num(f, "day", -1) == r.day) {
-      r.tickets = Small(f, "tickets");
-      r.plays = Small(f, "plays");
-      r.paid = Small(f, "paid");
+    if (row->day == r.day) {
+      r.tickets = Small(row->tickets);
+      r.plays = Small(row->plays);
+      r.paid = Small(row->paid);
     }
     return r;
   }
   void Write(PlayerStore& store, int64_t userId, int32_t season) const {
-    Fields fields = {{"hp", std::to_string(hp)},
-                                                               {"points", std::to_string(points)},
-                                                               {"open", open ? "1" : "0"},
-                                                               {"starthp", std::to_string(startHp)},
-                                                               {"battle", std::to_string(battle)},
-                                                               {"difficult", std::to_string(difficult)},
-                                                               {"select", select ? "1" : "0"},
-                                                               {"day", std::to_string(day)},
-                                                               {"tickets", std::to_string(tickets)},
-                                                               {"plays", std::to_string(plays)},
-                                                               {"paid", std::to_string(paid)},
-                                                               {"last", std::to_string(lastScore)},
-                                                               {"rankreward", rankReward ? "1" : "0"},
-                                                               {"startms", std::to_string(startedMs)}};
-    for (auto [d, w] : wins) fields["w" + std::to_string(d)] = std::to_string(w);
-    store.PutRow(userId, kTotalWar, season, RowText::Format(fields));
+    Stored::TotalWar row;
+    row.hp = hp;
+    row.points = points;
+    row.ranked = ranked ? 1 : 0;
+    row.open = open ? 1 : 0;
+    row.startHp = startHp;
+    row.battle = battle;
+    row.difficult = difficult;
+    row.select = select ? 1 : 0;
+    row.day = day;
+    row.tickets = tickets;
+    row.plays = plays;
+    row.paid = paid;
+    for (int32_t d = 1; d <= 3; ++d) {
+      auto it = wins.find(d);
+      row.wins.push_back(it == wins.end() ? 0 : it->second);
+    }
+    row.lastScore = lastScore;
+    row.rankReward = rankReward ? 1 : 0;
+    row.startedMs = startedMs;
+    store.Put(Stored::kTotalWar, userId, season, row);
   }
 };
 
-std::string PointsFamily(int32_t season) { return "totalwarpoints_" + std::to_string(season); }
-
+// The season's ranking: every account whose attempt there has ended, by
+// points, best first and ties by user id.
+std::vector<PlayerStore::RankedKey> SeasonRanking(PlayerStore& store, int32_t season) {
+  std::vector<PlayerStore::RankedKey> out;
+  for (const auto& entrant : store.RankByHighestKey(Stored::kTotalWar, 0, std::numeric_limits<int32_t>::max()))
+    if (auto row = store.Get(Stored::kTotalWar, entrant.userId, season); row && row->ranked != 0)
+      out.push_back({entrant.userId, std::max<int64_t>(row->points, 0)});
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a.key != b.key ? a.key > b.key : a.userId < b.userId; });
+  return out;
+}
 
 int32_t ToInt32(int64_t v) {
   return static_cast<int32_t>(
@@ -379,7 +384,7 @@ ContentsErrorCode Pay(GameContext& c, const TotalWarTables& tables, SeasonRow& s
 
 // The account's place in the season by points (0 without points).
 int32_t RankOf(PlayerStore& store, int32_t season, int64_t userId) {
-  const auto ranked = store.RankByHighestKey(PointsFamily(season), 0, std::numeric_limits<int32_t>::max());
+  const auto ranked = SeasonRanking(store, season);
   for (size_t i = 0; i < ranked.size(); ++i)
     if (ranked[i].userId == userId) return ToInt32(static_cast<int64_t>(i) + 1);
   return 0;
@@ -446,7 +451,7 @@ std::vector<PacketPtr> EnterTotalWar(GameContext& c, TotalWarTables& tables, con
   ans->TotalWarInfoData = InfoOf(tables, *season, stored);
   ans->RemainTotlaWarTicket =
       ToInt32(std::max<int64_t>(tables.ConfigValue("MaxTotalWarTicket") - stored.tickets, 0));
-  const auto top = c.store.RankByHighestKey(PointsFamily(season->id), 0, 1);
+  const auto top = SeasonRanking(c.store, season->id);
   if (!top.empty()) ans->TopRankerData = RankEntry(c.store, top[0].userId, top[0].key, 1);
   if (const int32_t rank = RankOf(c.store, season->id, c.userId); rank > 0)
     ans->MyRankData = RankEntry(c.store, c.userId, stored.points, rank);
@@ -623,9 +628,7 @@ std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const
   }
   const int64_t maxHp = tables.BossHp(row->bossId);
   const int64_t gain = GainPoint(*row, maxHp, stored.startHp, req->RemainBossHP, req->BattleElapsedTime / 1000.0);
-  const std::string family = PointsFamily(season->id);
-  c.store.DeleteRow(c.userId, family, stored.points);
-  c.store.DeleteRow(c.userId, kScore, stored.points);
+  c.store.Delete(Stored::kTotalWarScores, c.userId, stored.points);
   stored.points = stored.points > std::numeric_limits<int64_t>::max() - gain ? std::numeric_limits<int64_t>::max()
                                                                              : stored.points + gain;
   stored.hp = req->RemainBossHP;
@@ -635,12 +638,12 @@ std::vector<PacketPtr> EndTotalWar(GameContext& c, TotalWarTables& tables, const
     ++stored.wins[row->difficult];
     stored.select = true;
   }
+  stored.ranked = true;
   stored.Write(c.store, c.userId, season->id);
-  c.store.PutRow(c.userId, family, stored.points, "1");
-  c.store.PutRow(c.userId, kScore, stored.points, "");
+  c.store.Put(Stored::kTotalWarScores, c.userId, stored.points, {});
 
   int32_t rank = 0;
-  const auto ranked = c.store.RankByHighestKey(family, 0, std::numeric_limits<int32_t>::max());
+  const auto ranked = SeasonRanking(c.store, season->id);
   for (size_t i = 0; i < ranked.size(); ++i)
     if (ranked[i].userId == c.userId) rank = ToInt32(static_cast<int64_t>(i) + 1);
   PellowBase::RankingData ranking;

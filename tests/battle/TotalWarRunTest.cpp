@@ -4,6 +4,7 @@
 // refused report.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,8 @@ class TotalWarRunTest : public ::testing::Test {
     auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
     return mirror ? mirror->UserId : 0;
   }
-  static std::string SeasonRow(BattleRun& run) {
-    return run.server().Store().GetRow(User(), "totalwar", 1).value_or("");
+  static std::optional<VantrelPuzzle::StandIn::Stored::TotalWar> SeasonRow(BattleRun& run) {
+    return run.server().Store().Get(VantrelPuzzle::StandIn::Stored::kTotalWar, User(), 1);
   }
   // The last line of the log that holds `text`.
   static std::string LineWith(BattleRun& run, const std::string& text) {
@@ -90,7 +91,9 @@ TEST_F(TotalWarRunTest, ATimeOutLosesReportsTheBossHPAndTimeAndTheNextAttemptMee
   EXPECT_LT(ms, 30000 + 20);
   EXPECT_TRUE(run.log.Has("dialogue 열림_총력전전투_결과창"));
   EXPECT_LT(run.log.FrameOf("dialogue 열림_총력전전투_결과창"), run.log.FrameOf("sound 4551"));
-  EXPECT_NE(SeasonRow(run).find("hp=" + std::to_string(sent)), std::string::npos) << SeasonRow(run);
+  auto row = SeasonRow(run);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->hp, sent);
   EXPECT_EQ(mirror->GetItemCount(3001), heldBefore + 10);  // told by 2136 before the answer
 
   // The next attempt meets the boss as the last one left it.
@@ -153,7 +156,10 @@ TEST_F(TotalWarRunTest, ARefusedReportShowsTheWindowWithoutServerValuesAndStillL
   ASSERT_TRUE(run.PlayTotalWar({}, &report)) << run.failure;
   EXPECT_NE(report.find(", refused"), std::string::npos) << report;
   EXPECT_FALSE(run.log.Has("sound 4551"));
-  EXPECT_EQ(SeasonRow(run).find("open=0"), std::string::npos) << SeasonRow(run);  // nothing stored
+  // Nothing stored: the attempt stays open.
+  auto row = SeasonRow(run);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->open, 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "network/state/LastLoginInfo.h"
 #include "network/state/ServerDataContainer.h"
 #include "server/Families.h"
+#include "server/StoredRows.h"
 
 namespace CG = PellowShare::Packet::CGPacket;
 using PellowBase::ContentsErrorCode;
@@ -279,8 +280,9 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   const auto account =
       server->Store().FindByKey(static_cast<int32_t>(LoginPlatformType::Guest), LastLoginInfo::GetLastLoginInfo()->key);
   ASSERT_TRUE(account);
-  server->Store().PutRow(account->UserId, "shop", 1,
-                         "type=1;cost=4;costValue=199;reward=2001;rewardCount=100;pid=vantrel_cash_01");
+  server->Store().Put(
+      VantrelPuzzle::StandIn::Stored::kShopProducts, account->UserId, 1,
+      {.cost = 4, .costValue = 199, .reward = 2001, .rewardCount = 100, .productId = "vantrel_cash_01"});
   // Two undelivered purchases of an earlier run, with tokens the store signed.
   const std::string tokenA = platform->store->MakeToken("vantrel_cash_01");
   platform->store->AddPendingForTests(

@@ -103,9 +103,9 @@ TEST_F(CharacterLoads, StandInRowsLoadOverSeveralPages) {
   ASSERT_NE(user, 0);
   auto& store = server->Store();
   // Five pieces (one without a row) and three mounts, two per page.
-  for (int id : {1, 3, 5, 999, 11}) store.PutRow(user, "equipment", id, "1 0 0 0");
-  store.PutRow(user, "equipment", 13, "not a record");  // the stand-in skips it
-  for (int id : {2, 4, 6}) store.PutRow(user, "mounts", id, "0 5 0 1");
+  namespace Stored = VantrelPuzzle::StandIn::Stored;
+  for (int id : {1, 3, 5, 999, 11}) store.Put(Stored::kEquipment, user, id, {.amount = 1});
+  for (int id : {2, 4, 6}) store.Put(Stored::kMounts, user, id, {.grade = 5, .reward = 1});
   store.Put(VantrelPuzzle::StandIn::Stored::kCharactersSeeded, user, 0, {});  // no starting characters for this account
 
   int calls = 0;
@@ -167,9 +167,9 @@ TEST_F(CharacterLoads, ANewAccountLogsInGetsItsCharactersAndLoadsItsCollections)
   EXPECT_EQ(AlarmCount(Alarm::도감_마운트_성장), 0);
 
   // A second login of the same account is not seeded again.
-  const size_t rows = server->Store().Rows(M()->UserId, "equipment").size();
+  const size_t rows = server->Store().All(VantrelPuzzle::StandIn::Stored::kEquipment, M()->UserId).size();
   ASSERT_TRUE(RunDataStep(PellowBase::DataRequestStep::Step1));
-  EXPECT_EQ(server->Store().Rows(M()->UserId, "equipment").size(), rows);
+  EXPECT_EQ(server->Store().All(VantrelPuzzle::StandIn::Stored::kEquipment, M()->UserId).size(), rows);
 }
 
 }  // namespace

@@ -469,7 +469,7 @@ class QuestRewardsTest : public QuestsTest {
     // The first main quest, done and ready to collect: its objective is one
     // mount held, which the stand-in judges from the account's mounts.
     server->Store().Put(Stored::kMainQuest, user, 0, {.main = 1, .quest = 101, .value = 1});
-    server->Store().PutRow(user, "mounts", 1, "1 1 0 0");
+    server->Store().Put(Stored::kMounts, user, 1, {.amount = 1, .grade = 1});
   }
   void FailNext(PellowShare::Packet::CGPacketId request, PellowBase::ContentsErrorCode code) {
     server->Store().Put(Stored::kScriptedErrors, user, static_cast<int64_t>(request),

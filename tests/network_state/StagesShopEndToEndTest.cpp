@@ -45,7 +45,8 @@ class StagesShopEndToEndTest : public MirrorTest {
     for (int id = 1; id <= 8; ++id)
       store.Put(VantrelPuzzle::StandIn::Stored::kStages, user, id, {.count = 1, .values = {1, 1, 0}});
     for (int id = 21; id <= 25; ++id)
-      store.PutRow(user, "shop", id, id == 21 ? "type=1;cost=1" : "type=1;cost=2;costValue=50");
+      store.Put(VantrelPuzzle::StandIn::Stored::kShopProducts, user, id,
+                {.cost = id == 21 ? 1 : 2, .costValue = id == 21 ? 0 : 50});
     namespace Stored = VantrelPuzzle::StandIn::Stored;
     store.Put(Stored::kQuests, user, 101, {.type = 2, .value = 2});
     store.Put(Stored::kAchievements, user, 1, {.quest = 201, .value = 1});

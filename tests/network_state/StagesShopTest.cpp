@@ -232,7 +232,7 @@ class StagesShopLoadTest : public StagesShopTest {
 TEST_F(StagesShopLoadTest, TheStageAndShopLoadsRunOverSeveralPagesFromTheServersRows) {
   for (int id = 1; id <= 7; ++id)
     server->Store().Put(Stored::kStages, user, id, {.count = 1, .values = {1, 0, id % 2}});
-  for (int id = 11; id <= 14; ++id) server->Store().PutRow(user, "shop", id, "type=1;cost=1;user=1");
+  for (int id = 11; id <= 14; ++id) server->Store().Put(Stored::kShopProducts, user, id, {.cost = 1});
   ASSERT_EQ(Await(M()->ReqStageDatas()), std::optional<bool>(true));
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CGPacketId::CG_StageDataReqPacketId)), 3u);
   EXPECT_EQ(StageIds(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7}));

@@ -106,7 +106,8 @@ TEST_F(AccountFamilyTest, ADeletedAccountsConnectionsAreClosedAndWriteNothing) {
     EXPECT_TRUE(l->Until(CGPacketId::GC_SendMountListAnsPacketId).empty());
   }
   EXPECT_TRUE(server->WaitFor([&] { return server->GameConnections() == 0; }));
-  for (const char* family : {"heroes", "mounts"}) EXPECT_TRUE(server->Store().Rows(user, family).empty()) << family;
+  EXPECT_TRUE(server->Store().All(Stored::kHeroes, user).empty());
+  EXPECT_TRUE(server->Store().All(Stored::kMounts, user).empty());
   EXPECT_FALSE(server->Store().Has(Stored::kCharactersSeeded, user, 0));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CharacterRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -53,11 +54,11 @@ class CollectionFamilyTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("collection-player");
     auto& store = server->Store();
-    store.PutRow(user, "equipment", 1, "3 0 0 0");
-    store.PutRow(user, "equipment", 2, "1 0 0 0");
-    store.PutRow(user, "equipment", 3, "2 0 0 1");
-    store.PutRow(user, "mounts", 1, "1 0 0 0");
-    store.PutRow(user, "equipslots", 1, "1 90");
+    PutText(store, Stored::kEquipment, user, 1, "3 0 0 0");
+    PutText(store, Stored::kEquipment, user, 2, "1 0 0 0");
+    PutText(store, Stored::kEquipment, user, 3, "2 0 0 1");
+    PutText(store, Stored::kMounts, user, 1, "1 0 0 0");
+    PutText(store, Stored::kEquipSlots, user, 1, "1 90");
     store.PutRow(user, "items", 25001, "15");
   }
   void TearDown() override {
@@ -94,6 +95,10 @@ class CollectionFamilyTest : public ServerFixture {
     return Ask<CG::GCElevateEquipmentAnsPacket>(req, CGPacketId::GC_ElevateEquipmentAnsPacketId);
   }
   std::optional<std::string> Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key); }
+  template <class Stored>
+  std::optional<std::string> Row(const RowFamily<Stored>& family, int64_t key) {
+    return StoredText(server->Store(), family, user, key);
+  }
 
   std::unique_ptr<GameLink> link;
 };
@@ -105,13 +110,13 @@ TEST_F(CollectionFamilyTest, AFirstRewardIsPaidOnceForAnOwnedPiece) {
   ASSERT_EQ(ans.RewardList.size(), 1u);
   EXPECT_EQ(ans.RewardList[0].ItemTableId, 3001);
   EXPECT_EQ(ans.RewardList[0].ItemAmount, 10);
-  EXPECT_EQ(Row("equipment", 1), "3 0 0 1");
+  EXPECT_EQ(Row(Stored::kEquipment, 1), "3 0 0 1");
   EXPECT_EQ(Row("assets", 3001), "10");
 
   EXPECT_EQ(First(1).ErrorCode, ContentsErrorCode::ALREADY_PROCESSED);
   EXPECT_EQ(Row("assets", 3001), "10");
   EXPECT_EQ(First(99).ErrorCode, ContentsErrorCode::INVALID_ITEM_ID);
-  server->Store().DeleteRow(user, "equipment", 2);
+  server->Store().Delete(Stored::kEquipment, user, 2);
   EXPECT_EQ(First(2).ErrorCode, ContentsErrorCode::INVALID_ITEM_ID);
 }
 
@@ -123,8 +128,8 @@ TEST_F(CollectionFamilyTest, ClaimAllPaysEveryWaitingPieceOfTheSlotOnly) {
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(ans.RewardList.size(), 2u);
   EXPECT_EQ(Row("assets", 3001), "15");
-  EXPECT_EQ(Row("equipment", 2), "1 0 0 1");
-  EXPECT_EQ(Row("equipment", 3), "2 0 0 1");
+  EXPECT_EQ(Row(Stored::kEquipment, 2), "1 0 0 1");
+  EXPECT_EQ(Row(Stored::kEquipment, 3), "2 0 0 1");
   // Nothing left: an empty list, nothing paid.
   ans =
       Ask<CG::GCReceiveEquipmentFirstRewardAllAnsPacket>(req, CGPacketId::GC_ReceiveEquipmentFirstRewardAllAnsPacketId);
@@ -141,8 +146,8 @@ TEST_F(CollectionFamilyTest, ARegisterMovesOneCopyAndLevelsTheTrack) {
   // 90 + 60 passes level 1's 100: level 2 with 50.
   EXPECT_EQ(ans.EquipmentSlotLevel, 2);
   EXPECT_EQ(ans.EquipmentSlotExp, 50);
-  EXPECT_EQ(Row("equipment", 1), "2 0 1 0");
-  EXPECT_EQ(Row("equipslots", 1), "2 50");
+  EXPECT_EQ(Row(Stored::kEquipment, 1), "2 0 1 0");
+  EXPECT_EQ(Row(Stored::kEquipSlots, 1), "2 50");
 
   struct Case {
     const char* name;
@@ -159,17 +164,17 @@ TEST_F(CollectionFamilyTest, ARegisterMovesOneCopyAndLevelsTheTrack) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Register(c.id, c.count).ErrorCode, c.code);
   }
-  EXPECT_EQ(Row("equipment", 1), "2 0 1 0");
-  EXPECT_EQ(Row("equipment", 3), "2 0 0 1");
-  EXPECT_EQ(Row("equipslots", 1), "2 50");
+  EXPECT_EQ(Row(Stored::kEquipment, 1), "2 0 1 0");
+  EXPECT_EQ(Row(Stored::kEquipment, 3), "2 0 0 1");
+  EXPECT_EQ(Row(Stored::kEquipSlots, 1), "2 50");
 
   // A slot without a track starts at level 1.
-  server->Store().PutRow(user, "equipment", 3, "1 5 0 1");
+  PutText(server->Store(), Stored::kEquipment, user, 3, "1 5 0 1");
   auto top = Register(3);
   ASSERT_EQ(top.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(top.ResultRegisterCount, 0);
   EXPECT_EQ(top.EquipmentSlotLevel, 1);
-  EXPECT_EQ(Row("equipslots", 2), "1 0");
+  EXPECT_EQ(Row(Stored::kEquipSlots, 2), "1 0");
   EXPECT_EQ(Register(3).ErrorCode, ContentsErrorCode::INVALID_ITEM_AMOUNT);
 }
 
@@ -179,15 +184,15 @@ TEST_F(CollectionFamilyTest, AnElevationCostsTheGradesItemsAndStartsTheCountAgai
   auto ans = Elevate(1);
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(ans.NewGrade, 1);
-  EXPECT_EQ(Row("equipment", 1), "2 1 0 0");
+  EXPECT_EQ(Row(Stored::kEquipment, 1), "2 1 0 0");
   EXPECT_EQ(Row("items", 25001), "5");
   // Grade 1 needs two registrations and 20 items: five are short.
   ASSERT_EQ(Register(1).ErrorCode, ContentsErrorCode::SUCCESS);
   ASSERT_EQ(Register(1).ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(Elevate(1).ErrorCode, ContentsErrorCode::NOT_ENOUGH_ITEM);
-  EXPECT_EQ(Row("equipment", 1), "0 1 2 0");
+  EXPECT_EQ(Row(Stored::kEquipment, 1), "0 1 2 0");
   EXPECT_EQ(Row("items", 25001), "5");
-  server->Store().PutRow(user, "equipment", 1, "0 5 0 0");
+  PutText(server->Store(), Stored::kEquipment, user, 1, "0 5 0 0");
   EXPECT_EQ(Elevate(1).ErrorCode, ContentsErrorCode::ALREADY_MAX_GRADE);
 }
 
@@ -198,15 +203,15 @@ TEST_F(CollectionFamilyTest, RegisterAllTakesEveryRegistrableCopyOfTheSlot) {
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
   // Piece 1 stops at its one registration; piece 2 takes its only copy.
   ASSERT_EQ(ans.EquipmentRegisterResultList.size(), 2u);
-  EXPECT_EQ(Row("equipment", 1), "2 0 1 0");
-  EXPECT_EQ(Row("equipment", 2), "0 0 1 0");
+  EXPECT_EQ(Row(Stored::kEquipment, 1), "2 0 1 0");
+  EXPECT_EQ(Row(Stored::kEquipment, 2), "0 0 1 0");
   // 90 + 120: level 2 (needs 100) then 110 left, under level 2's 120.
   EXPECT_EQ(ans.EquipmentSlotLevel, 2);
   EXPECT_EQ(ans.EquipmentSlotExp, 110);
-  EXPECT_EQ(Row("equipslots", 1), "2 110");
+  EXPECT_EQ(Row(Stored::kEquipSlots, 1), "2 110");
   ans = Ask<CG::GCRegisterEquipmentAllAnsPacket>(req, CGPacketId::GC_RegisterEquipmentAllAnsPacketId);
   EXPECT_EQ(ans.ErrorCode, ContentsErrorCode::INVALID_ITEM_AMOUNT);
-  EXPECT_EQ(Row("equipslots", 1), "2 110");
+  EXPECT_EQ(Row(Stored::kEquipSlots, 1), "2 110");
 }
 
 TEST_F(CollectionFamilyTest, MountsFollowTheSameRulesByElement) {
@@ -222,19 +227,12 @@ TEST_F(CollectionFamilyTest, MountsFollowTheSameRulesByElement) {
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(ans.MountSlotLevel, 1);
   EXPECT_EQ(ans.MountSlotExp, 60);
-  EXPECT_EQ(Row("mountslots", static_cast<int>(CharacterElementType::Fire)), "1 60");
+  EXPECT_EQ(Row(Stored::kMountSlots, static_cast<int>(CharacterElementType::Fire)), "1 60");
   CG::CGElevateMountReqPacket up;
   up.MountTableId = 1;
   EXPECT_EQ(Ask<CG::GCElevateMountAnsPacket>(up, CGPacketId::GC_ElevateMountAnsPacketId).ErrorCode,
             ContentsErrorCode::NOT_ENOUGH_ITEM);
-  EXPECT_EQ(Row("mounts", 1), "0 0 1 1");
-}
-
-TEST_F(CollectionFamilyTest, AMalformedEntryIsRefusedAndKept) {
-  server->Store().PutRow(user, "equipment", 1, "three");
-  EXPECT_EQ(Register(1).ErrorCode, ContentsErrorCode::INVALID_ITEM_ID);
-  EXPECT_EQ(First(1).ErrorCode, ContentsErrorCode::INVALID_ITEM_ID);
-  EXPECT_EQ(Row("equipment", 1), "three");
+  EXPECT_EQ(Row(Stored::kMounts, 1), "0 0 1 1");
 }
 
 }  // namespace

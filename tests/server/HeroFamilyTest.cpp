@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CharacterRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -50,11 +51,11 @@ class HeroFamilyTest : public ServerFixture {
     auto& store = server->Store();
     store.Put(Stored::kHeroesSeeded, user, 0, {});
     store.Put(Stored::kHeroStartExp, user, 0, {});
-    store.PutRow(user, "heroes", 1, "0||1:1|");
-    store.PutRow(user, "heroes", 2, "0|||");
-    for (int id : {1, 7, 8}) store.PutRow(user, "equipment", id, "1 0 0 0");
-    for (int id : {1, 3}) store.PutRow(user, "mounts", id, "1 1 0 0");
-    store.PutRow(user, "costumes", 2, "");
+    PutText(store, Stored::kHeroes, user, 1, "0||1:1|");
+    PutText(store, Stored::kHeroes, user, 2, "0|||");
+    for (int id : {1, 7, 8}) PutText(store, Stored::kEquipment, user, id, "1 0 0 0");
+    for (int id : {1, 3}) PutText(store, Stored::kMounts, user, id, "1 1 0 0");
+    store.Put(Stored::kCostumes, user, 2, {});
   }
   void TearDown() override {
     link.reset();
@@ -92,6 +93,10 @@ class HeroFamilyTest : public ServerFixture {
     return Ask<CG::GCEquipMountAnsPacket>(req, CGPacketId::GC_EquipMountAnsPacketId);
   }
   std::optional<std::string> Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key); }
+  template <class Stored>
+  std::optional<std::string> Row(const RowFamily<Stored>& family, int64_t key) {
+    return StoredText(server->Store(), family, user, key);
+  }
 
   std::unique_ptr<GameLink> link;
 };
@@ -112,23 +117,23 @@ TEST_F(HeroFamilyTest, EquipNeedsAnOwnedPieceOfTheHeroForItsOwnSlot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Equip(c.hero, c.slot, c.id).ErrorCode, c.code);
-    EXPECT_EQ(Row("heroes", 2), "0|||");
+    EXPECT_EQ(Row(Stored::kHeroes, 2), "0|||");
   }
-  server->Store().DeleteRow(user, "equipment", 8);
+  server->Store().Delete(Stored::kEquipment, user, 8);
   EXPECT_EQ(Equip(2, EquipmentSlotType::Acc, 8).ErrorCode, ContentsErrorCode::INVALID_ITEM_ID);
 
   auto ans = Equip(2, EquipmentSlotType::Hair, 7);
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(ans.EquipmentTableId, 7);
   EXPECT_EQ(ans.UnequipEquipmentTableId, 0);
-  EXPECT_EQ(Row("heroes", 2), "0|1:7||");
+  EXPECT_EQ(Row(Stored::kHeroes, 2), "0|1:7||");
 
   CG::CGUnEquipEquipmentReqPacket off;
   off.HeroId = 2;
   off.SlotType = EquipmentSlotType::Hair;
   EXPECT_EQ(Ask<CG::GCUnEquipEquipmentAnsPacket>(off, CGPacketId::GC_UnEquipEquipmentAnsPacketId).ErrorCode,
             ContentsErrorCode::SUCCESS);
-  EXPECT_EQ(Row("heroes", 2), "0|1:0||");
+  EXPECT_EQ(Row(Stored::kHeroes, 2), "0|1:0||");
 }
 
 TEST_F(HeroFamilyTest, TheFirstAnswerOfANewAccountGrantsTheFirstLevelsExperienceOnce) {
@@ -179,7 +184,7 @@ TEST_F(HeroFamilyTest, EquipAllChecksEveryPieceBeforeChangingAny) {
   req.EquipInfoMap = {{EquipmentSlotType::Hair, 7}, {EquipmentSlotType::Acc, 1}};
   EXPECT_EQ(Ask<CG::GCEquipEquipmentAllAnsPacket>(req, CGPacketId::GC_EquipEquipmentAllAnsPacketId).ErrorCode,
             ContentsErrorCode::INVALID_ITEM_ID);
-  EXPECT_EQ(Row("heroes", 2), "0|||");
+  EXPECT_EQ(Row(Stored::kHeroes, 2), "0|||");
 
   ASSERT_EQ(Equip(2, EquipmentSlotType::Hair, 7).ErrorCode, ContentsErrorCode::SUCCESS);
   req.EquipInfoMap = {{EquipmentSlotType::Hair, 7}, {EquipmentSlotType::Acc, 8}};
@@ -187,7 +192,7 @@ TEST_F(HeroFamilyTest, EquipAllChecksEveryPieceBeforeChangingAny) {
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(ans.EquipInfoMap, req.EquipInfoMap);
   EXPECT_TRUE(ans.UnEquipInfoMap.empty());  // the Hair piece stays the same
-  EXPECT_EQ(Row("heroes", 2), "0|1:7,2:8||");
+  EXPECT_EQ(Row(Stored::kHeroes, 2), "0|1:7,2:8||");
 }
 
 TEST_F(HeroFamilyTest, AMountRidesOncePerHeroAndTheOtherHeroKeepsItsOwn) {
@@ -195,14 +200,14 @@ TEST_F(HeroFamilyTest, AMountRidesOncePerHeroAndTheOtherHeroKeepsItsOwn) {
   auto ans = Ride(2, MountSlotType::Slot1, 1);
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(ans.HeroId, 2);
-  EXPECT_EQ(Row("heroes", 1), "0||1:1|");
+  EXPECT_EQ(Row(Stored::kHeroes, 1), "0||1:1|");
   EXPECT_EQ(Ride(2, MountSlotType::Slot2, 1).ErrorCode, ContentsErrorCode::INVALID_EQUIP_SLOT);
   EXPECT_EQ(Ride(2, MountSlotType::Slot2, 2).ErrorCode, ContentsErrorCode::INVALID_ITEM_ID);  // not owned
   EXPECT_EQ(Ride(2, static_cast<MountSlotType>(6), 3).ErrorCode, ContentsErrorCode::INVALID_EQUIP_SLOT);
   auto swap = Ride(2, MountSlotType::Slot1, 3);
   ASSERT_EQ(swap.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(swap.UnequipMountTableId, 1);
-  EXPECT_EQ(Row("heroes", 2), "0||1:3|");
+  EXPECT_EQ(Row(Stored::kHeroes, 2), "0||1:3|");
 }
 
 TEST_F(HeroFamilyTest, LevelUpConsumesTheExperienceAndMaterialAndStopsAtTheTop) {
@@ -254,7 +259,7 @@ TEST_F(HeroFamilyTest, ACostumeShowsEveryPartItHasAndItsShowStateNeedsACostume) 
   ASSERT_EQ(worn.ErrorCode, ContentsErrorCode::SUCCESS);
   const std::map<EquipmentSlotType, uint8_t> parts{{EquipmentSlotType::Hair, 1}, {EquipmentSlotType::Body, 1}};
   EXPECT_EQ(worn.CostumeEquipInfoMap, parts);
-  EXPECT_EQ(Row("heroes", 2), "2|||1:1,3:1");
+  EXPECT_EQ(Row(Stored::kHeroes, 2), "2|||1:1,3:1");
 
   show.CostumeEquipInfoMap = {{EquipmentSlotType::Hair, 2}};
   EXPECT_EQ(
@@ -263,13 +268,13 @@ TEST_F(HeroFamilyTest, ACostumeShowsEveryPartItHasAndItsShowStateNeedsACostume) 
   show.CostumeEquipInfoMap = {{EquipmentSlotType::Hair, 0}};
   auto shown = Ask<CG::GCUpdateCostumeEquipInfoAnsPacket>(show, CGPacketId::GC_UpdateCostumeEquipInfoAnsPacketId);
   ASSERT_EQ(shown.ErrorCode, ContentsErrorCode::SUCCESS);
-  EXPECT_EQ(Row("heroes", 2), "2|||1:0,3:1");
+  EXPECT_EQ(Row(Stored::kHeroes, 2), "2|||1:0,3:1");
 
   CG::CGUnEquipCostumeReqPacket off;
   off.HeroId = 2;
   EXPECT_EQ(Ask<CG::GCUnEquipCostumeAnsPacket>(off, CGPacketId::GC_UnEquipCostumeAnsPacketId).ErrorCode,
             ContentsErrorCode::SUCCESS);
-  EXPECT_EQ(Row("heroes", 2), "0|||");
+  EXPECT_EQ(Row(Stored::kHeroes, 2), "0|||");
 }
 
 TEST_F(HeroFamilyTest, AReleasedBabyLeavesTheRanchOnce) {

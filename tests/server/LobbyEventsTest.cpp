@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CharacterRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -50,7 +51,7 @@ class LobbyEventsTest : public ServerFixture {
     const int64_t id = server->Store().FindOrCreate(0, "ranked-" + name, 0).UserId;
     server->Store().SetName(id, name);
     for (int32_t s = 1; s <= bestStage; ++s) server->Store().Put(Stored::kStages, id, s, {1, {1, 1, 1}});
-    if (score > 0) server->Store().PutRow(id, "totalwarscore", score, "");
+    if (score > 0) server->Store().Put(Stored::kTotalWarScores, id, score, {});
     return id;
   }
   template <class Answer>
@@ -149,9 +150,9 @@ TEST_F(LobbyEventsTest, TheOwnRowIsTheRankedRecordOrAnEmptyOne) {
 TEST_F(LobbyEventsTest, ARankedPlayersDetailCarriesHeroGearAndLevelAndAnUnknownOneIsRefused) {
   Start();
   const int64_t ana = Ranked("Ana", 5, 300);
-  server->Store().PutRow(ana, "heroes", 1, "1|1:7|1:2|");
-  server->Store().PutRow(ana, "equipment", 7, "1 0 0 0");
-  server->Store().PutRow(ana, "mounts", 2, "1 1 0 1");
+  PutText(server->Store(), Stored::kHeroes, ana, 1, "1|1:7|1:2|");
+  PutText(server->Store(), Stored::kEquipment, ana, 7, "1 0 0 0");
+  PutText(server->Store(), Stored::kMounts, ana, 2, "1 1 0 1");
   auto link = Login("me");
   CG::CGRankDetailInfoReqPacket req;
   req.UserId = ana;

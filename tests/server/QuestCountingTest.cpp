@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CharacterRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -14,9 +15,10 @@
 #include "PellowGameRequestsB.h"
 #include "QuestRows.h"
 #include "ServerFixture.h"
-#include "server/StoredRows.h"
 #include "server/QuestClaims.h"
 #include "server/QuestCounting.h"
+#include "server/RowText.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -427,10 +429,10 @@ TEST_F(ServerFixture, TheAccountsRowsAndTablesAddWhatATurnLeftOut) {
   CreateAccount("facts");
   auto& store = server->Store();
   store.Put(Stored::kSearches, user, 2, {{1}, {1}, {0}, 3, 0});
-  store.PutRow(user, "mounts", 12, "1 4 0 0");
-  store.PutRow(user, "equipment", 51, "1 2 0 0");
-  store.PutRow(user, "totalwar", 3, "battle=7;difficult=1");
-  store.PutRow(user, "totalwar", 4, "battle=8;difficult=2");
+  PutText(store, Stored::kMounts, user, 12, "1 4 0 0");
+  PutText(store, Stored::kEquipment, user, 51, "1 2 0 0");
+  store.Put(Stored::kTotalWar, user, 3, {.battle = 7, .difficult = 1});
+  store.Put(Stored::kTotalWar, user, 4, {.battle = 8, .difficult = 2});
   ServerOptions options;
   options.assetsPath = assets.string();
   GameContext c{*server, store, user, options};

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CharacterRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -14,10 +15,10 @@
 #include "PellowGameRequestsB.h"
 #include "QuestRows.h"
 #include "ServerFixture.h"
-#include "server/StoredRows.h"
 #include "server/PlayerStore.h"
 #include "server/QuestClaims.h"
 #include "server/QuestHave.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -32,9 +33,9 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   const int64_t user = store.FindOrCreate(1, "holder", 0).UserId;
   store.SetHeroLevel(user, 7, 0);
   // Mounts 1 (fire bull, grade 2), 2 (water bull, grade 1), 3 (fire bird, grade 1), by "amount grade ...".
-  store.PutRow(user, "mounts", 1, "0 2 0 1");
-  store.PutRow(user, "mounts", 2, "1 1 0 0");
-  store.PutRow(user, "mounts", 3, "0 1 0 0");
+  PutText(store, Stored::kMounts, user, 1, "0 2 0 1");
+  PutText(store, Stored::kMounts, user, 2, "1 1 0 0");
+  PutText(store, Stored::kMounts, user, 3, "0 1 0 0");
   store.PutRow(user, "items", 17002, "3");
   store.PutRow(user, "items", 19001, "4");
   store.PutRow(user, "assets", 1001, "500");
@@ -45,23 +46,21 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.Put(Stored::kBuildings, user, 4, {3, 0, 0, 0, 0});
   store.Put(Stored::kGachaPoints, user, 0, {12});
   // Hero 1 wears nothing; hero 2 a full set of both kinds; hero 3 five pieces and two mounts.
-  store.PutRow(user, "heroes", 1, "0|||");
-  store.PutRow(user, "heroes", 2, "0|1:11,2:12,3:13,4:14,5:15,6:16|1:1,2:2,3:3,4:4,5:5|");
-  store.PutRow(user, "heroes", 3, "0|1:21,2:22,3:23,4:24,5:25,6:0|1:1,2:3,3:0|");
-  // Equipment collection by "amount grade ...": 99 has no design row, 13 a broken body.
-  store.PutRow(user, "equipment", 11, "1 3 0 0");
-  store.PutRow(user, "equipment", 12, "0 1 0 0");
-  store.PutRow(user, "equipment", 13, "broken");
-  store.PutRow(user, "equipment", 16, "1 4 1 0");
-  store.PutRow(user, "equipment", 99, "1 5 0 0");
-  // Growth tracks by "level exp": slots 1-4 (4 broken, 6 absent), elements 1, 2, 4.
-  store.PutRow(user, "equipslots", 1, "3 10");
-  store.PutRow(user, "equipslots", 2, "1 0");
-  store.PutRow(user, "equipslots", 3, "5 0");
-  store.PutRow(user, "equipslots", 4, "x");
-  store.PutRow(user, "mountslots", 1, "2 0");
-  store.PutRow(user, "mountslots", 2, "4 0");
-  store.PutRow(user, "mountslots", 4, "1 0");
+  PutText(store, Stored::kHeroes, user, 1, "0|||");
+  PutText(store, Stored::kHeroes, user, 2, "0|1:11,2:12,3:13,4:14,5:15,6:16|1:1,2:2,3:3,4:4,5:5|");
+  PutText(store, Stored::kHeroes, user, 3, "0|1:21,2:22,3:23,4:24,5:25,6:0|1:1,2:3,3:0|");
+  // Equipment collection by "amount grade ...": 99 has no design row, 13 none at all.
+  PutText(store, Stored::kEquipment, user, 11, "1 3 0 0");
+  PutText(store, Stored::kEquipment, user, 12, "0 1 0 0");
+  PutText(store, Stored::kEquipment, user, 16, "1 4 1 0");
+  PutText(store, Stored::kEquipment, user, 99, "1 5 0 0");
+  // Growth tracks by "level exp": slots 1-3 (4 and 6 absent), elements 1, 2, 4.
+  PutText(store, Stored::kEquipSlots, user, 1, "3 10");
+  PutText(store, Stored::kEquipSlots, user, 2, "1 0");
+  PutText(store, Stored::kEquipSlots, user, 3, "5 0");
+  PutText(store, Stored::kMountSlots, user, 1, "2 0");
+  PutText(store, Stored::kMountSlots, user, 2, "4 0");
+  PutText(store, Stored::kMountSlots, user, 4, "1 0");
   QuestHave::Tables t;
   // Mounts by element, mount type and rarity; 4 and 5 are only worn.
   t.mounts = {{1, {1, 1, 3}}, {2, {2, 1, 1}}, {3, {1, 2, 2}}, {4, {4, 2, 3}}, {5, {8, 2, 3}}};
@@ -278,12 +277,12 @@ TEST_F(ServerFixture, AHaveTypeQuestIsClaimedOnWhatTheAccountHoldsNotItsStoredCo
     return got.empty() ? ContentsErrorCode::UNKNOWN
                        : dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*got.back()).ErrorCode;
   };
-  for (auto [key, body] : store.Rows(user, "mounts")) store.DeleteRow(user, "mounts", key);
-  store.PutRow(user, "mounts", 1, "1 1 0 0");
+  for (const auto& [key, entry] : store.All(Stored::kMounts, user)) store.Delete(Stored::kMounts, user, key);
+  PutText(store, Stored::kMounts, user, 1, "1 1 0 0");
   store.Put(Stored::kQuests, user, 220, {.type = 2, .value = 9});
   EXPECT_EQ(claim(), ContentsErrorCode::NOT_COMPLETE_QUEST) << "one mount, whatever the stored count";
   EXPECT_EQ(store.GetRow(user, "assets", 1001), std::nullopt);
-  store.PutRow(user, "mounts", 2, "0 1 0 0");
+  PutText(store, Stored::kMounts, user, 2, "0 1 0 0");
   store.Put(Stored::kQuests, user, 220, {.type = 2, .value = 0});
   EXPECT_EQ(claim(), ContentsErrorCode::SUCCESS) << "two mounts, though nothing was counted";
   EXPECT_EQ(store.GetRow(user, "assets", 1001).value_or("-"), "5");

@@ -13,14 +13,15 @@
 #include <tuple>
 #include <vector>
 
+#include "CharacterRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
-#include "server/StoredRows.h"
 #include "server/QuestHave.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -78,7 +79,7 @@ class RanchAssignTest : public ServerFixture {
     server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
     server->Store().Put(Stored::kCharactersSeeded, user, 0, {});
     for (int id : {4, 5, 7, 8}) Build(id, 1);
-    for (int id : {1, 2, 3, 4, 5, 6, 9}) server->Store().PutRow(user, "mounts", id, "1 1 0 0");
+    for (int id : {1, 2, 3, 4, 5, 6, 9}) PutText(server->Store(), Stored::kMounts, user, id, "1 1 0 0");
   }
   void TearDown() override {
     link.reset();
@@ -91,6 +92,12 @@ class RanchAssignTest : public ServerFixture {
   std::map<int64_t, std::string> Rows(const char* family) {
     std::map<int64_t, std::string> out;
     for (auto& [key, body] : server->Store().Rows(user, family)) out[key] = body;
+    return out;
+  }
+  template <class Stored>
+  std::map<int64_t, std::string> Rows(const RowFamily<Stored>& family) {
+    std::map<int64_t, std::string> out;
+    for (auto& [key, row] : server->Store().All(family, user)) out[key] = TextOf(row);
     return out;
   }
   // Each building's residents, slot by slot.
@@ -294,7 +301,7 @@ TEST_F(RanchAssignTest, ResidentQuestsAreJudgedFromThePlacements) {
 
 TEST_F(RanchAssignTest, AMountsLevelRisesToItsGroupsMaximumAndRefusalsStoreNothing) {
   // Levels 4 to 8 cost 50 of the track's experience.
-  server->Store().PutRow(user, "mountslots", 1, "4 90");
+  PutText(server->Store(), Stored::kMountSlots, user, 1, "4 90");
   const auto raised = LevelUp(1, 5);
   ASSERT_EQ(raised.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(raised.Id, 1);
@@ -306,26 +313,26 @@ TEST_F(RanchAssignTest, AMountsLevelRisesToItsGroupsMaximumAndRefusalsStoreNothi
   EXPECT_EQ(notify.SlotType, PellowBase::CharacterElementType::Fire);
   EXPECT_EQ(notify.Level, 9);
   EXPECT_EQ(notify.Exp, 40) << "the experience left";
-  EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 1), "9 40");
+  EXPECT_EQ(*StoredText(server->Store(), Stored::kMountSlots, user, 1), "9 40");
 
   // Mount 4 shares the element's track; past the group's 30 it stops there,
   // paying for levels 9 to 29 only (2 x 10 + 19 x 20).
-  server->Store().PutRow(user, "mountslots", 1, "9 440");
+  PutText(server->Store(), Stored::kMountSlots, user, 1, "9 440");
   EXPECT_EQ(LevelUp(4, 100).Level, 30);
   Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
-  EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 1), "30 40");
+  EXPECT_EQ(*StoredText(server->Store(), Stored::kMountSlots, user, 1), "30 40");
   // A track not yet begun starts at 1, without experience: its level-up is refused.
   EXPECT_EQ(LevelUp(2, 2).ErrorCode, ContentsErrorCode::NOT_ENOUGH_EXP);
-  server->Store().PutRow(user, "mountslots", 2, "1 20");
+  PutText(server->Store(), Stored::kMountSlots, user, 2, "1 20");
   EXPECT_EQ(LevelUp(2, 2).Level, 3);
   Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
   // A group without level rows stops at the cap (levels 1 to 99: 10 x 10 + 89 x 20).
-  server->Store().PutRow(user, "mountslots", 3, "1 1880");
+  PutText(server->Store(), Stored::kMountSlots, user, 3, "1 1880");
   EXPECT_EQ(LevelUp(3, 500).Level, 100);
   Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId);
-  EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 3), "100 0");
+  EXPECT_EQ(*StoredText(server->Store(), Stored::kMountSlots, user, 3), "100 0");
 
-  const auto before = Rows("mountslots");
+  const auto before = Rows(Stored::kMountSlots);
   strays = 0;
   struct Case {
     const char* what;
@@ -347,23 +354,23 @@ TEST_F(RanchAssignTest, AMountsLevelRisesToItsGroupsMaximumAndRefusalsStoreNothi
       {"no experience left", 2, 1, PellowBase::CharacterType::Mount, ContentsErrorCode::NOT_ENOUGH_EXP},
   };
   for (const Case& c : cases) EXPECT_EQ(LevelUp(c.mount, c.add, c.type).ErrorCode, c.code) << c.what;
-  EXPECT_EQ(Rows("mountslots"), before);
+  EXPECT_EQ(Rows(Stored::kMountSlots), before);
   EXPECT_EQ(strays, 0u) << "no mount notify follows a refusal";
 }
 
 TEST_F(RanchAssignTest, AHugeLevelUpPaysForEveryLevelOrIsRefused) {
   // Levels 1 to 29 of the group's 30 cost 10 x 10 + 19 x 20 = 480.
   for (const char* track : {"1 0", "1 479"}) {
-    server->Store().PutRow(user, "mountslots", 1, track);
+    PutText(server->Store(), Stored::kMountSlots, user, 1, track);
     EXPECT_EQ(LevelUp(1, INT32_MAX).ErrorCode, ContentsErrorCode::NOT_ENOUGH_EXP) << track;
-    EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 1), track);
+    EXPECT_EQ(*StoredText(server->Store(), Stored::kMountSlots, user, 1), track);
   }
-  server->Store().PutRow(user, "mountslots", 1, "1 485");
+  PutText(server->Store(), Stored::kMountSlots, user, 1, "1 485");
   const auto raised = LevelUp(1, INT32_MAX);
   ASSERT_EQ(raised.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(raised.Level, 30);
   EXPECT_EQ(Next<CG::GCUpdateMountNotifyPacket>(CGPacketId::GC_UpdateMountNotifyPacketId).Exp, 5);
-  EXPECT_EQ(*server->Store().GetRow(user, "mountslots", 1), "30 5");
+  EXPECT_EQ(*StoredText(server->Store(), Stored::kMountSlots, user, 1), "30 5");
 }
 
 }  // namespace

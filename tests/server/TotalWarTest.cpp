@@ -12,7 +12,7 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "ServerFixture.h"
-#include "server/RowText.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -100,7 +100,11 @@ class TotalWarTest : public ServerFixture {
     CG::CGReceiveTotalWarRankingRewardReqPacket req;
     return Ask(link, req, CGPacketId::GC_ReceiveTotalWarRankingRewardAnsPacketId);
   }
-  std::string Row() { return server->Store().GetRow(user, "totalwar", 1).value_or(""); }
+  // The season's record column by column; empty without one.
+  std::vector<ColumnValue> Row() {
+    auto row = server->Store().Get(Stored::kTotalWar, user, 1);
+    return row ? Stored::kTotalWar.Values(*row) : std::vector<ColumnValue>{};
+  }
 };
 
 TEST_F(TotalWarTest, TheBossHPCarriesOverAndPointsAndRankAccumulate) {
@@ -156,7 +160,7 @@ TEST_F(TotalWarTest, ClaimsOutsideTheAttemptAreRefusedAndStoreNothing) {
   EXPECT_EQ(End(*link, 100, 1000).code, ContentsErrorCode::CANNOT_TRY_TOTALWAR_DIFFICULT);
   EXPECT_EQ(Start(*link, TotalWarDifficult::Hard).code, ContentsErrorCode::CANNOT_TRY_TOTALWAR_DIFFICULT);
   ASSERT_EQ(Start(*link).code, ContentsErrorCode::SUCCESS);
-  const std::string open = Row();
+  const std::vector<ColumnValue> open = Row();
   struct Case {
     int32_t hp, ms;
     ContentsErrorCode code;
@@ -183,7 +187,7 @@ TEST_F(TotalWarTest, AnEndSoonerThanABattleLastsIsRefused) {
   server->Start();
   auto link = Login("too-soon");
   ASSERT_EQ(Start(*link).code, ContentsErrorCode::SUCCESS);
-  const std::string open = Row();
+  const std::vector<ColumnValue> open = Row();
   // The whole boss in 0 ms, and in a claimed 25 s just after the start.
   for (int32_t ms : {0, 25000}) {
     Reply soon = End(*link, 0, ms);
@@ -192,9 +196,10 @@ TEST_F(TotalWarTest, AnEndSoonerThanABattleLastsIsRefused) {
     EXPECT_EQ(Row(), open) << ms;
   }
   // 21 s after the start by the server's clock, a 19 s claim is still too short; 25 s is believed.
-  auto row = RowText::Parse(Row());
-  row["startms"] = std::to_string(RowText::Num(row, "startms") - 21'000);
-  server->Store().PutRow(user, "totalwar", 1, RowText::Format(row));
+  auto row = server->Store().Get(Stored::kTotalWar, user, 1);
+  ASSERT_TRUE(row);
+  row->startedMs -= 21'000;
+  server->Store().Put(Stored::kTotalWar, user, 1, *row);
   EXPECT_EQ(End(*link, 0, 19000).code, ContentsErrorCode::ABUSE_ELAPSED_TIME);
   EXPECT_EQ(End(*link, 0, 25000).code, ContentsErrorCode::SUCCESS);
 }
@@ -227,7 +232,7 @@ TEST_F(TotalWarTest, TheEntryCarriesTheRecordTicketsAndRanks) {
   ASSERT_TRUE(again.MyRankData);
   EXPECT_EQ(again.MyRankData->Rank, 1);
   // The ranking lists read the same points.
-  EXPECT_TRUE(server->Store().GetRow(user, "totalwarscore", 199).has_value());
+  EXPECT_TRUE(server->Store().Has(Stored::kTotalWarScores, user, 199));
 }
 
 TEST_F(TotalWarTest, StartsPayATicketThenEachPaidEntryAndKeepTheBossesDifficulty) {
@@ -300,10 +305,10 @@ TEST_F(TotalWarTest, TheRankingRewardIsTakenOnceInTheRewardTimeByTier) {
              SheetTime(now.AddHours(-2)) + R"(", "StartRewardTime": ")" + SheetTime(now.AddHours(-1)) +
              R"(", "EndRewardTime": ")" + SheetTime(now.AddDays(1)) + R"(", "BattleGroupId": 1}]})";
   auto second = Login("second");
-  server->Store().PutRow(user, "totalwarpoints_1", 10, "1");
+  server->Store().Put(Stored::kTotalWar, user, 1, {.points = 10, .ranked = 1});
   auto unranked = Login("unranked");
   auto first = Login("first");
-  server->Store().PutRow(user, "totalwarpoints_1", 40, "1");
+  server->Store().Put(Stored::kTotalWar, user, 1, {.points = 40, .ranked = 1});
   EXPECT_EQ(Start(*first).code, ContentsErrorCode::CANNOT_PLAY_TOTALWAR_WHEN_ACCEPTABLE_REWARD_TIME);
   Reply taken = RankReward(*first);
   ASSERT_EQ(taken.code, ContentsErrorCode::SUCCESS);
