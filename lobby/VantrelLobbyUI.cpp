@@ -168,9 +168,11 @@ void VantrelLobbyUI::OnEnable() {
         PellowBase::QuestType::Main);
     mirror->OnMailLoaded.Clear();
   }
-  // The answer is the mirror's common handling: it merges the mail and its red dot.
+  // The answer is the mirror's common handling: it merges the mail and its red
+  // dot. Nothing waits for it: a stage started meanwhile must not stand still
+  // while the server is silent.
   if (auto* controller = Network::NetworkController::Instance())
-    if (controller->GetGameSession()) Network::RequestMailList();
+    if (controller->GetGameSession()) Network::RequestMailList({}, true);
   CheckBottomCategoryAlarm();
   _UpdateHeroLevel();
   if (ServerDataContainer::IsAssigned()) {

@@ -99,10 +99,12 @@ class BaseSession {
     // Seconds waited on the deadline clock.
     double Waited() const;
   };
-  // The answers awaited now (every id) and since when the oldest of them is.
+  // The answers awaited now (every id), since when the oldest of them is, and
+  // for how long from then a lock-step frame may wait for them.
   struct Awaited {
     std::vector<int> answerIds;
     Since oldest;
+    double waitSeconds = 0.0;
   };
   virtual std::optional<Awaited> AwaitedAnswers() const { return std::nullopt; }
 

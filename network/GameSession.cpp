@@ -56,11 +56,12 @@ void GameSession::SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket,
 }
 
 void GameSession::_Enqueue(CGPacketId answerId, PacketHandler handler, PacketErrorHandler errorHandler,
-                           std::optional<std::string> lockKey, bool showDimmed, const PellowBase::PacketBase* request) {
+                           std::optional<std::string> lockKey, bool showDimmed, const PellowBase::PacketBase* request,
+                           bool framesWait) {
   if (lockKey && _lockCounts[*lockKey]++ == 0) Drovane::UIInputLockManager::StartLock(*lockKey, -1.0f, showDimmed);
   _pending[static_cast<int>(answerId)].push_back(
       {_order++, std::move(handler), std::move(errorHandler), std::move(lockKey), Since::Now(),
-       request ? PacketName(*request) : std::string("a registered handler")});
+       request ? PacketName(*request) : std::string("a registered handler"), framesWait});
 }
 
 void GameSession::_CheckDeadlines() {
@@ -238,18 +239,34 @@ std::vector<int> GameSession::PendingAnswerIds() const {
 }
 
 std::optional<BaseSession::Awaited> GameSession::AwaitedAnswers() const {
-  std::optional<Awaited> out;
-  uint64_t order = 0;
-  for (auto& [id, q] : _pending) {
-    if (q.empty()) continue;
-    if (!out || q.front().order < order) {
-      if (!out) out = Awaited{};
-      out->oldest = q.front().since;
-      order = q.front().order;
+  struct Oldest {
+    std::optional<uint64_t> order;
+    Since since;
+    void Take(const Pending& p) {
+      if (order && *order <= p.order) return;
+      order = p.order;
+      since = p.since;
     }
-    out->answerIds.push_back(id);
+  };
+  Oldest waited, background;
+  std::vector<int> ids;
+  for (auto& [id, q] : _pending) {
+    bool listed = false;
+    for (const Pending& p : q) {
+      if (p.framesWait) {
+        waited.Take(p);
+      } else if (deadlinesOnWallClock && p.since.Waited() < BackgroundWaitSeconds) {
+        background.Take(p);
+      } else {
+        continue;
+      }
+      listed = true;
+    }
+    if (listed) ids.push_back(id);
   }
-  return out;
+  if (waited.order) return Awaited{std::move(ids), waited.since, RequestDeadlineSeconds};
+  if (background.order) return Awaited{std::move(ids), background.since, BackgroundWaitSeconds};
+  return std::nullopt;
 }
 
 int GameSession::LockCount(const std::string& key) const {

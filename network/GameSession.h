@@ -25,6 +25,10 @@ class GameSession : public BaseSession {
   ENGINE_TYPE_NAME(VantrelPuzzle::Network, GameSession)
   using CGPacketId = PellowShare::Packet::CGPacketId;
   static constexpr float _HeartBeatSeconds = 540.0f;
+  // Wall seconds a lock-step frame waits for a background answer: a server
+  // that answers at all does so well within it, so the answer still lands at
+  // the same frame every run.
+  float BackgroundWaitSeconds = 2.0f;
 
   GameSession();
   ~GameSession() override;
@@ -42,6 +46,19 @@ class GameSession : public BaseSession {
     if (!sendPacket || RefusesToSend(*sendPacket)) return;
     _Enqueue(recvPacketId, _Typed<T>(std::move(handler)), std::move(errorHandler), std::nullopt, false,
              sendPacket.get());
+    BaseSession::SendPacket(std::move(sendPacket));
+  }
+  // As SendPacket<T>, for an answer nothing in the game waits for (the
+  // lobby's mail batch): a lock-step frame waits for it no longer than
+  // BackgroundWaitSeconds, frames stepped by hand not at all, so a silent
+  // server holds nothing up to the deadline. Its deadline and failure are any
+  // request's.
+  template <class T>
+  void SendPacketInBackground(std::unique_ptr<PellowBase::PacketBase> sendPacket, CGPacketId recvPacketId,
+                              std::function<void(T&)> handler, PacketErrorHandler errorHandler = {}) {
+    if (!sendPacket || RefusesToSend(*sendPacket)) return;
+    _Enqueue(recvPacketId, _Typed<T>(std::move(handler)), std::move(errorHandler), std::nullopt, false,
+             sendPacket.get(), false);
     BaseSession::SendPacket(std::move(sendPacket));
   }
   // Locks input under the answer class's full name until the answer or error.
@@ -81,6 +98,8 @@ class GameSession : public BaseSession {
   size_t PendingCount() const;
   // The answer ids still awaited, in id order (one entry per pending request).
   std::vector<int> PendingAnswerIds() const;
+  // What the frames wait for: the pending requests, those sent in the
+  // background only in lock-step and within BackgroundWaitSeconds.
   std::optional<Awaited> AwaitedAnswers() const override;
   int LockCount(const std::string& key) const;
 
@@ -99,6 +118,7 @@ class GameSession : public BaseSession {
     std::optional<std::string> lockKey;
     Since since;
     std::string request;
+    bool framesWait = true;
   };
   struct Subscription {
     int token;
@@ -111,7 +131,8 @@ class GameSession : public BaseSession {
     };
   }
   void _Enqueue(CGPacketId answerId, PacketHandler handler, PacketErrorHandler errorHandler,
-                std::optional<std::string> lockKey, bool showDimmed, const PellowBase::PacketBase* request = nullptr);
+                std::optional<std::string> lockKey, bool showDimmed, const PellowBase::PacketBase* request = nullptr,
+                bool framesWait = true);
   void _CheckDeadlines();
   void _ReleaseLock(const std::string& key);
   static void _ShowCommonErrorBox(PellowBase::ContentsErrorCode code);

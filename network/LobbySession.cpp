@@ -64,7 +64,7 @@ std::optional<BaseSession::Awaited> LobbySession::AwaitedAnswers() const {
   std::optional<Awaited> out;
   for (auto& [id, q] : _pending) {
     if (q.empty()) continue;
-    if (!out) out = Awaited{{}, q.front().since};
+    if (!out) out = Awaited{{}, q.front().since, RequestDeadlineSeconds};
     else if (q.front().since.wall < out->oldest.wall) out->oldest = q.front().since;
     out->answerIds.push_back(id);
   }

@@ -37,7 +37,7 @@ void WaitFor(BaseSession* session) {
   if (session->QueuedSendCount() > 0) return;
   const auto awaited = session->AwaitedAnswers();
   if (!awaited) return;
-  WaitUntil(WaitLimit(awaited->oldest, session->RequestDeadlineSeconds),
+  WaitUntil(WaitLimit(awaited->oldest, awaited->waitSeconds),
             [&] { return session->HasReceived(awaited->answerIds); });
 }
 

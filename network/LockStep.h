@@ -7,7 +7,10 @@ class BaseSession;
 
 // Frames of a fixed step in step with the servers. After a frame that leaves
 // an answer awaited (a written request of either session, or the version
-// check), the loop waits for it on the wall clock before the next frame:
+// check), the loop waits for it on the wall clock before the next frame. A
+// request sent in the background is waited for only briefly in lock-step and
+// not at all otherwise: a silent server would else hold every frame, a
+// stage's too, until that request's deadline.
 //
 // - While a LockStep lives (a goal or script run, the replay tools), the wait
 //   lasts until the answer is in, a connection event comes or the request's
@@ -17,7 +20,7 @@ class BaseSession;
 // - Otherwise (frames stepped by hand) the wait lasts until the answer is in
 //   or the wall clock has caught up with the game time the request has
 //   waited: frames may run ahead of the wall clock, but never past a deadline
-//   while a real server is still answering.
+//   while a real server is still answering (a background request's excepted).
 class LockStep {
  public:
   static constexpr float kFrame = 1.0f / 64.0f;

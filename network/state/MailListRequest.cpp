@@ -14,7 +14,7 @@ namespace VantrelPuzzle::Network {
 namespace CG = PellowShare::Packet::CGPacket;
 using PellowShare::Packet::CGPacketId;
 
-bool RequestMailList(std::function<void(PellowBase::ContentsErrorCode)> onError) {
+bool RequestMailList(std::function<void(PellowBase::ContentsErrorCode)> onError, bool inBackground) {
   NetworkController* controller = NetworkController::Instance();
   GameSession* session = controller ? controller->GetGameSession() : nullptr;
   if (!session) {
@@ -31,9 +31,14 @@ bool RequestMailList(std::function<void(PellowBase::ContentsErrorCode)> onError)
       }
       Engine::Log::Warningf("mirror: the mail list was not loaded ({})", static_cast<int>(code));
     };
-  session->SendPacket<CG::GCLoadMailAnsPacket>(
-      std::make_unique<CG::CGLoadMailReqPacket>(), CGPacketId::GC_LoadMailAnsPacketId,
-      std::function<void(CG::GCLoadMailAnsPacket&)>([](CG::GCLoadMailAnsPacket&) {}), std::move(onError));
+  auto request = std::make_unique<CG::CGLoadMailReqPacket>();
+  std::function<void(CG::GCLoadMailAnsPacket&)> stored = [](CG::GCLoadMailAnsPacket&) {};
+  if (inBackground)
+    session->SendPacketInBackground<CG::GCLoadMailAnsPacket>(std::move(request), CGPacketId::GC_LoadMailAnsPacketId,
+                                                             std::move(stored), std::move(onError));
+  else
+    session->SendPacket<CG::GCLoadMailAnsPacket>(std::move(request), CGPacketId::GC_LoadMailAnsPacketId,
+                                                 std::move(stored), std::move(onError));
   return true;
 }
 
