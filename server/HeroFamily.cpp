@@ -29,7 +29,7 @@
 
 // What a player wears and rides and the hero level, over the character
 // family's rows ("heroes", "equipment", "mounts", "costumes", "equipslots",
-// "mountslots") and the item family's "items"; the account row keeps the
+// "mountslots") and the bag (RewardRows.h); the account row keeps the
 // hero level and experience. Every request is checked against the player's
 // rows and the shipped tables; a refusal answers its error code and changes
 // nothing.
@@ -177,10 +177,7 @@ void StoreHero(GameContext& c, int32_t heroId, const HeroRow& hero) {
                      Pairs(hero.display));
 }
 
-int64_t StoredAmount(GameContext& c, const char* family, int32_t id) {
-  bool present = false;
-  return RewardRows::StoredAmount(c, family, id, present);
-}
+int64_t InBag(GameContext& c, int32_t id) { return RewardRows::Held(c.store, c.userId, RewardRows::Holding::Bag, id); }
 
 bool Owns(GameContext& c, const char* family, int32_t id) { return c.store.GetRow(c.userId, family, id).has_value(); }
 
@@ -195,8 +192,8 @@ std::vector<PacketPtr> SeedIfNew(GameContext& c) {
     if (!Owns(c, "equipslots", slot)) c.store.PutRow(c.userId, "equipslots", slot, "1 0");
   for (int element : {1, 2, 4, 8, 16})
     if (!Owns(c, "mountslots", element)) c.store.PutRow(c.userId, "mountslots", element, "1 0");
-  const int64_t items = StoredAmount(c, "items", kLevelItemId) + 1;
-  c.store.PutRow(c.userId, "items", kLevelItemId, std::to_string(items));
+  const int64_t items = InBag(c, kLevelItemId) + 1;
+  RewardRows::Hold(c.store, c.userId, RewardRows::Holding::Bag, kLevelItemId, items);
   auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
   PellowBase::Item item;
   item.Id = kLevelItemId;
@@ -361,7 +358,7 @@ std::vector<PacketPtr> LevelUp(GameContext& c, HeroTables& t, const PellowBase::
   const int64_t needExp = std::max<int64_t>(row->needExp, 0);
   // A material the item table does not know costs nothing, as the client shows it.
   const bool material = row->needItemId > 0 && row->needItemCount > 0 && t.IsItem(row->needItemId);
-  const int64_t held = material ? StoredAmount(c, "items", row->needItemId) : 0;
+  const int64_t held = material ? InBag(c, row->needItemId) : 0;
   if (account->HeroExp < needExp)
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_EXP;
   else if (material && held < row->needItemCount)
@@ -370,10 +367,7 @@ std::vector<PacketPtr> LevelUp(GameContext& c, HeroTables& t, const PellowBase::
   std::vector<PacketPtr> out;
   if (material) {
     const int64_t left = held - row->needItemCount;
-    if (left > 0)
-      c.store.PutRow(c.userId, "items", row->needItemId, std::to_string(left));
-    else
-      c.store.DeleteRow(c.userId, "items", row->needItemId);
+    RewardRows::Leave(c.store, c.userId, RewardRows::Holding::Bag, row->needItemId, left);
     auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
     PellowBase::Item item;
     item.Id = row->needItemId;

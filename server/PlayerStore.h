@@ -31,7 +31,7 @@ class PlayerStore {
  public:
   // The layout of the tables. A file of another layout is refused at open
   // (std::runtime_error naming the file); it is not migrated.
-  static constexpr int SchemaVersion = 5;
+  static constexpr int SchemaVersion = 6;
   // ":memory:" for tests.
   explicit PlayerStore(const std::string& path);
   ~PlayerStore();

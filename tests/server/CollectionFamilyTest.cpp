@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -58,7 +59,7 @@ class CollectionFamilyTest : public ServerFixture {
     store.PutRow(user, "equipment", 3, "2 0 0 1");
     store.PutRow(user, "mounts", 1, "1 0 0 0");
     store.PutRow(user, "equipslots", 1, "1 90");
-    store.PutRow(user, "items", 25001, "15");
+    PutAmount(store, user, "items", 25001, 15);
   }
   void TearDown() override {
     link.reset();
@@ -93,7 +94,10 @@ class CollectionFamilyTest : public ServerFixture {
     req.EquipmentTableId = id;
     return Ask<CG::GCElevateEquipmentAnsPacket>(req, CGPacketId::GC_ElevateEquipmentAnsPacketId);
   }
-  std::optional<std::string> Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key); }
+  std::optional<std::string> Row(const char* family, int64_t key) {
+    if (IsAmountFamily(family)) return AmountRow(server->Store(), user, family, key);
+    return server->Store().GetRow(user, family, key);
+  }
 
   std::unique_ptr<GameLink> link;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -42,7 +43,7 @@ class QuestClaimsTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("quest-player");
     auto& store = server->Store();
-    store.PutRow(user, "assets", 1001, "10");
+    PutAmount(store, user, "assets", 1001, 10);
     store.PutRow(user, "quest", 201, "type=2;value=3;taken=0");
     store.PutRow(user, "quest", 202, "type=2;value=2;taken=0");
     store.PutRow(user, "quest", 203, "type=2;value=1;taken=0");
@@ -53,7 +54,10 @@ class QuestClaimsTest : public ServerFixture {
     link.reset();
     ServerFixture::TearDown();
   }
-  std::string Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key).value_or("-"); }
+  std::string Row(const char* family, int64_t key) {
+    if (IsAmountFamily(family)) return AmountRow(server->Store(), user, family, key).value_or("-");
+    return server->Store().GetRow(user, family, key).value_or("-");
+  }
   // Every packet of one turn, up to the answer, plus what follows it in the same turn.
   std::vector<PacketPtr> Turn(const PellowBase::PacketBase& req, CGPacketId answer, CGPacketId last) {
     link->Send(req);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -585,7 +586,7 @@ TEST_F(ServerFixture, ADepositCountsItsAmountOnlyForQuestsOnThatDeposit) {
   store.Put(Stored::kBuildingsSeeded, user, 0, {});
   store.Put(Stored::kItemsSeeded, user, 0, {});
   store.Put(Stored::kBuildings, user, 13, {1, 0, 0, 0, 0});
-  store.PutRow(user, "assets", 2001, "1000");
+  PutAmount(store, user, "assets", 2001, 1000);
   for (int32_t id : {701, 702, 703}) store.PutRow(user, "quest", id, "taken=0;type=2;value=0");
 
   CG::CGBuildingBankDepositReqPacket req;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -34,10 +35,10 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   store.PutRow(user, "mounts", 1, "0 2 0 1");
   store.PutRow(user, "mounts", 2, "1 1 0 0");
   store.PutRow(user, "mounts", 3, "0 1 0 0");
-  store.PutRow(user, "items", 17002, "3");
-  store.PutRow(user, "items", 19001, "4");
-  store.PutRow(user, "assets", 1001, "500");
-  store.PutRow(user, "assets", 1006, "2");
+  PutAmount(store, user, "items", 17002, 3);
+  PutAmount(store, user, "items", 19001, 4);
+  PutAmount(store, user, "assets", 1001, 500);
+  PutAmount(store, user, "assets", 1006, 2);
   store.Put(Stored::kStages, user, 1, {2, {1, 1, 1}});
   store.Put(Stored::kStages, user, 2, {5, {1, 0, 1}});
   store.PutRow(user, "achievement", 3, "last=0;quest=403;value=4");
@@ -281,11 +282,11 @@ TEST_F(ServerFixture, AHaveTypeQuestIsClaimedOnWhatTheAccountHoldsNotItsStoredCo
   store.PutRow(user, "mounts", 1, "1 1 0 0");
   store.PutRow(user, "quest", 220, "taken=0;type=2;value=9");
   EXPECT_EQ(claim(), ContentsErrorCode::NOT_COMPLETE_QUEST) << "one mount, whatever the stored count";
-  EXPECT_EQ(store.GetRow(user, "assets", 1001), std::nullopt);
+  EXPECT_EQ(GetAmount(store, user, "assets", 1001), std::nullopt);
   store.PutRow(user, "mounts", 2, "0 1 0 0");
   store.PutRow(user, "quest", 220, "taken=0;type=2;value=0");
   EXPECT_EQ(claim(), ContentsErrorCode::SUCCESS) << "two mounts, though nothing was counted";
-  EXPECT_EQ(store.GetRow(user, "assets", 1001).value_or("-"), "5");
+  EXPECT_EQ(AmountRow(store, user, "assets", 1001).value_or("-"), "5");
 }
 
 TEST_F(ServerFixture, ACountedTurnRaisesTheDayAchievementMainAndPassQuestsThatAskForIt) {
