@@ -6,7 +6,6 @@
 // Potions are the bag's row of the config's RevivalItemId; diamonds the
 // wallet's rows of the free, then the cash diamond kind (RewardRows.h).
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
