@@ -11,11 +11,12 @@
 #include "PellowGameRequestsA.h"
 #include "engine/core/Log.h"
 #include "server/Families.h"
+#include "server/RewardRows.h"
 #include "server/StandInServer.h"
 
 // The account itself: the name change (4722) and the deletion (2310).
 // A rename takes one name-change ticket (item 24001, kind ChangeNickNameItem)
-// from the "items" rows; a deletion drops the account with all its rows.
+// from the bag; a deletion drops the account with all its rows.
 namespace VantrelPuzzle::StandIn {
 
 namespace CG = PellowShare::Packet::CGPacket;
@@ -71,14 +72,7 @@ std::vector<std::string> ProhibitedWords(const ServerOptions& options) {
 }
 
 int64_t Owned(PlayerStore& store, int64_t userId, int32_t itemId) {
-  auto row = store.GetRow(userId, "items", itemId);
-  if (!row) return 0;
-  try {
-    return std::stoll(*row);
-  } catch (...) {
-    Engine::Log::Warningf("standin: items row {} of user {} is malformed; read as 0", itemId, userId);
-    return 0;
-  }
+  return RewardRows::Held(store, userId, RewardRows::Holding::Bag, itemId);
 }
 
 PacketList ChangeNickName(GameContext& c, const PellowBase::PacketBase& request) {
@@ -100,10 +94,7 @@ PacketList ChangeNickName(GameContext& c, const PellowBase::PacketBase& request)
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
   } else {
     const int64_t left = Owned(c.store, c.userId, kNameTicketItem) - 1;
-    if (left > 0)
-      c.store.PutRow(c.userId, "items", kNameTicketItem, std::to_string(left));
-    else
-      c.store.DeleteRow(c.userId, "items", kNameTicketItem);
+    RewardRows::Leave(c.store, c.userId, RewardRows::Holding::Bag, kNameTicketItem, left);
     c.store.SetName(c.userId, name);
     auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
     notify->IsNew = false;

@@ -134,8 +134,7 @@ ContentsErrorCode GrantItem(GameContext& c, const AdminTables& tables, const std
     return ContentsErrorCode::ADMIN_COMMAND_PARAMETER_NOT_MATCH;
   const auto tableId = static_cast<int32_t>(*id);
   const ItemType type = *tables.TypeOf(tableId);
-  bool present = false;
-  const int64_t held = RewardRows::StoredAmount(c, RewardRows::IsWallet(type) ? "assets" : "items", tableId, present);
+  const int64_t held = RewardRows::Held(c.store, c.userId, RewardRows::HoldingOf(type), tableId);
   const int64_t stackLimit = tables.StackLimitOf(tableId).value_or(0);
   const int64_t limit = stackLimit > 0 && stackLimit < kAmountLimit ? stackLimit : kAmountLimit;
   if (*amount > kAmountLimit || held > limit - *amount) return ContentsErrorCode::ADMIN_COMMAND_PARAMETER_OVERFLOW;

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RequestPrologue.h"
+#include "server/RewardRows.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
@@ -25,8 +26,7 @@
 // Characters of a player, StoredRows.h's rows: the equipment and mount
 // collections, the growth tracks by equipment slot and by element, the heroes
 // (worn equipment, ridden mounts, costume display) and the costumes owned.
-// Also read here for the first data step: "assets" (key = asset id, body amount)
-// and "tickets" (key = ticket type, body "unixSeconds count").
+// Also read here for the first data step: the wallet and the tickets (RewardRows.h).
 // A mount's level is the level of its element's growth track, as the
 // client reads it; 4702 raises it up to the highest `LevelMax` of the mount's
 // `MountLevelGroupId` rows.
@@ -134,23 +134,10 @@ std::vector<PacketPtr> FirstStepNotifies(GameContext& c) {
   out.push_back(std::move(heroes));
 
   auto assets = std::make_unique<CG::GCSendPlayerAssetPacket>();
-  for (const auto& [key, body] : c.store.Rows(c.userId, "assets")) {
-    char* end = nullptr;
-    long long amount = std::strtoll(body.c_str(), &end, 10);
-    if (end != body.c_str()) assets->PlayerAssetMap[static_cast<int32_t>(key)] = amount;
-  }
+  for (const auto& [id, amount] : RewardRows::AllHeld(c.store, c.userId, RewardRows::Holding::Wallet))
+    assets->PlayerAssetMap[static_cast<int32_t>(id)] = amount;
   out.push_back(std::move(assets));
-
-  auto tickets = std::make_unique<CG::GCUpdateTicketPacket>();
-  for (const auto& [key, body] : c.store.Rows(c.userId, "tickets")) {
-    std::istringstream in(body);
-    long long seconds = 0;
-    int32_t count = 0;
-    if (in >> seconds >> count)
-      tickets->UpdateTicketMap[static_cast<PellowBase::TicketType>(key)] =
-          Packets::TimeCount{Engine::DateTime::FromUnixSeconds(seconds), count};
-  }
-  out.push_back(std::move(tickets));
+  out.push_back(RewardRows::TicketNotify(c.store, c.userId));
 
   auto costumes = std::make_unique<CG::GCSendCostumeDataNotifyPacket>();
   for (const auto& [key, owned] : c.store.All(Stored::kCostumes, c.userId))

@@ -24,7 +24,7 @@
 
 // The collection's exchanges (5601-5619 for equipment, 5701-5723 for mounts)
 // over StoredRows.h's collection entries of equipment and mounts and their
-// growth tracks. First rewards are paid once into "items" or "assets"; a
+// growth tracks. First rewards are paid once into the bag or the wallet; a
 // register moves one stored copy into the registered count and feeds the
 // track, which levels by the growth level table; an elevation costs the
 // grade's upgrade items and starts the count again. A refusal answers its code
@@ -426,8 +426,7 @@ std::vector<PacketPtr> Elevate(GameContext& c, CollectionTables& t, const Pellow
   auto need = GrowRow::At(row->needCount, entry->grade);
   auto itemId = GrowRow::At(row->needItemId, entry->grade);
   auto itemCount = GrowRow::At(row->needItemCount, entry->grade);
-  bool present = false;
-  const int64_t held = itemId ? RewardRows::StoredAmount(c, "items", *itemId, present) : 0;
+  const int64_t held = itemId ? RewardRows::Held(c.store, c.userId, RewardRows::Holding::Bag, *itemId) : 0;
   if (entry->grade >= kMaxGrade)
     ans->ErrorCode = ContentsErrorCode::ALREADY_MAX_GRADE;
   else if (!need || !itemId || !itemCount || entry->registered < *need)
@@ -438,10 +437,7 @@ std::vector<PacketPtr> Elevate(GameContext& c, CollectionTables& t, const Pellow
   std::vector<PacketPtr> out;
   if (*itemCount > 0) {
     const int64_t left = held - *itemCount;
-    if (left > 0)
-      c.store.PutRow(c.userId, "items", *itemId, std::to_string(left));
-    else
-      c.store.DeleteRow(c.userId, "items", *itemId);
+    RewardRows::Leave(c.store, c.userId, RewardRows::Holding::Bag, *itemId, left);
     auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
     PellowBase::Item item;
     item.Id = *itemId;

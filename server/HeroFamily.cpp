@@ -26,7 +26,7 @@
 
 // What a player wears and rides and the hero level, over the character
 // rows (StoredRows.h: heroes, equipment, mounts, costumes and the growth
-// tracks) and the item family's "items"; the account row keeps the
+// tracks) and the bag (RewardRows.h); the account row keeps the
 // hero level and experience. Every request is checked against the player's
 // rows and the shipped tables; a refusal answers its error code and changes
 // nothing.
@@ -164,10 +164,7 @@ void StoreHero(GameContext& c, int32_t heroId, const HeroRow& hero) {
   c.store.Put(Stored::kHeroes, c.userId, heroId, row);
 }
 
-int64_t StoredAmount(GameContext& c, const char* family, int32_t id) {
-  bool present = false;
-  return RewardRows::StoredAmount(c, family, id, present);
-}
+int64_t InBag(GameContext& c, int32_t id) { return RewardRows::Held(c.store, c.userId, RewardRows::Holding::Bag, id); }
 
 template <class Row>
 bool Owns(GameContext& c, const RowFamily<Row>& family, int32_t id) {
@@ -186,8 +183,8 @@ std::vector<PacketPtr> SeedIfNew(GameContext& c) {
   for (int element : {1, 2, 4, 8, 16})
     if (!Owns(c, Stored::kMountSlots, element))
       c.store.Put(Stored::kMountSlots, c.userId, element, {.level = 1, .exp = 0});
-  const int64_t items = StoredAmount(c, "items", kLevelItemId) + 1;
-  c.store.PutRow(c.userId, "items", kLevelItemId, std::to_string(items));
+  const int64_t items = InBag(c, kLevelItemId) + 1;
+  RewardRows::Hold(c.store, c.userId, RewardRows::Holding::Bag, kLevelItemId, items);
   auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
   PellowBase::Item item;
   item.Id = kLevelItemId;
@@ -352,7 +349,7 @@ std::vector<PacketPtr> LevelUp(GameContext& c, HeroTables& t, const PellowBase::
   const int64_t needExp = std::max<int64_t>(row->needExp, 0);
   // A material the item table does not know costs nothing, as the client shows it.
   const bool material = row->needItemId > 0 && row->needItemCount > 0 && t.IsItem(row->needItemId);
-  const int64_t held = material ? StoredAmount(c, "items", row->needItemId) : 0;
+  const int64_t held = material ? InBag(c, row->needItemId) : 0;
   if (account->HeroExp < needExp)
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_EXP;
   else if (material && held < row->needItemCount)
@@ -361,10 +358,7 @@ std::vector<PacketPtr> LevelUp(GameContext& c, HeroTables& t, const PellowBase::
   std::vector<PacketPtr> out;
   if (material) {
     const int64_t left = held - row->needItemCount;
-    if (left > 0)
-      c.store.PutRow(c.userId, "items", row->needItemId, std::to_string(left));
-    else
-      c.store.DeleteRow(c.userId, "items", row->needItemId);
+    RewardRows::Leave(c.store, c.userId, RewardRows::Holding::Bag, row->needItemId, left);
     auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
     PellowBase::Item item;
     item.Id = row->needItemId;

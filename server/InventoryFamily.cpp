@@ -26,10 +26,10 @@
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
 
-// Items used from the inventory (2113): a box is taken from "items" and its
+// Items used from the inventory (2113): a box is taken from the bag and its
 // reward group is paid out (every package entry of an "All" row, one entry
-// drawn by RelativeGetRate from a seeded generator for the others) into
-// "items" (told by 2136) or, for the wallet kinds, "assets" (told by 3202).
+// drawn by RelativeGetRate from a seeded generator for the others) into the
+// bag (told by 2136) or, for the wallet kinds, the wallet (told by 3202).
 // A search or stage ticket charge item adds its Value in tickets instead
 // (told by 3203).
 namespace VantrelPuzzle::StandIn {
@@ -98,12 +98,7 @@ class BoxTables {
   std::map<int32_t, std::vector<Entry>> _packages;
 };
 
-using RewardRows::IsWallet;
-
-int64_t Stored(GameContext& c, const char* family, int32_t id) {
-  bool present = false;
-  return RewardRows::StoredAmount(c, family, id, present);
-}
+using RewardRows::Holding;
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
   return a > std::numeric_limits<int64_t>::max() - b ? std::numeric_limits<int64_t>::max() : a + b;
@@ -132,7 +127,7 @@ class UseItem {
     ans->ErrorCode = TakeScriptedError(c, CGPacketId::CG_UseItemReqPacketId);
     _tables.Load(c.options);
     const auto item = _tables.Item(req->ItemTableId);
-    const int64_t held = Stored(c, "items", req->ItemTableId);
+    const int64_t held = RewardRows::Held(c.store, c.userId, Holding::Bag, req->ItemTableId);
     const bool charge =
         item && (item->first == ItemType::ExploreTicketChargeItem || item->first == ItemType::StageTicketChargeItem);
     if (ans->ErrorCode == ContentsErrorCode::SUCCESS) {
@@ -150,10 +145,7 @@ class UseItem {
     if (charge) {
       // A charge item turns into its tickets: Value each, told by 3203.
       const int64_t left = held - req->ItemAmount;
-      if (left > 0)
-        c.store.PutRow(c.userId, "items", req->ItemTableId, std::to_string(left));
-      else
-        c.store.DeleteRow(c.userId, "items", req->ItemTableId);
+      RewardRows::Leave(c.store, c.userId, Holding::Bag, req->ItemTableId, left);
       out.push_back(ItemNotify(req->ItemTableId, left, false));
       const auto type = item->first == ItemType::StageTicketChargeItem ? PellowBase::TicketType::Stage
                                                                        : PellowBase::TicketType::Search;
@@ -187,10 +179,7 @@ class UseItem {
         }
       }
     const int64_t left = held - req->ItemAmount;
-    if (left > 0)
-      c.store.PutRow(c.userId, "items", req->ItemTableId, std::to_string(left));
-    else
-      c.store.DeleteRow(c.userId, "items", req->ItemTableId);
+    RewardRows::Leave(c.store, c.userId, Holding::Bag, req->ItemTableId, left);
     out.push_back(ItemNotify(req->ItemTableId, left, false));
     auto assets = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
     for (const auto& [id, count] : rewards) {
@@ -199,19 +188,18 @@ class UseItem {
         Engine::Log::Warningf("standin: box reward {} has no item row; not paid", id);
         continue;
       }
-      const bool wallet = IsWallet(kind->first);
-      const char* family = wallet ? "assets" : "items";
-      const bool present = c.store.GetRow(c.userId, family, id).has_value();
-      const int64_t total = SaturatingAdd(Stored(c, family, id), count);
-      c.store.PutRow(c.userId, family, id, std::to_string(total));
-      if (wallet) {
+      const Holding holding = RewardRows::HoldingOf(kind->first);
+      const std::optional<int64_t> had = RewardRows::Find(c.store, c.userId, holding, id);
+      const int64_t total = SaturatingAdd(had.value_or(0), count);
+      RewardRows::Hold(c.store, c.userId, holding, id, total);
+      if (holding == Holding::Wallet) {
         PellowBase::PlayerAssetInfo info;
         info.TableId = id;
         info.ItemType = kind->first;
         info.Amount = total;
         assets->List.push_back(info);
       } else {
-        out.push_back(ItemNotify(id, total, !present));
+        out.push_back(ItemNotify(id, total, !had));
       }
       PellowBase::SimpleRewardItem reward;
       reward.ItemTableId = id;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -26,12 +25,10 @@
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 
-// Items, assets and tickets of a player, one SQLite family per kind:
-//   "items": key = item table id, body = amount (the paged inventory list);
-//   "assets": key = asset item id, body = amount;
-//   "tickets": key = ticket type, body "unixSeconds count" (charge base time, count above the cap).
-// A sale (2140) takes one item row and pays the table's price into "assets"
-// (wallet kinds, told by 3202) or "items" (told by 2136).
+// Items, assets and tickets of a player (RewardRows.h): the bag is the paged
+// inventory list; a new account's wallet, bag and tickets are seeded here.
+// A sale (2140) takes one item from the bag and pays the table's price into
+// the wallet (wallet kinds, told by 3202) or the bag (told by 2136).
 // The asset map (3206) and ticket (3203) notifies of the first data step are
 // written from these rows by the character family's step, which runs after
 // the seeding below.
@@ -47,26 +44,20 @@ using PacketPtr = StandInServer::PacketPtr;
 void SeedIfNew(PlayerStore& store, int64_t userId) {
   if (userId == 0 || store.Has(Stored::kItemsSeeded, userId, 0)) return;
   const std::pair<int, int64_t> assets[] = {{1001, 1000}, {2001, 0}, {3001, 3000}, {4001, 50}, {5001, 20}, {6001, 30}};
-  for (auto [id, amount] : assets) store.PutRow(userId, "assets", id, std::to_string(amount));
+  for (auto [id, amount] : assets) RewardRows::Hold(store, userId, RewardRows::Holding::Wallet, id, amount);
   const std::pair<int, int64_t> items[] = {{7001, 5},   {9001, 3},  {14001, 1}, {18001, 2},
                                            {25001, 10}, {26001, 9}, {28001, 2}, {24001, 1}};
-  for (auto [id, amount] : items) store.PutRow(userId, "items", id, std::to_string(amount));
+  for (auto [id, amount] : items) RewardRows::Hold(store, userId, RewardRows::Holding::Bag, id, amount);
   // Both ticket kinds start full: their charge base lies well in the past.
   const int64_t base = Engine::DateTime::UtcNow().AddHours(-24).ToUnixSeconds();
   for (auto type : {PellowBase::TicketType::Search, PellowBase::TicketType::Stage})
-    store.PutRow(userId, "tickets", static_cast<int>(type), std::to_string(base) + " 0");
+    RewardRows::PutTickets(store, userId, type, {base, 0});
   store.Put(Stored::kItemsSeeded, userId, 0, {});
 }
 
 std::vector<PellowBase::Item> ItemRecords(PlayerStore& store, int64_t userId) {
   std::vector<PellowBase::Item> out;
-  for (const auto& [key, body] : store.Rows(userId, "items")) {
-    int64_t amount = 0;
-    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), amount);
-    if (ec != std::errc() || end != body.data() + body.size()) {
-      Engine::Log::Warningf("standin: items row {} of user {} is malformed; skipped", key, userId);
-      continue;
-    }
+  for (const auto& [key, amount] : RewardRows::AllHeld(store, userId, RewardRows::Holding::Bag)) {
     PellowBase::Item item;
     item.Id = key;
     item.TableId = static_cast<int32_t>(key);
@@ -152,13 +143,7 @@ class SaleTable {
   std::map<int32_t, SaleRow> _rows;
 };
 
-using RewardRows::IsWallet;
-
-// The stored amount of a row; 0 when absent or malformed (logged).
-int64_t Stored(GameContext& c, const char* family, int32_t id) {
-  bool present = false;
-  return RewardRows::StoredAmount(c, family, id, present);
-}
+using RewardRows::Holding;
 
 PacketPtr ItemNotify(int32_t id, int64_t amount, bool isNew) {
   auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
@@ -195,7 +180,7 @@ std::vector<PacketPtr> SellItem(GameContext& c, SaleTable& table, const PellowBa
   table.Load(c.options);
   const SaleRow* row = table.Row(req->ItemTableId);
   const SaleRow* price = row ? table.Row(row->sellItemId) : nullptr;
-  const int64_t held = Stored(c, "items", req->ItemTableId);
+  const int64_t held = RewardRows::Held(c.store, c.userId, Holding::Bag, req->ItemTableId);
   if (!row || row->sellItemId < 1 || row->sellAmount < 1 || !price || held < 1) {
     Engine::Log::Infof("standin: item {} cannot be sold by user {} (held {})", req->ItemTableId, c.userId, held);
     ans->ErrorCode = ContentsErrorCode::CANT_SELL_ITEM;
@@ -203,21 +188,17 @@ std::vector<PacketPtr> SellItem(GameContext& c, SaleTable& table, const PellowBa
     return out;
   }
   const int64_t left = held - 1;
-  if (left > 0)
-    c.store.PutRow(c.userId, "items", req->ItemTableId, std::to_string(left));
-  else
-    c.store.DeleteRow(c.userId, "items", req->ItemTableId);
+  RewardRows::Leave(c.store, c.userId, Holding::Bag, req->ItemTableId, left);
   out.push_back(ItemNotify(req->ItemTableId, left, false));
 
-  const bool wallet = IsWallet(price->type);
-  const char* family = wallet ? "assets" : "items";
-  const bool present = c.store.GetRow(c.userId, family, row->sellItemId).has_value();
-  const int64_t have = Stored(c, family, row->sellItemId);
+  const Holding holding = RewardRows::HoldingOf(price->type);
+  const std::optional<int64_t> had = RewardRows::Find(c.store, c.userId, holding, row->sellItemId);
+  const int64_t have = had.value_or(0);
   const int64_t total = have > std::numeric_limits<int64_t>::max() - row->sellAmount
                             ? std::numeric_limits<int64_t>::max()
                             : have + row->sellAmount;
-  c.store.PutRow(c.userId, family, row->sellItemId, std::to_string(total));
-  if (wallet) {
+  RewardRows::Hold(c.store, c.userId, holding, row->sellItemId, total);
+  if (holding == Holding::Wallet) {
     auto assets = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
     PellowBase::PlayerAssetInfo info;
     info.TableId = row->sellItemId;
@@ -227,7 +208,7 @@ std::vector<PacketPtr> SellItem(GameContext& c, SaleTable& table, const PellowBa
     assets->List.push_back(info);
     out.push_back(std::move(assets));
   } else {
-    out.push_back(ItemNotify(row->sellItemId, total, !present));
+    out.push_back(ItemNotify(row->sellItemId, total, !had));
   }
   PellowBase::SimpleRewardItem reward;
   reward.ItemTableId = row->sellItemId;

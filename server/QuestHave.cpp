@@ -50,14 +50,6 @@ std::unique_ptr<Tables> Load(const std::string& root) {
   return t;
 }
 
-int64_t Amount(const std::string& body) {
-  try {
-    return std::stoll(body);
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 // The mount type "Mount" of CharacterType conditions.
 constexpr int32_t kMountCharacter = 1;
 
@@ -254,18 +246,18 @@ std::optional<Judged> Judge(PlayerStore& store, int64_t userId, const Tables& t,
     case QuestObjectType::ItemHave: {
       if (o.condition == Cond::ItemID) {
         auto type = t.itemTypes.find(o.v1);
-        const bool wallet = type != t.itemTypes.end() && RewardRows::IsWallet(type->second);
-        auto row = store.GetRow(userId, wallet ? "assets" : "items", o.v1);
-        return AtLeast(row ? Amount(*row) : 0, o.completeCount);
+        const auto holding = type != t.itemTypes.end() ? RewardRows::HoldingOf(type->second) : RewardRows::Holding::Bag;
+        return AtLeast(RewardRows::Held(store, userId, holding, o.v1), o.completeCount);
       }
       if (o.condition != Cond::None) return Unjudged(o);
-      // Everything in "items" counts; of the wallet kinds in "assets", food does.
+      // Everything in the bag counts; of the wallet kinds, food does.
       int64_t sum = 0;
-      for (const auto& [key, body] : store.Rows(userId, "items")) sum += std::max<int64_t>(0, Amount(body));
-      for (const auto& [key, body] : store.Rows(userId, "assets")) {
+      for (const auto& [key, amount] : RewardRows::AllHeld(store, userId, RewardRows::Holding::Bag))
+        sum += std::max<int64_t>(0, amount);
+      for (const auto& [key, amount] : RewardRows::AllHeld(store, userId, RewardRows::Holding::Wallet)) {
         auto type = t.itemTypes.find(static_cast<int32_t>(key));
         if (type != t.itemTypes.end() && type->second == PellowBase::ItemType::Food)
-          sum += std::max<int64_t>(0, Amount(body));
+          sum += std::max<int64_t>(0, amount);
       }
       return AtLeast(sum, o.completeCount);
     }

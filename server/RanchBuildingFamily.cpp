@@ -357,8 +357,7 @@ std::optional<Stored::Building> Load(GameContext& c, int32_t id) {
 
 int64_t Held(GameContext& c, int32_t itemId) {
   const auto type = Tables().TypeOf(itemId).value_or(ItemType::None);
-  bool present = false;
-  return RewardRows::StoredAmount(c, RewardRows::IsWallet(type) ? "assets" : "items", itemId, present);
+  return RewardRows::Held(c.store, c.userId, RewardRows::HoldingOf(type), itemId);
 }
 
 // Takes the amounts (already checked) and returns the notifies of the new totals.
@@ -366,7 +365,7 @@ std::vector<PacketPtr> Take(GameContext& c, const std::vector<std::pair<int32_t,
   std::vector<PellowBase::SimpleRewardItem> touched;
   for (auto [id, count] : costs) {
     const auto type = Tables().TypeOf(id).value_or(ItemType::None);
-    c.store.PutRow(c.userId, RewardRows::IsWallet(type) ? "assets" : "items", id, std::to_string(Held(c, id) - count));
+    RewardRows::Hold(c.store, c.userId, RewardRows::HoldingOf(type), id, Held(c, id) - count);
     PellowBase::SimpleRewardItem r;
     r.ItemTableId = id;
     touched.push_back(r);

@@ -233,12 +233,9 @@ struct Tickets {
 
 Tickets ReadTickets(GameContext& c) {
   Tickets t{Now() - kDay, 0};
-  auto row = c.store.GetRow(c.userId, "tickets", static_cast<int>(PellowBase::TicketType::Search));
+  auto row = RewardRows::FindTickets(c.store, c.userId, PellowBase::TicketType::Search);
   if (!row) return t;
-  std::istringstream in(*row);
-  long long base = 0, extra = 0;
-  if (in >> base >> extra) t = {base, std::max<long long>(extra, 0)};
-  return t;
+  return {row->baseSeconds, std::max<int64_t>(row->extra, 0)};
 }
 
 int64_t Count(const Tickets& t, int64_t max, int64_t minutes, int64_t now) {
@@ -260,19 +257,6 @@ Tickets Spend(const Tickets& t, int64_t max, int64_t minutes, int64_t now, int64
   const bool wasCharging = t.extra == 0 && count < max;
   out.base = wasCharging ? t.base + n * period : now - left * period;
   return out;
-}
-
-std::unique_ptr<CG::GCUpdateTicketPacket> TicketNotify(GameContext& c) {
-  auto notify = std::make_unique<CG::GCUpdateTicketPacket>();
-  for (const auto& [key, body] : c.store.Rows(c.userId, "tickets")) {
-    std::istringstream in(body);
-    long long seconds = 0;
-    int32_t count = 0;
-    if (in >> seconds >> count)
-      notify->UpdateTicketMap[static_cast<PellowBase::TicketType>(key)] =
-          Packets::TimeCount{Engine::DateTime::FromUnixSeconds(seconds), count};
-  }
-  return notify;
 }
 
 // ---- drawing the points ----
@@ -399,9 +383,8 @@ std::vector<PacketPtr> Refresh(GameContext& c, Shared& shared, const PellowBase:
   std::vector<PacketPtr> out;
   if (cost > 0) {
     const Tickets spent = Spend(tickets, max, minutes, now, have, cost);
-    c.store.PutRow(c.userId, "tickets", static_cast<int>(PellowBase::TicketType::Search),
-                   std::to_string(spent.base) + " " + std::to_string(spent.extra));
-    out.push_back(TicketNotify(c));
+    RewardRows::PutTickets(c.store, c.userId, PellowBase::TicketType::Search, {spent.base, spent.extra});
+    out.push_back(RewardRows::TicketNotify(c.store, c.userId));
   }
   std::vector<DrawnSpot> spots;
   {

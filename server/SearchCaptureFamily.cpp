@@ -7,7 +7,7 @@
 // Rows: StoredRows.h's searches, the battle in progress, the mounts waiting
 // in the taming slots, the capture missions (the 4823 notify) and their reward
 // levels; they keep milliseconds, the answers here count in seconds.
-// Revivals are the revival family's; cages are the item family's "items" rows.
+// Revivals are the revival family's; cages are held in the bag (RewardRows.h).
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -31,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RequestPrologue.h"
+#include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
@@ -349,14 +350,7 @@ PacketPtr ReadySlotNotify(PlayerStore& store, int64_t userId) {
 }
 
 int64_t Held(PlayerStore& store, int64_t userId, int64_t itemId) {
-  auto row = store.GetRow(userId, "items", itemId);
-  if (!row) return 0;
-  try {
-    return std::max<int64_t>(std::stoll(*row), 0);
-  } catch (const std::exception&) {
-    Engine::Log::Warningf("standin: items row {} of user {} is malformed; counted as 0", itemId, userId);
-    return 0;
-  }
+  return std::max<int64_t>(RewardRows::Held(store, userId, RewardRows::Holding::Bag, itemId), 0);
 }
 
 template <class Req>
@@ -478,7 +472,7 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
     return Answer(std::move(ans));
   }
   std::vector<PacketPtr> out;
-  c.store.PutRow(c.userId, "items", req->CageItemTableId, std::to_string(held - 1));
+  RewardRows::Hold(c.store, c.userId, RewardRows::Holding::Bag, req->CageItemTableId, held - 1);
   auto itemNotify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
   PellowBase::Item item;
   item.Id = req->CageItemTableId;
@@ -583,7 +577,7 @@ void AddSearchLogin(PlayerStore& store, int64_t userId, PellowBase::BasicInfo& b
     row.expire = Now() + kDaySeconds;
     row.Write(store, userId, 1);
     for (auto [cage, amount] : {std::pair<int64_t, int64_t>{17002, 3}, {17003, 1}})
-      store.PutRow(userId, "items", cage, std::to_string(Held(store, userId, cage) + amount));
+      RewardRows::Hold(store, userId, RewardRows::Holding::Bag, cage, Held(store, userId, cage) + amount);
     store.Put(Stored::kSearchSeeded, userId, 0, {});
   }
   for (auto& [mapId, stored] : store.All(Stored::kSearches, userId)) {

@@ -3,10 +3,9 @@
 //
 // Rows: StoredRows.h's searches (the points the player's search
 // records hold); StoredRows.h's revivals per point and advert revivals of the day.
-// Potions are the item family's "items" row of the config's RevivalItemId;
-// diamonds its "assets" rows of the free, then the cash diamond kind.
+// Potions are the bag's row of the config's RevivalItemId; diamonds the
+// wallet's rows of the free, then the cash diamond kind (RewardRows.h).
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -28,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RequestPrologue.h"
+#include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
@@ -113,16 +113,11 @@ class RevivalTables {
   std::map<int64_t, ItemType> _itemTypes;
 };
 
-int64_t Amount(GameContext& c, const char* family, int64_t id) {
-  auto row = c.store.GetRow(c.userId, family, id);
-  if (!row) return 0;
-  int64_t amount = 0;
-  auto [end, ec] = std::from_chars(row->data(), row->data() + row->size(), amount);
-  if (ec != std::errc() || end != row->data() + row->size() || amount < 0) {
-    Engine::Log::Warningf("standin: {} row {} of user {} is malformed; counted as 0", family, id, c.userId);
-    return 0;
-  }
-  return amount;
+using RewardRows::Holding;
+
+// A negative amount counts as none.
+int64_t Amount(GameContext& c, Holding h, int64_t id) {
+  return std::max<int64_t>(RewardRows::Held(c.store, c.userId, h, id), 0);
 }
 
 bool HasSearchPoint(GameContext& c, int32_t mapId, uint8_t index) {
@@ -171,18 +166,18 @@ bool Pay(GameContext& c, const RevivalTables& tables, int64_t used, std::vector<
                                        : "ConsumeRevivalDiamond3";
   const int64_t potionId = tables.Config("RevivalItemId", 0);
   const int64_t potionCost = tables.Config(itemKey, 1);
-  const int64_t potions = potionId > 0 ? Amount(c, "items", potionId) : 0;
+  const int64_t potions = potionId > 0 ? Amount(c, Holding::Bag, potionId) : 0;
   if (potionId > 0 && potions >= potionCost) {
     const int64_t left = potions - potionCost;
-    c.store.PutRow(c.userId, "items", potionId, std::to_string(left));
+    RewardRows::Hold(c.store, c.userId, Holding::Bag, potionId, left);
     notifies.push_back(ItemNotify(potionId, left));
     return true;
   }
   const int64_t diamondCost = tables.Config(diamondKey, 1);
   std::vector<std::pair<int64_t, int64_t>> wallets;  // (asset id, amount), free diamonds first
   for (ItemType kind : {ItemType::FreeDiamond, ItemType::CashDiamond})
-    for (auto& [id, body] : c.store.Rows(c.userId, "assets"))
-      if (tables.TypeOf(id) == kind) wallets.emplace_back(id, Amount(c, "assets", id));
+    for (auto& [id, amount] : RewardRows::AllHeld(c.store, c.userId, Holding::Wallet))
+      if (tables.TypeOf(id) == kind) wallets.emplace_back(id, std::max<int64_t>(amount, 0));
   int64_t held = 0;
   for (auto& [id, amount] : wallets) held = amount > std::numeric_limits<int64_t>::max() - held ? held : held + amount;
   if (held < diamondCost) return false;
@@ -193,7 +188,7 @@ bool Pay(GameContext& c, const RevivalTables& tables, int64_t used, std::vector<
     const int64_t take = std::min(amount, due);
     if (take == 0) continue;
     due -= take;
-    c.store.PutRow(c.userId, "assets", id, std::to_string(amount - take));
+    RewardRows::Hold(c.store, c.userId, Holding::Wallet, id, amount - take);
     PellowBase::PlayerAssetInfo info;
     info.TableId = static_cast<int32_t>(id);
     info.ItemType = tables.TypeOf(id).value_or(ItemType::None);

@@ -188,8 +188,7 @@ PellowBase::PassEventQuestData QuestRecord(int32_t id, const Stored::PassQuest& 
 }
 
 int64_t Held(GameContext& c, int32_t id) {
-  bool present = false;
-  return RewardRows::StoredAmount(c, "assets", id, present);
+  return RewardRows::Held(c.store, c.userId, RewardRows::Holding::Wallet, id);
 }
 
 int64_t Now() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
@@ -373,7 +372,7 @@ std::vector<PacketPtr> BuyLevel(GameContext& c, const PellowBase::PacketBase&) {
       const int64_t fromFree = std::min(free, cost);
       std::vector<PellowBase::SimpleRewardItem> left;
       auto remaining = [&](int32_t id, int64_t have, int64_t take) {
-        c.store.PutRow(c.userId, "assets", id, std::to_string(have - take));
+        RewardRows::Hold(c.store, c.userId, RewardRows::Holding::Wallet, id, have - take);
         PellowBase::SimpleRewardItem none;
         none.ItemTableId = id;
         none.ItemAmount = 0;
@@ -479,9 +478,8 @@ void SeedNewAccount(GameContext& c) {
       c.store.Put(Stored::kPassQuests, c.userId, id,
                   {PassPeriodStart(c.options, quest.reset, now) * 1000, 0, quest.completeCount});
     const int64_t price = level == t.levels.end() ? 0 : level->second.jumpCount;
-    bool present = false;
-    if (RewardRows::StoredAmount(c, "assets", kFreeDiamond, present) < price)
-      c.store.PutRow(c.userId, "assets", kFreeDiamond, std::to_string(price));
+    if (Held(c, kFreeDiamond) < price)
+      RewardRows::Hold(c.store, c.userId, RewardRows::Holding::Wallet, kFreeDiamond, price);
     c.store.Put(Stored::kPassSeeded, c.userId, 0, {});
   });
 }

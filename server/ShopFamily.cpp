@@ -350,8 +350,7 @@ void CheckStorage(GameContext& c, const std::vector<PellowBase::SimpleRewardItem
   for (const auto& [id, add] : sums) {
     const int64_t limit = tables.StackLimitOf(id);
     if (limit < 1 || RewardRows::IsWallet(tables.TypeOf(id).value_or(ItemType::None))) continue;
-    bool present = false;
-    const int64_t held = RewardRows::StoredAmount(c, "items", id, present);
+    const int64_t held = RewardRows::Held(c.store, c.userId, RewardRows::Holding::Bag, id);
     if (held > limit - add) throw StorageFull{};
   }
 }
@@ -442,9 +441,8 @@ ContentsErrorCode CheckPurchase(GameContext& c, const PellowBase::ShopMerchandis
   return code;
 }
 
-int64_t Held(GameContext& c, int32_t itemId, const char* family = "assets") {
-  bool present = false;
-  return itemId == 0 ? 0 : RewardRows::StoredAmount(c, family, itemId, present);
+int64_t Held(GameContext& c, int32_t itemId, RewardRows::Holding h = RewardRows::Holding::Wallet) {
+  return itemId == 0 ? 0 : RewardRows::Held(c.store, c.userId, h, itemId);
 }
 
 // Takes the cost (free diamonds before cash ones); false when too little is held.
@@ -468,7 +466,7 @@ bool Pay(GameContext& c, const PellowBase::ShopMerchandiseData& d, PacketList& o
     const int64_t take = std::min(have, left);
     if (take == 0) continue;
     left -= take;
-    c.store.PutRow(c.userId, "assets", id, std::to_string(have - take));
+    RewardRows::Hold(c.store, c.userId, RewardRows::Holding::Wallet, id, have - take);
     PellowBase::PlayerAssetInfo info;
     info.TableId = id;
     info.ItemType = type;
@@ -489,9 +487,9 @@ const PellowBase::ShopGachaData* GachaOf(GameContext& c, int32_t gachaId) {
 // Takes `count` tickets when the player holds that many; false otherwise.
 bool PayTickets(GameContext& c, int32_t ticketId, int64_t count, PacketList& out) {
   if (ticketId < 1) return false;
-  const int64_t have = Held(c, ticketId, "items");
+  const int64_t have = Held(c, ticketId, RewardRows::Holding::Bag);
   if (have < count) return false;
-  c.store.PutRow(c.userId, "items", ticketId, std::to_string(have - count));
+  RewardRows::Hold(c.store, c.userId, RewardRows::Holding::Bag, ticketId, have - count);
   auto notify = std::make_unique<CG::GCUpdateItemNotifyPacket>();
   PellowBase::Item item;
   item.Id = ticketId;

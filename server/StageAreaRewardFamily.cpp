@@ -5,8 +5,8 @@
 //
 // Rows: StoredRows.h's taken area rewards.
 // Stars are read from the stage rows (StoredRows.h's clear values).
-// Rewards land in the item family's rows: "assets" for the wallet kinds (told
-// by 3202), "items" for everything else (told by 2136), amounts as totals.
+// Rewards land in the wallet for the wallet kinds (told by 3202) and in the
+// bag for everything else (told by 2136), amounts as totals.
 #include <cstdlib>
 #include <fstream>
 #include <map>

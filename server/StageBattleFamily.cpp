@@ -2,13 +2,13 @@
 // against the stage and item tables of the assets folder and the player's rows:
 // StoredRows.h's stage rows (the rows the stage list 3877 serves) and the
 // stage battle in progress.
-// A start spends StageTicketConsume stage tickets from the item family's
-// "tickets" row (charge base time and count above the cap, against the
+// A start spends StageTicketConsume stage tickets from the stage ticket row
+// (RewardRows.h: charge base time and count above the cap, against the
 // common config's cap and charge period) and tells the new state (3203)
 // before its answer; a stage with three stars is not started again (unless
 // the server replays stages: then no tickets are taken either).
-// Clear rewards land in the item family's rows: "assets" for the wallet kinds
-// (told by 3202), "items" for everything else (told by 2136), amounts as totals.
+// Clear rewards land in the wallet for the wallet kinds (told by 3202) and in
+// the bag for everything else (told by 2136), amounts as totals.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -21,7 +21,6 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -151,15 +150,10 @@ TicketRow ReadTickets(GameContext& c) {
   TicketRow t;
   // No row: a full cap, as the item family seeds it.
   t.base = Engine::DateTime::UtcNow().AddHours(-24).ToUnixSeconds();
-  auto row = c.store.GetRow(c.userId, "tickets", static_cast<int>(PellowBase::TicketType::Stage));
+  auto row = RewardRows::FindTickets(c.store, c.userId, PellowBase::TicketType::Stage);
   if (!row) return t;
-  std::istringstream in(*row);
-  long long base = 0;
-  long long extra = 0;
-  if (in >> base >> extra) {
-    t.base = base;
-    t.extra = std::max<long long>(extra, 0);
-  }
+  t.base = row->baseSeconds;
+  t.extra = std::max<int64_t>(row->extra, 0);
   return t;
 }
 
@@ -186,20 +180,6 @@ TicketRow Spend(const TicketRow& t, const StageTables& tables, int64_t now, int6
   return out;
 }
 
-std::unique_ptr<CG::GCUpdateTicketPacket> TicketNotify(GameContext& c) {
-  auto tickets = std::make_unique<CG::GCUpdateTicketPacket>();
-  for (const auto& [key, body] : c.store.Rows(c.userId, "tickets")) {
-    std::istringstream in(body);
-    long long seconds = 0;
-    int32_t count = 0;
-    if (in >> seconds >> count)
-      tickets->UpdateTicketMap[static_cast<PellowBase::TicketType>(key)] =
-          Packets::TimeCount{Engine::DateTime::FromUnixSeconds(seconds), count};
-  }
-  return tickets;
-}
-
-// The kinds the item family keeps in the "assets" wallet rows.
 int64_t ClearCount(GameContext& c, int32_t stageId) {
   auto row = c.store.Get(Stored::kStages, c.userId, stageId);
   return row ? row->count : 0;
@@ -281,11 +261,10 @@ std::vector<PacketPtr> StartStage(GameContext& c, StageTables& tables, const Pel
       return Answer(std::move(ans));
     }
     const TicketRow spent = Spend(tickets, tables, now, count, tables.ticketConsume);
-    c.store.PutRow(c.userId, "tickets", static_cast<int>(PellowBase::TicketType::Stage),
-                   std::to_string(spent.base) + " " + std::to_string(spent.extra));
+    RewardRows::PutTickets(c.store, c.userId, PellowBase::TicketType::Stage, {spent.base, spent.extra});
     started();
     std::vector<PacketPtr> out;
-    out.push_back(TicketNotify(c));
+    out.push_back(RewardRows::TicketNotify(c.store, c.userId));
     out.push_back(std::move(ans));
     return out;
   }

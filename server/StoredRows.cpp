@@ -12,6 +12,10 @@ void RegisterStoredTable(const TableSpec* spec) { Registry().push_back(spec); }
 
 namespace Stored {
 
+const RowFamily<Amount> kItems{"item", {{"amount", &Amount::amount}}};
+const RowFamily<Amount> kAssets{"asset", {{"amount", &Amount::amount}}};
+const RowFamily<Tickets> kTickets{"ticket", {{"base", &Tickets::base}, {"extra", &Tickets::extra}}};
+
 const RowFamily<Building> kBuildings{"ranch_building",
                                      {{"level", &Building::level},
                                       {"created", &Building::created},

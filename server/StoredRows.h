@@ -10,6 +10,20 @@
 
 namespace VantrelPuzzle::StandIn::Stored {
 
+// ---- the wallet, bag and tickets (read and written through RewardRows.h only) ----
+
+// Key item table id: the amount held.
+struct Amount {
+  int64_t amount = 0;
+};
+extern const RowFamily<Amount> kItems;   // the bag
+extern const RowFamily<Amount> kAssets;  // the wallet kinds (RewardRows::IsWallet)
+// Key ticket type: the charge base time and the count above the cap.
+struct Tickets {
+  int64_t base = 0, extra = 0;
+};
+extern const RowFamily<Tickets> kTickets;
+
 // ---- ranch (RanchBuildingFamily.cpp, RanchAssignFamily.cpp, RanchMiniGameFamily.cpp, RanchSearchFamily.cpp) ----
 
 // Key building id. At rest when end <= lastUpdated; a level-up runs to end.

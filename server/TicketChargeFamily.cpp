@@ -31,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "server/RequestPrologue.h"
 #include "server/Families.h"
+#include "server/RewardRows.h"
 #include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
@@ -100,11 +101,7 @@ int32_t Used(PlayerStore& store, int64_t userId, int64_t row, int64_t now) {
 }
 
 int64_t Amount(GameContext& c, int32_t id) {
-  auto row = c.store.GetRow(c.userId, "assets", id);
-  if (!row) return 0;
-  char* end = nullptr;
-  const long long v = std::strtoll(row->c_str(), &end, 10);
-  return end == row->c_str() ? 0 : std::max<long long>(v, 0);
+  return std::max<int64_t>(RewardRows::Held(c.store, c.userId, RewardRows::Holding::Wallet, id), 0);
 }
 
 // Adds tickets to the row (charge base time and count above the cap).
@@ -112,11 +109,8 @@ void AddTickets(GameContext& c, const ChargeConfig& config, const Kind& kind, in
   const int64_t max = config.Get(std::string("Max") + kind.prefix + "TicketDefault");
   const int64_t minutes = std::max<int64_t>(config.Get(std::string(kind.prefix) + "TicketChargeMinute"), 1);
   const int64_t period = 60 * minutes;
-  long long base = now - kDay, extra = 0;
-  if (auto row = c.store.GetRow(c.userId, "tickets", static_cast<int>(kind.type))) {
-    std::istringstream in(*row);
-    if (!(in >> base >> extra)) base = now - kDay, extra = 0;
-  }
+  int64_t base = now - kDay, extra = 0;
+  if (auto row = RewardRows::FindTickets(c.store, c.userId, kind.type)) base = row->baseSeconds, extra = row->extra;
   const int64_t have = extra > 0 ? max + extra : std::clamp<int64_t>((now - base) / period, 0, max);
   const int64_t total = have + amount;
   if (total >= max) {
@@ -127,20 +121,7 @@ void AddTickets(GameContext& c, const ChargeConfig& config, const Kind& kind, in
     base -= amount * period;
     extra = 0;
   }
-  c.store.PutRow(c.userId, "tickets", static_cast<int>(kind.type), std::to_string(base) + " " + std::to_string(extra));
-}
-
-std::unique_ptr<CG::GCUpdateTicketPacket> TicketNotify(GameContext& c) {
-  auto notify = std::make_unique<CG::GCUpdateTicketPacket>();
-  for (const auto& [key, body] : c.store.Rows(c.userId, "tickets")) {
-    std::istringstream in(body);
-    long long seconds = 0;
-    int32_t count = 0;
-    if (in >> seconds >> count)
-      notify->UpdateTicketMap[static_cast<TicketType>(key)] =
-          Packets::TimeCount{Engine::DateTime::FromUnixSeconds(seconds), count};
-  }
-  return notify;
+  RewardRows::PutTickets(c.store, c.userId, kind.type, {base, extra});
 }
 
 // Charges one kind; the error, the day's new count and the notifies to send first.
@@ -163,7 +144,7 @@ ContentsErrorCode Charge(GameContext& c, const ChargeConfig& config, const Kind&
     for (auto [id, type, left] :
          {std::tuple{kFreeDiamond, PellowBase::ItemType::FreeDiamond, free - fromFree},
           std::tuple{kCashDiamond, PellowBase::ItemType::CashDiamond, cash - (cost - fromFree)}}) {
-      c.store.PutRow(c.userId, "assets", id, std::to_string(left));
+      RewardRows::Hold(c.store, c.userId, RewardRows::Holding::Wallet, id, left);
       PellowBase::PlayerAssetInfo info;
       info.TableId = id;
       info.ItemType = type;
@@ -173,7 +154,7 @@ ContentsErrorCode Charge(GameContext& c, const ChargeConfig& config, const Kind&
     notifies.push_back(std::move(assets));
   }
   AddTickets(c, config, kind, config.Get("Recharge" + std::string(isAd ? "Ad" : "Diamond") + p + "TicketAmount"), now);
-  notifies.push_back(TicketNotify(c));
+  notifies.push_back(RewardRows::TicketNotify(c.store, c.userId));
   count = used + 1;
   c.store.Put(Stored::kTicketCharges, c.userId, row, {now / kDay, count});
   return ContentsErrorCode::SUCCESS;
@@ -208,7 +189,7 @@ std::unique_ptr<PellowBase::PacketBase> AddChargedTickets(GameContext& c, Ticket
   ChargeConfig config;
   config.Load(c.options);
   AddTickets(c, config, type == TicketType::Stage ? kStage : kSearch, amount, Now());
-  return TicketNotify(c);
+  return RewardRows::TicketNotify(c.store, c.userId);
 }
 
 void AddTicketCharges(PlayerStore& store, int64_t userId, PellowBase::PcData& pc) {

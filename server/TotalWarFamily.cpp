@@ -9,8 +9,8 @@
 // Rows: StoredRows.h's total-war record per season (the boss's HP, the
 // points, the open attempt, the day's counts, the kills and the rewards
 // taken); its points also stand in the ranking lists' total-war scores.
-// Rewards land in the item family's rows: "assets" for the wallet kinds (told
-// by 3202), "items" for everything else (told by 2136), amounts as totals.
+// Rewards land in the wallet for the wallet kinds (told by 3202) and in the
+// bag for everything else (told by 2136), amounts as totals.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -351,8 +351,7 @@ int64_t GainPoint(const BattleRow& row, int64_t maxHp, int64_t startHp, int64_t 
 }
 
 int64_t Diamonds(GameContext& c, int32_t id) {
-  bool present = false;
-  return std::max<int64_t>(RewardRows::StoredAmount(c, "assets", id, present), 0);
+  return std::max<int64_t>(RewardRows::Held(c.store, c.userId, RewardRows::Holding::Wallet, id), 0);
 }
 
 // One of the day's tickets, else the next paid entry's diamonds (free ones first), told before the answer.
@@ -370,7 +369,7 @@ ContentsErrorCode Pay(GameContext& c, const TotalWarTables& tables, SeasonRow& s
   auto assets = std::make_unique<CG::GCPlayerAssetNotifyPacket>();
   for (auto [id, type, left] : {std::tuple{kFreeDiamond, ItemType::FreeDiamond, free - fromFree},
                                 std::tuple{kCashDiamond, ItemType::CashDiamond, cash - (cost - fromFree)}}) {
-    c.store.PutRow(c.userId, "assets", id, std::to_string(left));
+    RewardRows::Hold(c.store, c.userId, RewardRows::Holding::Wallet, id, left);
     PellowBase::PlayerAssetInfo info;
     info.TableId = id;
     info.ItemType = type;

@@ -25,6 +25,7 @@
 #include "server/PlayerStore.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
+#include "tests/server/HeldRows.h"
 
 using PellowBase::ContentsErrorCode;
 using VantrelPuzzle::Battle::BattleInfo;
@@ -34,6 +35,8 @@ using VantrelPuzzle::GameItem::RewardUI;
 using VantrelPuzzle::InGameUI::BattleRetry;
 using VantrelPuzzle::Network::ServerDataContainer;
 using VantrelPuzzle::Network::ServerResetValueType;
+using VantrelPuzzle::StandIn::Testing::AmountRow;
+using VantrelPuzzle::StandIn::Testing::PutAmount;
 
 namespace {
 
@@ -91,7 +94,7 @@ class StandInRoundTripTest : public ::testing::Test {
     return out;
   }
   std::string Row(const char* family, int64_t key) {
-    return run.server().Store().GetRow(user, family, key).value_or("none");
+    return AmountRow(run.server().Store(), user, family, key).value_or("none");
   }
 
   BattleRun run;
@@ -137,7 +140,7 @@ TEST_F(StandInRoundTripTest, ASaleTakesOneItemPaysItsPriceAndARefusalChangesNoth
   Frames(4);
 
   // The server no longer holds what the mirror still shows: refused, nothing paid.
-  run.server().Store().PutRow(user, "items", kBook, "0");
+  PutAmount(run.server().Store(), user, "items", kBook, 0);
   ASSERT_TRUE(sell());
   EXPECT_EQ(AnswerTo(static_cast<int>(PellowShare::Packet::CGPacket::GCSellItemAnsPacket::kId)), ContentsErrorCode::CANT_SELL_ITEM);
   Frames(2);
@@ -183,7 +186,7 @@ TEST_F(StandInRoundTripTest, RevivalsPayWithPotionsThenAnAdvertAndStopAtTheThird
   // The third: 150 diamonds are more than the 100 held, so the charge
   // pop-up's confirm is locked: a tap toasts and sends nothing. The account
   // starts with more; both sides are brought down to 100.
-  run.server().Store().PutRow(user, "assets", 3001, "100");
+  PutAmount(run.server().Store(), user, "assets", 3001, 100);
   PellowBase::Item poor;
   poor.Id = poor.TableId = 3001;
   poor.Amount = 100;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -46,7 +47,7 @@ class AccountFamilyTest : public ServerFixture {
 }  // namespace
 
 TEST_F(AccountFamilyTest, ARenameIsCheckedThenTakesOneTicketWithItsNotify) {
-  server->Store().PutRow(user, "items", 24001, "2");
+  PutAmount(server->Store(), user, "items", 24001, 2);
   struct Case {
     std::string name;
     ContentsErrorCode code;
@@ -58,7 +59,8 @@ TEST_F(AccountFamilyTest, ARenameIsCheckedThenTakesOneTicketWithItsNotify) {
                           {"\xFF\xFE", ContentsErrorCode::INVALID_PC_NAME_FORMAT},
                           {"mybadwordname", ContentsErrorCode::CONTAIN_PROHIBITED_WORD}};
   for (const Case& c : refused) EXPECT_EQ(Code(Rename(c.name)), c.code) << c.name;
-  EXPECT_EQ(server->Store().GetRow(user, "items", 24001), "2") << "a refused rename takes nothing";
+  EXPECT_EQ(GetAmount(server->Store(), user, "items", 24001), std::optional<int64_t>(2))
+      << "a refused rename takes nothing";
 
   auto got = Rename("가나다라마바사아자차카타파하가");  // 15 syllables, 15 units
   ASSERT_EQ(got.size(), 2u);
@@ -71,18 +73,18 @@ TEST_F(AccountFamilyTest, ARenameIsCheckedThenTakesOneTicketWithItsNotify) {
   EXPECT_EQ(server->Store().FindById(user)->Name, "가나다라마바사아자차카타파하가");
 
   EXPECT_EQ(Code(Rename("Rider")), ContentsErrorCode::SUCCESS);
-  EXPECT_FALSE(server->Store().GetRow(user, "items", 24001)) << "the last ticket's row goes";
+  EXPECT_FALSE(GetAmount(server->Store(), user, "items", 24001)) << "the last ticket's row goes";
   EXPECT_EQ(Code(Rename("Rider Two")), ContentsErrorCode::NOT_ENOUGH_ITEM);
 }
 
 TEST_F(AccountFamilyTest, DeletionDropsTheAccountAndEveryRow) {
-  server->Store().PutRow(user, "items", 7001, "3");
+  PutAmount(server->Store(), user, "items", 7001, 3);
   link->Send(CG::CGDeleteUserReqPacket{});
   auto got = link->Until(CGPacketId::GC_DeleteUserAnsPacketId);
   ASSERT_FALSE(got.empty());
   EXPECT_EQ(dynamic_cast<CG::GCDeleteUserAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_FALSE(server->Store().FindById(user));
-  EXPECT_TRUE(server->Store().Rows(user, "items").empty());
+  EXPECT_FALSE(GetAmount(server->Store(), user, "items", 7001));
   EXPECT_FALSE(server->Store().Has(Stored::kItemsSeeded, user, 0));
 }
 

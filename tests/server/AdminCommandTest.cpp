@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -56,7 +57,7 @@ class AdminCommandTest : public ServerFixture {
     if (before) *before = std::move(got);
     return code;
   }
-  std::string Held(int32_t id) { return server->Store().GetRow(user, "items", id).value_or("none"); }
+  std::string Held(int32_t id) { return AmountRow(server->Store(), user, "items", id).value_or("none"); }
 
   ServerOptions options{0, 0};
 };
@@ -65,7 +66,7 @@ TEST_F(AdminCommandTest, EachCommandCaseGetsItsCode) {
   Start(true);
   auto link = NewAccount("gm");
   ASSERT_EQ(AdminLevelOf(server->Store(), user), PellowBase::AdminLevel::GM);
-  server->Store().PutRow(user, "items", 9001, "95");
+  PutAmount(server->Store(), user, "items", 9001, 95);
   struct Case {
     const char* command;
     ContentsErrorCode code;
@@ -96,7 +97,7 @@ TEST_F(AdminCommandTest, EachCommandCaseGetsItsCode) {
 TEST_F(AdminCommandTest, GrantsAndMainQuestsNotifyBeforeTheAnswer) {
   Start(true);
   auto link = NewAccount("gm");
-  server->Store().PutRow(user, "items", 7001, "5");
+  PutAmount(server->Store(), user, "items", 7001, 5);
   std::vector<PacketPtr> before;
   ASSERT_EQ(Command(*link, "item 7001 10", &before), ContentsErrorCode::SUCCESS);
   ASSERT_EQ(before.size(), 1u);

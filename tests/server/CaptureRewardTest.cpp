@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "HeldRows.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
 #include "server/StoredRows.h"
@@ -33,10 +34,7 @@ class CaptureRewardTest : public ServerFixture {
     auto row = server->Store().Get(Stored::kCaptureRewards, user, map);
     return row ? row->next / 1000 : -1;
   }
-  int64_t Held() {
-    auto row = server->Store().GetRow(user, "items", 3001);
-    return row ? std::stoll(*row) : 0;
-  }
+  int64_t Held() { return GetAmount(server->Store(), user, "items", 3001).value_or(0); }
   template <class Ans>
   Ans Ask(const PellowBase::PacketBase& req, CGPacketId id) {
     link->Send(req);

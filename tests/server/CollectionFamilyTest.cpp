@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CharacterRows.h"
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -59,7 +60,7 @@ class CollectionFamilyTest : public ServerFixture {
     PutText(store, Stored::kEquipment, user, 3, "2 0 0 1");
     PutText(store, Stored::kMounts, user, 1, "1 0 0 0");
     PutText(store, Stored::kEquipSlots, user, 1, "1 90");
-    store.PutRow(user, "items", 25001, "15");
+    PutAmount(store, user, "items", 25001, 15);
   }
   void TearDown() override {
     link.reset();
@@ -94,7 +95,10 @@ class CollectionFamilyTest : public ServerFixture {
     req.EquipmentTableId = id;
     return Ask<CG::GCElevateEquipmentAnsPacket>(req, CGPacketId::GC_ElevateEquipmentAnsPacketId);
   }
-  std::optional<std::string> Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key); }
+  std::optional<std::string> Row(const char* family, int64_t key) {
+    if (IsAmountFamily(family)) return AmountRow(server->Store(), user, family, key);
+    return server->Store().GetRow(user, family, key);
+  }
   template <class Stored>
   std::optional<std::string> Row(const RowFamily<Stored>& family, int64_t key) {
     return StoredText(server->Store(), family, user, key);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameRequestsA.h"
@@ -77,11 +78,8 @@ class FinishNowTest : public ServerFixture {
     ServerFixture::TearDown();
     Engine::DateTime::SetClocks({}, {});
   }
-  void HoldDiamonds(int64_t amount) { server->Store().PutRow(user, "assets", 3001, std::to_string(amount)); }
-  int64_t HeldDiamonds() {
-    auto row = server->Store().GetRow(user, "assets", 3001);
-    return row ? std::stoll(*row) : 0;
-  }
+  void HoldDiamonds(int64_t amount) { PutAmount(server->Store(), user, "assets", 3001, amount); }
+  int64_t HeldDiamonds() { return GetAmount(server->Store(), user, "assets", 3001).value_or(0); }
   template <class Ans, class Req>
   Ans Ask(const Req& req, CGPacketId answer) {
     return ServerFixture::Ask<Ans>(*link, req, answer);

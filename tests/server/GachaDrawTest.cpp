@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -68,16 +69,13 @@ class GachaDrawTest : public ServerFixture {
     link = Login("gacha-player");
     auto& store = server->Store();
     store.Put(Stored::kItemsSeeded, user, 0, {});
-    store.PutRow(user, "assets", 3001, "100");
+    PutAmount(store, user, "assets", 3001, 100);
   }
   void TearDown() override {
     link.reset();
     ServerFixture::TearDown();
   }
-  int64_t Amount(const char* family, int id) {
-    auto row = server->Store().GetRow(user, family, id);
-    return row ? std::stoll(*row) : 0;
-  }
+  int64_t Amount(const char* family, int id) { return GetAmount(server->Store(), user, family, id).value_or(0); }
   CG::GCShopMainPurchaseAnsPacket Buy(int32_t merchandiseId, int32_t gachaId) {
     CG::CGShopMainPurchaseReqPacket req;
     req.MerchandiseId = merchandiseId;
@@ -109,7 +107,7 @@ class GachaDrawTest : public ServerFixture {
 };
 
 TEST_F(GachaDrawTest, TicketsPayFirstAndPointsRise) {
-  server->Store().PutRow(user, "items", 26001, "9");
+  PutAmount(server->Store(), user, "items", 26001, 9);
   // Nine tickets: a one-draw takes one ticket, a ten-draw the diamonds.
   auto one = Buy(10, 1);
   ASSERT_EQ(one.ErrorCode, ContentsErrorCode::SUCCESS);
@@ -132,7 +130,7 @@ TEST_F(GachaDrawTest, TicketsPayFirstAndPointsRise) {
   EXPECT_EQ(TotalPoints(), 11);
 
   // Ten tickets pay a ten-draw; then too few diamonds refuse without a card.
-  server->Store().PutRow(user, "items", 26001, "10");
+  PutAmount(server->Store(), user, "items", 26001, 10);
   EXPECT_EQ(Cards(Buy(12, 1)), 10);
   EXPECT_EQ(Amount("items", 26001), 0);
   auto poor = Buy(12, 1);

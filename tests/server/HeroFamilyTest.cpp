@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CharacterRows.h"
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -92,7 +93,10 @@ class HeroFamilyTest : public ServerFixture {
     req.MountTableId = id;
     return Ask<CG::GCEquipMountAnsPacket>(req, CGPacketId::GC_EquipMountAnsPacketId);
   }
-  std::optional<std::string> Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key); }
+  std::optional<std::string> Row(const char* family, int64_t key) {
+    if (IsAmountFamily(family)) return AmountRow(server->Store(), user, family, key);
+    return server->Store().GetRow(user, family, key);
+  }
   template <class Stored>
   std::optional<std::string> Row(const RowFamily<Stored>& family, int64_t key) {
     return StoredText(server->Store(), family, user, key);
@@ -216,14 +220,14 @@ TEST_F(HeroFamilyTest, LevelUpConsumesTheExperienceAndMaterialAndStopsAtTheTop) 
     return Ask<CG::GCUpdateHeroLevelAnsPacket>(req, CGPacketId::GC_UpdateHeroLevelAnsPacketId, notifies);
   };
   server->Store().SetHeroLevel(user, 1, 99);
-  server->Store().PutRow(user, "items", 30001, "2");
+  PutAmount(server->Store(), user, "items", 30001, 2);
   EXPECT_EQ(ask().ErrorCode, ContentsErrorCode::NOT_ENOUGH_EXP);
   server->Store().SetHeroLevel(user, 1, 100);
-  server->Store().PutRow(user, "items", 30001, "1");
+  PutAmount(server->Store(), user, "items", 30001, 1);
   EXPECT_EQ(ask().ErrorCode, ContentsErrorCode::NOT_ENOUGH_ITEM);
   EXPECT_EQ(server->Store().FindById(user)->HeroLevel, 1);
 
-  server->Store().PutRow(user, "items", 30001, "2");
+  PutAmount(server->Store(), user, "items", 30001, 2);
   std::vector<PacketPtr> notifies;
   auto ans = ask(&notifies);
   ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
@@ -237,7 +241,7 @@ TEST_F(HeroFamilyTest, LevelUpConsumesTheExperienceAndMaterialAndStopsAtTheTop) 
   EXPECT_EQ(item->Item->Amount, 0);
 
   server->Store().SetHeroLevel(user, 2, 10000);
-  server->Store().PutRow(user, "items", 30001, "9");
+  PutAmount(server->Store(), user, "items", 30001, 9);
   EXPECT_EQ(ask().ErrorCode, ContentsErrorCode::ALREADY_MAX_LEVEL);
 }
 

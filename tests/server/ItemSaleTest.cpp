@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -37,8 +38,8 @@ class ItemSaleTest : public ServerFixture {
     // A seeded account, so the first-data seeding leaves these rows alone.
     auto& store = server->Store();
     store.Put(Stored::kItemsSeeded, user, 0, {});
-    store.PutRow(user, "assets", 1001, "100");
-    for (int id : {7001, 7002, 7003, 7004}) store.PutRow(user, "items", id, "2");
+    PutAmount(store, user, "assets", 1001, 100);
+    for (int id : {7001, 7002, 7003, 7004}) PutAmount(store, user, "items", id, 2);
   }
   void TearDown() override {
     link.reset();
@@ -66,7 +67,9 @@ class ItemSaleTest : public ServerFixture {
     out.notifies = std::move(got);
     return out;
   }
-  std::optional<std::string> Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key); }
+  std::optional<std::string> Row(const char* family, int64_t key) {
+    return AmountRow(server->Store(), user, family, key);
+  }
 
   std::unique_ptr<GameLink> link;
 };

@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -95,8 +96,7 @@ constexpr int kKills = 20;
 constexpr int kPerRound = 400;  // requests of each kind ready per round: more than a round gets through
 
 int64_t Amount(PlayerStore& store, int64_t user, const char* family, int32_t id) {
-  auto row = store.GetRow(user, family, id);
-  return row ? std::stoll(*row) : 0;
+  return GetAmount(store, user, family, id).value_or(0);
 }
 
 // The server process on a database file, its output in a file of its own.
@@ -215,7 +215,8 @@ std::function<PacketPtr(PlayerStore&, int64_t, int)> Always(std::function<void(R
 
 std::vector<Kind> Kinds() {
   std::vector<Kind> kinds;
-  kinds.push_back({"box use", CGPacketId::GC_UseItemAnsPacketId, [](PlayerStore& s, int64_t u) { s.PutRow(u, "items", 5001, std::to_string(kStock)); },
+  kinds.push_back({"box use", CGPacketId::GC_UseItemAnsPacketId,
+                   [](PlayerStore& s, int64_t u) { PutAmount(s, u, "items", 5001, kStock); },
                    Always<CG::CGUseItemReqPacket>([](auto& r) {
                      r.ItemTableId = 5001;
                      r.ItemAmount = 1;
@@ -226,7 +227,8 @@ std::vector<Kind> Kinds() {
                             Expect("box gold", Amount(s, u, "assets", 1001), 50 * used);
                    },
                    [](PlayerStore& s, int64_t u) { return kStock - Amount(s, u, "items", 5001); }});
-  kinds.push_back({"sale", CGPacketId::GC_SellItemAnsPacketId, [](PlayerStore& s, int64_t u) { s.PutRow(u, "items", 7101, std::to_string(kStock)); },
+  kinds.push_back({"sale", CGPacketId::GC_SellItemAnsPacketId,
+                   [](PlayerStore& s, int64_t u) { PutAmount(s, u, "items", 7101, kStock); },
                    Always<CG::CGSellItemReqPacket>([](auto& r) {
                      r.ItemTableId = 7101;
                      r.ItemAmount = 1;
@@ -236,7 +238,8 @@ std::vector<Kind> Kinds() {
                                    20 * (kStock - Amount(s, u, "items", 7101)));
                    },
                    [](PlayerStore& s, int64_t u) { return kStock - Amount(s, u, "items", 7101); }});
-  kinds.push_back({"purchase", CGPacketId::GC_ShopMainPurchaseAnsPacketId, [](PlayerStore& s, int64_t u) { s.PutRow(u, "assets", 3001, std::to_string(kDiamonds)); },
+  kinds.push_back({"purchase", CGPacketId::GC_ShopMainPurchaseAnsPacketId,
+                   [](PlayerStore& s, int64_t u) { PutAmount(s, u, "assets", 3001, kDiamonds); },
                    Always<CG::CGShopMainPurchaseReqPacket>([](auto& r) { r.MerchandiseId = 1; }),
                    [](PlayerStore& s, int64_t u) {
                      const int64_t spent = kDiamonds - Amount(s, u, "assets", 3001);
@@ -271,7 +274,8 @@ std::vector<Kind> Kinds() {
                      return Expect("mail goods", Amount(s, u, "items", 7001), 5 * MailsRead(s, u));
                    },
                    [](PlayerStore& s, int64_t u) { return MailsRead(s, u); }});
-  kinds.push_back({"draw", CGPacketId::GC_ShopMainPurchaseAnsPacketId, [](PlayerStore& s, int64_t u) { s.PutRow(u, "assets", 3001, std::to_string(kDiamonds)); },
+  kinds.push_back({"draw", CGPacketId::GC_ShopMainPurchaseAnsPacketId,
+                   [](PlayerStore& s, int64_t u) { PutAmount(s, u, "assets", 3001, kDiamonds); },
                    Always<CG::CGShopMainPurchaseReqPacket>([](auto& r) {
                      r.MerchandiseId = 10;
                      r.GachaId = 1;
@@ -284,7 +288,7 @@ std::vector<Kind> Kinds() {
                    },
                    [](PlayerStore& s, int64_t u) { return Amount(s, u, "items", 7301); }});
   kinds.push_back({"ticket charge", CGPacketId::GC_SearchTicketDiamondChargeAnsPacketId,
-                   [](PlayerStore& s, int64_t u) { s.PutRow(u, "assets", 3001, std::to_string(kDiamonds)); },
+                   [](PlayerStore& s, int64_t u) { PutAmount(s, u, "assets", 3001, kDiamonds); },
                    Always<CG::CGSearchTicketDiamondChargeReqPacket>([](auto&) {}),
                    [](PlayerStore& s, int64_t u) {
                      // The day's count of diamond charges of search tickets (row 1).
@@ -301,8 +305,8 @@ std::vector<Kind> Kinds() {
                      s.Put(Stored::kBuildingsSeeded, u, 0, {});
                      const int64_t now = Engine::DateTime::UtcNow().ToUnixMilliseconds();
                      s.Put(Stored::kBuildings, u, kBuilding, {1, now, now, now, now});
-                     s.PutRow(u, "assets", 1001, std::to_string(kDiamonds));
-                     s.PutRow(u, "assets", 3001, std::to_string(kDiamonds * 10));
+                     PutAmount(s, u, "assets", 1001, kDiamonds);
+                     PutAmount(s, u, "assets", 3001, kDiamonds * 10);
                    },
                    [phase](PlayerStore& s, int64_t u, int n) -> PacketPtr {
                      if (n == 0) {

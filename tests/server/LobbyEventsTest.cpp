@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CharacterRows.h"
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -185,8 +186,7 @@ TEST_F(LobbyEventsTest, AttendanceGivesTheReachedDaysRewardOnceAndMovesOnAtTheNe
   // The reward lands in the stored amounts, whichever family its kind keeps.
   auto stored = [&](int32_t id) {
     int64_t sum = 0;
-    for (const char* family : {"assets", "items"})
-      if (auto row = server->Store().GetRow(user, family, id)) sum += std::stoll(*row);
+    for (const char* family : {"assets", "items"}) sum += GetAmount(server->Store(), user, family, id).value_or(0);
     return sum;
   };
   const int64_t goldBefore = stored(1001);
@@ -262,9 +262,9 @@ TEST_F(LobbyEventsTest, TheMainQuestClaimNeedsAReadyQuestAndPushesTheNextStep) {
   }
   EXPECT_EQ(claim(2, 111, nullptr).ErrorCode, ContentsErrorCode::FAIL_CHECK_QUEST_DATA) << "the last step is done";
   // Each granted claim was stored once; the refused ones added nothing.
-  EXPECT_EQ(server->Store().GetRow(user, "assets", 1001).value_or(""), "100");
-  EXPECT_EQ(server->Store().GetRow(user, "items", 1002).value_or(""), "3");
-  EXPECT_EQ(server->Store().GetRow(user, "items", 1003).value_or(""), "1");
+  EXPECT_EQ(AmountRow(server->Store(), user, "assets", 1001).value_or(""), "100");
+  EXPECT_EQ(AmountRow(server->Store(), user, "items", 1002).value_or(""), "3");
+  EXPECT_EQ(AmountRow(server->Store(), user, "items", 1003).value_or(""), "1");
 }
 
 TEST_F(LobbyEventsTest, MailListsTheAccountsRowsAndAdminCommandsAreRefused) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -108,7 +109,7 @@ TEST_F(MailFamilyTest, CollectAndDeleteFollowTheMailsState) {
       Ask<CG::GCReadMailAnsPacket>(WithMail<CG::CGReadMailReqPacket>(withItems), CGPacketId::GC_ReadMailAnsPacketId);
   ASSERT_EQ(read.ErrorCode, ContentsErrorCode::SUCCESS);
   ASSERT_EQ(read.ItemList.size(), 1u);
-  EXPECT_EQ(store.GetRow(user, "assets", 1001), std::optional<std::string>("100"));
+  EXPECT_EQ(GetAmount(store, user, "assets", 1001), std::optional<int64_t>(100));
   struct Case {
     int64_t id;
     ContentsErrorCode code;
@@ -121,20 +122,20 @@ TEST_F(MailFamilyTest, CollectAndDeleteFollowTheMailsState) {
     EXPECT_EQ(again.ErrorCode, c.code) << c.id;
     EXPECT_TRUE(again.ItemList.empty()) << c.id;
   }
-  EXPECT_EQ(store.GetRow(user, "assets", 1001), std::optional<std::string>("100"));
+  EXPECT_EQ(GetAmount(store, user, "assets", 1001), std::optional<int64_t>(100));
 
   // A list with one read mail in it grants nothing; the unread one alone is granted.
   CG::CGReadMailListReqPacket mixed;
   mixed.MailIdList = {withItems, second};
   EXPECT_EQ(Ask<CG::GCReadMailListAnsPacket>(mixed, CGPacketId::GC_ReadMailListAnsPacketId).ErrorCode,
             ContentsErrorCode::ALREADY_READ_MAIL);
-  EXPECT_FALSE(store.GetRow(user, "items", 7001));
+  EXPECT_FALSE(GetAmount(store, user, "items", 7001));
   CG::CGReadMailListReqPacket one;
   one.MailIdList = {second};
   auto list = Ask<CG::GCReadMailListAnsPacket>(one, CGPacketId::GC_ReadMailListAnsPacketId);
   EXPECT_EQ(list.ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_EQ(list.MailIdList, (std::set<int64_t>{second}));
-  EXPECT_EQ(store.GetRow(user, "items", 7001), std::optional<std::string>("7"));
+  EXPECT_EQ(GetAmount(store, user, "items", 7001), std::optional<int64_t>(7));
 
   // Both read now: deleted together; another player's is refused.
   CG::CGDeleteMailListReqPacket foreign;

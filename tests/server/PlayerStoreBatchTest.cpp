@@ -32,24 +32,24 @@ TEST_F(PlayerStoreBatch, AThrowingScopeLeavesNothingAndNestedScopesCommitOnce) {
     PlayerStore store(path);
     EXPECT_THROW(store.Batch([&] {
       store.Put(Stored::kQuests, 1, 201, {.taken = 1});
-      store.Batch([&] { store.PutRow(1, "assets", 1001, "110"); });
+      store.Batch([&] { store.Put(Stored::kAssets, 1, 1001, {110}); });
       throw std::runtime_error("refused");
     }),
                  std::runtime_error);
     EXPECT_FALSE(store.InBatch());
     EXPECT_FALSE(store.Has(Stored::kQuests, 1, 201));
-    EXPECT_FALSE(store.GetRow(1, "assets", 1001));
+    EXPECT_FALSE(store.Get(Stored::kAssets, 1, 1001));
 
     store.Batch([&] {
       store.Put(Stored::kQuests, 1, 201, {.taken = 1});
-      store.Batch([&] { store.PutRow(1, "assets", 1001, "110"); });
+      store.Batch([&] { store.Put(Stored::kAssets, 1, 1001, {110}); });
       EXPECT_TRUE(store.InBatch());
     });
   }
   // A restart on the same file keeps what was committed.
   PlayerStore again(path);
   EXPECT_EQ(again.Get(Stored::kQuests, 1, 201).value_or(Stored::Quest{}).taken, 1);
-  EXPECT_EQ(again.GetRow(1, "assets", 1001).value_or("-"), "110");
+  EXPECT_EQ(again.Get(Stored::kAssets, 1, 1001).value_or(Stored::Amount{-1}).amount, 110);
 }
 
 }  // namespace

@@ -81,15 +81,21 @@ TEST_F(PlayerStoreLayout, AFileOfAnotherLayoutIsRefusedNamingItAndKeptAsItWas) {
       "CREATE TABLE family_rows (user_id INTEGER NOT NULL, family TEXT NOT NULL, row_key INTEGER NOT NULL, "
       "body TEXT NOT NULL, PRIMARY KEY (user_id, family, row_key));"
       "INSERT INTO family_rows VALUES (1, 'ranch.building', 1, '1 0 0 0 0');";
-  // Layout 5 kept the quest records as text rows.
+  // Layout 5 kept the quest records and the wallet as text rows.
   const std::string layout5 =
       "CREATE TABLE schema_version (version INTEGER NOT NULL); INSERT INTO schema_version VALUES (5);"
       "CREATE TABLE family_rows (user_id INTEGER NOT NULL, family TEXT NOT NULL, row_key INTEGER NOT NULL, "
       "body TEXT NOT NULL, PRIMARY KEY (user_id, family, row_key));"
       "INSERT INTO family_rows VALUES (1, 'quest', 201, 'period=1798588800;taken=0;type=2;value=3');";
+  const std::string textWallet =
+      "CREATE TABLE schema_version (version INTEGER NOT NULL); INSERT INTO schema_version VALUES (5);"
+      "CREATE TABLE family_rows (user_id INTEGER NOT NULL, family TEXT NOT NULL, row_key INTEGER NOT NULL, "
+      "body TEXT NOT NULL, PRIMARY KEY (user_id, family, row_key));"
+      "INSERT INTO family_rows VALUES (1, 'assets', 1001, '100');";
   const Case cases[] = {
       {"the text rows of layout 4", older},
       {"the text quest rows of layout 5", layout5},
+      {"the wallet's text rows of layout 5", textWallet},
       {"no layout version at all", "CREATE TABLE accounts (user_id INTEGER PRIMARY KEY);"},
       {"a newer layout", "CREATE TABLE schema_version (version INTEGER NOT NULL); INSERT INTO schema_version VALUES (" +
                              std::to_string(PlayerStore::SchemaVersion + 1) + ");"},

@@ -37,7 +37,7 @@ TEST_F(PlayerStoreRanking, AccountsRankByTheirHighestKeyTiesByUserIdPaged) {
   for (int s = 1; s <= 3; ++s) store->PutRow(1, "stage", s, "count=1");
   for (int s = 1; s <= 5; ++s) store->PutRow(2, "stage", s, "count=1");
   for (int s = 1; s <= 3; ++s) store->PutRow(3, "stage", s, "count=1");
-  store->PutRow(4, "items", 99, "1");
+  store->PutRow(4, "other", 99, "1");
   using Rows = std::vector<std::pair<int64_t, int64_t>>;
   EXPECT_EQ(Ranked("stage", 0, 20), (Rows{{2, 5}, {1, 3}, {3, 3}}));
   EXPECT_EQ(Ranked("stage", 0, 2), (Rows{{2, 5}, {1, 3}}));

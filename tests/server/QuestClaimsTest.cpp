@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -44,7 +45,7 @@ class QuestClaimsTest : public ServerFixture {
     StartServer(assets.string());
     link = Login("quest-player");
     auto& store = server->Store();
-    store.PutRow(user, "assets", 1001, "10");
+    PutAmount(store, user, "assets", 1001, 10);
     store.Put(Stored::kQuests, user, 201, {.type = 2, .value = 3});
     store.Put(Stored::kQuests, user, 202, {.type = 2, .value = 2});
     store.Put(Stored::kQuests, user, 203, {.type = 2, .value = 1});
@@ -55,7 +56,10 @@ class QuestClaimsTest : public ServerFixture {
     link.reset();
     ServerFixture::TearDown();
   }
-  std::string Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key).value_or("-"); }
+  std::string Row(const char* family, int64_t key) {
+    if (IsAmountFamily(family)) return AmountRow(server->Store(), user, family, key).value_or("-");
+    return server->Store().GetRow(user, family, key).value_or("-");
+  }
   std::string Quest(int64_t id) { return Shown(server->Store().Get(Stored::kQuests, user, id)); }
   std::string Box(int64_t id) { return Shown(server->Store().Get(Stored::kQuestBoxes, user, id)); }
   std::string Achievement(int64_t id) { return Shown(server->Store().Get(Stored::kAchievements, user, id)); }

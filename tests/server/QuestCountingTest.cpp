@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CharacterRows.h"
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -587,7 +588,7 @@ TEST_F(ServerFixture, ADepositCountsItsAmountOnlyForQuestsOnThatDeposit) {
   store.Put(Stored::kBuildingsSeeded, user, 0, {});
   store.Put(Stored::kItemsSeeded, user, 0, {});
   store.Put(Stored::kBuildings, user, 13, {1, 0, 0, 0, 0});
-  store.PutRow(user, "assets", 2001, "1000");
+  PutAmount(store, user, "assets", 2001, 1000);
   for (int32_t id : {701, 702, 703}) store.Put(Stored::kQuests, user, id, {.type = 2});
 
   CG::CGBuildingBankDepositReqPacket req;

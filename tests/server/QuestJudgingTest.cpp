@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CharacterRows.h"
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -36,10 +37,10 @@ TEST(QuestHave, HaveTypesAreJudgedFromTheAccountsRows) {
   PutText(store, Stored::kMounts, user, 1, "0 2 0 1");
   PutText(store, Stored::kMounts, user, 2, "1 1 0 0");
   PutText(store, Stored::kMounts, user, 3, "0 1 0 0");
-  store.PutRow(user, "items", 17002, "3");
-  store.PutRow(user, "items", 19001, "4");
-  store.PutRow(user, "assets", 1001, "500");
-  store.PutRow(user, "assets", 1006, "2");
+  PutAmount(store, user, "items", 17002, 3);
+  PutAmount(store, user, "items", 19001, 4);
+  PutAmount(store, user, "assets", 1001, 500);
+  PutAmount(store, user, "assets", 1006, 2);
   store.Put(Stored::kStages, user, 1, {2, {1, 1, 1}});
   store.Put(Stored::kStages, user, 2, {5, {1, 0, 1}});
   store.Put(Stored::kAchievements, user, 3, {.quest = 403, .value = 4});
@@ -281,11 +282,11 @@ TEST_F(ServerFixture, AHaveTypeQuestIsClaimedOnWhatTheAccountHoldsNotItsStoredCo
   PutText(store, Stored::kMounts, user, 1, "1 1 0 0");
   store.Put(Stored::kQuests, user, 220, {.type = 2, .value = 9});
   EXPECT_EQ(claim(), ContentsErrorCode::NOT_COMPLETE_QUEST) << "one mount, whatever the stored count";
-  EXPECT_EQ(store.GetRow(user, "assets", 1001), std::nullopt);
+  EXPECT_EQ(GetAmount(store, user, "assets", 1001), std::nullopt);
   PutText(store, Stored::kMounts, user, 2, "0 1 0 0");
   store.Put(Stored::kQuests, user, 220, {.type = 2, .value = 0});
   EXPECT_EQ(claim(), ContentsErrorCode::SUCCESS) << "two mounts, though nothing was counted";
-  EXPECT_EQ(store.GetRow(user, "assets", 1001).value_or("-"), "5");
+  EXPECT_EQ(AmountRow(store, user, "assets", 1001).value_or("-"), "5");
 }
 
 TEST_F(ServerFixture, ACountedTurnRaisesTheDayAchievementMainAndPassQuestsThatAskForIt) {

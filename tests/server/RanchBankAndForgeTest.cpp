@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -61,11 +62,8 @@ class RanchBankAndForgeTest : public ServerFixture {
     ServerFixture::TearDown();
   }
   void Start() { StartServer(assets.string(), {}, db.string()); }
-  void Hold(int32_t id, int64_t amount) { server->Store().PutRow(user, "assets", id, std::to_string(amount)); }
-  int64_t Held(int32_t id) {
-    auto row = server->Store().GetRow(user, "assets", id);
-    return row ? std::stoll(*row) : 0;
-  }
+  void Hold(int32_t id, int64_t amount) { PutAmount(server->Store(), user, "assets", id, amount); }
+  int64_t Held(int32_t id) { return GetAmount(server->Store(), user, "assets", id).value_or(0); }
   template <class Ans, class Req>
   Ans Ask(const Req& req, CGPacketId answer, std::vector<PacketPtr>* before = nullptr) {
     link->Send(req);
@@ -107,11 +105,8 @@ class RanchBankAndForgeTest : public ServerFixture {
     req.ItemTableId = item;
     return Ask<CG::GCCraftReduceEndTimeAnsPacket>(req, CGPacketId::GC_CraftReduceEndTimeAnsPacketId);
   }
-  void HoldItem(int32_t id, int64_t amount) { server->Store().PutRow(user, "items", id, std::to_string(amount)); }
-  int64_t HeldItem(int32_t id) {
-    auto row = server->Store().GetRow(user, "items", id);
-    return row ? std::stoll(*row) : 0;
-  }
+  void HoldItem(int32_t id, int64_t amount) { PutAmount(server->Store(), user, "items", id, amount); }
+  int64_t HeldItem(int32_t id) { return GetAmount(server->Store(), user, "items", id).value_or(0); }
   std::vector<PellowBase::BuildingDepositData> Info() {
     CG::CGBuildingBankDepositInfoReqPacket req;
     return Ask<CG::GCBuildingBankDepositInfoAnsPacket>(req, CGPacketId::GC_BuildingBankDepositInfoAnsPacketId).datas;

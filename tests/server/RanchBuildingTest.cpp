@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -62,11 +63,8 @@ class RanchBuildingTest : public ServerFixture {
     server->Store().Put(Stored::kBuildingsSeeded, user, 0, {});
     server->Store().Put(Stored::kItemsSeeded, user, 0, {});
   }
-  void Hold(int32_t id, int64_t amount) { server->Store().PutRow(user, "assets", id, std::to_string(amount)); }
-  int64_t Held(int32_t id) {
-    auto row = server->Store().GetRow(user, "assets", id);
-    return row ? std::stoll(*row) : 0;
-  }
+  void Hold(int32_t id, int64_t amount) { PutAmount(server->Store(), user, "assets", id, amount); }
+  int64_t Held(int32_t id) { return GetAmount(server->Store(), user, "assets", id).value_or(0); }
   int64_t NowMs() const { return Engine::DateTime::UtcNow().ToUnixMilliseconds(); }
 
   template <class Ans, class Req>

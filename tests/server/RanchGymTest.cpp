@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -52,13 +53,8 @@ class RanchGymTest : public ServerFixture {
     const int64_t end = Engine::DateTime::UtcNow().ToUnixMilliseconds() + endSeconds * 1000;
     server->Store().Put(Stored::kBabies, user, id, {table, gauge, free, end});
   }
-  void Hold(const char* family, int32_t id, int64_t amount) {
-    server->Store().PutRow(user, family, id, std::to_string(amount));
-  }
-  int64_t Held(const char* family, int32_t id) {
-    auto row = server->Store().GetRow(user, family, id);
-    return row ? std::stoll(*row) : 0;
-  }
+  void Hold(const char* family, int32_t id, int64_t amount) { PutAmount(server->Store(), user, family, id, amount); }
+  int64_t Held(const char* family, int32_t id) { return GetAmount(server->Store(), user, family, id).value_or(0); }
   CG::GCTryTameMountBabyAnsPacket Tame(int64_t id, bool ticket, std::vector<PacketPtr>* before = nullptr) {
     CG::CGTryTameMountBabyReqPacket req;
     req.MountBabyId = id;

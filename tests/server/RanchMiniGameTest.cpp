@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -55,10 +56,7 @@ class RanchMiniGameTest : public ServerFixture {
     ServerFixture::TearDown();
   }
   void Build(int32_t id) { server->Store().Put(Stored::kBuildings, user, id, {1, 0, 0, 0, 0}); }
-  int64_t Held(int32_t id) {
-    auto row = server->Store().GetRow(user, "assets", id);
-    return row ? std::stoll(*row) : 0;
-  }
+  int64_t Held(int32_t id) { return GetAmount(server->Store(), user, "assets", id).value_or(0); }
   template <class Ans, class Req>
   Ans Ask(const Req& req, CGPacketId answer, std::vector<PacketPtr>* before = nullptr) {
     link->Send(req);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -58,11 +59,8 @@ class RanchStationTest : public ServerFixture {
     Engine::DateTime::SetClocks({}, {});
   }
   void Start() { StartServer(assets.string(), {}, db.string()); }
-  void Hold(int32_t id, int64_t amount) { server->Store().PutRow(user, "assets", id, std::to_string(amount)); }
-  int64_t Held(int32_t id) {
-    auto row = server->Store().GetRow(user, "assets", id);
-    return row ? std::stoll(*row) : 0;
-  }
+  void Hold(int32_t id, int64_t amount) { PutAmount(server->Store(), user, "assets", id, amount); }
+  int64_t Held(int32_t id) { return GetAmount(server->Store(), user, "assets", id).value_or(0); }
   template <class Ans, class Req>
   Ans Ask(const Req& req, CGPacketId answer) {
     return ServerFixture::Ask<Ans>(*link, req, answer);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "HeldRows.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
 #include "server/StoredRows.h"
@@ -80,8 +81,7 @@ class SearchAreaServerTest : public ServerFixture {
   void Tickets(int64_t count) {
     // Full cap is 20; fewer by a charge base that recent.
     const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
-    server->Store().PutRow(user, "tickets", static_cast<int>(PellowBase::TicketType::Search),
-                           std::to_string(now - count * 15 * 60) + " 0");
+    RewardRows::PutTickets(server->Store(), user, PellowBase::TicketType::Search, {now - count * 15 * 60, 0});
   }
   std::unique_ptr<GameLink> link;
 };
@@ -110,9 +110,9 @@ TEST_F(SearchAreaServerTest, DrawnPointsAreNumberedOnceWithSpecialsOnTopAndCostR
     EXPECT_GT(ans.ExpireTime.ToUnixSeconds(), Engine::DateTime::UtcNow().ToUnixSeconds() + 3000);
   }
   // Two searches at 1, two at 2, from a full cap of 20.
-  auto row = server->Store().GetRow(user, "tickets", static_cast<int>(PellowBase::TicketType::Search));
+  auto row = RewardRows::FindTickets(server->Store(), user, PellowBase::TicketType::Search);
   ASSERT_TRUE(row);
-  const int64_t base = std::stoll(*row);
+  const int64_t base = row->baseSeconds;
   const int64_t charged = (Engine::DateTime::UtcNow().ToUnixSeconds() - base) / (15 * 60);
   EXPECT_EQ(charged, 14);
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -105,10 +106,7 @@ class SearchCaptureTest : public ServerFixture {
     req.Index = 1;
     return Ask(link, req, CGPacketId::GC_EndSearchAnsPacketId);
   }
-  int64_t Held(int id) {
-    auto row = server->Store().GetRow(user, "items", id);
-    return row ? std::stoll(*row) : -1;
-  }
+  int64_t Held(int id) { return GetAmount(server->Store(), user, "items", id).value_or(-1); }
   // Map 1's clear flags, point by point.
   std::vector<int64_t> SearchClears() {
     return server->Store().Get(Stored::kSearches, user, 1).value_or(Stored::Search{}).clear;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameRequestsB.h"
@@ -38,13 +39,8 @@ class SearchRevivalTest : public ServerFixture {
     if (holdsPoint) server->Store().Put(Stored::kSearches, user, kMap, {{0, kPoint}, {}, {}, 1, 0});
     return Connect(key);
   }
-  void Hold(const char* family, int id, int64_t amount) {
-    server->Store().PutRow(user, family, id, std::to_string(amount));
-  }
-  int64_t Held(const char* family, int id) {
-    auto row = server->Store().GetRow(user, family, id);
-    return row ? std::stoll(*row) : -1;
-  }
+  void Hold(const char* family, int id, int64_t amount) { PutAmount(server->Store(), user, family, id, amount); }
+  int64_t Held(const char* family, int id) { return GetAmount(server->Store(), user, family, id).value_or(-1); }
 
   struct Revived {
     std::vector<PacketPtr> notifies;

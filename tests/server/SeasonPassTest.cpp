@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameRequestsB.h"
@@ -58,7 +59,7 @@ class SeasonPassTest : public ServerFixture {
     link = Login("pass-player");
     auto& store = server->Store();
     store.Put(Stored::kPass, user, 0, {1, 2, 10, 0});
-    store.PutRow(user, "assets", 1001, "0");
+    PutAmount(store, user, "assets", 1001, 0);
     store.Put(Stored::kPassQuests, user, 501, {0, 0, 2});
     store.Put(Stored::kPassQuests, user, 502, {0, 0, 3});
     store.Put(Stored::kPassQuests, user, 503, {0, 0, 1});
@@ -84,7 +85,9 @@ class SeasonPassTest : public ServerFixture {
     return (q->period != 0 ? "period=" + std::to_string(q->period) + ";" : std::string()) +
            "taken=" + std::to_string(q->taken) + ";value=" + std::to_string(q->value);
   }
-  std::string Row(const char* family, int64_t key) { return server->Store().GetRow(user, family, key).value_or("-"); }
+  std::string Row(const char* family, int64_t key) {
+    return AmountRow(server->Store(), user, family, key).value_or("-");
+  }
   // The turn up to the answer; on success also up to `last`.
   template <class Answer>
   std::vector<PacketPtr> Turn(const PellowBase::PacketBase& req, CGPacketId last, ContentsErrorCode* code) {
@@ -165,11 +168,11 @@ TEST_F(SeasonPassTest, ALevelCostsItsDiamondsFreeFirstUpToTheLastLevel) {
     return code;
   };
   auto& store = server->Store();
-  store.PutRow(user, "assets", 3001, "30");
-  store.PutRow(user, "assets", 2001, "19");
+  PutAmount(store, user, "assets", 3001, 30);
+  PutAmount(store, user, "assets", 2001, 19);
   EXPECT_EQ(buy(), ContentsErrorCode::NOT_ENOUGH_SHOP_COST_DIAMOND);
   EXPECT_EQ(PassRow(), "cash=0;exp=10;level=2;table=1");
-  store.PutRow(user, "assets", 2001, "20");
+  PutAmount(store, user, "assets", 2001, 20);
   std::vector<PacketPtr> turn;
   ASSERT_EQ(buy(&turn), ContentsErrorCode::SUCCESS);
   EXPECT_EQ(Row("assets", 3001), "0");
@@ -306,12 +309,12 @@ TEST_F(ServerFixture, LocalPlaySeedsANewAccountsPassOnce) {
     EXPECT_EQ(quests, 3u);
     EXPECT_EQ(levels, 1u);
     // A level's price in free diamonds, once: the second login keeps what the player has.
-    const std::string diamonds = server->Store().GetRow(user, "assets", 3001).value_or("0");
+    const std::string diamonds = AmountRow(server->Store(), user, "assets", 3001).value_or("0");
     if (round == 0)
       EXPECT_GE(std::stoll(diamonds), 50);
     else
       EXPECT_EQ(diamonds, "7");
-    server->Store().PutRow(user, "assets", 3001, "7");
+    PutAmount(server->Store(), user, "assets", 3001, 7);
   }
 }
 

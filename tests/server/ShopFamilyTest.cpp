@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -78,18 +79,15 @@ class ShopFamilyTest : public ServerFixture {
     link = Login("shop-player");
     auto& store = server->Store();
     store.Put(Stored::kItemsSeeded, user, 0, {});
-    store.PutRow(user, "assets", 1001, "1000");
-    store.PutRow(user, "assets", 3001, "100");
-    store.PutRow(user, "assets", 2001, "60");
+    PutAmount(store, user, "assets", 1001, 1000);
+    PutAmount(store, user, "assets", 3001, 100);
+    PutAmount(store, user, "assets", 2001, 60);
   }
   void TearDown() override {
     link.reset();
     ServerFixture::TearDown();
   }
-  int64_t Amount(const char* family, int id) {
-    auto row = server->Store().GetRow(user, family, id);
-    return row ? std::stoll(*row) : 0;
-  }
+  int64_t Amount(const char* family, int id) { return GetAmount(server->Store(), user, family, id).value_or(0); }
 
   struct Bought {
     size_t notifies = 0;
@@ -223,7 +221,7 @@ TEST_F(ShopFamilyTest, APopUpProductSellsOnceThroughItsOpenOffer) {
 }
 
 TEST_F(ShopFamilyTest, GoodsPastTheBagsLimitAreRefusedUnpaid) {
-  server->Store().PutRow(user, "items", 7001, "20");
+  PutAmount(server->Store(), user, "items", 7001, 20);
   auto full = Buy(2);  // 10 more of a 25 stack
   EXPECT_EQ(full.answer.ErrorCode, ContentsErrorCode::MAX_STACK_ITEM);
   EXPECT_EQ(full.notifies, 0u);
@@ -231,7 +229,7 @@ TEST_F(ShopFamilyTest, GoodsPastTheBagsLimitAreRefusedUnpaid) {
   EXPECT_EQ(Amount("assets", 1001), 1000) << "the payment rolled back";
   EXPECT_EQ(Amount("items", 7001), 20);
   EXPECT_TRUE(server->Store().All(Stored::kShopBuys, user).empty());
-  server->Store().PutRow(user, "items", 7001, "15");
+  PutAmount(server->Store(), user, "items", 7001, 15);
   EXPECT_EQ(Buy(2).answer.ErrorCode, ContentsErrorCode::SUCCESS) << "exactly full is fine";
   EXPECT_EQ(Amount("items", 7001), 25);
 }

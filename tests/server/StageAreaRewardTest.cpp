@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -38,7 +39,7 @@ class StageAreaRewardTest : public ServerFixture {
     link = Login("star-player");
     auto& store = server->Store();
     store.Put(Stored::kItemsSeeded, user, 0, {});
-    store.PutRow(user, "assets", 1001, "100");
+    PutAmount(store, user, "assets", 1001, 100);
     // Area 1: three stars in stage 1, one in stage 2; area 2: none.
     store.Put(Stored::kStages, user, 1, {2, {1, 1, 1}});
     store.Put(Stored::kStages, user, 2, {1, {0, 1, 0}});
@@ -95,7 +96,7 @@ TEST_F(StageAreaRewardTest, AClaimIsPaidOnceWhenTheAreasStarsReachItsCount) {
     ASSERT_EQ(got.before.size(), 1u) << "the wallet notify before the answer";
     EXPECT_NE(dynamic_cast<CG::GCPlayerAssetNotifyPacket*>(got.before[0].get()), nullptr);
   }
-  EXPECT_EQ(server->Store().GetRow(user, "assets", 1001), std::optional<std::string>("130"));
+  EXPECT_EQ(GetAmount(server->Store(), user, "assets", 1001), std::optional<int64_t>(130));
 
   // The first data step reports the rewards taken.
   CG::CGGameDataAfterLoginReqPacket step;

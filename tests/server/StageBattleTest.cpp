@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -164,7 +165,7 @@ TEST_F(StageBattleTest, StartChecksTheStageAndItsUnlockConditionsAgainstStoredRo
 
 TEST_F(StageBattleTest, FirstClearGrantsInitRewardsThroughNotifiesBeforeTheAnswer) {
   auto link = Login("first-clear");
-  server->Store().PutRow(user, "assets", 1001, "1000");
+  PutAmount(server->Store(), user, "assets", 1001, 1000);
   ASSERT_EQ(Start(*link, 1), ContentsErrorCode::SUCCESS);
   const auto ended = End(*link, 1, {1, 0, 1});
 
@@ -190,8 +191,8 @@ TEST_F(StageBattleTest, FirstClearGrantsInitRewardsThroughNotifiesBeforeTheAnswe
   EXPECT_EQ(asset->List[0].Amount, 1100);
   EXPECT_EQ(asset->List[0].ItemType, PellowBase::ItemType::Gold);
   EXPECT_EQ(asset->List[0].Reason, PellowBase::AssetUpdateReason::Stage_Clear);
-  EXPECT_EQ(server->Store().GetRow(user, "assets", 1001), std::optional<std::string>("1100"));
-  EXPECT_EQ(server->Store().GetRow(user, "items", 7001), std::optional<std::string>("2"));
+  EXPECT_EQ(GetAmount(server->Store(), user, "assets", 1001), std::optional<int64_t>(1100));
+  EXPECT_EQ(GetAmount(server->Store(), user, "items", 7001), std::optional<int64_t>(2));
 
   // The stage list serves the same record, and the start is used up.
   const auto list = StageList(*link);
@@ -324,37 +325,35 @@ TEST_F(StageBattleTest, AStartSpendsStageTicketsKeepingTheChargeUnderWayAndRefus
                                     "MaxStageTicketDefault": 3, "StageTicketChargeMinute": 10}})"}});
   StartServer(assets.string());
   const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
-  const int stage = static_cast<int>(PellowBase::TicketType::Stage);
+  const auto stage = PellowBase::TicketType::Stage;
+  using Charge = RewardRows::TicketCharge;
   struct Case {
     const char* name;
-    std::string row;  // "" for none: a full cap
+    std::optional<Charge> row;  // none: a full cap
     ContentsErrorCode expected;
     int64_t baseAfter;  // seconds before now; -1 when the count stays above the cap
     int64_t extraAfter;
   };
   const Case cases[] = {
-      {"a full cap keeps one", "", ContentsErrorCode::SUCCESS, 600, 0},
-      {"two charged and half of the next", std::to_string(now - 1500) + " 0", ContentsErrorCode::SUCCESS, 300, 0},
-      {"one charged", std::to_string(now - 700) + " 0", ContentsErrorCode::NOT_ENOUGH_STAGE_TICKET, 700, 0},
-      {"five above the cap", std::to_string(now - 90000) + " 5", ContentsErrorCode::SUCCESS, -1, 3},
+      {"a full cap keeps one", {}, ContentsErrorCode::SUCCESS, 600, 0},
+      {"two charged and half of the next", Charge{now - 1500, 0}, ContentsErrorCode::SUCCESS, 300, 0},
+      {"one charged", Charge{now - 700, 0}, ContentsErrorCode::NOT_ENOUGH_STAGE_TICKET, 700, 0},
+      {"five above the cap", Charge{now - 90000, 5}, ContentsErrorCode::SUCCESS, -1, 3},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto link = Login("tickets-" + std::to_string(n++));
-    if (!c.row.empty()) server->Store().PutRow(user, "tickets", stage, c.row);
+    if (c.row) RewardRows::PutTickets(server->Store(), user, stage, *c.row);
     EXPECT_EQ(Start(*link, 1), c.expected);
     EXPECT_EQ(lastStartNotified, c.expected == ContentsErrorCode::SUCCESS);
-    auto row = server->Store().GetRow(user, "tickets", stage);
-    if (c.row.empty() && c.expected != ContentsErrorCode::SUCCESS) continue;
+    auto row = RewardRows::FindTickets(server->Store(), user, stage);
+    if (!c.row && c.expected != ContentsErrorCode::SUCCESS) continue;
     ASSERT_TRUE(row.has_value());
-    std::istringstream in(*row);
-    int64_t base = 0, extra = 0;
-    in >> base >> extra;
     if (c.baseAfter >= 0) {
-      EXPECT_NEAR(static_cast<double>(now - base), static_cast<double>(c.baseAfter), 2.0);
+      EXPECT_NEAR(static_cast<double>(now - row->baseSeconds), static_cast<double>(c.baseAfter), 2.0);
     }
-    EXPECT_EQ(extra, c.extraAfter);
+    EXPECT_EQ(row->extra, c.extraAfter);
   }
   auto link = Login("three-stars");
   server->Store().Put(Stored::kStages, user, 1, {2, {1, 1, 1}});

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "HeldRows.h"
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
@@ -35,17 +36,17 @@ class TicketChargeTest : public ServerFixture {
     Wallet(60, 40);
     const int64_t now = Engine::DateTime::UtcNow().ToUnixSeconds();
     for (auto type : {PellowBase::TicketType::Search, PellowBase::TicketType::Stage})
-      server->Store().PutRow(user, "tickets", static_cast<int>(type), std::to_string(now - 86400) + " 0");
+      RewardRows::PutTickets(server->Store(), user, type, {now - 86400, 0});
   }
   void Wallet(int64_t free, int64_t cash) {
-    server->Store().PutRow(user, "assets", 3001, std::to_string(free));
-    server->Store().PutRow(user, "assets", 2001, std::to_string(cash));
+    PutAmount(server->Store(), user, "assets", 3001, free);
+    PutAmount(server->Store(), user, "assets", 2001, cash);
   }
-  int64_t Asset(int32_t id) { return std::stoll(server->Store().GetRow(user, "assets", id).value_or("0")); }
+  int64_t Asset(int32_t id) { return GetAmount(server->Store(), user, "assets", id).value_or(0); }
   // Tickets above the cap.
   int64_t Extra(PellowBase::TicketType type) {
-    auto row = server->Store().GetRow(user, "tickets", static_cast<int>(type));
-    return row ? std::stoll(row->substr(row->find(' ') + 1)) : -1;
+    auto row = RewardRows::FindTickets(server->Store(), user, type);
+    return row ? row->extra : -1;
   }
   ContentsErrorCode Search(bool ad) {
     CG::CGSearchTicketDiamondChargeReqPacket req;
@@ -101,8 +102,8 @@ TEST_F(TicketChargeTest, AdvertChargesCostNothingAndStopAtTheDaysCount) {
 }
 
 TEST_F(TicketChargeTest, ChargeItemsTurnIntoTicketsToldBeforeTheAnswer) {
-  server->Store().PutRow(user, "items", 18001, "3");
-  server->Store().PutRow(user, "items", 28001, "1");
+  PutAmount(server->Store(), user, "items", 18001, 3);
+  PutAmount(server->Store(), user, "items", 28001, 1);
   auto use = [&](int32_t item, int32_t amount) {
     CG::CGUseItemReqPacket req;
     req.ItemTableId = item;
@@ -119,10 +120,10 @@ TEST_F(TicketChargeTest, ChargeItemsTurnIntoTicketsToldBeforeTheAnswer) {
   ASSERT_TRUE(search.has_value());
   EXPECT_EQ(std::get<1>(*search), 4);
   EXPECT_EQ(Extra(PellowBase::TicketType::Search), 4);
-  EXPECT_EQ(server->Store().GetRow(user, "items", 18001).value_or(""), "1");
+  EXPECT_EQ(AmountRow(server->Store(), user, "items", 18001).value_or(""), "1");
   got = use(28001, 1);
   EXPECT_EQ(Extra(PellowBase::TicketType::Stage), 3);
-  EXPECT_FALSE(server->Store().GetRow(user, "items", 28001).has_value());
+  EXPECT_FALSE(GetAmount(server->Store(), user, "items", 28001).has_value());
   // More than held: refused, nothing added.
   got = use(18001, 2);
   EXPECT_EQ(dynamic_cast<CG::GCUseItemAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::NOT_ENOUGH_ITEM);

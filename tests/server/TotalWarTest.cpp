@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldRows.h"
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
@@ -134,7 +135,7 @@ TEST_F(TotalWarTest, TheBossHPCarriesOverAndPointsAndRankAccumulate) {
   }
   EXPECT_EQ(items, 1);
   EXPECT_EQ(assets, 1);
-  EXPECT_EQ(server->Store().GetRow(user, "items", 3001).value_or(""), "10");
+  EXPECT_EQ(AmountRow(server->Store(), user, "items", 3001).value_or(""), "10");
 
   Reply again = Start(*link);
   EXPECT_EQ(again.As<CG::GCStartTotalWarAnsPacket>().BossHp, 450000);
@@ -245,8 +246,8 @@ TEST_F(TotalWarTest, StartsPayATicketThenEachPaidEntryAndKeepTheBossesDifficulty
   EXPECT_EQ(Start(*link, TotalWarDifficult::Hard).code, ContentsErrorCode::CANNOT_TRY_TOTALWAR_DIFFICULT);
   // No ticket left and no diamonds.
   EXPECT_EQ(Start(*link).code, ContentsErrorCode::NOT_ENOUGH_PLAYER_ASSET);
-  server->Store().PutRow(user, "assets", 3001, "120");
-  server->Store().PutRow(user, "assets", 2001, "230");
+  PutAmount(server->Store(), user, "assets", 3001, 120);
+  PutAmount(server->Store(), user, "assets", 2001, 230);
   struct Case {
     int64_t free, cash;
   };
@@ -256,11 +257,11 @@ TEST_F(TotalWarTest, StartsPayATicketThenEachPaidEntryAndKeepTheBossesDifficulty
     Reply paid = Start(*link);
     ASSERT_EQ(paid.code, ContentsErrorCode::SUCCESS);
     ASSERT_FALSE(paid.notifies.empty());
-    EXPECT_EQ(server->Store().GetRow(user, "assets", 3001).value_or(""), std::to_string(c.free));
-    EXPECT_EQ(server->Store().GetRow(user, "assets", 2001).value_or(""), std::to_string(c.cash));
+    EXPECT_EQ(AmountRow(server->Store(), user, "assets", 3001).value_or(""), std::to_string(c.free));
+    EXPECT_EQ(AmountRow(server->Store(), user, "assets", 2001).value_or(""), std::to_string(c.cash));
     ASSERT_EQ(End(*link, 499000, 1000).code, ContentsErrorCode::SUCCESS);
   }
-  server->Store().PutRow(user, "assets", 2001, "1000");
+  PutAmount(server->Store(), user, "assets", 2001, 1000);
   EXPECT_EQ(Start(*link).code, ContentsErrorCode::OVER_TOTALWAR_DIAMOND_CONSUME_COUNT);
   Reply entered = Enter(*link);
   auto& info = *entered.As<CG::GCEnterTotalWarAnsPacket>().TotalWarInfoData;
