@@ -23,7 +23,6 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"

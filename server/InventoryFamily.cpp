@@ -22,7 +22,6 @@
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/TableRows.h"
 

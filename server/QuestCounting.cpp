@@ -13,7 +13,6 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "engine/core/Log.h"
-#include "server/RowText.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
 

@@ -27,7 +27,6 @@
 #include "engine/core/Log.h"
 #include "server/Families.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"

@@ -28,7 +28,6 @@
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"

@@ -37,7 +37,6 @@
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
@@ -51,7 +50,6 @@ using PellowBase::ContentsErrorCode;
 using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
-using RowText::Num;
 
 constexpr int64_t kDay = 24 * 60 * 60;
 constexpr size_t kMaxSpots = 10;

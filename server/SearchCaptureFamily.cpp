@@ -32,7 +32,6 @@
 #include "server/Families.h"
 #include "server/RequestPrologue.h"
 #include "server/RewardRows.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
@@ -46,8 +45,6 @@ using PellowBase::ContentsErrorCode;
 using PellowBase::SearchBattleState;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
-using RowText::Num;
-using RowText::Parse;
 
 constexpr int32_t kCageType = 17;
 constexpr int64_t kDaySeconds = 24 * 60 * 60;

@@ -28,7 +28,6 @@
 #include "server/Families.h"
 #include "server/RequestPrologue.h"
 #include "server/RewardRows.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 
@@ -41,8 +40,6 @@ using PellowBase::ContentsErrorCode;
 using PellowBase::ItemType;
 using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
-using RowText::Num;
-using RowText::Parse;
 
 constexpr int64_t kMaxRevivals = 3;
 constexpr int64_t kDaySeconds = 24 * 60 * 60;

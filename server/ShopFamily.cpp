@@ -32,7 +32,6 @@
 #include "server/GachaPicks.h"
 #include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
@@ -46,7 +45,6 @@ using PellowBase::ShopCostType;
 using PellowBase::ShopResetType;
 using PellowShare::Packet::CGPacketId;
 using PacketList = std::vector<StandInServer::PacketPtr>;
-using RowText::Num;
 
 namespace {
 

@@ -32,7 +32,6 @@
 #include "server/RequestPrologue.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
-#include "server/RowText.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 

@@ -18,7 +18,6 @@
 #include "ServerFixture.h"
 #include "server/QuestClaims.h"
 #include "server/QuestCounting.h"
-#include "server/RowText.h"
 #include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
