@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "PellowCore.h"
 #include "PellowGameRequestsA.h"
@@ -43,6 +45,10 @@ struct BaseSession::Impl {
   std::thread thread;
   SocketBuffer* recvBuffer = nullptr;
   FrameJoiner joiner;
+  // io thread only: what one read decoded, queued together after it (with
+  // each packet's body size), so the main thread sees all of a read or none
+  // of it: an answer never goes ahead of the notifies written with it.
+  std::vector<std::pair<std::unique_ptr<PellowBase::PacketBase>, size_t>> arrived;
   std::atomic<bool> closing{false};
   // io thread only
   std::deque<SessionAsyncEventArgs*> writes;
@@ -141,6 +147,7 @@ bool BaseSession::ConnectToServer(const std::string& host, int port) {
           auto result = _impl->joiner.Consume(
               std::span<const std::byte>(buf->Data() + buf->HeadIndex, static_cast<size_t>(buf->Count())),
               [this](int id, std::span<const std::byte> body) { _Deliver(id, body); });
+          _QueueArrived();
           buf->HeadIndex += static_cast<int32_t>(result.consumed);
           bool overflow = false;
           {
@@ -196,22 +203,29 @@ void BaseSession::_Deliver(int headerId, std::span<const std::byte> body) {
   }
   if (packet->PacketId != headerId)
     Engine::Log::Warningf("network: {} session frame id {} carried {}", _SessionName(), headerId, PacketName(*packet));
+  _impl->arrived.emplace_back(std::move(packet), body.size());
+}
+
+void BaseSession::_QueueArrived() {
+  if (_impl->arrived.empty()) return;
   std::deque<std::unique_ptr<PellowBase::PacketBase>> dropped;
   std::lock_guard lock(_recvLock);
+  auto arrived = std::move(_impl->arrived);
+  _impl->arrived.clear();
   if (_receivedOverflow) return;
-  _receivedBytes += body.size();
   auto queue = [this](std::unique_ptr<PellowBase::PacketBase> p) {
     _receivedBytes += ReceivedPacketCharge;
     _recvPacketQueue.push_back(std::move(p));
   };
-  if (packet->PacketId == kBundleId) {
-    if (auto* bundle = dynamic_cast<PellowShare::Packet::CGPacket::GCRequestAnsPacket*>(packet.get())) {
-      for (auto& inner : bundle->ResultList)
-        if (inner) queue(std::move(inner));
-    } else {
-      queue(std::move(packet));
+  for (auto& [packet, bytes] : arrived) {
+    _receivedBytes += bytes;
+    if (packet->PacketId == kBundleId) {
+      if (auto* bundle = dynamic_cast<PellowShare::Packet::CGPacket::GCRequestAnsPacket*>(packet.get())) {
+        for (auto& inner : bundle->ResultList)
+          if (inner) queue(std::move(inner));
+        continue;
+      }
     }
-  } else {
     queue(std::move(packet));
   }
   if (_receivedBytes <= MaxReceivedBytes && _recvPacketQueue.size() <= MaxReceivedPackets) return;

@@ -126,7 +126,9 @@ class BaseSession {
  private:
   struct Impl;
   void _SendPacket(std::unique_ptr<PellowBase::PacketBase> packet);
+  // Decodes one frame into the read's batch; _QueueArrived hands the batch on at once.
   void _Deliver(int headerId, std::span<const std::byte> body);
+  void _QueueArrived();
   void _PostEvent(EventSession e);
   void _ProcessEvent(EventSession e);
   void _StopThread();

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -131,4 +134,97 @@ TEST_F(NetFixture, AnEndlessStreamOfUnsolicitedFramesEndsTheSessionAtItsBound) {
     EXPECT_EQ(shown, 1);
     session.reset();
   }
+}
+
+namespace {
+
+// A game session whose decoding of a packet of `holdId` waits until the test
+// lets it go, so the test can look at the queue between two frames of one read.
+class HeldSession : public GameSession {
+ public:
+  explicit HeldSession(int holdId) : _holdId(holdId) {}
+  ~HeldSession() override { Release(); }
+  void Release() {
+    std::lock_guard lock(_m);
+    _released = true;
+    _cv.notify_all();
+  }
+  bool WaitUntilHeld() {
+    std::unique_lock lock(_m);
+    return _cv.wait_for(lock, std::chrono::seconds(10), [this] { return _held; });
+  }
+
+ protected:
+  std::unique_ptr<PellowBase::PacketBase> _Deserialize(std::span<const std::byte> body) override {
+    auto packet = GameSession::_Deserialize(body);
+    if (packet && packet->PacketId == _holdId) {
+      std::unique_lock lock(_m);
+      _held = true;
+      _cv.notify_all();
+      _cv.wait_for(lock, std::chrono::seconds(10), [this] { return _released; });
+    }
+    return packet;
+  }
+
+ private:
+  const int _holdId;
+  std::mutex _m;
+  std::condition_variable _cv;
+  bool _held = false, _released = false;
+};
+
+// Accepts one connection and writes `bytes` to it in one write.
+class OneWritePeer {
+ public:
+  explicit OneWritePeer(std::vector<std::byte> bytes) {
+    _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(_listener, 1);
+    socklen_t len = sizeof addr;
+    ::getsockname(_listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    _thread = std::thread([this, bytes = std::move(bytes)] {
+      _client = ::accept(_listener, nullptr, nullptr);
+      if (_client >= 0) ::send(_client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    });
+  }
+  ~OneWritePeer() {
+    if (_thread.joinable()) _thread.join();
+    if (_client >= 0) ::close(_client);
+    ::close(_listener);
+  }
+  int port = 0;
+
+ private:
+  int _listener = -1;
+  int _client = -1;
+  std::thread _thread;
+};
+
+}  // namespace
+
+// An answer and the notify written after it in one write reach the main
+// thread together: a frame stepped once the answer is in (as lock-step does)
+// never handles the answer without the notify.
+TEST_F(NetFixture, TheFramesOfOneReadReachTheMainThreadTogether) {
+  std::vector<std::byte> bytes = StandInServer::Encode(CG::GCHeartBeatAnsPacket(), false);
+  const std::vector<std::byte> notify = StandInServer::Encode(CG::GCUpdateServerTimeAnsPacket(), false);
+  bytes.insert(bytes.end(), notify.begin(), notify.end());
+  OneWritePeer peer(std::move(bytes));
+  const int answerId = static_cast<int>(CG::GCHeartBeatAnsPacket::kId);
+  const int notifyId = static_cast<int>(CG::GCUpdateServerTimeAnsPacket::kId);
+  auto session = std::make_unique<HeldSession>(notifyId);
+  ASSERT_TRUE(session->ConnectToServer("127.0.0.1", peer.port));
+  ASSERT_TRUE(session->WaitUntilHeld()) << "the second frame was never decoded";
+  // The answer is decoded, the notify not yet: neither is handed on.
+  EXPECT_FALSE(session->HasReceived({answerId}));
+  session->Release();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!session->HasReceived({answerId}) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_TRUE(session->HasReceived({answerId}));
+  EXPECT_TRUE(session->HasReceived({notifyId}));
+  session.reset();
 }
