@@ -46,20 +46,26 @@ size_t ResidentBytes() {
   return 0;
 }
 
+// A socket listening for one connection on an ephemeral loopback port.
+int ListenOnLoopback(int& port) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  ::listen(listener, 1);
+  socklen_t len = sizeof addr;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+  port = ntohs(addr.sin_port);
+  return listener;
+}
+
 // A hostile server on a loopback port: accepts one connection and streams the
 // same small frame at it until the connection is gone.
 class FloodingPeer {
  public:
   explicit FloodingPeer(std::vector<std::byte> frame) {
-    _listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::listen(_listener, 1);
-    socklen_t len = sizeof addr;
-    ::getsockname(_listener, reinterpret_cast<sockaddr*>(&addr), &len);
-    port = ntohs(addr.sin_port);
+    _listener = ListenOnLoopback(port);
     std::vector<std::byte> batch;
     while (batch.size() < 64 * 1024) batch.insert(batch.end(), frame.begin(), frame.end());
     _thread = std::thread([this, batch = std::move(batch)] {
@@ -177,15 +183,7 @@ class HeldSession : public GameSession {
 class OneWritePeer {
  public:
   explicit OneWritePeer(std::vector<std::byte> bytes) {
-    _listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::listen(_listener, 1);
-    socklen_t len = sizeof addr;
-    ::getsockname(_listener, reinterpret_cast<sockaddr*>(&addr), &len);
-    port = ntohs(addr.sin_port);
+    _listener = ListenOnLoopback(port);
     _thread = std::thread([this, bytes = std::move(bytes)] {
       _client = ::accept(_listener, nullptr, nullptr);
       if (_client >= 0) ::send(_client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
