@@ -93,6 +93,26 @@ TEST_F(PortraitPanelsTest, AnActorsHolderGoesBackToHiddenOnlyOnceItsHideAnimatio
   EXPECT_TRUE(holder->activeSelf());
 }
 
+TEST_F(PortraitPanelsTest, OnlyAnActorWithAHolderHasAMonitorAndPlaysItsTriggers) {
+  auto* bare = Engine::GameObject::Create("Bare")->AddComponent<PortraitDialogueActor>();
+  Engine::Animator* bareAnimator = Animate(bare->gameObject());
+  EXPECT_EQ(bare->animatorMonitor(), nullptr);
+  bare->Show();
+  bare->Focus();
+  EXPECT_FALSE(bareAnimator->IsTriggerSet("Focus"));
+  EXPECT_EQ(bare->lastTrigger, "");
+
+  Engine::GameObject* holder = nullptr;
+  PortraitDialogueActor* actor = MakeActor(holder);
+  Engine::Animator* animator = Animate(actor->gameObject());
+  auto* monitor = actor->animatorMonitor();
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_EQ(actor->animatorMonitor(), monitor) << "made once";
+  actor->Unfocus();
+  EXPECT_TRUE(animator->IsTriggerSet("Unfocus"));
+  EXPECT_EQ(actor->lastTrigger, "Unfocus");
+}
+
 TEST_F(PortraitPanelsTest, AHideWithNothingToWaitForEndsWithinAFewFrames) {
   struct Case {
     const char* name;
