@@ -410,6 +410,7 @@ Facility::DialogueActor* DialogueManager::_GetDialogActor(ACTOR_TYPE actorType) 
 
 // ---- playing ----
 
+// Starts the conversation it names, or the record's when it names none.
 void DialogueManager::StartConversation(const std::string& conversationId, DialogueEventHandler onStart,
                                         DialogueEventHandler onEnd) {
   if (!IsEnableDialogue()) return;
@@ -508,12 +509,14 @@ void DialogueManager::OnStartConversation() {
 }
 
 void DialogueManager::OnEndConversation() {
-  if (!_running || _ending) return;
+  if (!_running) return;
+  // A later end event starts the wait again; the cancelled one calls nothing.
+  const bool again = _ending;
   _StopEndRoutine();
   _ActivateBG(false);
   HideDeco();
   _ending = true;
-  if (DialogueSystemController* f = _Facility()) Present("end " + f->CurrentTitle());
+  if (DialogueSystemController* f = _Facility(); f && !again) Present("end " + f->CurrentTitle());
   _endRoutine = StartCoroutine(_EndRoutine());
 }
 

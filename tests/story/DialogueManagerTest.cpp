@@ -174,6 +174,26 @@ TEST_F(DialogueManagerTest, AConfirmedSkipEndsOnRealTimeEvenInASlowedBattle) {
   Engine::Time::SetTimeScale(1.0f);
 }
 
+TEST_F(DialogueManagerTest, ALaterEndEventStartsTheEndWaitAgainAndTheHandlersRunOnce) {
+  LoadMain();
+  int ended = 0;
+  System()->SetVariable("TriggerId", std::string("시작_퀘스트_102"));
+  manager->StartConversation("", {}, [&] { ++ended; });
+  ASSERT_TRUE(System()->IsConversationActive());
+  System()->StopConversation();
+  EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ending);
+  Frames(32);
+  manager->OnEndConversation();
+  Frames(40);  // past a second after the first end
+  EXPECT_EQ(ended, 0);
+  Frames(28);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(manager->running());
+  manager->OnEndConversation();  // not running: nothing
+  Frames(70);
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(DialogueManagerTest, SaveProgressStoresNumbersOnly) {
   LoadMain();
   System()->SetVariable("Progress", static_cast<int64_t>(7));
