@@ -8,9 +8,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/asset/AddressablesManager.h"
+#include "story/DialogueManager.h"
 #include "story/dialogue/DialogueTextPanels.h"
 #include "story/dialogue/PortraitDialogueActor.h"
 #include "story/dialogue/PortraitSubtitlePanel.h"
+#include "story/facility/DialogueSystemController.h"
 
 using VantrelPuzzle::Dialogue::DialogueTextPanels;
 using VantrelPuzzle::Dialogue::PortraitDialogueActor;
@@ -111,6 +114,25 @@ TEST_F(PortraitPanelsTest, OnlyAnActorWithAHolderHasAMonitorAndPlaysItsTriggers)
   actor->Unfocus();
   EXPECT_TRUE(animator->IsTriggerSet("Unfocus"));
   EXPECT_EQ(actor->lastTrigger, "Unfocus");
+}
+
+TEST_F(PortraitPanelsTest, HidingAllActorsHidesOnlyThoseRegisteredWithTheFacility) {
+  Drovane::AddressablesManager::Instance();
+  VantrelPuzzle::Dialogue::DialogueManager::Build(nullptr);
+  auto* facility = VantrelPuzzle::Dialogue::DialogueManager::Instance()->dialogueSystem.Get();
+  ASSERT_NE(facility, nullptr);
+  Engine::GameObject* registeredHolder = nullptr;
+  Engine::GameObject* strayHolder = nullptr;
+  PortraitDialogueActor* registered = MakeActor(registeredHolder);
+  PortraitDialogueActor* stray = MakeActor(strayHolder);
+  facility->RegisterActor("클로이", registered->transform());
+  registered->Show();
+  stray->Show();
+  auto* panel = Engine::GameObject::Create("Panel")->AddComponent<PortraitSubtitlePanel>();
+  panel->HideAllActors();
+  Frames(2);
+  EXPECT_FALSE(registeredHolder->activeSelf());
+  EXPECT_TRUE(strayHolder->activeSelf()) << "not an actor of the facility";
 }
 
 TEST_F(PortraitPanelsTest, AHideWithNothingToWaitForEndsWithinAFewFrames) {
