@@ -58,6 +58,8 @@ Engine::Transform* Character::center() const {
   return t ? t : transform();
 }
 
+// A missing manager is made rather than assumed, and a character that is not
+// enabled joins its team's list only when it is enabled.
 void Character::SetTeamIndex(int team) {
   CharacterManager* m = CharacterManager::GetOrCreate();
   const bool enrolled = isActiveAndEnabled();
