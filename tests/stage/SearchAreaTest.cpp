@@ -32,6 +32,7 @@
 #include "stage/search/SearchInfoPopup.h"
 #include "stage/search/SearchPointPopup.h"
 #include "stage/search/SearchPoints.h"
+#include "story/DialogueManager.h"
 
 using namespace VantrelPuzzle::Search;
 namespace Data = VantrelPuzzle::Data;
@@ -286,11 +287,14 @@ TEST_F(SearchAreaTest, TouchesOfCollectedFailedAndMountPoints) {
       EXPECT_EQ(spots[static_cast<size_t>(c.instance)]->lastState(), c.state);
     }
   }
-  // An open mount point opens its popup on that point.
+  // An open mount point opens its popup on that point, and the story hears it.
+  VantrelPuzzle::Dialogue::DialogueManager::Build(nullptr);
   screen->OnClick_PointPopup(spots[3]);
   Frame(4);
   SearchPointPopup* popup = Newest<SearchPointPopup>();
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(VantrelPuzzle::Dialogue::DialogueManager::Instance()->Triggers(),
+            std::vector<std::string>{"열림_탐색전투_준비창"});
   ASSERT_TRUE(popup->spotData());
   EXPECT_EQ(popup->spotData()->SpotIndex, 4);
   ASSERT_NE(popup->groupData(), nullptr);
