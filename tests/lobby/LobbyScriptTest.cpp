@@ -258,8 +258,6 @@ TEST_F(LobbyScriptTest, TheLobbyWindowSummarisesItsRedDotsAndDrawsTheHeroLevel) 
 
 namespace {
 
-// The developer console's verb parses everywhere; without the developer
-// tools it fails at once naming the build, and a registered verb runs until done.
 // The season-pass button follows the pass: hidden while none is open, and
 // checked again as the lobby is enabled and as the pass window closes.
 TEST_F(LobbyScriptTest, TheSeasonPassButtonIsShownOnlyWhileAPassIsOpen) {
@@ -300,6 +298,8 @@ TEST_F(LobbyScriptTest, TheSeasonPassButtonIsShownOnlyWhileAPassIsOpen) {
   EXPECT_FALSE(button->activeSelf()) << "closing the pass window checks the button again";
 }
 
+// The developer console's verb parses everywhere; without the developer
+// tools it fails at once naming the build, and a registered verb runs until done.
 TEST_F(LobbyScriptTest, ExtensionVerbsFailWithoutTheirToolsAndRunWhenRegistered) {
   Load("cheat open\n");
   EXPECT_EQ(Run(), LobbyScript::Status::Failed);
