@@ -192,6 +192,18 @@ int main(int argc, char** argv) {
   // point, the popup's start) unless a map or point is named; the total-war
   // goal is wholly its script (the battle included) unless a difficulty is.
   DevTools::LobbyScript script;
+  // `boxes off` makes the auto-answer leave message boxes to the script (a
+  // question it must decline); `boxes on` gives them back.
+  bool answerBoxes = true;
+  DevTools::LobbyScript::RegisterVerb(
+      "boxes", [&answerBoxes](const DevTools::LobbyScript::Command& command, int, double, std::string& why) {
+        if (command.argument != "on" && command.argument != "off") {
+          why = "boxes takes on or off";
+          return false;
+        }
+        answerBoxes = command.argument == "on";
+        return true;
+      });
   const bool captureByScreens = until == "capture" && mapOption->count() == 0 && spotOption->count() == 0;
   const bool totalWarByScreens = until == "totalwar" && difficultyOption->count() == 0;
   const bool scripted =
@@ -204,6 +216,9 @@ int main(int argc, char** argv) {
       std::cerr << "vantrel: " << error << "\n";
       return 2;
     }
+    // A script that begins with `boxes` has its boxes so from the boot on:
+    // a question the lobby asks as it starts comes before the script's first step.
+    if (!commands.empty() && commands.front().verb == "boxes") answerBoxes = commands.front().argument == "on";
     script.Add(std::move(commands));
   }
   script.out = [](const std::string& line) { std::printf("%s\n", line.c_str()), std::fflush(stdout); };
@@ -277,6 +292,7 @@ int main(int argc, char** argv) {
   const auto keepRunning = [&] {
     ++frame;
     presenter.Frame();
+    answer.pressBoxes = answerBoxes;
     if (autoAnswer) answer.Step();
     if (!titleShown && Drovane::UIManager::IsAssigned() &&
         Drovane::UIManager::Instance()->GetUI<Lobby::TitleUI>()) {

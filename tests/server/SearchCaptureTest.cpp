@@ -106,6 +106,9 @@ class SearchCaptureTest : public ServerFixture {
     req.Index = 1;
     return Ask(link, req, CGPacketId::GC_EndSearchAnsPacketId);
   }
+  Reply Delete(GameLink& link) {
+    return Ask(link, CG::CGDeleteSearchProgressReqPacket{}, CGPacketId::GC_DeleteSearchProgressAnsPacketId);
+  }
   int64_t Held(int id) { return GetAmount(server->Store(), user, "items", id).value_or(-1); }
   // Map 1's clear flags, point by point.
   std::vector<int64_t> SearchClears() {
@@ -326,6 +329,22 @@ TEST_F(SearchCaptureTest, RetriesAreCappedAndAnEscapeEndsWithClearTwo) {
   server->Store().Put(Stored::kRevivals, user, 1 * 256 + 1, {2});
   ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
   EXPECT_FALSE(server->Store().Has(Stored::kRevivals, user, 1 * 256 + 1));
+}
+
+TEST_F(SearchCaptureTest, ABattleGivenUpEndsAsAnEscapeAndDeletingNothingIsRefused) {
+  Start(false);
+  auto link = Login("leave");
+  EXPECT_EQ(Delete(*link).code, ContentsErrorCode::INVALID_SEARCH_STATE) << "no battle in progress";
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  ASSERT_TRUE(HasProgress());
+  auto gone = Delete(*link);
+  ASSERT_EQ(gone.code, ContentsErrorCode::SUCCESS);
+  const auto& ans = gone.As<CG::GCDeleteSearchProgressAnsPacket>();
+  EXPECT_EQ(ans.SearchMapId, 1);
+  EXPECT_EQ(ans.Index, 1);
+  EXPECT_EQ(ans.Clear, 2);
+  EXPECT_EQ(SearchClears(), std::vector<int64_t>{2});
+  EXPECT_FALSE(HasProgress());
 }
 
 TEST_F(SearchCaptureTest, FullTamingSlotsRefuseACageButNotTheRelease) {
