@@ -245,7 +245,9 @@ void BuildingStationMissionItem::_Draw() {
   for (Engine::Component* c :
        {static_cast<Engine::Component*>(dispatchRequireTime.Get()),
         static_cast<Engine::Component*>(tryingTimeCounter.Get()), static_cast<Engine::Component*>(dispatchButton.Get()),
-        static_cast<Engine::Component*>(tradeButton.Get()), static_cast<Engine::Component*>(rewardButton.Get())})
+        static_cast<Engine::Component*>(tradeButton.Get()), static_cast<Engine::Component*>(rewardButton.Get()),
+        // Beside the panels in this layout, not inside the running one: hidden with them.
+        static_cast<Engine::Component*>(timeReduceButton.Get())})
     SetActive(c, false);
   const Data::BuildingMissionData& row = *_tableData;
   auto idleExtras = [&] {
