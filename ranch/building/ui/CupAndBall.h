@@ -38,6 +38,8 @@ class CupAndBallGameCup : public Engine::Component {
 
   void Start() override;
   void RemapReferences(const Engine::CloneMap& map) override;
+  // The placeholder reward a cup shows until the game deals the real ones.
+  void TestInit();
 
   void ResetItem() { _Trigger("reset"); }
   void ShowItem() { _Trigger("show"); }
@@ -110,7 +112,8 @@ class CupAndBallGame : public Engine::Component {
 
   std::vector<Data::RewardPackageInfoData> _serverDataPakages;
   GameState _state = GameState::NONE;
-  float _currentMoveSecond = 0.0f;
+  // The shuffle routine's own state: the duration of its next move.
+  float currentMoveSecond = 0.0f;
 };
 
 }  // namespace VantrelPuzzle::Ranch::Building::UI
