@@ -122,12 +122,7 @@ GameObject* BuildHud(const Engine::TemplateSpec& spec) {
   townHallButton->SetActive(false);
   hud->triggerBtn_캐릭터배치회관용 = townHallButton;
 
-  GameObject* attract = Child(root, "attractEffect");
-  auto* effect = attract->AddComponent<AttractEffect>();
-  effect->attractParticleSys = attract->AddComponent<Engine::ParticleSystem>();
-  effect->attractTarget = Child(attract, "attractTarget");
-  effect->attractTarget->SetActive(false);
-  hud->attractEffect = effect;
+  hud->attractEffect = AttractEffect::Build(Child(root, "attractEffect"));
 
   GameObject* indicator = Child(root, "produceAmountIndicator");
   auto* amount = indicator->AddComponent<ProduceAmountIndicator>();
