@@ -198,7 +198,7 @@ TEST_F(BankAndInfoScreensTest, TheDepositButtonNeedsThePaidDiamondsOfTheChosenPr
   }
   toasts.clear();
   BuildingBankUI* poor = Bank();  // 5000 held; the second product costs 5
-  poor->OnClickListItem(1);
+  poor->_OnClickListItem(1);
   EXPECT_EQ(poor->SelectIndex(), 1);
   EXPECT_FALSE(poor->btnDeposit->Disabled());
   PaidDiamonds(2);
@@ -217,7 +217,7 @@ TEST_F(BankAndInfoScreensTest, ARunningDepositShowsTheWithdrawalWhichOpensWhenTh
   // The record's own amounts hold even for a row the table no longer has.
   Deposited(9, 700, 777, Utc(1, 11), Utc(1, 13));
   BuildingBankUI* bank = Bank();
-  EXPECT_TRUE(bank->IsDeposited());
+  EXPECT_TRUE(bank->_isDeposited());
   EXPECT_EQ(bank->SelectIndex(), -1);
   EXPECT_TRUE(Shown(bank->btnWithdraw.Get()));
   EXPECT_FALSE(Shown(bank->btnDeposit.Get()));
@@ -227,12 +227,14 @@ TEST_F(BankAndInfoScreensTest, ARunningDepositShowsTheWithdrawalWhichOpensWhenTh
   EXPECT_TRUE(bank->remainTimeComponent->UtcStartTime == Utc(1, 11)) << "the counter starts at the deposit";
   bank->btnWithdraw->OnClickForce();
   EXPECT_EQ(toasts, std::vector<std::string>{"Ranch/Toast_HasRemainTimeWithdraw"});
-  bank->OnClickListItem(1);
+  bank->_OnClickListItem(1);
   EXPECT_EQ(bank->SelectIndex(), -1) << "rows ignore taps while a deposit runs";
 
-  // The deposited product's row is marked instead of chosen.
+  // The deposited product's row is marked instead of chosen; its term of 7
+  // days counts back from the end, whatever the record's start says.
   Deposited(2, 5, 6, Utc(1, 11), Utc(1, 13));
   BuildingBankUI* marked = Bank();
+  EXPECT_TRUE(marked->remainTimeComponent->UtcStartTime == Utc(1, 13).AddDays(-7)) << "the term is the product's";
   auto rows = ::Rows<BuildingBankListItem>(marked->listView2.Get());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_TRUE(rows[1]->goDeposit->activeSelf());
@@ -259,7 +261,7 @@ TEST_F(BankAndInfoScreensTest, AnswersKeepTheMirrorsDepositListSoTheHudFollows) 
   bank->AnsDeposit(deposit);
   ASSERT_EQ(mirror->BankDepositDatas.size(), 1u);
   EXPECT_EQ(mirror->BankDepositDatas[0].ReturnAmount, 1050);
-  EXPECT_TRUE(bank->IsDeposited());
+  EXPECT_TRUE(bank->_isDeposited());
   EXPECT_TRUE(Shown(bank->btnWithdraw.Get()));
 
   // A withdrawal answered after the window closed still clears the list and toasts.
