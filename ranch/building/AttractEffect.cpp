@@ -19,6 +19,7 @@
 #include "framework/core/PoolManager.h"
 #include "framework/sound/SoundPlayer.h"
 #include "gameui/item/ItemViewSupport.h"
+#include "ranch/world/BuildingManager.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 
@@ -223,12 +224,17 @@ void AttractEffect::RemapReferences(const Engine::CloneMap& map) {
 
 ProduceAmountIndicator* ProduceAmountIndicator::Spawn(ProduceAmountIndicator* original, Engine::Transform* parent) {
   if (!original) return nullptr;
+  Pool(original);
   Drovane::PoolManager* pools = Drovane::PoolManager::Instance();
   if (!pools) return nullptr;
-  if (!pools->IsRegisted(original)) original->RegistPool("Ranch", 1, 1);
   ProduceAmountIndicator* copy = pools->Spawn<ProduceAmountIndicator>(original, parent);
   if (copy) copy->gameObject()->SetActive(true);
   return copy;
+}
+
+void ProduceAmountIndicator::Pool(ProduceAmountIndicator* original) {
+  Drovane::PoolManager* pools = original ? Drovane::PoolManager::Instance() : nullptr;
+  if (pools && !pools->IsRegisted(original)) original->RegistPool(BuildingManager::PoolTag, 10, 5);
 }
 
 void ProduceAmountIndicator::Start() { _Measure(); }

@@ -148,6 +148,9 @@ class ProduceAmountIndicator : public Drovane::MonoBehaviourPoolObject {
   // A copy from the template's pool (registered on first use) under
   // `parent`, or null without a template.
   static ProduceAmountIndicator* Spawn(ProduceAmountIndicator* original, Engine::Transform* parent);
+  // The template's pool under the ranch's tag (10 copies, 5 more at a time),
+  // made once.
+  static void Pool(ProduceAmountIndicator* original);
   // "+amount", back to the pool after the longest tween.
   void Show(int32_t value);
   // The text as it is, back after the longest tween in whole seconds.
