@@ -1256,6 +1256,15 @@ std::vector<PacketPtr> ReduceMission(GameContext& c, const PellowBase::PacketBas
 }
 }  // namespace
 
+void SeedMaturedDeposit(GameContext& c, int64_t now) {
+  UseTables(c.options);
+  const BankRow* row = Tables().Bank(1);
+  if (!row || row->amount <= 0 || row->days <= 0 || StoredDeposit(c)) return;
+  const int64_t end = now - 60 * kSecond;
+  const int64_t created = end - static_cast<int64_t>(row->days) * 86400 * kSecond;
+  c.store.Put(Stored::kDeposits, c.userId, 1, {row->amount, BankReturn(row->amount, row->rate), row->rate, created, end});
+}
+
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
   if (!c.store.Has(Stored::kProduce, c.userId, buildingId))
     c.store.Put(Stored::kProduce, c.userId, buildingId, {start});

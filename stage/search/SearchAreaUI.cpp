@@ -188,7 +188,7 @@ Drovane::BaseUI* SearchAreaUI::Make(Engine::GameObject* go, const nlohmann::json
   BuildPointEffects(point);
   point->rewardText = WindowParts::AddText(spot, "reward");
   point->newMark = Child(spot, "newMark");
-  point->rewardAttract = Child(spot, "rewardAttract")->AddComponent<Ranch::Building::UI::AttractEffect>();
+  point->rewardAttract = Ranch::Building::UI::AttractEffect::Build(Child(spot, "rewardAttract"));
   ui->spotPrefab = point;
   ui->targetMountGrid = Child(go, "targetMountGrid");
 

@@ -180,14 +180,16 @@ TEST_F(SearchAreaTest, ACollectedRewardSpraysWhatThePointShows) {
   struct Case {
     size_t instance;
     int32_t item;
+    int particles;
   };
-  for (const Case c : {Case{1, 4000007}, Case{2, 1001}}) {
+  // A mount baby flies as one icon; anything else as fifteen.
+  for (const Case c : {Case{1, 4000007, 1}, Case{2, 1001, 15}}) {
     SearchPointItem* point = spots[c.instance];
     EXPECT_EQ(point->shownItemId(), c.item);
     ASSERT_NE(point->rewardAttract.Get(), nullptr);
     EXPECT_EQ(point->rewardAttract->TableId(), c.item);
     point->EmitRewardAttract();
-    EXPECT_EQ(point->rewardAttract->EmittedCount(), 10);
+    EXPECT_EQ(point->rewardAttract->EmittedCount(), c.particles);
     const std::vector<std::string> sprays = Lines("spray ");
     ASSERT_FALSE(sprays.empty());
     EXPECT_EQ(sprays.back(), "spray " + std::to_string(c.instance) + " " + std::to_string(c.item));

@@ -410,7 +410,7 @@ void BuildingGymTrainingSlotListItem::_ShowAddAmount(int32_t addAmount) {
   if (!slider) return;
   _lastIndicator = "fail +" + std::to_string(addAmount);
   if (ProduceAmountIndicator* original = gaugeAmountIndicator.Get()) {
-    // The copy removes itself after its longest tween.
+    // The copy goes back to its pool after its longest tween.
     if (ProduceAmountIndicator* copy = ProduceAmountIndicator::Spawn(original, slider->transform())) {
       Drovane::Utils::AttachTransform(copy->transform(), slider->transform());
       copy->Show(_lastIndicator);

@@ -136,7 +136,8 @@ void CupAndBallGame::Reveal(CupAndBallGameCup* picked, int32_t itemId, int64_t a
 
 void CupAndBallGame::_UpdateItems() {
   if (_serverDataPakages.empty()) return;
-  const Data::RewardPackageInfoData won = _serverDataPakages.front();
+  _selectedItem = _serverDataPakages.front();
+  const Data::RewardPackageInfoData& won = _selectedItem;
   std::vector<Data::RewardPackageInfoData> others = _serverDataPakages;
   Shuffle(others);
   std::vector<Data::RewardPackageInfoData> dealt;

@@ -89,6 +89,8 @@ class CupAndBallGame : public Engine::Component {
   void OpenCup(CupAndBallGameCup* cup);
   GameState state() const { return _state; }
   const std::vector<Data::RewardPackageInfoData>& packages() const { return _serverDataPakages; }
+  // The won package of the last deal.
+  const Data::RewardPackageInfoData& selectedItem() const { return _selectedItem; }
   // The pub screen's reveal callback: the picked cup shows the granted reward.
   void Reveal(CupAndBallGameCup* picked, int32_t itemId, int64_t amount);
 
@@ -111,6 +113,7 @@ class CupAndBallGame : public Engine::Component {
   Engine::Vector3 _Anchor(int index) const;
 
   std::vector<Data::RewardPackageInfoData> _serverDataPakages;
+  Data::RewardPackageInfoData _selectedItem;
   GameState _state = GameState::NONE;
   // The shuffle routine's own state: the duration of its next move.
   float currentMoveSecond = 0.0f;
