@@ -13,9 +13,12 @@
 #include "data/DefsValue.h"
 #include "data/EnumNames.h"
 #include "data/GameTime.h"
+#include "data/ItemTable.h"
 #include "data/MountTable.h"
 #include "data/SearchTables.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -26,6 +29,7 @@
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/item/RewardItemComponent.h"
+#include "gameui/item/SearchItemComponent.h"
 #include "hero/UIHero.h"
 #include "ranch/building/AttractEffect.h"
 #include "stage/search/SearchAreaUI.h"
@@ -634,3 +638,87 @@ TEST_F(SearchAreaTest, MountSlotRollsTwentyIconsWithoutRepeats) {
 }
 
 }  // namespace
+
+TEST_F(SearchAreaTest, APointShowsItsClearStateDimmingAndCollectionMark) {
+  tables->itemTable = std::make_shared<Data::ItemTable>();
+  tables->itemTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 1001, "Name": "Item/Gold", "Type": 1}]})"),
+                          "ItemTable");
+  // A collected item, a failed mount and an open mount.
+  Search({{2, 1, 1}, {1, 4, 2}, {3, 2, 0}});
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  const auto& spots = screen->spotInstances();
+  struct Case {
+    size_t instance;
+    int state;  // the clear picture selected
+    bool gray;
+  };
+  for (const Case c : {Case{1, 1, true}, Case{0, 2, false}, Case{2, 0, false}}) {
+    SearchPointItem* point = spots[c.instance];
+    ASSERT_NE(point->clearStateSelector.Get(), nullptr);
+    EXPECT_EQ(point->clearStateSelector->SelectedIndex, c.state) << c.instance;
+    EXPECT_EQ(point->gray(), c.gray) << c.instance;
+  }
+  // The reward picture shows what the point shows (item 1001 at spot 2).
+  ASSERT_NE(spots[1]->rewardItemComponent.Get(), nullptr);
+  ASSERT_NE(spots[1]->rewardItemComponent->ItemData(), nullptr);
+  EXPECT_EQ(spots[1]->rewardItemComponent->ItemData()->ItemID(), 1001);
+
+  // A flash undims for its time, then dims again; a newer flash replaces a running one.
+  SearchPointItem* open = spots[2];
+  open->_TestDimmedOn();
+  open->PlayFlash(0.5f);
+  Frame(1);
+  EXPECT_FALSE(open->dimmed());
+  EXPECT_TRUE(open->notDimmedObjects[0]->activeSelf());
+  EXPECT_FALSE(open->dimmedObjects[0]->activeSelf());
+  EXPECT_TRUE(open->flashRunning());
+  Frame(60);
+  EXPECT_TRUE(open->dimmed());
+  EXPECT_TRUE(open->dimmedObjects[0]->activeSelf());
+  EXPECT_FALSE(open->notDimmedObjects[0]->activeSelf());
+  EXPECT_FALSE(open->flashRunning());
+  // Selecting the final state stops a flash before it can dim the point.
+  open->PlayFlash(0.5f);
+  Frame(1);
+  open->SetFinialSpotState();
+  EXPECT_FALSE(open->flashRunning());
+  Frame(60);
+  EXPECT_FALSE(open->dimmed());
+
+  // A reset selects the open picture, hides the collection mark and dims.
+  SearchPointItem* failed = spots[0];
+  failed->collectionMark->SetActive(true);
+  failed->ResetData();
+  EXPECT_EQ(failed->clearStateSelector->SelectedIndex, 0);
+  EXPECT_FALSE(failed->collectionMark->activeSelf());
+  EXPECT_TRUE(failed->dimmedObjects[0]->activeSelf());
+  // The start clip's length comes back from any state, from the point's clip table.
+  EXPECT_EQ(failed->PlayAnimation("Stage_Search_Item_End"), SearchClips::PointStartMs);
+  EXPECT_EQ(failed->AnimClipTimes().at(Engine::Animator::StringToHash("Stage_Search_Mount_End")),
+            SearchClips::PointEndMs);
+}
+
+TEST_F(SearchAreaTest, TheTargetMountBoxSlidesInOnOpeningAndOutOnItsButton) {
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  Engine::RectTransform* box = screen->targetMountBox.Get();
+  ASSERT_NE(box, nullptr);
+  Frame(32);  // past the 0.3 s slide that starts one frame after the filling
+  struct Case {
+    bool show;
+    float x;  // 0 shown; 90 less the width hidden
+  };
+  for (const Case c : {Case{false, 90.0f - box->sizeDelta().x}, Case{true, 0.0f}}) {
+    if (!c.show) {
+      EXPECT_FLOAT_EQ(box->anchoredPosition().x, 0.0f) << "slid in on opening";
+    }
+    screen->OnClickShowOrHideTargetMountBox(c.show);
+    EXPECT_EQ(screen->showTargetBoxBtnObj->activeSelf(), !c.show);
+    EXPECT_EQ(screen->hideTargetBoxBtnObj->activeSelf(), c.show);
+    Frame(32);
+    EXPECT_FLOAT_EQ(box->anchoredPosition().x, c.x) << c.show;
+  }
+  // The screen's flash pacing reads its clip table by state hash.
+  EXPECT_EQ(screen->animClipLength().at(SearchAreaUI::_AnimationStateType1), SearchClips::ScreenType1Ms);
+}
