@@ -41,6 +41,7 @@
 #include "gameui/item/SearchItemComponent.h"
 #include "gameui/item/UIMaxStack.h"
 #include "gameui/presentation/WorldMapCloudUI.h"
+#include "lobby/UIContentsUnlock.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/AttractEffect.h"
@@ -189,6 +190,7 @@ Drovane::BaseUI* SearchAreaUI::Make(Engine::GameObject* go, const nlohmann::json
   Engine::GameObject* hud = Child(go, "remainTimeHud");
   ui->remainTimeHud = hud;
   ui->remainTime = WindowParts::AddText(hud, "remainTime");
+  ui->serachInfoIconSprite = Engine::Sprite::Create("Search/SearchInfoIcon", {0, 0, 128, 128});
   ui->locatorRoot = Child(go, "locatorRoot");
   Engine::GameObject* spot = Child(ui->locatorRoot.Get(), "spotPrefab");
   spot->AddComponent<Drovane::ButtonEx>();
@@ -211,7 +213,7 @@ Drovane::BaseUI* SearchAreaUI::Make(Engine::GameObject* go, const nlohmann::json
   targetBox->rectTransform()->SetSizeDelta({600.0f, 240.0f});
   targetBox->rectTransform()->SetAnchoredPosition({SearchAreaUI::TargetMountBoxPeek - 600.0f, 0.0f});
   ui->targetMountBox = targetBox->rectTransform();
-  ui->targetMountGrid = Child(targetBox, "targetMountGrid");
+  ui->targetMountSlotGridRectTr = Child(targetBox, "targetMountSlotGridRectTr")->rectTransform();
   for (bool show : {true, false}) {
     auto* button = WindowParts::AddButton(targetBox, show ? "showTargetBoxBtnObj" : "hideTargetBoxBtnObj");
     Drovane::ButtonBinding::Bind(button, "OnClickShowOrHideTargetMountBox", [self, show] {
@@ -403,10 +405,11 @@ void SearchAreaUI::_CheckIsSearchAreaLevelUp() {
     Engine::Ref<SearchAreaUI> self(this);
     SearchLog::Add("level-up notice " + text);
     Drovane::TimerManager::Instance()->CallAfterDelay(0.2, [self, text] {
-      if (SearchAreaUI* s = self.Get()) {
-        UIToastMessage::Show(text);
-        SetActive(s->stageSearchLevelFxObj, true);
-      }
+      SearchAreaUI* s = self.Get();
+      if (!s) return;
+      Lobby::UIContentsUnlock::ShowContentsUnlock(s->serachInfoIconSprite, text, [self] {
+        if (SearchAreaUI* screen = self.Get()) SetActive(screen->stageSearchLevelFxObj, true);
+      });
     });
     return;
   }
@@ -468,14 +471,22 @@ void SearchAreaUI::UpdateTargetMountInfo(bool isInit) {
   // mirror may have replaced them.
   _searchCaptureMissionServerData = mirror ? mirror->GetSearchCaptureMissionData(_searchMapId, _searchLevel) : nullptr;
   _searchCaptureMissionRewardServerData = mirror ? mirror->GetSearchCaptureMissionRewardData(_searchMapId) : nullptr;
-  if (Engine::GameObject* grid = targetMountGrid.Get())
-    for (int i = grid->transform()->childCount() - 1; i >= 0; --i)
-      Engine::GameObject::Destroy(grid->transform()->GetChild(i)->gameObject());
+  for (auto it = _currentTargetMountSlotList.rbegin(); it != _currentTargetMountSlotList.rend(); ++it)
+    if (SearchAreaTargetMountSlot* slot = it->Get()) Engine::GameObject::Destroy(slot->gameObject());
+  _currentTargetMountSlotList.clear();
+  // The grid holds the mission's slots alone: whatever else was put in it goes too.
+  if (Engine::RectTransform* grid = targetMountSlotGridRectTr.Get())
+    for (int i = grid->childCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(grid->GetChild(i)->gameObject());
   _targetMountSlots = MissionSlots(_searchCaptureMissionTableData, _searchCaptureMissionServerData,
                                    _searchCaptureMissionRewardServerData, _searchLevel);
-  if (Engine::GameObject* grid = targetMountGrid.Get())
-    for (const TargetMountSlot& slot : _targetMountSlots)
-      SearchAreaTargetMountSlot::Make(grid)->SetMount(slot.mountId, slot.captured, slot.max);
+  // Each slot is built with its parts and its own button binding: a copy of a
+  // template would keep the template's binding.
+  if (Engine::RectTransform* grid = targetMountSlotGridRectTr.Get())
+    for (const TargetMountSlot& slot : _targetMountSlots) {
+      SearchAreaTargetMountSlot* made = SearchAreaTargetMountSlot::Make(grid->gameObject());
+      made->SetMount(slot.mountId, slot.captured, slot.max);
+      _currentTargetMountSlotList.emplace_back(made);
+    }
   if (!isInit) return;
   Engine::Ref<SearchAreaUI> self(this);
   [](Engine::Ref<SearchAreaUI> screen) -> Engine::Task<> {

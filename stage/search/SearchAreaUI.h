@@ -14,6 +14,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector3.h"
+#include "engine/ui/Sprite.h"
 #include "framework/core/BaseTimer.h"
 #include "framework/ui/BaseUI.h"
 #include "network/state/MirrorCallbacks.h"
@@ -30,6 +31,7 @@ class DisableStateButton;
 namespace VantrelPuzzle {
 class CostIndicator;
 }
+class SearchAreaTargetMountSlot;
 namespace VantrelPuzzle::Data {
 class SearchGroupData;
 class SearchLevelData;
@@ -89,7 +91,10 @@ class SearchAreaUI : public Drovane::BaseUI {
   // [0] unreachable look, [1] reachable look.
   Engine::Ref<Engine::GameObject> leftArrowImgs[2], rightArrowImgs[2];
   Engine::Ref<Engine::Text> toggleAutoCollectMark;
-  Engine::Ref<Engine::GameObject> locatorRoot, targetMountGrid;
+  Engine::Ref<Engine::GameObject> locatorRoot;
+  Engine::Ref<Engine::RectTransform> targetMountSlotGridRectTr;
+  // The picture of the level-unlock notice.
+  Engine::SpritePtr serachInfoIconSprite;
   Engine::Ref<SearchPointItem> spotPrefab;
   Engine::Ref<Stage::CaptureMissionRewardBox> rewardBox;
   // The sliding box of target mounts and its show and hide buttons.
@@ -193,6 +198,7 @@ class SearchAreaUI : public Drovane::BaseUI {
   std::vector<SearchPointItem*> _sortedSpotPointList;
   std::vector<TargetMountSlot> _targetMountSlots;
   Engine::Ref<SearchPointLocator> _locator;
+  std::vector<Engine::Ref<SearchAreaTargetMountSlot>> _currentTargetMountSlotList;
   Engine::Vector3 _contentScale{1, 1, 1};
   // The running appear sequence's source; null when none runs.
   std::shared_ptr<Engine::CancellationTokenSource> _cancellationTokenSource;

@@ -31,6 +31,7 @@
 #include "gameui/item/RewardItemComponent.h"
 #include "gameui/item/SearchItemComponent.h"
 #include "hero/UIHero.h"
+#include "lobby/UIContentsUnlock.h"
 #include "ranch/building/AttractEffect.h"
 #include "stage/search/SearchAreaUI.h"
 #include "stage/search/SearchInfoPopup.h"
@@ -721,4 +722,21 @@ TEST_F(SearchAreaTest, TheTargetMountBoxSlidesInOnOpeningAndOutOnItsButton) {
   }
   // The screen's flash pacing reads its clip table by state hash.
   EXPECT_EQ(screen->animClipLength().at(SearchAreaUI::_AnimationStateType1), SearchClips::ScreenType1Ms);
+}
+
+TEST_F(SearchAreaTest, APendingLevelUpShowsTheUnlockBannerAndThenTheLevelEffect) {
+  mirror->AddSearchAreaLevelUpState(1);
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->stageSearchLevelFxObj->activeSelf());
+  Frame(16);  // the 0.2 s before the banner
+  auto* banner = UI()->GetUI<VantrelPuzzle::Lobby::UIContentsUnlock>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->unlockContentImg->sprite, screen->serachInfoIconSprite);
+  EXPECT_EQ(banner->contentsName->text(), VantrelPuzzle::Localization::GetLocalString("World/UnlcokNextSearchAreaLevel", 2));
+  EXPECT_FALSE(screen->stageSearchLevelFxObj->activeSelf()) << "the effect waits for the banner's end";
+  Frame(64 * 4);
+  EXPECT_EQ(UI()->GetUI<VantrelPuzzle::Lobby::UIContentsUnlock>(), nullptr);
+  EXPECT_TRUE(screen->stageSearchLevelFxObj->activeSelf());
+  EXPECT_FALSE(mirror->IsSearchAreaLevelUpOn(1)) << "the mark is taken once";
 }
