@@ -561,6 +561,35 @@ std::vector<PacketPtr> EndSearch(GameContext& c, const PellowBase::PacketBase& r
   return Answer(std::move(ans));
 }
 
+// The lobby's answer to a battle left mid-fight (4813): the battle is given
+// up, its point counts as failed unless it was caught, and no progress is left.
+std::vector<PacketPtr> DeleteProgress(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCDeleteSearchProgressAnsPacket>();
+  if (!Login<CG::CGDeleteSearchProgressReqPacket>(c, request)) {
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    return Answer(std::move(ans));
+  }
+  auto progress = Progress::Read(c.store, c.userId);
+  if (!progress || progress->state == SearchBattleState::None) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_SEARCH_DATA;
+    return Answer(std::move(ans));
+  }
+  c.store.Delete(Stored::kSearchProgress, c.userId, 0);
+  ans->SearchMapId = progress->map;
+  ans->Index = progress->index;
+  auto row = SearchRow::Read(c.store, c.userId, progress->map);
+  const int at = row ? row->Find(progress->index) : -1;
+  if (at >= 0) {
+    if (row->clear[at] != 1) row->clear[at] = 2;
+    row->Write(c.store, c.userId, progress->map);
+    ans->Clear = static_cast<uint8_t>(row->clear[at]);
+  } else {
+    // The search ran out meanwhile: nothing is left to mark.
+    ans->Clear = 2;
+  }
+  return Answer(std::move(ans));
+}
+
 // Local play: a new account has map 1's level-1 capture mission behind it, its
 // reward box ready to open, so the world map and the area show one.
 void SeedRewardBox(GameContext& c) {
@@ -626,6 +655,7 @@ void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_RetryCaptureReqPacketId),
                     [shared](GameContext& c, const PellowBase::PacketBase& r) { return RetryCapture(c, *shared, r); });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_EndSearchReqPacketId), EndSearch);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_DeleteSearchProgressReqPacketId), DeleteProgress);
   // The taming slots and the capture missions go out with the first after-login step.
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     std::vector<PacketPtr> out;

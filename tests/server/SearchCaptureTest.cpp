@@ -344,5 +344,26 @@ TEST_F(SearchCaptureTest, FullTamingSlotsRefuseACageButNotTheRelease) {
   EXPECT_EQ(End(*link).As<CG::GCEndSearchAnsPacket>().Clear, 2);
 }
 
+TEST_F(SearchCaptureTest, GivingUpABattleLeftMidFightFailsItsPointOnce) {
+  Start(false);
+  auto link = Login("giveup");
+  CG::CGDeleteSearchProgressReqPacket req;
+  // Nothing in progress yet.
+  EXPECT_EQ(Ask(*link, req, CGPacketId::GC_DeleteSearchProgressAnsPacketId).code,
+            ContentsErrorCode::NOT_EXIST_SEARCH_DATA);
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  ASSERT_TRUE(HasProgress());
+  auto got = Ask(*link, req, CGPacketId::GC_DeleteSearchProgressAnsPacketId);
+  ASSERT_EQ(got.code, ContentsErrorCode::SUCCESS);
+  const auto& ans = got.As<CG::GCDeleteSearchProgressAnsPacket>();
+  EXPECT_EQ(ans.SearchMapId, 1);
+  EXPECT_EQ(ans.Index, 1);
+  EXPECT_EQ(ans.Clear, 2);
+  EXPECT_EQ(SearchClears(), (std::vector<int64_t>{2}));
+  EXPECT_FALSE(HasProgress());
+  EXPECT_EQ(Ask(*link, req, CGPacketId::GC_DeleteSearchProgressAnsPacketId).code,
+            ContentsErrorCode::NOT_EXIST_SEARCH_DATA);
+}
+
 }  // namespace
 }  // namespace VantrelPuzzle::StandIn::Testing
