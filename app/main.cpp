@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
   auto* spotOption =
       app.add_option("--spot", spot, "With --until capture: the search point (default 1)")->check(CLI::Range(0, 255));
   bool releaseMount = false;
-  app.add_flag("--release", releaseMount, "With --until capture: pick the release, not a cage (the point ends uncaught)");
+  app.add_flag("--release", releaseMount,
+               "With --until capture: pick the release, not a cage (the point ends uncaught)");
   int difficulty = 1;
   auto* difficultyOption =
       app.add_option("--difficulty", difficulty,

@@ -594,7 +594,9 @@ std::vector<PacketPtr> DeleteProgress(GameContext& c, const PellowBase::PacketBa
 // reward box ready to open, so the world map and the area show one.
 void SeedRewardBox(GameContext& c) {
   if (!c.options.seedLocalPlay || c.store.Has(Stored::kSearchSeeded, c.userId, 1)) return;
-  if (!c.store.Get(Stored::kCaptureRewards, c.userId, 1)) c.store.Put(Stored::kCaptureRewards, c.userId, 1, {1, Now() * 1000});
+  // Ready a minute ago: a client clock a little behind the server's still sees it ready.
+  if (!c.store.Get(Stored::kCaptureRewards, c.userId, 1))
+    c.store.Put(Stored::kCaptureRewards, c.userId, 1, {1, (Now() - 60) * 1000});
   c.store.Put(Stored::kSearchSeeded, c.userId, 1, {});
 }
 

@@ -14,8 +14,8 @@
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/OperationCanceled.h"
-#include "engine/Transform.h"
 #include "engine/RectTransform.h"
+#include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tweens.h"
@@ -488,11 +488,12 @@ void SearchAreaUI::UpdateTargetMountInfo(bool isInit) {
       _currentTargetMountSlotList.emplace_back(made);
     }
   if (!isInit) return;
-  Engine::Ref<SearchAreaUI> self(this);
-  [](Engine::Ref<SearchAreaUI> screen) -> Engine::Task<> {
-    co_await Engine::Task<>::NextFrame();
-    if (SearchAreaUI* s = screen.Get()) s->OnClickShowOrHideTargetMountBox(true);
-  }(self).Forget();
+  _SlideInTargetMountBox(Engine::Ref<SearchAreaUI>(this)).Forget();
+}
+
+Engine::Task<> SearchAreaUI::_SlideInTargetMountBox(Engine::Ref<SearchAreaUI> self) {
+  co_await Engine::Task<>::NextFrame();
+  if (SearchAreaUI* s = self.Get()) s->OnClickShowOrHideTargetMountBox(true);
 }
 
 void SearchAreaUI::OnClickShowOrHideTargetMountBox(bool isShow) {

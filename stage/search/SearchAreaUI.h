@@ -67,7 +67,16 @@ class SearchAreaUI : public Drovane::BaseUI {
   ENGINE_COMPONENT(SearchAreaUI)
 
   enum class SearchPointAnimationSpot : int32_t {
-    Spot1 = 0, Spot2, Spot3, Spot4, Spot5, Spot6, Spot7, Spot8, Spot9, Spot10
+    Spot1 = 0,
+    Spot2,
+    Spot3,
+    Spot4,
+    Spot5,
+    Spot6,
+    Spot7,
+    Spot8,
+    Spot9,
+    Spot10
   };
 
   static constexpr const char* AutoCollectKey = "SearchAutoCollect";
@@ -177,6 +186,8 @@ class SearchAreaUI : public Drovane::BaseUI {
   void _AutoCollectAll();
   void _Flash(int spot, float seconds);
   void _CancelAppear();
+  // One frame after the slots are made.
+  static Engine::Task<> _SlideInTargetMountBox(Engine::Ref<SearchAreaUI> self);
   static Engine::Task<> _OpenSearchInfo(Engine::Ref<SearchAreaUI> self);
   static Engine::Task<> _OpenPointPopup(Engine::Ref<SearchAreaUI> self, uint8_t spotIndex);
   static Engine::Task<> _CloseAsync(Engine::Ref<SearchAreaUI> self);

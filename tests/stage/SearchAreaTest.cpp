@@ -733,7 +733,8 @@ TEST_F(SearchAreaTest, APendingLevelUpShowsTheUnlockBannerAndThenTheLevelEffect)
   auto* banner = UI()->GetUI<VantrelPuzzle::Lobby::UIContentsUnlock>();
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(banner->unlockContentImg->sprite, screen->serachInfoIconSprite);
-  EXPECT_EQ(banner->contentsName->text(), VantrelPuzzle::Localization::GetLocalString("World/UnlcokNextSearchAreaLevel", 2));
+  EXPECT_EQ(banner->contentsName->text(),
+            VantrelPuzzle::Localization::GetLocalString("World/UnlcokNextSearchAreaLevel", 2));
   EXPECT_FALSE(screen->stageSearchLevelFxObj->activeSelf()) << "the effect waits for the banner's end";
   Frame(64 * 4);
   EXPECT_EQ(UI()->GetUI<VantrelPuzzle::Lobby::UIContentsUnlock>(), nullptr);
