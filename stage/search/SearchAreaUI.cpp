@@ -214,6 +214,8 @@ Drovane::BaseUI* SearchAreaUI::Make(Engine::GameObject* go, const nlohmann::json
   targetBox->rectTransform()->SetAnchoredPosition({SearchAreaUI::TargetMountBoxPeek - 600.0f, 0.0f});
   ui->targetMountBox = targetBox->rectTransform();
   ui->targetMountSlotGridRectTr = Child(targetBox, "targetMountSlotGridRectTr")->rectTransform();
+  ui->originTargetMountSlot = SearchAreaTargetMountSlot::Make(targetBox, false);
+  ui->originTargetMountSlot->gameObject()->SetActive(false);
   for (bool show : {true, false}) {
     auto* button = WindowParts::AddButton(targetBox, show ? "showTargetBoxBtnObj" : "hideTargetBoxBtnObj");
     Drovane::ButtonBinding::Bind(button, "OnClickShowOrHideTargetMountBox", [self, show] {
@@ -467,6 +469,7 @@ std::vector<TargetMountSlot> SearchAreaUI::MissionSlots(const Data::SearchCaptur
 
 void SearchAreaUI::UpdateTargetMountInfo(bool isInit) {
   ServerDataContainer* mirror = Mirror();
+  if (SearchAreaTargetMountSlot* origin = originTargetMountSlot.Get()) origin->gameObject()->SetActive(false);
   // A capture notify calls this alone: the records are taken again, since the
   // mirror may have replaced them.
   _searchCaptureMissionServerData = mirror ? mirror->GetSearchCaptureMissionData(_searchMapId, _searchLevel) : nullptr;
@@ -479,11 +482,15 @@ void SearchAreaUI::UpdateTargetMountInfo(bool isInit) {
     for (int i = grid->childCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(grid->GetChild(i)->gameObject());
   _targetMountSlots = MissionSlots(_searchCaptureMissionTableData, _searchCaptureMissionServerData,
                                    _searchCaptureMissionRewardServerData, _searchLevel);
-  // Each slot is built with its parts and its own button binding: a copy of a
-  // template would keep the template's binding.
-  if (Engine::RectTransform* grid = targetMountSlotGridRectTr.Get())
+  Engine::RectTransform* grid = targetMountSlotGridRectTr.Get();
+  SearchAreaTargetMountSlot* origin = originTargetMountSlot.Get();
+  if (grid && origin)
     for (const TargetMountSlot& slot : _targetMountSlots) {
-      SearchAreaTargetMountSlot* made = SearchAreaTargetMountSlot::Make(grid->gameObject());
+      Engine::GameObject* go = Engine::GameObject::Instantiate(origin->gameObject(), grid);
+      auto* made = go->GetComponent<SearchAreaTargetMountSlot>();
+      go->SetActive(true);
+      // The template is unbound: each copy binds its own button.
+      made->BindButton();
       made->SetMount(slot.mountId, slot.captured, slot.max);
       _currentTargetMountSlotList.emplace_back(made);
     }

@@ -102,6 +102,8 @@ class SearchAreaUI : public Drovane::BaseUI {
   Engine::Ref<Engine::Text> toggleAutoCollectMark;
   Engine::Ref<Engine::GameObject> locatorRoot;
   Engine::Ref<Engine::RectTransform> targetMountSlotGridRectTr;
+  // The hidden slot every mission slot is copied from (outside the grid).
+  Engine::Ref<SearchAreaTargetMountSlot> originTargetMountSlot;
   // The picture of the level-unlock notice.
   Engine::SpritePtr serachInfoIconSprite;
   Engine::Ref<SearchPointItem> spotPrefab;

@@ -33,6 +33,7 @@
 #include "hero/UIHero.h"
 #include "lobby/UIContentsUnlock.h"
 #include "ranch/building/AttractEffect.h"
+#include "stage/search/SearchAreaTargetMountSlot.h"
 #include "stage/search/SearchAreaUI.h"
 #include "stage/search/SearchInfoPopup.h"
 #include "stage/search/SearchPointPopup.h"
@@ -740,4 +741,48 @@ TEST_F(SearchAreaTest, APendingLevelUpShowsTheUnlockBannerAndThenTheLevelEffect)
   EXPECT_EQ(UI()->GetUI<VantrelPuzzle::Lobby::UIContentsUnlock>(), nullptr);
   EXPECT_TRUE(screen->stageSearchLevelFxObj->activeSelf());
   EXPECT_FALSE(mirror->IsSearchAreaLevelUpOn(1)) << "the mark is taken once";
+}
+
+TEST_F(SearchAreaTest, MissionSlotsAreCopiesOfTheHiddenTemplateEachBoundToItself) {
+  tables->searchCaptureMissionTable = std::make_shared<Data::SearchCaptureMissionTable>();
+  tables->searchCaptureMissionTable->Load(
+      nlohmann::json::parse(R"({"datas": [{"Id": 1, "MountId_array": [2, 8], "Count_array": [1, 2]}]})"),
+      "SearchCaptureMissionTable");
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  SearchAreaTargetMountSlot* origin = screen->originTargetMountSlot.Get();
+  ASSERT_NE(origin, nullptr);
+  Engine::RectTransform* grid = screen->targetMountSlotGridRectTr.Get();
+  ASSERT_NE(grid, nullptr);
+  auto slots = [grid] {
+    std::vector<SearchAreaTargetMountSlot*> out;
+    for (int i = 0; i < grid->childCount(); ++i)
+      out.push_back(grid->GetChild(i)->gameObject()->GetComponent<SearchAreaTargetMountSlot>());
+    return out;
+  };
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    const std::vector<SearchAreaTargetMountSlot*> made = slots();
+    ASSERT_EQ(made.size(), 2u) << refresh;
+    EXPECT_FALSE(origin->gameObject()->activeSelf());
+    EXPECT_EQ(origin->gameObject()->GetComponent<Drovane::ButtonBinding>(), nullptr);
+    EXPECT_EQ(origin->button->gameObject()->GetComponent<Drovane::ButtonBinding>(), nullptr)
+        << "the template stays unbound";
+    const std::string goals[] = {"0/1", "0/2"};
+    for (size_t i = 0; i < made.size(); ++i) {
+      ASSERT_NE(made[i], nullptr);
+      EXPECT_TRUE(made[i]->gameObject()->activeSelf());
+      // The copy's parts are its own, not the template's.
+      EXPECT_EQ(made[i]->goalTxt->gameObject()->parent(), made[i]->gameObject());
+      EXPECT_EQ(made[i]->goalTxt->text(), goals[i]);
+      ASSERT_NE(made[i]->button->gameObject()->GetComponent<Drovane::ButtonBinding>(), nullptr);
+      EXPECT_EQ(made[i]->button->gameObject()->GetComponent<Drovane::ButtonBinding>()->handler, "OnClickShowInfo");
+    }
+    ASSERT_NE(made[1]->mountTableData(), nullptr);
+    EXPECT_EQ(made[1]->mountTableData()->Id, 8);
+    // A refresh replaces the copies.
+    std::vector<Engine::Ref<SearchAreaTargetMountSlot>> old(made.begin(), made.end());
+    screen->UpdateTargetMountInfo(false);
+    Frame(1);
+    for (const auto& ref : old) EXPECT_FALSE(ref) << "a refresh destroys the earlier copies";
+  }
 }
