@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
   auto* mapOption = app.add_option("--map", mapId, "With --until capture: the search map (default 1)");
   auto* spotOption =
       app.add_option("--spot", spot, "With --until capture: the search point (default 1)")->check(CLI::Range(0, 255));
+  bool releaseMount = false;
+  app.add_flag("--release", releaseMount,
+               "With --until capture: pick the release, not a cage (the point ends uncaught)");
   int difficulty = 1;
   auto* difficultyOption =
       app.add_option("--difficulty", difficulty,
@@ -403,6 +406,7 @@ int main(int argc, char** argv) {
     options.spot = static_cast<uint8_t>(spot);
     options.heroId = heroId;
     options.startedOnScreen = captureByScreens;
+    options.release = releaseMount;
     DevTools::SearchAutoRun run(options);
     const std::string where = "search map " + std::to_string(mapId) + " spot " + std::to_string(spot);
     presenter.Print("battle", captureByScreens ? where + " started from its popup"

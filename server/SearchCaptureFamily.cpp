@@ -587,6 +587,16 @@ std::vector<PacketPtr> DeleteSearchProgress(GameContext& c, const PellowBase::Pa
   return Answer(std::move(ans));
 }
 
+// Local play: a new account has map 1's level-1 capture mission behind it, its
+// reward box ready to open, so the world map and the area show one.
+void SeedRewardBox(GameContext& c) {
+  if (!c.options.seedLocalPlay || c.store.Has(Stored::kSearchSeeded, c.userId, 1)) return;
+  // Ready a minute ago: a client clock a little behind the server's still sees it ready.
+  if (!c.store.Get(Stored::kCaptureRewards, c.userId, 1))
+    c.store.Put(Stored::kCaptureRewards, c.userId, 1, {1, (Now() - 60) * 1000});
+  c.store.Put(Stored::kSearchSeeded, c.userId, 1, {});
+}
+
 }  // namespace
 
 void AddSearchLogin(PlayerStore& store, int64_t userId, PellowBase::BasicInfo& basic,
@@ -649,6 +659,7 @@ void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed) {
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     std::vector<PacketPtr> out;
     if (c.userId != 0) {
+      SeedRewardBox(c);
       out.push_back(ReadySlotNotify(c.store, c.userId));
       out.push_back(CaptureMissionsNotify(c.store, c.userId));
     }

@@ -345,6 +345,7 @@ TEST_F(SearchCaptureTest, ABattleGivenUpEndsAsAnEscapeAndDeletingNothingIsRefuse
   EXPECT_EQ(ans.Clear, 2);
   EXPECT_EQ(SearchClears(), std::vector<int64_t>{2});
   EXPECT_FALSE(HasProgress());
+  EXPECT_EQ(Delete(*link).code, ContentsErrorCode::INVALID_SEARCH_STATE) << "given up once only";
 }
 
 TEST_F(SearchCaptureTest, FullTamingSlotsRefuseACageButNotTheRelease) {
@@ -361,6 +362,50 @@ TEST_F(SearchCaptureTest, FullTamingSlotsRefuseACageButNotTheRelease) {
   EXPECT_EQ(release.As<CG::GCTryCaptureAnsPacket>().RewardMountId, 0);
   EXPECT_TRUE(release.notifies.empty());
   EXPECT_EQ(End(*link).As<CG::GCEndSearchAnsPacket>().Clear, 2);
+}
+
+TEST_F(SearchCaptureTest, LocalPlaySeedsMapOnesReadyRewardBoxOnce) {
+  struct Case {
+    bool localPlay;
+    size_t boxes;  // reward records of the first data step, twice
+  };
+  for (const Case k : {Case{false, 0}, Case{true, 1}}) {
+    WriteAssets("search-seed", {{"SearchLevelTable.json", kLevels}, {"SearchCaptureMissionTable.json", kMissions}});
+    ServerOptions options{0, 0};
+    options.assetsPath = assets.string();
+    options.seedLocalPlay = k.localPlay;
+    server = std::make_unique<StandInServer>(options);
+    server->Start();
+    auto link = Login(k.localPlay ? "seeded" : "bare");
+    for (int round = 0; round < 2; ++round) {
+      CG::CGGameDataAfterLoginReqPacket step;
+      step.Step = PellowBase::DataRequestStep::Step1;
+      link->Send(step);
+      auto got = link->Until(CGPacketId::GC_RequestAnsPacketId);
+      ASSERT_FALSE(got.empty());
+      const CG::GCSendSearchCaptureMissionDataNotifyPacket* missions = nullptr;
+      for (auto& p : dynamic_cast<CG::GCRequestAnsPacket&>(*got.back()).ResultList)
+        if (auto* n = dynamic_cast<CG::GCSendSearchCaptureMissionDataNotifyPacket*>(p.get())) missions = n;
+      ASSERT_NE(missions, nullptr);
+      ASSERT_EQ(missions->SearchCaptureMissionRewardTimeDataList.size(), k.boxes) << k.localPlay;
+      if (k.boxes == 0) continue;
+      const auto& box = missions->SearchCaptureMissionRewardTimeDataList[0];
+      EXPECT_EQ(box.SearchMapId, 1);
+      EXPECT_EQ(box.RewardSearchLevel, 1);
+      if (round == 0) {
+        EXPECT_LT(box.NextRewardTime, Engine::DateTime::UtcNow()) << "ready at once";
+        // The box taken: a later step keeps the moved time, it is not seeded again.
+        server->Store().Put(Stored::kCaptureRewards, user, 1,
+                            {1, (Engine::DateTime::UtcNow().ToUnixSeconds() + 3600) * 1000});
+      } else {
+        EXPECT_GT(box.NextRewardTime, Engine::DateTime::UtcNow());
+      }
+    }
+    link.reset();
+    server->Stop();
+    server.reset();
+    std::filesystem::remove_all(assets);
+  }
 }
 
 }  // namespace
