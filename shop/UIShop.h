@@ -51,6 +51,8 @@ class UIShop : public Drovane::BaseUI {
 
  private:
   void _InitShopData(PellowBase::ItemType shotcutTarget, Data::MainShopTabType shopTapType);
+  // The buy counts, then the shop's data.
+  void _RequestUserState(PellowBase::ItemType shotcutTarget, Data::MainShopTabType shopTapType);
   void _UpdateItemList();
   void _OnClickTab();
   Engine::LoopGridViewItem* _GetListItem(Engine::LoopGridView* grid, int index);
