@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopGridView.h"
 #include "framework/ui/ButtonBinding.h"
+#include "framework/ui/DisableStateButton.h"
+#include "framework/ui/TabButton.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
@@ -59,8 +61,22 @@ Drovane::BaseUI* UIShop::Make(Engine::GameObject* go, const nlohmann::json&) {
       if (UIShop* shop = self.Get()) (shop->*method)();
     });
   };
-  bind("ClickCommonTab", &UIShop::ClickCommonTab);
-  bind("ClickPackageTab", &UIShop::ClickPackageTab);
+  // The tabs, in MainShopTabType order; the shop starts them itself (no
+  // default tab: the tab to open on is the caller's).
+  Engine::GameObject* tabs = Child(go, "shopTab");
+  auto* tabGroup = tabs->AddComponent<Drovane::TabButton>();
+  tabGroup->useCustomInit = true;
+  const std::pair<const char*, void (UIShop::*)()> tabButtons[] = {{"ClickCommonTab", &UIShop::ClickCommonTab},
+                                                                   {"ClickPackageTab", &UIShop::ClickPackageTab}};
+  for (auto [name, method] : tabButtons) {
+    auto* button = Child(tabs, name)->AddComponent<Drovane::DisableStateButton>();
+    Drovane::ButtonBinding::Bind(button, name, [] {});
+    button->OnClickNoraml().AddListener([self, method] {
+      if (UIShop* shop = self.Get()) (shop->*method)();
+    });
+    tabGroup->buttons.emplace_back(button);
+  }
+  ui->shopTab = tabGroup;
   bind("ExitShop", &UIShop::ExitShop);
   Engine::GameObject* contents = Child(go, "contentsRoot");
   ui->contentsRoot = contents;
@@ -130,6 +146,10 @@ void UIShop::_RequestUserState(PellowBase::ItemType shotcutTarget, MainShopTabTy
 }
 
 void UIShop::_InitShopData(PellowBase::ItemType shotcutTarget, MainShopTabType shopTapType) {
+  if (Drovane::TabButton* tabs = shopTab.Get()) {
+    tabs->InitTab();
+    tabs->SelectTab(static_cast<int>(shopTapType));
+  }
   _currentTab = shopTapType;
   _UpdateItemList();
   Engine::LoopGridView* grid = listView.Get();
@@ -168,6 +188,10 @@ void UIShop::_UpdateItemList() {
     if (a.ShowOrder != b.ShowOrder) return a.ShowOrder < b.ShowOrder;
     return a.MerchandiseId < b.MerchandiseId;
   });
+  _AddShopProductData(products);
+}
+
+void UIShop::_AddShopProductData(const std::vector<CertifiedShopProductData>& products) {
   _shopProductDatas = LayOut(products);
 }
 
@@ -240,6 +264,7 @@ void UIShop::Close() { ExitShop(); }
 void UIShop::ExitShop() { Drovane::GameSceneShotCut::EnterRanch(Drovane::SceneLoadingUIType::None); }
 
 void UIShop::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(shopTab);
   map.Remap(contentsRoot);
   map.Remap(listView);
 }
