@@ -12,6 +12,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "framework/ui/ButtonBinding.h"
+#include "engine/ui/Image.h"
+#include "gameui/common/AssetPanelUI.h"
 #include "gameui/common/HeroBattleInfo.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/common/VantrelUtils.h"
@@ -159,7 +161,16 @@ HeroLevelUp* HeroLevelUp::Create(Engine::GameObject* parent) {
   box->afterPower = UIChild(next, "AfterPower")->AddComponent<Engine::Text>();
   for (int i = 0; i < 5; ++i)
     box->afterStatGroup.emplace_back(UIChild(next, "AfterStat" + std::to_string(i))->AddComponent<Engine::Text>());
-  box->priceGroup = UIChild(go, "PriceGroup")->AddComponent<Shop::PriceGroupObject>();
+  Engine::GameObject* prices = UIChild(go, "PriceGroup");
+  auto* priceGroup = prices->AddComponent<Shop::PriceGroupObject>();
+  for (int i = 0; i < 2; ++i) {
+    Engine::GameObject* p = UIChild(prices, "Price" + std::to_string(i + 1));
+    auto* panel = p->AddComponent<AssetPanelUI>();
+    panel->itemTypeImage = UIChild(p, "Icon")->AddComponent<Engine::Image>();
+    panel->assetCostAmount = UIChild(p, "Cost")->AddComponent<Engine::Text>();
+    priceGroup->priceType.emplace_back(panel);
+  }
+  box->priceGroup = priceGroup;
   auto* button = UIChild(go, "LevelUpButton")->AddComponent<Drovane::DisableStateButton>();
   box->disableStateButton = button;
   box->triggerBtn_levelUp = UIChild(go, "LevelUpTrigger");

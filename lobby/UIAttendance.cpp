@@ -105,7 +105,33 @@ Drovane::BaseUI* UIAttendance::Make(Engine::GameObject* go, const nlohmann::json
   return ui;
 }
 
+// The records the login brought are asked for again first: a server day that
+// turned since then moves a taken day on, and the window must show today's.
+// Without a session, or on a refused answer, the window opens on the mirror's.
 void UIAttendance::Init() {
+  auto* controller = Network::NetworkController::Instance();
+  Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
+  if (!session) {
+    _InitPages();
+    return;
+  }
+  _blockClose = true;
+  Engine::Ref<UIAttendance> self(this);
+  // The mirror takes the records from the answer (its common handler) before this runs.
+  session->SendPacketAutoLockT<CG::GCEventAttendanceInfoAnsPacket>(
+      std::make_unique<CG::CGEventAttendanceInfoReqPacket>(),
+      PellowShare::Packet::CGPacketId::GC_EventAttendanceInfoAnsPacketId,
+      std::function<void(CG::GCEventAttendanceInfoAnsPacket&)>([self](CG::GCEventAttendanceInfoAnsPacket&) {
+        if (UIAttendance* a = self.Get()) a->_InitPages();
+      }),
+      [self](PellowBase::ContentsErrorCode code) {
+        Engine::Log::Warningf("lobby: attendance records not answered ({}); the last known ones are shown",
+                              static_cast<int>(code));
+        if (UIAttendance* a = self.Get()) a->_InitPages();
+      });
+}
+
+void UIAttendance::_InitPages() {
   _EventAttendanceDatas.clear();
   if (ServerDataContainer::IsAssigned())
     if (auto all = ServerDataContainer::Instance()->GetEventAttendanceAll())

@@ -86,6 +86,8 @@ class UIAttendance : public Drovane::BaseUI {
  private:
   void _SetMakeItemObject();
   void _SetPageViewInit(const PellowBase::EventAttendanceData& record);
+  // The pages from the mirror's records.
+  void _InitPages();
   void _SetDDayTimeText();
   void _SendEventAttendanceCompleteReqPacket();
   static Engine::Task<> _StartAniStamp(Engine::Ref<UIAttendance> self, PellowBase::SimpleRewardItem reward);

@@ -109,13 +109,16 @@ bool QuestMoveToPage::_CheckMoveToFunsOn(const Data::QuestTableData& data, std::
     case OT::QuestClear:
     case OT::BattleRevive:
       return data.QuestObjectCondition != OC::None;
-    case OT::AchievementHaveProgress: {
-      const Data::QuestTableData* target = _AchievementQuest(data, visited);
-      return target && _CheckMoveToFunsOn(*target, visited);
-    }
+    case OT::AchievementHaveProgress:
+      return _AchievementHaveProgress(data, visited);
     default:
       return true;
   }
+}
+
+bool QuestMoveToPage::_AchievementHaveProgress(const Data::QuestTableData& qdata, std::set<int32_t>& visited) {
+  const Data::QuestTableData* target = _AchievementQuest(qdata, visited);
+  return target && _CheckMoveToFunsOn(*target, visited);
 }
 
 bool QuestMoveToPage::_CheckMoveToUnlock(const Data::QuestTableData& data) {

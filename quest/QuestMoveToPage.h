@@ -38,6 +38,8 @@ class QuestMoveToPage {
   static void _StageOpenPage(int32_t value);
   static void _OpenTotalWar();
   static bool _CheckMoveToFunsOn(const Data::QuestTableData& data, std::set<int32_t>& visited);
+  // The button state of the quest the achievement row V1 names.
+  static bool _AchievementHaveProgress(const Data::QuestTableData& qdata, std::set<int32_t>& visited);
   static bool _AchievementHaveProgressGotoMove(const Data::QuestTableData& data, std::set<int32_t>& visited);
   static bool _Move(const Data::QuestTableData& data, std::set<int32_t>& visited);
   // The achievement's quest row of an AchievementHaveProgress row; null, logged, for a missing

@@ -296,7 +296,34 @@ void AddRankingDetail(PlayerStore& store, int64_t userId, int32_t heroId, Pellow
     if (slot) detail.MountSlotDataList.push_back(*slot);
 }
 
+// A team of held mounts. The stand-in keeps no teams (its login data sends
+// none): it judges the team and answers, and the quests on team building
+// count it.
+std::vector<PacketPtr> UpdateDeck(GameContext& c, const PellowBase::PacketBase& request) {
+  using PellowBase::ContentsErrorCode;
+  auto ans = std::make_unique<CG::GCUpdateDeckAnsPacket>();
+  const auto* req = BeginRequest<CG::CGUpdateDeckReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
+  SeedIfNew(c.store, c.userId);
+  if (!req->CharacterDeck || req->CharacterDeck->DeckInfos.empty()) {
+    ans->ErrorCode = ContentsErrorCode::NOT_EXIST_DECK_DATA;
+    return Answer(std::move(ans));
+  }
+  for (const PellowBase::DeckInfo& slot : req->CharacterDeck->DeckInfos) {
+    if (slot.MountId == 0) continue;
+    const bool held = slot.MountId > 0 && slot.MountId <= INT32_MAX &&
+                      c.store.Get(Stored::kMounts, c.userId, slot.MountId).has_value();
+    if (!held) {
+      Engine::Log::Warningf("standin: team of player {} names mount {} not held; refused", c.userId, slot.MountId);
+      ans->ErrorCode = ContentsErrorCode::INVAILD_MOUNT_ID;
+      return Answer(std::move(ans));
+    }
+  }
+  return Answer(std::move(ans));
+}
+
 void InstallCharacterFamily(StandInServer& server) {
+  server.AddBuiltIn(static_cast<int>(PellowShare::Packet::CGPacketId::CG_UpdateDeckReqPacketId), UpdateDeck);
   server.AddBuiltIn(static_cast<int>(PellowShare::Packet::CGPacketId::CG_SendEquipmentListReqPacketId),
                     [](GameContext& c, const PellowBase::PacketBase& request) {
                       const auto* req = dynamic_cast<const CG::CGSendEquipmentListReqPacket*>(&request);

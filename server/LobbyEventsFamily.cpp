@@ -435,6 +435,17 @@ void InstallLobbyEventsFamily(StandInServer& server, const ServerOptions& option
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_EventAttendanceCompleteReqPacketId), CompleteAttendance);
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ReceiveMainQuestRewardReqPacketId), MainQuestReward);
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), AttendanceAtLogin);
+  // Asked again by the attendance window: the same records, a turned day moved on as at login.
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_EventAttendanceInfoReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      if (c.userId != 0 && dynamic_cast<const CG::CGEventAttendanceInfoReqPacket*>(&request))
+                        return AttendanceAtLogin(c);
+                      auto ans = std::make_unique<CG::GCEventAttendanceInfoAnsPacket>();
+                      ans->ErrorCode = PellowBase::ContentsErrorCode::UNKNOWN;
+                      std::vector<PacketPtr> out;
+                      out.push_back(std::move(ans));
+                      return out;
+                    });
   if (options.seedLocalPlay) SeedPlayers(server.Store());
 }
 

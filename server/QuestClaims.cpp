@@ -671,6 +671,21 @@ std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std:
             {.characterType = static_cast<int64_t>(ans->CharacterType), .mount = mount ? ans->Id : 0});
       }
       break;
+    case Id::CG_UpdateCharacterSkillLevelReqPacketId:
+      if (const auto* ans = Answered<CG::GCUpdateCharacterSkillLevelAnsPacket>(out)) {
+        const bool mount = ans->CharacterType == PellowBase::CharacterType::Mount;
+        add(T::CharacterSkillLevelUp, 1,
+            {.characterType = static_cast<int64_t>(ans->CharacterType), .mount = mount ? ans->Id : 0});
+      }
+      break;
+    case Id::CG_UpdateDeckReqPacketId:
+      if (const auto* req = dynamic_cast<const CG::CGUpdateDeckReqPacket*>(&request);
+          req && req->CharacterDeck && Answered<CG::GCUpdateDeckAnsPacket>(out)) {
+        int64_t placed = 0;
+        for (const auto& slot : req->CharacterDeck->DeckInfos) placed += slot.MountId != 0 ? 1 : 0;
+        add(T::TeamOrganizeComplete, 1, {.teamCharacters = placed});
+      }
+      break;
     case Id::CG_UseItemReqPacketId:
       if (const auto* req = dynamic_cast<const CG::CGUseItemReqPacket*>(&request);
           req && Answered<CG::GCUseItemAnsPacket>(out))
@@ -794,6 +809,17 @@ std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std:
   return counted;
 }
 
+std::vector<Counted> CountedByGrants(const std::vector<GameContext::Granted>& granted) {
+  using T = PellowBase::QuestObjectType;
+  std::vector<Counted> counted;
+  for (const GameContext::Granted& g : granted) {
+    if (g.amount <= 0) continue;
+    counted.push_back({T::ItemGet, g.amount, {.item = g.itemTableId}});
+    if (g.type == PellowBase::ItemType::Equipment) counted.push_back({T::EquipGetCount, g.amount, {.equipment = g.itemTableId}});
+  }
+  return counted;
+}
+
 namespace {
 
 // Every request `CountedBy` reads: its counters rise behind the answer.
@@ -812,6 +838,8 @@ constexpr CGPacketId kCountedRequests[] = {
     CGPacketId::CG_RetrySearchReqPacketId,
     CGPacketId::CG_UpdateHeroLevelReqPacketId,
     CGPacketId::CG_UpdateCharacterLevelReqPacketId,
+    CGPacketId::CG_UpdateCharacterSkillLevelReqPacketId,
+    CGPacketId::CG_UpdateDeckReqPacketId,
     CGPacketId::CG_UseItemReqPacketId,
     CGPacketId::CG_StartTotalWarReqPacketId,
     CGPacketId::CG_EndTotalWarReqPacketId,
@@ -846,6 +874,21 @@ void Install(StandInServer& server) {
                                  out.push_back(std::move(p));
                              }
                            });
+  // Items and equipment pieces got, whichever answer granted them; a refusal
+  // grants nothing that stands, so it counts nothing.
+  server.AddAfterEveryBuiltIn([tables](GameContext& c, const PellowBase::PacketBase&, std::vector<PacketPtr>& out) {
+    std::vector<GameContext::Granted> granted = std::move(c.granted);
+    c.granted.clear();
+    if (std::any_of(out.begin(), out.end(), [](const PacketPtr& p) {
+          const auto* e = dynamic_cast<const PellowBase::ErrorCodePackeBase*>(p.get());
+          return e && e->ErrorCode != ContentsErrorCode::SUCCESS;
+        }))
+      return;
+    for (Counted& counted : CountedByGrants(granted)) {
+      QuestCounting::AddStoredFacts(c, counted.type, counted.about);
+      for (auto& p : RaiseCounters(c, *tables, counted.type, counted.by, counted.about)) out.push_back(std::move(p));
+    }
+  });
   // A station mission and a craft are counted at their end, which no longer knows what was started.
   for (CGPacketId request : {CGPacketId::CG_StartMissionReqPacketId, CGPacketId::CG_StartCraftReqPacketId})
     server.AddAfterBuiltIn(static_cast<int>(request),

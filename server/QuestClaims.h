@@ -47,6 +47,9 @@ struct Counted {
   bool operator==(const Counted&) const = default;
 };
 std::vector<Counted> CountedBy(const PellowBase::PacketBase& request, const std::vector<StandInServer::PacketPtr>& out);
+// What the items and pieces an answer granted count: every item got, and the
+// equipment pieces among them.
+std::vector<Counted> CountedByGrants(const std::vector<GameContext::Granted>& granted);
 // Answers 3331, 3367 and 3384; after every request `CountedBy` knows, raises
 // the counters of its objective types behind the answer, and keeps what
 // station missions and crafts start (`QuestCounting::RememberStart`).

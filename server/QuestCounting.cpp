@@ -129,6 +129,7 @@ const std::vector<Shape>& Shapes() {
       {C::ElementType_TotalCollectionLevel, {kElement, Least(&Facts::collectionLevel)}},
       {C::Parts, {kParts}},
       {C::HeroLevel, {Least(&Facts::heroLevel)}},
+      {C::TeamCharacterCount, {Least(&Facts::teamCharacters)}},
   };
   return shapes;
 }
@@ -213,6 +214,7 @@ const std::set<C>* TakenBy(T type) {
                                          C::Parts};
   static const std::set<C> gym = {C::CharacterID};
   static const std::set<C> hero = {C::HeroLevel};
+  static const std::set<C> team = {C::TeamCharacterCount};
   const auto n = static_cast<int>(type);
   if (n >= 1 && n <= 5) return &character;
   if (n >= 6 && n <= 8) return &item;
@@ -244,6 +246,8 @@ const std::set<C>* TakenBy(T type) {
     case T::HeroLevelUp:
     case T::HeroLevelHave:
       return &hero;
+    case T::TeamOrganizeComplete:
+      return &team;
     default:
       return nullptr;
   }

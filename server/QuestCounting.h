@@ -48,6 +48,7 @@ struct Facts {
   int64_t collectionGrade = 0;
   int64_t collectionLevel = 0;
   int64_t heroLevel = 0;
+  int64_t teamCharacters = 0;  // mounts placed in a saved team
   // Keys to what the turn's start stored, never compared: the station slot
   // ended (its index + 1) and the craft collected.
   int64_t missionSlot = 0;

@@ -121,6 +121,7 @@ std::vector<StandInServer::PacketPtr> Grant(GameContext& c, const Tables& tables
     const int64_t total =
         have > std::numeric_limits<int64_t>::max() - add ? std::numeric_limits<int64_t>::max() : have + add;
     Hold(c.store, c.userId, holding, id, total);
+    c.granted.push_back({id, add, type});
     if (IsWallet(type)) {
       PellowBase::PlayerAssetInfo info;
       info.TableId = id;

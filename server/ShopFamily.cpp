@@ -744,6 +744,19 @@ StandInServer::PacketPtr ShopMainUserState(GameContext& context) {
 }
 
 void InstallShopFamily(StandInServer& server) {
+  // The shop asks for its gacha sales when it opens, as login sends them.
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_ShopMainInfoReqPacketId),
+                    [](GameContext& c, const PellowBase::PacketBase& request) {
+                      PacketList out;
+                      if (c.userId != 0 && dynamic_cast<const CG::CGShopMainInfoReqPacket*>(&request)) {
+                        out.push_back(ShopMainInfo(c));
+                      } else {
+                        auto ans = std::make_unique<CG::GCShopMainInfoAnsPacket>();
+                        ans->ErrorCode = PellowBase::ContentsErrorCode::UNKNOWN;
+                        out.push_back(std::move(ans));
+                      }
+                      return out;
+                    });
   // Each login hands the account's offers over again.
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     PacketList out;

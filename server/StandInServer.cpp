@@ -84,6 +84,7 @@ struct StandInServer::Impl {
   std::map<int, Answer> answers;
   std::map<int, BuiltInAnswer> builtIns;
   std::map<int, std::vector<AfterBuiltIn>> afterBuiltIns;
+  std::vector<AfterBuiltIn> afterEveryBuiltIn;
   std::map<int, std::vector<StepNotifies>> stepNotifies;
   std::map<int, std::vector<std::function<PacketPtr()>>> pushAfter;
   std::map<int, bool> closeAfter;
@@ -463,6 +464,7 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
       {
         std::lock_guard l(lock);
         if (auto it = afterBuiltIns.find(request.PacketId); it != afterBuiltIns.end()) reactions = it->second;
+        reactions.insert(reactions.end(), afterEveryBuiltIn.begin(), afterEveryBuiltIn.end());
       }
       // Every row an answer and its reactions write stands or falls together: a
       // kill mid-answer leaves none of them, and a refusal undoes them.
@@ -644,6 +646,11 @@ void StandInServer::AddBuiltIn(int requestId, BuiltInAnswer answer) {
 void StandInServer::AddAfterBuiltIn(int requestId, AfterBuiltIn after) {
   std::lock_guard l(_impl->lock);
   _impl->afterBuiltIns[requestId].push_back(std::move(after));
+}
+
+void StandInServer::AddAfterEveryBuiltIn(AfterBuiltIn after) {
+  std::lock_guard l(_impl->lock);
+  _impl->afterEveryBuiltIn.push_back(std::move(after));
 }
 
 void StandInServer::AddStepNotifies(int step, StepNotifies notifies) {

@@ -97,6 +97,14 @@ struct GameContext {
   // Writes that stand even when the answer is a refusal (whose other writes
   // are undone): run after the rollback.
   std::vector<std::function<void()>> keepOnRefusal{};
+  // What `RewardRows::Grant` gave during this answer, for the quests that
+  // count items and pieces got (any family's grant).
+  struct Granted {
+    int32_t itemTableId = 0;
+    int64_t amount = 0;
+    PellowBase::ItemType type = PellowBase::ItemType::None;
+  };
+  std::vector<Granted> granted{};
 };
 
 // One packet the stand-in received.
@@ -140,6 +148,8 @@ class StandInServer {
   using AfterBuiltIn =
       std::function<void(GameContext& context, const PellowBase::PacketBase& request, std::vector<PacketPtr>& out)>;
   void AddAfterBuiltIn(int requestId, AfterBuiltIn after);
+  // Runs after every built-in answer, behind that request's own reactions.
+  void AddAfterEveryBuiltIn(AfterBuiltIn after);
 
   // Script.
   void SetAnswer(int requestId, Answer answer);

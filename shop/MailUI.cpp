@@ -21,6 +21,7 @@
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/item/RewardUI.h"
 #include "gameui/item/UIMaxStack.h"
+#include "gameui/presentation/UITimeCounterComponent.h"
 #include "network/NetworkController.h"
 #include "network/state/MailListRequest.h"
 #include "network/state/ServerDataContainer.h"
@@ -60,6 +61,21 @@ bool Expired(const PellowBase::MailData& mail) {
   return mail.NoExpire == 0 && mail.ExpireTime.Ticks() != 0 && mail.ExpireTime < Engine::DateTime::UtcNow();
 }
 
+// A countdown label under `parent`.
+UITimeCounterComponent* ExpiryCounter(Engine::GameObject* parent) {
+  Engine::GameObject* go = Engine::GameObject::CreateUI("expireTimeComponentAction");
+  go->transform()->SetParent(parent->transform(), false);
+  auto* counter = go->AddComponent<UITimeCounterComponent>();
+  counter->timeText = Engine::GameObject::CreateUI("timeText")->AddComponent<Engine::Text>();
+  counter->timeText->transform()->SetParent(go->transform(), false);
+  return counter;
+}
+
+// An expiry without ticks is none: the count runs 99 years past it.
+Engine::DateTime ExpiryEnd(const PellowBase::MailData& mail) {
+  return mail.ExpireTime.Ticks() == 0 ? mail.ExpireTime + Engine::TimeSpan::FromDays(99 * 365.25) : mail.ExpireTime;
+}
+
 std::vector<Network::SimpleRewardItem> Rewards(const std::vector<PellowBase::SimpleRewardItem>& items) {
   std::vector<Network::SimpleRewardItem> out;
   for (const auto& item : items) out.push_back(Network::SimpleRewardItem{item.ItemAmount, item.ItemTableId});
@@ -89,6 +105,7 @@ MailElement::MailElement(const MailElement& other)
     : Engine::Component(other),
       desc(other.desc),
       numText(other.numText),
+      expireTimeComponentAction(other.expireTimeComponentAction),
       timerGroup(other.timerGroup),
       sendBtn(other.sendBtn),
       deleteBtn(other.deleteBtn),
@@ -100,6 +117,7 @@ MailElement* MailElement::Build(Engine::GameObject* go) {
   row->desc = Child(go, "desc")->AddComponent<Engine::Text>();
   row->numText = Child(go, "numText")->AddComponent<Engine::Text>();
   row->timerGroup = Child(go, "timerGroup");
+  row->expireTimeComponentAction = ExpiryCounter(row->timerGroup.Get());
   row->sendBtn = Child(go, "sendBtn");
   row->deleteBtn = Child(go, "deleteBtn");
   row->overTimeBtn = Child(go, "overTimeBtn");
@@ -133,15 +151,29 @@ void MailElement::SetMailData(const PellowBase::MailData& mailData, MailUI* mail
   SetActive(deleteBtn, mailData.MailRead);
   SetActive(deleteDimmdImg, mailData.MailRead);
   SetActive(overTimeBtn, false);
-  if (Expired(mailData)) {
-    // The row's countdown has run out: only the expired button is left.
-    if (mailUI) mailUI->SetDeleteOn();
-    SetActive(sendBtn, false);
-    SetActive(deleteBtn, false);
-    SetActive(deleteDimmdImg, false);
-    SetActive(overTimeBtn, true);
+  if (UITimeCounterComponent* counter = expireTimeComponentAction.Get()) {
+    if (mailData.NoExpire == 0) {
+      Engine::Ref<MailElement> self(this);
+      counter->SetData(mailData.SendTime, ExpiryEnd(mailData), {}, [self](bool) {
+        if (MailElement* row = self.Get()) row->_ShowExpired();
+      });
+    } else {
+      counter->ClearData();
+    }
   }
+  // Already past: the look at once, not a frame later.
+  if (Expired(mailData)) _ShowExpired();
 }
+
+void MailElement::_ShowExpired() {
+  if (MailUI* ui = _mailUI.Get()) ui->SetDeleteOn();
+  SetActive(sendBtn, false);
+  SetActive(deleteBtn, false);
+  SetActive(deleteDimmdImg, false);
+  SetActive(overTimeBtn, true);
+}
+
+void MailElement::_OnMailUpdated(int64_t, const PellowBase::MailData&) {}
 
 void MailElement::SetIndex(int index) {
   if (Engine::Text* t = numText.Get()) t->SetText(std::to_string(index));
@@ -161,6 +193,7 @@ void MailElement::OnClickOverTime() { UIToastMessage::Show(Localization::GetLoca
 void MailElement::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(desc);
   map.Remap(numText);
+  map.Remap(expireTimeComponentAction);
   map.Remap(timerGroup);
   map.Remap(sendBtn);
   map.Remap(deleteBtn);
@@ -186,16 +219,35 @@ void MailDetailInfo::Show(const PellowBase::MailData& mailData) {
   SetActive(DeleteBtn, !hasItems || mailData.MailRead);
   SetActive(DeleteDimmdImg, !hasItems || mailData.MailRead);
   SetActive(overTimeBtn, false);
-  if (Expired(mailData)) {
-    SetActive(SendBtn, false);
-    SetActive(DeleteBtn, false);
-    SetActive(DeleteDimmdImg, false);
-    SetActive(overTimeBtn, true);
+  UITimeCounterComponent* counter = expireTimeComponentAction.Get();
+  if (mailData.NoExpire != 0) {
+    if (counter) {
+      counter->ClearData();
+      counter->gameObject()->SetActive(false);
+    }
+    return;
   }
+  if (counter) {
+    counter->gameObject()->SetActive(true);
+    Engine::Ref<MailDetailInfo> self(this);
+    // As on the row: an expiry without ticks is none.
+    counter->SetData(mailData.SendTime, ExpiryEnd(mailData), {}, [self](bool) {
+      if (MailDetailInfo* detail = self.Get()) detail->_ShowExpired();
+    });
+  }
+  if (Expired(mailData)) _ShowExpired();
+}
+
+void MailDetailInfo::_ShowExpired() {
+  SetActive(SendBtn, false);
+  SetActive(DeleteBtn, false);
+  SetActive(DeleteDimmdImg, false);
+  SetActive(overTimeBtn, true);
 }
 
 void MailDetailInfo::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(desc);
+  map.Remap(expireTimeComponentAction);
   map.Remap(sender);
   map.Remap(title);
   map.Remap(sendTime);
@@ -251,6 +303,7 @@ Drovane::BaseUI* MailUI::Make(Engine::GameObject* go, const nlohmann::json&) {
   BindButton(over, "OnClickOverTime",
              [] { UIToastMessage::Show(Localization::GetLocalString("Mail/Over_Time_Warring")); });
   detail->overTimeBtn = over;
+  detail->expireTimeComponentAction = ExpiryCounter(panel);
   detail->DeleteDimmdImg = Child(panel, "DeleteDimmdImg");
   bind(panel, "OnClickDetailInfoClose", &MailUI::OnClickDetailInfoClose);
   panel->SetActive(false);

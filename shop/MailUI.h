@@ -18,6 +18,10 @@ class LoopGridViewItem;
 class Text;
 }  // namespace Engine
 
+namespace VantrelPuzzle {
+class UITimeCounterComponent;
+}
+
 namespace VantrelPuzzle::Mail {
 
 class MailUI;
@@ -35,6 +39,8 @@ class MailElement : public Engine::Component {
 
   Engine::Ref<Engine::Text> desc;
   Engine::Ref<Engine::Text> numText;
+  // Counts down to the mail's expiry; its end gives the row the expired look.
+  Engine::Ref<UITimeCounterComponent> expireTimeComponentAction;
   Engine::Ref<Engine::GameObject> timerGroup;
   Engine::Ref<Engine::GameObject> sendBtn;
   Engine::Ref<Engine::GameObject> deleteBtn;
@@ -52,6 +58,9 @@ class MailElement : public Engine::Component {
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
+  // Heard of nothing yet: a mail's change reaches the row through the box's reload.
+  void _OnMailUpdated(int64_t mailId, const PellowBase::MailData& mailData);
+  void _ShowExpired();
   Engine::Ref<MailUI> _mailUI;
   std::optional<PellowBase::MailData> _mailData;
   bool _bound = false;
@@ -67,6 +76,7 @@ class MailDetailInfo : public Engine::Component {
   Engine::Ref<Engine::Text> sender;
   Engine::Ref<Engine::Text> title;
   Engine::Ref<Engine::Text> sendTime;
+  Engine::Ref<UITimeCounterComponent> expireTimeComponentAction;
   Engine::Ref<Engine::GameObject> SendBtn;
   Engine::Ref<Engine::GameObject> DeleteBtn;
   Engine::Ref<Engine::GameObject> overTimeBtn;
@@ -75,6 +85,9 @@ class MailDetailInfo : public Engine::Component {
 
   void Show(const PellowBase::MailData& mailData);
   void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  void _ShowExpired();
 };
 
 // The mail box: pages of 20 out of the mirror's mail cache, loading the

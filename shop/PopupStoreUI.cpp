@@ -86,6 +86,7 @@ void PopupStoreTabItem::Init(int index, const Network::ClientPopupStoreData& dat
   _shownIcon = ByType(icons, PopupStoreType());
   for (auto& target : iconTargets)
     if (Engine::Image* image = target.Get()) image->gameObject()->SetActive(!_shownIcon.empty());
+  _disableStateButton = gameObject()->GetComponent<Drovane::DisableStateButton>();
   SetSelectState(selectState);
 }
 
@@ -94,14 +95,14 @@ ShopPopUpRectrictType PopupStoreTabItem::PopupStoreType() const {
 }
 
 void PopupStoreTabItem::SetSelectState(bool select) {
-  if (auto* button = gameObject()->GetComponent<Drovane::DisableStateButton>()) {
+  if (auto* button = _disableStateButton.Get()) {
     button->SetDisableState(select);
     button->SetInteractable(!select);
   }
 }
 
 bool PopupStoreTabItem::Selected() const {
-  auto* button = gameObject()->GetComponent<Drovane::DisableStateButton>();
+  auto* button = _disableStateButton.Get();
   return button && button->Disabled();
 }
 
@@ -111,6 +112,7 @@ void PopupStoreTabItem::OnClickItem() {
 
 void PopupStoreTabItem::RemapReferences(const Engine::CloneMap& map) {
   for (auto& target : iconTargets) map.Remap(target);
+  map.Remap(_disableStateButton);
 }
 
 // ---- window ----
@@ -190,14 +192,13 @@ void PopupStoreUI::_Select(PopupStoreTabItem* tab) {
   const double seconds = std::max(0.0, (offer.EndDate - GameTime::UtcNow()).TotalSeconds());
   _SetTimeText(seconds);
   Engine::Ref<PopupStoreUI> self(this);
-  const Engine::DateTime end = offer.EndDate;
   _timer = Drovane::TimerManager::Instance()->SpawnTimerPerSec(
       seconds,
       [self] {
         if (PopupStoreUI* window = self.Get()) window->_OnTimerEnd();
       },
-      [self, end](Drovane::BaseTimer*) {
-        if (PopupStoreUI* window = self.Get()) window->_SetTimeText((end - GameTime::UtcNow()).TotalSeconds());
+      [self](Drovane::BaseTimer* timer) {
+        if (PopupStoreUI* window = self.Get()) window->_OnTimerUpdate(timer);
       });
   _shownPicture = ByType(popupImages, tab->PopupStoreType());
   if (Engine::Image* image = productImage.Get()) image->gameObject()->SetActive(!_shownPicture.empty());
@@ -244,6 +245,10 @@ size_t PopupStoreUI::shownRewards() const {
 void PopupStoreUI::_SetTimeText(double seconds) {
   SetText(storeTime, Localization::GetLocalString("Menu/Gacha_Sell_DDay",
                                                   GameTime::ConvertRemainSecondsToText(std::max(0.0, seconds))));
+}
+
+void PopupStoreUI::_OnTimerUpdate(Drovane::BaseTimer* timer) {
+  if (timer) _SetTimeText(timer->RemainTime());
 }
 
 // The timers may already be gone when the application closes.

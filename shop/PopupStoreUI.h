@@ -58,6 +58,7 @@ class PopupStoreTabItem : public Engine::Component {
   const Data::ShopPopUpStoreData* _tableData = nullptr;
   std::vector<const Data::ShopPopUpStoreRestrictData*> _popupStoreRestrictTableData;
   std::string _shownIcon;
+  Engine::Ref<Drovane::DisableStateButton> _disableStateButton;
 };
 
 // The pop-up store: the player's open offers as tabs, the selected one's
@@ -113,6 +114,8 @@ class PopupStoreUI : public Drovane::BaseUI {
   void _SetRewards(int32_t rewardGroupId);
   void _StopTimer();
   void _OnTimerEnd();
+  // Each second: the time left on the countdown.
+  void _OnTimerUpdate(Drovane::BaseTimer* timer);
   void _SetTimeText(double seconds);
 
   std::vector<Network::ClientPopupStoreData> _openPopupStoreDatas;

@@ -189,11 +189,18 @@ std::string ShopProductInfo::PrintLimitCount(ShopResetType resetType, int remain
   if (resetType == ShopResetType::Month) key = "Shop/Limit_Count_Month";
   if (resetType == ShopResetType::Week) key = "Shop/Limit_Count_Week";
   if (resetType == ShopResetType::Day) key = "Shop/Limit_Count_Day";
-  std::string out = Localization::GetLocalString(key);
-  if (remainCount == 0)
-    out += " <color=#EB5932>0</color>/" + std::to_string(limitCount);
-  else
-    out += " " + std::to_string(remainCount) + "/" + std::to_string(limitCount);
+  std::string& out = limitCostBuilder;
+  out.clear();
+  out += Localization::GetLocalString(key);
+  if (remainCount == 0) {
+    out += " <color=#EB5932>0</color>/";
+    out += std::to_string(limitCount);
+  } else {
+    out += ' ';
+    out += std::to_string(remainCount);
+    out += '/';
+    out += std::to_string(limitCount);
+  }
   return out;
 }
 

@@ -64,7 +64,9 @@ class ShopProductInfo : public Engine::Component {
   ShopProductPurchaseState PurchaseState() const { return _purchaseState; }
   const std::optional<Data::CertifiedShopProductData>& productData() const { return _productData; }
 
+  // Built in the one builder every card shares (main thread only).
   static std::string PrintLimitCount(PellowBase::ShopResetType resetType, int remainCount, int limitCount);
+  static inline std::string limitCostBuilder;
 
   void OnEnable() override;
   void OnDisable() override;

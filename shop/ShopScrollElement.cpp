@@ -27,30 +27,75 @@ bool ShopScrollElementData::IsSameMainShopSlotType(Data::MainShopSlotType slotTy
   return t >= 1 && t <= 3 && t == static_cast<int>(elementType);
 }
 
+namespace {
+
+ShopProductInfo* Card(Engine::GameObject* row, int number) {
+  Engine::GameObject* card = Engine::GameObject::CreateUI("productInfo" + std::to_string(number));
+  card->transform()->SetParent(row->transform(), false);
+  return ShopProductInfo::Build(card, true);
+}
+
+}  // namespace
+
 ShopScrollElement* ShopScrollElement::Build(Engine::GameObject* go, int cards) {
-  auto* row = go->AddComponent<ShopScrollElement>();
-  for (int i = 0; i < cards; ++i) {
-    Engine::GameObject* card = Engine::GameObject::CreateUI("productInfo" + std::to_string(i + 1));
-    card->transform()->SetParent(go->transform(), false);
-    row->productInfos.emplace_back(ShopProductInfo::Build(card, true));
+  switch (cards) {
+    case 1: {
+      auto* row = go->AddComponent<MainShopSlot1>();
+      row->productInfo = Card(go, 1);
+      return row;
+    }
+    case 2: {
+      auto* row = go->AddComponent<MainShopSlot2>();
+      row->productInfo1 = Card(go, 1);
+      row->productInfo2 = Card(go, 2);
+      return row;
+    }
+    case 3: {
+      auto* row = go->AddComponent<MainShopSlot3>();
+      row->productInfo1 = Card(go, 1);
+      row->productInfo2 = Card(go, 2);
+      row->productInfo3 = Card(go, 3);
+      return row;
+    }
+    default:
+      return go->AddComponent<MainShopEmpty>();
   }
-  return row;
 }
 
-void ShopScrollElement::SetData(const ShopScrollElementData& scrollElementData) {
-  for (size_t i = 0; i < productInfos.size(); ++i) {
-    ShopProductInfo* card = productInfos[i].Get();
-    if (!card) continue;
-    card->BindButton();
-    if (i < scrollElementData.shopDatas.size())
-      card->SetData(scrollElementData.shopDatas[i]);
-    else
-      card->Show(false);
-  }
+void ShopScrollElement::ShowProduct(const Engine::Ref<ShopProductInfo>& ref, const ShopScrollElementData& row,
+                                    size_t index) {
+  ShopProductInfo* card = ref.Get();
+  if (!card) return;
+  card->BindButton();
+  if (index < row.shopDatas.size())
+    card->SetData(row.shopDatas[index]);
+  else
+    card->Show(false);
 }
 
-void ShopScrollElement::RemapReferences(const Engine::CloneMap& map) {
-  for (auto& ref : productInfos) map.Remap(ref);
+void MainShopSlot1::SetData(const ShopScrollElementData& scrollElementData) {
+  ShowProduct(productInfo, scrollElementData, 0);
+}
+void MainShopSlot1::RemapReferences(const Engine::CloneMap& map) { map.Remap(productInfo); }
+
+void MainShopSlot2::SetData(const ShopScrollElementData& scrollElementData) {
+  ShowProduct(productInfo1, scrollElementData, 0);
+  ShowProduct(productInfo2, scrollElementData, 1);
+}
+void MainShopSlot2::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(productInfo1);
+  map.Remap(productInfo2);
+}
+
+void MainShopSlot3::SetData(const ShopScrollElementData& scrollElementData) {
+  ShowProduct(productInfo1, scrollElementData, 0);
+  ShowProduct(productInfo2, scrollElementData, 1);
+  ShowProduct(productInfo3, scrollElementData, 2);
+}
+void MainShopSlot3::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(productInfo1);
+  map.Remap(productInfo2);
+  map.Remap(productInfo3);
 }
 
 }  // namespace VantrelPuzzle::Shop

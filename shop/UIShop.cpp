@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopGridView.h"
 #include "framework/ui/ButtonBinding.h"
+#include "framework/ui/DisableStateButton.h"
+#include "framework/ui/TabButton.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
@@ -59,8 +61,22 @@ Drovane::BaseUI* UIShop::Make(Engine::GameObject* go, const nlohmann::json&) {
       if (UIShop* shop = self.Get()) (shop->*method)();
     });
   };
-  bind("ClickCommonTab", &UIShop::ClickCommonTab);
-  bind("ClickPackageTab", &UIShop::ClickPackageTab);
+  // The tabs, in MainShopTabType order; the shop starts them itself (no
+  // default tab: the tab to open on is the caller's).
+  Engine::GameObject* tabs = Child(go, "shopTab");
+  auto* tabGroup = tabs->AddComponent<Drovane::TabButton>();
+  tabGroup->useCustomInit = true;
+  const std::pair<const char*, void (UIShop::*)()> tabButtons[] = {{"ClickCommonTab", &UIShop::ClickCommonTab},
+                                                                   {"ClickPackageTab", &UIShop::ClickPackageTab}};
+  for (auto [name, method] : tabButtons) {
+    auto* button = Child(tabs, name)->AddComponent<Drovane::DisableStateButton>();
+    Drovane::ButtonBinding::Bind(button, name, [] {});
+    button->OnClickNoraml().AddListener([self, method] {
+      if (UIShop* shop = self.Get()) (shop->*method)();
+    });
+    tabGroup->buttons.emplace_back(button);
+  }
+  ui->shopTab = tabGroup;
   bind("ExitShop", &UIShop::ExitShop);
   Engine::GameObject* contents = Child(go, "contentsRoot");
   ui->contentsRoot = contents;
@@ -84,8 +100,28 @@ Drovane::BaseUI* UIShop::Make(Engine::GameObject* go, const nlohmann::json&) {
   return ui;
 }
 
+// The gacha sales are asked for first: a sale that began or ended since the
+// login changes what the shop and the gacha page offer (the mirror takes them
+// from the answer). Answered or not, the buy counts follow.
 void UIShop::Init(PellowBase::ItemType shotcutTarget, MainShopTabType shopTapType) {
   if (Engine::GameObject* contents = contentsRoot.Get()) contents->SetActive(false);
+  auto* controller = Network::NetworkController::Instance();
+  Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
+  if (!session) return _RequestUserState(shotcutTarget, shopTapType);
+  Engine::Ref<UIShop> self(this);
+  session->SendPacketAutoLockT<CG::GCShopMainInfoAnsPacket>(
+      std::make_unique<CG::CGShopMainInfoReqPacket>(), CGPacketId::GC_ShopMainInfoAnsPacketId,
+      std::function<void(CG::GCShopMainInfoAnsPacket&)>([self, shotcutTarget, shopTapType](CG::GCShopMainInfoAnsPacket&) {
+        if (UIShop* shop = self.Get()) shop->_RequestUserState(shotcutTarget, shopTapType);
+      }),
+      [self, shotcutTarget, shopTapType](PellowBase::ContentsErrorCode code) {
+        Engine::Log::Warningf("shop: the gacha sales were not answered ({}); the last known ones stand",
+                              static_cast<int>(code));
+        if (UIShop* shop = self.Get()) shop->_RequestUserState(shotcutTarget, shopTapType);
+      });
+}
+
+void UIShop::_RequestUserState(PellowBase::ItemType shotcutTarget, MainShopTabType shopTapType) {
   auto* controller = Network::NetworkController::Instance();
   Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
   Engine::Ref<UIShop> self(this);
@@ -110,6 +146,10 @@ void UIShop::Init(PellowBase::ItemType shotcutTarget, MainShopTabType shopTapTyp
 }
 
 void UIShop::_InitShopData(PellowBase::ItemType shotcutTarget, MainShopTabType shopTapType) {
+  if (Drovane::TabButton* tabs = shopTab.Get()) {
+    tabs->InitTab();
+    tabs->SelectTab(static_cast<int>(shopTapType));
+  }
   _currentTab = shopTapType;
   _UpdateItemList();
   Engine::LoopGridView* grid = listView.Get();
@@ -148,6 +188,10 @@ void UIShop::_UpdateItemList() {
     if (a.ShowOrder != b.ShowOrder) return a.ShowOrder < b.ShowOrder;
     return a.MerchandiseId < b.MerchandiseId;
   });
+  _AddShopProductData(products);
+}
+
+void UIShop::_AddShopProductData(const std::vector<CertifiedShopProductData>& products) {
   _shopProductDatas = LayOut(products);
 }
 
@@ -220,6 +264,7 @@ void UIShop::Close() { ExitShop(); }
 void UIShop::ExitShop() { Drovane::GameSceneShotCut::EnterRanch(Drovane::SceneLoadingUIType::None); }
 
 void UIShop::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(shopTab);
   map.Remap(contentsRoot);
   map.Remap(listView);
 }

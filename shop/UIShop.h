@@ -16,6 +16,10 @@ class LoopGridView;
 class LoopGridViewItem;
 }  // namespace Engine
 
+namespace Drovane {
+class TabButton;
+}
+
 namespace VantrelPuzzle::Shop {
 
 // The main shop: the server's main-shop products of one tab, in rows of one
@@ -31,10 +35,11 @@ class UIShop : public Drovane::BaseUI {
   // "ClickCommonTab", "ClickPackageTab", "ExitShop" and "Close".
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
 
+  Engine::Ref<Drovane::TabButton> shopTab;
   Engine::Ref<Engine::GameObject> contentsRoot;
   Engine::Ref<Engine::LoopGridView> listView;
 
-  // Asks the server for the buy counts, then builds the tab.
+  // Asks the server for the gacha sales and the buy counts, then builds the tab.
   void Init(PellowBase::ItemType shotcutTarget, Data::MainShopTabType shopTapType);
   void ClickCommonTab();
   void ClickPackageTab();
@@ -50,7 +55,11 @@ class UIShop : public Drovane::BaseUI {
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
+  // The rows of the sorted products, replacing the last ones.
+  void _AddShopProductData(const std::vector<Data::CertifiedShopProductData>& products);
   void _InitShopData(PellowBase::ItemType shotcutTarget, Data::MainShopTabType shopTapType);
+  // The buy counts, then the shop's data.
+  void _RequestUserState(PellowBase::ItemType shotcutTarget, Data::MainShopTabType shopTapType);
   void _UpdateItemList();
   void _OnClickTab();
   Engine::LoopGridViewItem* _GetListItem(Engine::LoopGridView* grid, int index);

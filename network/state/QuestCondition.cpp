@@ -13,7 +13,7 @@
 #include "engine/core/Log.h"
 #include "network/state/ServerDataContainer.h"
 
-namespace VantrelPuzzle::Quest {
+namespace VantrelPuzzle::QuestConditionCheck {
 
 namespace {
 
@@ -112,94 +112,159 @@ const Row* ById(const std::vector<Row>& rows, int32_t id) {
   return nullptr;
 }
 
-std::optional<std::string> MountName(const Data::DataTable& t, int32_t v) {
-  const auto* row = t.mountTable ? t.mountTable->FindMountData(v) : nullptr;
+// An id that names no design row shows as the number itself.
+std::string NameOrNumber(const std::optional<std::string>& name, int32_t v) { return name.value_or(std::to_string(v)); }
+
+std::optional<std::string> BabyMountName(int32_t v) {
+  const Data::DataTable* t = Root();
+  const auto* row = t && t->mountBabyTable ? t->mountBabyTable->FindMountBabyData(v) : nullptr;
   return row ? std::optional(row->LocalizedName()) : std::nullopt;
 }
 
-// The name behind an id; nullopt when no design row has it.
-std::optional<std::string> RowName(Name n, int32_t v) {
-  const Data::DataTable* root = Root();
-  if (!root) return std::nullopt;
-  const Data::DataTable& t = *root;
-  switch (n) {
-    case Name::Quest: {
-      const auto* row = QuestRow(v);
-      return row ? std::optional(row->QuestMissionNameLocal()) : std::nullopt;
+}  // namespace
+
+// The builders' table names its arguments by kind; this maps a kind to the
+// class's own name helper.
+struct QuestConditionText {
+  static std::string NameOf(Name n, int32_t v) {
+    switch (n) {
+      case Name::CharType:
+        return QuestCondition::_CharacterTypeString(v);
+      case Name::Element:
+        return QuestCondition::_CharacterElementString(v);
+      case Name::MountType:
+        return QuestCondition::_MountTypeString(v);
+      case Name::Rank:
+        return QuestCondition::_TameRankString(v);
+      case Name::Mission:
+        return QuestCondition::_StationMissionTypeString(v);
+      case Name::Difficulty:
+        return QuestCondition::_DifficultyString(v);
+      case Name::Battle:
+        return QuestCondition::_BattleTypeString(v);
+      case Name::QuestKind:
+        return QuestCondition::_QuestTypeString(v);
+      case Name::Quest:
+        return QuestCondition::_QuestIDString(v);
+      case Name::Map:
+        return QuestCondition::_MapIDString(v);
+      case Name::Mount:
+        return QuestCondition::_MountIDString(v);
+      case Name::Character:
+        return QuestCondition::_CharacterIDString(v);
+      case Name::Item:
+        return QuestCondition::_ItemIDString(v);
+      case Name::Building:
+        return QuestCondition::_BuildingIDString(v);
+      case Name::Recipe:
+        return QuestCondition::_CraftRecipeIDString(v);
+      case Name::Stage:
+        return QuestCondition::_StageIDString(v);
+      case Name::Boss:
+        return QuestCondition::_TotalWarIDString(v);
+      case Name::Deposit:
+        return QuestCondition::_BankDepositIDString(v);
+      case Name::Rarity:
+        return KeyOrDash(kRarity, v);
+      case Name::Slot:
+        return KeyOrDash(kSlot, v);
+      case Name::SkillElement:
+        return KeyOrDash(kSkillElement, v);
+      case Name::BabyMount:
+        return NameOrNumber(BabyMountName(v), v);
+      case Name::Number:
+        break;
     }
-    case Name::Map: {
-      const auto* row = t.searchMapTable ? t.searchMapTable->GetData(v) : nullptr;
-      return row ? std::optional(row->LocalizedName()) : std::nullopt;
-    }
-    case Name::Mount:
-      return MountName(t, v);
-    case Name::Character: {
-      if (t.riderTable && t.riderTable->CheckRiderTableID(v)) return t.riderTable->GetRiderData(v).LocalizedName();
-      return MountName(t, v);
-    }
-    case Name::Item: {
-      const auto* item = t.itemTable ? t.itemTable->TryGetItem(v) : nullptr;
-      return item ? std::optional(item->LocalizedName()) : std::nullopt;
-    }
-    case Name::Building: {
-      const auto* row = t.ranchBuildingTable ? t.ranchBuildingTable->GetDataFromBuildingId(v) : nullptr;
-      return row ? std::optional(row->LocalizedName()) : std::nullopt;
-    }
-    case Name::Recipe: {
-      const auto* row = t.buildingCraftRecipeTable ? t.buildingCraftRecipeTable->GetCraftRecipeData(v) : nullptr;
-      return row ? std::optional(row->LocalizedName()) : std::nullopt;
-    }
-    case Name::Stage: {
-      const auto* row = t.stage ? t.stage->FindStageData(v) : nullptr;
-      return row ? std::optional(row->LocalizedName()) : std::nullopt;
-    }
-    case Name::Boss: {
-      const auto* battle = t.totalWarBattleTable ? ById(t.totalWarBattleTable->datas, v) : nullptr;
-      const auto* boss = battle && t.monster ? ById(t.monster->datas, battle->BossId) : nullptr;
-      return boss ? std::optional(boss->LocalizedName()) : std::nullopt;
-    }
-    case Name::Deposit: {
-      const auto* row = t.buildingBankTable ? t.buildingBankTable->GetData(v) : nullptr;
-      return row ? std::optional(std::to_string(row->DepositAmount)) : std::nullopt;
-    }
-    case Name::BabyMount: {
-      const auto* row = t.mountBabyTable ? t.mountBabyTable->FindMountBabyData(v) : nullptr;
-      return row ? std::optional(row->LocalizedName()) : std::nullopt;
-    }
-    default:
-      return std::nullopt;
+    return std::to_string(v);
   }
+};
+
+std::string QuestCondition::_CharacterTypeString(int32_t v) { return KeyOr<PellowBase::CharacterType>(kCharType, v); }
+std::string QuestCondition::_CharacterElementString(int32_t v) {
+  return KeyOr<PellowBase::CharacterElementType>(kElement, v);
+}
+std::string QuestCondition::_MountTypeString(int32_t v) { return KeyOr<PellowBase::MountType>(kMountType, v); }
+std::string QuestCondition::_TameRankString(int32_t v) {
+  return PellowBase::ToString(static_cast<PellowBase::RankType>(v));
+}
+std::string QuestCondition::_StationMissionTypeString(int32_t v) {
+  return KeyOr<PellowBase::TrainMissionType>(kMission, v);
+}
+std::string QuestCondition::_DifficultyString(int32_t v) {
+  return KeyOr<PellowBase::TotalWarDifficult>(kDifficulty, v);
+}
+std::string QuestCondition::_BattleTypeString(int32_t v) { return KeyOr<PellowBase::BattleType>(kBattle, v); }
+std::string QuestCondition::_QuestTypeString(int32_t v) { return KeyOr<PellowBase::QuestType>(kQuestKind, v); }
+
+std::string QuestCondition::_QuestIDString(int32_t v) {
+  const auto* row = QuestRow(v);
+  return NameOrNumber(row ? std::optional(row->QuestMissionNameLocal()) : std::nullopt, v);
 }
 
-std::string NameOf(Name n, int32_t v) {
-  switch (n) {
-    case Name::CharType:
-      return KeyOr<PellowBase::CharacterType>(kCharType, v);
-    case Name::Element:
-      return KeyOr<PellowBase::CharacterElementType>(kElement, v);
-    case Name::MountType:
-      return KeyOr<PellowBase::MountType>(kMountType, v);
-    case Name::Rank:
-      return PellowBase::ToString(static_cast<PellowBase::RankType>(v));
-    case Name::Mission:
-      return KeyOr<PellowBase::TrainMissionType>(kMission, v);
-    case Name::Difficulty:
-      return KeyOr<PellowBase::TotalWarDifficult>(kDifficulty, v);
-    case Name::Battle:
-      return KeyOr<PellowBase::BattleType>(kBattle, v);
-    case Name::QuestKind:
-      return KeyOr<PellowBase::QuestType>(kQuestKind, v);
-    case Name::Rarity:
-      return KeyOrDash(kRarity, v);
-    case Name::Slot:
-      return KeyOrDash(kSlot, v);
-    case Name::SkillElement:
-      return KeyOrDash(kSkillElement, v);
-    default:
-      // An id that names no row shows as the number itself.
-      return RowName(n, v).value_or(std::to_string(v));
-  }
+std::string QuestCondition::_MapIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  const auto* row = t && t->searchMapTable ? t->searchMapTable->GetData(v) : nullptr;
+  return NameOrNumber(row ? std::optional(row->LocalizedName()) : std::nullopt, v);
 }
+
+std::string QuestCondition::_MountIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  const auto* row = t && t->mountTable ? t->mountTable->FindMountData(v) : nullptr;
+  return NameOrNumber(row ? std::optional(row->LocalizedName()) : std::nullopt, v);
+}
+
+std::string QuestCondition::_RiderIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  if (!t || !t->riderTable || !t->riderTable->CheckRiderTableID(v)) return std::to_string(v);
+  return t->riderTable->GetRiderData(v).LocalizedName();
+}
+
+std::string QuestCondition::_CharacterIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  if (t && t->riderTable && t->riderTable->CheckRiderTableID(v)) return _RiderIDString(v);
+  return _MountIDString(v);
+}
+
+std::string QuestCondition::_ItemIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  const auto* item = t && t->itemTable ? t->itemTable->TryGetItem(v) : nullptr;
+  return NameOrNumber(item ? std::optional(item->LocalizedName()) : std::nullopt, v);
+}
+
+std::string QuestCondition::_BuildingIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  const auto* row = t && t->ranchBuildingTable ? t->ranchBuildingTable->GetDataFromBuildingId(v) : nullptr;
+  return NameOrNumber(row ? std::optional(row->LocalizedName()) : std::nullopt, v);
+}
+
+std::string QuestCondition::_CraftRecipeIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  const auto* row = t && t->buildingCraftRecipeTable ? t->buildingCraftRecipeTable->GetCraftRecipeData(v) : nullptr;
+  return NameOrNumber(row ? std::optional(row->LocalizedName()) : std::nullopt, v);
+}
+
+std::string QuestCondition::_StageIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  const auto* row = t && t->stage ? t->stage->FindStageData(v) : nullptr;
+  return NameOrNumber(row ? std::optional(row->LocalizedName()) : std::nullopt, v);
+}
+
+std::string QuestCondition::_TotalWarIDString(int32_t v) { return _BossIDString(v); }
+
+std::string QuestCondition::_BossIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  const auto* battle = t && t->totalWarBattleTable ? ById(t->totalWarBattleTable->datas, v) : nullptr;
+  const auto* boss = battle && t->monster ? ById(t->monster->datas, battle->BossId) : nullptr;
+  return NameOrNumber(boss ? std::optional(boss->LocalizedName()) : std::nullopt, v);
+}
+
+std::string QuestCondition::_BankDepositIDString(int32_t v) {
+  const Data::DataTable* t = Root();
+  const auto* row = t && t->buildingBankTable ? t->buildingBankTable->GetData(v) : nullptr;
+  return row ? std::to_string(row->DepositAmount) : std::to_string(v);
+}
+
+namespace {
 
 // ---- builders: objective type -> builder, condition -> argument kinds ----
 
@@ -376,7 +441,7 @@ std::string Build(const Builder& b, const Data::QuestTableData& row) {
   std::array<std::string, 3> names;
   for (size_t i = 0; i < spec->args.size() && i < names.size(); ++i) {
     const Arg& a = spec->args[i];
-    if (a.name != Name::Number) names[i] = NameOf(a.name, ValueOf(row, a.value));
+    if (a.name != Name::Number) names[i] = QuestConditionText::NameOf(a.name, ValueOf(row, a.value));
   }
   std::vector<Engine::FormatArg> args;
   for (size_t i = 0; i < spec->args.size() && i < names.size(); ++i) {
@@ -698,4 +763,4 @@ void QuestCondition::UnActionEvent() {
 
 void QuestCondition::CallHaveConditionEvent() { OnHaveCondition.Fire(); }
 
-}  // namespace VantrelPuzzle::Quest
+}  // namespace VantrelPuzzle::QuestConditionCheck

@@ -10,7 +10,7 @@ namespace VantrelPuzzle::Data {
 class QuestTableData;
 }
 
-namespace VantrelPuzzle::Quest {
+namespace VantrelPuzzle::QuestConditionCheck {
 
 // Objective texts and completion checks of every quest row. Have-type rows
 // are judged live from the state mirror; every other row from the server's
@@ -47,6 +47,41 @@ class QuestCondition {
  private:
   static inline std::vector<int32_t> _ActionAddItemId;
   static Network::CallbackId _CallbackToken();
+
+  // The words and names an objective text puts in place of a condition's
+  // values: an enumeration through its localisation key (the member name, or
+  // the number, for a value without one); an id through its design row's
+  // localised name (the number itself when no row has it).
+  static std::string _CharacterTypeString(int32_t v);
+  static std::string _CharacterElementString(int32_t v);
+  static std::string _MountTypeString(int32_t v);
+  static std::string _TameRankString(int32_t v);
+  static std::string _StationMissionTypeString(int32_t v);
+  static std::string _DifficultyString(int32_t v);
+  static std::string _BattleTypeString(int32_t v);
+  static std::string _QuestTypeString(int32_t v);
+  static std::string _QuestIDString(int32_t v);
+  static std::string _MapIDString(int32_t v);
+  static std::string _MountIDString(int32_t v);
+  static std::string _RiderIDString(int32_t v);
+  // The rider's name when the rider table holds the id, else the mount's.
+  static std::string _CharacterIDString(int32_t v);
+  static std::string _ItemIDString(int32_t v);
+  static std::string _BuildingIDString(int32_t v);
+  static std::string _CraftRecipeIDString(int32_t v);
+  static std::string _StageIDString(int32_t v);
+  // Both read the total war battle row and name its boss monster.
+  static std::string _TotalWarIDString(int32_t v);
+  static std::string _BossIDString(int32_t v);
+  // The deposit row's amount as a number.
+  static std::string _BankDepositIDString(int32_t v);
+
+  friend struct QuestConditionText;
 };
 
-}  // namespace VantrelPuzzle::Quest
+}  // namespace VantrelPuzzle::QuestConditionCheck
+
+// The quest screens name the class from their own namespace.
+namespace VantrelPuzzle::Quest {
+using QuestConditionCheck::QuestCondition;
+}

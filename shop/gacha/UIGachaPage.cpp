@@ -18,7 +18,9 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
@@ -73,12 +75,10 @@ std::string RemainText(Engine::DateTime end, Engine::DateTime now) {
   return (days > 0 ? std::to_string(days) + "d " : std::string()) + clock;
 }
 
-const Data::IItem* CostItem(ShopCostType type) {
+const Data::IItem* ItemOf(int32_t itemId) {
   const Data::DataTable* tables = Data::DataTable::Instance();
-  if (!tables || !tables->itemTable) return nullptr;
-  if (type == ShopCostType::CostDia) return tables->itemTable->GetItem(ItemType::CashDiamond);
-  if (type == ShopCostType::CostGold) return tables->itemTable->GetItem(ItemType::Gold);
-  return nullptr;
+  if (itemId <= 0 || !tables || !tables->itemTable) return nullptr;
+  return tables->itemTable->TryGetItem(itemId);
 }
 
 Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
@@ -189,6 +189,7 @@ void UIGachaPage::InitPage() {
   Lock::StartLock(_LockKey, -1.0f, true, {}, {});
   SetActive(adFreeBtn, false);
   autoOpen = OptionSettings::Settings().gachaAutoOpen;
+  if (Engine::Toggle* toggle = autoOpenToggleBtn.Get()) toggle->SetIsOnWithoutNotify(autoOpen);
   auto* controller = Network::NetworkController::Instance();
   Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
   Engine::Ref<UIGachaPage> self(this);
@@ -234,6 +235,15 @@ void UIGachaPage::_InitShopData() {
   totalPageCount = static_cast<int>(_GaChaPageDatas.size());
   nowPageNum = 0;
   SetActive(selectButtonRoot, totalPageCount > 1);
+  for (auto& dot : dotImgs)
+    if (Engine::Image* d = dot.Get()) Engine::Object::Destroy(d->gameObject());
+  dotImgs.clear();
+  if (Engine::Image* model = imgDot.Get(); model && gridDot.Get())
+    for (int i = 0; i < totalPageCount; ++i) {
+      Engine::GameObject* copy = Engine::GameObject::Instantiate(model->gameObject(), gridDot->transform());
+      copy->SetActive(true);
+      dotImgs.emplace_back(copy->GetComponent<Engine::Image>());
+    }
   if (totalPageCount == 0) {
     // Nothing on sale: the draws refuse with the sale-ended toast.
     Engine::Log::Info("gacha: no gacha is on sale");
@@ -311,8 +321,12 @@ void UIGachaPage::_ChagePageViewDataSet() {
 }
 
 void UIGachaPage::_OnDotPage(int page) {
-  if (page < 0 || page >= static_cast<int>(_GaChaPageDatas.size()) || page >= static_cast<int>(_GaChaPagePres.size()))
+  if (page < 0 || page >= static_cast<int>(_GaChaPageDatas.size()) || page >= static_cast<int>(_GaChaPagePres.size()) ||
+      page >= static_cast<int>(dotImgs.size()))
     return;
+  for (size_t i = 0; i < dotImgs.size(); ++i)
+    if (Engine::Image* dot = dotImgs[i].Get())
+      dot->color = static_cast<int>(i) == page ? Engine::Color(1, 1, 1, 1) : Engine::Color(0.5f, 0.5f, 0.5f, 1);
   _ShowPageView(page);
   nowPageData = _GaChaPageDatas[static_cast<size_t>(page)];
   if (!nowPageData.HasTimeLimit())
@@ -322,19 +336,32 @@ void UIGachaPage::_OnDotPage(int page) {
                           RemainText(nowPageData.SaleEndDate, Engine::DateTime::UtcNow()));
 }
 
+int32_t UIGachaPage::_GetItemID(ShopCostType costType) {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  if (!tables || !tables->itemTable) return 0;
+  const Data::IItem* item = nullptr;
+  if (costType == ShopCostType::CostDia) item = tables->itemTable->GetItem(ItemType::CashDiamond);
+  if (costType == ShopCostType::CostGold) item = tables->itemTable->GetItem(ItemType::Gold);
+  return item ? item->ItemID() : 0;
+}
+
+void UIGachaPage::_TicketCount() {
+  const Data::ShopGachaData* row = nowPageData.tableData;
+  GachaAssetItem* top = topMenuAsset.Get();
+  if (!row || !top) return;
+  const Data::IItem* ticket = row->GachaTicketId >= 1 ? ItemOf(row->GachaTicketId) : nullptr;
+  auto* mirror = Mirror();
+  if (ticket) top->SetItemData(ticket, mirror ? mirror->GetItemCount(row->GachaTicketId) : 0);
+  top->gameObject()->SetActive(ticket != nullptr);
+}
+
 void UIGachaPage::_ButtonSetting() {
   const Data::ShopGachaData* row = nowPageData.tableData;
   if (!row) return;
   auto* mirror = Mirror();
-  const Data::DataTable* tables = Data::DataTable::Instance();
-  const Data::IItem* ticket = row->GachaTicketId >= 1 && tables && tables->itemTable
-                                  ? tables->itemTable->TryGetItem(row->GachaTicketId)
-                                  : nullptr;
+  _TicketCount();
+  const Data::IItem* ticket = row->GachaTicketId >= 1 ? ItemOf(row->GachaTicketId) : nullptr;
   const int64_t held = mirror && row->GachaTicketId >= 1 ? mirror->GetItemCount(row->GachaTicketId) : 0;
-  if (GachaAssetItem* top = topMenuAsset.Get()) {
-    if (ticket) top->SetItemData(ticket, held);
-    top->gameObject()->SetActive(ticket != nullptr);
-  }
   const TicketUse use = ticket ? TicketsFor(row->GachaTicketId, held) : TicketUse{};
   if (use.one)
     for (auto& w : oneBuyAssets)
@@ -357,7 +384,7 @@ void UIGachaPage::_DefultButtonCost(bool oneBtn, bool tenBtn) {
       type = shop ? shop->CostType : ShopCostType::None;
       cost = product->CostValue;
     }
-    const Data::IItem* item = CostItem(type);
+    const Data::IItem* item = ItemOf(_GetItemID(type));
     for (auto& w : widgets)
       if (GachaAssetItem* a = w.Get()) {
         a->SetFree(type == ShopCostType::CostFree);
@@ -615,6 +642,16 @@ Drovane::BaseUI* UIGachaPage::Make(Engine::GameObject* go, const nlohmann::json&
   ui->adFreeBtn = ad;
   bind(ad, "OnClickFreeAd", [](UIGachaPage& p) { p.OnClickFreeAd(); });
   bind(go, "ClickGachaInfo", [](UIGachaPage& p) { p.ClickGachaInfo(); });
+  Engine::GameObject* dots = Child(go, "gridDot");
+  ui->gridDot = dots;
+  Engine::GameObject* dot = Child(go, "imgDot");
+  ui->imgDot = dot->AddComponent<Engine::Image>();
+  dot->SetActive(false);
+  auto* toggle = Child(go, "autoOpenToggleBtn")->AddComponent<Engine::Toggle>();
+  toggle->onValueChanged.AddPersistentListener([self](bool on) {
+    if (UIGachaPage* page = self.Get()) page->OnClickAutoClickEnable(on);
+  });
+  ui->autoOpenToggleBtn = toggle;
   bind(go, "Close", [](UIGachaPage& p) { p.Close(); });
   return ui;
 }
@@ -632,6 +669,10 @@ void UIGachaPage::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(NomalGroupBtns);
   map.Remap(adFreeBtn);
   map.Remap(selectButtonRoot);
+  map.Remap(gridDot);
+  map.Remap(imgDot);
+  for (auto& d : dotImgs) map.Remap(d);
+  map.Remap(autoOpenToggleBtn);
 }
 
 }  // namespace VantrelPuzzle::Shop

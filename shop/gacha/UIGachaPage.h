@@ -16,7 +16,9 @@
 
 namespace Engine {
 class GameObject;
+class Image;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace Engine
 
@@ -105,6 +107,12 @@ class UIGachaPage : public Drovane::BaseUI {
   Engine::Ref<Engine::GameObject> NomalGroupBtns;
   Engine::Ref<Engine::GameObject> adFreeBtn;
   Engine::Ref<Engine::GameObject> selectButtonRoot;
+  // One dot per page under gridDot, copied from imgDot; the shown page's is white.
+  Engine::Ref<Engine::GameObject> gridDot;
+  Engine::Ref<Engine::Image> imgDot;
+  std::vector<Engine::Ref<Engine::Image>> dotImgs;
+  // Opens every card of a draw by itself; follows the stored option.
+  Engine::Ref<Engine::Toggle> autoOpenToggleBtn;
   bool autoOpen = false;
 
   void OnOpen() override;
@@ -155,6 +163,10 @@ class UIGachaPage : public Drovane::BaseUI {
   // Gives back a view load still pending: its page is no longer the one shown.
   void _DropPendingView();
   void _ButtonSetting();
+  // The ticket the gacha takes, with the player's count, on the top widget.
+  void _TicketCount();
+  // The item a cost type pays with: diamonds, gold, or none (0).
+  static int32_t _GetItemID(PellowBase::ShopCostType costType);
   void _DefultButtonCost(bool oneBtn, bool tenBtn);
   void _SetGachaLimitCount();
   void _ButtonGroupSelect();

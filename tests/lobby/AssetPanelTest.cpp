@@ -6,6 +6,7 @@
 #include "data/DataFixture.h"
 #include "engine/assets/AssetCatalog.h"
 #include "gameui/common/AssetPanelUI.h"
+#include "gameui/common/PriceGroupObject.h"
 #include "gameui/common/UIAssetPanelData.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -111,6 +112,36 @@ TEST_F(AssetPanelTest, AFailedIconLoadLeavesTheIconHidden) {
   Frame(3);
   EXPECT_EQ(Icon(), "<hidden>");
   EXPECT_FALSE(panel->assetCostAmount->text().empty());
+}
+
+// A price group shows each cost whose item id is above 0 in its own panel.
+TEST_F(AssetPanelTest, APriceGroupShowsOnlyTheCostsItHas) {
+  Own({{1, 3500}, {2, 40}});
+  auto* group = Engine::GameObject::CreateUI("PriceGroup")->AddComponent<VantrelPuzzle::Shop::PriceGroupObject>();
+  std::vector<AssetPanelUI*> panels;
+  for (const char* name : {"Price1", "Price2"}) {
+    auto* p = Engine::GameObject::CreateUI(name)->AddComponent<AssetPanelUI>();
+    p->assetCostAmount = Engine::GameObject::CreateUI("Cost")->AddComponent<Engine::Text>();
+    group->priceType.emplace_back(p);
+    panels.push_back(p);
+  }
+  struct Case {
+    int32_t id1;
+    int64_t count1;
+    int32_t id2;
+    int64_t count2;
+    bool first, second;
+  };
+  const Case cases[] = {{1, 100, 0, 0, true, false}, {1, 100, 2, 5, true, true}, {0, 0, 2, 5, false, true},
+                        {0, 0, 0, 0, false, false}};
+  for (const Case& c : cases) {
+    group->SetItemPrice(c.id1, c.count1, c.id2, c.count2);
+    EXPECT_EQ(panels[0]->gameObject()->activeSelf(), c.first) << c.id1 << "/" << c.id2;
+    EXPECT_EQ(panels[1]->gameObject()->activeSelf(), c.second) << c.id1 << "/" << c.id2;
+  }
+  group->SetItemPrice(1, 100, 2, 50);
+  EXPECT_TRUE(panels[0]->IsEnough());
+  EXPECT_FALSE(panels[1]->IsEnough()) << "40 diamonds held, 50 asked";
 }
 
 }  // namespace

@@ -181,6 +181,7 @@ TEST(QuestCounters, EveryTurnTheScreensSendCountsWithWhatItWasAbout) {
   CG::CGUpdateHeroLevelReqPacket hero;
   CG::CGUpdateCharacterLevelReqPacket mountLevel;
   mountLevel.AddLevel = 2;
+  CG::CGUpdateCharacterSkillLevelReqPacket skillLevel;
   CG::CGUseItemReqPacket use;
   use.ItemTableId = 1101;
   use.ItemAmount = 2;
@@ -285,6 +286,14 @@ TEST(QuestCounters, EveryTurnTheScreensSendCountsWithWhatItWasAbout) {
                                                    }),
        {{T::CharacterLevelUp, 2, {.characterType = 1, .mount = 12}}}},
       {"a refused level", &mountLevel, Answer<CG::GCUpdateCharacterLevelAnsPacket>(no), {}},
+      {"a mount's skill levelled",
+       &skillLevel,
+       Answer<CG::GCUpdateCharacterSkillLevelAnsPacket>(ok,
+                                                        [](auto& a) {
+                                                          a.CharacterType = PellowBase::CharacterType::Mount;
+                                                          a.Id = 12;
+                                                        }),
+       {{T::CharacterSkillLevelUp, 1, {.characterType = 1, .mount = 12}}}},
       {"the item used", &use, Answer<CG::GCUseItemAnsPacket>(ok), {{T::ItemUse, 2, {.item = 1101}}}},
       {"a total war at its difficulty",
        &totalWar,
@@ -646,6 +655,97 @@ TEST_F(ServerFixture, ACollectedCraftCountsForQuestsOnTheRecipeItStarted) {
   EXPECT_EQ(Shown(store.Get(Stored::kQuests, user, 801)), "period=0;taken=0;type=2;value=1");
   EXPECT_EQ(Shown(store.Get(Stored::kQuests, user, 802)), "period=0;taken=0;type=2;value=0");
   EXPECT_FALSE(store.Has(Stored::kStartedCrafts, user, craft.CraftId)) << "forgotten once collected";
+}
+
+TEST(QuestCounters, GrantedItemsCountAsGotAndEquipmentPiecesAsPiecesGot) {
+  using Counted = QuestClaims::Counted;
+  using PellowBase::ItemType;
+  const std::vector<GameContext::Granted> granted = {
+      {1001, 50, ItemType::Gold}, {2701, 2, ItemType::Equipment}, {7001, 0, ItemType::ExpBook}};
+  EXPECT_EQ(QuestClaims::CountedByGrants(granted),
+            (std::vector<Counted>{{T::ItemGet, 50, {.item = 1001}},
+                                  {T::ItemGet, 2, {.item = 2701}},
+                                  {T::EquipGetCount, 2, {.equipment = 2701}}}));
+}
+
+TEST_F(ServerFixture, AClaimedPieceCountsForItemAndPieceQuestsAndARefusalForNone) {
+  WriteAssets("quest-got", {{"ItemTable.json", R"({"datas": [{"Id": 1001, "Type": 1}, {"Id": 2701, "Type": 27}]})"},
+                            // 801 gives piece 2701; 802 counts it got, 803 another item, 804 any piece.
+                            {"QuestTable.json", R"({"datas": [
+    {"Id": 801, "QuestType": 2, "CompleteCount": 1, "RewardId": 2701, "RewardCount": 1},
+    {"Id": 802, "QuestType": 2, "QuestObjectType": 7, "QuestObjectCondition": 9, "Value1": 2701, "CompleteCount": 5},
+    {"Id": 803, "QuestType": 2, "QuestObjectType": 7, "QuestObjectCondition": 9, "Value1": 1001, "CompleteCount": 5},
+    {"Id": 804, "QuestType": 2, "QuestObjectType": 43, "QuestObjectCondition": 0, "CompleteCount": 5}]})"}});
+  StartServer(assets.string());
+  auto link = Login("piece-getter");
+  auto& store = server->Store();
+  store.Put(Stored::kQuests, user, 801, {.type = 2, .value = 1});
+  for (int32_t id : {802, 803, 804}) store.Put(Stored::kQuests, user, id, {.type = 2});
+  auto value = [&](int32_t id) {
+    auto row = store.Get(Stored::kQuests, user, id);
+    return row ? row->value : -1;
+  };
+
+  CG::CGReceiveRewardReqPacket claim;
+  claim.Id = 801;
+  claim.QuestType = PellowBase::QuestType::Day;
+  link->Send(claim);
+  auto got = link->Until(CGPacketId::GC_ReceiveRewardAnsPacketId);
+  ASSERT_FALSE(got.empty());
+  ASSERT_EQ(dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+  for (int i = 0; i < 2; ++i) ASSERT_FALSE(link->Until(CGPacketId::GC_NotifyUpdateQuestAnsPacketId).empty());
+  EXPECT_EQ(value(802), 1) << "the piece got";
+  EXPECT_EQ(value(803), 0) << "gold was not got";
+  EXPECT_EQ(value(804), 1) << "a piece got";
+
+  // Taken already: the refusal grants nothing, so nothing counts.
+  link->Send(claim);
+  got = link->Until(CGPacketId::GC_ReceiveRewardAnsPacketId);
+  ASSERT_FALSE(got.empty());
+  EXPECT_NE(dynamic_cast<CG::GCReceiveRewardAnsPacket&>(*got.back()).ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(value(802), 1);
+  EXPECT_EQ(value(804), 1);
+}
+
+TEST_F(ServerFixture, ASavedTeamCountsForTeamQuestsByItsMountsAndAnUnheldMountIsRefused) {
+  WriteAssets("quest-team", {{"QuestTable.json", R"({"datas": [
+    {"Id": 901, "QuestType": 2, "QuestObjectType": 41, "QuestObjectCondition": 0, "CompleteCount": 3},
+    {"Id": 902, "QuestType": 2, "QuestObjectType": 41, "QuestObjectCondition": 60, "Value1": 2, "CompleteCount": 3},
+    {"Id": 903, "QuestType": 2, "QuestObjectType": 41, "QuestObjectCondition": 60, "Value1": 3, "CompleteCount": 3}]})"}});
+  StartServer(assets.string());
+  auto link = Login("team-maker");
+  auto& store = server->Store();
+  for (int32_t id : {901, 902, 903}) store.Put(Stored::kQuests, user, id, {.type = 2});
+  auto value = [&](int32_t id) {
+    auto row = store.Get(Stored::kQuests, user, id);
+    return row ? row->value : -1;
+  };
+  auto send = [&](std::vector<int64_t> mounts) {
+    CG::CGUpdateDeckReqPacket req;
+    PellowBase::CharacterDeckData deck;
+    deck.DeckNo = 1;
+    for (size_t i = 0; i < mounts.size(); ++i) {
+      PellowBase::DeckInfo slot;
+      slot.MountId = mounts[i];
+      slot.SlotNo = static_cast<int32_t>(i + 1);
+      deck.DeckInfos.push_back(slot);
+    }
+    req.CharacterDeck = deck;
+    link->Send(req);
+    auto got = link->Until(CGPacketId::GC_UpdateDeckAnsPacketId);
+    return got.empty() ? ContentsErrorCode::UNKNOWN : dynamic_cast<CG::GCUpdateDeckAnsPacket&>(*got.back()).ErrorCode;
+  };
+
+  // A new account holds mounts 1 to 3; 0 is an empty slot.
+  ASSERT_EQ(send({1, 2, 0}), ContentsErrorCode::SUCCESS);
+  for (int i = 0; i < 2; ++i) ASSERT_FALSE(link->Until(CGPacketId::GC_NotifyUpdateQuestAnsPacketId).empty());
+  EXPECT_EQ(value(901), 1) << "any team";
+  EXPECT_EQ(value(902), 1) << "two mounts placed";
+  EXPECT_EQ(value(903), 0) << "not three";
+
+  EXPECT_EQ(send({1, 99}), ContentsErrorCode::INVAILD_MOUNT_ID);
+  EXPECT_EQ(send({}), ContentsErrorCode::NOT_EXIST_DECK_DATA);
+  EXPECT_EQ(value(901), 1) << "refused teams count nothing";
 }
 
 }  // namespace

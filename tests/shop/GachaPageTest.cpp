@@ -16,6 +16,9 @@
 #include "engine/Transform.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "gameui/common/OptionSettings.h"
 #include "lobby/LobbyFixture.h"
 #include "network/state/ServerDataContainer.h"
 #include "shop/gacha/UIGachaPage.h"
@@ -198,6 +201,25 @@ TEST_F(GachaPageViewTest, ShowsOnceLoadedAndIgnoresALoadOvertakenByAPageChange) 
   Frame(12);
   EXPECT_EQ(page->PageView(0), view);
   EXPECT_TRUE(view->gameObject()->activeSelf());
+}
+
+TEST_F(GachaPageViewTest, OneDotPerPageWhiteOnTheShownPageAndTheToggleFollowsTheOption) {
+  VantrelPuzzle::OptionSettings::Settings().gachaAutoOpen = true;
+  UIGachaPage* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->dotImgs.size(), 3u);
+  ASSERT_NE(page->autoOpenToggleBtn.Get(), nullptr);
+  EXPECT_TRUE(page->autoOpenToggleBtn->isOn()) << "the stored option";
+  auto shade = [&](size_t i) { return page->dotImgs[i].Get()->color.r; };
+  for (int shown : {0, 1, 2}) {
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(page->dotImgs[i].Get()->transform()->parent(), page->gridDot.Get()->transform());
+      EXPECT_FLOAT_EQ(shade(i), static_cast<int>(i) == shown ? 1.0f : 0.5f) << "page " << shown << ", dot " << i;
+    }
+    page->OnClickChagePgae(true);
+  }
+  page->autoOpenToggleBtn->SetIsOn(false);
+  EXPECT_FALSE(VantrelPuzzle::OptionSettings::Settings().gachaAutoOpen) << "a change is stored";
 }
 
 TEST_F(GachaPageViewTest, AWindowGoneWhileItsViewLoadsLeavesNothing) {

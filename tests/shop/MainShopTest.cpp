@@ -112,6 +112,41 @@ class ShopCardTest : public LobbyTest {
   }
 };
 
+TEST_F(ShopCardTest, ARowViewShowsACardPerProductOfItsRowAndHidesTheRest) {
+  using Shop::ShopScrollElement;
+  auto active = [](const Engine::Ref<Shop::ShopProductInfo>& card) {
+    return card.Get() && card->gameObject()->activeSelf();
+  };
+  Shop::ShopScrollElementData one;
+  one.elementType = Shop::MainShopScrollElementType::Slot3;
+  one.shopDatas = {Card(Data::BandType::None)};
+  Shop::ShopScrollElementData two = one;
+  two.shopDatas.push_back(Card(Data::BandType::None));
+
+  auto* slot1 = dynamic_cast<Shop::MainShopSlot1*>(ShopScrollElement::Build(Engine::GameObject::CreateUI("r1"), 1));
+  ASSERT_NE(slot1, nullptr);
+  slot1->SetData(one);
+  EXPECT_TRUE(active(slot1->productInfo));
+
+  auto* slot2 = dynamic_cast<Shop::MainShopSlot2*>(ShopScrollElement::Build(Engine::GameObject::CreateUI("r2"), 2));
+  ASSERT_NE(slot2, nullptr);
+  slot2->SetData(one);
+  EXPECT_TRUE(active(slot2->productInfo1));
+  EXPECT_FALSE(active(slot2->productInfo2)) << "one product: the second card hides";
+  slot2->SetData(two);
+  EXPECT_TRUE(active(slot2->productInfo2)) << "refilled with two";
+
+  auto* slot3 = dynamic_cast<Shop::MainShopSlot3*>(ShopScrollElement::Build(Engine::GameObject::CreateUI("r3"), 3));
+  ASSERT_NE(slot3, nullptr);
+  slot3->SetData(two);
+  EXPECT_TRUE(active(slot3->productInfo1));
+  EXPECT_TRUE(active(slot3->productInfo2));
+  EXPECT_FALSE(active(slot3->productInfo3));
+
+  EXPECT_NE(dynamic_cast<Shop::MainShopEmpty*>(ShopScrollElement::Build(Engine::GameObject::CreateUI("r0"), 0)),
+            nullptr);
+}
+
 TEST_F(ShopCardTest, TheBandShowsTheStampOrTheRibbonOfItsType) {
   auto* card = ShopProductInfo::Build(Engine::GameObject::CreateUI("card"), false);
   ShopProductBand* band = card->productBand.Get();
