@@ -28,6 +28,7 @@
 #include "hero/CostumeListSlot.h"
 #include "hero/EquipmentDetailInfo.h"
 #include "hero/HeroItemPops.h"
+#include "hero/ImageTextureResizer.h"
 #include "hero/MountDetailInfo.h"
 #include "hero/UI_SkillSlot.h"
 #include "hero/UI_StatInfoBox.h"
@@ -481,3 +482,21 @@ TEST_F(HeroPopsTest, CounterMarkShowsWhenTheEnemysAttackBeatsTheResistanceBy1000
 }
 
 }  // namespace
+
+TEST(ImageTextureResizer, ComparesAspectsOnlyOnATallScreen) {
+  using VantrelPuzzle::Hero::ImageTextureResizer;
+  struct Case {
+    int width, height, screenWidth, screenHeight;
+    bool wider;
+  };
+  const Case cases[] = {
+      {1080, 1920, 1000, 2200, true},   // 0.5625 against 0.4545
+      {1000, 2400, 1000, 2200, false},  // 0.4167 against 0.4545
+      {1000, 2000, 1000, 2000, false},  // equal aspects
+      {1080, 1920, 1080, 1920, false},  // not tall: no comparison
+      {0, 1920, 1000, 2200, false},    {1080, 1920, 0, 2200, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ImageTextureResizer::WiderThanScreen(c.width, c.height, c.screenWidth, c.screenHeight), c.wider)
+        << c.width << "x" << c.height << " on " << c.screenWidth << "x" << c.screenHeight;
+}
