@@ -73,6 +73,14 @@ class EquipmentTableData final : public IItem, public Collection::IUpgradable {
   bool IsGradeStatOn(int32_t statIdx, int32_t currentGrade) const;
   PellowBase::StatType GetGradeHeroStatType(int32_t statIdx) const;
   int32_t GetGradeStatValue(int32_t statIdx) const;
+  // The grade line numbered n (1 to 3) by its column names; any other n reads as no line.
+  int32_t GradeStatUnlock(int32_t n) const {
+    return n == 1 ? GradeStatUnlock1 : n == 2 ? GradeStatUnlock2 : n == 3 ? GradeStatUnlock3 : 0;
+  }
+  PellowBase::StatType GradeStatType(int32_t n) const {
+    return n >= 1 && n <= 3 ? GetGradeHeroStatType(n - 1) : PellowBase::StatType::None;
+  }
+  int32_t GradeStatValue(int32_t n) const { return GetGradeStatValue(n - 1); }
 
  private:
   mutable std::string _iconPath;
@@ -247,6 +255,9 @@ class EquipmentSetTableData final : public IShowOrder, public Collection::IColle
   bool CollectAll() const;
   int32_t GetMinGrade() const;
   int32_t GetSkillCondition(int32_t skillIdx) const;
+  // The set skill numbered n (1 to 3) by its column names; any other n reads as none.
+  int32_t SetSkillUnlockCondition(int32_t n) const { return n >= 1 && n <= 3 ? GetSkillCondition(n - 1) : 0; }
+  int32_t SetSkillId(int32_t n) const { return n == 1 ? SetSkillId1 : n == 2 ? SetSkillId2 : n == 3 ? SetSkillId3 : 0; }
 
  private:
   int32_t SlotId(int slot) const;

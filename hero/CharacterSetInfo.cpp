@@ -234,6 +234,7 @@ CharacterSetInfo* CharacterSetInfo::Create(Engine::GameObject* parent, const std
 
 void SkillIconImageSet::SetSkillIcon(int32_t skillid) {
   _skillId = skillid;
+  _MonstSkillData = nullptr;
   const uint64_t generation = ++_iconGeneration;
   if (skillid < 1) {
     gameObject()->SetActive(false);
@@ -243,7 +244,8 @@ void SkillIconImageSet::SetSkillIcon(int32_t skillid) {
   const Data::DataTable* tables = Data::DataTable::Instance();
   std::string path;
   try {
-    if (tables && tables->monsterSkillTable) path = tables->monsterSkillTable->GetMonsterSkillData(skillid).IconPath();
+    if (tables && tables->monsterSkillTable) _MonstSkillData = &tables->monsterSkillTable->GetMonsterSkillData(skillid);
+    if (_MonstSkillData) path = _MonstSkillData->IconPath();
   } catch (const std::exception& e) {
     Engine::Log::Error(std::string("hero: ") + e.what());
     return;

@@ -14,6 +14,10 @@ namespace VantrelPuzzle {
 class CommonToggleButton;
 }
 
+namespace VantrelPuzzle::Data {
+class MonsterSkillData;
+}
+
 namespace VantrelPuzzle::Hero {
 
 class UI_SkillSlot;
@@ -77,6 +81,8 @@ class SkillIconImageSet : public Engine::Component {
 
  private:
   int32_t _skillId = 0;
+  // The monster skill row shown; design rows live as long as the tables.
+  const Data::MonsterSkillData* _MonstSkillData = nullptr;
   uint64_t _iconGeneration = 0;
 };
 

@@ -91,7 +91,7 @@ EquipmentUnlockStat* EquipmentUnlockStat::Create(Engine::GameObject* parent, con
 
 void EquipmentSetSkillInfo::SetSkillInfo(const Data::EquipmentSetTableData& equipSetData, int32_t setSkillIndex,
                                          int32_t skillLevel) {
-  _equipSetGroupId = equipSetData.EquipmentSetGroupId;
+  _equipSetData = &equipSetData;
   _setSkillIndex = setSkillIndex;
   _skillLevel = skillLevel;
   switch (setSkillIndex) {
@@ -178,7 +178,7 @@ void EquipmentSetSkillInfo::OnClickShowSkillInfo() {
     return;
   }
   Engine::Ref<EquipmentSetSkillInfo> self(this);
-  auto show = [](Engine::Ref<EquipmentSetSkillInfo> self, int32_t skillId, int32_t level, int32_t groupId,
+  auto show = [](Engine::Ref<EquipmentSetSkillInfo> self, int32_t skillId, int32_t level, std::string setName,
                  int32_t unlockCount) -> Engine::Task<> {
     const Data::DataTable* tables = Data::DataTable::Instance();
     if (!tables || !tables->skillTable) co_return;
@@ -187,13 +187,12 @@ void EquipmentSetSkillInfo::OnClickShowSkillInfo() {
     Drovane::CommonBubblePop* bubble = Drovane::CommonBubblePop::TryInstance();
     const Data::SkillTableData* skill = SkillRow(skillId);
     if (!me || !bubble || !skill) co_return;
-    const Data::EquipmentSetTableData* set = SetRow(groupId);
     Engine::Image* clone = Drovane::Utils::CloneImageObject(me->skillIcon.Get());
     bubble->ShowBubblePop(me->gameObject()->transform(), clone ? clone->gameObject()->rectTransform() : nullptr,
-                          skill->LocalizedName(), set ? Localization::GetLocalString(set->Name) : std::string(),
-                          Engine::Format::Composite("{0}Set", unlockCount), desc);
+                          skill->LocalizedName(), setName, Engine::Format::Composite("{0}Set", unlockCount), desc);
   };
-  show(self, _skillId, _skillLevel, _equipSetGroupId, _unlockCount).Forget();
+  const std::string setName = _equipSetData ? Localization::GetLocalString(_equipSetData->Name) : std::string();
+  show(self, _skillId, _skillLevel, setName, _unlockCount).Forget();
 }
 
 void EquipmentSetSkillInfo::RemapReferences(const Engine::CloneMap& map) {

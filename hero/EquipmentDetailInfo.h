@@ -79,7 +79,8 @@ class EquipmentSetSkillInfo : public Engine::Component {
  private:
   void _Show(int32_t unlockCount, int32_t skillId);
 
-  int32_t _equipSetGroupId = 0;
+  // The set row; design rows live as long as the tables.
+  const Data::EquipmentSetTableData* _equipSetData = nullptr;
   int32_t _setSkillIndex = 0;
   int32_t _skillId = 0;
   int32_t _skillLevel = 1;

@@ -138,7 +138,8 @@ std::optional<Lobby::DotALARM_TYPE> EquipItemInfoPop::GrowthAlarm(EquipmentSlotT
   }
 }
 
-void EquipItemInfoPop::Init(const Data::EquipmentTableData& row, const Network::ClientEquipmentSlotData* slotData) {
+void EquipItemInfoPop::Init(const Data::EquipmentTableData& row, const ObscuredEquipmentSlotData* equipmentSlotData) {
+  const ObscuredEquipmentSlotData* slotData = equipmentSlotData;
   ShownTableId = row.Id;
   RewardView = false;
   ShownSlotLevel = slotData ? std::optional<int32_t>(slotData->Level) : std::nullopt;
@@ -517,6 +518,7 @@ Drovane::BaseUI* CostumeInfoPop::Make(Engine::GameObject* go, const nlohmann::js
 }
 
 void CostumeInfoPop::Init(const Data::EquipCostumeTableData& row) {
+  _equipCostumeTableData = &row;
   ShownTableId = row.Id;
   if (GameItem::CostumeItemComponent* icon = costumeItemComponent.Get()) icon->SetCostume(row);
   SetText(costumeNameTxt, row.LocalizedName());
@@ -604,9 +606,7 @@ void CostumeInfoPop::_ReceiveUnEquipCostumePacket(const CG::GCUnEquipCostumeAnsP
 void CostumeInfoPop::_PacketError() {}
 
 void CostumeInfoPop::OnClickBuyCostume() {
-  const Data::DataTable* tables = Data::DataTable::Instance();
-  const Data::EquipCostumeTableData* row =
-      tables && tables->costumeTable ? tables->costumeTable->FindCostumeData(ShownTableId) : nullptr;
+  const Data::EquipCostumeTableData* row = _equipCostumeTableData;
   Drovane::UIManager* ui = UI();
   if (!row || row->BuyCatergory == Defs::CostumeBuyCatergory::None || !ui) return;
   const Defs::CostumeBuyCatergory category = row->BuyCatergory;

@@ -28,6 +28,11 @@ class ComplexItemComponent;
 
 namespace VantrelPuzzle::Hero {
 
+// The player's slot record under the name the pop-up's data model uses: a
+// plain value of the mirror; the anti-cheat wrapper it names guards nothing
+// in a headless client.
+using ObscuredEquipmentSlotData = Network::ClientEquipmentSlotData;
+
 class EquipmentDetailInfo;
 class MountInfoStat;
 class UI_SkillSlot;
@@ -47,9 +52,9 @@ class EquipItemInfoPop : public Drovane::BaseUI {
   std::vector<Engine::Ref<Engine::GameObject>> hideTargetForRewardView;
   Engine::Ref<Engine::GameObject> growthRedDot;
 
-  // slotData may be null: the mirror holds no record of the slot, whose
-  // growth then reads as level 1. The slot is the row's.
-  void Init(const Data::EquipmentTableData& equipmentTableData, const Network::ClientEquipmentSlotData* slotData);
+  // equipmentSlotData may be null: the mirror holds no record of the slot,
+  // whose growth then reads as level 1. The slot is the row's.
+  void Init(const Data::EquipmentTableData& equipmentTableData, const ObscuredEquipmentSlotData* equipmentSlotData);
   void InitRewardView(const Data::EquipmentTableData& equipmentTableData);
   void OnClickEquip();
   void OnClickGoToCollection();
@@ -175,6 +180,9 @@ class CostumeInfoPop : public Drovane::BaseUI {
   void _ReceiveEquipCostumePacket(const PellowShare::Packet::CGPacket::GCEquipCostumeAnsPacket& answer);
   void _ReceiveUnEquipCostumePacket(const PellowShare::Packet::CGPacket::GCUnEquipCostumeAnsPacket& answer);
   void _PacketError();
+
+  // The row shown; design rows live as long as the tables.
+  const Data::EquipCostumeTableData* _equipCostumeTableData = nullptr;
 };
 
 }  // namespace VantrelPuzzle::Hero

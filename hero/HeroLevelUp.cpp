@@ -118,14 +118,17 @@ void HeroLevelUp::OnClickDoLevelUp() {
   SendHeroRequest<CG::GCUpdateHeroLevelAnsPacket>(
       std::make_unique<CG::CGUpdateHeroLevelReqPacket>(),
       PellowShare::Packet::CGPacketId::GC_UpdateHeroLevelAnsPacketId,
-      std::function<void(CG::GCUpdateHeroLevelAnsPacket&)>([](CG::GCUpdateHeroLevelAnsPacket& answer) {
-        if (CharacterRenderWindowContoller* view = CharacterRenderWindowContoller::Instance())
-          view->ShowEffect(CHARACTER_EFFECT_TYPE::레벨업);
-        ServerDataContainer* mirror = ServerDataContainer::TryInstance();
-        if (!mirror) return;
-        mirror->SetHeroLevelInfo(answer.HeroLevel, answer.HeroExp);
-        mirror->UpdateHeroUI();
-      }));
+      std::function<void(CG::GCUpdateHeroLevelAnsPacket&)>(&HeroLevelUp::_ReceiveLevelUpPacket),
+      &HeroLevelUp::_PacketError);
+}
+
+void HeroLevelUp::_ReceiveLevelUpPacket(CG::GCUpdateHeroLevelAnsPacket& recvPacket) {
+  if (CharacterRenderWindowContoller* view = CharacterRenderWindowContoller::Instance())
+    view->ShowEffect(CHARACTER_EFFECT_TYPE::레벨업);
+  ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  if (!mirror) return;
+  mirror->SetHeroLevelInfo(recvPacket.HeroLevel, recvPacket.HeroExp);
+  mirror->UpdateHeroUI();
 }
 
 void HeroLevelUp::OnClickDisableStateClick() {

@@ -11,6 +11,10 @@
 #include "framework/ui/DisableStateButton.h"
 #include "gameui/common/PriceGroupObject.h"
 
+namespace PellowShare::Packet::CGPacket {
+struct GCUpdateHeroLevelAnsPacket;
+}  // namespace PellowShare::Packet::CGPacket
+
 namespace VantrelPuzzle::Hero {
 
 // The hero screen's level-up box: stats and power now and at the next level,
@@ -45,6 +49,11 @@ class HeroLevelUp : public Engine::Component {
  private:
   void _CheckPriceGroup(int32_t requireItemId, int64_t requireItemCount);
   static bool _CheckPrice(int32_t requireItemId, int64_t requireItemCount);
+  // The request road has released the lock by now; the answer applies even
+  // when the box has gone meanwhile.
+  static void _ReceiveLevelUpPacket(PellowShare::Packet::CGPacket::GCUpdateHeroLevelAnsPacket& recvPacket);
+  // The lock is released by the request road and the common error boxes have spoken.
+  static void _PacketError() {}
   void _FillLevel(const PellowBase::HeroData& heroData, int32_t level, Engine::Text* levelTxt, Engine::Text* powerTxt,
                   const std::vector<Engine::Ref<Engine::Text>>& stats);
 

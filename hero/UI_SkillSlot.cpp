@@ -49,6 +49,8 @@ void UI_SkillSlot::SetEmpty(bool empty) {
   _empty = empty;
   if (empty) {
     _skillId = 0;
+    _skillTableData = nullptr;
+    _equipSetData = nullptr;
     _skillOwner = SkillOwner::None;
     ++_iconGeneration;
   }
@@ -65,6 +67,7 @@ bool UI_SkillSlot::_Show(int32_t skillId) {
   SetEmpty(false);
   _skillId = skillId;
   const Data::SkillTableData* row = SkillRow(skillId);
+  _skillTableData = row;
   if (!row) Engine::Log::Errorf("hero: skill {} has no row; its slot shows no name or icon", skillId);
   if (Engine::Text* t = nameTxt.Get()) t->SetText(row ? row->LocalizedName() : std::string());
   return true;
@@ -79,7 +82,7 @@ void UI_SkillSlot::InitHeroSkill(int32_t skillId) {
   gameObject()->SetActive(true);
   _Show(skillId);
   _skillOwner = SkillOwner::Hero;
-  _equipSetGroupId = 0;
+  _equipSetData = nullptr;
   _Init(false);
   _SetSkillIcon();
 }
@@ -87,10 +90,10 @@ void UI_SkillSlot::InitHeroSkill(int32_t skillId) {
 void UI_SkillSlot::InitEquipItemSkill(int32_t skillId, int32_t equipmentSetGroupId, bool setSkillObjOn) {
   if (!_Show(skillId)) return;
   _skillOwner = SkillOwner::EquipSet;
-  _equipSetGroupId = equipmentSetGroupId;
+  _equipSetData = SetRow(equipmentSetGroupId);
   _Init(setSkillObjOn);
   if (Engine::Text* t = skillSetText.Get())
-    t->SetText(Engine::Format::Composite(_SetText, SetSize(SetRow(equipmentSetGroupId), skillId)));
+    t->SetText(Engine::Format::Composite(_SetText, SetSize(_equipSetData, skillId)));
   _SetSkillIcon();
 }
 
@@ -98,7 +101,7 @@ void UI_SkillSlot::InitMountSkill(int32_t skillId, MountSkillType mountSkillType
                                   bool isLock, int32_t unlockGrade) {
   if (!_Show(skillId)) return;
   _skillOwner = SkillOwner::Mount;
-  _equipSetGroupId = 0;
+  _equipSetData = nullptr;
   _Init(false);
   SetShown(activatedMountSkillFxObj, isActivatedMountSkillFx);
   SetShown(mountSkillUnlockRoot, isLock);
@@ -169,7 +172,7 @@ void UI_SkillSlot::DisplayMarks(int32_t grade) {
 }
 
 void UI_SkillSlot::OnClickShowSkillPop() {
-  const Data::SkillTableData* row = SkillRow(_skillId);
+  const Data::SkillTableData* row = _skillTableData;
   if (!row || _skillOwner == SkillOwner::None) return;
   std::string titleDesc;
   std::string titleAdd;
@@ -182,7 +185,7 @@ void UI_SkillSlot::OnClickShowSkillPop() {
       titleDesc = Localization::GetLocalString("Common/UI_Leader_Skill");
       break;
     case SkillOwner::EquipSet: {
-      const Data::EquipmentSetTableData* set = SetRow(_equipSetGroupId);
+      const Data::EquipmentSetTableData* set = _equipSetData;
       if (!set) return;
       titleDesc = Localization::GetLocalString(set->Name);
       titleAdd = Engine::Format::Composite(_SetText, SetSize(set, _skillId));

@@ -14,6 +14,11 @@
 #include "framework/ui/GameObjectSelector.h"
 #include "gameui/common/VantrelUtils.h"
 
+namespace VantrelPuzzle::Data {
+class SkillTableData;
+class EquipmentSetTableData;
+}  // namespace VantrelPuzzle::Data
+
 namespace VantrelPuzzle::Hero {
 
 // One skill of the hero screens: the hero's own, an equipment set's or a
@@ -74,7 +79,10 @@ class UI_SkillSlot : public Engine::Component {
   void _SetSkillIcon();
 
   // Table ids, looked up again when used: rows are never kept.
-  int32_t _equipSetGroupId = 0;
+  // Design rows live as long as the tables.
+  const Data::SkillTableData* _skillTableData = nullptr;
+  // The set row when the owner is a set.
+  const Data::EquipmentSetTableData* _equipSetData = nullptr;
   SkillOwner _skillOwner = SkillOwner::None;
   int32_t _skillId = 0;
   bool _empty = true;

@@ -18,15 +18,15 @@ void UI_StatInfoBox::Init(const std::string& title, const std::vector<std::strin
 }
 
 void UI_StatInfoBox::SetDecoOnOff(bool leftOn, bool rightOn) {
-  if (Engine::GameObject* go = leftDeco.Get()) go->SetActive(leftOn);
-  if (Engine::GameObject* go = rightDeco.Get()) go->SetActive(rightOn);
+  if (Engine::GameObject* go = leftDecoObj.Get()) go->SetActive(leftOn);
+  if (Engine::GameObject* go = rightDecoObj.Get()) go->SetActive(rightOn);
 }
 
 void UI_StatInfoBox::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(titleTxt);
   for (auto& t : statTxts) map.Remap(t);
-  map.Remap(leftDeco);
-  map.Remap(rightDeco);
+  map.Remap(leftDecoObj);
+  map.Remap(rightDecoObj);
 }
 
 UI_StatInfoBox* UI_StatInfoBox::Create(Engine::GameObject* parent, const std::string& name, int lines) {
@@ -35,8 +35,8 @@ UI_StatInfoBox* UI_StatInfoBox::Create(Engine::GameObject* parent, const std::st
   box->titleTxt = UIChild(go, "Title")->AddComponent<Engine::Text>();
   for (int i = 0; i < lines; ++i)
     box->statTxts.emplace_back(UIChild(go, "Stat" + std::to_string(i))->AddComponent<Engine::Text>());
-  box->leftDeco = UIChild(go, "LeftDeco");
-  box->rightDeco = UIChild(go, "RightDeco");
+  box->leftDecoObj = UIChild(go, "LeftDeco");
+  box->rightDecoObj = UIChild(go, "RightDeco");
   return box;
 }
 

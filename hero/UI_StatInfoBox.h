@@ -18,8 +18,8 @@ class UI_StatInfoBox : public Engine::Component {
 
   Engine::Ref<Engine::Text> titleTxt;
   std::vector<Engine::Ref<Engine::Text>> statTxts;
-  Engine::Ref<Engine::GameObject> leftDeco;
-  Engine::Ref<Engine::GameObject> rightDeco;
+  Engine::Ref<Engine::GameObject> leftDecoObj;
+  Engine::Ref<Engine::GameObject> rightDecoObj;
 
   // Lines past the box's labels are dropped (logged once); labels past the
   // lines are left blank.

@@ -442,17 +442,20 @@ std::vector<PacketPtr> CostumeShow(GameContext& c, HeroTables& t, const PellowBa
   return Answer(std::move(ans));
 }
 
-// A baby the ranch keeps in "mountbabies" (key = baby id) goes free: its row is deleted.
+// A baby goes free: its row is deleted, whether the gym trains it (the babies
+// the ranch lists and the client's release is offered for) or a search caught it.
 std::vector<PacketPtr> ReleaseBaby(GameContext& c, HeroTables&, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCReleaseTameMountBabyAnsPacket>();
-  const auto* req =
-      BeginRequest<CG::CGReleaseTameMountBabyReqPacket>(c, request, *ans);
+  const auto* req = BeginRequest<CG::CGReleaseTameMountBabyReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
-  if (!c.store.Has(Stored::kMountBabies, c.userId, req->MountBabyId)) {
+  if (c.store.Has(Stored::kBabies, c.userId, req->MountBabyId)) {
+    c.store.Delete(Stored::kBabies, c.userId, req->MountBabyId);
+  } else if (c.store.Has(Stored::kMountBabies, c.userId, req->MountBabyId)) {
+    c.store.Delete(Stored::kMountBabies, c.userId, req->MountBabyId);
+  } else {
     ans->ErrorCode = ContentsErrorCode::INVALID_ITEM_ID;
     return Answer(std::move(ans));
   }
-  c.store.Delete(Stored::kMountBabies, c.userId, req->MountBabyId);
   ans->MountBabyId = req->MountBabyId;
   return Answer(std::move(ans));
 }

@@ -9,8 +9,8 @@ namespace VantrelPuzzle {
 using PellowBase::StatType;
 
 int32_t HeroBattleInfo::operator[](StatType statType) const {
-  auto it = _stats.find(statType);
-  return it == _stats.end() ? 0 : it->second;
+  auto it = baseStats.find(statType);
+  return it == baseStats.end() ? 0 : it->second;
 }
 
 int32_t HeroBattleInfo::operator[](Data::ElementalStatType statType) const {

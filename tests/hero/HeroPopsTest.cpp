@@ -15,19 +15,24 @@
 #include "data/DefsValue.h"
 #include "engine/GameObject.h"
 #include "engine/settings/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GrayOutEffect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Utils.h"
 #include "framework/ui/ButtonEx.h"
 #include "gameui/common/CommonToggleButton.h"
 #include "gameui/common/HeroBattleInfo.h"
 #include "gameui/common/VantrelUtils.h"
+#include "hero/ChangeEquipItemPop.h"
 #include "hero/CharacterSetInfo.h"
 #include "hero/CostumeItemComponent.h"
 #include "hero/CostumeListSlot.h"
 #include "hero/EquipmentDetailInfo.h"
+#include "hero/FilterGroupItem.h"
 #include "hero/HeroItemPops.h"
+#include "hero/ImageTextureResizer.h"
 #include "hero/MountDetailInfo.h"
 #include "hero/UI_SkillSlot.h"
 #include "hero/UI_StatInfoBox.h"
@@ -39,9 +44,11 @@ namespace {
 using nlohmann::json;
 using PellowBase::EquipmentSlotType;
 using PellowBase::MountSlotType;
+using VantrelPuzzle::Hero::ChangeEquipItemPop;
 using VantrelPuzzle::Hero::CostumeInfoPop;
 using VantrelPuzzle::Hero::CostumeListSlot;
 using VantrelPuzzle::Hero::EquipItemInfoPop;
+using VantrelPuzzle::Hero::EquipItemSlot;
 using VantrelPuzzle::Hero::EquipmentDetailInfo;
 using VantrelPuzzle::Hero::MountDetailInfo;
 using VantrelPuzzle::Hero::MountInfoPop;
@@ -143,6 +150,24 @@ class HeroPopsTest : public DataTest {
   static bool Gray(const UI_SkillSlot* slot) { return slot->Gray(); }
   static bool Lock(const UI_SkillSlot* slot) { return Shown(slot->mountSkillUnlockRoot.Get()); }
   static bool Fx(const UI_SkillSlot* slot) { return Shown(slot->activatedMountSkillFxObj.Get()); }
+  static bool On(const std::vector<Engine::Ref<Engine::GrayOutEffect>>& effects) {
+    return !effects.empty() && effects[0]->enabled();
+  }
+  ChangeEquipItemPop* ChangePop() {
+    return static_cast<ChangeEquipItemPop*>(
+        ChangeEquipItemPop::Make(Engine::GameObject::CreateUI("ChangeEquipItemPop"), {}));
+  }
+  // The shown entries in index order, with the table id each shows.
+  static std::vector<EquipItemSlot*> Entries(ChangeEquipItemPop* pop) {
+    std::vector<EquipItemSlot*> out;
+    for (Engine::LoopGridViewItem* item : pop->equipSlotListScroll->ShownItems())
+      out.push_back(item->gameObject()->GetComponent<EquipItemSlot>());
+    return out;
+  }
+  static void PickRarity(ChangeEquipItemPop* pop, PellowBase::EquipmentRarityType rarity) {
+    for (auto& tab : pop->filterGroupItem->rarityTypeTab)
+      if (tab->rarityType == rarity) tab->OnTabClick();
+  }
 
   Mirror* mirror = nullptr;
   VantrelPuzzle::Lobby::DotAlarmController* dots = nullptr;
@@ -481,3 +506,136 @@ TEST_F(HeroPopsTest, CounterMarkShowsWhenTheEnemysAttackBeatsTheResistanceBy1000
 }
 
 }  // namespace
+
+TEST_F(HeroPopsTest, ChangePopUpEntryShowsGradeStatsAndSetSkillsByWhatIsOpen) {
+  Own(10, 2);
+  Own(11, 1);
+  PellowBase::HeroData hero;
+  hero.HeroTableId = 2;
+  hero.EquipmentMap = {{EquipmentSlotType::Shoes, 10}, {EquipmentSlotType::Gloves, 11}};
+  mirror->SetHeroList({hero});
+  mirror->GetEquipItemSkillData(2);
+  ChangeEquipItemPop* pop = ChangePop();
+  pop->InitEquipPop(EquipmentSlotType::Shoes);
+  Frame(4);
+  EXPECT_EQ(pop->ShownCandidates(), std::vector<int32_t>{10});
+  EXPECT_EQ(pop->SelectedTableId(), 10) << "the worn piece is first and selected";
+  EXPECT_FALSE(Shown(pop->equipBtnObj.Get()));
+  EXPECT_TRUE(Shown(pop->unEquipBtnObj.Get()));
+  auto entries = Entries(pop);
+  ASSERT_EQ(entries.size(), 1u);
+  EquipItemSlot* e = entries[0];
+  EXPECT_EQ(e->GetEquipmentData().Grade, 2);
+  EXPECT_TRUE(Shown(e->equipedMarkObj.Get()));
+  EXPECT_TRUE(Shown(e->selectedLineObj.Get()));
+  EXPECT_TRUE(Shown(e->equipItemInfoObj.Get()));
+  EXPECT_FALSE(Shown(e->equipMountInfoObj.Get()));
+  EXPECT_EQ(e->mainStatTxt->text(), "40");
+  // Unlocks 1, 0 and 4 against grade 2.
+  EXPECT_TRUE(Shown(e->addStatObj[0].Get()));
+  EXPECT_EQ(e->addStatTxt[0]->text(), "1250");
+  EXPECT_TRUE(Shown(e->addStatObj[1].Get()));
+  EXPECT_FALSE(Shown(e->addStatObj[2].Get()));
+  // Two pieces of set 7 are worn: the 2-piece skill is open, the others are not.
+  for (auto& b : e->setSkillBtns) EXPECT_TRUE(Shown(b->gameObject()));
+  EXPECT_FALSE(On(e->set2SkillGrayEffects));
+  EXPECT_TRUE(On(e->set4SkillGrayEffects));
+  EXPECT_TRUE(On(e->set6SkillGrayEffects));
+  EXPECT_EQ(e->setSkillTxt[0]->color, e->setSkillTxtColor[0]);
+  EXPECT_EQ(e->setSkillTxt[1]->color, e->setSkillTxtColor[1]);
+  EXPECT_EQ(e->setSkillTxt[2]->color, e->setSkillTxtColor[1]);
+
+  // A piece without a set hides every set button, also on a reused entry.
+  Own(12, 0);
+  pop->InitEquipPop(EquipmentSlotType::Hair);
+  Frame(4);
+  entries = Entries(pop);
+  ASSERT_EQ(entries.size(), 1u);
+  for (auto& b : entries[0]->setSkillBtns) EXPECT_FALSE(Shown(b->gameObject()));
+  EXPECT_FALSE(Shown(entries[0]->equipedMarkObj.Get()));
+  EXPECT_TRUE(Shown(pop->equipBtnObj.Get())) << "an unworn selection offers equip";
+  EXPECT_FALSE(Shown(pop->unEquipBtnObj.Get()));
+}
+
+TEST_F(HeroPopsTest, ChangePopUpMountsLeaveOutOtherSlotsFilterByRarityAndDeselectOnASecondTap) {
+  Engine::PlayerPrefs::SetInt("LastSelectHeroId", 2);
+  OwnMount(20, 3);
+  OwnMount(21, 1);
+  OwnMount(22, 1);
+  OwnMount(23, 1);
+  PellowBase::HeroData hero;
+  hero.HeroTableId = 2;
+  hero.MountMap = {{MountSlotType::Slot1, 22}, {MountSlotType::Slot2, 20}};
+  mirror->SetHeroList({hero});
+  ChangeEquipItemPop* pop = ChangePop();
+  pop->InitMountPop(MountSlotType::Slot2);
+  Frame(4);
+  EXPECT_EQ(pop->ShownCandidates(), (std::vector<int32_t>{20, 21, 23})) << "22 rides in slot 1";
+  EXPECT_EQ(pop->SelectedTableId(), 20);
+  EXPECT_TRUE(Shown(pop->unEquipBtnObj.Get()));
+  auto entries = Entries(pop);
+  ASSERT_EQ(entries.size(), 3u);
+  EquipItemSlot* worn = entries[0];
+  EXPECT_EQ(worn->TableId(), 20);
+  EXPECT_TRUE(Shown(worn->equipedMarkObj.Get()));
+  EXPECT_FALSE(Shown(entries[1]->equipedMarkObj.Get()));
+  EXPECT_EQ(worn->mountMainStatTxt->text(), "+15%");
+  EXPECT_EQ(worn->GetMountData().Grade, 3);
+  // Grade 3 against unlocks 2 and 4: the third skill alone is grey.
+  for (auto& b : worn->mountSkillBtns) EXPECT_TRUE(Shown(b->gameObject()));
+  EXPECT_FALSE(On(worn->mountSkill1GrayEffects));
+  EXPECT_FALSE(On(worn->mountSkill2GrayEffects));
+  EXPECT_TRUE(On(worn->mountSkill3GrayEffects));
+  // Mount 23 has no third skill.
+  EXPECT_FALSE(Shown(entries[2]->mountSkillBtns[2]->gameObject()));
+
+  struct Case {
+    PellowBase::EquipmentRarityType rarity;
+    int count;
+  };
+  const Case cases[] = {{PellowBase::EquipmentRarityType::Epic, 1},
+                        {PellowBase::EquipmentRarityType::Legend, 0},
+                        {PellowBase::EquipmentRarityType::All, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.rarity));
+    PickRarity(pop, c.rarity);
+    Frame(2);
+    EXPECT_EQ(pop->equipSlotListScroll->ItemTotalCount(), c.count);
+    EXPECT_EQ(Entries(pop).size(), static_cast<size_t>(c.count));
+  }
+
+  entries = Entries(pop);
+  ASSERT_EQ(entries.size(), 3u);
+  pop->OnClickEquipItem(entries[1]);
+  EXPECT_EQ(pop->SelectedTableId(), 21);
+  EXPECT_FALSE(Shown(entries[0]->selectedLineObj.Get()));
+  EXPECT_TRUE(Shown(entries[1]->selectedLineObj.Get()));
+  EXPECT_TRUE(Shown(pop->equipBtnObj.Get()));
+  pop->OnClickEquipItem(entries[1]);
+  EXPECT_EQ(pop->SelectedTableId(), 0);
+  EXPECT_FALSE(Shown(entries[1]->selectedLineObj.Get()));
+  EXPECT_FALSE(Shown(pop->equipBtnObj.Get()));
+  EXPECT_FALSE(Shown(pop->unEquipBtnObj.Get()));
+  // Nothing selected: neither button sends.
+  pop->OnClickDoEquipItem();
+  pop->OnClickDoUnEquipItem();
+  EXPECT_FALSE(LoggedError("no game session")) << "a request was tried";
+}
+
+TEST(ImageTextureResizer, ComparesAspectsOnlyOnATallScreen) {
+  using VantrelPuzzle::Hero::ImageTextureResizer;
+  struct Case {
+    int width, height, screenWidth, screenHeight;
+    bool wider;
+  };
+  const Case cases[] = {
+      {1080, 1920, 1000, 2200, true},   // 0.5625 against 0.4545
+      {1000, 2400, 1000, 2200, false},  // 0.4167 against 0.4545
+      {1000, 2000, 1000, 2000, false},  // equal aspects
+      {1080, 1920, 1080, 1920, false},  // not tall: no comparison
+      {0, 1920, 1000, 2200, false},    {1080, 1920, 0, 2200, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ImageTextureResizer::WiderThanScreen(c.width, c.height, c.screenWidth, c.screenHeight), c.wider)
+        << c.width << "x" << c.height << " on " << c.screenWidth << "x" << c.screenHeight;
+}

@@ -282,15 +282,24 @@ TEST_F(HeroFamilyTest, ACostumeShowsEveryPartItHasAndItsShowStateNeedsACostume) 
 }
 
 TEST_F(HeroFamilyTest, AReleasedBabyLeavesTheRanchOnce) {
+  // A caught baby and one the gym trains (the ones the client offers to release).
   server->Store().Put(Stored::kMountBabies, user, 41, {1});
-  CG::CGReleaseTameMountBabyReqPacket release;
-  release.MountBabyId = 41;
-  auto ans = Ask<CG::GCReleaseTameMountBabyAnsPacket>(release, CGPacketId::GC_ReleaseTameMountBabyAnsPacketId);
-  ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
-  EXPECT_EQ(ans.MountBabyId, 41);
-  EXPECT_FALSE(server->Store().Has(Stored::kMountBabies, user, 41));
-  EXPECT_EQ(Ask<CG::GCReleaseTameMountBabyAnsPacket>(release, CGPacketId::GC_ReleaseTameMountBabyAnsPacketId).ErrorCode,
-            ContentsErrorCode::INVALID_ITEM_ID);
+  server->Store().Put(Stored::kBabies, user, 42, {1, 0, 1, 0});
+  const auto held = [this](int64_t id) {
+    return server->Store().Has(Stored::kMountBabies, user, id) || server->Store().Has(Stored::kBabies, user, id);
+  };
+  for (int64_t id : {41, 42}) {
+    SCOPED_TRACE(id);
+    CG::CGReleaseTameMountBabyReqPacket release;
+    release.MountBabyId = id;
+    auto ans = Ask<CG::GCReleaseTameMountBabyAnsPacket>(release, CGPacketId::GC_ReleaseTameMountBabyAnsPacketId);
+    ASSERT_EQ(ans.ErrorCode, ContentsErrorCode::SUCCESS);
+    EXPECT_EQ(ans.MountBabyId, id);
+    EXPECT_FALSE(held(id));
+    EXPECT_EQ(
+        Ask<CG::GCReleaseTameMountBabyAnsPacket>(release, CGPacketId::GC_ReleaseTameMountBabyAnsPacketId).ErrorCode,
+        ContentsErrorCode::INVALID_ITEM_ID);
+  }
 }
 
 }  // namespace
