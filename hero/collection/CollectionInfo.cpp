@@ -157,14 +157,17 @@ Engine::LoopGridViewItem* BaseCategory::OnGetScrollItem(Engine::LoopGridView* li
     view->SetData(*set);
     for (auto& icon : view->equipmentItems)
       if (icon.Get()) icons.push_back(icon.Get());
-  } else {
-    auto* view = item->gameObject()->GetComponent<CollectionItem_Base>();
+  } else if (equipRow) {
+    auto* view = item->gameObject()->GetComponent<CollectionItem_BaseEquipment>();
     if (!view) return item;
-    if (equipRow)
-      view->SetData(*static_cast<const CollectionDataEquipment*>(entry));
-    else
-      view->SetData(*static_cast<const CollectionDataMount*>(entry));
-    for (auto& icon : view->icons)
+    view->SetData(*static_cast<const CollectionDataEquipment*>(entry));
+    for (auto& icon : view->equipmentItems)
+      if (icon.Get()) icons.push_back(icon.Get());
+  } else {
+    auto* view = item->gameObject()->GetComponent<CollectionItem_BaseMount>();
+    if (!view) return item;
+    view->SetData(*static_cast<const CollectionDataMount*>(entry));
+    for (auto& icon : view->mountItems)
       if (icon.Get()) icons.push_back(icon.Get());
   }
   if (!item->IsInitHandlerCalled) {
@@ -442,17 +445,20 @@ Engine::LoopGridViewItem* GrowthCategory::OnGetScrollItem(Engine::LoopGridView* 
   const auto* mountRow = dynamic_cast<const CollectionDataMount*>(entry);
   if (!equipRow && !mountRow) return nullptr;
   Engine::LoopGridViewItem* item = list->NewListViewItem(equipRow ? "GrowthEquipment" : "GrowthMount");
-  auto* view = item ? item->gameObject()->GetComponent<CollectionItem_Growth>() : nullptr;
-  if (!view) return item;
-  if (!item->IsInitHandlerCalled) {
-    item->IsInitHandlerCalled = true;
-    for (auto& cell : view->growthMenuItems)
-      if (GrowthMenuItem* c = cell.Get()) c->BindButtons();
-  }
+  if (!item) return nullptr;
+  auto fill = [item](auto* view, const auto& row) {
+    if (!view) return;
+    if (!item->IsInitHandlerCalled) {
+      item->IsInitHandlerCalled = true;
+      for (auto& cell : view->growthMenuItems)
+        if (GrowthMenuItem* c = cell.Get()) c->BindButtons();
+    }
+    view->SetData(row);
+  };
   if (equipRow)
-    view->SetData(*equipRow);
+    fill(item->gameObject()->GetComponent<CollectionItem_GrowthEquipment>(), *equipRow);
   else
-    view->SetData(*mountRow);
+    fill(item->gameObject()->GetComponent<CollectionItem_GrowthMount>(), *mountRow);
   return item;
 }
 

@@ -7,19 +7,19 @@ namespace VantrelPuzzle::Lobby {
 void DotAlarmData::UpdateCount(int32_t count, DotALARM_COLOR color) {
   AlarmColor = color;
   _count = count;
-  auto snapshot = _subscribers;
+  auto snapshot = onChangeElement;
   for (auto& [token, callback] : snapshot)
     if (callback) callback();
 }
 
 DotAlarmData::Token DotAlarmData::Subscribe(Callback callback) {
   Token token = _next++;
-  _subscribers.emplace_back(token, std::move(callback));
+  onChangeElement.emplace_back(token, std::move(callback));
   return token;
 }
 
 void DotAlarmData::Unsubscribe(Token token) {
-  std::erase_if(_subscribers, [token](const auto& s) { return s.first == token; });
+  std::erase_if(onChangeElement, [token](const auto& s) { return s.first == token; });
 }
 
 DotAlarmData& DotAlarmController::GetAlarm(DotALARM_TYPE type) {

@@ -121,12 +121,12 @@ class DotAlarmData {
   Token Subscribe(Callback callback);
   void Unsubscribe(Token token);
   // Drops every subscriber.
-  void Remove() { _subscribers.clear(); }
-  size_t SubscriberCount() const { return _subscribers.size(); }
+  void Remove() { onChangeElement.clear(); }
+  size_t SubscriberCount() const { return onChangeElement.size(); }
 
  private:
   int32_t _count = 0;
-  std::vector<std::pair<Token, Callback>> _subscribers;
+  std::vector<std::pair<Token, Callback>> onChangeElement;
   // Process-wide, so a token never names a subscriber of a later entry of the same type.
   static inline Token _next = 1;
 };

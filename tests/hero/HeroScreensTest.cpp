@@ -10,14 +10,19 @@
 #include "PellowEnums.h"
 #include "boot/BootFixture.h"
 #include "data/DataTable.h"
+#include "data/ItemTable.h"
 #include "data/SearchTables.h"
 #include "devtools/LobbyScript.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/DisableStateButton.h"
 #include "gameui/common/CommonToggleButton.h"
+#include "gameui/item/EquipItemComponent.h"
+#include "gameui/item/MountItemComponent.h"
 #include "gameui/item/RewardUI.h"
 #include "hero/HeroLevelUp.h"
 #include "hero/UIHero.h"
@@ -198,6 +203,13 @@ TEST_F(HeroScreens, TheCatalogueShowsCollectedItemsInColourAndDotsTheirRewards) 
   CollectionIcon* one = IconOf(list, 1);
   CollectionIcon* seven = IconOf(list, 7);
   ASSERT_TRUE(one && seven);
+  // An equipment row holds equipment icons, each showing its piece in its item widget.
+  auto* oneIcon = dynamic_cast<VantrelPuzzle::Collection::CollectionIconEquipment*>(one);
+  ASSERT_NE(oneIcon, nullptr);
+  ASSERT_NE(oneIcon->equipItem->ItemData(), nullptr);
+  EXPECT_EQ(oneIcon->equipItem->ItemData()->LocalizedName(), one->nameText->text());
+  one->SetMountData(2);
+  EXPECT_EQ(one->TableId(), 1) << "an equipment icon shows no mount";
   EXPECT_FALSE(one->Grayscale());
   EXPECT_TRUE(one->RedDotShown()) << "piece 1's reward waits";
   EXPECT_FALSE(seven->RedDotShown()) << "piece 7's reward was taken";
@@ -253,6 +265,34 @@ TEST_F(HeroScreens, TheLastHairRewardClearsItsDotsAndTheClaimAllButton) {
   EXPECT_EQ(Mirror()->GetEquipmentData(1)->ReceivedReward, 1);
 }
 
+TEST_F(HeroScreens, TheMountCatalogueShowsMountIconsUnderRarityPictures) {
+  ToLobby();
+  UICollection* collection = OpenEquipmentCollection();
+  ASSERT_NE(collection, nullptr);
+  collection->ClickCharacterCollection();
+  Until([] { return false; }, 5);
+  Engine::LoopGridView* list = collection->SelectedCollectionInfo()->baseCategory->loopListView.Get();
+  CollectionIcon* fire = IconOf(list, 1);
+  ASSERT_NE(fire, nullptr);
+  auto* mountIcon = dynamic_cast<VantrelPuzzle::Collection::CollectionIconMount*>(fire);
+  ASSERT_NE(mountIcon, nullptr);
+  ASSERT_NE(mountIcon->mountItem->ItemData(), nullptr);
+  EXPECT_EQ(mountIcon->mountItem->ItemData()->LocalizedName(), fire->nameText->text());
+  fire->SetEquipmentData(7);
+  EXPECT_EQ(fire->TableId(), 1) << "a mount icon shows no equipment";
+  // Each header shows the one picture of its rarity.
+  int headers = 0;
+  for (auto* item : list->ShownItems()) {
+    auto* header = item->gameObject()->GetComponent<VantrelPuzzle::Collection::CollectionItem_Rarity>();
+    if (!header) continue;
+    ++headers;
+    ASSERT_EQ(header->raritySelector.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(header->raritySelector[static_cast<size_t>(i)]->activeSelf(), i == header->selected);
+  }
+  EXPECT_GT(headers, 0);
+}
+
 TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
   ToLobby();
   UICollection* collection = OpenEquipmentCollection();
@@ -271,6 +311,10 @@ TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
   GrowthMenuItem* one = cellOf(1);
   GrowthMenuItem* seven = cellOf(7);
   ASSERT_TRUE(one && seven);
+  auto full = std::make_shared<const Engine::Sprite>();
+  auto notFull = std::make_shared<const Engine::Sprite>();
+  one->enoughSliderImage = full;
+  one->notEnoughSliderImage = notFull;
   EXPECT_EQ(one->textGauge->text(), "0/1");
   EXPECT_FALSE(one->registButton->Disabled());
   EXPECT_TRUE(seven->registButton->Disabled()) << "no copy in store";
@@ -285,6 +329,10 @@ TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
   EXPECT_TRUE(one->upgradeButton->gameObject()->activeSelf());
   EXPECT_FALSE(one->upgradeButton->Disabled()) << "the account's 10 of 25001 cover the cost";
   EXPECT_TRUE(one->enoughSlider);
+  EXPECT_EQ(one->sliderImage->sprite, full) << "a full gauge shows the full picture";
+  const auto* upgradeItem = VantrelPuzzle::Data::DataTable::Instance()->itemTable->TryGetItem(25001);
+  ASSERT_NE(upgradeItem, nullptr);
+  EXPECT_EQ(one->UpgradeItemIconAddress(), upgradeItem->IconPath()) << "the elevation's item icon is asked for";
   EXPECT_EQ(growth->collectionLevelInfo->expText->text(), "10/100");
   EXPECT_FALSE(growth->RegistAllEnabled());
 
@@ -295,6 +343,7 @@ TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
   EXPECT_TRUE(one->registButton->gameObject()->activeSelf());
   EXPECT_TRUE(one->registButton->Disabled()) << "no copy left";
   EXPECT_EQ(one->textGauge->text(), "0/2");
+  EXPECT_EQ(one->sliderImage->sprite, notFull);
 }
 
 TEST_F(HeroScreens, ClosingTheCollectionOverTheHeroScreenRefreshesItInstead) {
