@@ -14,6 +14,7 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/DropdownButton.h"
+#include "framework/ui/GameObjectSelector.h"
 #include "framework/ui/TabButton.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/item/EquipItemComponent.h"
@@ -232,7 +233,9 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
   auto* ui = go->AddComponent<UICollection>();
   // View 0: the choice.
   Engine::GameObject* main = UIChild(go, "Main");
-  ui->mainView = main;
+  auto* views = UIChild(go, "StateSelector")->AddComponent<Drovane::GameObjectSelector>();
+  views->selectObjects.emplace_back(main);
+  ui->stateSelector = views;
   Bind(main, "Equipment", "ClickEquipmentCollection", ui, [](UICollection* u) { u->ClickEquipmentCollection(); });
   Bind(main, "Mount", "ClickCharacterCollection", ui, [](UICollection* u) { u->ClickCharacterCollection(); });
   Bind(go, "Close", "OnClose", ui, [](UICollection* u) { u->Close(); });
@@ -241,9 +244,16 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
   Engine::GameObject* infoObject = UIChild(go, "CollectionInfo");
   auto* info = infoObject->AddComponent<CollectionInfo>();
   ui->collectionInfo = info;
+  views->selectObjects.emplace_back(infoObject);
   Bind(infoObject, "Back", "ClickBackToSelect", ui, [](UICollection* u) { u->ClickBackToSelect(); });
-  Bind(infoObject, "BaseTab", "ClickBaseCategory", info, [](CollectionInfo* i) { i->ClickBaseCategory(); });
-  Bind(infoObject, "GrowthTab", "ClickGrowthCategory", info, [](CollectionInfo* i) { i->ClickGrowthCategory(); });
+  // The category tabs: the tab in view shows its disabled look.
+  auto* categoryTabs = infoObject->AddComponent<Drovane::TabButton>();
+  categoryTabs->useCustomInit = true;
+  categoryTabs->buttons.emplace_back(TwoStateButton(infoObject, "BaseTab", "ClickBaseCategory", info,
+                                                    &CollectionInfo::ClickBaseCategory, &CollectionInfo::ClickCategoryInView));
+  categoryTabs->buttons.emplace_back(TwoStateButton(infoObject, "GrowthTab", "ClickGrowthCategory", info,
+                                                    &CollectionInfo::ClickGrowthCategory, &CollectionInfo::ClickCategoryInView));
+  info->categoryTab = categoryTabs;
   for (const char* tab : {"BaseTab", "GrowthTab"}) {
     (void)tab;
     auto* dot = UIChild(infoObject, "TabAlarm")->AddComponent<DotAlarmForCollection>();
@@ -258,13 +268,15 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
 
   Engine::GameObject* equipBar = UIChild(infoObject, "FilterEquipment");
   auto* equipment = equipBar->AddComponent<FilterEquipment>();
-  info->equipmentFilterObject = equipBar;
+  auto* filters = UIChild(infoObject, "CollectionFilterSelector")->AddComponent<Drovane::GameObjectSelector>();
+  filters->selectObjects.emplace_back(equipBar);
+  info->collectionFilterSelector = filters;
   static const char* const kSlots[] = {"ClickHair", "ClickAcc", "ClickBody", "ClickPants", "ClickShoes", "ClickGloves"};
   equipment->equipSlotTab = FilterTabs(equipBar, kSlots, equipment);
   equipment->dropdownHero = MakeDropdown<DropdownHero>(equipBar, "DropdownHero");
   Engine::GameObject* mountBar = UIChild(infoObject, "FilterMount");
   auto* mount = mountBar->AddComponent<FilterMount>();
-  info->mountFilterObject = mountBar;
+  filters->selectObjects.emplace_back(mountBar);
   static const char* const kElements[] = {"ClickFire", "ClickIce", "ClickWind", "ClickLight", "ClickDark"};
   mount->elementTab = FilterTabs(mountBar, kElements, mount);
   mount->dropdownMount = MakeDropdown<DropdownMount>(mountBar, "DropdownMount");
@@ -301,35 +313,37 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
   fx->SetActive(false);
   level->fxLevelUp = fx;
   growth->collectionLevelInfo = level;
+  auto* panels = UIChild(infoObject, "CategoryObjectSelector")->AddComponent<Drovane::GameObjectSelector>();
+  panels->selectObjects.emplace_back(base->gameObject());
+  panels->selectObjects.emplace_back(growth->gameObject());
+  info->categoryObjectSelector = panels;
   growth->gameObject()->SetActive(false);
   ui->_SetMainView();
   return ui;
 }
 
-CollectionInfo* UICollection::SelectedCollectionInfo() const { return _view == 1 ? collectionInfo.Get() : nullptr; }
-
 void UICollection::_SetMainView() {
   _view = 0;
-  if (Engine::GameObject* main = mainView.Get()) main->SetActive(true);
-  if (CollectionInfo* info = collectionInfo.Get()) info->gameObject()->SetActive(false);
+  selectedCollectionInfo = nullptr;
+  if (Drovane::GameObjectSelector* views = stateSelector.Get()) views->Select(0);
   Trigger("열림_도감");
 }
 
 void UICollection::_ShowInfo() {
   _view = 1;
-  if (Engine::GameObject* main = mainView.Get()) main->SetActive(false);
-  if (CollectionInfo* info = collectionInfo.Get()) info->gameObject()->SetActive(true);
+  if (Drovane::GameObjectSelector* views = stateSelector.Get()) views->Select(1);
+  selectedCollectionInfo = collectionInfo.Get();
 }
 
 void UICollection::ClickEquipmentCollection() {
   _ShowInfo();
-  if (CollectionInfo* info = collectionInfo.Get()) info->SetCollectionType(CollectionType::Equipment);
+  if (CollectionInfo* info = SelectedCollectionInfo()) info->SetCollectionType(CollectionType::Equipment);
   Trigger("열림_도감_장비도감");
 }
 
 void UICollection::ClickCharacterCollection() {
   _ShowInfo();
-  if (CollectionInfo* info = collectionInfo.Get()) info->SetCollectionType(CollectionType::Mount);
+  if (CollectionInfo* info = SelectedCollectionInfo()) info->SetCollectionType(CollectionType::Mount);
   Trigger("열림_도감_마운트도감");
 }
 
@@ -360,6 +374,7 @@ void UICollection::Close() {
       Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance()->GetUI<Hero::UIHero>() : nullptr;
   BaseUI::Close();
   _view = 0;
+  selectedCollectionInfo = nullptr;
   if (hero)
     hero->ReInitAfterHeroDataUpdate(true);
   else
@@ -367,8 +382,9 @@ void UICollection::Close() {
 }
 
 void UICollection::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(mainView);
+  map.Remap(stateSelector);
   map.Remap(collectionInfo);
+  map.Remap(selectedCollectionInfo);
 }
 
 }  // namespace VantrelPuzzle::Collection

@@ -20,6 +20,8 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/DisableStateButton.h"
+#include "framework/ui/GameObjectSelector.h"
+#include "framework/ui/TabButton.h"
 #include "gameui/common/CommonToggleButton.h"
 #include "gameui/item/EquipItemComponent.h"
 #include "gameui/item/MountItemComponent.h"
@@ -291,6 +293,21 @@ TEST_F(HeroScreens, TheMountCatalogueShowsMountIconsUnderRarityPictures) {
       EXPECT_EQ(header->raritySelector[static_cast<size_t>(i)]->activeSelf(), i == header->selected);
   }
   EXPECT_GT(headers, 0);
+
+  // The panel's selectors follow the type and the category; the tab in view shows as chosen.
+  CollectionInfo* info = collection->SelectedCollectionInfo();
+  EXPECT_EQ(info->collectionFilterSelector->SelectedIndex, 1) << "the mount bar";
+  EXPECT_EQ(info->categoryObjectSelector->SelectedIndex, 0);
+  EXPECT_TRUE(info->categoryTab->buttons[0]->Disabled());
+  info->ClickGrowthCategory();
+  Until([] { return false; }, 3);
+  EXPECT_EQ(info->categoryObjectSelector->SelectedIndex, 1);
+  EXPECT_EQ(info->SelectedCategoryInfo(), info->growthCategory.Get());
+  EXPECT_TRUE(info->categoryTab->buttons[1]->Disabled());
+  EXPECT_FALSE(info->categoryTab->buttons[0]->Disabled());
+  collection->ClickBackToSelect();
+  EXPECT_EQ(collection->stateSelector->SelectedIndex, 0);
+  EXPECT_EQ(collection->SelectedCollectionInfo(), nullptr) << "no panel in use on the choice";
 }
 
 TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
