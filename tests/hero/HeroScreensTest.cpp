@@ -23,6 +23,7 @@
 #include "framework/ui/GameObjectSelector.h"
 #include "framework/ui/TabButton.h"
 #include "gameui/common/CommonToggleButton.h"
+#include "gameui/item/CharacterGrade.h"
 #include "gameui/item/EquipItemComponent.h"
 #include "gameui/item/MountItemComponent.h"
 #include "gameui/item/RewardUI.h"
@@ -441,6 +442,43 @@ TEST_F(HeroScreens, TheLevelUpBoxAndTheStatsAreDrawnInTheFrameTheirDataChanges) 
 
 // The mount detail page's habitat button opens the habitat window on that
 // mount: its maps are the ones whose search groups give the mount.
+TEST_F(HeroScreens, TheDetailWindowsPickTheSlotAndElementPicturesAndTheMountsGrade) {
+  ToLobby();
+  using VantrelPuzzle::Collection::UICollectionDetail_Mount;
+  std::vector<std::shared_ptr<const Engine::Sprite>> pictures;
+  for (int i = 0; i < 6; ++i) pictures.push_back(std::make_shared<const Engine::Sprite>());
+
+  UI()->Show<UICollectionDetail_Equipment>([](UICollectionDetail_Equipment*) {});
+  ASSERT_TRUE(Until([] { return UI()->GetUI<UICollectionDetail_Equipment>() != nullptr; }));
+  UICollectionDetail_Equipment* equipment = UI()->GetUI<UICollectionDetail_Equipment>();
+  equipment->slotIcons = pictures;
+  // Pieces 1 (hair), 2 (accessory) and 3 (body): slot number minus 1.
+  for (int32_t piece : {1, 2, 3}) {
+    equipment->SetEquipmentData(piece, false, {});
+    EXPECT_EQ(equipment->slotImage->sprite, pictures[static_cast<size_t>(piece - 1)]) << "piece " << piece;
+    ASSERT_NE(equipment->equipComponent->ItemData(), nullptr);
+    EXPECT_EQ(equipment->equipComponent->ItemData()->LocalizedName(), equipment->itemName->text());
+  }
+
+  UI()->Show<UICollectionDetail_Mount>([](UICollectionDetail_Mount*) {});
+  ASSERT_TRUE(Until([] { return UI()->GetUI<UICollectionDetail_Mount>() != nullptr; }));
+  UICollectionDetail_Mount* mount = UI()->GetUI<UICollectionDetail_Mount>();
+  mount->elementImages.assign(pictures.begin(), pictures.begin() + 5);
+  struct Case {
+    int32_t mount;
+    size_t picture;
+    bool gradeShown;
+  };
+  // Mount 3 (wind) is collected at grade 1; mount 4 (light) is not collected.
+  for (const Case& c : {Case{3, 2, true}, Case{4, 3, false}, Case{1, 0, true}}) {
+    mount->SetMountData(c.mount, false, {});
+    EXPECT_EQ(mount->mountElement->sprite, pictures[c.picture]) << "mount " << c.mount;
+    EXPECT_EQ(mount->mountGrade->gameObject()->activeSelf(), c.gradeShown) << "mount " << c.mount;
+  }
+  EXPECT_TRUE(mount->mountGrade->gradeObjects[0]->activeSelf()) << "mount 1's grade 1 shows one star";
+  EXPECT_FALSE(mount->mountGrade->gradeObjects[1]->activeSelf());
+}
+
 TEST_F(HeroScreens, TheMountDetailPageOpensTheHabitatWindowOfItsMount) {
   ToLobby();
   using VantrelPuzzle::Collection::UICollectionDetail_Mount;
