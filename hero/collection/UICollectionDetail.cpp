@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/MonsterComponent.h"
 #include "gameui/item/CharacterGrade.h"
 #include "gameui/item/EquipItemComponent.h"
 #include "gameui/item/RewardUI.h"
@@ -48,8 +49,10 @@ void UICollectionDetail::Build(UICollectionDetail* ui, Engine::GameObject* go) {
   ui->gradeText = UIChild(go, "Grade")->AddComponent<Engine::Text>();
   ui->statText = UIChild(go, "Stat")->AddComponent<Engine::Text>();
   Engine::GameObject* reward = UIChild(go, "RewardButton");
-  ui->rewardButton = reward;
-  ui->rewardText = UIChild(reward, "Reward")->AddComponent<Engine::Text>();
+  auto* rewardView = reward->AddComponent<RewardButton>();
+  rewardView->itemIcon = UIChild(reward, "Icon")->AddComponent<Engine::Image>();
+  rewardView->textCount = UIChild(reward, "Reward")->AddComponent<Engine::Text>();
+  ui->rewardButton = rewardView;
   Engine::Ref<UICollectionDetail> self(ui);
   Drovane::ButtonBinding::Bind(reward->AddComponent<Engine::Button>(), "ClickFirstGetReward", [self] {
     if (UICollectionDetail* me = self.Get()) me->ClickFirstGetReward();
@@ -179,7 +182,7 @@ void UICollectionDetail::_Set(bool mount, int32_t tableId, bool hideReward, std:
   if (!equip && !mountRow) {
     Engine::Log::Errorf("collection: detail of unknown {} {}; nothing shown", mount ? "mount" : "equipment", tableId);
     SetText(itemName, "");
-    if (Engine::GameObject* b = rewardButton.Get()) b->SetActive(false);
+    if (RewardButton* b = rewardButton.Get()) b->gameObject()->SetActive(false);
     return;
   }
   const Network::ClientCollectionData* entry = nullptr;
@@ -207,10 +210,10 @@ void UICollectionDetail::_Set(bool mount, int32_t tableId, bool hideReward, std:
   else
     SetText(statText, std::to_string(mountRow->MainStatValue));
   const bool showReward = entry && entry->ReceivedReward == 0 && !hideReward;
-  if (Engine::GameObject* b = rewardButton.Get()) b->SetActive(showReward);
+  if (RewardButton* b = rewardButton.Get()) b->gameObject()->SetActive(showReward);
   const int32_t rewardId = equip ? equip->FirstGetRewardId : mountRow->FirstGetRewardId;
   const int32_t rewardAmount = equip ? equip->FirstGetRewardAmount : mountRow->FirstGetRewardAmount;
-  SetText(rewardText, Engine::Format::Composite("{0} x{1}", rewardId, rewardAmount));
+  if (RewardButton* b = rewardButton.Get()) b->SetReward(rewardId, rewardAmount);
 }
 
 void UICollectionDetail::ClickFirstGetReward() {
@@ -238,7 +241,7 @@ void UICollectionDetail::ClickFirstGetReward() {
 }
 
 void UICollectionDetail::_EndFirstReward() {
-  if (Engine::GameObject* b = rewardButton.Get()) b->SetActive(false);
+  if (RewardButton* b = rewardButton.Get()) b->gameObject()->SetActive(false);
   if (_onFirstReward) _onFirstReward();
   if (Drovane::UIManager::IsAssigned())
     if (UICollection* collection = Drovane::UIManager::Instance()->GetUI<UICollection>())
@@ -252,7 +255,6 @@ void UICollectionDetail::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(gradeText);
   map.Remap(statText);
   map.Remap(rewardButton);
-  map.Remap(rewardText);
 }
 
 }  // namespace VantrelPuzzle::Collection

@@ -17,6 +17,9 @@ struct Sprite;
 class Text;
 }  // namespace Engine
 
+namespace VantrelPuzzle {
+class RewardButton;
+}
 namespace VantrelPuzzle::GameItem {
 class CharacterGrade;
 class EquipItemComponent;
@@ -37,8 +40,8 @@ class UICollectionDetail : public Drovane::BaseUI {
   Engine::Ref<Engine::Text> levelText;
   Engine::Ref<Engine::Text> gradeText;
   Engine::Ref<Engine::Text> statText;
-  Engine::Ref<Engine::GameObject> rewardButton;
-  Engine::Ref<Engine::Text> rewardText;
+  // The first reward's item and amount; shown while the reward can be taken.
+  Engine::Ref<RewardButton> rewardButton;
 
   void ClickFirstGetReward();
   int32_t TableId() const { return _tableId; }

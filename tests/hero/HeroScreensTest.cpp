@@ -23,6 +23,7 @@
 #include "framework/ui/GameObjectSelector.h"
 #include "framework/ui/TabButton.h"
 #include "gameui/common/CommonToggleButton.h"
+#include "gameui/common/MonsterComponent.h"
 #include "gameui/item/CharacterGrade.h"
 #include "gameui/item/EquipItemComponent.h"
 #include "gameui/item/MountItemComponent.h"
@@ -459,6 +460,12 @@ TEST_F(HeroScreens, TheDetailWindowsPickTheSlotAndElementPicturesAndTheMountsGra
     ASSERT_NE(equipment->equipComponent->ItemData(), nullptr);
     EXPECT_EQ(equipment->equipComponent->ItemData()->LocalizedName(), equipment->itemName->text());
   }
+  // Piece 1's first reward waits: the button shows its amount; piece 7's was taken.
+  equipment->SetEquipmentData(1, false, {});
+  EXPECT_TRUE(equipment->rewardButton->gameObject()->activeSelf());
+  EXPECT_EQ(equipment->rewardButton->textCount->text(), "10");
+  equipment->SetEquipmentData(7, false, {});
+  EXPECT_FALSE(equipment->rewardButton->gameObject()->activeSelf());
 
   UI()->Show<UICollectionDetail_Mount>([](UICollectionDetail_Mount*) {});
   ASSERT_TRUE(Until([] { return UI()->GetUI<UICollectionDetail_Mount>() != nullptr; }));
