@@ -9,13 +9,13 @@ namespace VantrelPuzzle {
 using PellowBase::StatType;
 
 int32_t HeroBattleInfo::operator[](StatType statType) const {
-  auto it = _stats.find(statType);
-  return it == _stats.end() ? 0 : it->second;
+  auto it = baseStats.find(statType);
+  return it == baseStats.end() ? 0 : it->second;
 }
 
 int32_t HeroBattleInfo::operator[](Data::ElementalStatType statType) const {
-  auto it = _elementalStats.find(statType);
-  return it == _elementalStats.end() ? 0 : it->second;
+  auto it = mountStats.find(statType);
+  return it == mountStats.end() ? 0 : it->second;
 }
 
 void HeroBattleInfo::CalcBaseStatPercent() {

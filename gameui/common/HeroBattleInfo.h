@@ -22,10 +22,10 @@ class HeroBattleInfo {
   // 0 for a stat that was never set.
   int32_t operator[](PellowBase::StatType statType) const;
   int32_t operator[](Data::ElementalStatType statType) const;
-  void SetStat(PellowBase::StatType statType, int32_t value) { _stats[statType] = value; }
-  void SetStat(Data::ElementalStatType statType, int32_t value) { _elementalStats[statType] = value; }
-  void AddStat(PellowBase::StatType statType, int32_t value) { _stats[statType] += value; }
-  void AddStat(Data::ElementalStatType statType, int32_t value) { _elementalStats[statType] += value; }
+  void SetStat(PellowBase::StatType statType, int32_t value) { baseStats[statType] = value; }
+  void SetStat(Data::ElementalStatType statType, int32_t value) { mountStats[statType] = value; }
+  void AddStat(PellowBase::StatType statType, int32_t value) { baseStats[statType] += value; }
+  void AddStat(Data::ElementalStatType statType, int32_t value) { mountStats[statType] += value; }
 
   std::vector<SetSkillInfo> setSkills;
   std::vector<int32_t> mountSkills;
@@ -39,8 +39,8 @@ class HeroBattleInfo {
   void CalcBaseStatPercent(int32_t bonusAtk, int32_t bonusDef, int32_t bonusHp);
 
  private:
-  std::map<PellowBase::StatType, int32_t> _stats;
-  std::map<Data::ElementalStatType, int32_t> _elementalStats;
+  std::map<PellowBase::StatType, int32_t> baseStats;
+  std::map<Data::ElementalStatType, int32_t> mountStats;
 };
 
 }  // namespace VantrelPuzzle
