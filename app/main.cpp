@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
   auto* mapOption = app.add_option("--map", mapId, "With --until capture: the search map (default 1)");
   auto* spotOption =
       app.add_option("--spot", spot, "With --until capture: the search point (default 1)")->check(CLI::Range(0, 255));
+  bool releaseMount = false;
+  app.add_flag("--release", releaseMount,
+               "With --until capture: pick the release, not a cage (the point ends uncaught)");
   int difficulty = 1;
   auto* difficultyOption =
       app.add_option("--difficulty", difficulty,
@@ -192,6 +195,18 @@ int main(int argc, char** argv) {
   // point, the popup's start) unless a map or point is named; the total-war
   // goal is wholly its script (the battle included) unless a difficulty is.
   DevTools::LobbyScript script;
+  // `boxes off` makes the auto-answer leave message boxes to the script (a
+  // question it must decline); `boxes on` gives them back.
+  bool answerBoxes = true;
+  DevTools::LobbyScript::RegisterVerb(
+      "boxes", [&answerBoxes](const DevTools::LobbyScript::Command& command, int, double, std::string& why) {
+        if (command.argument != "on" && command.argument != "off") {
+          why = "boxes takes on or off";
+          return false;
+        }
+        answerBoxes = command.argument == "on";
+        return true;
+      });
   const bool captureByScreens = until == "capture" && mapOption->count() == 0 && spotOption->count() == 0;
   const bool totalWarByScreens = until == "totalwar" && difficultyOption->count() == 0;
   const bool scripted =
@@ -204,6 +219,9 @@ int main(int argc, char** argv) {
       std::cerr << "vantrel: " << error << "\n";
       return 2;
     }
+    // A script that begins with `boxes` has its boxes so from the boot on:
+    // a question the lobby asks as it starts comes before the script's first step.
+    if (!commands.empty() && commands.front().verb == "boxes") answerBoxes = commands.front().argument == "on";
     script.Add(std::move(commands));
   }
   script.out = [](const std::string& line) { std::printf("%s\n", line.c_str()), std::fflush(stdout); };
@@ -277,6 +295,7 @@ int main(int argc, char** argv) {
   const auto keepRunning = [&] {
     ++frame;
     presenter.Frame();
+    answer.pressBoxes = answerBoxes;
     if (autoAnswer) answer.Step();
     if (!titleShown && Drovane::UIManager::IsAssigned() &&
         Drovane::UIManager::Instance()->GetUI<Lobby::TitleUI>()) {
@@ -387,6 +406,7 @@ int main(int argc, char** argv) {
     options.spot = static_cast<uint8_t>(spot);
     options.heroId = heroId;
     options.startedOnScreen = captureByScreens;
+    options.release = releaseMount;
     DevTools::SearchAutoRun run(options);
     const std::string where = "search map " + std::to_string(mapId) + " spot " + std::to_string(spot);
     presenter.Print("battle", captureByScreens ? where + " started from its popup"

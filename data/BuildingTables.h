@@ -488,6 +488,13 @@ class BuildingMissionData {
 
   std::string LocalizedMissionName() const;
   const std::string& MissionIconAddress() const;
+  // The merchant columns under the names the station screens read them by.
+  const std::vector<int32_t>& MerchantRequestItem() const { return MerchantRequestItem_array; }
+  const std::vector<int64_t>& MerchantRequestItemCount() const { return MerchantRequestItemCount_array; }
+  const std::vector<PellowBase::MerchantSubConditionType>& MerchantRequestCharacterCondition() const {
+    return MerchantRequestCharacterCondition_array;
+  }
+  const std::vector<int32_t>& MerchantRequestCharacterValue() const { return MerchantRequestCharacterValue_array; }
 
  private:
   mutable std::string _icon;

@@ -10,10 +10,25 @@ namespace VantrelPuzzle::Data {
 namespace {
 
 // Fills a config map from {"<Key name>": value, ...} through its after-load path.
-template <class Dict>
+// Or from the sheet's rows ({"datas": [{"Id", key column, "Value"}, ...]}).
+template <class Row, class Dict>
 void ReadKeyValues(const nlohmann::json& root, std::string_view file, Dict& dict) {
   using Key = typename Dict::key_type;
   using Value = typename Dict::mapped_type;
+  if (root.is_object() && !root.contains("keyValues") && root.contains("datas")) {
+    dict.keyData.clear();
+    dict.valueData.clear();
+    for (const Row& row : ReadRowList<Row>(root, file, "datas")) {
+      if constexpr (requires { row.Key; }) {
+        dict.keyData.push_back(row.Key);
+      } else {
+        dict.keyData.push_back(row.FieldName);
+      }
+      dict.valueData.push_back(row.Value);
+    }
+    dict.OnAfterDeserialize();
+    return;
+  }
   const nlohmann::json& map = TableMember(root, file, "keyValues");
   std::string where = std::string(file) + ": keyValues";
   if (!map.is_object()) Detail::ThrowCell(where, "expected an object of key names");
@@ -74,12 +89,12 @@ constexpr PellowBase::CommonConfigType kCommonRequired[] = {PellowBase::CommonCo
 
 std::span<const BattleConfigKey> BattleConfigTable::RequiredKeys() { return kBattleRequired; }
 void BattleConfigTable::Load(const nlohmann::json& root, std::string_view file) {
-  ReadKeyValues(root, file, keyValues);
+  ReadKeyValues<BattleConfigData>(root, file, keyValues);
 }
 
 std::span<const PellowBase::CommonConfigType> CommonConfigTable::RequiredKeys() { return kCommonRequired; }
 void CommonConfigTable::Load(const nlohmann::json& root, std::string_view file) {
-  ReadKeyValues(root, file, keyValues);
+  ReadKeyValues<CommonConfigData>(root, file, keyValues);
 }
 int32_t CommonConfigTable::GetConfigData(PellowBase::CommonConfigType key) const {
   auto it = keyValues.find(key);
@@ -88,11 +103,11 @@ int32_t CommonConfigTable::GetConfigData(PellowBase::CommonConfigType key) const
 
 std::span<const SearchConfigKey> SearchConfigTable::RequiredKeys() { return kSearchRequired; }
 void SearchConfigTable::Load(const nlohmann::json& root, std::string_view file) {
-  ReadKeyValues(root, file, keyValues);
+  ReadKeyValues<SearchConfigData>(root, file, keyValues);
 }
 
 void TotalWarConfigTable::Load(const nlohmann::json& root, std::string_view file) {
-  ReadKeyValues(root, file, keyValues);
+  ReadKeyValues<TotalWarConfigData>(root, file, keyValues);
 }
 int32_t TotalWarConfigTable::GetConfigData(TotalWarConfigKey key) const {
   auto it = keyValues.find(key);
@@ -100,6 +115,16 @@ int32_t TotalWarConfigTable::GetConfigData(TotalWarConfigKey key) const {
 }
 
 void TypeTable::Load(const nlohmann::json& root, std::string_view file) {
+  if (root.is_object() && !root.contains("typeDictionary") && root.contains("datas")) {
+    typeDictionary.keyData.clear();
+    typeDictionary.valueData.clear();
+    for (const TypeTableData& row : ReadRowList<TypeTableData>(root, file, "datas")) {
+      typeDictionary.keyData.push_back(TypeTableKey{row.Attack, row.Defense});
+      typeDictionary.valueData.push_back(row.Bonus);
+    }
+    typeDictionary.OnAfterDeserialize();
+    return;
+  }
   const nlohmann::json& map = TableMember(root, file, "typeDictionary");
   std::string where = std::string(file) + ": typeDictionary";
   if (!map.is_object()) Detail::ThrowCell(where, "expected an object of attack element names");

@@ -8,6 +8,7 @@
 #include "PellowEnums.h"
 #include "data/SharedTableEnums.h"
 #include "data/TableEnums.h"
+#include "data/TableSchema.h"
 #include "framework/core/SerializedDictionary.h"
 
 // The four key/value configuration sheets and the element-pair bonus table.
@@ -19,6 +20,57 @@ class BattleConfigDictionary : public Drovane::SerializedDictionary<BattleConfig
 class CommonConfigDictionary : public Drovane::SerializedDictionary<PellowBase::CommonConfigType, int32_t> {};
 class SearchConfigDictionary : public Drovane::SerializedDictionary<SearchConfigKey, int32_t> {};
 class TotalWarConfigDictionary : public Drovane::SerializedDictionary<TotalWarConfigKey, int32_t> {};
+
+// The sheet rows the maps are filled from, in column order. A table file holds
+// either the map (`keyValues`) or these rows (`datas`).
+class BattleConfigData {
+ public:
+  int32_t Id = 0;
+  BattleConfigKey Key = BattleConfigKey::DefenseFactor;
+  float Value = 0.0f;
+};
+
+class CommonConfigData {
+ public:
+  int32_t Id = 0;
+  PellowBase::CommonConfigType FieldName = PellowBase::CommonConfigType::None;
+  int32_t Value = 0;
+};
+
+class SearchConfigData {
+ public:
+  int32_t Id = 0;
+  SearchConfigKey FieldName = SearchConfigKey::SearchMaintainMinute;
+  int32_t Value = 0;
+};
+
+class TotalWarConfigData {
+ public:
+  int32_t Id = 0;
+  TotalWarConfigKey FieldName = TotalWarConfigKey::ConsumeStartToralWarDiamond1;
+  int32_t Value = 0;
+};
+
+template <>
+struct RowColumns<BattleConfigData> {
+  using R = BattleConfigData;
+  static constexpr auto list = std::tuple{Col("Id", &R::Id), Col("Key", &R::Key), Col("Value", &R::Value)};
+};
+template <>
+struct RowColumns<CommonConfigData> {
+  using R = CommonConfigData;
+  static constexpr auto list = std::tuple{Col("Id", &R::Id), Col("FieldName", &R::FieldName), Col("Value", &R::Value)};
+};
+template <>
+struct RowColumns<SearchConfigData> {
+  using R = SearchConfigData;
+  static constexpr auto list = std::tuple{Col("Id", &R::Id), Col("FieldName", &R::FieldName), Col("Value", &R::Value)};
+};
+template <>
+struct RowColumns<TotalWarConfigData> {
+  using R = TotalWarConfigData;
+  static constexpr auto list = std::tuple{Col("Id", &R::Id), Col("FieldName", &R::FieldName), Col("Value", &R::Value)};
+};
 
 class BattleConfigTable {
  public:
@@ -72,6 +124,21 @@ class TypeTableKey {
 };
 
 class TypeTableDictionary : public Drovane::SerializedDictionary<TypeTableKey, float> {};
+
+// The bonus sheet's rows; a type table file holds the nested map
+// (`typeDictionary`) or these rows (`datas`).
+class TypeTableData {
+ public:
+  PellowBase::CharacterElementType Attack = PellowBase::CharacterElementType::Fire;
+  PellowBase::CharacterElementType Defense = PellowBase::CharacterElementType::Fire;
+  float Bonus = 0.0f;
+};
+
+template <>
+struct RowColumns<TypeTableData> {
+  using R = TypeTableData;
+  static constexpr auto list = std::tuple{Col("Attack", &R::Attack), Col("Defense", &R::Defense), Col("Bonus", &R::Bonus)};
+};
 
 class TypeTable {
  public:

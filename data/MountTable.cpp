@@ -1,7 +1,9 @@
 #include "data/MountTable.h"
 
 #include "PellowEnums.h"
+#include "data/EnumNames.h"
 #include "data/EquipmentTable.h"
+#include "data/SharedTableEnums.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 
@@ -130,6 +132,42 @@ int32_t MountLevelGroupTable::GetAccumulatedStatValue(int32_t levelGroupId, int3
   const MountLevelGroupTableData* last = rows.back();
   if (mountLevel > last->LevelMax) total += inc(last) * static_cast<uint32_t>(mountLevel - last->LevelMax);
   return static_cast<int32_t>(total);
+}
+
+void MountGradeTable::Load(const nlohmann::json& root, std::string_view file) {
+  datas = ReadRowList<MountGradeData>(root, file, "datas");
+}
+
+const MountGradeData& MountGradeTable::GetMountGradeData(int32_t gradeNum,
+                                                         PellowBase::CharacterElementType elementType) const {
+  for (const MountGradeData& row : datas) {
+    if (row.Grade == gradeNum && row.ElementType == elementType) return row;
+  }
+  throw KeyNotFoundError("MountGradeTable - 잘못된 MountGradeData 데이터 : " + std::to_string(gradeNum) + " : " +
+                         EnumName(elementType));
+}
+
+void MountLevelTable::Load(const nlohmann::json& root, std::string_view file) {
+  datas = ReadRowList<MountLevelData>(root, file, "datas");
+  IndexFirst(datas, _byId, [](const MountLevelData& r) { return r.Id; });
+}
+
+const MountLevelData& MountLevelTable::GetMountLevelData(int32_t Id) const {
+  auto it = _byId.find(Id);
+  if (it == _byId.end()) throw KeyNotFoundError("MountLevelTable - 잘못된 MountLevelData ID : " + std::to_string(Id));
+  return datas[it->second];
+}
+
+void MountMainOptionTable::Load(const nlohmann::json& root, std::string_view file) {
+  datas = ReadRowList<MountMainOptionTableData>(root, file, "datas");
+  IndexFirst(datas, _byId, [](const MountMainOptionTableData& r) { return r.Id; });
+}
+
+const MountMainOptionTableData& MountMainOptionTable::GetData(int32_t id) const {
+  auto it = _byId.find(id);
+  if (it == _byId.end())
+    throw KeyNotFoundError("MountMainOptionTable - 잘못된 MountMainOptionData ID : " + std::to_string(id));
+  return datas[it->second];
 }
 
 }  // namespace VantrelPuzzle::Data

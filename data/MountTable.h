@@ -278,4 +278,116 @@ class MountLevelGroupTable {
   std::unordered_map<int32_t, std::vector<const MountLevelGroupTableData*>> _cachedMountLevelDictionary;
 };
 
+// The grade, level and main-option sheets: defined with their spreadsheets but
+// held by no table root, so the client never loads them; a tool or a server
+// that does gets the same strict look-ups as the held tables.
+class MountGradeData {
+ public:
+  int32_t Id = 0;
+  int32_t Grade = 0;
+  PellowBase::CharacterElementType ElementType = PellowBase::CharacterElementType::Fire;
+  int32_t MaxLevel = 0;
+  int32_t MaxPassiveSkillLevel = 0;
+  int32_t RequireItemId1 = 0;
+  int32_t RequireItemCount1 = 0;
+  int32_t RequireItemId2 = 0;
+  int32_t RequireItemCount2 = 0;
+  int32_t RequireMountCount = 0;
+};
+
+template <>
+struct RowColumns<MountGradeData> {
+  using R = MountGradeData;
+  static constexpr auto list = std::tuple{Col("Id", &R::Id),
+                                          Col("Grade", &R::Grade),
+                                          Col("ElementType", &R::ElementType),
+                                          Col("MaxLevel", &R::MaxLevel),
+                                          Col("MaxPassiveSkillLevel", &R::MaxPassiveSkillLevel),
+                                          Col("RequireItemId1", &R::RequireItemId1),
+                                          Col("RequireItemCount1", &R::RequireItemCount1),
+                                          Col("RequireItemId2", &R::RequireItemId2),
+                                          Col("RequireItemCount2", &R::RequireItemCount2),
+                                          Col("RequireMountCount", &R::RequireMountCount)};
+};
+
+class MountGradeTable {
+ public:
+  static constexpr std::string_view ExcelName = "MountGradeTable";
+  std::vector<MountGradeData> datas;
+
+  void Load(const nlohmann::json& root, std::string_view file);
+
+  const MountGradeData& GetMountGradeData(int32_t gradeNum, PellowBase::CharacterElementType elementType) const;
+};
+
+class MountLevelData {
+ public:
+  int32_t Id = 0;
+  int32_t Level = 0;
+  int32_t RequireItemId1 = 0;
+  int32_t RequireItemCount1 = 0;
+  int32_t RequireItemId2 = 0;
+  int32_t RequireItemCount2 = 0;
+};
+
+template <>
+struct RowColumns<MountLevelData> {
+  using R = MountLevelData;
+  static constexpr auto list = std::tuple{Col("Id", &R::Id),
+                                          Col("Level", &R::Level),
+                                          Col("RequireItemId1", &R::RequireItemId1),
+                                          Col("RequireItemCount1", &R::RequireItemCount1),
+                                          Col("RequireItemId2", &R::RequireItemId2),
+                                          Col("RequireItemCount2", &R::RequireItemCount2)};
+};
+
+class MountLevelTable {
+ public:
+  static constexpr std::string_view ExcelName = "MountLevelTable";
+  std::vector<MountLevelData> datas;
+
+  void Load(const nlohmann::json& root, std::string_view file);
+
+  const MountLevelData& GetMountLevelData(int32_t Id) const;
+
+ private:
+  std::unordered_map<int32_t, uint32_t> _byId;
+};
+
+class MountMainOptionTableData {
+ public:
+  int32_t Id = 0;
+  int32_t OptionGroupId = 0;
+  PellowBase::RankType Rank = PellowBase::RankType::None;
+  PellowBase::StatType StatId = PellowBase::StatType::None;
+  int32_t ProbabilityWeight = 0;
+  int32_t baseStat = 0;
+  int32_t IncreaseLevelStat = 0;
+};
+
+template <>
+struct RowColumns<MountMainOptionTableData> {
+  using R = MountMainOptionTableData;
+  static constexpr auto list = std::tuple{Col("Id", &R::Id),
+                                          Col("OptionGroupId", &R::OptionGroupId),
+                                          Col("Rank", &R::Rank),
+                                          Col("StatId", &R::StatId),
+                                          Col("ProbabilityWeight", &R::ProbabilityWeight),
+                                          Col("baseStat", &R::baseStat),
+                                          Col("IncreaseLevelStat", &R::IncreaseLevelStat)};
+};
+
+class MountMainOptionTable {
+ public:
+  static constexpr std::string_view ExcelName = "MountMainOptionTable";
+  std::vector<MountMainOptionTableData> datas;
+
+  void Load(const nlohmann::json& root, std::string_view file);
+
+  const MountMainOptionTableData& GetData(int32_t id) const;
+
+ private:
+  std::unordered_map<int32_t, uint32_t> _byId;
+};
+
 }  // namespace VantrelPuzzle::Data

@@ -27,7 +27,8 @@ void DotAlarmComponent::_Subscribe() {
     return;
   }
   Engine::Ref<DotAlarmComponent> self(this);
-  _token = controller->GetAlarm(_alarmType).Subscribe([self] {
+  _alarmElement = &controller->GetAlarm(_alarmType);
+  _token = _alarmElement->Subscribe([self] {
     // A badge destroyed without being disabled is skipped.
     if (DotAlarmComponent* badge = self.Get()) badge->_UpdateInfo();
   });
@@ -35,32 +36,35 @@ void DotAlarmComponent::_Subscribe() {
   _UpdateInfo();
 }
 
-void DotAlarmComponent::_RemoveAlaramElement() {
-  if (_token == 0) return;
+DotAlarmData* DotAlarmComponent::_LiveElement() const {
   DotAlarmController* controller = DotAlarmController::Instance();
-  if (controller && controller->HasEntry(_subscribedType)) controller->GetAlarm(_subscribedType).Unsubscribe(_token);
+  if (!_alarmElement || !controller || !controller->HasEntry(_subscribedType)) return nullptr;
+  DotAlarmData* entry = &controller->GetAlarm(_subscribedType);
+  return entry == _alarmElement ? entry : nullptr;
+}
+
+void DotAlarmComponent::_RemoveAlaramElement() {
+  // Tokens are unique for the process, so an entry rebuilt at the same
+  // address never loses another badge's subscription here.
+  if (DotAlarmData* entry = _LiveElement()) entry->Unsubscribe(_token);
+  _alarmElement = nullptr;
   _token = 0;
   _subscribedType = DotALARM_TYPE::MAX;
 }
 
 void DotAlarmComponent::_UpdateInfo() {
-  DotAlarmController* controller = DotAlarmController::Instance();
-  if (!controller || !controller->HasEntry(_alarmType)) {
-    Drovane::Utils::SetObjectActive(_alarmRoot, false);
-    return;
-  }
-  const DotAlarmData& alarm = controller->GetAlarm(_alarmType);
-  if (alarm.Count() < 1) {
+  const DotAlarmData* alarm = _LiveElement();
+  if (!alarm || alarm->Count() < 1) {
     Drovane::Utils::SetObjectActive(_alarmRoot, false);
     return;
   }
   Drovane::Utils::SetObjectActive(_alarmRoot, true);
-  const int color = static_cast<int>(alarm.AlarmColor);
+  const int color = static_cast<int>(alarm->AlarmColor);
   if (_showType == DotALARM_SHOW_TYPE::Active) {
     for (auto& label : _countTxts)
       if (Engine::Text* t = label.Get()) Drovane::Utils::SetObjectActive(t->gameObject(), false);
   } else {
-    const std::string count = std::to_string(alarm.Count());
+    const std::string count = std::to_string(alarm->Count());
     for (size_t i = 0; i < _countTxts.size(); ++i) {
       Engine::Text* t = _countTxts[i].Get();
       if (!t) continue;
@@ -77,6 +81,7 @@ void DotAlarmComponent::RemapReferences(const Engine::CloneMap& map) {
   for (auto& t : _countTxts) map.Remap(t);
   map.Remap(_alarmRoot);
   // A copy starts unsubscribed; its own enabling subscribes it.
+  _alarmElement = nullptr;
   _token = 0;
   _subscribedType = DotALARM_TYPE::MAX;
 }

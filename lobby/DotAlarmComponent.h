@@ -26,7 +26,8 @@ class DotAlarmComponent : public Engine::Component {
 
   // Moves the subscription (reused list rows) and draws once.
   void ChangeAlarmType(DotALARM_TYPE type);
-  bool IsSubscribed() const { return _token != 0; }
+  // Subscribed to an entry the store still holds.
+  bool IsSubscribed() const { return _LiveElement() != nullptr; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -37,7 +38,12 @@ class DotAlarmComponent : public Engine::Component {
   void _Subscribe();
   void _RemoveAlaramElement();
   void _UpdateInfo();
+  // _alarmElement while the controller still holds it; after the store was
+  // emptied (DotAlarmController::Remove) the entry is gone and this is null.
+  DotAlarmData* _LiveElement() const;
 
+  // The entry subscribed to, or none.
+  DotAlarmData* _alarmElement = nullptr;
   DotAlarmData::Token _token = 0;
   DotALARM_TYPE _subscribedType = DotALARM_TYPE::MAX;
 };

@@ -127,7 +127,7 @@ void UIAttendance::Init() {
     Close();
     return;
   }
-  _ChagePage(0);
+  ChagePage(0);
 }
 
 void UIAttendance::_SetMakeItemObject() {
@@ -142,11 +142,13 @@ void UIAttendance::_SetMakeItemObject() {
   }
 }
 
-void UIAttendance::OnClickNext() { _ChagePage(_nowPage + 1 >= _maxPage ? 0 : _nowPage + 1); }
-void UIAttendance::OnClickPrev() { _ChagePage(_nowPage - 1 < 0 ? _maxPage - 1 : _nowPage - 1); }
+void UIAttendance::OnClickNext() { ChagePage(_nowPage + 1); }
+void UIAttendance::OnClickPrev() { ChagePage(_nowPage - 1); }
 
-void UIAttendance::_ChagePage(int page) {
-  if (page < 0 || page >= _maxPage) return;
+void UIAttendance::ChagePage(int page) {
+  if (_maxPage <= 0) return;
+  if (page >= _maxPage) page = 0;
+  if (page < 0) page = _maxPage - 1;
   _nowPage = page;
   _SetPageViewInit(_EventAttendanceDatas[static_cast<size_t>(page)]);
 }

@@ -67,6 +67,8 @@ class UIAttendance : public Drovane::BaseUI {
   void Init();
   void OnClickNext();
   void OnClickPrev();
+  // Shows event page `page`, wrapping past either end to the other.
+  void ChagePage(int page);
   void OnClickGetItem();
   void OnClickDisable();
   void Update() override;
@@ -83,7 +85,6 @@ class UIAttendance : public Drovane::BaseUI {
 
  private:
   void _SetMakeItemObject();
-  void _ChagePage(int page);
   void _SetPageViewInit(const PellowBase::EventAttendanceData& record);
   void _SetDDayTimeText();
   void _SendEventAttendanceCompleteReqPacket();

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
+#include "framework/core/SerializedDictionary.h"
 #include "framework/ui/BaseUI.h"
 
 namespace VantrelPuzzle::Lobby {
@@ -37,13 +38,16 @@ class GuidePageGroup : public Engine::Component {
   void RemapReferences(const Engine::CloneMap& map) override;
 };
 
+// Each topic's group of pages, as the layout gives it.
+using GuidePageDictionary = Drovane::SerializedDictionary<GuidePage, Engine::Ref<GuidePageGroup>>;
+
 // The illustrated help of one topic, paged with next and previous.
 class UIGuidePopup : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Lobby, UIGuidePopup)
   ENGINE_COMPONENT(UIGuidePopup)
 
-  std::map<GuidePage, Engine::Ref<GuidePageGroup>> PageGroups;
+  GuidePageDictionary PageGroups;
   Engine::Ref<GuidePageGroup> nowViewDic;
   GuidePage openPageEnum = GuidePage::캐릭터_종합정보;
   int opnePageNum = 0;

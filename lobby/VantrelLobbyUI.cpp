@@ -29,6 +29,7 @@
 #include "gameui/item/RewardUI.h"
 #include "gameui/item/UIMaxStack.h"
 #include "hero/InventoryUI.h"
+#include "lobby/AutoActiveObj.h"
 #include "lobby/UIAttendance.h"
 #include "lobby/UIRankingPopUp.h"
 #include "network/NetworkController.h"
@@ -96,7 +97,15 @@ Drovane::BaseUI* VantrelLobbyUI::Make(Engine::GameObject* go, const nlohmann::js
   bind("OnClickBattle", &VantrelLobbyUI::OnClickBattle);
   bind("OnClickInventory", &VantrelLobbyUI::OnClickInventory);
   bind("OnClickAttendance", &VantrelLobbyUI::OnClickAttendance);
-  bind("OnClickOpenSeasonPass", &VantrelLobbyUI::OnClickOpenSeasonPass);
+  {
+    Engine::GameObject* holder = Child(go, "SeasonPass");
+    Engine::GameObject* pass = bind("OnClickOpenSeasonPass", &VantrelLobbyUI::OnClickOpenSeasonPass);
+    pass->transform()->SetParent(holder->transform(), false);
+    auto* check = holder->AddComponent<AutoActiveObj>();
+    check->checkType = AutoActiveObjType::SeasonPassOnCheck;
+    check->targetObj = pass;
+    ui->seasonPassActiveObj = check;
+  }
   bind("OnClickNotGoto", &VantrelLobbyUI::OnClickNotGoto);
   bind("OnClickMail", &VantrelLobbyUI::OnClickMail);
   bind("OnClickOption", &VantrelLobbyUI::OnClickOption);
@@ -523,9 +532,13 @@ void VantrelLobbyUI::OnClickOpenSeasonPass() {
   auto* manager = Drovane::UIManager::TryInstance();
   if (!manager) return;
   Engine::Ref<VantrelLobbyUI> self(this);
+  // The pass window recomputes the summary dots itself as it closes; the
+  // lobby only re-checks whether its button still belongs on screen.
   manager->Show<Quest::UISeasonPass>([](Quest::UISeasonPass* pass) { pass->Init(); },
                                      [self](Drovane::BaseUI*) {
-                                       if (VantrelLobbyUI* lobby = self.Get()) lobby->CheckBottomCategoryAlarm();
+                                       if (VantrelLobbyUI* lobby = self.Get())
+                                         if (AutoActiveObj* check = lobby->seasonPassActiveObj.Get())
+                                           check->CheckActiveObj();
                                      });
 }
 

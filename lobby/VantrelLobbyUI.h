@@ -21,6 +21,8 @@ class DisableStateButton;
 
 namespace VantrelPuzzle::Lobby {
 
+class AutoActiveObj;
+
 // The lobby's heads-up window over the ranch: the hero's level and gauge,
 // the main-quest bar with its claim and go-to, the summary red dots and a
 // button for every screen. Its maker binds each button through
@@ -36,6 +38,9 @@ class VantrelLobbyUI : public Drovane::BaseUI {
   Engine::Ref<Engine::Text> heroLevel;
   Engine::Ref<Engine::Image> heroExpGauge;
   Engine::Ref<Engine::GameObject> popupStoreButton;
+  // Shows the season-pass button only while a pass is open; re-checked when
+  // the pass window closes.
+  Engine::Ref<AutoActiveObj> seasonPassActiveObj;
 
   static constexpr const char* TouchLockMaxItem = "TouchLockMaxItem";
   static constexpr const char* TouchLockQuestGetItem = "TouchLockQuestGetItem";

@@ -40,10 +40,10 @@ constexpr int kCompactBelow = 8192;
 
 struct BaseSession::Impl {
   asio::io_context io;
-  std::unique_ptr<IByteStream> stream;
+  std::unique_ptr<IByteStream> TCPClient;  // the connected socket, behind the test seam
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
-  std::thread thread;
-  SocketBuffer* recvBuffer = nullptr;
+  std::thread _thread;  // runs `io`: every read and write of the session
+  SocketBuffer* RecvBuffer = nullptr;
   FrameJoiner joiner;
   // io thread only: what one read decoded, queued together after it (with
   // each packet's body size), so the main thread sees all of a read or none
@@ -54,31 +54,32 @@ struct BaseSession::Impl {
   std::deque<SessionAsyncEventArgs*> writes;
   bool writing = false;
   std::shared_ptr<std::function<void()>> pendingWriteChain;
-  std::unique_ptr<SimpleObjectPool<SessionAsyncEventArgs>> sendArgPool;
+  std::unique_ptr<SimpleObjectPool<SessionAsyncEventArgs>> _sendArgPool;
 };
 
 BaseSession::BaseSession() : _impl(std::make_unique<Impl>()) {
   GSocketBufferManager::Init(0x4000);
-  _impl->sendArgPool = std::make_unique<SimpleObjectPool<SessionAsyncEventArgs>>(
-      [] { return new SessionAsyncEventArgs([](SessionAsyncEventArgs&) {}); }, 3, 1, 2147483647);
+  _impl->_sendArgPool = std::make_unique<SimpleObjectPool<SessionAsyncEventArgs>>(
+      [this] { return new SessionAsyncEventArgs([this](SessionAsyncEventArgs& args) { _OnSend(args); }); }, 3, 1,
+      2147483647);
 }
 
 BaseSession::~BaseSession() { _Shutdown(); }
 
 void BaseSession::_Shutdown() {
   Disconnect();
-  if (_impl->recvBuffer) {
-    GSocketBufferManager::FreeBuffer(_impl->recvBuffer);
-    _impl->recvBuffer = nullptr;
+  if (_impl->RecvBuffer) {
+    GSocketBufferManager::FreeBuffer(_impl->RecvBuffer);
+    _impl->RecvBuffer = nullptr;
   }
 }
 
 bool BaseSession::IsConnected() const {
-  return _disconnected.load() == 0 && _impl->stream && !_impl->closing.load();
+  return _disconnected.load() == 0 && _impl->TCPClient && !_impl->closing.load();
 }
 
 bool BaseSession::ConnectToServer(const std::string& host, int port) {
-  if (_impl->stream) {
+  if (_impl->TCPClient) {
     Engine::Log::Errorf("network: {} session is used already; a new session is made per connection", _SessionName());
     return false;
   }
@@ -120,8 +121,8 @@ bool BaseSession::ConnectToServer(const std::string& host, int port) {
     return false;
   }
   socket.set_option(asio::ip::tcp::no_delay(true), ec);
-  _impl->stream = std::make_unique<TcpByteStream>(std::move(socket));
-  _impl->recvBuffer = GSocketBufferManager::GetBuffer();
+  _impl->TCPClient = std::make_unique<TcpByteStream>(std::move(socket));
+  _impl->RecvBuffer = GSocketBufferManager::GetBuffer();
   _impl->joiner = FrameJoiner(MaxJoinedBytes);
   _disconnected.store(0);
   _impl->guard.emplace(asio::make_work_guard(io));
@@ -130,9 +131,9 @@ bool BaseSession::ConnectToServer(const std::string& host, int port) {
   // idle link may stay silent for the whole heartbeat interval.
   auto readNext = std::make_shared<std::function<void()>>();
   *readNext = [this, weak = std::weak_ptr<std::function<void()>>(readNext)] {
-    SocketBuffer* b = _impl->recvBuffer;
+    SocketBuffer* b = _impl->RecvBuffer;
     const int room = b->Size - b->TailIndex - 1;
-    _impl->stream->AsyncReadSome(
+    _impl->TCPClient->AsyncReadSome(
         asio::buffer(b->Data() + b->TailIndex, static_cast<size_t>(room)),
         [this, weak](std::error_code e, size_t n) {
           auto self = weak.lock();
@@ -141,12 +142,12 @@ bool BaseSession::ConnectToServer(const std::string& host, int port) {
             _disconnected.store(1);
             return;
           }
-          SocketBuffer* buf = _impl->recvBuffer;
+          SocketBuffer* buf = _impl->RecvBuffer;
           buf->TailIndex += static_cast<int32_t>(n);
           // Frames that arrive together must all be handled now; the next read may be minutes away.
           auto result = _impl->joiner.Consume(
               std::span<const std::byte>(buf->Data() + buf->HeadIndex, static_cast<size_t>(buf->Count())),
-              [this](int id, std::span<const std::byte> body) { _Deliver(id, body); });
+              [this](int id, std::span<const std::byte> body) { ProcessReceivePacket(id, body); });
           _QueueArrived();
           buf->HeadIndex += static_cast<int32_t>(result.consumed);
           bool overflow = false;
@@ -156,14 +157,14 @@ bool BaseSession::ConnectToServer(const std::string& host, int port) {
           }
           if (overflow) {
             _disconnected.store(1);
-            _impl->stream->Close();
+            _impl->TCPClient->Close();
             _PostEvent(EventSession::DISCONNECTED);
             return;
           }
           if (result.error) {
             Engine::Log::Errorf("network: {}; closing {} session", result.reason, _SessionName());
             _disconnected.store(1);
-            _impl->stream->Close();
+            _impl->TCPClient->Close();
             _PostEvent(EventSession::DISCONNECTED);
             return;
           }
@@ -178,7 +179,7 @@ bool BaseSession::ConnectToServer(const std::string& host, int port) {
         });
   };
   asio::post(io, [readNext] { (*readNext)(); });
-  _impl->thread = std::thread([this, readNext]() mutable {
+  _impl->_thread = std::thread([this, readNext]() mutable {
     _impl->io.run();
     readNext.reset();
   });
@@ -186,7 +187,14 @@ bool BaseSession::ConnectToServer(const std::string& host, int port) {
   return true;
 }
 
-void BaseSession::_Deliver(int headerId, std::span<const std::byte> body) {
+// The send record's completion (io thread): its buffer and the record go back to their pools.
+void BaseSession::_OnSend(SessionAsyncEventArgs& args) {
+  if (args.BufferBase) args.BufferBase->DecreaseRefCount();
+  args.Clear();
+  _impl->_sendArgPool->Push(&args);
+}
+
+void BaseSession::ProcessReceivePacket(int headerId, std::span<const std::byte> body) {
   std::unique_ptr<PellowBase::PacketBase> packet;
   try {
     packet = _Deserialize(body);
@@ -301,9 +309,9 @@ void BaseSession::_ProcessEvent(EventSession e) {
   if (e != EventSession::DISCONNECTED) return;
   _disconnected.store(1);
   _StopThread();
-  if (_impl->recvBuffer) {
-    GSocketBufferManager::FreeBuffer(_impl->recvBuffer);
-    _impl->recvBuffer = nullptr;
+  if (_impl->RecvBuffer) {
+    GSocketBufferManager::FreeBuffer(_impl->RecvBuffer);
+    _impl->RecvBuffer = nullptr;
   }
   _OnConnectionLost();
   _OnDisconnected();
@@ -352,7 +360,7 @@ void BaseSession::_SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
     if (!body.empty()) std::memcpy(buf->Data() + FrameHeader::Size, body.data(), body.size());
     buf->HeadIndex = 0;
     buf->TailIndex = length;
-    SessionAsyncEventArgs* args = _impl->sendArgPool->Pop();
+    SessionAsyncEventArgs* args = _impl->_sendArgPool->Pop();
     args->SetBuffer(buf->Data(), buf->HeadIndex, buf->Count());
     args->UserToken = this;
     args->BufferBase = buf;
@@ -364,14 +372,12 @@ void BaseSession::_SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
       auto writeNext = std::make_shared<std::function<void()>>();
       *writeNext = [this, weak = std::weak_ptr<std::function<void()>>(writeNext)] {
         SessionAsyncEventArgs* a = _impl->writes.front();
-        _impl->stream->AsyncWrite(
+        _impl->TCPClient->AsyncWrite(
             asio::const_buffer(a->Buffer + a->Offset, static_cast<size_t>(a->Count)),
             [this, weak, a](std::error_code, size_t) {
               auto self = weak.lock();
               _impl->writes.pop_front();
-              a->BufferBase->DecreaseRefCount();
-              a->Clear();
-              _impl->sendArgPool->Push(a);
+              a->Completed(*a);
               if (_impl->writes.empty() || !self) {
                 _impl->writing = false;
                 return;
@@ -390,15 +396,15 @@ void BaseSession::_SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
 
 void BaseSession::_StopThread() {
   _impl->closing.store(true);
-  if (_impl->stream) {
-    asio::post(_impl->io, [this] { _impl->stream->Close(); });
+  if (_impl->TCPClient) {
+    asio::post(_impl->io, [this] { _impl->TCPClient->Close(); });
   }
   _impl->guard.reset();
-  if (_impl->thread.joinable()) {
-    if (_impl->thread.get_id() == std::this_thread::get_id()) {
-      _impl->thread.detach();
+  if (_impl->_thread.joinable()) {
+    if (_impl->_thread.get_id() == std::this_thread::get_id()) {
+      _impl->_thread.detach();
     } else {
-      _impl->thread.join();
+      _impl->_thread.join();
     }
   }
   // Handlers left by a context that stopped early still hold buffers.

@@ -13,6 +13,10 @@
 
 #include "PellowCore.h"
 
+namespace PellowServerCore::Network {
+class SessionAsyncEventArgs;
+}
+
 namespace VantrelPuzzle::Network {
 
 enum class EventSession : int32_t { NONE = 0, DISCONNECTED = 1 };
@@ -127,7 +131,9 @@ class BaseSession {
   struct Impl;
   void _SendPacket(std::unique_ptr<PellowBase::PacketBase> packet);
   // Decodes one frame into the read's batch; _QueueArrived hands the batch on at once.
-  void _Deliver(int headerId, std::span<const std::byte> body);
+  // One whole or joined packet (receive thread): decoded and kept for the read's queueing.
+  void ProcessReceivePacket(int headerId, std::span<const std::byte> body);
+  void _OnSend(PellowServerCore::Network::SessionAsyncEventArgs& args);
   void _QueueArrived();
   void _PostEvent(EventSession e);
   void _ProcessEvent(EventSession e);

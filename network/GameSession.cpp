@@ -39,12 +39,12 @@ int GameSession::RegistPacketHandler(CGPacketId packetId, PacketHandler handler,
     return 0;
   }
   const int token = _nextToken++;
-  _subscriptions[static_cast<int>(packetId)].push_back({token, std::move(handler)});
+  _packetHandler[static_cast<int>(packetId)].push_back({token, std::move(handler)});
   return token;
 }
 
 void GameSession::UnRegistPacketHandler(int token) {
-  for (auto& [id, subs] : _subscriptions)
+  for (auto& [id, subs] : _packetHandler)
     std::erase_if(subs, [token](const Subscription& s) { return s.token == token; });
 }
 
@@ -90,7 +90,7 @@ void GameSession::_ReleaseLock(const std::string& key) {
   }
 }
 
-void GameSession::_ShowCommonErrorBox(ContentsErrorCode code) {
+void GameSession::_ProcessCommonErrorCode(ContentsErrorCode code) {
   const char* key = nullptr;
   switch (static_cast<int>(code)) {
     case 688: key = "SystemInfo/MaxStack_Inventory"; break;
@@ -133,23 +133,26 @@ void GameSession::_ProcessPacket(PellowBase::PacketBase& packet) {
   auto* answer = dynamic_cast<PellowBase::ErrorCodePackeBase*>(&packet);
   if (answer && answer->ErrorCode != ContentsErrorCode::SUCCESS) {
     const auto code = answer->ErrorCode;
-    Guarded(packet, "common error box", [&] { _ShowCommonErrorBox(code); });
+    Guarded(packet, "common error box", [&] { _ProcessCommonErrorCode(code); });
     if (head && head->errorHandler) Guarded(packet, "error handler", [&] { head->errorHandler(code); });
     return;
   }
-  if (!Guarded(packet, "common packet step", [&] { CommonPacketTable::Instance().Apply(packet); })) {
+  if (!Guarded(packet, "common packet step", [&] { _ProcessCommonPacket(packet); })) {
     if (head && head->errorHandler)
       Guarded(packet, "error handler", [&] { head->errorHandler(ContentsErrorCode::UNKNOWN); });
     return;
   }
   if (head && head->handler) Guarded(packet, "answer handler", [&] { head->handler(packet); });
-  if (auto it = _subscriptions.find(id); it != _subscriptions.end()) {
+  if (auto it = _packetHandler.find(id); it != _packetHandler.end()) {
     // A copy: a subscriber may subscribe or unsubscribe while it runs.
     auto subs = it->second;
     for (auto& s : subs)
       if (s.handler) Guarded(packet, "subscription", [&] { s.handler(packet); });
   }
 }
+
+// The mirror's own step for the packet, before any screen's handler sees it.
+void GameSession::_ProcessCommonPacket(PellowBase::PacketBase& packet) { CommonPacketTable::Instance().Apply(packet); }
 
 void GameSession::FailPendingRequests() {
   std::vector<Pending> all;

@@ -135,12 +135,13 @@ class GameSession : public BaseSession {
                 bool framesWait = true);
   void _CheckDeadlines();
   void _ReleaseLock(const std::string& key);
-  static void _ShowCommonErrorBox(PellowBase::ContentsErrorCode code);
+  static void _ProcessCommonErrorCode(PellowBase::ContentsErrorCode code);
+  static void _ProcessCommonPacket(PellowBase::PacketBase& packet);
   void _Heartbeat();
 
   PellowShare::Packet::CGPacketSerializer _gameSerializer;
   std::map<int, std::deque<Pending>> _pending;
-  std::map<int, std::vector<Subscription>> _subscriptions;
+  std::map<int, std::vector<Subscription>> _packetHandler;
   std::map<std::string, int> _lockCounts;
   uint64_t _order = 0;
   int _nextToken = 1;

@@ -26,12 +26,12 @@ int LobbySession::RegistPacketHandler(CLPacketId packetId, Handler handler, bool
     return 0;
   }
   const int token = _nextToken++;
-  _subscriptions[static_cast<int>(packetId)].emplace_back(token, std::move(handler));
+  _packetHandler[static_cast<int>(packetId)].emplace_back(token, std::move(handler));
   return token;
 }
 
 void LobbySession::UnRegistPacketHandler(int token) {
-  for (auto& [id, subs] : _subscriptions) std::erase_if(subs, [token](auto& s) { return s.first == token; });
+  for (auto& [id, subs] : _packetHandler) std::erase_if(subs, [token](auto& s) { return s.first == token; });
 }
 
 void LobbySession::SendPacket(std::unique_ptr<PellowBase::PacketBase> sendPacket, CLPacketId recvPacketId,
@@ -93,7 +93,7 @@ void LobbySession::_ProcessPacket(PellowBase::PacketBase& packet) {
     }
   };
   run(head, "answer handler");
-  if (auto it = _subscriptions.find(id); it != _subscriptions.end()) {
+  if (auto it = _packetHandler.find(id); it != _packetHandler.end()) {
     auto subs = it->second;
     for (auto& s : subs) run(s.second, "subscription");
   }

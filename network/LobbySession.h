@@ -48,7 +48,7 @@ class LobbySession : public BaseSession {
   };
   void _Enqueue(CLPacketId answerId, Handler handler, const PellowBase::PacketBase* request);
   std::map<int, std::deque<Pending>> _pending;
-  std::map<int, std::vector<std::pair<int, Handler>>> _subscriptions;
+  std::map<int, std::vector<std::pair<int, Handler>>> _packetHandler;
   int _nextToken = 1;
 };
 

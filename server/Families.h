@@ -56,6 +56,9 @@ std::unique_ptr<PellowBase::PacketBase> ShopMainUserState(GameContext& context);
 void InstallRanchBuildingFamily(StandInServer& server);
 // Production of a building accrues from `start` (Unix milliseconds) unless it already has a record.
 void SeedRanchProduction(GameContext& context, int32_t buildingId, int64_t start);
+// The bank's first product deposited a term ago and ended a minute before
+// `now` (Unix milliseconds), unless a deposit is stored or the row is missing.
+void SeedMaturedDeposit(GameContext& context, int64_t now);
 // The account's stored buildings; a broken row is logged and left out.
 std::vector<PellowBase::BuildingData> StoredBuildings(GameContext& context);
 // The station's slots with the day's count, and the forge's crafts, as stored

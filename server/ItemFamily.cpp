@@ -39,10 +39,13 @@ namespace CG = PellowShare::Packet::CGPacket;
 using PacketPtr = StandInServer::PacketPtr;
 
 
-// A new account's wallet and bag, ids of the shipped item table.
-void SeedIfNew(PlayerStore& store, int64_t userId) {
+// A new account's wallet and bag, ids of the shipped item table. Local play
+// also hands out 10,000 paid diamonds (2001), the bank's first deposit, since
+// only a store purchase brings them otherwise.
+void SeedIfNew(PlayerStore& store, int64_t userId, const ServerOptions& options) {
   if (userId == 0 || store.Has(Stored::kItemsSeeded, userId, 0)) return;
-  const std::pair<int, int64_t> assets[] = {{1001, 1000}, {2001, 0}, {3001, 3000}, {4001, 50}, {5001, 20}, {6001, 30}};
+  const int64_t paid = options.seedLocalPlay ? 10000 : 0;
+  const std::pair<int, int64_t> assets[] = {{1001, 1000}, {2001, paid}, {3001, 3000}, {4001, 50}, {5001, 20}, {6001, 30}};
   for (auto [id, amount] : assets) RewardRows::Hold(store, userId, RewardRows::Holding::Wallet, id, amount);
   const std::pair<int, int64_t> items[] = {{7001, 5},   {9001, 3},  {14001, 1}, {18001, 2},
                                            {25001, 10}, {26001, 9}, {28001, 2}, {24001, 1}};
@@ -77,7 +80,7 @@ std::vector<PacketPtr> ItemListPage(GameContext& c, const PellowBase::PacketBase
     out.push_back(std::move(ans));
     return out;
   }
-  SeedIfNew(c.store, c.userId);
+  SeedIfNew(c.store, c.userId, c.options);
   const auto all = ItemRecords(c.store, c.userId);
   const size_t size = static_cast<size_t>(std::max(c.options.pageSize, 1));
   const size_t begin = std::min(all.size(), static_cast<size_t>(req->Page - 1) * size);
@@ -175,7 +178,7 @@ std::vector<PacketPtr> SellItem(GameContext& c, SaleTable& table, const PellowBa
     out.push_back(std::move(ans));
     return out;
   }
-  SeedIfNew(c.store, c.userId);
+  SeedIfNew(c.store, c.userId, c.options);
   table.Load(c.options);
   const SaleRow* row = table.Row(req->ItemTableId);
   const SaleRow* price = row ? table.Row(row->sellItemId) : nullptr;
@@ -227,7 +230,7 @@ void InstallItemFamily(StandInServer& server) {
       [saleTable](GameContext& c, const PellowBase::PacketBase& request) { return SellItem(c, *saleTable, request); });
   // Seeds before the later families of the same step read the rows.
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
-    SeedIfNew(c.store, c.userId);
+    SeedIfNew(c.store, c.userId, c.options);
     return std::vector<PacketPtr>{};
   });
 }

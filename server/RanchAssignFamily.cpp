@@ -2,8 +2,10 @@
 // (520) and a slot cleared (527). A placement needs the building built, the
 // slot among the resident slots of its level (`AvailableSlotCount` of the
 // building level table, at most five), a mount of the account's collection
-// and that mount in no other slot; a refusal answers its code and stores
-// nothing. After the answer the building's record and its slots follow in a
+// that mount in no other slot, and the mount meeting the slot's conditions
+// of the building's assignment limit row (the first row of a building wins;
+// each condition of the slot must hold); a refusal answers its code and
+// stores nothing. After the answer the building's record and its slots follow in a
 // 634, the one record the client's mirror reads work slots from.
 //
 // Rows: StoredRows.h's residents (slots 1 to 5; mount 0 an empty slot; no
@@ -41,6 +43,8 @@ using PellowShare::Packet::CGPacketId;
 using PacketPtr = StandInServer::PacketPtr;
 
 constexpr int kSlots = 5;
+// The client's character kind `Mount` (rider 1, mount 2) as the limit rows write it.
+constexpr int32_t kMountCharacterType = 2;
 
 struct Slot {
   int64_t id = 0;
@@ -63,6 +67,21 @@ class AssignTables {
     }
     return *slot;
   }
+  struct Condition {
+    int32_t kind = 0, value = 0;
+  };
+  // The conditions of slot 1-5 of the building; none without a row.
+  const std::vector<Condition>& SlotConditions(int32_t buildingId, int32_t slot) const {
+    static const std::vector<Condition> none;
+    auto it = _limits.find(buildingId);
+    if (it == _limits.end() || slot < 1 || slot > kSlots) return none;
+    return it->second[static_cast<size_t>(slot - 1)];
+  }
+  // The mount design's element, 0 without a row.
+  int32_t MountElement(int64_t mountTableId) const {
+    auto it = _elements.find(mountTableId);
+    return it == _elements.end() ? 0 : it->second;
+  }
   // 0 for a building or level without a row.
   int32_t SlotCount(int32_t buildingId, int32_t level) const {
     auto it = _slots.find({buildingId, level});
@@ -83,9 +102,41 @@ class AssignTables {
       _slots[{static_cast<int32_t>(num("BuildingID")), static_cast<int32_t>(num("Level"))}] =
           static_cast<int32_t>(std::clamp<int64_t>(count, 0, kSlots));
     }
+    for (const auto& row : TableRows(root + "/tables/BuildingAssignLimitTable.json")) {
+      const auto building = row.find("BuildingId");
+      if (building == row.end() || !building->is_number_integer()) continue;
+      const int32_t id = building->get<int32_t>();
+      if (_limits.count(id)) continue;
+      auto& slots = _limits[id];
+      for (int i = 1; i <= kSlots; ++i) {
+        const std::vector<int32_t> kinds = Ints(row, "AssignLimitCondition" + std::to_string(i) + "_array");
+        const std::vector<int32_t> values = Ints(row, "AssignLimitConditionValue" + std::to_string(i) + "_array");
+        if (kinds.size() != values.size())
+          Engine::Log::Warningf("standin: assignment limits of building {} slot {} list {} conditions and {} values",
+                                id, i, kinds.size(), values.size());
+        for (size_t k = 0; k < std::min(kinds.size(), values.size()); ++k)
+          slots[static_cast<size_t>(i - 1)].push_back({kinds[k], values[k]});
+      }
+    }
+    for (const auto& row : TableRows(root + "/tables/MountTable.json")) {
+      auto id = row.find("Id");
+      auto element = row.find("ElementType");
+      if (id != row.end() && id->is_number_integer() && element != row.end() && element->is_number_integer())
+        _elements[id->get<int64_t>()] = element->get<int32_t>();
+    }
+  }
+  static std::vector<int32_t> Ints(const nlohmann::json& row, const std::string& name) {
+    std::vector<int32_t> out;
+    auto it = row.find(name);
+    if (it == row.end() || !it->is_array()) return out;
+    for (const auto& v : *it)
+      if (v.is_number_integer()) out.push_back(v.get<int32_t>());
+    return out;
   }
 
   std::map<std::pair<int32_t, int32_t>, int32_t> _slots;
+  std::map<int32_t, std::array<std::vector<Condition>, static_cast<size_t>(kSlots)>> _limits;
+  std::map<int64_t, int32_t> _elements;
 };
 
 // A malformed row is logged and read as empty slots.
@@ -143,6 +194,42 @@ PacketPtr BuildingNotify(GameContext& c, int32_t buildingId) {
   return notify;
 }
 
+// SUCCESS when the held mount meets every condition of the slot, else the
+// code of the first that fails. Only mounts are placed here, so a character
+// type condition holds only for `Mount`; the level is its element's track.
+ContentsErrorCode MeetsSlotConditions(GameContext& c, int32_t buildingId, int32_t slot, int64_t mountId) {
+  using Kind = PellowBase::BuildingAssignLimitCondition;
+  const AssignTables& tables = AssignTables::For(c.options);
+  const auto entry = c.store.Get(Stored::kMounts, c.userId, mountId);
+  const int32_t element = tables.MountElement(mountId);
+  const int64_t grade = entry ? entry->grade : 0;
+  const int64_t level = c.store.Get(Stored::kMountSlots, c.userId, element).value_or(Stored::GrowthTrack{}).level;
+  for (const auto& condition : tables.SlotConditions(buildingId, slot)) {
+    switch (static_cast<Kind>(condition.kind)) {
+      case Kind::None:
+        break;
+      case Kind::CharacterType:
+        if (condition.value != kMountCharacterType)
+          return ContentsErrorCode::INVALID_CHARACTER_TYPE;
+        break;
+      case Kind::CharacterElementType:
+        if (element != condition.value) return ContentsErrorCode::INVALID_CHARACTER_ELEMENT_TYPE;
+        break;
+      case Kind::CharacterLevel:
+        if (level < condition.value) return ContentsErrorCode::INVALID_CHARACTER_LEVEL;
+        break;
+      case Kind::CharacterGrade:
+        if (grade < condition.value) return ContentsErrorCode::INVALID_CHARACTER_GRADE;
+        break;
+      default:
+        Engine::Log::Warningf("standin: building {} slot {} names assignment condition {}; refused", buildingId, slot,
+                              condition.kind);
+        return ContentsErrorCode::SET_BUILDING_ASSIGN;
+    }
+  }
+  return ContentsErrorCode::SUCCESS;
+}
+
 bool PlacedAnywhere(GameContext& c, int64_t characterId) {
   for (const auto& [buildingId, row] : c.store.All(Stored::kResidents, c.userId)) {
     (void)row;
@@ -172,6 +259,8 @@ std::vector<PacketPtr> Assign(GameContext& c, const PellowBase::PacketBase& requ
     ans->ErrorCode = ContentsErrorCode::ALREADY_BUILDING_ASSIGNED;
   else if (slots[req->Index - 1].id != 0)
     ans->ErrorCode = ContentsErrorCode::SET_BUILDING_ASSIGN;
+  else
+    ans->ErrorCode = MeetsSlotConditions(c, req->BuildingTableId, req->Index, req->AssignId);
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
   const int64_t now = Engine::DateTime::UtcNow().ToUnixMilliseconds();
   slots[req->Index - 1] = {req->AssignId, now};

@@ -1080,10 +1080,11 @@ StoredMission Fresh(GameContext& c, int64_t slot) {
 }
 
 // The first visit opens the day and fills the slots; a new account's first
-// slot holds the merchant mission 2 when the table has it.
+// slot holds the merchant mission 2 when the table has it. Local play seeds a
+// day that is already over, so the first visit meets the new day's list.
 void EnsureStation(GameContext& c) {
   if (c.store.Has(Stored::kStationDay, c.userId, 0)) return;
-  SaveStationDay(c, 0, NextMidnight(Now()));
+  SaveStationDay(c, 0, c.options.seedLocalPlay ? Now() - 60 * kSecond : NextMidnight(Now()));
   for (int64_t slot = 0; slot < SlotCount(); ++slot) {
     if (LoadMission(c, slot)) continue;
     StoredMission m = Fresh(c, slot);
@@ -1216,8 +1217,8 @@ std::vector<PacketPtr> RefreshMissionList(GameContext& c, const PellowBase::Pack
   SaveStationDay(c, 0, next);
   for (int64_t slot = 0; slot < SlotCount(); ++slot) {
     auto m = LoadMission(c, slot);
-    // Running missions run on; idle and closed slots get a new draw.
-    if (m && m->complete && !m->received) continue;
+    // Running and idle missions stay; closed and empty slots get a new draw.
+    if (m && m->mission > 0 && !m->received) continue;
     SaveMission(c, Fresh(c, slot));
   }
   ans->MissionCompleteCount = 0;
@@ -1254,6 +1255,15 @@ std::vector<PacketPtr> ReduceMission(GameContext& c, const PellowBase::PacketBas
   return Answer(std::move(ans), std::move(notifies));
 }
 }  // namespace
+
+void SeedMaturedDeposit(GameContext& c, int64_t now) {
+  UseTables(c.options);
+  const BankRow* row = Tables().Bank(1);
+  if (!row || row->amount <= 0 || row->days <= 0 || StoredDeposit(c)) return;
+  const int64_t end = now - 60 * kSecond;
+  const int64_t created = end - static_cast<int64_t>(row->days) * 86400 * kSecond;
+  c.store.Put(Stored::kDeposits, c.userId, 1, {row->amount, BankReturn(row->amount, row->rate), row->rate, created, end});
+}
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {
   if (!c.store.Has(Stored::kProduce, c.userId, buildingId))

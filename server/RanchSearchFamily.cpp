@@ -39,7 +39,8 @@ std::vector<PacketPtr> SaveShowList(GameContext& context, const PellowBase::Pack
 
 // A new account starts with the town hall, the grassland and the screens'
 // buildings (gym, station, bank, pub, fountain, forge) at level 1; the town
-// hall has produced for ten minutes.
+// hall has produced for ten minutes. Local play also finds a bank deposit
+// whose term is over, ready to be withdrawn.
 void SeedBuildings(GameContext& context) {
   if (context.userId == 0 || context.store.Has(Stored::kBuildingsSeeded, context.userId, 0)) return;
   const int64_t now = Engine::DateTime::UtcNow().ToUnixMilliseconds();
@@ -50,6 +51,7 @@ void SeedBuildings(GameContext& context) {
       context.store.Put(Stored::kBuildings, context.userId, id, {1, now, now, 0, 0});
   }
   SeedRanchProduction(context, static_cast<int>(T::TownHall), now - 600'000);
+  if (context.options.seedLocalPlay) SeedMaturedDeposit(context, now);
   context.store.Put(Stored::kBuildingsSeeded, context.userId, 0, {});
 }
 

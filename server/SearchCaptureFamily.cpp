@@ -561,6 +561,42 @@ std::vector<PacketPtr> EndSearch(GameContext& c, const PellowBase::PacketBase& r
   return Answer(std::move(ans));
 }
 
+// The player gave up the battle in progress: its point ends as an escape,
+// unless it was captured, and the progress is gone.
+std::vector<PacketPtr> DeleteSearchProgress(GameContext& c, const PellowBase::PacketBase& request) {
+  auto ans = std::make_unique<CG::GCDeleteSearchProgressAnsPacket>();
+  if (!Login<CG::CGDeleteSearchProgressReqPacket>(c, request)) {
+    ans->ErrorCode = ContentsErrorCode::UNKNOWN;
+    return Answer(std::move(ans));
+  }
+  if (ScriptedRefusal<CG::CGDeleteSearchProgressReqPacket>(c, *ans)) return Answer(std::move(ans));
+  auto progress = Progress::Read(c.store, c.userId);
+  if (!progress) {
+    ans->ErrorCode = ContentsErrorCode::INVALID_SEARCH_STATE;
+    return Answer(std::move(ans));
+  }
+  ans->SearchMapId = progress->map;
+  ans->Index = progress->index;
+  auto row = SearchRow::Read(c.store, c.userId, progress->map);
+  if (const int at = row ? row->Find(progress->index) : -1; at >= 0) {
+    if (row->clear[at] != 1) row->clear[at] = 2;
+    row->Write(c.store, c.userId, progress->map);
+    ans->Clear = static_cast<uint8_t>(row->clear[at]);
+  }
+  c.store.Delete(Stored::kSearchProgress, c.userId, 0);
+  return Answer(std::move(ans));
+}
+
+// Local play: a new account has map 1's level-1 capture mission behind it, its
+// reward box ready to open, so the world map and the area show one.
+void SeedRewardBox(GameContext& c) {
+  if (!c.options.seedLocalPlay || c.store.Has(Stored::kSearchSeeded, c.userId, 1)) return;
+  // Ready a minute ago: a client clock a little behind the server's still sees it ready.
+  if (!c.store.Get(Stored::kCaptureRewards, c.userId, 1))
+    c.store.Put(Stored::kCaptureRewards, c.userId, 1, {1, (Now() - 60) * 1000});
+  c.store.Put(Stored::kSearchSeeded, c.userId, 1, {});
+}
+
 }  // namespace
 
 void AddSearchLogin(PlayerStore& store, int64_t userId, PellowBase::BasicInfo& basic,
@@ -618,10 +654,12 @@ void InstallSearchCaptureFamily(StandInServer& server, uint64_t seed) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_RetryCaptureReqPacketId),
                     [shared](GameContext& c, const PellowBase::PacketBase& r) { return RetryCapture(c, *shared, r); });
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_EndSearchReqPacketId), EndSearch);
+  server.AddBuiltIn(static_cast<int>(CGPacketId::CG_DeleteSearchProgressReqPacketId), DeleteSearchProgress);
   // The taming slots and the capture missions go out with the first after-login step.
   server.AddStepNotifies(static_cast<int>(PellowBase::DataRequestStep::Step1), [](GameContext& c) {
     std::vector<PacketPtr> out;
     if (c.userId != 0) {
+      SeedRewardBox(c);
       out.push_back(ReadySlotNotify(c.store, c.userId));
       out.push_back(CaptureMissionsNotify(c.store, c.userId));
     }

@@ -145,7 +145,8 @@ struct Search {
   int64_t level = 1, expire = 0;
 };
 extern const RowFamily<Search> kSearches;
-extern const RowFamily<Flag> kSearchSeeded;  // key 0: the new account's search was handed out
+// Key 0: the new account's search was handed out; key 1: its local-play reward box.
+extern const RowFamily<Flag> kSearchSeeded;
 
 // Key 0: the battle in progress (state a SearchBattleState value); continued:
 // resumed after an interruption, so an attempt cut off may be made again.

@@ -43,8 +43,7 @@ void ShopCostGameItem::SetCost(const Data::CertifiedShopProductData& shopData) {
       if (Engine::Text* t = priceText.Get()) t->SetText("0");
       return;
   }
-  _costType = shopData.CostType;
-  _costValue = shopData.CostValue;
+  _shopData = shopData;
   if (Network::ServerDataContainer* mirror = Network::ServerDataContainer::TryInstance()) {
     Engine::Ref<ShopCostGameItem> self(this);
     auto refresh = [self] {
@@ -59,14 +58,15 @@ void ShopCostGameItem::SetCost(const Data::CertifiedShopProductData& shopData) {
 }
 
 void ShopCostGameItem::_ResetCost() {
-  if (!_costType || (*_costType != ShopCostType::CostGold && *_costType != ShopCostType::CostDia)) return;
+  if (!_shopData || (_shopData->CostType != ShopCostType::CostGold && _shopData->CostType != ShopCostType::CostDia))
+    return;
   Network::ServerDataContainer* mirror = Network::ServerDataContainer::TryInstance();
   const int64_t owned = mirror ? mirror->GetItemCountForDiamond(_itemType) : 0;
-  if (Engine::Text* t = priceText.Get()) t->SetText(Drovane::Utils::ToEnoughCostOnly(owned, _costValue));
+  if (Engine::Text* t = priceText.Get()) t->SetText(Drovane::Utils::ToEnoughCostOnly(owned, _shopData->CostValue));
 }
 
 void ShopCostGameItem::_OnUnRegist() {
-  if (_costType && _registered) {
+  if (_shopData && _registered) {
     // At shut-down the mirror may already be gone: nothing to unregister from.
     if (Network::ServerDataContainer* mirror = Network::ServerDataContainer::TryInstance()) {
       mirror->UnRegistItemUpdateCallback(_itemType, _callbackId);
@@ -74,7 +74,7 @@ void ShopCostGameItem::_OnUnRegist() {
     }
   }
   _registered = false;
-  _costType.reset();
+  _shopData.reset();
 }
 
 void ShopCostGameItem::OnDestroy() { _OnUnRegist(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PellowEnums.h"
+#include "data/ShopTable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/core/Color.h"
@@ -13,9 +14,6 @@
 
 namespace VantrelPuzzle {
 
-namespace Data {
-class CertifiedShopProductData;
-}
 
 // The price of one shop product, by its cost type.
 class ShopCostInfo : public Engine::Component {
@@ -60,6 +58,7 @@ class ShopCostGameItem : public ShopCostInfo {
 
   void SetCost(const Data::CertifiedShopProductData& shopData) override;
   PellowBase::ItemType WatchedType() const { return _itemType; }
+  bool HoldsProduct() const { return _shopData.has_value(); }
   void OnDestroy() override;
   void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -68,8 +67,8 @@ class ShopCostGameItem : public ShopCostInfo {
   void _OnUnRegist();
 
   PellowBase::ItemType _itemType = PellowBase::ItemType::None;
-  std::optional<PellowBase::ShopCostType> _costType;
-  int64_t _costValue = 0;
+  // The product shown, or none; a copy, so a reloaded table never leaves it dangling.
+  std::optional<Data::CertifiedShopProductData> _shopData;
   Network::CallbackId _callbackId = Network::CallbackId::Make();
   bool _registered = false;
 };

@@ -36,20 +36,20 @@ void Park(GameObject* obj) {
 }
 }  // namespace
 
-std::map<int, CacheManager::List>& CacheManager::Cache() {
+std::map<int, CacheManager::List>& CacheManager::m_Cache() {
   static std::map<int, List> m;
   return m;
 }
 
-std::map<int, CacheManager::List>& CacheManager::Using() {
+std::map<int, CacheManager::List>& CacheManager::m_Using() {
   static std::map<int, List> m;
   return m;
 }
 
 void CacheManager::MakeLists(int keyId) {
-  auto& c = Cache()[keyId];
+  auto& c = m_Cache()[keyId];
   if (c.capacity() == 0) c.reserve(MAX_CAPACITY);
-  auto& u = Using()[keyId];
+  auto& u = m_Using()[keyId];
   if (u.capacity() == 0) u.reserve(MAX_CAPACITY);
 }
 
@@ -66,13 +66,13 @@ GameObject* CacheManager::Instantiate(const GameObject* original) {
   }
   const int key = GetKeyId(original);
   MakeLists(key);
-  List& idleList = Cache()[key];
+  List& idleList = m_Cache()[key];
   while (!idleList.empty()) {
     Ref<GameObject> first = idleList.front();
     idleList.erase(idleList.begin());
     GameObject* obj = first.Get();
     if (!obj) continue;  // destroyed behind the cache's back
-    Using()[key].push_back(first);
+    m_Using()[key].push_back(first);
     Drovane::Utils::SetObjectActive(obj, true);
     return obj;
   }
@@ -89,50 +89,50 @@ void CacheManager::Destroy(GameObject* obj) {
     Engine::Object::Destroy(obj);
     return;
   }
-  auto it = Using().find(key->m_Id);
-  if (it == Using().end() || !Holds(it->second, obj)) return;
+  auto it = m_Using().find(key->m_Id);
+  if (it == m_Using().end() || !Holds(it->second, obj)) return;
   // After ClearCache alone the key has no idle list any more.
   MakeLists(key->m_Id);
   Park(obj);
-  Erase(Using()[key->m_Id], obj);
-  Cache()[key->m_Id].emplace_back(obj);
+  Erase(m_Using()[key->m_Id], obj);
+  m_Cache()[key->m_Id].emplace_back(obj);
 }
 
 void CacheManager::Add(GameObject* obj, int keyId) {
   MakeLists(keyId);
-  Using()[keyId].emplace_back(obj);
+  m_Using()[keyId].emplace_back(obj);
 }
 
 void CacheManager::Remove(GameObject* obj, int keyId) {
-  auto u = Using().find(keyId);
-  if (u != Using().end() && Erase(u->second, obj)) return;
-  auto c = Cache().find(keyId);
-  if (c != Cache().end()) Erase(c->second, obj);
+  auto u = m_Using().find(keyId);
+  if (u != m_Using().end() && Erase(u->second, obj)) return;
+  auto c = m_Cache().find(keyId);
+  if (c != m_Cache().end()) Erase(c->second, obj);
 }
 
 void CacheManager::MoveAllUsingToCache() {
-  for (auto& [key, list] : Using()) {
+  for (auto& [key, list] : m_Using()) {
     for (auto& ref : list) {
       GameObject* obj = ref.Get();
       if (!obj) continue;
       Park(obj);
-      Cache()[key].push_back(ref);
+      m_Cache()[key].push_back(ref);
     }
   }
-  Using().clear();
+  m_Using().clear();
 }
 
 void CacheManager::ClearCache() {
   // Destroys are deferred to the end of the frame: the keys' OnDestroy then
   // finds the lists already gone.
   std::map<int, List> idleCopies;
-  idleCopies.swap(Cache());
+  idleCopies.swap(m_Cache());
   for (auto& [key, list] : idleCopies) {
     for (auto& ref : list) {
       if (GameObject* obj = ref.Get()) Engine::Object::Destroy(obj);
     }
   }
-  if (!Using().empty()) Engine::Log::Warning("Some of gameobjects which have been using will not be destroyed");
+  if (!m_Using().empty()) Engine::Log::Warning("Some of gameobjects which have been using will not be destroyed");
 }
 
 void CacheManager::ClearAll(bool unloadResources, bool gcCollect) {
@@ -143,20 +143,20 @@ void CacheManager::ClearAll(bool unloadResources, bool gcCollect) {
 }
 
 const CacheManager::List* CacheManager::idle(int keyId) {
-  auto it = Cache().find(keyId);
-  return it == Cache().end() ? nullptr : &it->second;
+  auto it = m_Cache().find(keyId);
+  return it == m_Cache().end() ? nullptr : &it->second;
 }
 
 const CacheManager::List* CacheManager::using_(int keyId) {
-  auto it = Using().find(keyId);
-  return it == Using().end() ? nullptr : &it->second;
+  auto it = m_Using().find(keyId);
+  return it == m_Using().end() ? nullptr : &it->second;
 }
 
-size_t CacheManager::usingKeyCount() { return Using().size(); }
+size_t CacheManager::usingKeyCount() { return m_Using().size(); }
 
 void CacheManager::Reset() {
-  Cache().clear();
-  Using().clear();
+  m_Cache().clear();
+  m_Using().clear();
 }
 
 void CacheKey::Start() { CacheManager::Add(gameObject(), m_Id); }

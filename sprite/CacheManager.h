@@ -37,8 +37,10 @@ class CacheManager {
   static void Reset();
 
  private:
-  static std::map<int, List>& Cache();
-  static std::map<int, List>& Using();
+  // The idle copies and the copies handed out, per key; made on first use so
+  // that no other static's start-up order matters.
+  static std::map<int, List>& m_Cache();
+  static std::map<int, List>& m_Using();
 };
 
 }  // namespace Quill::Cache

@@ -58,12 +58,14 @@ Engine::Transform* Character::center() const {
   return t ? t : transform();
 }
 
+// A missing manager is made rather than assumed, and a character that is not
+// enabled joins its team's list only when it is enabled.
 void Character::SetTeamIndex(int team) {
   CharacterManager* m = CharacterManager::GetOrCreate();
   const bool enrolled = isActiveAndEnabled();
   if (enrolled) m->RemoveFromTeam(this, m_TeamIndex);
   m_TeamIndex = team;
-  SetRenderColor(team != 0);
+  renderColor(team != 0);
   if (enrolled) m->Add(this);
 }
 
@@ -109,7 +111,7 @@ void Character::Awake() {
   m_DirectionTools = DirectionTools(maxDirection());
   m_EllipseHalfMajorAxis = m_ArmLength;
   m_EllipseHalfMinorAxis = m_ArmLength * ELLIPSE_RATIO;
-  SetRenderColor(m_TeamIndex != 0);
+  renderColor(m_TeamIndex != 0);
 }
 
 void Character::OnEnable() {
@@ -237,10 +239,18 @@ void StaticCharacter::OnEnable() {
 
 void StaticCharacter::FixedUpdateMe() {
   Character::FixedUpdateMe();
+  CheckTargetInRange();
+  ProcessStates();
+}
+
+void StaticCharacter::CheckTargetInRange() {
   if (Engine::Transform* t = m_Target.Get()) {
     const Engine::Vector3 d = t->position() - transform()->position();
     if (d.x * d.x + d.z * d.z > m_SqrRealAttackRange) SetTarget(nullptr);
   }
+}
+
+void StaticCharacter::ProcessStates() {
   if (TargetLive()) {
     if (InAttackRange()) {
       FixedUpdateAttack();

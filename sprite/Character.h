@@ -172,6 +172,10 @@ class StaticCharacter : public Character {
   void FixedUpdateMe() override;
 
  private:
+  // Drops a target farther than the range in the ground plane.
+  void CheckTargetInRange();
+  void ProcessStates();
+
   Engine::Ref<Engine::NavMeshObstacle> m_NavObstacle;
 };
 

@@ -85,6 +85,8 @@ void AreaSkill::Damage() {
   CharacterManager* m = CharacterManager::instance();
   if (!m) return;
   const Engine::Vector3 p = transform()->position();
+  // Each team is walked on a copy: a victim made through the cache leaves its
+  // list when it dies, and the one moving into its place must still be hit.
   std::vector<Engine::Ref<Character>> victims;
   for (size_t team = 0; team < m->list.size(); ++team) {
     if (static_cast<int>(team) == teamIndex) continue;

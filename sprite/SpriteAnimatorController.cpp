@@ -85,7 +85,7 @@ int SpriteAnimatorController::maxDirection() const {
   return first ? first->maxDirection() : 0;
 }
 
-void SpriteAnimatorController::SetRenderColor(bool value) {
+void SpriteAnimatorController::renderColor(bool value) {
   for (const auto& ref : m_SpriteAnimators) {
     SpriteAnimator* a = ref.Get();
     if (!a) continue;

@@ -33,7 +33,8 @@ class SpriteAnimatorController : public UpdateRegister {
   // Negative values and values past the last direction are ignored.
   void SetDirection(int value);
   int maxDirection() const;
-  void SetRenderColor(bool value);
+  // Set only: shows or hides every animator's colour overlay.
+  void renderColor(bool value);
   // The animator under that name, or null for an unknown name.
   SpriteAnimator* GetSpriteAnimator(const std::string& animationName) const;
   const std::vector<Engine::Ref<SpriteAnimator>>& spriteAnimators() const { return m_SpriteAnimators; }

@@ -25,14 +25,14 @@ bool StageChapterData::AddChild(std::shared_ptr<StageChapterSubData> data) {
                        "; the first row stays");
     return false;
   }
-  _byStageId.emplace(id, _children.size());
-  _children.push_back(std::move(data));
+  _byStageId.emplace(id, stageDataDic.size());
+  stageDataDic.push_back(std::move(data));
   return true;
 }
 
 std::shared_ptr<StageChapterSubData> StageChapterData::GetChild(int32_t stageId) const {
   auto it = _byStageId.find(stageId);
-  return it == _byStageId.end() ? nullptr : _children[it->second];
+  return it == _byStageId.end() ? nullptr : stageDataDic[it->second];
 }
 
 void StageListDataMgr::Init() {

@@ -39,12 +39,13 @@ class StageChapterData {
   // False (logged) for a second entry under one stage id: the first stays.
   bool AddChild(std::shared_ptr<StageChapterSubData> data);
   std::shared_ptr<StageChapterSubData> GetChild(int32_t stageId) const;
-  int32_t ChildCount() const { return static_cast<int32_t>(_children.size()); }
+  int32_t ChildCount() const { return static_cast<int32_t>(stageDataDic.size()); }
   // In table order.
-  const std::vector<std::shared_ptr<StageChapterSubData>>& Children() const { return _children; }
+  const std::vector<std::shared_ptr<StageChapterSubData>>& Children() const { return stageDataDic; }
 
  private:
-  std::vector<std::shared_ptr<StageChapterSubData>> _children;
+  // Stage id -> stage, in insertion order: the entries, and their index by id.
+  std::vector<std::shared_ptr<StageChapterSubData>> stageDataDic;
   std::unordered_map<int32_t, size_t> _byStageId;
 };
 

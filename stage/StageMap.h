@@ -10,6 +10,7 @@
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector2.h"
+#include "framework/core/SerializedDictionary.h"
 
 namespace Engine {
 class Animator;
@@ -51,7 +52,9 @@ class StageMap : public Engine::Component {
   Engine::Ref<Engine::GameObject> unlockStagePanelObj;
   Engine::Ref<Engine::Animator> unlockAnimator;
   std::vector<Engine::Ref<StageSlot>> currentSlotList;
-  std::map<int32_t, Engine::Ref<StageSlot>> stageSlotDic;
+  // Stage id -> slot.
+  using StageSlotDic = Drovane::SerializedDictionary<int32_t, Engine::Ref<StageSlot>>;
+  StageSlotDic stageSlotDic;
 
   int32_t StageMapDataId() const { return _stageMapDataId; }
   const std::string& prevAssetPath() const { return _prevAssetPath; }

@@ -281,8 +281,15 @@ StageMiniPathSlot* StageMiniPathSlot::Build(Engine::GameObject* go) {
   return dot;
 }
 
-Engine::RectTransform* StageMiniPathSlot::RectTr() { return gameObject()->rectTransform(); }
+Engine::RectTransform* StageMiniPathSlot::RectTr() {
+  if (!_rectTr) _rectTr = gameObject()->rectTransform();
+  return _rectTr.Get();
+}
 
-void StageMiniPathSlot::RemapReferences(const Engine::CloneMap& map) { map.Remap(pathImg); }
+void StageMiniPathSlot::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(pathImg);
+  // A copy fetches its own rectangle.
+  _rectTr = {};
+}
 
 }  // namespace VantrelPuzzle::Stage

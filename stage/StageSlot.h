@@ -108,6 +108,9 @@ class StageMiniPathSlot : public Drovane::MonoBehaviourPoolObject {
   Engine::Ref<Engine::Image> pathImg;
   Engine::RectTransform* RectTr();
   void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  Engine::Ref<Engine::RectTransform> _rectTr;
 };
 
 }  // namespace VantrelPuzzle::Stage

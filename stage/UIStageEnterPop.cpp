@@ -123,6 +123,13 @@ Drovane::BaseUI* UIStageEnterPop::Make(Engine::GameObject* go, const nlohmann::j
 
 void UIStageEnterPop::OnOpen() { Battle::BattleInfo::Instance().battleMode = Puzzle::BattleModeType::Stage; }
 
+void UIStageEnterPop::_TeamSetting() {
+  if (Hero::CharacterSetInfo* riders = characterSetInfo.Get()) riders->Init();
+  const Data::StageData* row = _stageItemData ? _stageItemData->stageTableData.get() : nullptr;
+  if (UIStageEnemyItem* enemy = enemyInfo.Get(); enemy && row) enemy->SetMonsterID(row->StageMonsterId).Forget();
+  _UpdateUIState();
+}
+
 void UIStageEnterPop::InitData(std::shared_ptr<StageChapterSubData> stageData) {
   _stageItemData = std::move(stageData);
   const Data::StageData* row = _stageItemData ? _stageItemData->stageTableData.get() : nullptr;
@@ -142,9 +149,7 @@ void UIStageEnterPop::InitData(std::shared_ptr<StageChapterSubData> stageData) {
       bg->sprite = it->second;
     }
   }
-  if (Hero::CharacterSetInfo* riders = characterSetInfo.Get()) riders->Init();
-  if (UIStageEnemyItem* enemy = enemyInfo.Get()) enemy->SetMonsterID(row->StageMonsterId).Forget();
-  _UpdateUIState();
+  _TeamSetting();
   if (auto* dialogue = Story::DialogueManager::TryInstance()) dialogue->TriggerStageEnterUI(row->Id);
   _SetMonsterSkills(row->StageMonsterId);
   // The first stage's story wants the male rider while this quest is current.

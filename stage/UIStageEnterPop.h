@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Sprite.h"
+#include "framework/core/SerializedDictionary.h"
 #include "framework/ui/BaseUI.h"
 #include "stage/UIStageEnemyItem.h"
 
@@ -61,7 +62,9 @@ class UIStageEnterPop : public Drovane::BaseUI {
   Engine::Ref<GameItem::StageRewardItemObject> itemFirst01, itemFirst02, itemPerfect01, itemPerfect02;
   Engine::Ref<Engine::Image> imgElement;
   std::map<PellowBase::CharacterElementType, Engine::SpritePtr> bgImages;
-  std::map<std::string, Engine::SpritePtr> bossImages;
+  // Scene name -> boss background.
+  using StageBossImageDictionary = Drovane::SerializedDictionary<std::string, Engine::SpritePtr>;
+  StageBossImageDictionary bossImages;
   std::vector<Engine::Ref<Hero::SkillIconImageSet>> bgSkillIcons;
   Engine::Ref<Hero::CounterTypeMark> counterTypeMark;
   Engine::Ref<Engine::GameObject> girlLockImage;
@@ -98,6 +101,7 @@ class UIStageEnterPop : public Drovane::BaseUI {
  private:
   void _SetRewardItem();
   void _UpdateUIState();
+  void _TeamSetting();
   void _SetMonsterSkills(int32_t monsterId);
   void _StartStageBattle();
 

@@ -60,6 +60,10 @@ void SetTrigger(const Engine::Ref<Engine::Animator>& animator, const std::string
   if (Engine::Animator* a = animator.Get()) a->SetTrigger(trigger);
 }
 
+void SetTrigger(const Engine::Ref<Engine::Animator>& animator, int trigger) {
+  if (Engine::Animator* a = animator.Get()) a->SetTrigger(trigger);
+}
+
 }  // namespace
 
 Drovane::BaseUI* UIStagePage::Make(Engine::GameObject* go, const nlohmann::json&) {
@@ -241,7 +245,7 @@ void UIStagePage::_PlacePieceOnNextSlot(bool shiftContent) {
   if (!next) return;
   _SetVertical(false);
   _AttachPiece(next, next);
-  SetTrigger(playerPieceAnimator, "trigger_PlayerIdle");
+  SetTrigger(playerPieceAnimator, _trigger_PlayerIdle);
   if (shiftContent)
     if (Engine::RectTransform* content = _Content()) {
       Engine::Vector2 pos = content->anchoredPosition();
@@ -293,14 +297,19 @@ Engine::LoopGridViewItem* UIStagePage::OnSetStageItemByIndex(Engine::LoopGridVie
   return item;
 }
 
+const int UIStagePage::_trigger_PlayerIdle = Engine::Animator::StringToHash("trigger_PlayerIdle");
+const int UIStagePage::_trigger_PlayerMove = Engine::Animator::StringToHash("trigger_PlayerMove");
+
+bool UIStagePage::_CompareByAnchoredPositionY(const Engine::LoopGridViewItem* a, const Engine::LoopGridViewItem* b) {
+  return a->gameObject()->rectTransform()->anchoredPosition().y <
+         b->gameObject()->rectTransform()->anchoredPosition().y;
+}
+
 void UIStagePage::_SortShownItems() {
   Engine::LoopGridView* list = stageMapListScroll.Get();
   if (!list) return;
   std::vector<Engine::LoopGridViewItem*> items = list->ShownItems();
-  std::stable_sort(items.begin(), items.end(), [](Engine::LoopGridViewItem* a, Engine::LoopGridViewItem* b) {
-    return a->gameObject()->rectTransform()->anchoredPosition().y <
-           b->gameObject()->rectTransform()->anchoredPosition().y;
-  });
+  std::stable_sort(items.begin(), items.end(), &UIStagePage::_CompareByAnchoredPositionY);
   for (size_t i = 0; i < items.size(); ++i) items[i]->transform()->SetSiblingIndex(static_cast<int>(i));
 }
 
@@ -324,7 +333,7 @@ void UIStagePage::_MoveCharacter() {
     SetTrigger(stageRewardBoxAnimator, "trigger_StageUnlockStar" + std::to_string(stars));
   next->ShowStageUnlockAni();
   _AttachPiece(current, next);
-  SetTrigger(playerPieceAnimator, "trigger_PlayerMove");
+  SetTrigger(playerPieceAnimator, _trigger_PlayerMove);
   const Engine::Vector2 from = piece->anchoredPosition();
   const Engine::Vector2 to = next->RectTr()->anchoredPosition();
   const float distance = (to - from).magnitude();
@@ -346,7 +355,7 @@ void UIStagePage::_MoveCharacter() {
     UIStagePage* page = self.Get();
     if (!page || !page->_Alive(generation)) return;
     page->_SetVertical(true);
-    SetTrigger(page->playerPieceAnimator, "trigger_PlayerIdle");
+    SetTrigger(page->playerPieceAnimator, _trigger_PlayerIdle);
     if (StageSlot* slot = nextRef.Get()) slot->ShowStageArriveAni();
     page->_isMoveCharacterOn = false;
   });

@@ -11,6 +11,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/Sprite.h"
+#include "framework/core/SerializedDictionary.h"
 #include "framework/ui/BaseUI.h"
 
 namespace Engine {
@@ -59,8 +60,11 @@ class UIStagePage : public Drovane::BaseUI {
   Engine::Ref<Engine::Text> stageModeTitleTxt;
   Engine::Ref<Engine::LoopGridView> stageMapListScroll;
   Engine::Ref<Engine::ScrollRect> stageMapScrollRect;
-  std::map<int32_t, Engine::Ref<StageSlot>> stageSlotDic;
-  std::map<int32_t, Engine::SpritePtr> stageMiniSlotDic;
+  // Slot type -> slot template; path-dot type -> dot sprite.
+  using StageSlotDictionary = Drovane::SerializedDictionary<int32_t, Engine::Ref<StageSlot>>;
+  using StageMiniSlotDictionary = Drovane::SerializedDictionary<int32_t, Engine::SpritePtr>;
+  StageSlotDictionary stageSlotDic;
+  StageMiniSlotDictionary stageMiniSlotDic;
   Engine::Ref<StageMiniPathSlot> stageMiniPathSlot;
   Engine::Ref<Engine::RectTransform> playerPiecePan;
   Engine::Ref<Engine::Animator> playerPieceAnimator;
@@ -109,6 +113,10 @@ class UIStagePage : public Drovane::BaseUI {
   void _MoveCharacter();
   void _PlacePieceOnNextSlot(bool shiftContent);
   void _SortShownItems();
+  // Smaller anchored y first.
+  static bool _CompareByAnchoredPositionY(const Engine::LoopGridViewItem* a, const Engine::LoopGridViewItem* b);
+  static const int _trigger_PlayerIdle;
+  static const int _trigger_PlayerMove;
   void _AttachPiece(StageSlot* slot, StageSlot* underParentOf);
   Engine::RectTransform* _Content() const;
   void _SetVertical(bool on);

@@ -158,9 +158,14 @@ void DialogueManager::Update() {
   if (!IsEnableDialogue() || _loading || !_dirty) return;
   if (Engine::GameObject* c = canvas.Get(); c && c->activeInHierarchy()) return;
   // A stored progress waits for the next key: the lobby reads it before its
-  // keys arrive.
+  // dialogue has loaded and its first key arrives frames later, so a frame
+  // without keys keeps the queue rather than losing the value.
   if (_TriggerQueue.empty()) return;
-  const int32_t progress = std::exchange(_pendingProgress, -1);
+  int32_t progress = -1;
+  while (!_progressQueue.empty()) {
+    progress = _progressQueue.front();
+    _progressQueue.pop_front();
+  }
   while (!_TriggerQueue.empty()) {
     std::string key = std::move(_TriggerQueue.front());
     _TriggerQueue.pop_front();
@@ -405,6 +410,7 @@ Facility::DialogueActor* DialogueManager::_GetDialogActor(ACTOR_TYPE actorType) 
 
 // ---- playing ----
 
+// Starts the conversation it names, or the record's when it names none.
 void DialogueManager::StartConversation(const std::string& conversationId, DialogueEventHandler onStart,
                                         DialogueEventHandler onEnd) {
   if (!IsEnableDialogue()) return;
@@ -503,12 +509,14 @@ void DialogueManager::OnStartConversation() {
 }
 
 void DialogueManager::OnEndConversation() {
-  if (!_running || _ending) return;
+  if (!_running) return;
+  // A later end event starts the wait again; the cancelled one calls nothing.
+  const bool again = _ending;
   _StopEndRoutine();
   _ActivateBG(false);
   HideDeco();
   _ending = true;
-  if (DialogueSystemController* f = _Facility()) Present("end " + f->CurrentTitle());
+  if (DialogueSystemController* f = _Facility(); f && !again) Present("end " + f->CurrentTitle());
   _endRoutine = StartCoroutine(_EndRoutine());
 }
 
@@ -548,17 +556,19 @@ void DialogueManager::SaveProgress(const std::string& str) {
     Engine::Log::Warning("dialogue: progress " + std::to_string(value) + " out of range; nothing stored");
     return;
   }
-  Engine::PlayerPrefs::SetInt(DialogueProgressKey, static_cast<int32_t>(value));
+  Engine::PlayerPrefs::SetInt(_DialogueProgressKey, static_cast<int32_t>(value));
   Engine::PlayerPrefs::Save();
   Present("progress " + std::to_string(value));
 }
 
-void DialogueManager::LoadProgress() { _pendingProgress = Engine::PlayerPrefs::GetInt(DialogueProgressKey, 0); }
+void DialogueManager::LoadProgress() { _progressQueue.push_back(Engine::PlayerPrefs::GetInt(_DialogueProgressKey, 0)); }
 
+// Also drops what is queued: a value or key read for the story being replaced
+// must not reach the one that is loaded next.
 void DialogueManager::ResetProgress() {
-  _pendingProgress = -1;
+  _progressQueue.clear();
   _TriggerQueue.clear();
-  Engine::PlayerPrefs::SetInt(DialogueProgressKey, 0);
+  Engine::PlayerPrefs::SetInt(_DialogueProgressKey, 0);
   Engine::PlayerPrefs::Save();
 }
 

@@ -59,7 +59,7 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
   };
   enum class State { Empty, Loading, Ready, Running, Ending };
 
-  static constexpr const char* DialogueProgressKey = "DialogueProgressKey";
+  static constexpr const char* _DialogueProgressKey = "DialogueProgressKey";
   static constexpr float EndDelaySeconds = 1.0f;
 
   DialogueManager() = default;
@@ -147,8 +147,8 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
   void SaveProgress(const std::string& str);
   void LoadProgress();
   void ResetProgress();
-  // The stored value waiting to go with the next key, or -1.
-  int32_t PendingProgress() const { return _pendingProgress; }
+  // The stored value waiting to go with the next key (the last one queued), or -1.
+  int32_t PendingProgress() const { return _progressQueue.empty() ? -1 : _progressQueue.back(); }
 
   // ---- state ----
   bool running() const { return _running; }
@@ -197,7 +197,7 @@ class DialogueManager : public Drovane::Singleton<DialogueManager> {
   Engine::Coroutine _endRoutine;
   std::deque<std::string> _TriggerQueue;
   std::vector<std::string> _triggerHistory;
-  int32_t _pendingProgress = -1;
+  std::deque<int32_t> _progressQueue;
   bool _running = false;
   bool _loading = false;
   bool _dirty = false;

@@ -34,7 +34,8 @@ class AssetPanelUI : public Engine::Component {
   void SetAssetCustomAmount(PellowBase::ItemType itemType, int64_t itemAmount, int64_t itemCost);
   void Deactive();
 
-  // Icon loads started so far; a completion of an older one is ignored.
+  // Icon loads started so far. A completion of an older one is ignored, so a
+  // panel set twice in quick succession never ends on the first item's icon.
   uint64_t IconGeneration() const { return _iconGeneration; }
 
   void RemapReferences(const Engine::CloneMap& map) override;

@@ -96,32 +96,34 @@ class FrameJoiner {
       std::span<const std::byte> body(p + FrameHeader::Size, h.length - FrameHeader::Size);
       r.consumed += h.length;
       if (h.flag == FrameHeader::FlagMore || h.flag == FrameHeader::FlagLast) {
-        if (_joined.size() + body.size() > _maxJoined) {
+        if (_fragmentBufferList.size() + body.size() > _maxJoined) {
           r.error = true;
           r.reason = "joined packet above " + std::to_string(_maxJoined) + " bytes";
-          _joined.clear();
+          _fragmentBufferList.clear();
           return r;
         }
-        _joined.insert(_joined.end(), body.begin(), body.end());
+        _fragmentBufferList.insert(_fragmentBufferList.end(), body.begin(), body.end());
         if (h.flag == FrameHeader::FlagLast) {
-          deliver(static_cast<int>(h.packetId), std::span<const std::byte>(_joined));
-          _joined.clear();
+          deliver(static_cast<int>(h.packetId), std::span<const std::byte>(_fragmentBufferList));
+          _fragmentBufferList.clear();
         }
         continue;
       }
       // A whole frame drops an unfinished fragmented packet.
-      _joined.clear();
+      _fragmentBufferList.clear();
       deliver(static_cast<int>(h.packetId), body);
     }
     return r;
   }
 
-  size_t PendingFragmentBytes() const { return _joined.size(); }
-  void Reset() { _joined.clear(); }
+  size_t PendingFragmentBytes() const { return _fragmentBufferList.size(); }
+  void Reset() { _fragmentBufferList.clear(); }
 
  private:
   size_t _maxJoined;
-  std::vector<std::byte> _joined;
+  // The fragments of the packet being joined, end to end in one buffer (so the
+  // last one needs no copy); its size is the fragments' total.
+  std::vector<std::byte> _fragmentBufferList;
 };
 
 }  // namespace VantrelPuzzle::Network

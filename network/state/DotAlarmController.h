@@ -126,6 +126,7 @@ class DotAlarmData {
 
  private:
   int32_t _count = 0;
+  // The subscribers, in subscription order.
   std::vector<std::pair<Token, Callback>> onChangeElement;
   // Process-wide, so a token never names a subscriber of a later entry of the same type.
   static inline Token _next = 1;

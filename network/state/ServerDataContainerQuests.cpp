@@ -51,6 +51,10 @@ bool NoSession(const char* what, const ServerDataContainer::QuestErrorCallback& 
   return true;
 }
 
+// Each reward request carries its own callbacks in its answer and error
+// handlers. One shared slot per kind (and one shared error slot) would hand a
+// first answer to the callbacks of a second request sent before it came, and an
+// error of one kind to the screen that sent another.
 template <class Answer>
 std::function<void(Answer&)> RewardRelay(ServerDataContainer::QuestRewardCallback callBackFunc) {
   return [callBackFunc = std::move(callBackFunc)](Answer& answer) {

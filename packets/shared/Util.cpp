@@ -12,12 +12,12 @@ namespace {
 
 // Entry i holds i hearts.
 const std::array<std::string, 11>& Asterisks() {
-  static const std::array<std::string, 11> table = [] {
+  static const std::array<std::string, 11> mAsterisk = [] {
     std::array<std::string, 11> t;
     for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] + "\u2665";
     return t;
   }();
-  return table;
+  return mAsterisk;
 }
 
 char Fold(char ch) { return static_cast<char>(std::tolower(static_cast<unsigned char>(ch))); }

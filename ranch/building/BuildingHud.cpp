@@ -132,6 +132,7 @@ void BuildingHud::Awake() {
   _buildingTouchLock = Drovane::Utils::AutoKeyGen();
   _produceGainLockKey = Drovane::Utils::AutoKeyGen();
   UIButtonExes.resize(BuildingUIDefine::HudButtonCount);
+  if (ProduceAmountIndicator* indicator = produceAmountIndicator.Get()) ProduceAmountIndicator::Pool(indicator);
 }
 
 void BuildingHud::OnEnable() {

@@ -10,8 +10,10 @@
 #include "data/ItemTable.h"
 #include "data/localization/Localization.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameui/item/ItemComponent.h"
 #include "gameui/presentation/UITimeCounterComponent.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/BuildingUIDefine.h"
@@ -116,6 +118,7 @@ void BuildingHudLocked::Prepare(int buildingId) {
   _prepareCalled = true;
   BuildingId = buildingId;
   _conditions = BuildingUIDefine::GetBuildingLevelUpConditions(buildingId, 0);
+  _WrapPlayers();
   if (Trigger::TriggerBinder* binder = triggerBinder.Get()) {
     const Trigger::TriggerEventId id =
         Trigger::TriggerFns::GetEventId_LockBtn(static_cast<PellowBase::BuildingType>(buildingId));
@@ -155,18 +158,28 @@ void BuildingHudLocked::PlayAnim(LockAnimState lockState) {
       throw std::out_of_range("lockState");
   }
   _lockState = lockState;
-  // The players are made per call: a cloned badge must drive its own animators.
-  if (Playable(bgAnimator)) SimpleAnimatorPlayer<BgAnimState>(bgAnimator).PlayAnim(bg);
-  if (Playable(lockAnimator)) SimpleAnimatorPlayer<LockAnimState>(lockAnimator).PlayAnim(lockState);
+  _WrapPlayers();
+  if (Playable(bgAnimator)) simpleAnimatorPlayerBg->PlayAnim(bg);
+  if (Playable(lockAnimator)) simpleAnimatorPlayerLock->PlayAnim(lockState);
+}
+
+void BuildingHudLocked::_WrapPlayers() {
+  if (!simpleAnimatorPlayerLock || simpleAnimatorPlayerLock->animator().Get() != lockAnimator.Get())
+    simpleAnimatorPlayerLock.emplace(lockAnimator);
+  if (!simpleAnimatorPlayerBg || simpleAnimatorPlayerBg->animator().Get() != bgAnimator.Get())
+    simpleAnimatorPlayerBg.emplace(bgAnimator);
 }
 
 void BuildingHudLocked::SetAnimActive(bool active) {
   _animActive = active;
-  SimpleAnimatorPlayer<LockAnimState>(lockAnimator).SetAnimatorActivate(active);
-  SimpleAnimatorPlayer<BgAnimState>(bgAnimator).SetAnimatorActivate(active);
+  _WrapPlayers();
+  simpleAnimatorPlayerLock->SetAnimatorActivate(active);
+  simpleAnimatorPlayerBg->SetAnimatorActivate(active);
 }
 
 float BuildingHudLocked::GetPlayingAnimatorLengthSeconds() const {
+  if (simpleAnimatorPlayerLock && simpleAnimatorPlayerLock->animator().Get() == lockAnimator.Get())
+    return simpleAnimatorPlayerLock->GetCurrentPlayingClipLengthSec(0);
   return SimpleAnimatorPlayer<LockAnimState>(lockAnimator).GetCurrentPlayingClipLengthSec(0);
 }
 
@@ -184,8 +197,10 @@ bool BuildingHudLocked::IsCompleteAll() const {
 
 // ---- production bubble ----
 
-void BuildingHudProduceAnimation::_Set(const char* on, const char* offA, const char* offB, bool showTrigger) {
+void BuildingHudProduceAnimation::_Set(const char* on, const char* offA, const char* offB, bool showTrigger,
+                                       Engine::ParticleSystem* fx) {
   _last = on;
+  if (fx) fx->Play();
   if (Engine::Animator* a = Playable(_animator)) {
     a->ResetTrigger(offA);
     a->ResetTrigger(offB);
@@ -194,9 +209,9 @@ void BuildingHudProduceAnimation::_Set(const char* on, const char* offA, const c
   SetActive(triggerProduceBtn, showTrigger);
 }
 
-void BuildingHudProduceAnimation::ToReady() { _Set("Ready", "Use", "Hide", true); }
-void BuildingHudProduceAnimation::ToGain() { _Set("Use", "Ready", "Hide", false); }
-void BuildingHudProduceAnimation::ToHide() { _Set("Hide", "Use", "Ready", false); }
+void BuildingHudProduceAnimation::ToReady() { _Set(triggerReady, triggerUse, triggerHide, true, _fxReady.Get()); }
+void BuildingHudProduceAnimation::ToGain() { _Set(triggerUse, triggerReady, triggerHide, false, _fxUse.Get()); }
+void BuildingHudProduceAnimation::ToHide() { _Set(triggerHide, triggerUse, triggerReady, false, nullptr); }
 
 const char* BuildingHudProduce::StateName(EProduceState state) {
   switch (state) {
@@ -234,18 +249,29 @@ void BuildingHudProduce::SetData(int buildingTableId) {
   gameObject()->SetActive(true);
   SetActive(progressRoot, true);
   if (BuildingHudProduceAnimation* animation = produceAnimation.Get()) animation->gameObject()->SetActive(true);
+  _produceTableData = ProduceRow(buildingTableId);
+  if (GameItem::ItemComponent* icon = itemComponent.Get(); icon && _produceTableData)
+    icon->SetItem(_produceTableData->ProduceItemID, -1);
   _StartCounter();
   _UpdateView();
 }
 
+const PellowBase::BuildingProduceData* BuildingHudProduce::_ServerData() const {
+  if (const PellowBase::BuildingProduceData* record = ProduceRecord(_buildingTableId))
+    _produceServerData = *record;
+  else
+    _produceServerData.reset();
+  return _produceServerData ? &*_produceServerData : nullptr;
+}
+
 void BuildingHudProduce::UpdateHudProduceUI() {
-  if (!_isInit || !ProduceRecord(_buildingTableId)) return;
+  if (!_isInit || !_ServerData()) return;
   _StartCounter();
   _UpdateView();
 }
 
 void BuildingHudProduce::_StartCounter() {
-  const PellowBase::BuildingProduceData* record = ProduceRecord(_buildingTableId);
+  const PellowBase::BuildingProduceData* record = _ServerData();
   UITimeCounterAutoFillComponent* counter = timeCounter.Get();
   if (!record || !counter) return;
   const int id = _buildingTableId;
@@ -255,6 +281,7 @@ void BuildingHudProduce::_StartCounter() {
 }
 
 void BuildingHudProduce::_UpdateView() {
+  if (GameItem::ItemComponent* icon = itemComponent.Get()) icon->gameObject()->SetActive(true);
   const bool canGain = GetProduceState() == EProduceState::CanGain;
   if (BuildingHudProduceAnimation* animation = produceAnimation.Get())
     canGain ? animation->ToReady() : animation->ToHide();
@@ -267,16 +294,17 @@ void BuildingHudProduce::HideUI() {
 }
 
 BuildingHudProduce::EProduceState BuildingHudProduce::GetProduceState() const {
-  const PellowBase::BuildingProduceData* record = ProduceRecord(_buildingTableId);
+  const PellowBase::BuildingProduceData* record = _ServerData();
   if (!record) return EProduceState::None;
-  const Data::BuildingProduceTableData* row = ProduceRow(_buildingTableId);
+  // The row cached by SetData; a bubble asked before it reads the table.
+  const Data::BuildingProduceTableData* row = _produceTableData ? _produceTableData : ProduceRow(_buildingTableId);
   if ((row && record->ProduceStorage >= row->BaseProduceAmount) || GameTime::UtcNow() >= record->EndTime)
     return EProduceState::CanGain;
   return EProduceState::Idle;
 }
 
 bool BuildingHudProduce::IsProduceGainMax() const {
-  const PellowBase::BuildingProduceData* record = ProduceRecord(_buildingTableId);
+  const PellowBase::BuildingProduceData* record = _ServerData();
   auto* mirror = Network::ServerDataContainer::TryInstance();
   const Data::DataTable* tables = Data::DataTable::Instance();
   if (!record || !mirror || !tables || !tables->itemTable) return false;

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "PellowRecords.h"
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -8,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
 #include "gameui/common/RanchUICondition.h"
+#include "ranch/building/ui/SimpleAnimatorPlayer.h"
 
 namespace Drovane {
 struct EnumText;
@@ -16,10 +20,17 @@ struct EnumText;
 namespace Engine {
 class Animator;
 class Image;
+class ParticleSystem;
 class Text;
 }  // namespace Engine
+namespace VantrelPuzzle::GameItem {
+class ItemComponent;
+}
 namespace VantrelPuzzle {
 class UITimeCounterAutoFillComponent;
+}
+namespace VantrelPuzzle::Data {
+class BuildingProduceTableData;
 }
 namespace VantrelPuzzle::Trigger {
 class TriggerBinder;
@@ -99,6 +110,9 @@ class BuildingHudLocked : public Engine::Component {
   Engine::Ref<Engine::Animator> lockAnimator;
   Engine::Ref<Engine::Animator> bgAnimator;
   Engine::Ref<Trigger::TriggerBinder> triggerBinder;
+  // The players over the two animators, made by Prepare.
+  std::optional<SimpleAnimatorPlayer<LockAnimState>> simpleAnimatorPlayerLock;
+  std::optional<SimpleAnimatorPlayer<BgAnimState>> simpleAnimatorPlayerBg;
   bool _prepareCalled = false;
   int BuildingId = 0;
 
@@ -116,6 +130,9 @@ class BuildingHudLocked : public Engine::Component {
   bool AnimActive() const { return _animActive; }
 
  private:
+  // The players, wrapped again when they drive other animators than the
+  // badge's (a cloned badge must drive its own).
+  void _WrapPlayers();
   std::shared_ptr<Lobby::RanchUIConditionList> _conditions;
   LockAnimState _lockState = LockAnimState::Idle;
   bool _animActive = false;
@@ -129,15 +146,21 @@ class BuildingHudProduceAnimation : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Ranch::Building::UI, BuildingHudProduceAnimation)
   ENGINE_COMPONENT(BuildingHudProduceAnimation)
+  static constexpr const char* triggerUse = "Use";
+  static constexpr const char* triggerReady = "Ready";
+  static constexpr const char* triggerHide = "Hide";
+
   Engine::Ref<Engine::GameObject> triggerProduceBtn;
   Engine::Ref<Engine::Animator> _animator;
+  Engine::Ref<Engine::ParticleSystem> _fxUse;
+  Engine::Ref<Engine::ParticleSystem> _fxReady;
   void ToReady();
   void ToGain();
   void ToHide();
   const std::string& LastTrigger() const { return _last; }
 
  private:
-  void _Set(const char* on, const char* offA, const char* offB, bool showTrigger);
+  void _Set(const char* on, const char* offA, const char* offB, bool showTrigger, Engine::ParticleSystem* fx);
   std::string _last;
 };
 
@@ -149,6 +172,7 @@ class BuildingHudProduce : public Engine::Component {
   enum class EProduceState : int { None = 0, Idle = 1, CanGain = 2 };
   static const char* StateName(EProduceState state);
 
+  Engine::Ref<GameItem::ItemComponent> itemComponent;
   Engine::Ref<UITimeCounterAutoFillComponent> timeCounter;
   Engine::Ref<BuildingHudProduceAnimation> produceAnimation;
   Engine::Ref<Engine::GameObject> progressRoot;
@@ -167,7 +191,11 @@ class BuildingHudProduce : public Engine::Component {
  private:
   void _StartCounter();
   void _UpdateView();
+  // The mirror's record, copied again on every read: the map may change.
+  const PellowBase::BuildingProduceData* _ServerData() const;
   bool _isInit = false;
+  const Data::BuildingProduceTableData* _produceTableData = nullptr;
+  mutable std::optional<PellowBase::BuildingProduceData> _produceServerData;
   int _buildingTableId = 0;
 };
 

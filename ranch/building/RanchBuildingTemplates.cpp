@@ -15,6 +15,7 @@
 #include "engine/ui/TouchSelectable.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/ButtonEx.h"
+#include "gameui/item/ItemComponent.h"
 #include "gameui/presentation/UITimeCounterComponent.h"
 #include "ranch/building/AttractEffect.h"
 #include "ranch/building/BuildingHud.h"
@@ -102,10 +103,18 @@ GameObject* BuildHud(const Engine::TemplateSpec& spec) {
   bubble->timeCounter =
       Child(bubble->progressRoot.Get(), "timeCounter")->AddComponent<UITimeCounterAutoFillComponent>();
   bubble->gainButton = Child(produce, "gainButton");
+  bubble->itemComponent = Child(produce, "itemComponent")->AddComponent<GameItem::ItemComponent>();
   GameObject* animation = Child(produce, "produceAnimation");
   auto* produceAnimation = animation->AddComponent<BuildingHudProduceAnimation>();
   produceAnimation->_animator = animation->AddComponent<Engine::Animator>();
   produceAnimation->triggerProduceBtn = Child(animation, "triggerProduceBtn");
+  for (auto [field, name] : {std::pair{&BuildingHudProduceAnimation::_fxReady, "_fxReady"},
+                             std::pair{&BuildingHudProduceAnimation::_fxUse, "_fxUse"}}) {
+    auto* fx = Child(animation, name)->AddComponent<Engine::ParticleSystem>();
+    fx->main.playOnAwake = false;
+    fx->main.loop = false;
+    produceAnimation->*field = fx;
+  }
   bubble->produceAnimation = produceAnimation;
   hud->buildingHudProduce = bubble;
 
@@ -122,12 +131,7 @@ GameObject* BuildHud(const Engine::TemplateSpec& spec) {
   townHallButton->SetActive(false);
   hud->triggerBtn_캐릭터배치회관용 = townHallButton;
 
-  GameObject* attract = Child(root, "attractEffect");
-  auto* effect = attract->AddComponent<AttractEffect>();
-  effect->attractParticleSys = attract->AddComponent<Engine::ParticleSystem>();
-  effect->attractTarget = Child(attract, "attractTarget");
-  effect->attractTarget->SetActive(false);
-  hud->attractEffect = effect;
+  hud->attractEffect = AttractEffect::Build(Child(root, "attractEffect"));
 
   GameObject* indicator = Child(root, "produceAmountIndicator");
   auto* amount = indicator->AddComponent<ProduceAmountIndicator>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PellowEnums.h"
+#include "framework/core/PoolManager.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/ui/IRanchUI.h"
 #include "ranch/building/ui/RanchBuildingUIController.h"
@@ -118,6 +119,9 @@ void BuildingManager::_CompleteBuildingLevel(int buildingId) {
 
 void BuildingManager::OnDestroy() {
   Singleton<BuildingManager>::OnDestroy();
+  // The HUDs' pooled indicators go with the ranch they were made for.
+  if (Drovane::PoolManager::IsAssigned())
+    if (Drovane::PoolManager* pools = Drovane::PoolManager::Instance()) pools->RemoveAll(PoolTag);
   _map.clear();
   _ranchUIs.clear();
   _buildingFocus.Reset();

@@ -252,7 +252,9 @@ bool RanchAgentBase::ShowParts(GameItem::CharacterPartsHolder* holder, const std
 
 // ---- mount ----
 
-bool RanchMountAgent::InitParts(int tableId) {
+bool RanchMountAgent::InitParts(int tableId) { return _setTableParts(tableId); }
+
+bool RanchMountAgent::_setTableParts(int tableId) {
   if (tableId < 0) return false;
   const Data::DataTable* tables = Data::DataTable::Instance();
   const auto* row = tables && tables->mountTable ? tables->mountTable->FindMountData(tableId) : nullptr;
@@ -332,7 +334,9 @@ void RanchMountAgent::TouchMount() {
 
 // ---- rider ----
 
-bool RanchRiderAgent::InitParts(int tableId) {
+bool RanchRiderAgent::InitParts(int tableId) { return _setTableParts(tableId); }
+
+bool RanchRiderAgent::_setTableParts(int tableId) {
   const Data::DataTable* tables = Data::DataTable::Instance();
   if (!tables || !tables->riderTable || !tables->riderTable->CheckRiderTableID(tableId)) return false;
   const auto& row = tables->riderTable->GetRiderData(tableId);

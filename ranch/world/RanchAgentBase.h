@@ -136,6 +136,8 @@ class RanchMountAgent : public RanchAgentBase {
   }
   virtual float _WalkWeight() const { return walkAniWeight; }
   virtual bool _RestartAfterJump() const { return true; }
+  // The mount row's material and six parts; false for a negative id or no row.
+  bool _setTableParts(int tableId);
 
  private:
   float _nowRotateY = 0.0f;
@@ -157,6 +159,8 @@ class RanchRiderAgent : public RanchAgentBase {
  protected:
   void _Move(Engine::Vector3 delta, Engine::Vector3 lookAt) override;
   void _StopMove() override;
+  // The rider row's material and six parts; false without a row.
+  bool _setTableParts(int tableId);
 };
 
 }  // namespace VantrelPuzzle::Ranch

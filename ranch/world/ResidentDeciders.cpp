@@ -55,11 +55,25 @@ void GrasslandMountController::_ChangeMountData() {
   std::vector<int32_t> kept;
   for (const auto& m : mounts) kept.push_back(m.TableId);
   for (int32_t shown : shownMounts)
-    if (std::find(kept.begin(), kept.end(), shown) == kept.end())
-      if (const auto* row = MountRow(shown)) building->HideCharacter(row->Id);
+    if (std::find(kept.begin(), kept.end(), shown) == kept.end()) {
+      Network::ClientMountData gone;
+      gone.TableId = shown;
+      _RemoveRanchMount(gone);
+    }
   shownMounts = kept;
-  for (int32_t tableId : kept)
-    if (const auto* row = MountRow(tableId)) building->ShowCharacter(row->Id, row->RanchPrefab, row->Id).Forget();
+  for (const auto& m : mounts) _ShowRanchMount(m);
+}
+
+void GrasslandMountController::_ShowRanchMount(const Network::ClientMountData& mount) {
+  RanchBuildingBase* building = _RanchBuilding.Get();
+  if (!building) return;
+  if (const auto* row = MountRow(mount.TableId)) building->ShowCharacter(row->Id, row->RanchPrefab, row->Id).Forget();
+}
+
+void GrasslandMountController::_RemoveRanchMount(const Network::ClientMountData& mount) {
+  RanchBuildingBase* building = _RanchBuilding.Get();
+  if (!building) return;
+  if (const auto* row = MountRow(mount.TableId)) building->HideCharacter(row->Id);
 }
 
 void TownHallRiderController::Awake() { _RanchBuilding = GetComponent<RanchBuildingBase>(); }
@@ -92,12 +106,21 @@ void TownHallRiderController::_ChangeRiderModels() {
   if (!record) return;
   const std::vector<int32_t>* ids = tables->buildingTownHallTable->GetRiderIds(record->Level);
   if (!ids) return;
-  if (!ids->empty() && building->characterController.IsAssigned()) building->characterController->HideCharacters(*ids);
-  for (int32_t id : *ids) {
-    if (!tables->riderTable || !tables->riderTable->CheckRiderTableID(id)) continue;
-    const auto& row = tables->riderTable->GetRiderData(id);
-    building->ShowCharacter(row.Id, row.RanchPrefab, row.Id).Forget();
-  }
+  if (!ids->empty()) _RemoveChacracterAll(*ids);
+  for (int32_t id : *ids) _ShowRanchMount(id);
+}
+
+void TownHallRiderController::_RemoveChacracterAll(const std::vector<int>& ids) {
+  RanchBuildingBase* building = _RanchBuilding.Get();
+  if (building && building->characterController.IsAssigned()) building->characterController->HideCharacters(ids);
+}
+
+void TownHallRiderController::_ShowRanchMount(int riderId) {
+  RanchBuildingBase* building = _RanchBuilding.Get();
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  if (!building || !tables || !tables->riderTable || !tables->riderTable->CheckRiderTableID(riderId)) return;
+  const auto& row = tables->riderTable->GetRiderData(riderId);
+  building->ShowCharacter(row.Id, row.RanchPrefab, row.Id).Forget();
 }
 
 }  // namespace VantrelPuzzle::Ranch

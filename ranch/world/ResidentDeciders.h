@@ -22,6 +22,10 @@ class GrasslandMountController : public Engine::Component {
   std::vector<int32_t> shownMounts;
 
   void _ChangeMountData();
+  // The record's mount row as a resident, loaded anew; nothing without a row.
+  void _ShowRanchMount(const Network::ClientMountData& mount);
+  // The record's mount row's resident destroyed; nothing without a row.
+  void _RemoveRanchMount(const Network::ClientMountData& mount);
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -38,6 +42,10 @@ class TownHallRiderController : public Engine::Component {
   ENGINE_COMPONENT(TownHallRiderController)
 
   void _ChangeRiderModels();
+  // Every resident whose id is not among `ids` destroyed.
+  void _RemoveChacracterAll(const std::vector<int>& ids);
+  // The rider row's resident shown; nothing without a row.
+  void _ShowRanchMount(int riderId);
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

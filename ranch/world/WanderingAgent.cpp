@@ -93,6 +93,10 @@ Engine::Routine WanderingAgent::InitIdle() {
   _Next();
 }
 
+Engine::Routine WanderingAgent::IdleNext() { return _Stand("Idle1", ani_idle1.aniTime); }
+Engine::Routine WanderingAgent::Idle2Next() { return _Stand("Idle2", ani_idle2.aniTime); }
+Engine::Routine WanderingAgent::SocialNext() { return _Stand("Social", ani_social.aniTime); }
+
 Engine::Routine WanderingAgent::_Stand(std::string animation, float seconds) {
   PlayAnimation(animation, false);
   co_await Engine::WaitForSeconds(seconds);
@@ -113,13 +117,13 @@ void WanderingAgent::_Next() {
   if (!gameObject()->activeInHierarchy()) return;
   switch (ChooseStep(Engine::Random::value())) {
     case Step::Idle1:
-      StartCoroutine(_Stand("Idle1", ani_idle1.aniTime));
+      StartCoroutine(IdleNext());
       break;
     case Step::Idle2:
-      StartCoroutine(_Stand("Idle2", ani_idle2.aniTime));
+      StartCoroutine(Idle2Next());
       break;
     case Step::Social:
-      StartCoroutine(_Stand("Social", ani_social.aniTime));
+      StartCoroutine(SocialNext());
       break;
     case Step::Move:
       StartCoroutine(_Walk());

@@ -58,6 +58,10 @@ class WanderingAgent : public AgentBase {
   void _InitGround(AgentGroundBase* given);
   void _Next();
   Engine::Routine InitIdle();
+  // The standing steps: one animation from its start for its aniTime, then the next draw.
+  Engine::Routine IdleNext();
+  Engine::Routine Idle2Next();
+  Engine::Routine SocialNext();
   Engine::Routine _Stand(std::string animation, float seconds);
   Engine::Routine _Walk();
   Engine::Vector3 _GroundPoint();

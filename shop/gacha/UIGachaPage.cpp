@@ -31,6 +31,7 @@
 #include "scenenav/GameSceneShotCut.h"
 #include "shop/gacha/GachaCutsceneManager.h"
 #include "shop/gacha/UIGachaRateInfo.h"
+#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Shop {
 
@@ -197,10 +198,14 @@ void UIGachaPage::InitPage() {
     Lock::CancelLock(_LockKey);
     if (UIGachaPage* page = self.Get()) page->Close();
   };
+  auto storyKey = [] {
+    if (Dialogue::DialogueManager* dialogue = Dialogue::DialogueManager::TryInstance()) dialogue->Trigger("시작_장비가챠");
+  };
   if (!session) {
     // Offline (no game session at all): the page shows the mirror's last state.
     Engine::Log::Warning("gacha: no game session; the page shows the last known buy counts");
     Lock::CancelLock(_LockKey);
+    storyKey();
     return _InitShopData();
   }
   session->SendPacket<CG::GCShopMainUserStateAnsPacket>(
@@ -211,6 +216,7 @@ void UIGachaPage::InitPage() {
         if (UIGachaPage* page = self.Get()) page->_InitShopData();
       }),
       fail);
+  storyKey();
 }
 
 void UIGachaPage::_InitShopData() {

@@ -6,9 +6,11 @@
 #include "data/DataTable.h"
 #include "data/MountTable.h"
 #include "data/localization/Localization.h"
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -22,7 +24,7 @@
 
 using namespace VantrelPuzzle;
 
-SearchAreaTargetMountSlot* SearchAreaTargetMountSlot::Make(Engine::GameObject* parent) {
+SearchAreaTargetMountSlot* SearchAreaTargetMountSlot::Make(Engine::GameObject* parent, bool bindButton) {
   Engine::GameObject* go = WindowParts::Child(parent, "targetMountSlot");
   auto* slot = go->AddComponent<SearchAreaTargetMountSlot>();
   slot->bgImg = WindowParts::AddImage(go, "bgImg");
@@ -32,11 +34,29 @@ SearchAreaTargetMountSlot* SearchAreaTargetMountSlot::Make(Engine::GameObject* p
   slot->goalRateBarSlider = WindowParts::Child(go, "goalRateBarSlider")->AddComponent<Engine::Slider>();
   slot->goalTxt = WindowParts::AddText(go, "goalTxt");
   slot->completeFxObj = WindowParts::Child(go, "completeFxObj");
-  Engine::Ref<SearchAreaTargetMountSlot> self(slot);
-  Drovane::ButtonBinding::Bind(WindowParts::AddButton(go, "button"), "OnClickShowInfo", [self] {
+  slot->button = WindowParts::AddButton(go, "button");
+  if (bindButton) slot->BindButton();
+  return slot;
+}
+
+void SearchAreaTargetMountSlot::BindButton() {
+  Engine::Ref<SearchAreaTargetMountSlot> self(this);
+  Drovane::ButtonBinding::Bind(button.Get(), "OnClickShowInfo", [self] {
     if (SearchAreaTargetMountSlot* s = self.Get()) s->OnClickShowInfo();
   });
-  return slot;
+}
+
+void SearchAreaTargetMountSlot::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(bgImg);
+  map.Remap(itemIcon);
+  map.Remap(rarityMarkImg);
+  map.Remap(elementalTypeMarkImg);
+  map.Remap(goalRateBarSlider);
+  map.Remap(goalTxt);
+  map.Remap(completeFxObj);
+  map.Remap(button);
+  // A copy loads its own pictures.
+  _pictureLoad = {};
 }
 
 void SearchAreaTargetMountSlot::SetMount(int32_t mountTableId, int32_t capturedCount, int32_t maxCount) {

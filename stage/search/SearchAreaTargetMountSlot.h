@@ -7,6 +7,8 @@
 #include "framework/ui/RectTransformObject.h"
 
 namespace Engine {
+class Button;
+class CloneMap;
 class GameObject;
 class Image;
 class Slider;
@@ -23,13 +25,15 @@ class SearchAreaTargetMountSlot : public Drovane::RectTransformObject {
   ENGINE_TYPE_NAME_GLOBAL(SearchAreaTargetMountSlot)
   ENGINE_COMPONENT(SearchAreaTargetMountSlot)
 
-  // A slot with its parts under `parent`.
-  static SearchAreaTargetMountSlot* Make(Engine::GameObject* parent);
+  // A slot with its parts under `parent`. A template is made unbound: a copy
+  // would keep the template's binding, so each copy binds its own button.
+  static SearchAreaTargetMountSlot* Make(Engine::GameObject* parent, bool bindButton = true);
 
   Engine::Ref<Engine::Image> bgImg, itemIcon, rarityMarkImg, elementalTypeMarkImg;
   Engine::Ref<Engine::Slider> goalRateBarSlider;
   Engine::Ref<Engine::Text> goalTxt;
   Engine::Ref<Engine::GameObject> completeFxObj;
+  Engine::Ref<Engine::Button> button;
 
   // Shows the count at once and loads the pictures without waiting; a later
   // call makes an earlier load stale. A mount without a row shows the count
@@ -37,6 +41,9 @@ class SearchAreaTargetMountSlot : public Drovane::RectTransformObject {
   void SetMount(int32_t mountTableId, int32_t capturedCount, int32_t maxCount);
   // The slot's button: the mount's information window.
   virtual void OnClickShowInfo();
+  // Binds `button` to this slot's OnClickShowInfo.
+  void BindButton();
+  void RemapReferences(const Engine::CloneMap& map) override;
 
   const VantrelPuzzle::Data::MountTableData* mountTableData() const { return _mountTableData; }
   // The running picture load, for tests that wait for it.

@@ -14,8 +14,11 @@
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/OperationCanceled.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -28,14 +31,17 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/DisableStateButton.h"
+#include "framework/ui/GameObjectSelector.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/common/CostIndicator.h"
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/common/WindowParts.h"
+#include "gameui/item/SearchItemComponent.h"
 #include "gameui/item/UIMaxStack.h"
 #include "gameui/presentation/WorldMapCloudUI.h"
+#include "lobby/UIContentsUnlock.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/AttractEffect.h"
@@ -153,6 +159,9 @@ bool IsItem(const PellowBase::SearchSpotData& spot) {
 
 }  // namespace
 
+const int SearchAreaUI::_AnimationStateType1 = Engine::Animator::StringToHash(SearchAreaUI::ScreenStateType1);
+const int SearchAreaUI::_AnimationStateType2 = Engine::Animator::StringToHash(SearchAreaUI::ScreenStateType2);
+
 // ---- TargetMountSlot ----
 
 std::string TargetMountSlot::GoalText() const {
@@ -181,16 +190,39 @@ Drovane::BaseUI* SearchAreaUI::Make(Engine::GameObject* go, const nlohmann::json
   Engine::GameObject* hud = Child(go, "remainTimeHud");
   ui->remainTimeHud = hud;
   ui->remainTime = WindowParts::AddText(hud, "remainTime");
+  ui->serachInfoIconSprite = Engine::Sprite::Create("Search/SearchInfoIcon", {0, 0, 128, 128});
   ui->locatorRoot = Child(go, "locatorRoot");
   Engine::GameObject* spot = Child(ui->locatorRoot.Get(), "spotPrefab");
   spot->AddComponent<Drovane::ButtonEx>();
   auto* point = spot->AddComponent<SearchPointItem>();
   BuildPointEffects(point);
+  point->rewardItemComponent = Child(spot, "rewardItemComponent")->AddComponent<GameItem::SearchItemComponent>();
   point->rewardText = WindowParts::AddText(spot, "reward");
+  point->dimmedObjects = {Child(spot, "dimmed")};
+  point->notDimmedObjects = {Child(spot, "notDimmed")};
+  auto* clearState = Child(spot, "clearStateSelector")->AddComponent<Drovane::GameObjectSelector>();
+  for (const char* state : {"open", "clear", "fail"})
+    clearState->selectObjects.emplace_back(Child(clearState->gameObject(), state));
+  point->clearStateSelector = clearState;
   point->newMark = Child(spot, "newMark");
-  point->rewardAttract = Child(spot, "rewardAttract")->AddComponent<Ranch::Building::UI::AttractEffect>();
+  point->collectionMark = Child(spot, "collectionMark");
+  point->rewardAttract = Ranch::Building::UI::AttractEffect::Build(Child(spot, "rewardAttract"));
   ui->spotPrefab = point;
-  ui->targetMountGrid = Child(go, "targetMountGrid");
+  // The target mounts' box, 600 wide, slid in from the left edge.
+  Engine::GameObject* targetBox = Child(go, "targetMountBox");
+  targetBox->rectTransform()->SetSizeDelta({600.0f, 240.0f});
+  targetBox->rectTransform()->SetAnchoredPosition({SearchAreaUI::TargetMountBoxPeek - 600.0f, 0.0f});
+  ui->targetMountBox = targetBox->rectTransform();
+  ui->targetMountSlotGridRectTr = Child(targetBox, "targetMountSlotGridRectTr")->rectTransform();
+  ui->originTargetMountSlot = SearchAreaTargetMountSlot::Make(targetBox, false);
+  ui->originTargetMountSlot->gameObject()->SetActive(false);
+  for (bool show : {true, false}) {
+    auto* button = WindowParts::AddButton(targetBox, show ? "showTargetBoxBtnObj" : "hideTargetBoxBtnObj");
+    Drovane::ButtonBinding::Bind(button, "OnClickShowOrHideTargetMountBox", [self, show] {
+      if (SearchAreaUI* s = self.Get()) s->OnClickShowOrHideTargetMountBox(show);
+    });
+    (show ? ui->showTargetBoxBtnObj : ui->hideTargetBoxBtnObj) = button->gameObject();
+  }
 
   Engine::GameObject* menus = Child(go, "bottomMenus");
   ui->bottomMenus = menus;
@@ -270,6 +302,9 @@ void SearchAreaUI::OnEnable() {
     });
     _ticketRegistered = true;
   }
+  // The screen's clips; the built-in lengths when it carries none of its own.
+  _animClipLength = Drovane::Utils::GetAnimationClipLengthMilisconds(gameObject()->GetComponent<Engine::Animator>());
+  if (_animClipLength.empty()) _animClipLength[_AnimationStateType1] = SearchClips::ScreenType1Ms;
   SetActive(bottomMenus, true);
   SetActive(skipAppear, false);
 }
@@ -298,8 +333,8 @@ void SearchAreaUI::OnDestroy() {
 }
 
 void SearchAreaUI::_CancelAppear() {
-  if (!_appearSource) return;
-  auto source = std::move(_appearSource);
+  if (!_cancellationTokenSource) return;
+  auto source = std::move(_cancellationTokenSource);
   source->Cancel();
 }
 
@@ -344,6 +379,8 @@ void SearchAreaUI::_UpdateMapInfo() {
   if (_currentSearchLevelData && tables && tables->searchCaptureMissionTable)
     _searchCaptureMissionTableData =
         tables->searchCaptureMissionTable->GetData(_currentSearchLevelData->CaptureMission);
+  _searchCaptureMissionServerData = mirror ? mirror->GetSearchCaptureMissionData(_searchMapId, _searchLevel) : nullptr;
+  _searchCaptureMissionRewardServerData = mirror ? mirror->GetSearchCaptureMissionRewardData(_searchMapId) : nullptr;
   _endUtcTime = _searchData ? _searchData->ExpireTime : GameTime::UtcNow();
   SetText(stageName, _searchMapData ? _searchMapData->LocalizedName() : std::string());
   SetText(stageSearchLevel, Localization::GetLocalString("Common/UI_Level_Dot", _searchLevel));
@@ -370,10 +407,11 @@ void SearchAreaUI::_CheckIsSearchAreaLevelUp() {
     Engine::Ref<SearchAreaUI> self(this);
     SearchLog::Add("level-up notice " + text);
     Drovane::TimerManager::Instance()->CallAfterDelay(0.2, [self, text] {
-      if (SearchAreaUI* s = self.Get()) {
-        UIToastMessage::Show(text);
-        SetActive(s->stageSearchLevelFxObj, true);
-      }
+      SearchAreaUI* s = self.Get();
+      if (!s) return;
+      Lobby::UIContentsUnlock::ShowContentsUnlock(s->serachInfoIconSprite, text, [self] {
+        if (SearchAreaUI* screen = self.Get()) SetActive(screen->stageSearchLevelFxObj, true);
+      });
     });
     return;
   }
@@ -429,18 +467,52 @@ std::vector<TargetMountSlot> SearchAreaUI::MissionSlots(const Data::SearchCaptur
   return slots;
 }
 
-void SearchAreaUI::UpdateTargetMountInfo([[maybe_unused]] bool isInit) {
+void SearchAreaUI::UpdateTargetMountInfo(bool isInit) {
   ServerDataContainer* mirror = Mirror();
-  if (Engine::GameObject* grid = targetMountGrid.Get())
-    for (int i = grid->transform()->childCount() - 1; i >= 0; --i)
-      Engine::GameObject::Destroy(grid->transform()->GetChild(i)->gameObject());
-  _targetMountSlots =
-      MissionSlots(_searchCaptureMissionTableData,
-                   mirror ? mirror->GetSearchCaptureMissionData(_searchMapId, _searchLevel) : nullptr,
-                   mirror ? mirror->GetSearchCaptureMissionRewardData(_searchMapId) : nullptr, _searchLevel);
-  if (Engine::GameObject* grid = targetMountGrid.Get())
-    for (const TargetMountSlot& slot : _targetMountSlots)
-      SearchAreaTargetMountSlot::Make(grid)->SetMount(slot.mountId, slot.captured, slot.max);
+  if (SearchAreaTargetMountSlot* origin = originTargetMountSlot.Get()) origin->gameObject()->SetActive(false);
+  // A capture notify calls this alone: the records are taken again, since the
+  // mirror may have replaced them.
+  _searchCaptureMissionServerData = mirror ? mirror->GetSearchCaptureMissionData(_searchMapId, _searchLevel) : nullptr;
+  _searchCaptureMissionRewardServerData = mirror ? mirror->GetSearchCaptureMissionRewardData(_searchMapId) : nullptr;
+  for (auto it = _currentTargetMountSlotList.rbegin(); it != _currentTargetMountSlotList.rend(); ++it)
+    if (SearchAreaTargetMountSlot* slot = it->Get()) Engine::GameObject::Destroy(slot->gameObject());
+  _currentTargetMountSlotList.clear();
+  // The grid holds the mission's slots alone: whatever else was put in it goes too.
+  if (Engine::RectTransform* grid = targetMountSlotGridRectTr.Get())
+    for (int i = grid->childCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(grid->GetChild(i)->gameObject());
+  _targetMountSlots = MissionSlots(_searchCaptureMissionTableData, _searchCaptureMissionServerData,
+                                   _searchCaptureMissionRewardServerData, _searchLevel);
+  Engine::RectTransform* grid = targetMountSlotGridRectTr.Get();
+  SearchAreaTargetMountSlot* origin = originTargetMountSlot.Get();
+  if (grid && origin)
+    for (const TargetMountSlot& slot : _targetMountSlots) {
+      Engine::GameObject* go = Engine::GameObject::Instantiate(origin->gameObject(), grid);
+      auto* made = go->GetComponent<SearchAreaTargetMountSlot>();
+      go->SetActive(true);
+      // The template is unbound: each copy binds its own button.
+      made->BindButton();
+      made->SetMount(slot.mountId, slot.captured, slot.max);
+      _currentTargetMountSlotList.emplace_back(made);
+    }
+  if (!isInit) return;
+  _SlideInTargetMountBox(Engine::Ref<SearchAreaUI>(this)).Forget();
+}
+
+Engine::Task<> SearchAreaUI::_SlideInTargetMountBox(Engine::Ref<SearchAreaUI> self) {
+  co_await Engine::Task<>::NextFrame();
+  if (SearchAreaUI* s = self.Get()) s->OnClickShowOrHideTargetMountBox(true);
+}
+
+void SearchAreaUI::OnClickShowOrHideTargetMountBox(bool isShow) {
+  Engine::RectTransform* box = targetMountBox.Get();
+  if (!box) return;
+  Engine::Tweens::Kill(box);
+  SetActive(showTargetBoxBtnObj, !isShow);
+  SetActive(hideTargetBoxBtnObj, isShow);
+  const float x = isShow ? 0.0f : TargetMountBoxPeek - box->sizeDelta().x;
+  Engine::Tweens::AnchorPos(box, {x, box->anchoredPosition().y}, TargetMountBoxSlideSeconds)
+      .SetEase(Engine::Ease::InSine)
+      .SetTarget(box);
 }
 
 // ---- points ----
@@ -653,7 +725,7 @@ void SearchAreaUI::ClickSearchStaminaNotEnough() {
     ui->Show<UIChargeTicket>([](UIChargeTicket* w) { w->Init(PellowBase::TicketType::Search); });
 }
 
-bool SearchAreaUI::CanChangeToLevel(const Data::SearchLevelData* row) const {
+bool SearchAreaUI::_CheckCanLevelChangeCondition(const Data::SearchLevelData* row) const {
   ServerDataContainer* mirror = Mirror();
   if (!row || !mirror) return false;
   if (row->LevelUpCondition > 0 && !mirror->CheckStageClear(row->LevelUpCondition)) return false;
@@ -669,7 +741,7 @@ void SearchAreaUI::_SetSearchLevelChangeArrowBtn() {
   const int32_t c = _searchLevel;
   const int32_t last = _searchLevelDataList.empty() ? c : _searchLevelDataList.back()->SearchLevel;
   auto look = [&](int side, int32_t level) {
-    const bool open = CanChangeToLevel(rowOf(level));
+    const bool open = _CheckCanLevelChangeCondition(rowOf(level));
     auto& imgs = side == 0 ? leftArrowImgs : rightArrowImgs;
     SetActive(imgs[0], !open);
     SetActive(imgs[1], open);
@@ -706,7 +778,7 @@ void SearchAreaUI::OnClickRightLevelChange() {
 }
 
 void SearchAreaUI::_DoLevelChangeCondition(const Data::SearchLevelData* target) {
-  if (!target || !CanChangeToLevel(target)) {
+  if (!target || !_CheckCanLevelChangeCondition(target)) {
     UIToastMessage::Show(Localization::GetLocalString("Search/Alarm_SeachRewardCondition"));
     return;
   }
@@ -795,21 +867,21 @@ void SearchAreaUI::OnClick_PointPopup(SearchPointItem* point) {
 }
 
 void SearchAreaUI::_AutoCollectAll() {
-  std::vector<SearchPointItem*> spots;
-  std::vector<PellowBase::SimpleRewardItem> rewards;
+  _autoCollectSpots.clear();
+  _autoCollectReward.clear();
   for (SearchPointItem* point : _sortedSpotPointList) {
     const Data::SearchGroupData* row = point->SpotTableData();
     if (!point->SpotData() || point->SpotData()->Clear != 0 || !row || !row->IsRewardSpot()) continue;
-    spots.push_back(point);
+    _autoCollectSpots.push_back(point);
     PellowBase::SimpleRewardItem reward;
     reward.ItemTableId = row->RewardItemId;
     reward.ItemAmount = row->RewardItemAmount;
-    rewards.push_back(reward);
+    _autoCollectReward.push_back(reward);
   }
-  if (spots.empty()) return;
-  std::vector<Engine::Ref<SearchPointItem>> refs(spots.begin(), spots.end());
+  if (_autoCollectSpots.empty()) return;
+  std::vector<Engine::Ref<SearchPointItem>> refs(_autoCollectSpots.begin(), _autoCollectSpots.end());
   const int32_t mapId = _searchMapId;
-  GameItem::UIMaxStack::CheckMaxStack(GameItem::MaxStackUIType::ForceEnter, rewards, [refs, mapId] {
+  GameItem::UIMaxStack::CheckMaxStack(GameItem::MaxStackUIType::ForceEnter, _autoCollectReward, [refs, mapId] {
     Network::GameSession* session = Session();
     if (!session) return;
     auto req = std::make_unique<CG::CGReceiveSearchRewardAllReqPacket>();
@@ -895,7 +967,7 @@ Engine::Task<> SearchAreaUI::_PlaySearchPointAppear(Engine::Ref<SearchAreaUI> se
   if (!ui) co_return;
   ui->_CancelAppear();
   auto source = std::make_shared<Engine::CancellationTokenSource>();
-  ui->_appearSource = source;
+  ui->_cancellationTokenSource = source;
   Engine::CancellationToken token = source->Token();
   Sound(4726);
   SetActive(ui->bottomMenus, false);
@@ -917,7 +989,9 @@ Engine::Task<> SearchAreaUI::_PlaySearchPointAppear(Engine::Ref<SearchAreaUI> se
     SearchLog::Add(std::string("screen play ") + ScreenStateType1 + " layer 0 time 0");
     // The clip's events flash the instances in turn.
     const int count = static_cast<int>(self->_spotInstance.size());
-    const int32_t step = count > 0 ? SearchClips::ScreenType1Ms / count : SearchClips::ScreenType1Ms;
+    const auto clip = self->_animClipLength.find(_AnimationStateType1);
+    const int32_t length = clip == self->_animClipLength.end() ? 0 : clip->second;
+    const int32_t step = count > 0 ? length / count : length;
     for (int i = 0; i < std::max(count, 1); ++i) {
       if (count > 0) self->OnAnimationEventSpot(i);
       co_await Wait(step, token);
@@ -948,15 +1022,15 @@ Engine::Task<> SearchAreaUI::_PlaySearchPointAppear(Engine::Ref<SearchAreaUI> se
   } catch (const Engine::OperationCanceled&) {
     // Only the screen's current sequence may end itself.
     SearchAreaUI* s = self.Get();
-    if (s && s->_appearSource == source) s->_ForceEndSearchPointAppear();
+    if (s && s->_cancellationTokenSource == source) s->_ForceEndSearchPointAppear();
   }
 }
 
 void SearchAreaUI::ClickSkipSearchAppear() {
   if (Drovane::SoundManager* sound = Drovane::SoundManager::Instance.Get()) sound->StopEffectSounds(true);
   SearchLog::Add("skip");
-  if (_appearSource)
-    _appearSource->Cancel();
+  if (_cancellationTokenSource)
+    _cancellationTokenSource->Cancel();
   else
     _ForceEndSearchPointAppear();
 }
@@ -975,7 +1049,7 @@ void SearchAreaUI::_OnAppearEnd() {
   for (SearchPointItem* point : _spotInstance) point->SetFinialSpotState();
   SetActive(bottomMenus, true);
   _ShowRemainTimeHud();
-  _appearSource.reset();
+  _cancellationTokenSource.reset();
   SetActive(skipAppear, false);
   SearchLog::Add("bottomMenus shown, skipAppear hidden");
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -13,12 +14,14 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector3.h"
+#include "engine/ui/Sprite.h"
 #include "framework/core/BaseTimer.h"
 #include "framework/ui/BaseUI.h"
 #include "network/state/MirrorCallbacks.h"
 
 namespace Engine {
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace Engine
 namespace Drovane {
@@ -28,6 +31,7 @@ class DisableStateButton;
 namespace VantrelPuzzle {
 class CostIndicator;
 }
+class SearchAreaTargetMountSlot;
 namespace VantrelPuzzle::Data {
 class SearchGroupData;
 class SearchLevelData;
@@ -62,10 +66,27 @@ class SearchAreaUI : public Drovane::BaseUI {
   ENGINE_TYPE_NAME(VantrelPuzzle::Search, SearchAreaUI)
   ENGINE_COMPONENT(SearchAreaUI)
 
-  enum class SearchPointAnimationSpot : int32_t { Spot1 = 0, Spot10 = 9 };
+  enum class SearchPointAnimationSpot : int32_t {
+    Spot1 = 0,
+    Spot2,
+    Spot3,
+    Spot4,
+    Spot5,
+    Spot6,
+    Spot7,
+    Spot8,
+    Spot9,
+    Spot10
+  };
 
   static constexpr const char* AutoCollectKey = "SearchAutoCollect";
   static constexpr const char* ScreenStateType1 = "SearchArea_Type1";
+  static constexpr const char* ScreenStateType2 = "SearchArea_Type2";
+  static const int _AnimationStateType1;
+  static const int _AnimationStateType2;
+  // The sliding box's hidden x is this much past its width.
+  static constexpr float TargetMountBoxPeek = 90.0f;
+  static constexpr float TargetMountBoxSlideSeconds = 0.3f;
 
   // The layout: texts, buttons, the points' root and template.
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
@@ -79,9 +100,17 @@ class SearchAreaUI : public Drovane::BaseUI {
   // [0] unreachable look, [1] reachable look.
   Engine::Ref<Engine::GameObject> leftArrowImgs[2], rightArrowImgs[2];
   Engine::Ref<Engine::Text> toggleAutoCollectMark;
-  Engine::Ref<Engine::GameObject> locatorRoot, targetMountGrid;
+  Engine::Ref<Engine::GameObject> locatorRoot;
+  Engine::Ref<Engine::RectTransform> targetMountSlotGridRectTr;
+  // The hidden slot every mission slot is copied from (outside the grid).
+  Engine::Ref<SearchAreaTargetMountSlot> originTargetMountSlot;
+  // The picture of the level-unlock notice.
+  Engine::SpritePtr serachInfoIconSprite;
   Engine::Ref<SearchPointItem> spotPrefab;
   Engine::Ref<Stage::CaptureMissionRewardBox> rewardBox;
+  // The sliding box of target mounts and its show and hide buttons.
+  Engine::Ref<Engine::RectTransform> targetMountBox;
+  Engine::Ref<Engine::GameObject> showTargetBoxBtnObj, hideTargetBoxBtnObj;
 
   void SetData(int areaId, std::function<void()> onLoadComplete);
   void UpdateTargetMountInfo(bool isInit);
@@ -96,6 +125,7 @@ class SearchAreaUI : public Drovane::BaseUI {
   void OnClickRequestSearchAreaReward();
   void OnClickSearchInfo();
   void OnClickToggleAutoCollect(bool value);
+  void OnClickShowOrHideTargetMountBox(bool isShow);
   void OnClickBack() { Close(); }
   void Close() override;
   void ClickSkipSearchAppear();
@@ -110,15 +140,20 @@ class SearchAreaUI : public Drovane::BaseUI {
   const std::vector<SearchPointItem*>& sortedSpots() const { return _sortedSpotPointList; }
   const std::vector<TargetMountSlot>& targetMountSlots() const { return _targetMountSlots; }
   bool autoCollect() const { return _autoCollectToggleCache; }
-  bool appearRunning() const { return _appearSource != nullptr; }
+  bool appearRunning() const { return _cancellationTokenSource != nullptr; }
   int32_t searchCost() const { return _cost; }
+  // Clip lengths in ms by state hash; the built-in ones without clips of its own.
+  const std::map<int, int>& animClipLength() const { return _animClipLength; }
   // The slots of a mission row against the progress and reward records (pairs to the shorter array).
   static std::vector<TargetMountSlot> MissionSlots(const Data::SearchCaptureMissionTableData* mission,
                                                    const PellowBase::SearchCaptureMissionData* progress,
                                                    const PellowBase::SearchCaptureMissionRewardTimeData* reward,
                                                    int32_t level);
   // Whether level row L can be switched to.
-  bool CanChangeToLevel(const Data::SearchLevelData* row) const;
+  bool _CheckCanLevelChangeCondition(const Data::SearchLevelData* row) const;
+  // The records the screen shows, from the mirror.
+  const PellowBase::SearchCaptureMissionData* _searchCaptureMissionServerData = nullptr;
+  const PellowBase::SearchCaptureMissionRewardTimeData* _searchCaptureMissionRewardServerData = nullptr;
 
   // Runs the appear sequence as a refresh answer for the area would.
   void TestPlayAppear(int searchMapId) {
@@ -153,6 +188,8 @@ class SearchAreaUI : public Drovane::BaseUI {
   void _AutoCollectAll();
   void _Flash(int spot, float seconds);
   void _CancelAppear();
+  // One frame after the slots are made.
+  static Engine::Task<> _SlideInTargetMountBox(Engine::Ref<SearchAreaUI> self);
   static Engine::Task<> _OpenSearchInfo(Engine::Ref<SearchAreaUI> self);
   static Engine::Task<> _OpenPointPopup(Engine::Ref<SearchAreaUI> self, uint8_t spotIndex);
   static Engine::Task<> _CloseAsync(Engine::Ref<SearchAreaUI> self);
@@ -174,10 +211,15 @@ class SearchAreaUI : public Drovane::BaseUI {
   std::vector<SearchPointItem*> _sortedSpotPointList;
   std::vector<TargetMountSlot> _targetMountSlots;
   Engine::Ref<SearchPointLocator> _locator;
+  std::vector<Engine::Ref<SearchAreaTargetMountSlot>> _currentTargetMountSlotList;
   Engine::Vector3 _contentScale{1, 1, 1};
   // The running appear sequence's source; null when none runs.
-  std::shared_ptr<Engine::CancellationTokenSource> _appearSource;
+  std::shared_ptr<Engine::CancellationTokenSource> _cancellationTokenSource;
   bool _autoCollectToggleCache = false;
+  // The pending collect-all's points and rewards, made on first use.
+  std::vector<SearchPointItem*> _autoCollectSpots;
+  std::vector<PellowBase::SimpleRewardItem> _autoCollectReward;
+  std::map<int, int> _animClipLength;
   std::string _uiClosingKey;
   Network::CallbackId _ticketCallback = Network::CallbackId::Make();
   bool _ticketRegistered = false;

@@ -67,7 +67,10 @@ int32_t SearchPointPopup::LastHeroId() {
   return mirror && mirror->GetHeroData(stored) ? stored : DefaultHeroId;
 }
 
-void SearchPointPopup::OnOpen() { Battle::BattleInfo::Instance().battleMode = Puzzle::BattleModeType::MountCapture; }
+void SearchPointPopup::OnOpen() {
+  Battle::BattleInfo::Instance().battleMode = Puzzle::BattleModeType::MountCapture;
+  if (Dialogue::DialogueManager* dialogue = Dialogue::DialogueManager::TryInstance()) dialogue->Trigger열림탐색전투준비창();
+}
 
 Engine::Task<> SearchPointPopup::SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotIndex) {
   _searchMapId = searchMapId;

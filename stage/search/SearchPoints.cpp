@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/ui/GrayOutEffect.h"
@@ -17,6 +18,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/GameObjectSelector.h"
+#include "gameui/item/SearchItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/AttractEffect.h"
 
@@ -111,7 +113,30 @@ void SearchPointItemFxSpecial::RemapReferences(const Engine::CloneMap& map) {
 
 // ---- SearchPointItem ----
 
-void SearchPointItem::Awake() { _DeactiveFx(); }
+void SearchPointItem::Awake() {
+  _DeactiveFx();
+  _SelectClearState(0);
+}
+
+void SearchPointItem::_SelectClearState(int state) {
+  if (Drovane::GameObjectSelector* selector = clearStateSelector.Get()) selector->Select(state);
+}
+
+const std::map<int, int>& SearchPointItem::AnimClipTimes() {
+  if (!_animClipTimesTaken) {
+    _animClipTimesTaken = true;
+    _animClipTimes = Drovane::Utils::GetAnimationClipLengthMilisconds(gameObject()->GetComponent<Engine::Animator>());
+    // Without clips of its own the point runs on the built-in lengths.
+    if (_animClipTimes.empty()) {
+      for (const char* kind : {"Mount", "Item"}) {
+        const std::string prefix = std::string("Stage_Search_") + kind + "_";
+        _animClipTimes[Engine::Animator::StringToHash(prefix + "Start")] = SearchClips::PointStartMs;
+        _animClipTimes[Engine::Animator::StringToHash(prefix + "End")] = SearchClips::PointEndMs;
+      }
+    }
+  }
+  return _animClipTimes;
+}
 
 void SearchPointItem::RemapReferences(const Engine::CloneMap& map) {
   for (auto& [element, fx] : FxNormal) map.Remap(fx);
@@ -120,11 +145,18 @@ void SearchPointItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(fxFrontObj);
   map.Remap(fxBackObj);
   for (auto& gray : skillGrayEffects) map.Remap(gray);
+  map.Remap(rewardItemComponent);
   map.Remap(rewardText);
+  for (auto& go : dimmedObjects) map.Remap(go);
+  for (auto& go : notDimmedObjects) map.Remap(go);
+  map.Remap(clearStateSelector);
   map.Remap(newMark);
+  map.Remap(collectionMark);
   map.Remap(rewardAttract);
-  // The copy takes its own object's button on first use.
+  // The copy takes its own object's button and clips on first use.
   _button = {};
+  _animClipTimes.clear();
+  _animClipTimesTaken = false;
 }
 
 Drovane::ButtonEx* SearchPointItem::SearchPointButton() {
@@ -177,11 +209,18 @@ void SearchPointItem::EmitRewardAttract() {
 
 bool SearchPointItem::IsShown() const { return gameObject()->activeSelf(); }
 
-void SearchPointItem::_SetDimmed(bool on) { _dimmed = on; }
+void SearchPointItem::_SetDimmed(bool on) {
+  _dimmed = on;
+  for (auto& go : dimmedObjects)
+    if (go) Drovane::Utils::SetObjectActive(go.Get(), on);
+  for (auto& go : notDimmedObjects)
+    if (go) Drovane::Utils::SetObjectActive(go.Get(), !on);
+}
 
 void SearchPointItem::_Show(int32_t itemId, int32_t amount) {
   _shownItemId = itemId;
   _shownAmount = amount;
+  if (GameItem::SearchItemComponent* picture = rewardItemComponent.Get()) picture->SetItem(itemId, amount);
   if (Engine::Text* text = rewardText.Get()) text->SetText(std::to_string(itemId) + " x" + std::to_string(amount));
 }
 
@@ -189,11 +228,14 @@ void SearchPointItem::ResetData() {
   _spot.reset();
   _row = nullptr;
   _SetDimmed(true);
+  _SelectClearState(0);
+  if (collectionMark) Drovane::Utils::SetObjectActive(collectionMark.Get(), false);
   _animating = false;
   _DeactiveFx();
   _SetGrayEffect(false);
   _lastState.clear();
-  ++_flashGeneration;
+  // A blank point has nothing to flash.
+  _StopFlash();
   _shownItemId = 0;
   _shownAmount = 0;
   SearchEffectType = Defs::SearchEffectType::None;
@@ -224,6 +266,7 @@ void SearchPointItem::SetData(const PellowBase::SearchSpotData& spot, const Data
 void SearchPointItem::SetFakeReward(int32_t itemId, int32_t amount) { _Show(itemId, amount); }
 
 void SearchPointItem::UpdateClear() {
+  _SelectClearState(_spot ? _spot->Clear : 0);
   _SetGrayEffect(_spot && _spot->Clear == 1);
   if (_gray) _animating = false;
 }
@@ -242,7 +285,9 @@ int32_t SearchPointItem::PlayAnimation(const std::string& state) {
     _lastState = state;
     SearchLog::Add("point " + std::to_string(instanceIndex) + " play " + state);
   }
-  return SearchClips::PointStartMs;
+  const std::map<int, int>& clips = AnimClipTimes();
+  auto it = clips.find(Engine::Animator::StringToHash(_State("Start")));
+  return it == clips.end() ? 0 : it->second;
 }
 
 void SearchPointItem::PlaySpotSelect() {
@@ -256,7 +301,7 @@ void SearchPointItem::PlaySpotSelect() {
 }
 
 void SearchPointItem::SetFinialSpotState() {
-  ++_flashGeneration;
+  _StopFlash();
   if (_spot) {
     Drovane::Utils::SetObjectActive(gameObject(), true);
     PlaySpotSelect();
@@ -267,15 +312,21 @@ void SearchPointItem::SetFinialSpotState() {
 }
 
 void SearchPointItem::PlayFlash(float duration) {
-  const uint64_t generation = ++_flashGeneration;
+  _StopFlash();
   SearchLog::Add("flash " + std::to_string(instanceIndex) + " " + std::to_string(static_cast<int>(duration * 1000)));
-  StartCoroutine(_Flash(duration, generation));
+  _dimmedAniRoutine = StartCoroutine(_Flash(duration));
 }
 
-Engine::Routine SearchPointItem::_Flash(float duration, uint64_t generation) {
+void SearchPointItem::_StopFlash() {
+  if (_dimmedAniRoutine.IsSet()) StopCoroutine(_dimmedAniRoutine);
+  _dimmedAniRoutine = {};
+}
+
+Engine::Routine SearchPointItem::_Flash(float duration) {
   _SetDimmed(false);
   co_yield Engine::WaitForSeconds(duration);
-  if (generation == _flashGeneration) _SetDimmed(true);
+  _SetDimmed(true);
+  _dimmedAniRoutine = {};
 }
 
 Engine::Task<> SearchPointItem::PlaySpotEnd() {
@@ -284,9 +335,9 @@ Engine::Task<> SearchPointItem::PlaySpotEnd() {
     ResetData();
     co_return;
   }
+  // The wait is the start clip's length, as PlayAnimation reports it.
   const int32_t ms = PlayAnimation(_State("End"));
-  (void)ms;
-  co_await Engine::Task<>::Delay(SearchClips::PointEndMs / 1000.0f);
+  co_await Engine::Task<>::Delay(static_cast<float>(ms) / 1000.0f);
   if (SearchPointItem* point = self.Get()) {
     point->ResetData();
     Drovane::Utils::SetObjectActive(point->gameObject(), false);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class MountTableData;
 
 namespace VantrelPuzzle::Ranch::Building::UI {
 class AttractEffect;
+}
+namespace VantrelPuzzle::GameItem {
+class SearchItemComponent;
 }
 
 namespace VantrelPuzzle::Defs {
@@ -109,8 +113,14 @@ class SearchPointItem : public Engine::Component {
   // Front and back decoration, hidden while the point is grey.
   Engine::Ref<Engine::GameObject> fxFrontObj, fxBackObj;
   std::vector<Engine::Ref<Engine::GrayOutEffect>> skillGrayEffects;
+  // The reward picture; rewardText is its one-line form for the console.
+  Engine::Ref<GameItem::SearchItemComponent> rewardItemComponent;
   Engine::Ref<Engine::Text> rewardText;
-  Engine::Ref<Engine::GameObject> newMark;
+  // Shown while dimmed / while not dimmed.
+  std::vector<Engine::Ref<Engine::GameObject>> dimmedObjects, notDimmedObjects;
+  // The state picture by Clear: 0 open, 1 collected, 2 failed.
+  Engine::Ref<Drovane::GameObjectSelector> clearStateSelector;
+  Engine::Ref<Engine::GameObject> newMark, collectionMark;
   // The collected reward's spray of icons.
   Engine::Ref<Ranch::Building::UI::AttractEffect> rewardAttract;
   // The instance index on the screen, for the log.
@@ -152,6 +162,9 @@ class SearchPointItem : public Engine::Component {
   bool IsMountItem() const { return _shownItemId >= 2000000 && _shownItemId < 3000000; }
   const std::string& lastState() const { return _lastState; }
   bool IsShown() const;
+  bool flashRunning() const { return _dimmedAniRoutine.IsRunning(); }
+  // Clip lengths in ms by state hash, the built-in ones without clips of its own.
+  const std::map<int, int>& AnimClipTimes();
 
   void Awake() override;
   void RemapReferences(const Engine::CloneMap& map) override;
@@ -163,7 +176,9 @@ class SearchPointItem : public Engine::Component {
   ISearchPointItemFx* _GetFxFromEffectType(Defs::SearchEffectType type);
   void _DeactiveFx();
   std::string _State(const char* suffix) const;
-  Engine::Routine _Flash(float duration, uint64_t generation);
+  Engine::Routine _Flash(float duration);
+  void _StopFlash();
+  void _SelectClearState(int state);
 
   std::optional<PellowBase::SearchSpotData> _spot;
   const Data::SearchGroupData* _row = nullptr;
@@ -174,7 +189,9 @@ class SearchPointItem : public Engine::Component {
   int32_t _shownItemId = 0;
   int32_t _shownAmount = 0;
   std::string _lastState;
-  uint64_t _flashGeneration = 0;
+  Engine::Coroutine _dimmedAniRoutine;
+  std::map<int, int> _animClipTimes;
+  bool _animClipTimesTaken = false;
   Engine::Ref<Drovane::ButtonEx> _button;
 };
 

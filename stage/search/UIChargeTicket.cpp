@@ -196,7 +196,7 @@ void ChargeSearchTicketItem::SetData(const TicketChargeItemData& data) {
         mirror->RegistItemUpdateCallback(data.param, _callbackId, [self] {
           if (ChargeSearchTicketItem* row = self.Get()) row->_UpdateUI();
         });
-        _registered = true;
+        _serverDataContainer = mirror;
       }
       break;
     }
@@ -207,7 +207,7 @@ void ChargeSearchTicketItem::SetData(const TicketChargeItemData& data) {
           mirror->RegistItemUpdateCallback(type, _callbackId, [self] {
             if (ChargeSearchTicketItem* row = self.Get()) row->_UpdateUI();
           });
-        _registered = true;
+        _serverDataContainer = mirror;
       }
       consume = FirstItemOf(ItemType::FreeDiamond);
       const Counter c = CounterOf(DiamondCounter(data.ticketType));
@@ -222,7 +222,7 @@ void ChargeSearchTicketItem::SetData(const TicketChargeItemData& data) {
       break;
     }
   }
-  _consumeItemId = consume ? consume->ItemID() : 0;
+  _consumeItem = consume;
   if (Engine::Text* t = itemName.Get()) t->SetText(name);
   if (Engine::Text* t = itemDesc.Get()) t->SetText(desc);
   if (GameItem::ItemComponent* view = item.Get(); view && consume) {
@@ -230,7 +230,7 @@ void ChargeSearchTicketItem::SetData(const TicketChargeItemData& data) {
         data.chargeType == TicketChargeType::AdReward
             ? -1
             : (data.chargeType == TicketChargeType::Diamond ? (mirror ? mirror->GetTotalDiamondCount() : 0)
-                                                            : (mirror ? mirror->GetItemCount(_consumeItemId) : 0));
+                                                            : (mirror ? mirror->GetItemCount(consume->ItemID()) : 0));
     view->SetItemAsync(consume, count).Forget();
   }
   _UpdateUI();
@@ -243,7 +243,7 @@ void ChargeSearchTicketItem::_UpdateUI() {
   switch (_chargeItemData.chargeType) {
     case TicketChargeType::ChargeItem:
     case TicketChargeType::AdReward: {
-      const int64_t have = mirror && _consumeItemId != 0 ? mirror->GetItemCount(_consumeItemId) : 0;
+      const int64_t have = mirror && _consumeItem ? mirror->GetItemCount(_consumeItem->ItemID()) : 0;
       if (view) {
         view->UpdateCount(have);
         if (_chargeItemData.chargeType == TicketChargeType::AdReward && view->count.Get()) view->count->SetText("-");
@@ -399,10 +399,10 @@ void ChargeSearchTicketItem::ClickUseButtonDisable() {
 }
 
 void ChargeSearchTicketItem::_Unregister() {
-  if (!_registered) return;
-  _registered = false;
-  ServerDataContainer* mirror = ServerDataContainer::TryInstance();
-  if (!mirror) return;
+  ServerDataContainer* mirror = _serverDataContainer;
+  _serverDataContainer = nullptr;
+  // Only the mirror the callbacks went to, and only while it still exists.
+  if (!mirror || mirror != ServerDataContainer::TryInstance()) return;
   if (_chargeItemData.chargeType == TicketChargeType::ChargeItem)
     mirror->UnRegistItemUpdateCallback(_chargeItemData.param, _callbackId);
   else if (_chargeItemData.chargeType == TicketChargeType::Diamond)

@@ -22,6 +22,12 @@ namespace Drovane {
 class DisableStateButton;
 class GameObjectSelector;
 }  // namespace Drovane
+namespace VantrelPuzzle::Data {
+class IItem;
+}
+namespace VantrelPuzzle::Network {
+class ServerDataContainer;
+}
 namespace VantrelPuzzle::GameItem {
 class ItemComponent;
 class TicketCount;
@@ -86,11 +92,13 @@ class ChargeSearchTicketItem : public Engine::Component {
   TicketChargeItemData _chargeItemData;
   bool _hasData = false;
   bool _bound = false;
-  int32_t _consumeItemId = 0;
+  // The item the row shows: a diamond, the charge item, or the advert row's first charge item.
+  const Data::IItem* _consumeItem = nullptr;
   TicketChargeItemState _state = TicketChargeItemState::NotEnough;
   Engine::Ref<Engine::GameObject> _selectedTypeObejct;
   Network::CallbackId _callbackId = Network::CallbackId::Make();
-  bool _registered = false;
+  // The mirror holding the row's item callbacks; null when none are held.
+  Network::ServerDataContainer* _serverDataContainer = nullptr;
 };
 
 // The ticket charging window for search or stage tickets.

@@ -97,6 +97,7 @@ void SearchAreaItem::UpdateWorldMapState() {
   }
   Network::ServerDataContainer* mirror = Mirror();
   _level = mirror ? mirror->GetSearchLevel(SearchAreaId) : 1;
+  _TakeRewardRecord();
   SetText(searchAreaLevelTxt, "Lv." + std::to_string(_level));
   SetText(chapterName, Localization::GetLocalString(_searchMapData->Name));
   _UpdateUI();
@@ -152,8 +153,17 @@ void SearchAreaItem::_UpdateUI() {
     const bool cleared = stageId < 1 || (mirror && mirror->CheckStageClear(stageId));
     ChageLockMode(!cleared);
   }
+  // Taken again: a re-enabled icon shows the mirror's record as it now stands.
+  _TakeRewardRecord();
   if (CaptureMissionRewardBox* box = rewardBox.Get())
-    box->Show(mirror ? mirror->GetSearchCaptureMissionRewardData(SearchAreaId) : nullptr);
+    box->Show(_searchCaptureMissionRewardServerData ? &*_searchCaptureMissionRewardServerData : nullptr);
+}
+
+void SearchAreaItem::_TakeRewardRecord() {
+  Network::ServerDataContainer* mirror = Mirror();
+  const auto* record = mirror ? mirror->GetSearchCaptureMissionRewardData(SearchAreaId) : nullptr;
+  _searchCaptureMissionRewardServerData.reset();
+  if (record) _searchCaptureMissionRewardServerData = *record;
 }
 
 void SearchAreaItem::OnClickRequestSearchAreaReward() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "PellowRecords.h"
 #include "engine/Component.h"
@@ -57,12 +58,15 @@ class SearchAreaItem : public Engine::Component {
  private:
   void _UpdateUI();
   void _StopTimer();
+  void _TakeRewardRecord();
 
   const Data::SearchMapData* _searchMapData = nullptr;
   bool _rowLooked = false;
   Engine::DateTime _endUtcTime;
   Drovane::TimerHandle _timer;
   int32_t _level = 1;
+  // The area's reward record, copied from the mirror (absent without one).
+  std::optional<PellowBase::SearchCaptureMissionRewardTimeData> _searchCaptureMissionRewardServerData;
 };
 
 }  // namespace VantrelPuzzle::Stage

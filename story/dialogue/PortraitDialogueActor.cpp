@@ -8,13 +8,21 @@
 #include "framework/ui/ImageGroupDimmed.h"
 #include "story/DialogueManager.h"
 #include "story/dialogue/PortraitSubtitlePanel.h"
-#include "story/facility/AnimationWait.h"
+#include "story/facility/AnimatorMonitor.h"
 
 namespace VantrelPuzzle::Dialogue {
 
+Facility::AnimatorMonitor* PortraitDialogueActor::animatorMonitor() {
+  if (!_animatorMonitor.monitor && portraitParent.Get())
+    _animatorMonitor.monitor = std::make_unique<Facility::AnimatorMonitor>(gameObject());
+  return _animatorMonitor.monitor.get();
+}
+
 void PortraitDialogueActor::_Fire(const std::string& trigger) {
+  Facility::AnimatorMonitor* monitor = animatorMonitor();
+  if (!monitor) return;
   lastTrigger = trigger;
-  if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger(trigger);
+  monitor->SetTrigger(trigger);
 }
 
 void PortraitDialogueActor::Show() {
@@ -36,33 +44,28 @@ void PortraitDialogueActor::Hide() {
     if (_hiding.IsRunning()) StopCoroutine(_hiding);
     _hiding = {};
     _Fire(hideTrigger);
-    Engine::Animator* animator = GetComponent<Engine::Animator>();
-    if (animator && animator->isActiveAndEnabled() && animator->runtimeAnimatorController() && isActiveAndEnabled())
+    if (animatorMonitor()->CanWait() && isActiveAndEnabled())
       _hiding = StartCoroutine(_HideAfterAnimation());
     else
-      _OnHidden();
+      OnHidden();
   }
   if (DialogueManager* m = DialogueManager::TryInstance()) m->ShowBG(enableBG);
 }
 
 Engine::Routine PortraitDialogueActor::_HideAfterAnimation() {
-  co_yield Facility::WaitForTriggeredAnimation(GetComponent<Engine::Animator>(), hideTrigger);
+  co_yield animatorMonitor()->WaitForTrigger(hideTrigger);
   _hiding = {};
-  _OnHidden();
+  OnHidden();
 }
 
-void PortraitDialogueActor::_OnHidden() {
+void PortraitDialogueActor::OnHidden() {
   if (!wasInactive) return;
   if (Engine::GameObject* holder = portraitParent.Get()) holder->SetActive(false);
 }
 
-void PortraitDialogueActor::Focus() {
-  if (portraitParent.Get()) _Fire(focusTrigger);
-}
+void PortraitDialogueActor::Focus() { _Fire(focusTrigger); }
 
-void PortraitDialogueActor::Unfocus() {
-  if (portraitParent.Get()) _Fire(unfocusTrigger);
-}
+void PortraitDialogueActor::Unfocus() { _Fire(unfocusTrigger); }
 
 Engine::Task<Engine::GameObject*> PortraitDialogueActor::LoadPortraitGO(std::string assetRef) {
   if (assetRef.empty() || !Drovane::AddressablesManager::IsAssigned()) co_return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -6,6 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/Task.h"
 #include "engine/core/TypeName.h"
+#include "story/facility/AnimatorMonitor.h"
 
 namespace Engine {
 class GameObject;
@@ -35,6 +37,10 @@ class PortraitDialogueActor : public Engine::Component {
   // The last trigger fired, for the console and tests.
   std::string lastTrigger;
 
+  // The monitor of the actor's own animator, made on first use; none without
+  // a holder, so such an actor plays no animation.
+  Facility::AnimatorMonitor* animatorMonitor();
+
   // A Show while a hide waits for its animation calls that hide off.
   virtual void Show();
   // Fires the hide trigger; the holder goes back to hidden (when Show found
@@ -51,9 +57,17 @@ class PortraitDialogueActor : public Engine::Component {
 
  private:
   void _Fire(const std::string& trigger);
-  void _OnHidden();
+  void OnHidden();
   Engine::Routine _HideAfterAnimation();
   Engine::Coroutine _hiding;
+  // A copy of the actor makes its own monitor for its own object.
+  struct MonitorSlot {
+    std::unique_ptr<Facility::AnimatorMonitor> monitor;
+    MonitorSlot() = default;
+    MonitorSlot(const MonitorSlot&) {}
+    MonitorSlot& operator=(const MonitorSlot&) { return *this; }
+  };
+  MonitorSlot _animatorMonitor;
 };
 
 }  // namespace VantrelPuzzle::Dialogue

@@ -3,8 +3,10 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "story/DialogueManager.h"
 #include "story/dialogue/DialogueTypewriterEffect.h"
 #include "story/dialogue/PortraitDialogueActor.h"
+#include "story/facility/DialogueSystemController.h"
 
 namespace VantrelPuzzle::Dialogue {
 
@@ -67,7 +69,11 @@ void PortraitSubtitlePanel::Unfocus() {
 }
 
 void PortraitSubtitlePanel::HideAllActors() {
-  for (auto* actor : Engine::FindObjectsOfType<PortraitDialogueActor>(true)) actor->Hide();
+  DialogueManager* manager = DialogueManager::TryInstance();
+  Facility::DialogueSystemController* f = manager ? manager->dialogueSystem.Get() : nullptr;
+  if (!f) return;
+  for (Engine::Transform* t : f->ActorTransforms())
+    if (auto* actor = t ? t->gameObject()->GetComponent<PortraitDialogueActor>() : nullptr) actor->Hide();
 }
 
 void PortraitSubtitlePanel::RemapReferences(const Engine::CloneMap& map) {

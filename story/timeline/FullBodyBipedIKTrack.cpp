@@ -57,6 +57,22 @@ void FullBodyBipedIKMixerBehaviour::ProcessFrame(Engine::BodyIkSolver& solver,
   }
 }
 
+FullBodyBipedIKClip FullBodyBipedIKClip::FromClip(const Engine::TimelineClip& clip) {
+  FullBodyBipedIKClip c;
+  c.template_.effector = static_cast<int>(clip.Number("effector", -1));
+  c.template_.positionWeight = static_cast<float>(clip.Number("positionWeight"));
+  c.template_.rotationWeight = static_cast<float>(clip.Number("rotationWeight"));
+  if (auto it = clip.texts.find("reference"); it != clip.texts.end()) c.reference = it->second;
+  return c;
+}
+
+FullBodyBipedIKBehaviour FullBodyBipedIKClip::CreatePlayable(const Engine::PlayableDirector& director) const {
+  FullBodyBipedIKBehaviour b = template_;
+  Engine::GameObject* target = reference.empty() ? nullptr : director.GetReferenceValue(reference);
+  b.target = target ? target->transform() : nullptr;
+  return b;
+}
+
 void FullBodyBipedIKTrack::Register() {
   Engine::TimelineTrackKind kind;
   kind.evaluate = [](Engine::PlayableDirector& director, const Engine::TimelineTrack& track, Engine::GameObject* bound,
@@ -68,17 +84,8 @@ void FullBodyBipedIKTrack::Register() {
     thread_local std::vector<float> weights;
     track.InputWeights(time, weights);
     inputs.resize(track.clips.size());
-    for (size_t i = 0; i < track.clips.size(); ++i) {
-      const Engine::TimelineClip& clip = track.clips[i];
-      FullBodyBipedIKBehaviour& b = inputs[i];
-      b.effector = static_cast<int>(clip.Number("effector", -1));
-      b.positionWeight = static_cast<float>(clip.Number("positionWeight"));
-      b.rotationWeight = static_cast<float>(clip.Number("rotationWeight"));
-      auto reference = clip.texts.find("reference");
-      Engine::GameObject* target =
-          reference == clip.texts.end() ? nullptr : director.GetReferenceValue(reference->second);
-      b.target = target ? target->transform() : nullptr;
-    }
+    for (size_t i = 0; i < track.clips.size(); ++i)
+      inputs[i] = FullBodyBipedIKClip::FromClip(track.clips[i]).CreatePlayable(director);
     FullBodyBipedIKMixerBehaviour mixer;
     mixer.ProcessFrame(*solver, inputs, weights);
   };

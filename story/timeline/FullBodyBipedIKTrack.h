@@ -1,9 +1,15 @@
 #pragma once
 #include <span>
+#include <string>
 
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/anim/RigConstraints.h"
+
+namespace Engine {
+class PlayableDirector;
+struct TimelineClip;
+}  // namespace Engine
 
 namespace VantrelPuzzle {
 
@@ -14,6 +20,18 @@ struct FullBodyBipedIKBehaviour {
   Engine::Ref<Engine::Transform> target;
   float positionWeight = 0.0f;
   float rotationWeight = 0.0f;
+};
+
+// A clip of the track: its settings and the scene reference of its target,
+// resolved through the playing timeline's table when the clip is played.
+struct FullBodyBipedIKClip {
+  FullBodyBipedIKBehaviour template_;  // the clip's `template`; a keyword in C++
+  std::string reference;
+
+  static FullBodyBipedIKClip FromClip(const Engine::TimelineClip& clip);
+  // A copy of the settings whose target is what `reference` names in
+  // `director` (none when it names nothing).
+  FullBodyBipedIKBehaviour CreatePlayable(const Engine::PlayableDirector& director) const;
 };
 
 // The timeline track kind "fullBodyIk", bound to an object carrying the

@@ -90,7 +90,8 @@ TEST_F(TotalWarRunTest, ATimeOutLosesReportsTheBossHPAndTimeAndTheNextAttemptMee
   EXPECT_GE(ms, 30000);
   EXPECT_LT(ms, 30000 + 20);
   EXPECT_TRUE(run.log.Has("dialogue 열림_총력전전투_결과창"));
-  EXPECT_LT(run.log.FrameOf("dialogue 열림_총력전전투_결과창"), run.log.FrameOf("sound 4551"));
+  // Line order: with the reward icons already loaded both land in one frame.
+  EXPECT_LT(run.log.LineOf("dialogue 열림_총력전전투_결과창"), run.log.LineOf("sound 4551"));
   auto row = SeasonRow(run);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->hp, sent);

@@ -55,6 +55,30 @@ TEST_F(DataTest, ConfigMapsAndTheTypeTable) {
   EXPECT_EQ(root->searchConfigTable->keyValues.keyData.size(), root->searchConfigTable->keyValues.size());
 }
 
+// The sheets' own row form (enum cells as numbers) fills the same maps as the
+// exported map form.
+TEST_F(DataTest, ConfigSheetsLoadFromTheirRows) {
+  DataTable* root = MakeRoot({
+      {"CommonConfigTable",
+       R"({"datas": [{"Id": 1, "FieldName": 8, "Value": 5}, {"Id": 2, "FieldName": 10, "Value": 100}]})"},
+      {"TotalWarConfigTable", R"({"datas": [{"Id": 1, "FieldName": 3, "Value": 3}]})"},
+      {"TypeTable", R"({"datas": [{"Attack": 1, "Defense": 2, "Bonus": 1.5}]})"},
+  });
+  EXPECT_EQ(root->commonConfigTable->GetConfigData(PellowBase::CommonConfigType::MaxDeckCount), 5);
+  EXPECT_EQ(root->commonConfigTable->GetConfigData(PellowBase::CommonConfigType::AccountLinkRewardDia), 100);
+  EXPECT_EQ(root->commonConfigTable->GetConfigData(PellowBase::CommonConfigType::None), -1);
+  EXPECT_EQ(root->totalWarConfigTable->GetConfigData(TotalWarConfigKey::MaxTotalWarTicket), 3);
+  EXPECT_FLOAT_EQ(root->typeTable->GetBlockTypeDamageBonus(CharacterElementType::Fire, CharacterElementType::Ice), 1.5f);
+  EXPECT_FLOAT_EQ(root->typeTable->GetBlockTypeDamageBonus(CharacterElementType::Ice, CharacterElementType::Fire), 1.0f);
+
+  BattleConfigTable battle;
+  battle.Load(nlohmann::json::parse(R"({"datas": [{"Id": 1, "Key": 1, "Value": 0.25}]})"),
+              "BattleConfigTable.json");
+  EXPECT_FLOAT_EQ(battle.keyValues.at(BattleConfigKey::DefenseThreshold), 0.25f);
+  EXPECT_EQ(LoadError({{"SearchConfigTable", R"({"datas": [{"Id": 1, "FieldName": "MaxSearchTicket", "Value": 1}]})"}}),
+            "tables/SearchConfigTable.json: row 0, column FieldName: expected an integer, found a text");
+}
+
 TEST(DataTableEnum, ConversionsAnswerOrRaiseByName) {
   using E = DataTableEnum;
   EXPECT_EQ(E::ToTotalCharacterType(C_MountType::Boar), TotalCharacterType::Boar);

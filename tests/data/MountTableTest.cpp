@@ -81,3 +81,38 @@ TEST_F(DataTest, MountRowsFiltersAndLevelGroups) {
   EXPECT_EQ(ErrorOf<KeyNotFoundError>([&] { root->mountTameTable->GetRiderData(2); }),
             "MountTameTable - 잘못된 MountTameData ID : 2");
 }
+
+// The sheets no table root holds still load and look up strictly.
+TEST_F(DataTest, UnheldMountSheetsLookUpStrictly) {
+  MountGradeTable grades;
+  grades.Load(json::parse(Rows("datas", json::array({{{"Id", 1}, {"Grade", 1}, {"ElementType", 1}, {"MaxLevel", 10}},
+                                         {{"Id", 2}, {"Grade", 1}, {"ElementType", 2}, {"MaxLevel", 12},
+                                          {"RequireMountCount", 3}}}))),
+              "MountGradeTable.json");
+  EXPECT_EQ(grades.GetMountGradeData(1, CharacterElementType::Ice).Id, 2);
+  EXPECT_EQ(grades.GetMountGradeData(1, CharacterElementType::Ice).RequireMountCount, 3);
+  EXPECT_EQ(ErrorOf<KeyNotFoundError>([&] { grades.GetMountGradeData(2, CharacterElementType::Fire); }),
+            "MountGradeTable - 잘못된 MountGradeData 데이터 : 2 : Fire");
+
+  MountLevelTable levels;
+  levels.Load(json::parse(Rows("datas", json::array({{{"Id", 7}, {"Level", 3}, {"RequireItemId1", 101}, {"RequireItemCount1", 5}}}))),
+              "MountLevelTable.json");
+  EXPECT_EQ(levels.GetMountLevelData(7).RequireItemCount1, 5);
+  EXPECT_EQ(ErrorOf<KeyNotFoundError>([&] { levels.GetMountLevelData(8); }),
+            "MountLevelTable - 잘못된 MountLevelData ID : 8");
+
+  MountMainOptionTable options;
+  options.Load(json::parse(Rows("datas", json::array({{{"Id", 4},
+                                           {"OptionGroupId", 2},
+                                           {"Rank", 3},
+                                           {"StatId", 1},
+                                           {"baseStat", 50},
+                                           {"IncreaseLevelStat", 5}}}))),
+               "MountMainOptionTable.json");
+  const MountMainOptionTableData& option = options.GetData(4);
+  EXPECT_EQ(option.Rank, PellowBase::RankType::A);
+  EXPECT_EQ(option.StatId, PellowBase::StatType::Attack);
+  EXPECT_EQ(option.IncreaseLevelStat, 5);
+  EXPECT_EQ(ErrorOf<KeyNotFoundError>([&] { options.GetData(5); }),
+            "MountMainOptionTable - 잘못된 MountMainOptionData ID : 5");
+}

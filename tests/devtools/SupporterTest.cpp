@@ -59,7 +59,9 @@ TEST_F(SupporterTest, SimpleButtonIsCentredOnTheTargetWithYFlipped) {
   EXPECT_FLOAT_EQ(drawn[0].rect.x + 25.0f, p.x);
   EXPECT_FLOAT_EQ(drawn[0].rect.y + 25.0f, 540.0f - p.y);
   EXPECT_EQ(drawn[0].fontSize, 20);
-  EXPECT_EQ(OnGUISupporter::GetGUIButtonStyle(9).fontSize, 9) << "the shared style keeps the last size";
+  EXPECT_EQ(OnGUISupporter::GetGUIButtonStyle(9).fontSize, 9);
+  EXPECT_EQ(&OnGUISupporter::GetGUIButtonStyle(11), &OnGUISupporter::GUIStyleButton()) << "one shared style";
+  EXPECT_EQ(OnGUISupporter::GUIStyleButton().fontSize, 11) << "the shared style keeps the last size";
 }
 
 TEST_F(SupporterTest, SendMessageWithoutAnEventListLogsAndInvokesNothing) {

@@ -128,7 +128,7 @@ TEST_F(LobbyScene, CommandsRunInOrderAndAFalseOneStopsTheRestWithOneLockPerUnloc
 TEST_F(LobbyScene, OneOfferPerStartQuestDialogueOnlyWhenKnownAndRestartDropsTheQueue) {
   using VantrelPuzzle::Shop::PopupStoreUI;
   Boot();
-  Engine::PlayerPrefs::SetInt(VantrelPuzzle::Story::DialogueManager::DialogueProgressKey, 7);
+  Engine::PlayerPrefs::SetInt(VantrelPuzzle::Story::DialogueManager::_DialogueProgressKey, 7);
   auto* mirror = Mirror();
   InterruptCapture();
   mirror->PopupStoreList.clear();

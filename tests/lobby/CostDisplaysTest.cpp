@@ -178,6 +178,7 @@ TEST_F(CostDisplaysTest, ShopGameItemPriceFollowsTheWalletUntilTheNextProduct) {
     return VantrelPuzzle::Data::CertifiedShopProductData(terms);
   };
   price->SetCost(product(PellowBase::ShopCostType::CostGold, 12000));
+  EXPECT_TRUE(price->HoldsProduct()) << "it keeps its own copy of a temporary product";
   EXPECT_EQ(price->priceText->text(), "<color=#EB5932>12K</color>");
   Own({{1001, 12000}});
   EXPECT_EQ(price->priceText->text(), "12,000") << "refreshed without a new SetCost";
@@ -192,6 +193,7 @@ TEST_F(CostDisplaysTest, ShopGameItemPriceFollowsTheWalletUntilTheNextProduct) {
   price->SetCost(product(PellowBase::ShopCostType::CostGachaTicket, 5));
   EXPECT_EQ(price->priceText->text(), "0");
   EXPECT_EQ(price->WatchedType(), ItemType::None);
+  EXPECT_FALSE(price->HoldsProduct()) << "the product is forgotten";
   price->priceText->SetText("untouched");
   Own({{1001, 1}, {2001, 1}, {3001, 1}});
   EXPECT_EQ(price->priceText->text(), "untouched");

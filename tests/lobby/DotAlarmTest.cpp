@@ -90,6 +90,21 @@ TEST_F(DotAlarmTest, ABadgeEnabledTwiceIsSubscribedOnceAndLeavesWhenDisabled) {
   EXPECT_EQ(controller->GetAlarm(kMail).SubscriberCount(), 0u);
 }
 
+TEST_F(DotAlarmTest, AnEmptiedStoreLeavesBadgesUnsubscribedUntilEnabledAgain) {
+  DotAlarmComponent* badge = Badge(kMail, DotALARM_SHOW_TYPE::Count);
+  controller->UpdateAlarm(kMail, 2, DotALARM_COLOR::Red);
+  ASSERT_TRUE(badge->IsSubscribed());
+  controller->Remove();
+  EXPECT_FALSE(badge->IsSubscribed()) << "its entry is gone with the store";
+  controller->UpdateAlarm(kMail, 5, DotALARM_COLOR::Red);
+  EXPECT_EQ(badge->_countTxts[0]->text(), "2") << "the rebuilt entry has no subscribers";
+  badge->gameObject()->SetActive(false);
+  badge->gameObject()->SetActive(true);
+  EXPECT_TRUE(badge->IsSubscribed());
+  EXPECT_EQ(controller->GetAlarm(kMail).SubscriberCount(), 1u);
+  EXPECT_EQ(badge->_countTxts[0]->text(), "5") << "enabling draws the rebuilt entry once";
+}
+
 TEST_F(DotAlarmTest, ChangeAlarmTypeMovesTheSubscription) {
   DotAlarmComponent* badge = Badge(kMail, DotALARM_SHOW_TYPE::Count);
   badge->ChangeAlarmType(kAttendance);

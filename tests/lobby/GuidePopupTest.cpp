@@ -54,6 +54,18 @@ TEST_F(GuidePopupTest, PagingWrapsBothWaysAndATopicChangeHidesTheOtherGroup) {
   EXPECT_EQ(Shown(GuidePage::총력전), std::vector<int>{0}) << "one page stays";
 }
 
+// The layout stores the groups as key and value lists; loaded back they show the same pages.
+TEST_F(GuidePopupTest, TheGroupsSurviveTheLayoutsStoredLists) {
+  popup->PageGroups.OnBeforeSerialize();
+  ASSERT_EQ(popup->PageGroups.keyData.size(), 2u);
+  EXPECT_EQ(popup->PageGroups.keyData[1], GuidePage::총력전);
+  popup->PageGroups.clear();
+  popup->PageGroups.OnAfterDeserialize();
+  popup->SetPageView(GuidePage::총력전, 0);
+  EXPECT_EQ(Shown(GuidePage::총력전), std::vector<int>{0});
+  EXPECT_TRUE(Shown(GuidePage::캐릭터_종합정보).empty());
+}
+
 TEST_F(GuidePopupTest, AMissingGroupOrAPageBeyondItShowsNothingAndLogs) {
   popup->SetPageView(GuidePage::도감, 0);
   EXPECT_EQ(ErrorsWith("no page group for topic 3"), 1u);

@@ -6,6 +6,7 @@
 #include "LobbyFixture.h"
 #include "data/DataTable.h"
 #include "data/HeroTable.h"
+#include "data/PassTable.h"
 #include "devtools/LobbyScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "gameui/common/UIMessageBox.h"
+#include "lobby/AutoActiveObj.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
@@ -255,6 +257,46 @@ TEST_F(LobbyScriptTest, TheLobbyWindowSummarisesItsRedDotsAndDrawsTheHeroLevel) 
 }  // namespace
 
 namespace {
+
+// The season-pass button follows the pass: hidden while none is open, and
+// checked again as the lobby is enabled and as the pass window closes.
+TEST_F(LobbyScriptTest, TheSeasonPassButtonIsShownOnlyWhileAPassIsOpen) {
+  auto* mirror = VantrelPuzzle::Network::ServerDataContainer::Instance();
+  auto* tables = Engine::GameObject::Create("DataTable")->AddComponent<VantrelPuzzle::Data::DataTable>();
+  tables->seasonPassTable = std::make_shared<VantrelPuzzle::Data::PassTable>();
+  tables->seasonPassTable->Load(nlohmann::json::parse(R"({"datas": [
+      {"Id": 1, "PassLevelGroupId": 10, "PassEndDate": "2099-01-01 00:00:00"}]})"),
+                                "PassTable");
+  tables->seasonPassLevelTable = std::make_shared<VantrelPuzzle::Data::PassLevelTable>();
+  tables->seasonPassLevelTable->Load(
+      nlohmann::json::parse(R"({"datas": [{"Id": 101, "PassLevelGroupId": 10, "PassLevel": 1}]})"), "PassLevelTable");
+  VantrelLobbyUI* lobby = OpenLobby();
+  ASSERT_NE(lobby, nullptr);
+  ASSERT_NE(lobby->seasonPassActiveObj.Get(), nullptr);
+  Engine::GameObject* button = lobby->seasonPassActiveObj->targetObj.Get();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->activeSelf()) << "no pass: no button";
+
+  PellowBase::PassEventData pass;
+  pass.PassTableId = 1;
+  pass.PassLevel = 1;
+  mirror->SetSeasonPassEventData(&pass);
+  Frame(2);
+  EXPECT_FALSE(button->activeSelf()) << "it does not follow the pass by itself";
+  lobby->gameObject()->SetActive(false);
+  lobby->gameObject()->SetActive(true);
+  Frame(2);
+  EXPECT_TRUE(button->activeSelf()) << "enabled again, it checks one frame later";
+
+  lobby->OnClickOpenSeasonPass();
+  Frame(3);
+  auto* window = UI()->GetUI<VantrelPuzzle::Quest::UISeasonPass>();
+  ASSERT_NE(window, nullptr) << "an open pass opens its window";
+  mirror->SetSeasonPassEventData(nullptr);  // the pass ended while it was shown
+  window->Close();
+  Frame(3);
+  EXPECT_FALSE(button->activeSelf()) << "closing the pass window checks the button again";
+}
 
 // The developer console's verb parses everywhere; without the developer
 // tools it fails at once naming the build, and a registered verb runs until done.

@@ -191,6 +191,11 @@ TEST_F(LobbyWindows, AttendancePagingWrapsAndSkipsEventsWithoutASchedule) {
   EXPECT_EQ(Look(window), "H");
   window->OnClickNext();
   EXPECT_EQ(window->nowPage(), 0) << "from the last on to the first";
+  window->ChagePage(-1);
+  EXPECT_EQ(window->nowPage(), 1) << "a page before the first is the last";
+  EXPECT_EQ(Look(window), "H");
+  window->ChagePage(2);
+  EXPECT_EQ(window->nowPage(), 0) << "a page past the last is the first";
 
   // None left: a toast, and the window closes.
   UI()->CloseUI(window);

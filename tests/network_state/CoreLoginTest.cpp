@@ -311,18 +311,18 @@ TEST_F(LoginTest, BadgesAreWrittenInStepOrderInRed) {
 
 TEST_F(LoginTest, ANewAccountResetsTheDialogueAndSavesThePrologueFlagAtOnce) {
   auto* dialogue = VantrelPuzzle::Story::DialogueManager::Instance();
-  Engine::PlayerPrefs::SetInt(VantrelPuzzle::Story::DialogueManager::DialogueProgressKey, 12);
+  Engine::PlayerPrefs::SetInt(VantrelPuzzle::Story::DialogueManager::_DialogueProgressKey, 12);
   auto answer = Answer();
   answer.IsCreate = false;
   ASSERT_TRUE(M()->ApplyLoginPacket(answer));
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(VantrelPuzzle::Story::DialogueManager::DialogueProgressKey), 12);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(VantrelPuzzle::Story::DialogueManager::_DialogueProgressKey), 12);
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey("PlayPrologueBattle"));
 
   answer.IsCreate = true;
   ASSERT_TRUE(M()->ApplyLoginPacket(answer));
   EXPECT_TRUE(M()->IsCreate);
   EXPECT_EQ(dialogue->PendingProgress(), -1);
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(VantrelPuzzle::Story::DialogueManager::DialogueProgressKey), 0);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(VantrelPuzzle::Story::DialogueManager::_DialogueProgressKey), 0);
   EXPECT_EQ(Engine::PlayerPrefs::GetInt("PlayPrologueBattle"), 1);
   // Saved, not only set: a fresh read of the settings file holds it.
   Engine::PlayerPrefs::ResetForTests();

@@ -291,15 +291,15 @@ namespace {
 Engine::GameObject* BuildSearchArea(const Engine::TemplateSpec& spec) {
   Engine::GameObject* go = Engine::GameObject::CreateUI(spec.address);
   auto* area = go->AddComponent<VantrelPuzzle::Stage::SearchAreaUI>();
-  area->targetMountGrid = Engine::GameObject::CreateUI("TargetMountGrid");
-  area->targetMountGrid->transform()->SetParent(go->transform(), false);
+  area->targetMountSlotGridRectTr = Engine::GameObject::CreateUI("TargetMountGrid")->rectTransform();
+  area->targetMountSlotGridRectTr->SetParent(go->transform(), false);
   return go;
 }
 
 // A child of the area's target-mount grid; a refresh of the grid destroys it.
 Engine::Ref<Engine::GameObject> GridMarker(VantrelPuzzle::Stage::SearchAreaUI* area) {
   Engine::GameObject* marker = Engine::GameObject::CreateUI("Marker");
-  marker->transform()->SetParent(area->targetMountGrid->transform(), false);
+  marker->transform()->SetParent(area->targetMountSlotGridRectTr.Get(), false);
   return Engine::Ref<Engine::GameObject>(marker);
 }
 

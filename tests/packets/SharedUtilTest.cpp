@@ -7,6 +7,7 @@
 
 #include "PellowTypes.h"
 #include "engine/core/Error.h"
+#include "packets/shared/Encryptor.h"
 #include "packets/shared/LookBuildingCategory.h"
 #include "packets/shared/PlayerAssetChecker.h"
 #include "packets/shared/RewardItem.h"
@@ -204,6 +205,53 @@ TEST(Util, LogonCheckIsBelowSeventySeconds) {
 TEST(Encryptor, IsATypeOnly) {
   static_assert(!std::is_default_constructible_v<Encryptor>);
   static_assert(std::is_constructible_v<Encryptor, std::string>);
+}
+
+namespace {
+std::vector<uint8_t> BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::string HexOf(const std::vector<uint8_t>& bytes, size_t from = 0) {
+  std::string out;
+  static const char* digits = "0123456789abcdef";
+  for (size_t i = from; i < bytes.size(); ++i) {
+    out += digits[bytes[i] >> 4];
+    out += digits[bytes[i] & 15];
+  }
+  return out;
+}
+}  // namespace
+
+// The expected ciphertexts come from `openssl enc -aes-256-cbc` with the key and
+// IV bytes the key text gives (a short text zero-filled).
+TEST(Encryptor, EncryptsARangeInPlaceAsAes256CbcWithPkcs7) {
+  struct Case {
+    const char* key;
+    const char* cipherHex;
+  };
+  for (const Case& c : {Case{"0123456789abcdef0123456789abcdef", "b7eaaa749233a39273cdc2bf8f589289"},
+                        Case{"short", "67f878617a144e89a65d233fd003f915"}}) {
+    SCOPED_TRACE(c.key);
+    const Encryptor encryptor(c.key);
+    std::vector<uint8_t> buffer = BytesOf("HDRhello, ranch");
+    ASSERT_TRUE(encryptor.Encrypt256(buffer, 3, buffer.size() - 3));
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 3), "HDR");
+    EXPECT_EQ(HexOf(buffer, 3), c.cipherHex);
+    ASSERT_TRUE(encryptor.Decrypt256(buffer, 3, buffer.size() - 3));
+    EXPECT_EQ(std::string(buffer.begin(), buffer.end()), "HDRhello, ranch");
+  }
+}
+
+TEST(Encryptor, RefusesWhatItCannotUndoAndLeavesTheBufferAlone) {
+  const Encryptor encryptor("0123456789abcdef0123456789abcdef");
+  std::vector<uint8_t> sealed = BytesOf("hello, ranch");
+  ASSERT_TRUE(encryptor.Encrypt256(sealed, 0, sealed.size()));
+  const std::vector<uint8_t> kept = sealed;
+  EXPECT_FALSE(encryptor.Encrypt256(sealed, 4, sealed.size()));                      // past the end
+  EXPECT_FALSE(encryptor.Decrypt256(sealed, 0, sealed.size() - 1));                  // not whole blocks
+  EXPECT_FALSE(Encryptor("another key").Decrypt256(sealed, 0, sealed.size()));        // padding broken
+  EXPECT_EQ(sealed, kept);
+  std::vector<uint8_t> empty;
+  ASSERT_TRUE(encryptor.Encrypt256(empty, 0, 0));
+  EXPECT_EQ(empty.size(), 16u);  // a whole block of padding
 }
 
 TEST(RecordHelpers, ClonesShareNothingWithTheirSource) {

@@ -25,6 +25,7 @@
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/ui/BuildingBankUI.h"
 #include "ranch/building/ui/BuildingInfoUI.h"
+#include "ranch/building/ui/BuildingLevelUpUI.h"
 #include "ranch/world/BuildingManager.h"
 
 using namespace VantrelPuzzle::Ranch::Building::UI;
@@ -91,7 +92,16 @@ class BankAndInfoScreensTest : public DataTest {
                                       {"BuildingEffectType", 2},
                                       {"Level", 2},
                                       {"EffectValueSum", 7},
-                                      {"Explain", "Plain {0}"}}});
+                                      {"Explain", "Plain {0}"}},
+                                     // The mine's: one percentage and one plain effect on each of levels 1 and 2.
+                                     {{"Id", 4}, {"BuildingId", 11}, {"BuildingEffectType", 1}, {"Level", 1},
+                                      {"EffectValueSum", 500}, {"Name", "Effect/Rate"}},
+                                     {{"Id", 5}, {"BuildingId", 11}, {"BuildingEffectType", 2}, {"Level", 1},
+                                      {"EffectValueSum", 3}, {"Name", "Effect/Count"}},
+                                     {{"Id", 6}, {"BuildingId", 11}, {"BuildingEffectType", 1}, {"Level", 2},
+                                      {"EffectValueSum", 750}, {"Name", "Effect/Rate"}},
+                                     {{"Id", 7}, {"BuildingId", 11}, {"BuildingEffectType", 2}, {"Level", 2},
+                                      {"EffectValueSum", 5}, {"Name", "Effect/Count"}}});
     json assignEffects = json::array({{{"Id", 1},
                                        {"BuildingId", 2},
                                        {"BuildingEffectType", 4},
@@ -198,7 +208,7 @@ TEST_F(BankAndInfoScreensTest, TheDepositButtonNeedsThePaidDiamondsOfTheChosenPr
   }
   toasts.clear();
   BuildingBankUI* poor = Bank();  // 5000 held; the second product costs 5
-  poor->OnClickListItem(1);
+  poor->_OnClickListItem(1);
   EXPECT_EQ(poor->SelectIndex(), 1);
   EXPECT_FALSE(poor->btnDeposit->Disabled());
   PaidDiamonds(2);
@@ -217,7 +227,7 @@ TEST_F(BankAndInfoScreensTest, ARunningDepositShowsTheWithdrawalWhichOpensWhenTh
   // The record's own amounts hold even for a row the table no longer has.
   Deposited(9, 700, 777, Utc(1, 11), Utc(1, 13));
   BuildingBankUI* bank = Bank();
-  EXPECT_TRUE(bank->IsDeposited());
+  EXPECT_TRUE(bank->_isDeposited());
   EXPECT_EQ(bank->SelectIndex(), -1);
   EXPECT_TRUE(Shown(bank->btnWithdraw.Get()));
   EXPECT_FALSE(Shown(bank->btnDeposit.Get()));
@@ -227,12 +237,14 @@ TEST_F(BankAndInfoScreensTest, ARunningDepositShowsTheWithdrawalWhichOpensWhenTh
   EXPECT_TRUE(bank->remainTimeComponent->UtcStartTime == Utc(1, 11)) << "the counter starts at the deposit";
   bank->btnWithdraw->OnClickForce();
   EXPECT_EQ(toasts, std::vector<std::string>{"Ranch/Toast_HasRemainTimeWithdraw"});
-  bank->OnClickListItem(1);
+  bank->_OnClickListItem(1);
   EXPECT_EQ(bank->SelectIndex(), -1) << "rows ignore taps while a deposit runs";
 
-  // The deposited product's row is marked instead of chosen.
+  // The deposited product's row is marked instead of chosen; its term of 7
+  // days counts back from the end, whatever the record's start says.
   Deposited(2, 5, 6, Utc(1, 11), Utc(1, 13));
   BuildingBankUI* marked = Bank();
+  EXPECT_TRUE(marked->remainTimeComponent->UtcStartTime == Utc(1, 13).AddDays(-7)) << "the term is the product's";
   auto rows = ::Rows<BuildingBankListItem>(marked->listView2.Get());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_TRUE(rows[1]->goDeposit->activeSelf());
@@ -259,7 +271,7 @@ TEST_F(BankAndInfoScreensTest, AnswersKeepTheMirrorsDepositListSoTheHudFollows) 
   bank->AnsDeposit(deposit);
   ASSERT_EQ(mirror->BankDepositDatas.size(), 1u);
   EXPECT_EQ(mirror->BankDepositDatas[0].ReturnAmount, 1050);
-  EXPECT_TRUE(bank->IsDeposited());
+  EXPECT_TRUE(bank->_isDeposited());
   EXPECT_TRUE(Shown(bank->btnWithdraw.Get()));
 
   // A withdrawal answered after the window closed still clears the list and toasts.
@@ -390,4 +402,33 @@ TEST_F(BankAndInfoScreensTest, TheProductionPanelCountsFromEmptyToFull) {
   Frame(2);
   EXPECT_EQ(townHall->producePanel->itemReservesText->text(), "100/100");
   EXPECT_FALSE(townHall->producePanel->timeCounter->IsCounting());
+}
+
+TEST_F(BankAndInfoScreensTest, TheLevelUpWindowPairsTheEffectsOfBothLevelsAndHidesEmptyLists) {
+  struct Case {
+    int building;
+    std::vector<std::string> changes;  // empty: the effect list is hidden
+  };
+  // The gym's level 1 has one effect row and its level 2 two: nothing pairs.
+  for (const Case& c : {Case{11, {"5% -> 7.5%", "3 -> 5"}}, Case{2, {}}}) {
+    SCOPED_TRACE(c.building);
+    Built(c.building, 1);
+    auto* ui =
+        static_cast<BuildingLevelUpUI*>(BuildingLevelUpUI::Make(Engine::GameObject::CreateUI("BuildingLevelUpUI"), {}));
+    ui->uiSize = {640.0f, 0.0f};
+    ui->SetData(c.building, nullptr);
+    Frame();
+    EXPECT_EQ(Shown(ui->listView_Effect.Get()), !c.changes.empty());
+    std::vector<std::string> shown;
+    if (!c.changes.empty())
+      for (auto* row : ::Rows<BuildingLevelUpEffectListItem>(ui->listView_Effect.Get()))
+        shown.push_back(row->increaseText->text());
+    EXPECT_EQ(shown, c.changes);
+    // No conditions and no costs on these rows: both lists hidden, the button enabled.
+    EXPECT_FALSE(Shown(ui->listView_Condition.Get()));
+    EXPECT_FALSE(Shown(ui->listView_Cost.Get()));
+    EXPECT_FALSE(ui->HasConditionFail());
+    EXPECT_FALSE(ui->HasCostNotEnough());
+    EXPECT_FLOAT_EQ(ui->mainPanelRectTr->sizeDelta().y, 640.0f);
+  }
 }

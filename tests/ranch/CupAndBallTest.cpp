@@ -214,6 +214,7 @@ TEST_F(CupAndBallTest, DealingShowsTheWonPackageAndTwoOthersOfTheBox) {
     }
     ASSERT_EQ(dealt.size(), c.dealt);
     EXPECT_NE(std::find(dealt.begin(), dealt.end(), 500), dealt.end());
+    EXPECT_EQ(t.game->selectedItem().Id, 100) << "the deal keeps the won package";
     std::sort(dealt.begin(), dealt.end());
     EXPECT_EQ(std::adjacent_find(dealt.begin(), dealt.end()), dealt.end());
   }

@@ -8,6 +8,7 @@
 #include "MiniGameFixture.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 
 using VantrelPuzzle::GameItem::UIMaxStack;
 using VantrelPuzzle::Ranch::Building::UI::BuildingHudLocked;
+using VantrelPuzzle::Ranch::Building::UI::BuildingHudProduceAnimation;
 #ifdef VANTREL_DEVELOPER_BUILD
 using VantrelPuzzle::Ranch::Building::UI::ExampleSimpleAnimatorPlayer;
 #endif
@@ -122,6 +124,36 @@ TEST_F(MiniGameTest, TheFingersTwistFeedsTheDragAndItsLiftSpinsOnlyWhileEnabled)
   EXPECT_FALSE(finger->isTwisting());
 }
 
+TEST_F(MiniGameTest, TheProduceBubblePlaysItsEffectWithEachTrigger) {
+  Engine::GameObject* bubble = Engine::GameObject::Create("produceAnimation");
+  auto* animation = bubble->AddComponent<BuildingHudProduceAnimation>();
+  animation->triggerProduceBtn = Child(bubble, "triggerProduceBtn");
+  auto* ready = Child(bubble, "ready")->AddComponent<Engine::ParticleSystem>();
+  auto* use = Child(bubble, "use")->AddComponent<Engine::ParticleSystem>();
+  animation->_fxReady = ready;
+  animation->_fxUse = use;
+  // Plays on awake count too: only the triggers' plays are compared.
+  const int readyBase = ready->playCount(), useBase = use->playCount();
+  struct Case {
+    void (BuildingHudProduceAnimation::*to)();
+    const char* trigger;
+    int readyPlays, usePlays;
+    bool touchTarget;
+  };
+  const Case cases[] = {{&BuildingHudProduceAnimation::ToReady, "Ready", 1, 0, true},
+                        {&BuildingHudProduceAnimation::ToGain, "Use", 1, 1, false},
+                        {&BuildingHudProduceAnimation::ToHide, "Hide", 1, 1, false},
+                        {&BuildingHudProduceAnimation::ToReady, "Ready", 2, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trigger);
+    (animation->*c.to)();
+    EXPECT_EQ(animation->LastTrigger(), c.trigger);
+    EXPECT_EQ(ready->playCount() - readyBase, c.readyPlays);
+    EXPECT_EQ(use->playCount() - useBase, c.usePlays);
+    EXPECT_EQ(animation->triggerProduceBtn->activeSelf(), c.touchTarget);
+  }
+}
+
 TEST_F(MiniGameTest, TheLockBadgePlaysItsStatesThroughThePlayerAndTheSampleEndsOnEnd) {
   Engine::GameObject* badge = Engine::GameObject::Create("Locked");
   auto* locked = badge->AddComponent<BuildingHudLocked>();
@@ -137,6 +169,12 @@ TEST_F(MiniGameTest, TheLockBadgePlaysItsStatesThroughThePlayerAndTheSampleEndsO
   EXPECT_EQ(Played(lock), (std::vector<std::string>{"Ready", "Start"}));
   EXPECT_EQ(Played(bg), (std::vector<std::string>{"Idle", "Disappear"}));
   EXPECT_FLOAT_EQ(locked->GetPlayingAnimatorLengthSeconds(), 1.0f);
+  // Pointed at other animators (a cloned badge), the players follow them.
+  Engine::Animator* otherLock = Animated(Child(badge, "lock2"), {"Idle", "Ready", "Start"});
+  locked->lockAnimator = otherLock;
+  locked->PlayAnim(Lock::Idle);
+  EXPECT_EQ(Played(otherLock), (std::vector<std::string>{"Idle"}));
+  EXPECT_EQ(Played(lock), (std::vector<std::string>{"Ready", "Start"}));
 
 #ifdef VANTREL_DEVELOPER_BUILD  // the sample is a developer tool
   Engine::GameObject* sample = Engine::GameObject::Create("Sample");

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "gameui/common/AssetPanelUI.h"
 #include "gameui/common/UIToastMessage.h"
@@ -205,6 +206,19 @@ TEST_F(StationScreenTest, ARunningTradeTurnsFinishedWhenItsTimeEndsWithoutARedra
   EXPECT_TRUE(Shown(row->merchantFinishedPanel.Get()));
   EXPECT_FALSE(Shown(row->merchantRunningPanel.Get()));
   EXPECT_EQ(row->State(), Look::RunningItemMerchant) << "the look waits for the next bind";
+}
+
+TEST_F(StationScreenTest, OnlyARunningMissionOffersItsTimeReductionUnderItsHandler) {
+  Slot(0, 2, true, false, 600);
+  Slot(1, 1, false, false, 0);
+  auto slots = Slots(Station());
+  ASSERT_NE(slots[0], nullptr);
+  ASSERT_NE(slots[1], nullptr);
+  const auto bound = Drovane::ButtonBinding::Find(slots[0]->gameObject(), "OnClickDispatchTimeReduce");
+  ASSERT_EQ(bound.size(), 1u) << "a script presses the reduction by its handler";
+  EXPECT_EQ(bound[0], slots[0]->timeReduceButton.Get());
+  EXPECT_TRUE(Shown(slots[0]->timeReduceButton.Get()));
+  EXPECT_FALSE(Shown(slots[1]->timeReduceButton.Get())) << "an idle mission has no time to shorten";
 }
 
 TEST_F(StationScreenTest, TheDailyLimitClosesIdleSlotsAndRunningOnesRunOn) {

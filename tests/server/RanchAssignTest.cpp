@@ -39,7 +39,19 @@ constexpr const char* kLevelTable = R"({"datas": [
   {"Id": 5, "BuildingID": 5, "Level": 2, "AvailableSlotCount": 3},
   {"Id": 6, "BuildingID": 6, "Level": 1, "AvailableSlotCount": 2},
   {"Id": 7, "BuildingID": 8, "Level": 1},
-  {"Id": 8, "BuildingID": 7, "Level": 1, "AvailableSlotCount": 1}
+  {"Id": 8, "BuildingID": 7, "Level": 1, "AvailableSlotCount": 1},
+  {"Id": 9, "BuildingID": 10, "Level": 1, "AvailableSlotCount": 4}
+]})";
+// Building 10's slots: 1 an element-1 mount of grade 2 or more, 2 level 5 or
+// more, 3 riders only, 4 free. Its second row, without conditions, is
+// never read.
+constexpr const char* kLimitTable = R"({"datas": [
+  {"Id": 1, "BuildingId": 10,
+   "AssignLimitCondition1_array": [2, 4], "AssignLimitConditionValue1_array": [1, 2],
+   "AssignLimitCondition2_array": [3], "AssignLimitConditionValue2_array": [5],
+   "AssignLimitCondition3_array": [1], "AssignLimitConditionValue3_array": [1],
+   "AssignLimitCondition4_array": [1], "AssignLimitConditionValue4_array": [2]},
+  {"Id": 2, "BuildingId": 10}
 ]})";
 // Ranch order: 5 before 4; building 6 is not on the ranch.
 constexpr const char* kRanchTable = R"({"datas": [
@@ -71,7 +83,8 @@ class RanchAssignTest : public ServerFixture {
                                  {"RanchBuildingTable.json", kRanchTable},
                                  {"MountTable.json", kMountTable},
                                  {"MountLevelGroupTable.json", kLevelGroupTable},
-                                 {"GrowthCollectionLevelTable.json", kGrowthTable}});
+                                 {"GrowthCollectionLevelTable.json", kGrowthTable},
+                                 {"BuildingAssignLimitTable.json", kLimitTable}});
     db = assets / "players.db";
     Start();
     link = Login("rancher");
@@ -194,6 +207,36 @@ TEST_F(RanchAssignTest, AHeldMountMovesInAndOutAndTheBuildingsRecordFollowsEachA
   EXPECT_EQ(Assign(4, 3, 3).ErrorCode, ContentsErrorCode::SET_BUILDING_ASSIGN);
   Build(4, 2);
   EXPECT_EQ(Assign(4, 3, 3).ErrorCode, ContentsErrorCode::SUCCESS);
+}
+
+TEST_F(RanchAssignTest, ASlotTakesOnlyAMountThatMeetsEachOfItsLimitConditions) {
+  Build(10, 1);
+  PutText(server->Store(), Stored::kMounts, user, 4, "1 3 0 0");
+  PutText(server->Store(), Stored::kMountSlots, user, 2, "6 0");
+  struct Case {
+    uint8_t slot;
+    int64_t mount;
+    ContentsErrorCode want;
+  };
+  // Mounts 1 and 4 are element 1 at level 1 (grades 1 and 3); mount 2 is
+  // element 2, level 6; mount 5 element 4.
+  const Case cases[] = {
+      {1, 1, ContentsErrorCode::INVALID_CHARACTER_GRADE},
+      {1, 2, ContentsErrorCode::INVALID_CHARACTER_ELEMENT_TYPE},
+      {2, 1, ContentsErrorCode::INVALID_CHARACTER_LEVEL},
+      {3, 5, ContentsErrorCode::INVALID_CHARACTER_TYPE},
+      {1, 4, ContentsErrorCode::SUCCESS},
+      {2, 2, ContentsErrorCode::SUCCESS},
+      {4, 5, ContentsErrorCode::SUCCESS},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("slot " + std::to_string(c.slot) + " mount " + std::to_string(c.mount));
+    EXPECT_EQ(Assign(10, c.slot, c.mount).ErrorCode, c.want);
+    if (c.want == ContentsErrorCode::SUCCESS)
+      Next<CG::GCBuildingDataAllAnsPacket>(CGPacketId::GC_BuildingDataAllAnsPacketId);
+  }
+  // Refusals stored nothing: only the three met placements live there.
+  EXPECT_EQ(Residents()[10].first, (std::vector<int64_t>{4, 2, 0, 5, 0}));
 }
 
 TEST_F(RanchAssignTest, RefusedPlacementsAndClearingsStoreNothing) {

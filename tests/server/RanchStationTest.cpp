@@ -163,6 +163,49 @@ TEST_F(RanchStationTest, ARefreshRedrawsAnIdleSlotForDiamondsAndAPassedResetOpen
   EXPECT_EQ(day.MissionDataList.size(), 3u);
 }
 
+TEST_F(RanchStationTest, ANewDayKeepsIdleAndRunningMissionsAndRedrawsClosedSlots) {
+  Info();
+  Hold(5001, 10);
+  ASSERT_EQ(StartSlot(0).ErrorCode, ContentsErrorCode::SUCCESS);
+  auto idle = server->Store().Get(Stored::kMissions, user, 1);
+  auto closed = server->Store().Get(Stored::kMissions, user, 2);
+  ASSERT_TRUE(idle && closed);
+  closed->received = 1;
+  server->Store().Put(Stored::kMissions, user, 2, *closed);
+  server->Store().Put(Stored::kStationDay, user, 0, {1, 1000});
+  const auto day = Ask<CG::GCRefreshMissionListAnsPacket>(CG::CGRefreshMissionListReqPacket{},
+                                                          CGPacketId::GC_RefreshMissionListAnsPacketId);
+  ASSERT_EQ(day.ErrorCode, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(day.MissionDataList.size(), 3u);
+  EXPECT_EQ(day.MissionDataList[0].Complete, 1) << "the running trade runs on";
+  EXPECT_EQ(day.MissionDataList[1].MissionId, idle->mission) << "the idle mission stays";
+  EXPECT_EQ(day.MissionDataList[1].Complete, 0);
+  EXPECT_EQ(day.MissionDataList[2].ReceivedReward, 0) << "the closed slot draws again";
+  EXPECT_GT(day.MissionDataList[2].MissionId, 0);
+}
+
+TEST_F(RanchStationTest, LocalPlayMeetsADayAlreadyOverAndItsNewDayKeepsTheMerchant) {
+  link.reset();
+  server->Stop();
+  ServerOptions options{0, 0};
+  options.assetsPath = assets.string();
+  options.dbPath = (assets / "local.db").string();
+  options.seedLocalPlay = true;
+  server = std::make_unique<StandInServer>(options);
+  server->Start();
+  link = Login("local");
+  const auto info = Info();
+  EXPECT_LT(info.MissionResetTime, Engine::DateTime::UtcNow()) << "the window asks for the new day at once";
+  ASSERT_EQ(info.MissionDataList.size(), 3u);
+  EXPECT_EQ(info.MissionDataList[0].MissionId, 2);
+  const auto day = Ask<CG::GCRefreshMissionListAnsPacket>(CG::CGRefreshMissionListReqPacket{},
+                                                          CGPacketId::GC_RefreshMissionListAnsPacketId);
+  ASSERT_EQ(day.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_GT(day.MissionResetTime, Engine::DateTime::UtcNow());
+  ASSERT_EQ(day.MissionDataList.size(), 3u);
+  EXPECT_EQ(day.MissionDataList[0].MissionId, 2) << "the seeded merchant is still there to trade";
+}
+
 TEST_F(RanchStationTest, DiamondsEndARunningMissionNowAndAnIdleSlotIsRefused) {
   Info();
   CG::CGMissionReduceEndTimeReqPacket reduce;

@@ -106,6 +106,9 @@ class SearchCaptureTest : public ServerFixture {
     req.Index = 1;
     return Ask(link, req, CGPacketId::GC_EndSearchAnsPacketId);
   }
+  Reply Delete(GameLink& link) {
+    return Ask(link, CG::CGDeleteSearchProgressReqPacket{}, CGPacketId::GC_DeleteSearchProgressAnsPacketId);
+  }
   int64_t Held(int id) { return GetAmount(server->Store(), user, "items", id).value_or(-1); }
   // Map 1's clear flags, point by point.
   std::vector<int64_t> SearchClears() {
@@ -328,6 +331,23 @@ TEST_F(SearchCaptureTest, RetriesAreCappedAndAnEscapeEndsWithClearTwo) {
   EXPECT_FALSE(server->Store().Has(Stored::kRevivals, user, 1 * 256 + 1));
 }
 
+TEST_F(SearchCaptureTest, ABattleGivenUpEndsAsAnEscapeAndDeletingNothingIsRefused) {
+  Start(false);
+  auto link = Login("leave");
+  EXPECT_EQ(Delete(*link).code, ContentsErrorCode::INVALID_SEARCH_STATE) << "no battle in progress";
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  ASSERT_TRUE(HasProgress());
+  auto gone = Delete(*link);
+  ASSERT_EQ(gone.code, ContentsErrorCode::SUCCESS);
+  const auto& ans = gone.As<CG::GCDeleteSearchProgressAnsPacket>();
+  EXPECT_EQ(ans.SearchMapId, 1);
+  EXPECT_EQ(ans.Index, 1);
+  EXPECT_EQ(ans.Clear, 2);
+  EXPECT_EQ(SearchClears(), std::vector<int64_t>{2});
+  EXPECT_FALSE(HasProgress());
+  EXPECT_EQ(Delete(*link).code, ContentsErrorCode::INVALID_SEARCH_STATE) << "given up once only";
+}
+
 TEST_F(SearchCaptureTest, FullTamingSlotsRefuseACageButNotTheRelease) {
   Start(true);
   auto link = Login("full");
@@ -342,6 +362,50 @@ TEST_F(SearchCaptureTest, FullTamingSlotsRefuseACageButNotTheRelease) {
   EXPECT_EQ(release.As<CG::GCTryCaptureAnsPacket>().RewardMountId, 0);
   EXPECT_TRUE(release.notifies.empty());
   EXPECT_EQ(End(*link).As<CG::GCEndSearchAnsPacket>().Clear, 2);
+}
+
+TEST_F(SearchCaptureTest, LocalPlaySeedsMapOnesReadyRewardBoxOnce) {
+  struct Case {
+    bool localPlay;
+    size_t boxes;  // reward records of the first data step, twice
+  };
+  for (const Case k : {Case{false, 0}, Case{true, 1}}) {
+    WriteAssets("search-seed", {{"SearchLevelTable.json", kLevels}, {"SearchCaptureMissionTable.json", kMissions}});
+    ServerOptions options{0, 0};
+    options.assetsPath = assets.string();
+    options.seedLocalPlay = k.localPlay;
+    server = std::make_unique<StandInServer>(options);
+    server->Start();
+    auto link = Login(k.localPlay ? "seeded" : "bare");
+    for (int round = 0; round < 2; ++round) {
+      CG::CGGameDataAfterLoginReqPacket step;
+      step.Step = PellowBase::DataRequestStep::Step1;
+      link->Send(step);
+      auto got = link->Until(CGPacketId::GC_RequestAnsPacketId);
+      ASSERT_FALSE(got.empty());
+      const CG::GCSendSearchCaptureMissionDataNotifyPacket* missions = nullptr;
+      for (auto& p : dynamic_cast<CG::GCRequestAnsPacket&>(*got.back()).ResultList)
+        if (auto* n = dynamic_cast<CG::GCSendSearchCaptureMissionDataNotifyPacket*>(p.get())) missions = n;
+      ASSERT_NE(missions, nullptr);
+      ASSERT_EQ(missions->SearchCaptureMissionRewardTimeDataList.size(), k.boxes) << k.localPlay;
+      if (k.boxes == 0) continue;
+      const auto& box = missions->SearchCaptureMissionRewardTimeDataList[0];
+      EXPECT_EQ(box.SearchMapId, 1);
+      EXPECT_EQ(box.RewardSearchLevel, 1);
+      if (round == 0) {
+        EXPECT_LT(box.NextRewardTime, Engine::DateTime::UtcNow()) << "ready at once";
+        // The box taken: a later step keeps the moved time, it is not seeded again.
+        server->Store().Put(Stored::kCaptureRewards, user, 1,
+                            {1, (Engine::DateTime::UtcNow().ToUnixSeconds() + 3600) * 1000});
+      } else {
+        EXPECT_GT(box.NextRewardTime, Engine::DateTime::UtcNow());
+      }
+    }
+    link.reset();
+    server->Stop();
+    server.reset();
+    std::filesystem::remove_all(assets);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "network/state/ServerDataContainer.h"
 #include "shop/gacha/UIGachaPage.h"
 #include "shop/gacha/UIGachaRateInfo.h"
+#include "story/DialogueManager.h"
 
 namespace VantrelPuzzle::Shop {
 namespace {
@@ -158,8 +159,11 @@ class GachaPageViewTest : public LobbyTest {
 
 TEST_F(GachaPageViewTest, ShowsOnceLoadedAndIgnoresALoadOvertakenByAPageChange) {
   Engine::Assets::InjectDelay(kMachine, 10);
+  VantrelPuzzle::Dialogue::DialogueManager::Build(nullptr);
   UIGachaPage* page = OpenPage();
   ASSERT_NE(page, nullptr);
+  EXPECT_EQ(VantrelPuzzle::Dialogue::DialogueManager::Instance()->Triggers(), std::vector<std::string>{"시작_장비가챠"})
+      << "the story hears the page open";
   ASSERT_EQ(page->pages().size(), 3u);
   EXPECT_EQ(page->PageView(0), nullptr) << "still loading";
 

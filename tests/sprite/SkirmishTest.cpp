@@ -63,6 +63,54 @@ TEST_F(SkirmishTest, EqualDistancesPickTheFirstInTeamOrder) {
   EXPECT_EQ(a->target(), e1->transform());
 }
 
+TEST_F(SkirmishTest, AStaticCharacterFightsOnlyWhatComesWithinItsRangeInTheGroundPlane) {
+  struct Case {
+    const char* name;
+    Engine::Vector3 enemyAt;
+    bool attacks;
+  };
+  // Reach (0.2 + 0.3 + 1)^2 = 2.25 around the tower at the origin.
+  const Case cases[] = {
+      {"within reach", {1.0f, 0.0f, 1.0f}, true},
+      {"beyond reach", {1.2f, 0.0f, 1.2f}, false},
+      {"within reach on the ground, high above", {1.0f, 5.0f, 1.0f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::World::Reset();
+    Quill::Cache::CacheManager::Reset();
+    StaticCharacter* tower = nullptr;
+    {
+      Engine::DeferAwake defer;
+      SpriteTest::Rig rig;
+      rig.Add("Idle", 1.0f, 0.0f, {3, 3, 3, 3});
+      rig.Add("Attack", 1.0f, 0.0f, {3, 3, 3, 3});
+      rig.go->AddComponent<SpriteRendererEffect>();
+      rig.go->AddComponent<Engine::NavMeshObstacle>()->radius = 0.2f;
+      tower = rig.go->AddComponent<StaticCharacter>();
+      tower->m_TeamIndex = 1;
+      tower->m_AttackRange = 1.0f;
+    }
+    auto* enemy = Fighter("enemy", 0, c.enemyAt);
+    CharacterManager::instance()->FindTarget();
+    ASSERT_EQ(tower->target(), enemy->transform());
+    tower->FixedUpdateMe();
+    ASSERT_NE(tower->currentAnimation(), nullptr);
+    if (c.attacks) {
+      EXPECT_EQ(tower->target(), enemy->transform());
+      EXPECT_EQ(tower->direction(), tower->GetDirectionByXZ(1.0f, 1.0f)) << "faces its target";
+      EXPECT_EQ(tower->state(), Character::State::Attacking);
+      EXPECT_EQ(*tower->currentAnimation(), "Attack");
+    } else {
+      EXPECT_EQ(tower->state(), Character::State::Idle);
+      EXPECT_EQ(*tower->currentAnimation(), "Idle");
+    }
+    if (!c.attacks) {
+      EXPECT_EQ(tower->target(), nullptr) << "idle drops the target";
+    }
+  }
+}
+
 TEST_F(SkirmishTest, TeamChangeMovesListsAndShowsTheColourOverlay) {
   auto* a = Fighter("a", 0, {0, 0, 0});
   Engine::SpriteRenderer* overlay = a->GetSpriteAnimator("Idle")->colorRenderer();

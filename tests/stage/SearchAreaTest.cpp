@@ -13,9 +13,12 @@
 #include "data/DefsValue.h"
 #include "data/EnumNames.h"
 #include "data/GameTime.h"
+#include "data/ItemTable.h"
 #include "data/MountTable.h"
 #include "data/SearchTables.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -26,12 +29,16 @@
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/item/RewardItemComponent.h"
+#include "gameui/item/SearchItemComponent.h"
 #include "hero/UIHero.h"
+#include "lobby/UIContentsUnlock.h"
 #include "ranch/building/AttractEffect.h"
+#include "stage/search/SearchAreaTargetMountSlot.h"
 #include "stage/search/SearchAreaUI.h"
 #include "stage/search/SearchInfoPopup.h"
 #include "stage/search/SearchPointPopup.h"
 #include "stage/search/SearchPoints.h"
+#include "story/DialogueManager.h"
 
 using namespace VantrelPuzzle::Search;
 namespace Data = VantrelPuzzle::Data;
@@ -179,14 +186,16 @@ TEST_F(SearchAreaTest, ACollectedRewardSpraysWhatThePointShows) {
   struct Case {
     size_t instance;
     int32_t item;
+    int particles;
   };
-  for (const Case c : {Case{1, 4000007}, Case{2, 1001}}) {
+  // A mount baby flies as one icon; anything else as fifteen.
+  for (const Case c : {Case{1, 4000007, 1}, Case{2, 1001, 15}}) {
     SearchPointItem* point = spots[c.instance];
     EXPECT_EQ(point->shownItemId(), c.item);
     ASSERT_NE(point->rewardAttract.Get(), nullptr);
     EXPECT_EQ(point->rewardAttract->TableId(), c.item);
     point->EmitRewardAttract();
-    EXPECT_EQ(point->rewardAttract->EmittedCount(), 10);
+    EXPECT_EQ(point->rewardAttract->EmittedCount(), c.particles);
     const std::vector<std::string> sprays = Lines("spray ");
     ASSERT_FALSE(sprays.empty());
     EXPECT_EQ(sprays.back(), "spray " + std::to_string(c.instance) + " " + std::to_string(c.item));
@@ -286,11 +295,14 @@ TEST_F(SearchAreaTest, TouchesOfCollectedFailedAndMountPoints) {
       EXPECT_EQ(spots[static_cast<size_t>(c.instance)]->lastState(), c.state);
     }
   }
-  // An open mount point opens its popup on that point.
+  // An open mount point opens its popup on that point, and the story hears it.
+  VantrelPuzzle::Dialogue::DialogueManager::Build(nullptr);
   screen->OnClick_PointPopup(spots[3]);
   Frame(4);
   SearchPointPopup* popup = Newest<SearchPointPopup>();
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(VantrelPuzzle::Dialogue::DialogueManager::Instance()->Triggers(),
+            std::vector<std::string>{"열림_탐색전투_준비창"});
   ASSERT_TRUE(popup->spotData());
   EXPECT_EQ(popup->spotData()->SpotIndex, 4);
   ASSERT_NE(popup->groupData(), nullptr);
@@ -634,3 +646,149 @@ TEST_F(SearchAreaTest, MountSlotRollsTwentyIconsWithoutRepeats) {
 }
 
 }  // namespace
+
+TEST_F(SearchAreaTest, APointShowsItsClearStateDimmingAndCollectionMark) {
+  tables->itemTable = std::make_shared<Data::ItemTable>();
+  tables->itemTable->Load(nlohmann::json::parse(R"({"datas": [{"Id": 1001, "Name": "Item/Gold", "Type": 1}]})"),
+                          "ItemTable");
+  // A collected item, a failed mount and an open mount.
+  Search({{2, 1, 1}, {1, 4, 2}, {3, 2, 0}});
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  const auto& spots = screen->spotInstances();
+  struct Case {
+    size_t instance;
+    int state;  // the clear picture selected
+    bool gray;
+  };
+  for (const Case c : {Case{1, 1, true}, Case{0, 2, false}, Case{2, 0, false}}) {
+    SearchPointItem* point = spots[c.instance];
+    ASSERT_NE(point->clearStateSelector.Get(), nullptr);
+    EXPECT_EQ(point->clearStateSelector->SelectedIndex, c.state) << c.instance;
+    EXPECT_EQ(point->gray(), c.gray) << c.instance;
+  }
+  // The reward picture shows what the point shows (item 1001 at spot 2).
+  ASSERT_NE(spots[1]->rewardItemComponent.Get(), nullptr);
+  ASSERT_NE(spots[1]->rewardItemComponent->ItemData(), nullptr);
+  EXPECT_EQ(spots[1]->rewardItemComponent->ItemData()->ItemID(), 1001);
+
+  // A flash undims for its time, then dims again; a newer flash replaces a running one.
+  SearchPointItem* open = spots[2];
+  open->_TestDimmedOn();
+  open->PlayFlash(0.5f);
+  Frame(1);
+  EXPECT_FALSE(open->dimmed());
+  EXPECT_TRUE(open->notDimmedObjects[0]->activeSelf());
+  EXPECT_FALSE(open->dimmedObjects[0]->activeSelf());
+  EXPECT_TRUE(open->flashRunning());
+  Frame(60);
+  EXPECT_TRUE(open->dimmed());
+  EXPECT_TRUE(open->dimmedObjects[0]->activeSelf());
+  EXPECT_FALSE(open->notDimmedObjects[0]->activeSelf());
+  EXPECT_FALSE(open->flashRunning());
+  // Selecting the final state stops a flash before it can dim the point.
+  open->PlayFlash(0.5f);
+  Frame(1);
+  open->SetFinialSpotState();
+  EXPECT_FALSE(open->flashRunning());
+  Frame(60);
+  EXPECT_FALSE(open->dimmed());
+
+  // A reset selects the open picture, hides the collection mark and dims.
+  SearchPointItem* failed = spots[0];
+  failed->collectionMark->SetActive(true);
+  failed->ResetData();
+  EXPECT_EQ(failed->clearStateSelector->SelectedIndex, 0);
+  EXPECT_FALSE(failed->collectionMark->activeSelf());
+  EXPECT_TRUE(failed->dimmedObjects[0]->activeSelf());
+  // The start clip's length comes back from any state, from the point's clip table.
+  EXPECT_EQ(failed->PlayAnimation("Stage_Search_Item_End"), SearchClips::PointStartMs);
+  EXPECT_EQ(failed->AnimClipTimes().at(Engine::Animator::StringToHash("Stage_Search_Mount_End")),
+            SearchClips::PointEndMs);
+}
+
+TEST_F(SearchAreaTest, TheTargetMountBoxSlidesInOnOpeningAndOutOnItsButton) {
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  Engine::RectTransform* box = screen->targetMountBox.Get();
+  ASSERT_NE(box, nullptr);
+  Frame(32);  // past the 0.3 s slide that starts one frame after the filling
+  struct Case {
+    bool show;
+    float x;  // 0 shown; 90 less the width hidden
+  };
+  for (const Case c : {Case{false, 90.0f - box->sizeDelta().x}, Case{true, 0.0f}}) {
+    if (!c.show) {
+      EXPECT_FLOAT_EQ(box->anchoredPosition().x, 0.0f) << "slid in on opening";
+    }
+    screen->OnClickShowOrHideTargetMountBox(c.show);
+    EXPECT_EQ(screen->showTargetBoxBtnObj->activeSelf(), !c.show);
+    EXPECT_EQ(screen->hideTargetBoxBtnObj->activeSelf(), c.show);
+    Frame(32);
+    EXPECT_FLOAT_EQ(box->anchoredPosition().x, c.x) << c.show;
+  }
+  // The screen's flash pacing reads its clip table by state hash.
+  EXPECT_EQ(screen->animClipLength().at(SearchAreaUI::_AnimationStateType1), SearchClips::ScreenType1Ms);
+}
+
+TEST_F(SearchAreaTest, APendingLevelUpShowsTheUnlockBannerAndThenTheLevelEffect) {
+  mirror->AddSearchAreaLevelUpState(1);
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->stageSearchLevelFxObj->activeSelf());
+  Frame(16);  // the 0.2 s before the banner
+  auto* banner = UI()->GetUI<VantrelPuzzle::Lobby::UIContentsUnlock>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->unlockContentImg->sprite, screen->serachInfoIconSprite);
+  EXPECT_EQ(banner->contentsName->text(),
+            VantrelPuzzle::Localization::GetLocalString("World/UnlcokNextSearchAreaLevel", 2));
+  EXPECT_FALSE(screen->stageSearchLevelFxObj->activeSelf()) << "the effect waits for the banner's end";
+  Frame(64 * 4);
+  EXPECT_EQ(UI()->GetUI<VantrelPuzzle::Lobby::UIContentsUnlock>(), nullptr);
+  EXPECT_TRUE(screen->stageSearchLevelFxObj->activeSelf());
+  EXPECT_FALSE(mirror->IsSearchAreaLevelUpOn(1)) << "the mark is taken once";
+}
+
+TEST_F(SearchAreaTest, MissionSlotsAreCopiesOfTheHiddenTemplateEachBoundToItself) {
+  tables->searchCaptureMissionTable = std::make_shared<Data::SearchCaptureMissionTable>();
+  tables->searchCaptureMissionTable->Load(
+      nlohmann::json::parse(R"({"datas": [{"Id": 1, "MountId_array": [2, 8], "Count_array": [1, 2]}]})"),
+      "SearchCaptureMissionTable");
+  SearchAreaUI* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  SearchAreaTargetMountSlot* origin = screen->originTargetMountSlot.Get();
+  ASSERT_NE(origin, nullptr);
+  Engine::RectTransform* grid = screen->targetMountSlotGridRectTr.Get();
+  ASSERT_NE(grid, nullptr);
+  auto slots = [grid] {
+    std::vector<SearchAreaTargetMountSlot*> out;
+    for (int i = 0; i < grid->childCount(); ++i)
+      out.push_back(grid->GetChild(i)->gameObject()->GetComponent<SearchAreaTargetMountSlot>());
+    return out;
+  };
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    const std::vector<SearchAreaTargetMountSlot*> made = slots();
+    ASSERT_EQ(made.size(), 2u) << refresh;
+    EXPECT_FALSE(origin->gameObject()->activeSelf());
+    EXPECT_EQ(origin->gameObject()->GetComponent<Drovane::ButtonBinding>(), nullptr);
+    EXPECT_EQ(origin->button->gameObject()->GetComponent<Drovane::ButtonBinding>(), nullptr)
+        << "the template stays unbound";
+    const std::string goals[] = {"0/1", "0/2"};
+    for (size_t i = 0; i < made.size(); ++i) {
+      ASSERT_NE(made[i], nullptr);
+      EXPECT_TRUE(made[i]->gameObject()->activeSelf());
+      // The copy's parts are its own, not the template's.
+      EXPECT_EQ(made[i]->goalTxt->gameObject()->parent(), made[i]->gameObject());
+      EXPECT_EQ(made[i]->goalTxt->text(), goals[i]);
+      ASSERT_NE(made[i]->button->gameObject()->GetComponent<Drovane::ButtonBinding>(), nullptr);
+      EXPECT_EQ(made[i]->button->gameObject()->GetComponent<Drovane::ButtonBinding>()->handler, "OnClickShowInfo");
+    }
+    ASSERT_NE(made[1]->mountTableData(), nullptr);
+    EXPECT_EQ(made[1]->mountTableData()->Id, 8);
+    // A refresh replaces the copies.
+    std::vector<Engine::Ref<SearchAreaTargetMountSlot>> old(made.begin(), made.end());
+    screen->UpdateTargetMountInfo(false);
+    Frame(1);
+    for (const auto& ref : old) EXPECT_FALSE(ref) << "a refresh destroys the earlier copies";
+  }
+}

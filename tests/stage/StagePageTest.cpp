@@ -29,7 +29,8 @@ namespace {
 bool Triggered(Engine::Animator* a, const std::string& name) {
   if (!a) return false;
   for (const auto& c : a->calls())
-    if (c.kind == Engine::Animator::Call::Kind::SetTrigger && c.name == name) return true;
+    if (c.kind == Engine::Animator::Call::Kind::SetTrigger && c.hash == Engine::Animator::StringToHash(name))
+      return true;
   return false;
 }
 

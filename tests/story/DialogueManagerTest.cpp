@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "framework/asset/AddressablesManager.h"
 #include "story/DialogueManager.h"
+#include "story/TriggerQuestDialogue.h"
 #include "story/facility/DialogueSystemController.h"
 #include "story/facility/Sequencer.h"
 #include "story/trigger/TriggerEventId.h"
@@ -96,7 +97,7 @@ TEST_F(DialogueManagerTest, KeysWaitForTheLoadAndTheFirstOfAFrameStartsTheStory)
   manager->ContinueConversation();
   Frames(2);
   EXPECT_TRUE(Said("end MainQuest_2"));
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 2);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::_DialogueProgressKey), 2);
   EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ending);
   Frames(66);
   EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ready);
@@ -105,13 +106,24 @@ TEST_F(DialogueManagerTest, KeysWaitForTheLoadAndTheFirstOfAFrameStartsTheStory)
 
 TEST_F(DialogueManagerTest, AStoredProgressWaitsForTheNextKey) {
   LoadMain();
-  Engine::PlayerPrefs::SetInt(DialogueManager::DialogueProgressKey, 1);
+  Engine::PlayerPrefs::SetInt(DialogueManager::_DialogueProgressKey, 1);
   manager->LoadProgress();
   Frames(5);  // no key yet: the value stays pending
   EXPECT_EQ(manager->PendingProgress(), 1);
   manager->트리거_시작_로비();
   Frames(1);
   EXPECT_TRUE(Said("다시 왔구나"));
+  EXPECT_EQ(manager->PendingProgress(), -1);
+
+  // Of several stored values read before a key, the last one goes with it.
+  Engine::PlayerPrefs::SetInt(DialogueManager::_DialogueProgressKey, 3);
+  manager->LoadProgress();
+  Engine::PlayerPrefs::SetInt(DialogueManager::_DialogueProgressKey, 7);
+  manager->LoadProgress();
+  EXPECT_EQ(manager->PendingProgress(), 7);
+  manager->Trigger("x");
+  Frames(1);
+  EXPECT_EQ(System()->GetVariableAsInt("Progress"), 7);
   EXPECT_EQ(manager->PendingProgress(), -1);
 
   manager->LoadProgress();
@@ -162,16 +174,36 @@ TEST_F(DialogueManagerTest, AConfirmedSkipEndsOnRealTimeEvenInASlowedBattle) {
   Engine::Time::SetTimeScale(1.0f);
 }
 
+TEST_F(DialogueManagerTest, ALaterEndEventStartsTheEndWaitAgainAndTheHandlersRunOnce) {
+  LoadMain();
+  int ended = 0;
+  System()->SetVariable("TriggerId", std::string("시작_퀘스트_102"));
+  manager->StartConversation("", {}, [&] { ++ended; });
+  ASSERT_TRUE(System()->IsConversationActive());
+  System()->StopConversation();
+  EXPECT_EQ(manager->CurrentState(), DialogueManager::State::Ending);
+  Frames(32);
+  manager->OnEndConversation();
+  Frames(40);  // past a second after the first end
+  EXPECT_EQ(ended, 0);
+  Frames(28);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(manager->running());
+  manager->OnEndConversation();  // not running: nothing
+  Frames(70);
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(DialogueManagerTest, SaveProgressStoresNumbersOnly) {
   LoadMain();
   System()->SetVariable("Progress", static_cast<int64_t>(7));
   manager->SaveProgress("");
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 7);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::_DialogueProgressKey), 7);
   manager->SaveProgress("12");
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 12);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::_DialogueProgressKey), 12);
   manager->SaveProgress("x");
   manager->SaveProgress("3x");
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 12);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::_DialogueProgressKey), 12);
 }
 
 TEST_F(DialogueManagerTest, TheBackgroundKeepsTheScenesColour) {
@@ -196,6 +228,27 @@ TEST_F(DialogueManagerTest, KeysAndTriggerIdsAreSpelledExactly) {
   EXPECT_EQ(Trigger::TriggerFns::GetBuildingType(Trigger::TriggerEventId{40001}), PellowBase::BuildingType::Gym);
 }
 
+TEST_F(DialogueManagerTest, ASceneKeyFiresOnEveryEnableAndOnDemandOnlyWithAManager) {
+  Engine::GameObject* go = Engine::GameObject::Create("StoryKey");
+  go->SetActive(false);
+  auto* key = go->AddComponent<VantrelPuzzle::Dialogue::TriggerQuestDialogue>();
+  key->triggerId = "열림_월드맵";
+  go->SetActive(true);
+  go->SetActive(false);
+  go->SetActive(true);
+  key->Trigger();
+  EXPECT_EQ(manager->Triggers(), (std::vector<std::string>(3, "열림_월드맵")));
+
+  // Without a manager the key goes nowhere, and a manager built later does not receive it.
+  Engine::World::Reset();
+  Engine::GameObject* lone = Engine::GameObject::Create("StoryKey");
+  lone->SetActive(false);
+  lone->AddComponent<VantrelPuzzle::Dialogue::TriggerQuestDialogue>()->triggerId = "열림_월드맵";
+  lone->SetActive(true);
+  DialogueManager::Build(nullptr);
+  EXPECT_TRUE(DialogueManager::Instance()->Triggers().empty());
+}
+
 TEST_F(DialogueManagerTest, TriggerAndUntriggerActWhenTheirLineIsLeft) {
   using VantrelPuzzle::Dialogue::Facility::Sequencer;
   auto* tm = Trigger::TriggerManager::Instance();
@@ -217,7 +270,7 @@ TEST_F(DialogueManagerTest, TriggerAndUntriggerActWhenTheirLineIsLeft) {
   run("ShowBG(False)");
   EXPECT_EQ(manager->BG->color.a, 0.0f);
   run("SaveProgress(\"\") ; SaveProgress(5)");
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 5);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::_DialogueProgressKey), 5);
 }
 
 // From the story's Trigger command to the key back in the conversation, with
@@ -270,5 +323,5 @@ TEST_F(DialogueManagerTest, TheStorysTriggerShowsTheFocusAndTheTouchLetsTheStory
   EXPECT_TRUE(Said("잘했어!"));
   manager->ContinueConversation();  // its progress is stored as the last line is left
   Frames(2);
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::DialogueProgressKey), 2);
+  EXPECT_EQ(Engine::PlayerPrefs::GetInt(DialogueManager::_DialogueProgressKey), 2);
 }

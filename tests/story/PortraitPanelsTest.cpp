@@ -8,9 +8,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/asset/AddressablesManager.h"
+#include "story/DialogueManager.h"
 #include "story/dialogue/DialogueTextPanels.h"
 #include "story/dialogue/PortraitDialogueActor.h"
 #include "story/dialogue/PortraitSubtitlePanel.h"
+#include "story/facility/DialogueSystemController.h"
 
 using VantrelPuzzle::Dialogue::DialogueTextPanels;
 using VantrelPuzzle::Dialogue::PortraitDialogueActor;
@@ -91,6 +94,45 @@ TEST_F(PortraitPanelsTest, AnActorsHolderGoesBackToHiddenOnlyOnceItsHideAnimatio
   actor->Hide();
   Frames(60);
   EXPECT_TRUE(holder->activeSelf());
+}
+
+TEST_F(PortraitPanelsTest, OnlyAnActorWithAHolderHasAMonitorAndPlaysItsTriggers) {
+  auto* bare = Engine::GameObject::Create("Bare")->AddComponent<PortraitDialogueActor>();
+  Engine::Animator* bareAnimator = Animate(bare->gameObject());
+  EXPECT_EQ(bare->animatorMonitor(), nullptr);
+  bare->Show();
+  bare->Focus();
+  EXPECT_FALSE(bareAnimator->IsTriggerSet("Focus"));
+  EXPECT_EQ(bare->lastTrigger, "");
+
+  Engine::GameObject* holder = nullptr;
+  PortraitDialogueActor* actor = MakeActor(holder);
+  Engine::Animator* animator = Animate(actor->gameObject());
+  auto* monitor = actor->animatorMonitor();
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_EQ(actor->animatorMonitor(), monitor) << "made once";
+  actor->Unfocus();
+  EXPECT_TRUE(animator->IsTriggerSet("Unfocus"));
+  EXPECT_EQ(actor->lastTrigger, "Unfocus");
+}
+
+TEST_F(PortraitPanelsTest, HidingAllActorsHidesOnlyThoseRegisteredWithTheFacility) {
+  Drovane::AddressablesManager::Instance();
+  VantrelPuzzle::Dialogue::DialogueManager::Build(nullptr);
+  auto* facility = VantrelPuzzle::Dialogue::DialogueManager::Instance()->dialogueSystem.Get();
+  ASSERT_NE(facility, nullptr);
+  Engine::GameObject* registeredHolder = nullptr;
+  Engine::GameObject* strayHolder = nullptr;
+  PortraitDialogueActor* registered = MakeActor(registeredHolder);
+  PortraitDialogueActor* stray = MakeActor(strayHolder);
+  facility->RegisterActor("클로이", registered->transform());
+  registered->Show();
+  stray->Show();
+  auto* panel = Engine::GameObject::Create("Panel")->AddComponent<PortraitSubtitlePanel>();
+  panel->HideAllActors();
+  Frames(2);
+  EXPECT_FALSE(registeredHolder->activeSelf());
+  EXPECT_TRUE(strayHolder->activeSelf()) << "not an actor of the facility";
 }
 
 TEST_F(PortraitPanelsTest, AHideWithNothingToWaitForEndsWithinAFewFrames) {

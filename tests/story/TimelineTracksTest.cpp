@@ -267,6 +267,25 @@ TEST(ClipInputWeights, AreOneInsideEaseLinearlyAndCrossFadeOverlaps) {
   EXPECT_NEAR(w[0], 0.25f, 1e-5);
 }
 
+TEST_F(TimelineTracksTest, AnIkClipCopiesItsSettingsAndResolvesItsTargetInThePlayingTimeline) {
+  Engine::TimelineClip clip;
+  clip.numbers["effector"] = 6;
+  clip.numbers["positionWeight"] = 0.75;
+  clip.numbers["rotationWeight"] = 0.25;
+  clip.texts["reference"] = "HandTarget";
+  const FullBodyBipedIKClip ik = FullBodyBipedIKClip::FromClip(clip);
+  EXPECT_EQ(ik.reference, "HandTarget");
+
+  EXPECT_EQ(ik.CreatePlayable(*director).target.Get(), nullptr) << "unresolved";
+  auto* target = Engine::GameObject::Create("Target");
+  director->SetReferenceValue("HandTarget", target);
+  const FullBodyBipedIKBehaviour b = ik.CreatePlayable(*director);
+  EXPECT_EQ(b.effector, 6);
+  EXPECT_FLOAT_EQ(b.positionWeight, 0.75f);
+  EXPECT_FLOAT_EQ(b.rotationWeight, 0.25f);
+  EXPECT_EQ(b.target.Get(), target->transform());
+}
+
 TEST_F(TimelineTracksTest, IkClipsScaleSingleClipsAndCrossFadeOneEffector) {
   auto* solver = Engine::GameObject::Create("Rider")->AddComponent<Engine::BodyIkSolver>();
   auto* a = Engine::GameObject::Create("A")->transform();

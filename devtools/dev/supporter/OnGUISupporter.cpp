@@ -7,9 +7,7 @@
 
 namespace Supporter {
 
-namespace {
-
-Engine::GUIStyle& SharedStyle() {
+Engine::GUIStyle& OnGUISupporter::GUIStyleButton() {
   static Engine::GUIStyle style = [] {
     Engine::GUIStyle copy = Engine::GUI::skin().button;
     copy.fontSize = 20;
@@ -17,8 +15,6 @@ Engine::GUIStyle& SharedStyle() {
   }();
   return style;
 }
-
-}  // namespace
 
 void OnGUISupporter::GUIResizing(float width, float height, float ratio) {
   const float x = static_cast<float>(Engine::Screen::Width()) / (width / ratio);
@@ -61,8 +57,8 @@ bool OnGUISupporter::DrawGUIButtonSimply(Engine::Camera* camera, Engine::GameObj
 }
 
 Engine::GUIStyle& OnGUISupporter::GetGUIButtonStyle(int fontSize) {
-  SharedStyle().fontSize = fontSize;
-  return SharedStyle();
+  GUIStyleButton().fontSize = fontSize;
+  return GUIStyleButton();
 }
 
 }  // namespace Supporter

@@ -31,7 +31,10 @@ class OnGUISupporter {
                                     const std::string& message);
   // 50 by 50, no offset, font size 20.
   static bool DrawGUIButtonSimply(Engine::Camera* camera, Engine::GameObject* target, const std::string& message);
-  // The shared button style (a copy of the skin's, made on first use) at this font size.
+  // The shared button style: a copy of the skin's with font size 20, made
+  // when first used (the skin is set up by then).
+  static Engine::GUIStyle& GUIStyleButton();
+  // The shared style at this font size, which it keeps until the next call.
   static Engine::GUIStyle& GetGUIButtonStyle(int fontSize);
 };
 

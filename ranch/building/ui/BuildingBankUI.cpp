@@ -207,32 +207,44 @@ void BuildingBankUI::OnOpen() {
 }
 
 void BuildingBankUI::ApplyDepositInfo() {
+  _PrepareTableData();
+  _PrepareServerData();
+  _PrepareScrollView();
+  _UpdateUpperPanel();
+  _UpdateLowerPanel();
+  _UpdateButtonState();
+  _RefreshShownRows();
+}
+
+void BuildingBankUI::_PrepareTableData() {
   _selectIndex0to = 0;
   _tableDatas.clear();
   if (const Data::DataTable* tables = Data::DataTable::Instance(); tables && tables->buildingBankTable)
     for (const auto& row : tables->buildingBankTable->datas) _tableDatas.push_back(&row);
+}
+
+void BuildingBankUI::_PrepareServerData() {
   _depositData.reset();
   if (auto* mirror = Network::ServerDataContainer::TryInstance(); mirror && !mirror->BankDepositDatas.empty()) {
     _depositData = mirror->BankDepositDatas.front();
     _selectIndex0to = -1;
   }
+}
+
+void BuildingBankUI::_PrepareScrollView() {
   _tableDataCount = static_cast<int32_t>(_tableDatas.size());
-  if (Engine::LoopGridView* grid = listView2.Get()) {
-    if (_listInit) {
-      grid->SetListItemCount(_tableDataCount, false);
-    } else {
-      _listInit = true;
-      Engine::Ref<BuildingBankUI> self(this);
-      grid->InitGridView(_tableDataCount, [self](Engine::LoopGridView* g, int index, int, int) {
-        BuildingBankUI* w = self.Get();
-        return w ? w->_OnGetItemByIndex(g, index) : nullptr;
-      });
-    }
+  Engine::LoopGridView* grid = listView2.Get();
+  if (!grid) return;
+  if (_listInit) {
+    grid->SetListItemCount(_tableDataCount, false);
+    return;
   }
-  _UpdateUpperPanel();
-  _UpdateLowerPanel();
-  _UpdateButtonState();
-  _RefreshShownRows();
+  _listInit = true;
+  Engine::Ref<BuildingBankUI> self(this);
+  grid->InitGridView(_tableDataCount, [self](Engine::LoopGridView* g, int index, int, int) {
+    BuildingBankUI* w = self.Get();
+    return w ? w->OnGetItemByIndex(g, index) : nullptr;
+  });
 }
 
 const Data::BuildingBankData* BuildingBankUI::_BankRow(int32_t id) const {
@@ -241,7 +253,7 @@ const Data::BuildingBankData* BuildingBankUI::_BankRow(int32_t id) const {
   return nullptr;
 }
 
-const Data::BuildingBankData* BuildingBankUI::CurrentBankTableData() const {
+const Data::BuildingBankData* BuildingBankUI::_GetCurrentBankTableData() const {
   if (_depositData) return _BankRow(_depositData->DepositTableId);
   if (_selectIndex0to >= 0 && _selectIndex0to < static_cast<int32_t>(_tableDatas.size()))
     return _tableDatas[static_cast<size_t>(_selectIndex0to)];
@@ -254,7 +266,7 @@ void BuildingBankUI::_UpdateUpperPanel() {
   if (_depositData) {
     in = _depositData->DepositAmount;
     back = _depositData->ReturnAmount;
-  } else if (const Data::BuildingBankData* row = CurrentBankTableData()) {
+  } else if (const Data::BuildingBankData* row = _GetCurrentBankTableData()) {
     in = row->DepositAmount;
     back = ExpectedReturn(row->DepositAmount, row->DepositRate);
   } else {
@@ -274,20 +286,25 @@ void BuildingBankUI::_UpdateLowerPanel() {
   if (withdrawPanel) withdrawPanel->UpdateActive(false);
   if (_depositData) {
     if (counter) counter->gameObject()->SetActive(true);
+    // The term runs from its end back by the product's days; a product row
+    // gone from the table falls back on the deposit's own amount and start.
+    const Data::BuildingBankData* row = _BankRow(_depositData->DepositTableId);
     if (withdrawPanel) {
-      withdrawPanel->SetData(_depositData->DepositAmount);
+      withdrawPanel->SetData(row ? row->DepositAmount : _depositData->DepositAmount);
       withdrawPanel->UpdateActive(true);
     }
     if (counter) {
       Engine::Ref<BuildingBankUI> self(this);
-      counter->SetData(_depositData->CreatedTime, _depositData->EndTime, {}, [self](bool alreadyCompleted) {
+      const Engine::DateTime start =
+          row ? _depositData->EndTime.AddDays(-static_cast<double>(row->DepositDays)) : _depositData->CreatedTime;
+      counter->SetData(start, _depositData->EndTime, {}, [self](bool alreadyCompleted) {
         if (BuildingBankUI* w = self.Get()) w->_OnDepositDurationFinished(alreadyCompleted);
       });
     }
     return;
   }
   if (depositPanel) {
-    const Data::BuildingBankData* row = CurrentBankTableData();
+    const Data::BuildingBankData* row = _GetCurrentBankTableData();
     depositPanel->SetData(row ? row->DepositAmount : 0);
     depositPanel->UpdateActive(true);
   }
@@ -311,7 +328,7 @@ void BuildingBankUI::_UpdateButtonState() {
   }
   if (deposit) {
     deposit->gameObject()->SetActive(true);
-    const Data::BuildingBankData* row = CurrentBankTableData();
+    const Data::BuildingBankData* row = _GetCurrentBankTableData();
     deposit->SetDisableState(!row || PaidDiamonds() < row->DepositAmount);
   }
 }
@@ -324,7 +341,7 @@ void BuildingBankUI::_OnDepositDurationFinished(bool isAlreadyCompleted) {
   if (!isAlreadyCompleted) _UpdateButtonState();
 }
 
-Engine::LoopGridViewItem* BuildingBankUI::_OnGetItemByIndex(Engine::LoopGridView* list, int index) {
+Engine::LoopGridViewItem* BuildingBankUI::OnGetItemByIndex(Engine::LoopGridView* list, int index) {
   if (index < 0 || index >= _tableDataCount) return nullptr;
   Engine::LoopGridViewItem* item = list->NewListViewItem(RowTemplate);
   if (!item) return nullptr;
@@ -334,10 +351,10 @@ Engine::LoopGridViewItem* BuildingBankUI::_OnGetItemByIndex(Engine::LoopGridView
     Engine::Ref<BuildingBankUI> self(this);
     Engine::Ref<BuildingBankListItem> rowRef(row);
     if (auto* button = item->gameObject()->GetComponent<Engine::Button>())
-      Drovane::ButtonBinding::Bind(button, "OnClickListItem", [self, rowRef] {
+      Drovane::ButtonBinding::Bind(button, "_OnClickListItem", [self, rowRef] {
         BuildingBankUI* w = self.Get();
         BuildingBankListItem* r = rowRef.Get();
-        if (w && r) w->OnClickListItem(r->ListItemIndex);
+        if (w && r) w->_OnClickListItem(r->ListItemIndex);
       });
   }
   if (row)
@@ -346,7 +363,7 @@ Engine::LoopGridViewItem* BuildingBankUI::_OnGetItemByIndex(Engine::LoopGridView
   return item;
 }
 
-void BuildingBankUI::OnClickListItem(int32_t index) {
+void BuildingBankUI::_OnClickListItem(int32_t index) {
   if (_depositData || index == _selectIndex0to) return;
   if (index < 0 || index >= _tableDataCount) return;
   _selectIndex0to = index;
@@ -373,7 +390,7 @@ void BuildingBankUI::OnClickDeposit() {
 int32_t BuildingBankUI::_LowByteId(int32_t id) { return id & 0xff; }
 
 void BuildingBankUI::SendDeposit() {
-  const Data::BuildingBankData* row = CurrentBankTableData();
+  const Data::BuildingBankData* row = _GetCurrentBankTableData();
   if (!row) {
     Engine::Log::Error("ranch: no bank product is chosen; the deposit is not sent");
     return;

@@ -121,19 +121,24 @@ class BuildingBankUI : public RanchUI {
   void OnClickDepositDisabled();
   void OnClickWithdrawDisabled();
   void ClearDepositData();
-  void OnClickListItem(int32_t index);
+  // A product row's tap: ignored while a deposit runs or on the chosen row.
+  void _OnClickListItem(int32_t index);
 
   void AnsDeposit(const PellowShare::Packet::CGPacket::GCBuildingBankDepositAnsPacket& ans);
   // Handled without the window that asked: it may have closed meanwhile.
   static void AnsWithdrawal(const PellowShare::Packet::CGPacket::GCBuildingBankWithdrawalAnsPacket& ans);
 
-  bool IsDeposited() const { return _depositData.has_value(); }
+  bool _isDeposited() const { return _depositData.has_value(); }
   int32_t SelectIndex() const { return _selectIndex0to; }
-  const Data::BuildingBankData* CurrentBankTableData() const;
+  // The deposited product's row while a deposit runs, else the chosen one.
+  const Data::BuildingBankData* _GetCurrentBankTableData() const;
+  Engine::LoopGridViewItem* OnGetItemByIndex(Engine::LoopGridView* list, int index);
 
  private:
   static int32_t _LowByteId(int32_t id);
-  Engine::LoopGridViewItem* _OnGetItemByIndex(Engine::LoopGridView* list, int index);
+  void _PrepareTableData();
+  void _PrepareServerData();
+  void _PrepareScrollView();
   void _UpdateUpperPanel();
   void _UpdateLowerPanel();
   void _UpdateButtonState();

@@ -57,10 +57,14 @@ class BuildingFountainBoardBase : public Engine::Component {
 
   void ShowSpinBoard(bool show);
   void SetTableId(int buildingTableId) { _buildingTableId = buildingTableId; }
-  void ShowFromLeft() { _Play("show_from_left", true); }
-  void ShowFromRight() { _Play("show_from_right", true); }
-  void MoveToLeft() { _Play("move_to_left", false); }
-  void MoveToRight() { _Play("move_to_right", false); }
+  static constexpr const char* moveToRight = "move_to_right";
+  static constexpr const char* moveToLeft = "move_to_left";
+  static constexpr const char* showFromRight = "show_from_right";
+  static constexpr const char* showFromLeft = "show_from_left";
+  void ShowFromLeft() { _Play(showFromLeft, true); }
+  void ShowFromRight() { _Play(showFromRight, true); }
+  void MoveToLeft() { _Play(moveToLeft, false); }
+  void MoveToRight() { _Play(moveToRight, false); }
   bool enableSpin() const { return _enable; }
   const Data::BuildingDailyRouletteData* rouletteData() const { return _rouletteData; }
 
@@ -144,6 +148,8 @@ class BuildingFountainUI : public RanchUI {
   void ShowRewardAnimation(const std::vector<PellowBase::SimpleRewardItem>& rewardItems);
   // The info request; the answer shows the window and draws the control board.
   void SendInfo();
+  // The editor's switch; the game never runs in it, so the answer is always no.
+  bool editorTestMode = false;
   bool IsTestMode() const { return false; }
 
   int buildingTableId() const { return _buildingTableId; }

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Wait.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -183,7 +184,7 @@ void BuildingGymTrainingSlotListItem::SetData(BuildingGymUI* owenerUI, int32_t s
   _KillDisappear();
   _ownerUI = owenerUI;
   SlotIndex = slotIndex;
-  _mountBabyData = data;
+  mountBabyData = data;
   IsSelectSlot = isSelect;
   Engine::Ref<BuildingGymTrainingSlotListItem> self(this);
   auto pass = [self] {
@@ -196,7 +197,7 @@ void BuildingGymTrainingSlotListItem::SetData(BuildingGymUI* owenerUI, int32_t s
 
 void BuildingGymTrainingSlotListItem::_UpdateUI(bool animate) {
   UITimeCounterAutoFillComponent* counter = timeAutoFill.Get();
-  const Data::MountBabyTableData* row = _mountBabyData ? BabyRow(_mountBabyData->MountBabyTableId) : nullptr;
+  const Data::MountBabyTableData* row = mountBabyData ? BabyRow(mountBabyData->MountBabyTableId) : nullptr;
   if (!row) {
     if (Engine::GameObject* go = panelSlotEmpty.Get()) go->SetActive(true);
     if (Engine::GameObject* go = panelSlotRunning.Get()) go->SetActive(false);
@@ -214,12 +215,12 @@ void BuildingGymTrainingSlotListItem::_UpdateUI(bool animate) {
   if (counter) {
     counter->gameObject()->SetActive(true);
     Engine::Ref<BuildingGymTrainingSlotListItem> self(this);
-    counter->SetData(_mountBabyData->EndTime, {}, [self](bool instant) {
+    counter->SetData(mountBabyData->EndTime, {}, [self](bool instant) {
       if (BuildingGymTrainingSlotListItem* me = self.Get()) me->_TimerEndCallBack(instant);
     });
   }
   // The bar is full at 1000, whatever the row requires.
-  const int32_t gauge = _mountBabyData->CurrentGauge;
+  const int32_t gauge = mountBabyData->CurrentGauge;
   const int32_t required = row->TameRequireGauge;
   const float v = static_cast<float>(gauge) / 1000.0f;
   Engine::Slider* slider = successProbabilitySlider.Get();
@@ -258,9 +259,9 @@ void BuildingGymTrainingSlotListItem::_UpdateUI(bool animate) {
 }
 
 void BuildingGymTrainingSlotListItem::UpdateFreeCount() {
-  if (!_mountBabyData) return;
-  if (_mountBabyData->RemainFreeCount < 1) {
-    const Data::MountBabyTableData* row = BabyRow(_mountBabyData->MountBabyTableId);
+  if (!mountBabyData) return;
+  if (mountBabyData->RemainFreeCount < 1) {
+    const Data::MountBabyTableData* row = BabyRow(mountBabyData->MountBabyTableId);
     if (GameItem::ItemCountEnoughCost* cost = textDiamondCount.Get(); cost && row) cost->SetCost(row->TameTryCostValue);
     return;
   }
@@ -274,7 +275,7 @@ void BuildingGymTrainingSlotListItem::UpdateFreeCount() {
     if (!effects.empty() && effects.front()) maximum = effects.front()->EffectValueSum;
   }
   if (Engine::Text* t = textFreeCount.Get())
-    t->SetText(std::to_string(_mountBabyData->RemainFreeCount) + "/" + std::to_string(maximum));
+    t->SetText(std::to_string(mountBabyData->RemainFreeCount) + "/" + std::to_string(maximum));
   _StartButtonsState(0, false);
 }
 
@@ -285,7 +286,7 @@ void BuildingGymTrainingSlotListItem::_StartButtonsState(int32_t millisecond, bo
 Engine::Routine BuildingGymTrainingSlotListItem::_UpdateButtonsState(int32_t millisecond, bool forceDisable) {
   co_await Engine::NextFrame{};
   if (millisecond > 0) co_await Engine::WaitForSeconds(static_cast<float>(millisecond) / 1000.0f);
-  if (!_mountBabyData) co_return;
+  if (!mountBabyData) co_return;
   Drovane::DisableStateButton* ticket = ticketButton.Get();
   Drovane::DisableStateButton* free = freeButton.Get();
   Drovane::DisableStateButton* dia = diaButton.Get();
@@ -295,8 +296,8 @@ Engine::Routine BuildingGymTrainingSlotListItem::_UpdateButtonsState(int32_t mil
     co_return;
   }
   if (ticket) ticket->SetDisableState(TicketCount() < 1);
-  if (_mountBabyData->RemainFreeCount < 1) {
-    const Data::MountBabyTableData* row = BabyRow(_mountBabyData->MountBabyTableId);
+  if (mountBabyData->RemainFreeCount < 1) {
+    const Data::MountBabyTableData* row = BabyRow(mountBabyData->MountBabyTableId);
     if (dia) {
       dia->gameObject()->SetActive(true);
       dia->SetDisableState(!row || CostOwned(row->TameTryCostItemId) < row->TameTryCostValue);
@@ -324,11 +325,11 @@ void BuildingGymTrainingSlotListItem::OnClickTicketButton() {
 }
 
 void BuildingGymTrainingSlotListItem::OnClickMountBabyIcon() {
-  if (BuildingGymUI* owner = _ownerUI.Get()) owner->OnClickMountBabyIcon(_mountBabyData);
+  if (BuildingGymUI* owner = _ownerUI.Get()) owner->OnClickMountBabyIcon(mountBabyData);
 }
 
 void BuildingGymTrainingSlotListItem::_SendTryTamePacket(bool useTicket) {
-  if (!_mountBabyData) return;
+  if (!mountBabyData) return;
   auto* controller = Network::NetworkController::Instance();
   Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
   if (!session) {
@@ -337,7 +338,7 @@ void BuildingGymTrainingSlotListItem::_SendTryTamePacket(bool useTicket) {
   }
   _StartButtonsState(0, true);
   auto req = std::make_unique<CG::CGTryTameMountBabyReqPacket>();
-  req->MountBabyId = _mountBabyData->MountBabyId;
+  req->MountBabyId = mountBabyData->MountBabyId;
   req->UseTicket = useTicket;
   Engine::Ref<BuildingGymTrainingSlotListItem> self(this);
   session->SendPacketAutoLockT<CG::GCTryTameMountBabyAnsPacket>(
@@ -361,7 +362,7 @@ void BuildingGymTrainingSlotListItem::AnsTryTame(const CG::GCTryTameMountBabyAns
     // Dropped meanwhile (its time ran out): nothing to grow, but a tamed mount still shows.
     Engine::Log::Warningf("ranch: the taming answer names baby {}, which is not in training", ans.MountBabyId);
     if (ans.Success) {
-      if (_mountBabyData && _mountBabyData->MountBabyId == ans.MountBabyId) _OnCompleteTame();
+      if (mountBabyData && mountBabyData->MountBabyId == ans.MountBabyId) _OnCompleteTame();
       if (mirror) mirror->OnCompleteMountBabyTame(ans.MountBabyId);
     }
     RefreshOpenUIs();
@@ -371,7 +372,7 @@ void BuildingGymTrainingSlotListItem::AnsTryTame(const CG::GCTryTameMountBabyAns
   baby->CurrentGauge = ans.UpdatedGauge;
   baby->RemainFreeCount = ans.RemainFreeCount;
   if (ans.Success) {
-    _mountBabyData = baby;
+    mountBabyData = baby;
     _OnCompleteTame();
     mirror->OnCompleteMountBabyTame(ans.MountBabyId);
     RefreshOpenUIs();
@@ -382,7 +383,7 @@ void BuildingGymTrainingSlotListItem::AnsTryTame(const CG::GCTryTameMountBabyAns
 }
 
 void BuildingGymTrainingSlotListItem::_OnCompleteTame() {
-  const Data::MountBabyTableData* row = _mountBabyData ? BabyRow(_mountBabyData->MountBabyTableId) : nullptr;
+  const Data::MountBabyTableData* row = mountBabyData ? BabyRow(mountBabyData->MountBabyTableId) : nullptr;
   const Data::DataTable* tables = Data::DataTable::Instance();
   const Data::MountTableData* mount =
       row && tables && tables->mountTable ? tables->mountTable->FindMountData(row->SuccessMountId) : nullptr;
@@ -409,7 +410,7 @@ void BuildingGymTrainingSlotListItem::_ShowAddAmount(int32_t addAmount) {
   if (!slider) return;
   _lastIndicator = "fail +" + std::to_string(addAmount);
   if (ProduceAmountIndicator* original = gaugeAmountIndicator.Get()) {
-    // The copy removes itself after its longest tween.
+    // The copy goes back to its pool after its longest tween.
     if (ProduceAmountIndicator* copy = ProduceAmountIndicator::Spawn(original, slider->transform())) {
       Drovane::Utils::AttachTransform(copy->transform(), slider->transform());
       copy->Show(_lastIndicator);
@@ -428,7 +429,7 @@ void BuildingGymTrainingSlotListItem::_TimerEndCallBack(bool) {
     if (Engine::Text* t = counter->timeText.Get()) t->SetText(Localization::GetLocalString("Ranch/TamingFailed"));
   _KillDisappear();
   Engine::Transform* tr = transform();
-  const int64_t babyId = _mountBabyData ? _mountBabyData->MountBabyId : 0;
+  const int64_t babyId = mountBabyData ? mountBabyData->MountBabyId : 0;
   Engine::Ref<BuildingGymTrainingSlotListItem> self(this);
   Engine::Vector3 to = tr->position();
   to.x -= RunAwayDistance;
@@ -591,7 +592,15 @@ Engine::LoopGridViewItem* BuildingGymUI::_OnGetTrainingSlotListItem(Engine::Loop
 // ---- taming-complete window ----
 
 Drovane::BaseUI* UIMountTameComplete::Make(Engine::GameObject* go, const nlohmann::json&) {
-  return go->AddComponent<UIMountTameComplete>();
+  auto* ui = go->AddComponent<UIMountTameComplete>();
+  Engine::GameObject* effect = Engine::GameObject::CreateUI("effectAnimator");
+  effect->transform()->SetParent(go->transform(), false);
+  ui->effectAnimator = effect->AddComponent<Engine::Animator>();
+  return ui;
+}
+
+void UIMountTameComplete::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(effectAnimator);
 }
 
 void UIMountTameComplete::SetTamedMountID(int64_t tamedMountID) {

@@ -15,6 +15,7 @@
 #include "ranch/building/ui/RanchUI.h"
 
 namespace Engine {
+class Animator;
 class GameObject;
 class LoopGridView;
 class LoopGridViewItem;
@@ -82,7 +83,7 @@ class BuildingGymTrainingSlotListItem : public VantrelBehaviour {
   void _TimerEndCallBack(bool instant);
   // The taming answer: grows the gauge, or shows the tamed mount and drops the baby.
   void AnsTryTame(const PellowShare::Packet::CGPacket::GCTryTameMountBabyAnsPacket& ans);
-  PellowBase::MountBabyData* Baby() const { return _mountBabyData; }
+  PellowBase::MountBabyData* Baby() const { return mountBabyData; }
   // The last failure text shown over the gauge; empty before one.
   const std::string& LastIndicatorText() const { return _lastIndicator; }
   bool IsSlidingOut() const { return _disapearAni.IsActive(); }
@@ -100,7 +101,7 @@ class BuildingGymTrainingSlotListItem : public VantrelBehaviour {
   void _ShowAddAmount(int32_t addAmount);
   void _KillDisappear();
 
-  PellowBase::MountBabyData* _mountBabyData = nullptr;
+  PellowBase::MountBabyData* mountBabyData = nullptr;
   Engine::Ref<BuildingGymUI> _ownerUI;
   Engine::Tween _disapearAni;
   Engine::Tween _gaugeValueTween;
@@ -152,9 +153,13 @@ class UIMountTameComplete : public Drovane::BaseUI {
   ENGINE_COMPONENT(UIMountTameComplete)
   static constexpr float ShowSeconds = 7.0f;
 
+  // Driven by the window's layout; the code only times the window.
+  Engine::Ref<Engine::Animator> effectAnimator;
+
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
   void SetTamedMountID(int64_t tamedMountID);
   void OnClose() override;
+  void RemapReferences(const Engine::CloneMap& map) override;
   int64_t TamedMountID() const { return _tamedMountID; }
 
  private:

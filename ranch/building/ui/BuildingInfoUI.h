@@ -65,6 +65,9 @@ class BuildingInfoProducePanel : public RanchUIComponent {
                      double maxAmount);
 
   void Prepare(int32_t buildingTableId);
+  // The editor's switch; the game never runs in it, so the answer is always no.
+  bool editorTestMode = false;
+  bool IsEditorTestMode() const { return false; }
   void OnUpdateUI() override;
   void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -81,6 +84,9 @@ class BuildingInfoProducePanel : public RanchUIComponent {
   Engine::DateTime _startTime;
   Engine::DateTime _finishTime;
   double _maxAmount = 0.0;
+  // Kept with the panel's data; nothing reads them.
+  int _minimumTimeElapsedSeconds = 0;
+  int _maximumTimeRemainSeconds = 0;
 };
 
 // One stored item of the warehouse with its fill.

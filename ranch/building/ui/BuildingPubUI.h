@@ -65,6 +65,11 @@ class BuildingPubUI : public RanchUI {
   void UpdateUI();
   void Start야바위();
   void Open연출(RevealCallback completeCallback);
+  // Kept empty as the window has them: the game is set up by the window's
+  // start and begins from the start answer, and the pub record is the mirror's.
+  void InitGame() {}
+  void StartGame() {}
+  void GetPubDataServer() {}
   void ShowRewardAnimation(const std::vector<PellowBase::SimpleRewardItem>& rewardItems);
   void OnAnswer(const PellowShare::Packet::CGPacket::GCBuildingPubTrickeryAnsPacket& ans);
 

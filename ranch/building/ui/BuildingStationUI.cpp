@@ -161,7 +161,7 @@ BuildingStationMissionItem* BuildingStationMissionItem::Build(Engine::GameObject
 }
 
 void BuildingStationMissionItem::Awake() {
-  _refreshAnimatorPlayer = std::make_shared<SimpleAnimatorPlayer<ERefreshAnimate>>(refreshAnimator);
+  refreshAnimatorPlayer = std::make_shared<SimpleAnimatorPlayer<ERefreshAnimate>>(refreshAnimator);
   BindButtons();
 }
 
@@ -181,6 +181,8 @@ void BuildingStationMissionItem::BindButtons() {
                                call(&BuildingStationMissionItem::OnClickMerchantTradeView));
   Drovane::ButtonBinding::Bind(rewardButton.Get(), "OnClickGetReward",
                                call(&BuildingStationMissionItem::OnClickGetReward));
+  Drovane::ButtonBinding::Bind(timeReduceButton.Get(), "OnClickDispatchTimeReduce",
+                               call(&BuildingStationMissionItem::OnClickDispatchTimeReduce));
 }
 
 const PellowBase::MissionData* BuildingStationMissionItem::_Mission() const {
@@ -189,7 +191,7 @@ const PellowBase::MissionData* BuildingStationMissionItem::_Mission() const {
 }
 
 void BuildingStationMissionItem::PlayAnim(ERefreshAnimate animate) {
-  if (_refreshAnimatorPlayer) _refreshAnimatorPlayer->PlayAnim(animate);
+  if (refreshAnimatorPlayer) refreshAnimatorPlayer->PlayAnim(animate);
 }
 
 void BuildingStationMissionItem::SetData(uint8_t slotIndex0to) {
@@ -208,8 +210,8 @@ void BuildingStationMissionItem::SetData(uint8_t slotIndex0to) {
     return;
   }
   _tableData = it->second;
-  if (!_requireListsInit) {
-    _requireListsInit = true;
+  if (!_isListViewInit) {
+    _isListViewInit = true;
     Engine::Ref<BuildingStationMissionItem> self(this);
     for (Engine::LoopGridView* list : {dispatchCharRequireList.Get(), merchantCharRequireList.Get()}) {
       if (!list) continue;
@@ -217,7 +219,8 @@ void BuildingStationMissionItem::SetData(uint8_t slotIndex0to) {
       list->InitGridView(RequireListRows, [self, dispatch](Engine::LoopGridView* l, int index, int, int) {
         BuildingStationMissionItem* me = self.Get();
         if (!me) return static_cast<Engine::LoopGridViewItem*>(nullptr);
-        return me->_OnRequireRow(l, dispatch ? me->_dispatchCharRequireData : me->_merchantCharRequireData, index);
+        if (dispatch) return me->_OnRequireRow(l, me->_dispatchCharRequireData, me->_dispatchCharRequireCount, index);
+        return me->_OnRequireRow(l, me->_merchantCharRequireData, me->_merchantCharRequireCount, index);
       });
     }
   }
@@ -242,7 +245,9 @@ void BuildingStationMissionItem::_Draw() {
   for (Engine::Component* c :
        {static_cast<Engine::Component*>(dispatchRequireTime.Get()),
         static_cast<Engine::Component*>(tryingTimeCounter.Get()), static_cast<Engine::Component*>(dispatchButton.Get()),
-        static_cast<Engine::Component*>(tradeButton.Get()), static_cast<Engine::Component*>(rewardButton.Get())})
+        static_cast<Engine::Component*>(tradeButton.Get()), static_cast<Engine::Component*>(rewardButton.Get()),
+        // Beside the panels in this layout, not inside the running one: hidden with them.
+        static_cast<Engine::Component*>(timeReduceButton.Get())})
     SetActive(c, false);
   const Data::BuildingMissionData& row = *_tableData;
   auto idleExtras = [&] {
@@ -271,8 +276,9 @@ void BuildingStationMissionItem::_Draw() {
         _dispatchCharRequireData.emplace_back(true, static_cast<uint8_t>(row.DispatchRiderConditionCount));
       if (row.DispatchMountConditionCount > 0)
         _dispatchCharRequireData.emplace_back(false, static_cast<uint8_t>(row.DispatchMountConditionCount));
+      _dispatchCharRequireCount = static_cast<int32_t>(_dispatchCharRequireData.size());
       if (Engine::LoopGridView* list = dispatchCharRequireList.Get()) {
-        list->SetListItemCount(static_cast<int>(_dispatchCharRequireData.size()), true);
+        list->SetListItemCount(_dispatchCharRequireCount, true);
         list->RefreshAllShownItem();
       }
       reward();
@@ -283,11 +289,11 @@ void BuildingStationMissionItem::_Draw() {
       SetActive(tradeButton.Get(), true);
       SetActive(merchantItemRequirePanel.Get(), true);
       std::vector<Network::SimpleRewardItem> items;
-      const size_t n = std::min(row.MerchantRequestItem_array.size(), row.MerchantRequestItemCount_array.size());
+      const size_t n = std::min(row.MerchantRequestItem().size(), row.MerchantRequestItemCount().size());
       for (size_t i = 0; i < n; ++i) {
         Network::SimpleRewardItem item;
-        item.ItemTableId = row.MerchantRequestItem_array[i];
-        item.ItemAmount = row.MerchantRequestItemCount_array[i];
+        item.ItemTableId = row.MerchantRequestItem()[i];
+        item.ItemAmount = row.MerchantRequestItemCount()[i];
         items.push_back(item);
       }
       if (GameItem::RewardViewer* viewer = merchantItemRequireViewer.Get())
@@ -383,8 +389,8 @@ void BuildingStationMissionItem::_DrawMerchantCharRequire() {
   SetActive(merchantCharRequirePanel.Get(), true);
   const Data::BuildingMissionData& row = *_tableData;
   int32_t value = 0;
-  const auto& conditions = row.MerchantRequestCharacterCondition_array;
-  const auto& values = row.MerchantRequestCharacterValue_array;
+  const auto& conditions = row.MerchantRequestCharacterCondition();
+  const auto& values = row.MerchantRequestCharacterValue();
   for (size_t i = 0; i < conditions.size(); ++i)
     if (conditions[i] == PellowBase::MerchantSubConditionType::CharacterType) {
       if (i < values.size())
@@ -398,16 +404,19 @@ void BuildingStationMissionItem::_DrawMerchantCharRequire() {
     _merchantCharRequireData.emplace_back(false, static_cast<uint8_t>(row.MerchantRequestCharacterCount));
   else if (value == 0)
     throw std::invalid_argument("");
+  _merchantCharRequireCount = static_cast<int32_t>(_merchantCharRequireData.size());
   if (Engine::LoopGridView* list = merchantCharRequireList.Get()) {
-    list->SetListItemCount(static_cast<int>(_merchantCharRequireData.size()), true);
+    list->SetListItemCount(_merchantCharRequireCount, true);
     list->RefreshAllShownItem();
   }
 }
 
 Engine::LoopGridViewItem* BuildingStationMissionItem::_OnRequireRow(Engine::LoopGridView* list,
                                                                     const std::vector<std::pair<bool, uint8_t>>& data,
-                                                                    int index) {
-  if (!list || index < 0 || static_cast<size_t>(index) >= data.size() || list->ItemPrefabList.empty()) return nullptr;
+                                                                    int32_t count, int index) {
+  if (!list || index < 0 || index >= count || static_cast<size_t>(index) >= data.size() ||
+      list->ItemPrefabList.empty())
+    return nullptr;
   Engine::GameObject* prefab = list->ItemPrefabList.front().Get();
   if (!prefab) return nullptr;
   Engine::LoopGridViewItem* item = list->NewListViewItem(prefab->name());
@@ -415,11 +424,11 @@ Engine::LoopGridViewItem* BuildingStationMissionItem::_OnRequireRow(Engine::Loop
   Engine::GameObject* go = item->gameObject();
   WrappedClickEventListener* click = VantrelUtils::GetOrAddComponent<WrappedClickEventListener>(go);
   click->SetEventListener(nullptr, nullptr);
-  const auto [rider, count] = data[static_cast<size_t>(index)];
+  const auto [rider, needed] = data[static_cast<size_t>(index)];
   if (auto* slot = go->GetComponent<BuildingStationMissionItemAssignSlot>())
     slot->SetData(_slotIndex0to, index,
                   static_cast<int32_t>(rider ? Network::C_CharacterType::Rider : Network::C_CharacterType::Mount),
-                  count);
+                  needed);
   return item;
 }
 
@@ -603,17 +612,17 @@ void BuildingStationItemSelectPopup::SetData(const PellowBase::MissionData& serv
   if (!tableData) return;
   if (GameItem::RewardViewer* viewer = rewardViewer.Get())
     viewer->SetReward(tableData->RewardItemID, tableData->RewardItemCount).Forget();
-  _itemCount = tableData->MerchantRequestItem_array.size();
-  if (_itemCount != tableData->MerchantRequestItemCount_array.size()) {
+  _itemCount = tableData->MerchantRequestItem().size();
+  if (_itemCount != tableData->MerchantRequestItemCount().size()) {
     Engine::Log::Warningf("ranch: mission {} pairs {} items with {} counts; the shorter holds", tableData->Id,
-                          _itemCount, tableData->MerchantRequestItemCount_array.size());
-    _itemCount = std::min(_itemCount, tableData->MerchantRequestItemCount_array.size());
+                          _itemCount, tableData->MerchantRequestItemCount().size());
+    _itemCount = std::min(_itemCount, tableData->MerchantRequestItemCount().size());
   }
   auto* mirror = Network::ServerDataContainer::TryInstance();
   const Data::DataTable* tables = Data::DataTable::Instance();
   for (size_t i = 0; i < _itemCount; ++i) {
-    const int32_t id = tableData->MerchantRequestItem_array[i];
-    const int64_t count = tableData->MerchantRequestItemCount_array[i];
+    const int32_t id = tableData->MerchantRequestItem()[i];
+    const int64_t count = tableData->MerchantRequestItemCount()[i];
     const PellowBase::ItemType type =
         tables && tables->itemTable ? tables->itemTable->GetItemType(id) : PellowBase::ItemType::None;
     if (type == PellowBase::ItemType::Gold && requireGold.IsAssigned()) {
@@ -631,20 +640,20 @@ void BuildingStationItemSelectPopup::SetData(const PellowBase::MissionData& serv
       Engine::Ref<BuildingStationItemSelectPopup> self(this);
       grid->InitGridView(static_cast<int>(_itemCount), [self](Engine::LoopGridView* g, int index, int, int) {
         BuildingStationItemSelectPopup* w = self.Get();
-        return w ? w->_OnGetItemByIndex(g, index) : nullptr;
+        return w ? w->OnGetItemByIndex(g, index) : nullptr;
       });
     }
   }
   if (Drovane::DisableStateButton* button = confirmButton.Get()) button->SetDisableState(_hasNotEnoughMaterial);
 }
 
-Engine::LoopGridViewItem* BuildingStationItemSelectPopup::_OnGetItemByIndex(Engine::LoopGridView* list, int index) {
+Engine::LoopGridViewItem* BuildingStationItemSelectPopup::OnGetItemByIndex(Engine::LoopGridView* list, int index) {
   if (!_tableData || index < 0 || static_cast<size_t>(index) >= _itemCount) return nullptr;
   Engine::LoopGridViewItem* item = list->NewListViewItem(MaterialTemplate);
   if (!item) return nullptr;
   if (auto* row = item->gameObject()->GetComponent<BuildingStationMaterialListItem>())
-    row->SetMaterial(_tableData->MerchantRequestItem_array[static_cast<size_t>(index)],
-                     _tableData->MerchantRequestItemCount_array[static_cast<size_t>(index)]);
+    row->SetMaterial(_tableData->MerchantRequestItem()[static_cast<size_t>(index)],
+                     _tableData->MerchantRequestItemCount()[static_cast<size_t>(index)]);
   return item;
 }
 

@@ -129,16 +129,18 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   void _DrawFinished(bool dispatch);
   void _DrawMerchantCharRequire();
   Engine::LoopGridViewItem* _OnRequireRow(Engine::LoopGridView* list, const std::vector<std::pair<bool, uint8_t>>& data,
-                                          int index);
+                                          int32_t count, int index);
 
   uint8_t _slotIndex0to = 0;
   const Data::BuildingMissionData* _tableData = nullptr;
   EUIState _eUIState = EUIState::None;
   std::vector<std::pair<bool, uint8_t>> _dispatchCharRequireData;
   std::vector<std::pair<bool, uint8_t>> _merchantCharRequireData;
-  bool _requireListsInit = false;
+  bool _isListViewInit = false;
+  int32_t _dispatchCharRequireCount = 0;
+  int32_t _merchantCharRequireCount = 0;
   // Made anew on every copy (Awake), over the copy's own animator.
-  std::shared_ptr<SimpleAnimatorPlayer<ERefreshAnimate>> _refreshAnimatorPlayer;
+  std::shared_ptr<SimpleAnimatorPlayer<ERefreshAnimate>> refreshAnimatorPlayer;
 };
 
 // A required item of a merchant trade: the player's count against the need.
@@ -178,7 +180,7 @@ class BuildingStationItemSelectPopup : public RanchUI {
   bool HasNotEnoughMaterial() const { return _hasNotEnoughMaterial; }
 
  private:
-  Engine::LoopGridViewItem* _OnGetItemByIndex(Engine::LoopGridView* list, int index);
+  Engine::LoopGridViewItem* OnGetItemByIndex(Engine::LoopGridView* list, int index);
   PellowBase::MissionData _serverData;
   const Data::BuildingMissionData* _tableData = nullptr;
   bool _hasNotEnoughMaterial = false;

@@ -20,7 +20,9 @@ namespace VantrelPuzzle::Ranch::Building::UI {
 
 // ---- cup ----
 
-void CupAndBallGameCup::Start() { SetItem(testItemId, 100); }
+void CupAndBallGameCup::Start() { TestInit(); }
+
+void CupAndBallGameCup::TestInit() { SetItem(testItemId, 100); }
 
 void CupAndBallGameCup::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(itemIcon);
@@ -134,7 +136,8 @@ void CupAndBallGame::Reveal(CupAndBallGameCup* picked, int32_t itemId, int64_t a
 
 void CupAndBallGame::_UpdateItems() {
   if (_serverDataPakages.empty()) return;
-  const Data::RewardPackageInfoData won = _serverDataPakages.front();
+  _selectedItem = _serverDataPakages.front();
+  const Data::RewardPackageInfoData& won = _selectedItem;
   std::vector<Data::RewardPackageInfoData> others = _serverDataPakages;
   Shuffle(others);
   std::vector<Data::RewardPackageInfoData> dealt;
@@ -168,7 +171,7 @@ Engine::Routine CupAndBallGame::ShuffleCups() {
   auto move = [](CupAndBallGameCup* cup, Engine::Vector3 target, float seconds, float arc) {
     if (cup) cup->StartMove(target, seconds, arc);
   };
-  _currentMoveSecond = moveTimeSecond;
+  currentMoveSecond = moveTimeSecond;
   for (auto& ref : cups)
     if (CupAndBallGameCup* cup = ref.Get()) cup->ResetItem();
   co_await Engine::WaitForSeconds(0.5f);
@@ -186,18 +189,18 @@ Engine::Routine CupAndBallGame::ShuffleCups() {
     cup2 = cupAt(suffleArray[1]);
     const double r = 1.0 - static_cast<double>(currentMove) / static_cast<double>(maxMoves);
     if (r > 0.5) {
-      move(cup1, position(cup2), _currentMoveSecond, 구면보간량);
-      move(cup2, position(cup1), _currentMoveSecond, 구면보간량);
+      move(cup1, position(cup2), currentMoveSecond, 구면보간량);
+      move(cup2, position(cup1), currentMoveSecond, 구면보간량);
     } else {
       cup3 = cupAt(suffleArray[2]);
-      move(cup1, position(cup2), _currentMoveSecond, 구면보간량);
-      move(cup2, position(cup3), _currentMoveSecond, 구면보간량);
-      move(cup3, position(cup1), _currentMoveSecond, 구면보간량);
+      move(cup1, position(cup2), currentMoveSecond, 구면보간량);
+      move(cup2, position(cup3), currentMoveSecond, 구면보간량);
+      move(cup3, position(cup1), currentMoveSecond, 구면보간량);
     }
     currentMove += 1;
-    _PlaySound(_currentMoveSecond);
-    co_await Engine::WaitForSeconds(_currentMoveSecond);
-    _currentMoveSecond = std::max(_currentMoveSecond * 0.8f, 0.1f);
+    _PlaySound(currentMoveSecond);
+    co_await Engine::WaitForSeconds(currentMoveSecond);
+    currentMoveSecond = std::max(currentMoveSecond * 0.8f, 0.1f);
     currentMoveInterval =
         currentMoveInterval - speedIncrease > minMoveInterval ? currentMoveInterval - speedIncrease : minMoveInterval;
     co_await Engine::WaitForSeconds(currentMoveInterval);
@@ -205,15 +208,15 @@ Engine::Routine CupAndBallGame::ShuffleCups() {
   cup1 = cupAt(suffleArray[0]);
   cup2 = cupAt(suffleArray[1]);
   cup3 = cupAt(suffleArray[2]);
-  for (CupAndBallGameCup* cup : {cup1, cup2, cup3}) move(cup, _Anchor(1), _currentMoveSecond, 0.0f);
-  _PlaySound(_currentMoveSecond);
-  co_await Engine::WaitForSeconds(_currentMoveSecond);
+  for (CupAndBallGameCup* cup : {cup1, cup2, cup3}) move(cup, _Anchor(1), currentMoveSecond, 0.0f);
+  _PlaySound(currentMoveSecond);
+  co_await Engine::WaitForSeconds(currentMoveSecond);
   Shuffle(suffleArray);
-  move(cup1, _Anchor(0), _currentMoveSecond, 0.0f);
-  move(cup2, _Anchor(1), _currentMoveSecond, 0.0f);
-  move(cup3, _Anchor(2), _currentMoveSecond, 0.0f);
-  _PlaySound(_currentMoveSecond);
-  co_await Engine::WaitForSeconds(_currentMoveSecond);
+  move(cup1, _Anchor(0), currentMoveSecond, 0.0f);
+  move(cup2, _Anchor(1), currentMoveSecond, 0.0f);
+  move(cup3, _Anchor(2), currentMoveSecond, 0.0f);
+  _PlaySound(currentMoveSecond);
+  co_await Engine::WaitForSeconds(currentMoveSecond);
   isMoving = false;
   _onComplteShuffle();
 }

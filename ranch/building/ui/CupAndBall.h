@@ -38,6 +38,8 @@ class CupAndBallGameCup : public Engine::Component {
 
   void Start() override;
   void RemapReferences(const Engine::CloneMap& map) override;
+  // The placeholder reward a cup shows until the game deals the real ones.
+  void TestInit();
 
   void ResetItem() { _Trigger("reset"); }
   void ShowItem() { _Trigger("show"); }
@@ -87,6 +89,8 @@ class CupAndBallGame : public Engine::Component {
   void OpenCup(CupAndBallGameCup* cup);
   GameState state() const { return _state; }
   const std::vector<Data::RewardPackageInfoData>& packages() const { return _serverDataPakages; }
+  // The won package of the last deal.
+  const Data::RewardPackageInfoData& selectedItem() const { return _selectedItem; }
   // The pub screen's reveal callback: the picked cup shows the granted reward.
   void Reveal(CupAndBallGameCup* picked, int32_t itemId, int64_t amount);
 
@@ -109,8 +113,10 @@ class CupAndBallGame : public Engine::Component {
   Engine::Vector3 _Anchor(int index) const;
 
   std::vector<Data::RewardPackageInfoData> _serverDataPakages;
+  Data::RewardPackageInfoData _selectedItem;
   GameState _state = GameState::NONE;
-  float _currentMoveSecond = 0.0f;
+  // The shuffle routine's own state: the duration of its next move.
+  float currentMoveSecond = 0.0f;
 };
 
 }  // namespace VantrelPuzzle::Ranch::Building::UI

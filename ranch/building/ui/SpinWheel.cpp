@@ -123,7 +123,7 @@ void SpinWheelBoard::InitSpinWheel(int buildingDailyRouletteTableId) {
     Engine::Log::Errorf("spin wheel: the box {} of roulette {} has no packages; the wheel has no segments",
                         row->RewardItemID, buildingDailyRouletteTableId);
   else
-    _MakeSpinWheel();
+    MakeSpinWheel();
 }
 
 void SpinWheelBoard::_Reset() {
@@ -135,7 +135,7 @@ void SpinWheelBoard::_Reset() {
   if (SpinWheelSegmentItem* t = cellTypeSegment.Get()) t->gameObject()->SetActive(true);
 }
 
-void SpinWheelBoard::_MakeSpinWheel() {
+void SpinWheelBoard::MakeSpinWheel() {
   SpinWheelSegmentItem* templ = cellTypeSegment.Get();
   if (!templ) return;
   for (CellTypeObject& bg : BGs) {
@@ -182,18 +182,18 @@ void SpinWheelBoard::_HighlightOffAll() {
     if (SpinWheelSegmentItem* s = segment.Get()) s->Highlight(false);
 }
 
-void SpinWheelBoard::SpinOff(bool highlightOff, Callback onEnd) {
+void SpinWheelBoard::SpinOff(bool highlightOff, Callback OnEnd) {
   if (!_HasSegment(_goalId)) return;
   if (highlightOff) _HighlightOffAll();
   if (_wheelspin.IsRunning()) StopCoroutine(_wheelspin);
-  _wheelspin = StartCoroutine(_Spin(std::move(onEnd)));
+  _wheelspin = StartCoroutine(_Spin(std::move(OnEnd)));
 }
 
-void SpinWheelBoard::SpinOffBonus(Callback onEnd, std::vector<int32_t> ids) {
-  _wheelspin = StartCoroutine(_Bonus(std::move(onEnd), std::move(ids)));
+void SpinWheelBoard::SpinOffBonus(Callback OnEnd, std::vector<int32_t> ids) {
+  _wheelspin = StartCoroutine(_Bonus(std::move(OnEnd), std::move(ids)));
 }
 
-Engine::Routine SpinWheelBoard::_Spin(Callback onEnd) {
+Engine::Routine SpinWheelBoard::_Spin(Callback OnEnd) {
   MiniGameSound::Play(kSoundSpinStart, Drovane::AssetCacheType::Overall);
   if (_dragSpin) {
     if (Engine::TouchSelectable* finger = leanFiger.Get()) finger->SetEnabled(false);
@@ -227,11 +227,11 @@ Engine::Routine SpinWheelBoard::_Spin(Callback onEnd) {
   if (_dragSpin) {
     if (Engine::TouchSelectable* finger = leanFiger.Get()) finger->SetEnabled(true);
   }
-  if (onEnd) onEnd();
+  if (OnEnd) OnEnd();
   MiniGameSound::Play(kSoundSpinStop, Drovane::AssetCacheType::Overall);
 }
 
-Engine::Routine SpinWheelBoard::_Bonus(Callback onEnd, std::vector<int32_t> ids) {
+Engine::Routine SpinWheelBoard::_Bonus(Callback OnEnd, std::vector<int32_t> ids) {
   // An id naming no segment is skipped, so the caller's end callback always runs.
   for (size_t i = 0; i < ids.size(); ++i) {
     if (!_HasSegment(ids[i])) {
@@ -254,7 +254,7 @@ Engine::Routine SpinWheelBoard::_Bonus(Callback onEnd, std::vector<int32_t> ids)
     co_yield _Spin(nullptr);
   }
   co_await Engine::WaitForSeconds(1.0f);
-  if (onEnd) onEnd();
+  if (OnEnd) OnEnd();
 }
 
 void SpinWheelBoard::OnChangeAngle(float angle) {

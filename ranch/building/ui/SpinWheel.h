@@ -61,8 +61,8 @@ class SpinWheelBoard : public Engine::Component {
   void RemapReferences(const Engine::CloneMap& map) override;
 
   void InitSpinWheel(int buildingDailyRouletteTableId);
-  void SpinOff(bool highlightOff, Callback onEnd);
-  void SpinOffBonus(Callback onEnd, std::vector<int32_t> ids);
+  void SpinOff(bool highlightOff, Callback OnEnd);
+  void SpinOffBonus(Callback OnEnd, std::vector<int32_t> ids);
   void OnChangeAngle(float angle);
   void SpinDrag();
 
@@ -83,11 +83,11 @@ class SpinWheelBoard : public Engine::Component {
 
  private:
   void _Reset();
-  void _MakeSpinWheel();
+  void MakeSpinWheel();
   void _HighlightOffAll();
   bool _HasSegment(int32_t id) const;
-  Engine::Routine _Spin(Callback onEnd);
-  Engine::Routine _Bonus(Callback onEnd, std::vector<int32_t> ids);
+  Engine::Routine _Spin(Callback OnEnd);
+  Engine::Routine _Bonus(Callback OnEnd, std::vector<int32_t> ids);
   // The finger's twist feeds the drag angle and its lift spins; hooked once per finger.
   void _HookFinger();
 
