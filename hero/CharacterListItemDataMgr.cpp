@@ -235,11 +235,11 @@ MountListItemData* CharacterListItemDataMgr::GetItemDataById(int64_t uid) const 
 }
 
 bool CharacterListItemDataMgr::IsEquipedCharacter(const CharacterListItemData& item) const {
-  if (!_selectedDeckInfos || _selectedDeckInfos->empty()) return false;
+  if (!selectedDeckInfos || selectedDeckInfos->empty()) return false;
   if (dynamic_cast<const VirtualItemData*>(&item) || item.CharacterType() != Network::C_CharacterType::Mount)
     return false;
   const int64_t uid = item.uid();
-  return std::any_of(_selectedDeckInfos->begin(), _selectedDeckInfos->end(),
+  return std::any_of(selectedDeckInfos->begin(), selectedDeckInfos->end(),
                      [uid](const PellowBase::DeckInfo& slot) { return slot.MountId == uid; });
 }
 
@@ -258,7 +258,7 @@ void CharacterListItemDataMgr::Dispose() {
   DicMountItems.clear();
   ViewItems.clear();
   // The caller's deck list is its own: only the view of it goes.
-  _selectedDeckInfos = nullptr;
+  selectedDeckInfos = nullptr;
   if (_subscribed)
     if (Network::ServerDataContainer* mirror = Network::ServerDataContainer::TryInstance())
       mirror->CharacterDataChageAction.Remove(_changeId);

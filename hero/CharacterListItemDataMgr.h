@@ -28,6 +28,8 @@ class CharacterListItemDataMgr {
   std::vector<CharacterListItemData*> ViewItems;
   bool isAscending = true;
   int lastVirtualDataCount = 0;
+  // The selected deck's slots, a view of the caller's list, or null.
+  const std::vector<PellowBase::DeckInfo>* selectedDeckInfos = nullptr;
 
   // The records stay the caller's and must outlive the model (or its Dispose).
   void Init(std::vector<PellowBase::MountData>* mounts, int virtualCount);
@@ -35,7 +37,7 @@ class CharacterListItemDataMgr {
   void SortViewItems(bool isLevel, bool isGrade, bool ascending);
   void SortSaleItems();
   // Kept by reference as a view; Dispose forgets it and leaves the caller's list as it was.
-  void SetSelectedDeckInfos(const std::vector<PellowBase::DeckInfo>* deckInfos) { _selectedDeckInfos = deckInfos; }
+  void SetSelectedDeckInfos(const std::vector<PellowBase::DeckInfo>* deckInfos) { selectedDeckInfos = deckInfos; }
   void SetUpgradeFilter(const CharacterListItemData& target);
   void SetSkillUpFilter(const CharacterListItemData& target);
   void DeleteItem(int64_t uid);
@@ -59,7 +61,6 @@ class CharacterListItemDataMgr {
   int SortSale(const CharacterListItemData& a, const CharacterListItemData& b) const;
   void ChageCharcterDatas();
 
-  const std::vector<PellowBase::DeckInfo>* _selectedDeckInfos = nullptr;
   Network::CallbackId _changeId = Network::CallbackId::Make();
   bool _subscribed = false;
 };

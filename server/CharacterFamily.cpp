@@ -56,15 +56,18 @@ PellowBase::HeroData HeroOf(int64_t id, const Stored::Hero& row) {
   return hero;
 }
 
-// A new account starts with both heroes, a few pieces and mounts of the shipped tables.
-void SeedIfNew(PlayerStore& store, int64_t userId) {
+// A new account starts with both heroes, a few pieces and mounts of the shipped tables;
+// local play adds a stored copy of mount 1, so its growth can register before a tame.
+void SeedIfNew(PlayerStore& store, int64_t userId, bool localPlay = false) {
   if (userId == 0 || store.Has(Stored::kCharactersSeeded, userId, 0)) return;
   store.Put(Stored::kHeroes, userId, 1,
             {.costume = 1, .equipSlots = {1}, .equipIds = {1}, .mountSlots = {1}, .mountIds = {1}});
   store.Put(Stored::kHeroes, userId, 2, {});
   for (int id : {1, 2, 3}) store.Put(Stored::kEquipment, userId, id, {.amount = 1});
   for (int id : {7, 8}) store.Put(Stored::kEquipment, userId, id, {.grade = 1, .reward = 1});
-  for (int id : {1, 2, 3}) store.Put(Stored::kMounts, userId, id, {.grade = 1, .reward = id == 1 ? 1 : 0});
+  for (int id : {1, 2, 3})
+    store.Put(Stored::kMounts, userId, id,
+              {.amount = localPlay && id == 1 ? 1 : 0, .grade = 1, .reward = id == 1 ? 1 : 0});
   store.Put(Stored::kEquipSlots, userId, static_cast<int>(PellowBase::EquipmentSlotType::Hair), {.level = 1, .exp = 0});
   store.Put(Stored::kMountSlots, userId, static_cast<int>(PellowBase::CharacterElementType::Fire),
             {.level = 1, .exp = 0});
@@ -126,7 +129,7 @@ std::map<Key, std::optional<Slot>> SlotRecords(PlayerStore& store, int64_t userI
 std::vector<PacketPtr> FirstStepNotifies(GameContext& c) {
   std::vector<PacketPtr> out;
   if (c.userId == 0) return out;
-  SeedIfNew(c.store, c.userId);
+  SeedIfNew(c.store, c.userId, c.options.seedLocalPlay);
 
   auto heroes = std::make_unique<CG::GCSendHeroDataNotifyPacket>();
   for (const auto& [key, row] : c.store.All(Stored::kHeroes, c.userId))
@@ -214,7 +217,7 @@ std::vector<PacketPtr> UpdateCharacterLevel(GameContext& c, const PellowBase::Pa
   ans->CharacterType = req->CharacterType;
   ans->Id = req->Id;
   ans->ErrorCode = TakeScriptedError(c, PellowShare::Packet::CGPacketId::CG_UpdateCharacterLevelReqPacketId);
-  SeedIfNew(c.store, c.userId);
+  SeedIfNew(c.store, c.userId, c.options.seedLocalPlay);
   const MountLevels& tables = MountLevels::For(c.options);
   const auto entry =
       req->Id > 0 && req->Id <= INT32_MAX ? c.store.Get(Stored::kMounts, c.userId, req->Id) : std::nullopt;
@@ -328,7 +331,7 @@ void InstallCharacterFamily(StandInServer& server) {
                     [](GameContext& c, const PellowBase::PacketBase& request) {
                       const auto* req = dynamic_cast<const CG::CGSendEquipmentListReqPacket*>(&request);
                       if (!req) return std::vector<PacketPtr>{};
-                      SeedIfNew(c.store, c.userId);
+                      SeedIfNew(c.store, c.userId, c.options.seedLocalPlay);
                       auto all = CollectionRecords<PellowBase::EquipmentData>(c.store, c.userId, Stored::kEquipment);
                       return Page(all, req->Page, c.options.pageSize,
                                   &CG::GCSendEquipmentListAnsPacket::EquipmentDatas);
@@ -337,7 +340,7 @@ void InstallCharacterFamily(StandInServer& server) {
                     [](GameContext& c, const PellowBase::PacketBase& request) {
                       const auto* req = dynamic_cast<const CG::CGSendMountListReqPacket*>(&request);
                       if (!req) return std::vector<PacketPtr>{};
-                      SeedIfNew(c.store, c.userId);
+                      SeedIfNew(c.store, c.userId, c.options.seedLocalPlay);
                       auto all = CollectionRecords<PellowBase::MountData2>(c.store, c.userId, Stored::kMounts);
                       return Page(all, req->Page, c.options.pageSize, &CG::GCSendMountListAnsPacket::MountDatas);
                     });

@@ -20,7 +20,9 @@ class Dropdown : public Engine::Component {
 
   virtual void ClickDropdownButton(int buttonIndex) = 0;
   void ClickShowDropdown();
-  void SetChangedCallback(std::function<void()> callback) { _onDropdownChanged = std::move(callback); }
+  void SetChangedCallback(std::function<void()> callback) { onDropdownChanged = std::move(callback); }
+  // Fired after a menu click chose an entry; restoring the default does not fire it.
+  std::function<void()> onDropdownChanged;
 
   const std::vector<Engine::Ref<DropdownButton>>& dropdownButtons() const { return _dropdownButtons; }
 
@@ -32,7 +34,6 @@ class Dropdown : public Engine::Component {
   void HideDropdown();
 
   std::vector<Engine::Ref<DropdownButton>> _dropdownButtons;
-  std::function<void()> _onDropdownChanged;
 };
 
 }  // namespace Drovane

@@ -4,6 +4,7 @@
 
 #include "framework/core/Utils.h"
 #include "gameui/character/CharacterAnimationController.h"
+#include "gameui/character/CharacterBase.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -12,8 +13,12 @@ void NextAnimationBehaviour::Register() {
 }
 
 void NextAnimationBehaviour::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
-  if (auto* controller = Drovane::Utils::FindComponent<CharacterAnimationController>(&animator))
-    controller->AnimateNext();
+  ownerChracter = animator.gameObject()->GetComponentInParent<CharacterBase>();
+  CharacterAnimationController* controller = nullptr;
+  if (CharacterBase* owner = ownerChracter.Get()) controller = owner->animationController.Get();
+  // A model without a character above it (a preview model) still steps its own controller.
+  if (!controller) controller = Drovane::Utils::FindComponent<CharacterAnimationController>(&animator);
+  if (controller) controller->AnimateNext();
 }
 
 }  // namespace VantrelPuzzle::GameItem

@@ -14,8 +14,8 @@ int32_t HeroBattleInfo::operator[](StatType statType) const {
 }
 
 int32_t HeroBattleInfo::operator[](Data::ElementalStatType statType) const {
-  auto it = _elementalStats.find(statType);
-  return it == _elementalStats.end() ? 0 : it->second;
+  auto it = mountStats.find(statType);
+  return it == mountStats.end() ? 0 : it->second;
 }
 
 void HeroBattleInfo::CalcBaseStatPercent() {

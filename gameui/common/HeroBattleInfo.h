@@ -23,9 +23,9 @@ class HeroBattleInfo {
   int32_t operator[](PellowBase::StatType statType) const;
   int32_t operator[](Data::ElementalStatType statType) const;
   void SetStat(PellowBase::StatType statType, int32_t value) { baseStats[statType] = value; }
-  void SetStat(Data::ElementalStatType statType, int32_t value) { _elementalStats[statType] = value; }
+  void SetStat(Data::ElementalStatType statType, int32_t value) { mountStats[statType] = value; }
   void AddStat(PellowBase::StatType statType, int32_t value) { baseStats[statType] += value; }
-  void AddStat(Data::ElementalStatType statType, int32_t value) { _elementalStats[statType] += value; }
+  void AddStat(Data::ElementalStatType statType, int32_t value) { mountStats[statType] += value; }
 
   std::map<PellowBase::StatType, int32_t> baseStats;
   std::vector<SetSkillInfo> setSkills;
@@ -40,7 +40,7 @@ class HeroBattleInfo {
   void CalcBaseStatPercent(int32_t bonusAtk, int32_t bonusDef, int32_t bonusHp);
 
  private:
-  std::map<Data::ElementalStatType, int32_t> _elementalStats;
+  std::map<Data::ElementalStatType, int32_t> mountStats;
 };
 
 }  // namespace VantrelPuzzle

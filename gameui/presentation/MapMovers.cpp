@@ -2,6 +2,7 @@
 
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/Time.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tweens.h"
@@ -127,6 +128,19 @@ void ViewMovePos::ClickMoveAction(int num) {
     Tweens::LocalMove(move, -(p * me->fChageSize - e), me->fTime);
     Tweens::Scale(move, me->fChageSize, me->fTime);
   });
+}
+
+int ViewMovePos::_RandomIcon() const {
+  if (trIconPos.empty()) return -1;
+  return Engine::Random::Range(0, static_cast<int32_t>(trIconPos.size()));
+}
+
+void ViewMovePos::TargetMapMovePos() {
+  if (const int num = _RandomIcon(); num >= 0) MapMovePos(num);
+}
+
+void ViewMovePos::MoveCenter() {
+  if (const int num = _RandomIcon(); num >= 0) ClickMoveAction(num);
 }
 
 void ViewMovePos::BeforeMovePos() {

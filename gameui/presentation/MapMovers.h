@@ -59,12 +59,17 @@ class ViewMovePos : public Engine::Component {
   void InitCentorPos(std::function<void()> callback = {});
   void MapMovePos(int num);
   void ClickMoveAction(int num);
+  // Pans to, or zooms to, an icon drawn uniformly from trIconPos; nothing without icons.
+  void TargetMapMovePos();
+  void MoveCenter();
   void BeforeMovePos();
 
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   Engine::Transform* _Icon(int num) const;
+  // A uniform icon index, or -1 without icons.
+  int _RandomIcon() const;
   void _Scroll(bool on);
 };
 

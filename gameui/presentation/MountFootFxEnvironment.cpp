@@ -20,7 +20,7 @@ void MountFootFxEnvironment::Awake() {
     fx._particleOrigin = particle;
     if (pools)
       if (Drovane::BasePool* pool = pools->RegistPool(particle, PoolTag, DefaultPoolSize, PoolGrowth))
-        fx._poolKey = pool->PoolKey();
+        fx._particlePool = pool->PoolKey();
     copy->SetActive(false);
   }
 }
@@ -29,8 +29,8 @@ Drovane::ParticleObject* MountFootFxEnvironment::SpawnFootFx(FX_TYPE type) {
   for (FxData& fx : fXs) {
     if (fx.fxType != type) continue;
     Drovane::PoolManager* pools = Drovane::PoolManager::TryInstance();
-    if (!pools || !fx._poolKey) return nullptr;
-    return pools->Spawn<Drovane::ParticleObject>(fx._poolKey);
+    if (!pools || !fx._particlePool) return nullptr;
+    return pools->Spawn<Drovane::ParticleObject>(fx._particlePool);
   }
   return nullptr;
 }
@@ -38,8 +38,8 @@ Drovane::ParticleObject* MountFootFxEnvironment::SpawnFootFx(FX_TYPE type) {
 void MountFootFxEnvironment::OnDestroy() {
   for (FxData& fx : fXs) {
     if (Drovane::PoolManager* pools = Drovane::PoolManager::TryInstance())
-      if (fx._poolKey) pools->RemovePool(fx._poolKey);
-    fx._poolKey = 0;
+      if (fx._particlePool) pools->RemovePool(fx._particlePool);
+    fx._particlePool = 0;
     if (Drovane::ParticleObject* origin = fx._particleOrigin.Get()) Engine::Object::Destroy(origin->gameObject());
     fx._particleOrigin = nullptr;
   }

@@ -28,7 +28,8 @@ class MountFootFxEnvironment : public Engine::Component {
     FX_TYPE fxType = FX_TYPE::NONE;
     Engine::Ref<Engine::GameObject> footFx;  // the effect template
     Engine::Ref<Drovane::ParticleObject> _particleOrigin;
-    int _poolKey = 0;
+    // Its pool, by the pool key; 0 before Awake made it.
+    int _particlePool = 0;
   };
 
   static MountFootFxEnvironment* Instance() { return _instance.Get(); }

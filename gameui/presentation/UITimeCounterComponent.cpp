@@ -45,7 +45,7 @@ void UITimeCounterComponent::SetData(DateTime utcStartTime, DateTime utcEndTime,
                                      std::function<void(bool)> onEndTimeCount) {
   UtcStartTime = utcStartTime;
   UtcEndTime = utcEndTime;
-  _onUpdateRemainProgress = std::move(onUpdateRemainProgress);
+  _onUpdateRemainProgress01 = std::move(onUpdateRemainProgress);
   _onEndTimeCount = std::move(onEndTimeCount);
   // A running count just goes on with the new times and callbacks.
   if (_hasJob || !gameObject()->activeInHierarchy()) return;
@@ -60,7 +60,7 @@ void UITimeCounterComponent::ChangeTime(DateTime utcStartTime, DateTime utcEndTi
 }
 
 void UITimeCounterComponent::ClearData() {
-  _onUpdateRemainProgress = {};
+  _onUpdateRemainProgress01 = {};
   _onEndTimeCount = {};
   _hasJob = false;
   UtcStartTime = DateTime::MinValue();
@@ -121,7 +121,7 @@ Engine::Routine UITimeCounterComponent::_Count() {
 }
 
 void UITimeCounterComponent::_OnUpdateRemainProgress(float elapsedTime) {
-  if (_onUpdateRemainProgress) _onUpdateRemainProgress(elapsedTime);
+  if (_onUpdateRemainProgress01) _onUpdateRemainProgress01(elapsedTime);
 }
 
 void UITimeCounterComponent::_OnEndTimeCount(bool remainTimeIsAlreadyExpired) {

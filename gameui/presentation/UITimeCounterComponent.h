@@ -82,7 +82,7 @@ class UITimeCounterComponent : public UITimeComponent {
   virtual void _OnUpdateRemainProgress(float elapsedTime);
   virtual void _OnEndTimeCount(bool remainTimeIsAlreadyExpired);
 
-  std::function<void(float)> _onUpdateRemainProgress;
+  std::function<void(float)> _onUpdateRemainProgress01;
   std::function<void(bool)> _onEndTimeCount;
 
  private:

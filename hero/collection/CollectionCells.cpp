@@ -10,17 +10,23 @@
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
+#include "engine/Task.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GrayOutEffect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/asset/AddressablesManager.h"
 #include "framework/core/Utils.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/common/UIToastMessage.h"
+#include "gameui/item/EquipItemComponent.h"
+#include "gameui/item/MountItemComponent.h"
+#include "hero/EquipmentDetailInfo.h"
 #include "hero/GetGameStringMaker.h"
 #include "hero/collection/CollectionDataPresenter.h"
 #include "hero/collection/CollectionRequests.h"
@@ -80,6 +86,20 @@ Growth Read(const IUpgradable& row, int32_t grade, bool upgradeItem) {
   return g;
 }
 
+// The upgrade item's sprite into the cell's picture, unless the cell asked for another meanwhile.
+Engine::Task<> LoadIcon(Engine::Ref<GrowthMenuItem> self, std::string address) {
+  Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
+  if (!assets) co_return;
+  std::shared_ptr<Engine::Sprite> sprite =
+      co_await assets->LoadAssetAsync<Engine::Sprite>(address, Drovane::AssetCacheType::OutGame);
+  GrowthMenuItem* cell = self.Get();
+  if (!cell || cell->UpgradeItemIconAddress() != address || !sprite) co_return;
+  if (Engine::Image* picture = cell->upgradeItem.Get()) {
+    picture->sprite = sprite;
+    picture->gameObject()->SetActive(true);
+  }
+}
+
 bool SafeUpgradable(const IUpgradable& row, const Network::ClientCollectionData& entry) {
   try {
     return row.IsUpgradable(entry);
@@ -93,21 +113,11 @@ bool SafeUpgradable(const IUpgradable& row, const Network::ClientCollectionData&
 // ---- CollectionIcon ----
 
 void CollectionIcon::SetEquipmentData(int32_t equipmentTableId) {
-  _tableId = equipmentTableId;
-  _mount = false;
-  const Data::EquipmentTableData* row = EquipRow(equipmentTableId);
-  SetText(nameText, row ? row->LocalizedName() : std::string());
-  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
-  _UpdateCollectionInfo(mirror ? mirror->GetEquipmentData(equipmentTableId) : nullptr);
+  Engine::Log::Errorf("collection: {} shows no equipment ({})", gameObject()->name(), equipmentTableId);
 }
 
 void CollectionIcon::SetMountData(int32_t mountTableId) {
-  _tableId = mountTableId;
-  _mount = true;
-  const Data::MountTableData* row = MountRow(mountTableId);
-  SetText(nameText, row ? row->LocalizedName() : std::string());
-  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
-  _UpdateCollectionInfo(mirror ? mirror->GetMountData(mountTableId) : nullptr);
+  Engine::Log::Errorf("collection: {} shows no mount ({})", gameObject()->name(), mountTableId);
 }
 
 void CollectionIcon::_UpdateCollectionInfo(const Network::ClientCollectionData* entry) {
@@ -130,21 +140,12 @@ bool CollectionIcon::RedDotShown() const {
   return dot && dot->activeSelf();
 }
 
-void CollectionIcon::ClickIcon() {
-  if (_tableId == 0 || !Drovane::UIManager::IsAssigned()) return;
+std::function<void()> CollectionIcon::_HideRedDotCallback() {
   Engine::Ref<CollectionIcon> self(this);
-  const int32_t id = _tableId;
-  const bool hide = HideRedDot;
-  auto onFirstReward = [self] {
+  return [self] {
     if (CollectionIcon* icon = self.Get())
       if (Engine::GameObject* dot = icon->redDotObject.Get()) dot->SetActive(false);
   };
-  if (_mount)
-    Drovane::UIManager::Instance()->Show<UICollectionDetail_Mount>(
-        [id, hide, onFirstReward](UICollectionDetail_Mount* w) { w->SetMountData(id, hide, onFirstReward); });
-  else
-    Drovane::UIManager::Instance()->Show<UICollectionDetail_Equipment>(
-        [id, hide, onFirstReward](UICollectionDetail_Equipment* w) { w->SetEquipmentData(id, hide, onFirstReward); });
 }
 
 void CollectionIcon::BindButton() {
@@ -160,37 +161,98 @@ void CollectionIcon::RemapReferences(const Engine::CloneMap& map) {
   for (auto& e : grayscaleEffects) map.Remap(e);
 }
 
+void CollectionIconEquipment::SetEquipmentData(int32_t equipmentTableId) {
+  _tableId = equipmentTableId;
+  const Data::EquipmentTableData* row = EquipRow(equipmentTableId);
+  SetText(nameText, row ? row->LocalizedName() : std::string());
+  if (GameItem::EquipItemComponent* item = equipItem.Get()) item->SetEquipment(equipmentTableId);
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  _UpdateCollectionInfo(mirror ? mirror->GetEquipmentData(equipmentTableId) : nullptr);
+}
+
+void CollectionIconEquipment::ClickIcon() {
+  if (_tableId == 0 || !Drovane::UIManager::IsAssigned()) return;
+  const int32_t id = _tableId;
+  const bool hide = HideRedDot;
+  Drovane::UIManager::Instance()->Show<UICollectionDetail_Equipment>(
+      [id, hide, onFirstReward = _HideRedDotCallback()](UICollectionDetail_Equipment* w) {
+        w->SetEquipmentData(id, hide, onFirstReward);
+      });
+}
+
+void CollectionIconEquipment::RemapReferences(const Engine::CloneMap& map) {
+  CollectionIcon::RemapReferences(map);
+  map.Remap(equipItem);
+}
+
+void CollectionIconMount::SetMountData(int32_t mountTableId) {
+  _tableId = mountTableId;
+  const Data::MountTableData* row = MountRow(mountTableId);
+  SetText(nameText, row ? row->LocalizedName() : std::string());
+  if (GameItem::MountItemComponent* item = mountItem.Get(); item && row) item->SetMount(*row);
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  _UpdateCollectionInfo(mirror ? mirror->GetMountData(mountTableId) : nullptr);
+}
+
+void CollectionIconMount::ClickIcon() {
+  if (_tableId == 0 || !Drovane::UIManager::IsAssigned()) return;
+  const int32_t id = _tableId;
+  const bool hide = HideRedDot;
+  Drovane::UIManager::Instance()->Show<UICollectionDetail_Mount>(
+      [id, hide, onFirstReward = _HideRedDotCallback()](UICollectionDetail_Mount* w) {
+        w->SetMountData(id, hide, onFirstReward);
+      });
+}
+
+void CollectionIconMount::RemapReferences(const Engine::CloneMap& map) {
+  CollectionIcon::RemapReferences(map);
+  map.Remap(mountItem);
+}
+
 // ---- rows ----
 
 void CollectionItem_Rarity::SetData(PellowBase::EquipmentRarityType rarity) {
   selected = static_cast<int>(rarity) - 1;
+  for (size_t i = 0; i < raritySelector.size(); ++i)
+    if (Engine::GameObject* go = raritySelector[i].Get()) go->SetActive(static_cast<int>(i) == selected);
   SetText(rarityText, Hero::GetGameStringMaker::GetRarityName(rarity));
 }
 
-void CollectionItem_Rarity::RemapReferences(const Engine::CloneMap& map) { map.Remap(rarityText); }
+void CollectionItem_Rarity::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(rarityText);
+  for (auto& go : raritySelector) map.Remap(go);
+}
 
-void CollectionItem_Base::SetData(const CollectionDataEquipment& row) {
-  for (size_t i = 0; i < icons.size(); ++i) {
-    CollectionIcon* icon = icons[i].Get();
-    if (!icon) continue;
-    const bool shown = i < row.equipDatas.size();
-    Show(icon, shown);
-    if (shown) icon->SetEquipmentData(row.equipDatas[i]->Id);
+namespace {
+
+// Item i of the row into view i; the views past the row's end are hidden.
+template <class View, class Rows, class Fill>
+void FillRow(std::vector<Engine::Ref<View>>& views, const Rows& rows, Fill fill) {
+  for (size_t i = 0; i < views.size(); ++i) {
+    View* view = views[i].Get();
+    if (!view) continue;
+    const bool shown = i < rows.size();
+    Show(view, shown);
+    if (shown) fill(view, rows[i]->Id);
   }
 }
 
-void CollectionItem_Base::SetData(const CollectionDataMount& row) {
-  for (size_t i = 0; i < icons.size(); ++i) {
-    CollectionIcon* icon = icons[i].Get();
-    if (!icon) continue;
-    const bool shown = i < row.mountDatas.size();
-    Show(icon, shown);
-    if (shown) icon->SetMountData(row.mountDatas[i]->Id);
-  }
+}  // namespace
+
+void CollectionItem_BaseEquipment::SetData(const CollectionDataEquipment& row) {
+  FillRow(equipmentItems, row.equipDatas, [](CollectionIconEquipment* icon, int32_t id) { icon->SetData(id); });
 }
 
-void CollectionItem_Base::RemapReferences(const Engine::CloneMap& map) {
-  for (auto& icon : icons) map.Remap(icon);
+void CollectionItem_BaseEquipment::RemapReferences(const Engine::CloneMap& map) {
+  for (auto& icon : equipmentItems) map.Remap(icon);
+}
+
+void CollectionItem_BaseMount::SetData(const CollectionDataMount& row) {
+  FillRow(mountItems, row.mountDatas, [](CollectionIconMount* icon, int32_t id) { icon->SetMountData(id); });
+}
+
+void CollectionItem_BaseMount::RemapReferences(const Engine::CloneMap& map) {
+  for (auto& icon : mountItems) map.Remap(icon);
 }
 
 void CollectionItem_SetEquipment::SetData(const Data::EquipmentSetTableData& set) {
@@ -198,65 +260,64 @@ void CollectionItem_SetEquipment::SetData(const Data::EquipmentSetTableData& set
   const int32_t ids[] = {set.EquipIdHair,   set.EquipIdBody,  set.EquipIdPants,
                          set.EquipIdGloves, set.EquipIdShoes, set.EquipIdAcc};
   for (size_t i = 0; i < equipmentItems.size() && i < 6; ++i) {
-    CollectionIcon* icon = equipmentItems[i].Get();
+    CollectionIconEquipment* icon = equipmentItems[i].Get();
     if (!icon) continue;
     Show(icon, ids[i] != 0);
-    if (ids[i] != 0) icon->SetEquipmentData(ids[i]);
+    if (ids[i] != 0) icon->SetData(ids[i]);
   }
+  if (Hero::EquipmentSkillInfo* skills = setSkillInfo.Get()) skills->SetEquipmentSetData(set);
 }
 
 void CollectionItem_SetEquipment::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(textSetName);
   for (auto& icon : equipmentItems) map.Remap(icon);
+  map.Remap(setSkillInfo);
 }
 
-void CollectionItem_Growth::SetData(const CollectionDataEquipment& row) {
-  for (size_t i = 0; i < growthMenuItems.size(); ++i) {
-    GrowthMenuItem* cell = growthMenuItems[i].Get();
-    if (!cell) continue;
-    const bool shown = i < row.equipDatas.size();
-    Show(cell, shown);
-    if (shown) cell->SetEquipmentData(row.equipDatas[i]->Id);
-  }
+void CollectionItem_GrowthEquipment::SetData(const CollectionDataEquipment& row) {
+  FillRow(growthMenuItems, row.equipDatas, [](GrowthMenuItem* cell, int32_t id) { cell->SetEquipmentData(id); });
 }
 
-void CollectionItem_Growth::SetData(const CollectionDataMount& row) {
-  for (size_t i = 0; i < growthMenuItems.size(); ++i) {
-    GrowthMenuItem* cell = growthMenuItems[i].Get();
-    if (!cell) continue;
-    const bool shown = i < row.mountDatas.size();
-    Show(cell, shown);
-    if (shown) cell->SetMountData(row.mountDatas[i]->Id);
-  }
+void CollectionItem_GrowthEquipment::RemapReferences(const Engine::CloneMap& map) {
+  for (auto& cell : growthMenuItems) map.Remap(cell);
 }
 
-void CollectionItem_Growth::RemapReferences(const Engine::CloneMap& map) {
+void CollectionItem_GrowthMount::SetData(const CollectionDataMount& row) {
+  FillRow(growthMenuItems, row.mountDatas, [](GrowthMenuItem* cell, int32_t id) { cell->SetMountData(id); });
+}
+
+void CollectionItem_GrowthMount::RemapReferences(const Engine::CloneMap& map) {
   for (auto& cell : growthMenuItems) map.Remap(cell);
 }
 
 // ---- GrowthMenuItem ----
 
-const IUpgradable* GrowthMenuItem::_Row() const {
-  if (_mount) return MountRow(_tableId);
+const IUpgradable* GrowthMenuItem::upgradableItem() const {
+  if (_tableId == 0) return nullptr;
+  if (collectionType == CollectionType::Mount) return MountRow(_tableId);
   return EquipRow(_tableId);
+}
+
+void GrowthMenuItem::Awake() {
+  if (CollectionIcon* icon = collectionIcon.Get()) icon->HideRedDot = true;
 }
 
 void GrowthMenuItem::SetEquipmentData(int32_t equipmentTableId) {
   _tableId = equipmentTableId;
-  _mount = false;
+  collectionType = CollectionType::Equipment;
   _Redraw();
 }
 
 void GrowthMenuItem::SetMountData(int32_t mountTableId) {
   _tableId = mountTableId;
-  _mount = true;
+  collectionType = CollectionType::Mount;
   _Redraw();
 }
 
 void GrowthMenuItem::_Redraw() {
   if (CollectionIcon* icon = collectionIcon.Get()) {
     icon->HideRedDot = true;
-    if (_mount)
+    if (collectionType == CollectionType::Mount)
       icon->SetMountData(_tableId);
     else
       icon->SetEquipmentData(_tableId);
@@ -264,8 +325,19 @@ void GrowthMenuItem::_Redraw() {
   _UpdateItemUpgradeState();
 }
 
+void GrowthMenuItem::_LoadUpgradeItemIcon(int32_t itemId) {
+  Engine::Image* picture = upgradeItem.Get();
+  if (!picture) return;
+  picture->gameObject()->SetActive(false);
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  const Data::IItem* item = tables && tables->itemTable ? tables->itemTable->TryGetItem(itemId) : nullptr;
+  if (!item) return;
+  _upgradeIconAddress = item->IconPath();
+  LoadIcon(Engine::Ref<GrowthMenuItem>(this), _upgradeIconAddress).Forget();
+}
+
 void GrowthMenuItem::_UpdateItemUpgradeState() {
-  const IUpgradable* row = _Row();
+  const IUpgradable* row = upgradableItem();
   CollectionIcon* icon = collectionIcon.Get();
   Drovane::DisableStateButton* regist = registButton.Get();
   Drovane::DisableStateButton* upgrade = upgradeButton.Get();
@@ -294,6 +366,7 @@ void GrowthMenuItem::_UpdateItemUpgradeState() {
       Show(regist, false);
       SetText(textGauge, Engine::Format::Composite("{0}/{1}", entry->RegisteredCount, g.need));
       gauge = 1.0f;
+      _LoadUpgradeItemIcon(g.itemId);
       const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
       const int64_t held = mirror ? mirror->GetItemCount(g.itemId) : 0;
       SetText(textUpgradeItemCount, Drovane::Utils::ToEnoughCostOnly(held, g.itemCount));
@@ -317,12 +390,13 @@ void GrowthMenuItem::_UpdateItemUpgradeState() {
   }
   if (slider) slider->SetValue(gauge);
   enoughSlider = gauge >= 1.0f;
+  if (Engine::Image* fill = sliderImage.Get()) fill->sprite = enoughSlider ? enoughSliderImage : notEnoughSliderImage;
 }
 
 void GrowthMenuItem::ClickRegist() {
-  if (_tableId == 0) return;
+  if (!upgradableItem()) return;
   Engine::Ref<GrowthMenuItem> self(this);
-  const bool mount = _mount;
+  const bool mount = collectionType == CollectionType::Mount;
   CollectionRequests::Register(
       mount, _tableId,
       [self] {
@@ -336,9 +410,9 @@ void GrowthMenuItem::ClickRegist() {
 }
 
 void GrowthMenuItem::ClickUpgrade() {
-  if (_tableId == 0) return;
+  if (!upgradableItem()) return;
   Engine::Ref<GrowthMenuItem> self(this);
-  const bool mount = _mount;
+  const bool mount = collectionType == CollectionType::Mount;
   CollectionRequests::Elevate(
       mount, _tableId,
       [self] {
@@ -352,7 +426,7 @@ void GrowthMenuItem::ClickUpgrade() {
 }
 
 void GrowthMenuItem::ClickNotEnoughRegist() {
-  Toast(_mount ? "Collection/NotEnoughRegistMount" : "Collection/NotEnoughRegist");
+  Toast(collectionType == CollectionType::Mount ? "Collection/NotEnoughRegistMount" : "Collection/NotEnoughRegist");
 }
 
 void GrowthMenuItem::ClickNotEnoughUpgrade() { Toast("Collection/NotEnoughUpgrade"); }
@@ -386,6 +460,8 @@ void GrowthMenuItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(textGauge);
   map.Remap(textRegistExp);
   map.Remap(textUpgradeItemCount);
+  map.Remap(upgradeItem);
+  map.Remap(sliderImage);
 }
 
 }  // namespace VantrelPuzzle::Collection

@@ -58,9 +58,9 @@ void CollectionDataPresenter::InitEquipment() {
       Engine::Log::Errorf("잘못 된 장비 희귀도 타입 입니다.{}, ID:{}", static_cast<int>(row.Rarity), row.Id);
       continue;
     }
-    _equipment[static_cast<size_t>(index)].push_back(&row);
+    _EquipmentLists()[static_cast<size_t>(index)]->push_back(&row);
   }
-  for (auto& list : _equipment) SortByDesign(list);
+  for (auto* list : _EquipmentLists()) SortByDesign(*list);
   if (tables->equipmentSetTable)
     for (const Data::EquipmentSetTableData& set : tables->equipmentSetTable->datas) _sets.push_back(&set);
   SortByDesign(_sets);
@@ -81,16 +81,16 @@ void CollectionDataPresenter::InitMount() {
       Engine::Log::Errorf("잘못 된 마운트 희귀도 타입 입니다.{}, ID:{}", static_cast<int>(row.Rarity), row.Id);
       continue;
     }
-    _mounts[static_cast<size_t>(index)].push_back(&row);
+    _MountLists()[static_cast<size_t>(index)]->push_back(&row);
   }
-  for (auto& list : _mounts) SortByDesign(list);
+  for (auto* list : _MountLists()) SortByDesign(*list);
 }
 
 void CollectionDataPresenter::Reset() {
   _Clear();
   _equipmentBuilt = _mountBuilt = false;
-  for (auto& list : _equipment) list.clear();
-  for (auto& list : _mounts) list.clear();
+  for (auto* list : _EquipmentLists()) list->clear();
+  for (auto* list : _MountLists()) list->clear();
   _sets.clear();
 }
 
@@ -138,7 +138,7 @@ void CollectionDataPresenter::ApplyEquipmentFilter(PellowBase::EquipmentSlotType
   _Clear();
   const size_t perRow = static_cast<size_t>(std::max(rowCount, 1));
   for (int i = 0; i < kRarityCount; ++i) {
-    const auto& list = _equipment[static_cast<size_t>(i)];
+    const auto& list = *_EquipmentLists()[static_cast<size_t>(i)];
     if (list.empty()) continue;
     _viewItems.push_back(&_headers[static_cast<size_t>(i)]);
     CollectionDataEquipment* current = nullptr;
@@ -170,7 +170,7 @@ void CollectionDataPresenter::ApplyMountFilter(PellowBase::CharacterElementType 
   _Clear();
   const size_t perRow = static_cast<size_t>(std::max(mountRowCount, 1));
   for (int i = 0; i < kRarityCount; ++i) {
-    const auto& list = _mounts[static_cast<size_t>(i)];
+    const auto& list = *_MountLists()[static_cast<size_t>(i)];
     if (list.empty()) continue;
     _viewItems.push_back(&_headers[static_cast<size_t>(i)]);
     CollectionDataMount* current = nullptr;

@@ -71,9 +71,17 @@ class CollectionDataPresenter {
   bool _equipmentBuilt = false;
   bool _mountBuilt = false;
   std::array<CollectionDataRarity, kRarityCount> _headers;
-  std::array<std::vector<const Data::EquipmentTableData*>, kRarityCount> _equipment;
-  std::array<std::vector<const Data::MountTableData*>, kRarityCount> _mounts;
+  // The catalogue by rarity, each in design order.
+  std::vector<const Data::EquipmentTableData*> legendEquipment, epicEquipment, rareEquipment, normalEquipment;
+  std::vector<const Data::MountTableData*> legendMount, epicMount, rareMount, normalMount;
   std::vector<const Data::EquipmentSetTableData*> _sets;
+  // The lists above in the order Legend, Epic, Rare, Normal.
+  std::array<std::vector<const Data::EquipmentTableData*>*, kRarityCount> _EquipmentLists() {
+    return {&legendEquipment, &epicEquipment, &rareEquipment, &normalEquipment};
+  }
+  std::array<std::vector<const Data::MountTableData*>*, kRarityCount> _MountLists() {
+    return {&legendMount, &epicMount, &rareMount, &normalMount};
+  }
 
   std::vector<std::unique_ptr<CollectionDataEquipment>> _equipRows;
   std::vector<std::unique_ptr<CollectionDataMount>> _mountRows;

@@ -92,7 +92,7 @@ void FilterMount::Awake() {
   Engine::Ref<FilterMount> self(this);
   if (DropdownMount* dropdown = dropdownMount.Get())
     dropdown->SetChangedCallback([self] {
-      if (FilterMount* me = self.Get()) me->_Fire();
+      if (FilterMount* me = self.Get()) me->_OnMountFilterChanged();
     });
   if (Drovane::TabButton* tab = elementTab.Get()) tab->InitTab();
 }

@@ -89,6 +89,8 @@ class FilterMount : public Engine::Component {
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
+  // The mount-type dropdown's choice changed.
+  void _OnMountFilterChanged() { _Fire(); }
   void _Element(PellowBase::CharacterElementType element);
   void _Fire();
 };

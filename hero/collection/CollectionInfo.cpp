@@ -15,6 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/DisableStateButton.h"
+#include "framework/ui/GameObjectSelector.h"
+#include "framework/ui/TabButton.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/item/RewardUI.h"
 #include "hero/collection/CollectionCells.h"
@@ -157,14 +159,17 @@ Engine::LoopGridViewItem* BaseCategory::OnGetScrollItem(Engine::LoopGridView* li
     view->SetData(*set);
     for (auto& icon : view->equipmentItems)
       if (icon.Get()) icons.push_back(icon.Get());
-  } else {
-    auto* view = item->gameObject()->GetComponent<CollectionItem_Base>();
+  } else if (equipRow) {
+    auto* view = item->gameObject()->GetComponent<CollectionItem_BaseEquipment>();
     if (!view) return item;
-    if (equipRow)
-      view->SetData(*static_cast<const CollectionDataEquipment*>(entry));
-    else
-      view->SetData(*static_cast<const CollectionDataMount*>(entry));
-    for (auto& icon : view->icons)
+    view->SetData(*static_cast<const CollectionDataEquipment*>(entry));
+    for (auto& icon : view->equipmentItems)
+      if (icon.Get()) icons.push_back(icon.Get());
+  } else {
+    auto* view = item->gameObject()->GetComponent<CollectionItem_BaseMount>();
+    if (!view) return item;
+    view->SetData(*static_cast<const CollectionDataMount*>(entry));
+    for (auto& icon : view->mountItems)
       if (icon.Get()) icons.push_back(icon.Get());
   }
   if (!item->IsInitHandlerCalled) {
@@ -247,10 +252,7 @@ void CollectionLevelInfo::SetCollection(CollectionType type, FilterEquipment* eq
   _mount = mount;
   Engine::Ref<CollectionLevelInfo> self(this);
   auto changed = [self] {
-    if (CollectionLevelInfo* me = self.Get()) {
-      me->lastLevel = -1;
-      me->_UpdateLevelInfo();
-    }
+    if (CollectionLevelInfo* me = self.Get()) me->_OnFilterChanged();
   };
   if (type == CollectionType::Equipment && equipment) equipment->OnFilterChangedExtra = changed;
   if (type == CollectionType::Mount && mount) mount->OnFilterChangedExtra = changed;
@@ -263,7 +265,7 @@ void CollectionLevelInfo::OnEnable() {
   if (ServerDataContainer* mirror = ServerDataContainer::TryInstance()) {
     Engine::Ref<CollectionLevelInfo> self(this);
     mirror->OnSlotLevelUpdated.Add(_slotLevelId, [self] {
-      if (CollectionLevelInfo* me = self.Get()) me->_UpdateLevelInfo();
+      if (CollectionLevelInfo* me = self.Get()) me->_OnSlotLevelUpdated();
     });
   }
 }
@@ -273,10 +275,18 @@ void CollectionLevelInfo::OnDisable() {
   _StopEffect();
 }
 
+// A filter change never plays the effect.
+void CollectionLevelInfo::_OnFilterChanged() {
+  lastLevel = -1;
+  _UpdateLevelInfo();
+}
+
+void CollectionLevelInfo::_OnSlotLevelUpdated() { _UpdateLevelInfo(); }
+
 void CollectionLevelInfo::_StopEffect() {
-  if (!_timer) return;
-  if (Drovane::TimerManager* timers = Drovane::TimerManager::TryInstance()) timers->Despawn(*_timer);
-  _timer.reset();
+  if (!levelUpFxTimer) return;
+  if (Drovane::TimerManager* timers = Drovane::TimerManager::TryInstance()) timers->Despawn(*levelUpFxTimer);
+  levelUpFxTimer.reset();
 }
 
 void CollectionLevelInfo::_UpdateLevelInfo() {
@@ -375,11 +385,11 @@ void CollectionLevelInfo::_UpdateLevelInfo() {
     }
     if (Drovane::TimerManager* timers = Drovane::TimerManager::TryInstance()) {
       Engine::Ref<CollectionLevelInfo> self(this);
-      _timer = timers->Spawn(LevelUpEffectSeconds, [self] {
+      levelUpFxTimer = timers->Spawn(LevelUpEffectSeconds, [self] {
         CollectionLevelInfo* me = self.Get();
         if (!me) return;
         if (Engine::GameObject* fx = me->fxLevelUp.Get()) fx->SetActive(false);
-        me->_timer.reset();
+        me->levelUpFxTimer.reset();
       });
     }
   }
@@ -442,17 +452,20 @@ Engine::LoopGridViewItem* GrowthCategory::OnGetScrollItem(Engine::LoopGridView* 
   const auto* mountRow = dynamic_cast<const CollectionDataMount*>(entry);
   if (!equipRow && !mountRow) return nullptr;
   Engine::LoopGridViewItem* item = list->NewListViewItem(equipRow ? "GrowthEquipment" : "GrowthMount");
-  auto* view = item ? item->gameObject()->GetComponent<CollectionItem_Growth>() : nullptr;
-  if (!view) return item;
-  if (!item->IsInitHandlerCalled) {
-    item->IsInitHandlerCalled = true;
-    for (auto& cell : view->growthMenuItems)
-      if (GrowthMenuItem* c = cell.Get()) c->BindButtons();
-  }
+  if (!item) return nullptr;
+  auto fill = [item](auto* view, const auto& row) {
+    if (!view) return;
+    if (!item->IsInitHandlerCalled) {
+      item->IsInitHandlerCalled = true;
+      for (auto& cell : view->growthMenuItems)
+        if (GrowthMenuItem* c = cell.Get()) c->BindButtons();
+    }
+    view->SetData(row);
+  };
   if (equipRow)
-    view->SetData(*equipRow);
+    fill(item->gameObject()->GetComponent<CollectionItem_GrowthEquipment>(), *equipRow);
   else
-    view->SetData(*mountRow);
+    fill(item->gameObject()->GetComponent<CollectionItem_GrowthMount>(), *mountRow);
   return item;
 }
 
@@ -524,7 +537,10 @@ void GrowthCategory::RemapReferences(const Engine::CloneMap& map) {
 
 // ---- CollectionInfo ----
 
-void CollectionInfo::OnEnable() { Trigger("열림_도감_장비도감_수집탭"); }
+void CollectionInfo::OnEnable() {
+  if (Drovane::TabButton* tabs = categoryTab.Get()) tabs->InitTab();
+  Trigger("열림_도감_장비도감_수집탭");
+}
 
 void CollectionInfo::OnDisable() {
   for (auto& dot : tabAlarm)
@@ -533,15 +549,12 @@ void CollectionInfo::OnDisable() {
     if (DotAlarmForCollectionCategory* d = dot.Get()) d->UnRegisterAlarm();
 }
 
-CollectionCategoryInfo* CollectionInfo::SelectedCategoryInfo() const {
-  if (collectionCategory == CollectionCategoryType::Growth) return growthCategory.Get();
-  return baseCategory.Get();
-}
+CollectionCategoryInfo* CollectionInfo::SelectedCategoryInfo() const { return selectedCategoryInfo.Get(); }
 
 void CollectionInfo::SetCollectionType(CollectionType type) {
   collectionType = type;
-  if (Engine::GameObject* f = equipmentFilterObject.Get()) f->SetActive(type == CollectionType::Equipment);
-  if (Engine::GameObject* f = mountFilterObject.Get()) f->SetActive(type == CollectionType::Mount);
+  if (Drovane::GameObjectSelector* filters = collectionFilterSelector.Get())
+    filters->Select(type == CollectionType::Mount ? 1 : 0);
   SetCollectionCategory(CollectionCategoryType::Base);
   for (auto& dot : tabAlarm)
     if (DotAlarmForCollection* d = dot.Get()) d->SetCollectionType(type);
@@ -550,8 +563,12 @@ void CollectionInfo::SetCollectionType(CollectionType type) {
 void CollectionInfo::SetCollectionCategory(CollectionCategoryType category) {
   collectionCategory = category;
   const bool growth = category == CollectionCategoryType::Growth;
-  if (BaseCategory* b = baseCategory.Get()) b->gameObject()->SetActive(!growth);
-  if (GrowthCategory* g = growthCategory.Get()) g->gameObject()->SetActive(growth);
+  if (Drovane::GameObjectSelector* panels = categoryObjectSelector.Get()) panels->Select(growth ? 1 : 0);
+  if (Drovane::TabButton* tabs = categoryTab.Get()) tabs->SelectTab(growth ? 1 : 0);
+  if (growth)
+    selectedCategoryInfo = growthCategory.Get();
+  else
+    selectedCategoryInfo = baseCategory.Get();
   Trigger(growth ? "열림_도감_장비도감_성장탭" : "열림_도감_장비도감_수집탭");
   if (CollectionCategoryInfo* panel = SelectedCategoryInfo()) panel->Init(collectionType);
   for (auto& dot : alarms)
@@ -590,15 +607,16 @@ void CollectionInfo::MoveToGrowthItemPos(bool isEquip, int32_t itemId) {
 }
 
 void CollectionInfo::CheckBaseCategoryGetRewardButton() {
-  if (collectionCategory != CollectionCategoryType::Base) return;
-  if (BaseCategory* b = baseCategory.Get()) b->ResetGetAllButton();
+  if (auto* b = dynamic_cast<BaseCategory*>(SelectedCategoryInfo())) b->ResetGetAllButton();
 }
 
 void CollectionInfo::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(equipmentFilterObject);
-  map.Remap(mountFilterObject);
+  map.Remap(categoryTab);
+  map.Remap(collectionFilterSelector);
+  map.Remap(categoryObjectSelector);
   map.Remap(baseCategory);
   map.Remap(growthCategory);
+  map.Remap(selectedCategoryInfo);
   for (auto& d : tabAlarm) map.Remap(d);
   for (auto& d : alarms) map.Remap(d);
 }

@@ -19,7 +19,9 @@ class Text;
 }  // namespace Engine
 namespace Drovane {
 class DisableStateButton;
-}
+class GameObjectSelector;
+class TabButton;
+}  // namespace Drovane
 
 namespace VantrelPuzzle::Collection {
 
@@ -93,18 +95,21 @@ class CollectionLevelInfo : public Engine::Component {
   void SetCollection(CollectionType type, FilterEquipment* equipment, FilterMount* mount);
   void OnEnable() override;
   void OnDisable() override;
-  bool EffectRunning() const { return _timer.has_value(); }
+  bool EffectRunning() const { return levelUpFxTimer.has_value(); }
+  // The running level-up effect's timer, or none.
+  std::optional<Drovane::TimerHandle> levelUpFxTimer;
 
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
+  void _OnFilterChanged();
+  void _OnSlotLevelUpdated();
   void _UpdateLevelInfo();
   void _StopEffect();
 
   Engine::Ref<FilterEquipment> _equipment;
   Engine::Ref<FilterMount> _mount;
   Network::CallbackId _slotLevelId = Network::CallbackId::Make();
-  std::optional<Drovane::TimerHandle> _timer;
 };
 
 // The growth tab: rows of three cells and the register-all button.
@@ -143,10 +148,16 @@ class CollectionInfo : public Engine::Component {
   ENGINE_TYPE_NAME(VantrelPuzzle::Collection, CollectionInfo)
   ENGINE_COMPONENT(CollectionInfo)
 
-  Engine::Ref<Engine::GameObject> equipmentFilterObject;
-  Engine::Ref<Engine::GameObject> mountFilterObject;
+  // Tab 0 the catalogue, tab 1 the growth tab.
+  Engine::Ref<Drovane::TabButton> categoryTab;
+  // Object 0 the equipment filter bar, object 1 the mount one.
+  Engine::Ref<Drovane::GameObjectSelector> collectionFilterSelector;
+  // Object 0 the catalogue panel, object 1 the growth panel.
+  Engine::Ref<Drovane::GameObjectSelector> categoryObjectSelector;
   Engine::Ref<BaseCategory> baseCategory;
   Engine::Ref<GrowthCategory> growthCategory;
+  // The panel of the category in view.
+  Engine::Ref<CollectionCategoryInfo> selectedCategoryInfo;
   std::vector<Engine::Ref<DotAlarmForCollection>> tabAlarm;
   std::vector<Engine::Ref<DotAlarmForCollectionCategory>> alarms;
   CollectionType collectionType = CollectionType::Equipment;
@@ -156,6 +167,8 @@ class CollectionInfo : public Engine::Component {
   void SetCollectionCategory(CollectionCategoryType category);
   void ClickBaseCategory() { SetCollectionCategory(CollectionCategoryType::Base); }
   void ClickGrowthCategory() { SetCollectionCategory(CollectionCategoryType::Growth); }
+  // The tab in view pressed again: it stays as it is.
+  void ClickCategoryInView() {}
   void MoveToGrowthItemPos(bool isEquip, int32_t itemId);
   void CheckBaseCategoryGetRewardButton();
   CollectionCategoryInfo* SelectedCategoryInfo() const;

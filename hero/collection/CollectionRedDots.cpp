@@ -41,17 +41,17 @@ void CollectionRedDot::OnEnable() {
 void CollectionRedDot::RemapReferences(const Engine::CloneMap& map) { map.Remap(redDot); }
 
 void CollectionAlarmFollower::UnRegisterAlarm() {
-  if (_type)
+  if (alarmElement)
     if (Lobby::DotAlarmController* alarms = Lobby::DotAlarmController::Instance())
-      alarms->GetAlarm(*_type).Unsubscribe(_token);
-  _type.reset();
+      alarms->GetAlarm(*alarmElement).Unsubscribe(_token);
+  alarmElement.reset();
   _token = 0;
 }
 
 void CollectionAlarmFollower::_RegisterAlarm(std::optional<DotALARM_TYPE> type) {
   Lobby::DotAlarmController* alarms = Lobby::DotAlarmController::Instance();
   if (!type || !alarms) return;
-  _type = type;
+  alarmElement = type;
   Engine::Ref<CollectionAlarmFollower> self(this);
   _token = alarms->GetAlarm(*type).Subscribe([self] {
     if (CollectionAlarmFollower* me = self.Get()) me->_UpdateInfo();
@@ -62,7 +62,7 @@ void CollectionAlarmFollower::_UpdateInfo() {
   Engine::GameObject* root = alarmRoot.Get();
   if (!root) return;
   Lobby::DotAlarmController* alarms = Lobby::DotAlarmController::Instance();
-  root->SetActive(_type && alarms && alarms->GetAlarm(*_type).Count() > 0);
+  root->SetActive(alarmElement && alarms && alarms->GetAlarm(*alarmElement).Count() > 0);
 }
 
 void CollectionAlarmFollower::RemapReferences(const Engine::CloneMap& map) { map.Remap(alarmRoot); }

@@ -29,7 +29,10 @@ class CollectionAlarmFollower : public Engine::Component {
  public:
   Engine::Ref<Engine::GameObject> alarmRoot;
   void UnRegisterAlarm();
-  bool Following() const { return _type.has_value(); }
+  bool Following() const { return alarmElement.has_value(); }
+  // The followed alarm, or none; held by its type and fetched from the
+  // controller each time, since the controller may drop its records.
+  std::optional<Lobby::DotALARM_TYPE> alarmElement;
   void OnDestroy() override { UnRegisterAlarm(); }
   void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -38,7 +41,6 @@ class CollectionAlarmFollower : public Engine::Component {
   void _UpdateInfo();
 
  private:
-  std::optional<Lobby::DotALARM_TYPE> _type;
   Lobby::DotAlarmData::Token _token = 0;
 };
 

@@ -33,7 +33,7 @@ void DropdownHero::ClickDropdownButton(int buttonIndex) {
   }
   SelectedIndex = buttonIndex;
   ShowDropdownLabel(*this, _labels, buttonIndex);
-  if (_onDropdownChanged) _onDropdownChanged();
+  if (onDropdownChanged) onDropdownChanged();
 }
 
 }  // namespace VantrelPuzzle::Collection

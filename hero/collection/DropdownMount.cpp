@@ -30,7 +30,7 @@ void DropdownMount::ClickDropdownButton(int buttonIndex) {
   else
     SelectedMountType = mountType[static_cast<size_t>(buttonIndex - 1)];
   ShowDropdownLabel(*this, _labels, buttonIndex);
-  if (_onDropdownChanged) _onDropdownChanged();
+  if (onDropdownChanged) onDropdownChanged();
 }
 
 }  // namespace VantrelPuzzle::Collection

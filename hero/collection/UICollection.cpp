@@ -14,8 +14,12 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/DropdownButton.h"
+#include "framework/ui/GameObjectSelector.h"
 #include "framework/ui/TabButton.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/item/EquipItemComponent.h"
+#include "gameui/item/MountItemComponent.h"
+#include "hero/EquipmentDetailInfo.h"
 #include "hero/HeroWidgets.h"
 #include "hero/UIHero.h"
 #include "hero/collection/CollectionCells.h"
@@ -78,26 +82,54 @@ Drovane::DisableStateButton* TwoStateButton(Engine::GameObject* parent, const st
   return button;
 }
 
-CollectionIcon* MakeIcon(Engine::GameObject* parent, const std::string& name) {
-  Engine::GameObject* go = UIChild(parent, name);
-  auto* icon = go->AddComponent<CollectionIcon>();
+// The icon's common parts; the kind adds its item widget.
+void IconParts(CollectionIcon* icon, Engine::GameObject* go) {
   go->AddComponent<Engine::Button>();
   icon->nameText = UIChild(go, "Name")->AddComponent<Engine::Text>();
   icon->grayscaleEffects.emplace_back(go->AddComponent<Engine::GrayOutEffect>());
   Engine::GameObject* dot = UIChild(go, "RedDot");
   dot->SetActive(false);
   icon->redDotObject = dot;
+}
+
+CollectionIconEquipment* MakeEquipmentIcon(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = UIChild(parent, name);
+  auto* icon = go->AddComponent<CollectionIconEquipment>();
+  IconParts(icon, go);
+  Engine::GameObject* itemObject = UIChild(go, "EquipItem");
+  auto* item = itemObject->AddComponent<GameItem::EquipItemComponent>();
+  item->itemIcon = UIChild(itemObject, "Image")->AddComponent<Engine::Image>();
+  icon->equipItem = item;
   return icon;
 }
 
-GrowthMenuItem* MakeGrowthCell(Engine::GameObject* parent, const std::string& name) {
+CollectionIconMount* MakeMountIcon(Engine::GameObject* parent, const std::string& name) {
+  Engine::GameObject* go = UIChild(parent, name);
+  auto* icon = go->AddComponent<CollectionIconMount>();
+  IconParts(icon, go);
+  Engine::GameObject* itemObject = UIChild(go, "MountItem");
+  auto* item = itemObject->AddComponent<GameItem::MountItemComponent>();
+  item->itemIcon = UIChild(itemObject, "Image")->AddComponent<Engine::Image>();
+  icon->mountItem = item;
+  return icon;
+}
+
+GrowthMenuItem* MakeGrowthCell(Engine::GameObject* parent, const std::string& name, bool mount) {
   Engine::GameObject* go = UIChild(parent, name);
   auto* cell = go->AddComponent<GrowthMenuItem>();
-  cell->collectionIcon = MakeIcon(go, "Icon");
+  if (mount)
+    cell->collectionIcon = MakeMountIcon(go, "Icon");
+  else
+    cell->collectionIcon = MakeEquipmentIcon(go, "Icon");
   cell->registButton = UIChild(go, "RegistButton")->AddComponent<Drovane::DisableStateButton>();
   cell->upgradeButton = UIChild(go, "UpgradeButton")->AddComponent<Drovane::DisableStateButton>();
   cell->textUpgradeItemCount = UIChild(cell->upgradeButton->gameObject(), "Cost")->AddComponent<Engine::Text>();
-  cell->upgradeSlider = UIChild(go, "Gauge")->AddComponent<Engine::Slider>();
+  Engine::GameObject* upgradeItem = UIChild(cell->upgradeButton->gameObject(), "UpgradeItem");
+  upgradeItem->SetActive(false);
+  cell->upgradeItem = upgradeItem->AddComponent<Engine::Image>();
+  Engine::GameObject* gauge = UIChild(go, "Gauge");
+  cell->upgradeSlider = gauge->AddComponent<Engine::Slider>();
+  cell->sliderImage = UIChild(gauge, "Fill")->AddComponent<Engine::Image>();
   cell->textCount = UIChild(go, "Count")->AddComponent<Engine::Text>();
   cell->textGauge = UIChild(go, "GaugeText")->AddComponent<Engine::Text>();
   cell->textRegistExp = UIChild(go, "Exp")->AddComponent<Engine::Text>();
@@ -115,18 +147,27 @@ void MakeRarityTemplate(Engine::LoopGridView* grid) {
   Engine::GameObject* go = Template(grid, "Rarity");
   auto* view = go->AddComponent<CollectionItem_Rarity>();
   view->rarityText = UIChild(go, "Text")->AddComponent<Engine::Text>();
+  for (const char* rarity : {"Normal", "Rare", "Epic", "Legend"}) view->raritySelector.emplace_back(UIChild(go, rarity));
 }
 
-void MakeBaseRowTemplate(Engine::LoopGridView* grid, const std::string& name) {
-  Engine::GameObject* go = Template(grid, name);
-  auto* view = go->AddComponent<CollectionItem_Base>();
-  for (int i = 0; i < 4; ++i) view->icons.emplace_back(MakeIcon(go, "Icon" + std::to_string(i)));
+void MakeBaseEquipmentTemplate(Engine::LoopGridView* grid) {
+  Engine::GameObject* go = Template(grid, "BaseEquipment");
+  auto* view = go->AddComponent<CollectionItem_BaseEquipment>();
+  for (int i = 0; i < 4; ++i) view->equipmentItems.emplace_back(MakeEquipmentIcon(go, "Icon" + std::to_string(i)));
 }
 
-void MakeGrowthRowTemplate(Engine::LoopGridView* grid, const std::string& name) {
+void MakeBaseMountTemplate(Engine::LoopGridView* grid) {
+  Engine::GameObject* go = Template(grid, "BaseMount");
+  auto* view = go->AddComponent<CollectionItem_BaseMount>();
+  for (int i = 0; i < 4; ++i) view->mountItems.emplace_back(MakeMountIcon(go, "Icon" + std::to_string(i)));
+}
+
+template <class Row>
+void MakeGrowthRowTemplate(Engine::LoopGridView* grid, const std::string& name, bool mount) {
   Engine::GameObject* go = Template(grid, name);
-  auto* view = go->AddComponent<CollectionItem_Growth>();
-  for (int i = 0; i < 3; ++i) view->growthMenuItems.emplace_back(MakeGrowthCell(go, "Cell" + std::to_string(i)));
+  auto* view = go->AddComponent<Row>();
+  for (int i = 0; i < 3; ++i)
+    view->growthMenuItems.emplace_back(MakeGrowthCell(go, "Cell" + std::to_string(i), mount));
 }
 
 void MakeSetTemplate(Engine::LoopGridView* grid) {
@@ -134,7 +175,8 @@ void MakeSetTemplate(Engine::LoopGridView* grid) {
   auto* view = go->AddComponent<CollectionItem_SetEquipment>();
   view->textSetName = UIChild(go, "SetName")->AddComponent<Engine::Text>();
   static const char* const kPieces[] = {"Hair", "Body", "Pants", "Gloves", "Shoes", "Acc"};
-  for (const char* piece : kPieces) view->equipmentItems.emplace_back(MakeIcon(go, piece));
+  for (const char* piece : kPieces) view->equipmentItems.emplace_back(MakeEquipmentIcon(go, piece));
+  view->setSkillInfo = Hero::EquipmentSkillInfo::Create(go, "SetSkillInfo");
 }
 
 // A dropdown with its current text, its menu and the menu button template.
@@ -191,7 +233,9 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
   auto* ui = go->AddComponent<UICollection>();
   // View 0: the choice.
   Engine::GameObject* main = UIChild(go, "Main");
-  ui->mainView = main;
+  auto* views = UIChild(go, "StateSelector")->AddComponent<Drovane::GameObjectSelector>();
+  views->selectObjects.emplace_back(main);
+  ui->stateSelector = views;
   Bind(main, "Equipment", "ClickEquipmentCollection", ui, [](UICollection* u) { u->ClickEquipmentCollection(); });
   Bind(main, "Mount", "ClickCharacterCollection", ui, [](UICollection* u) { u->ClickCharacterCollection(); });
   Bind(go, "Close", "OnClose", ui, [](UICollection* u) { u->Close(); });
@@ -200,9 +244,16 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
   Engine::GameObject* infoObject = UIChild(go, "CollectionInfo");
   auto* info = infoObject->AddComponent<CollectionInfo>();
   ui->collectionInfo = info;
+  views->selectObjects.emplace_back(infoObject);
   Bind(infoObject, "Back", "ClickBackToSelect", ui, [](UICollection* u) { u->ClickBackToSelect(); });
-  Bind(infoObject, "BaseTab", "ClickBaseCategory", info, [](CollectionInfo* i) { i->ClickBaseCategory(); });
-  Bind(infoObject, "GrowthTab", "ClickGrowthCategory", info, [](CollectionInfo* i) { i->ClickGrowthCategory(); });
+  // The category tabs: the tab in view shows its disabled look.
+  auto* categoryTabs = infoObject->AddComponent<Drovane::TabButton>();
+  categoryTabs->useCustomInit = true;
+  categoryTabs->buttons.emplace_back(TwoStateButton(infoObject, "BaseTab", "ClickBaseCategory", info,
+                                                    &CollectionInfo::ClickBaseCategory, &CollectionInfo::ClickCategoryInView));
+  categoryTabs->buttons.emplace_back(TwoStateButton(infoObject, "GrowthTab", "ClickGrowthCategory", info,
+                                                    &CollectionInfo::ClickGrowthCategory, &CollectionInfo::ClickCategoryInView));
+  info->categoryTab = categoryTabs;
   for (const char* tab : {"BaseTab", "GrowthTab"}) {
     (void)tab;
     auto* dot = UIChild(infoObject, "TabAlarm")->AddComponent<DotAlarmForCollection>();
@@ -217,21 +268,23 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
 
   Engine::GameObject* equipBar = UIChild(infoObject, "FilterEquipment");
   auto* equipment = equipBar->AddComponent<FilterEquipment>();
-  info->equipmentFilterObject = equipBar;
+  auto* filters = UIChild(infoObject, "CollectionFilterSelector")->AddComponent<Drovane::GameObjectSelector>();
+  filters->selectObjects.emplace_back(equipBar);
+  info->collectionFilterSelector = filters;
   static const char* const kSlots[] = {"ClickHair", "ClickAcc", "ClickBody", "ClickPants", "ClickShoes", "ClickGloves"};
   equipment->equipSlotTab = FilterTabs(equipBar, kSlots, equipment);
   equipment->dropdownHero = MakeDropdown<DropdownHero>(equipBar, "DropdownHero");
   Engine::GameObject* mountBar = UIChild(infoObject, "FilterMount");
   auto* mount = mountBar->AddComponent<FilterMount>();
-  info->mountFilterObject = mountBar;
+  filters->selectObjects.emplace_back(mountBar);
   static const char* const kElements[] = {"ClickFire", "ClickIce", "ClickWind", "ClickLight", "ClickDark"};
   mount->elementTab = FilterTabs(mountBar, kElements, mount);
   mount->dropdownMount = MakeDropdown<DropdownMount>(mountBar, "DropdownMount");
 
   auto* base = MakeCategory<BaseCategory>(infoObject, "BaseCategory", equipment, mount);
   info->baseCategory = base;
-  MakeBaseRowTemplate(base->loopListView.Get(), "BaseEquipment");
-  MakeBaseRowTemplate(base->loopListView.Get(), "BaseMount");
+  MakeBaseEquipmentTemplate(base->loopListView.Get());
+  MakeBaseMountTemplate(base->loopListView.Get());
   MakeSetTemplate(base->loopListView.Get());
   base->getAllButton = TwoStateButton(base->gameObject(), "GetAllButton", "OnClickGetAllReward", base,
                                       &BaseCategory::OnClickGetAllReward, &BaseCategory::OnClickGetAllDisable);
@@ -246,8 +299,9 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
   auto* growth = MakeCategory<GrowthCategory>(infoObject, "GrowthCategory", equipment, mount);
   info->growthCategory = growth;
   growth->setButton = set;
-  MakeGrowthRowTemplate(growth->loopListView.Get(), "GrowthEquipment");
-  MakeGrowthRowTemplate(growth->loopListView.Get(), "GrowthMount");
+  MakeGrowthRowTemplate<CollectionItem_GrowthEquipment>(growth->loopListView.Get(), "GrowthEquipment", false);
+  MakeGrowthRowTemplate<CollectionItem_GrowthMount>(growth->loopListView.Get(), "GrowthMount", true);
+  growth->loopListView->gameObject()->AddComponent<CollectionItem_GrowthCategory>();
   growth->registAllButton = TwoStateButton(growth->gameObject(), "RegistAllButton", "ClickRegistAll", growth,
                                            &GrowthCategory::ClickRegistAll, &GrowthCategory::ClickRegistAllDisable);
   Engine::GameObject* levelObject = UIChild(growth->gameObject(), "LevelInfo");
@@ -259,35 +313,37 @@ Drovane::BaseUI* UICollection::Make(Engine::GameObject* go, const nlohmann::json
   fx->SetActive(false);
   level->fxLevelUp = fx;
   growth->collectionLevelInfo = level;
+  auto* panels = UIChild(infoObject, "CategoryObjectSelector")->AddComponent<Drovane::GameObjectSelector>();
+  panels->selectObjects.emplace_back(base->gameObject());
+  panels->selectObjects.emplace_back(growth->gameObject());
+  info->categoryObjectSelector = panels;
   growth->gameObject()->SetActive(false);
   ui->_SetMainView();
   return ui;
 }
 
-CollectionInfo* UICollection::SelectedCollectionInfo() const { return _view == 1 ? collectionInfo.Get() : nullptr; }
-
 void UICollection::_SetMainView() {
   _view = 0;
-  if (Engine::GameObject* main = mainView.Get()) main->SetActive(true);
-  if (CollectionInfo* info = collectionInfo.Get()) info->gameObject()->SetActive(false);
+  selectedCollectionInfo = nullptr;
+  if (Drovane::GameObjectSelector* views = stateSelector.Get()) views->Select(0);
   Trigger("열림_도감");
 }
 
 void UICollection::_ShowInfo() {
   _view = 1;
-  if (Engine::GameObject* main = mainView.Get()) main->SetActive(false);
-  if (CollectionInfo* info = collectionInfo.Get()) info->gameObject()->SetActive(true);
+  if (Drovane::GameObjectSelector* views = stateSelector.Get()) views->Select(1);
+  selectedCollectionInfo = collectionInfo.Get();
 }
 
 void UICollection::ClickEquipmentCollection() {
   _ShowInfo();
-  if (CollectionInfo* info = collectionInfo.Get()) info->SetCollectionType(CollectionType::Equipment);
+  if (CollectionInfo* info = SelectedCollectionInfo()) info->SetCollectionType(CollectionType::Equipment);
   Trigger("열림_도감_장비도감");
 }
 
 void UICollection::ClickCharacterCollection() {
   _ShowInfo();
-  if (CollectionInfo* info = collectionInfo.Get()) info->SetCollectionType(CollectionType::Mount);
+  if (CollectionInfo* info = SelectedCollectionInfo()) info->SetCollectionType(CollectionType::Mount);
   Trigger("열림_도감_마운트도감");
 }
 
@@ -318,6 +374,7 @@ void UICollection::Close() {
       Drovane::UIManager::IsAssigned() ? Drovane::UIManager::Instance()->GetUI<Hero::UIHero>() : nullptr;
   BaseUI::Close();
   _view = 0;
+  selectedCollectionInfo = nullptr;
   if (hero)
     hero->ReInitAfterHeroDataUpdate(true);
   else
@@ -325,8 +382,9 @@ void UICollection::Close() {
 }
 
 void UICollection::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(mainView);
+  map.Remap(stateSelector);
   map.Remap(collectionInfo);
+  map.Remap(selectedCollectionInfo);
 }
 
 }  // namespace VantrelPuzzle::Collection

@@ -9,6 +9,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace Drovane {
+class GameObjectSelector;
+}
 
 namespace VantrelPuzzle::Collection {
 
@@ -22,8 +25,12 @@ class UICollection : public Drovane::BaseUI {
   ENGINE_COMPONENT(UICollection)
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
 
-  Engine::Ref<Engine::GameObject> mainView;
+  // View 0 the choice, view 1 the CollectionInfo panel.
+  Engine::Ref<Drovane::GameObjectSelector> stateSelector;
+  // The panel of view 1, kept whether or not it is in use.
   Engine::Ref<CollectionInfo> collectionInfo;
+  // The panel while view 1 is in use, else none.
+  Engine::Ref<CollectionInfo> selectedCollectionInfo;
 
   void ClickEquipmentCollection();
   void ClickCharacterCollection();
@@ -34,8 +41,7 @@ class UICollection : public Drovane::BaseUI {
 
   // 0 the choice, 1 a collection.
   int ViewIndex() const { return _view; }
-  // The panel while view 1 is in use, else null.
-  CollectionInfo* SelectedCollectionInfo() const;
+  CollectionInfo* SelectedCollectionInfo() const { return selectedCollectionInfo.Get(); }
 
   bool OnBackButton() override;
   // The player's close: back to the open hero window, else to the lobby's ranch.

@@ -11,9 +11,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/MonsterComponent.h"
+#include "gameui/item/CharacterGrade.h"
+#include "gameui/item/EquipItemComponent.h"
 #include "gameui/item/RewardUI.h"
 #include "hero/CharacterRenderWindowContoller.h"
 #include "hero/EquipmentDetailInfo.h"
@@ -44,8 +49,10 @@ void UICollectionDetail::Build(UICollectionDetail* ui, Engine::GameObject* go) {
   ui->gradeText = UIChild(go, "Grade")->AddComponent<Engine::Text>();
   ui->statText = UIChild(go, "Stat")->AddComponent<Engine::Text>();
   Engine::GameObject* reward = UIChild(go, "RewardButton");
-  ui->rewardButton = reward;
-  ui->rewardText = UIChild(reward, "Reward")->AddComponent<Engine::Text>();
+  auto* rewardView = reward->AddComponent<RewardButton>();
+  rewardView->itemIcon = UIChild(reward, "Icon")->AddComponent<Engine::Image>();
+  rewardView->textCount = UIChild(reward, "Reward")->AddComponent<Engine::Text>();
+  ui->rewardButton = rewardView;
   Engine::Ref<UICollectionDetail> self(ui);
   Drovane::ButtonBinding::Bind(reward->AddComponent<Engine::Button>(), "ClickFirstGetReward", [self] {
     if (UICollectionDetail* me = self.Get()) me->ClickFirstGetReward();
@@ -59,6 +66,11 @@ Drovane::BaseUI* UICollectionDetail_Equipment::Make(Engine::GameObject* go, cons
   auto* ui = go->AddComponent<UICollectionDetail_Equipment>();
   Build(ui, go);
   ui->equipmentDetailInfo = Hero::EquipmentDetailInfo::Create(go, "Detail");
+  Engine::GameObject* item = UIChild(go, "EquipComponent");
+  auto* equip = item->AddComponent<GameItem::EquipItemComponent>();
+  equip->itemIcon = UIChild(item, "Image")->AddComponent<Engine::Image>();
+  ui->equipComponent = equip;
+  ui->slotImage = UIChild(go, "SlotImage")->AddComponent<Engine::Image>();
   return ui;
 }
 
@@ -66,6 +78,13 @@ Drovane::BaseUI* UICollectionDetail_Mount::Make(Engine::GameObject* go, const nl
   auto* ui = go->AddComponent<UICollectionDetail_Mount>();
   Build(ui, go);
   ui->mountDetailInfo = Hero::MountDetailInfo::Create(go, "Detail");
+  ui->mountName = ui->itemName;
+  ui->mountLevel = ui->levelText;
+  ui->mountElement = UIChild(go, "MountElement")->AddComponent<Engine::Image>();
+  Engine::GameObject* stars = UIChild(go, "MountGrade");
+  auto* grade = stars->AddComponent<GameItem::CharacterGrade>();
+  for (int i = 0; i < 5; ++i) grade->gradeObjects.emplace_back(UIChild(stars, "Star" + std::to_string(i)));
+  ui->mountGrade = grade;
   Engine::Ref<UICollectionDetail_Mount> self(ui);
   Drovane::ButtonBinding::Bind(UIChild(go, "HabitatButton")->AddComponent<Engine::Button>(), "ClickMountHabitat",
                                [self] {
@@ -99,16 +118,27 @@ void UICollectionDetail_Equipment::SetEquipmentData(int32_t equipmentTableId, bo
       tables && tables->equipmentTable ? tables->equipmentTable->FindEquipmentData(equipmentTableId) : nullptr;
   if (Hero::EquipmentDetailInfo* detail = equipmentDetailInfo.Get(); detail && row)
     detail->SetEquipment(*row, _grade, _level);
+  if (!row) return;
+  if (GameItem::EquipItemComponent* item = equipComponent.Get()) item->SetEquipment(*row);
+  const int slot = static_cast<int>(row->SlotType) - 1;
+  if (Engine::Image* picture = slotImage.Get(); picture && slot >= 0 && slot < static_cast<int>(slotIcons.size()))
+    picture->sprite = slotIcons[static_cast<size_t>(slot)];
 }
 
 void UICollectionDetail_Equipment::RemapReferences(const Engine::CloneMap& map) {
   UICollectionDetail::RemapReferences(map);
   map.Remap(equipmentDetailInfo);
+  map.Remap(equipComponent);
+  map.Remap(slotImage);
 }
 
 void UICollectionDetail_Mount::RemapReferences(const Engine::CloneMap& map) {
   UICollectionDetail::RemapReferences(map);
   map.Remap(mountDetailInfo);
+  map.Remap(mountName);
+  map.Remap(mountLevel);
+  map.Remap(mountElement);
+  map.Remap(mountGrade);
 }
 
 void UICollectionDetail_Mount::SetMountData(int32_t mountTableId, bool hideReward,
@@ -120,6 +150,20 @@ void UICollectionDetail_Mount::SetMountData(int32_t mountTableId, bool hideRewar
   const Data::MountTableData* row =
       tables && tables->mountTable ? tables->mountTable->FindMountData(mountTableId) : nullptr;
   if (Hero::MountDetailInfo* detail = mountDetailInfo.Get(); detail && row) detail->SetMount(*row, _grade, _level);
+  if (!row) return;
+  static constexpr PellowBase::CharacterElementType kElements[] = {
+      PellowBase::CharacterElementType::Fire, PellowBase::CharacterElementType::Ice,
+      PellowBase::CharacterElementType::Wind, PellowBase::CharacterElementType::Light,
+      PellowBase::CharacterElementType::Dark};
+  for (size_t i = 0; i < std::size(kElements); ++i)
+    if (kElements[i] == row->ElementType && i < elementImages.size())
+      if (Engine::Image* picture = mountElement.Get()) picture->sprite = elementImages[i];
+  const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
+  const Network::ClientCollectionData* entry = mirror ? mirror->GetMountData(mountTableId) : nullptr;
+  if (GameItem::CharacterGrade* stars = mountGrade.Get()) {
+    stars->gameObject()->SetActive(entry != nullptr);
+    if (entry) stars->SetGrade(entry->Grade);
+  }
 }
 
 void UICollectionDetail::_Set(bool mount, int32_t tableId, bool hideReward, std::function<void()> onFirstReward) {
@@ -138,7 +182,7 @@ void UICollectionDetail::_Set(bool mount, int32_t tableId, bool hideReward, std:
   if (!equip && !mountRow) {
     Engine::Log::Errorf("collection: detail of unknown {} {}; nothing shown", mount ? "mount" : "equipment", tableId);
     SetText(itemName, "");
-    if (Engine::GameObject* b = rewardButton.Get()) b->SetActive(false);
+    if (RewardButton* b = rewardButton.Get()) b->gameObject()->SetActive(false);
     return;
   }
   const Network::ClientCollectionData* entry = nullptr;
@@ -166,10 +210,10 @@ void UICollectionDetail::_Set(bool mount, int32_t tableId, bool hideReward, std:
   else
     SetText(statText, std::to_string(mountRow->MainStatValue));
   const bool showReward = entry && entry->ReceivedReward == 0 && !hideReward;
-  if (Engine::GameObject* b = rewardButton.Get()) b->SetActive(showReward);
+  if (RewardButton* b = rewardButton.Get()) b->gameObject()->SetActive(showReward);
   const int32_t rewardId = equip ? equip->FirstGetRewardId : mountRow->FirstGetRewardId;
   const int32_t rewardAmount = equip ? equip->FirstGetRewardAmount : mountRow->FirstGetRewardAmount;
-  SetText(rewardText, Engine::Format::Composite("{0} x{1}", rewardId, rewardAmount));
+  if (RewardButton* b = rewardButton.Get()) b->SetReward(rewardId, rewardAmount);
 }
 
 void UICollectionDetail::ClickFirstGetReward() {
@@ -197,7 +241,7 @@ void UICollectionDetail::ClickFirstGetReward() {
 }
 
 void UICollectionDetail::_EndFirstReward() {
-  if (Engine::GameObject* b = rewardButton.Get()) b->SetActive(false);
+  if (RewardButton* b = rewardButton.Get()) b->gameObject()->SetActive(false);
   if (_onFirstReward) _onFirstReward();
   if (Drovane::UIManager::IsAssigned())
     if (UICollection* collection = Drovane::UIManager::Instance()->GetUI<UICollection>())
@@ -211,7 +255,6 @@ void UICollectionDetail::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(gradeText);
   map.Remap(statText);
   map.Remap(rewardButton);
-  map.Remap(rewardText);
 }
 
 }  // namespace VantrelPuzzle::Collection

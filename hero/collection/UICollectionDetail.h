@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
@@ -10,9 +12,18 @@
 namespace Engine {
 class Button;
 class GameObject;
+class Image;
+struct Sprite;
 class Text;
 }  // namespace Engine
 
+namespace VantrelPuzzle {
+class RewardButton;
+}
+namespace VantrelPuzzle::GameItem {
+class CharacterGrade;
+class EquipItemComponent;
+}  // namespace VantrelPuzzle::GameItem
 namespace VantrelPuzzle::Hero {
 class EquipmentDetailInfo;
 class MountDetailInfo;
@@ -29,8 +40,8 @@ class UICollectionDetail : public Drovane::BaseUI {
   Engine::Ref<Engine::Text> levelText;
   Engine::Ref<Engine::Text> gradeText;
   Engine::Ref<Engine::Text> statText;
-  Engine::Ref<Engine::GameObject> rewardButton;
-  Engine::Ref<Engine::Text> rewardText;
+  // The first reward's item and amount; shown while the reward can be taken.
+  Engine::Ref<RewardButton> rewardButton;
 
   void ClickFirstGetReward();
   int32_t TableId() const { return _tableId; }
@@ -60,6 +71,10 @@ class UICollectionDetail_Equipment : public UICollectionDetail {
   void SetEquipmentData(int32_t equipmentTableId, bool hideReward, std::function<void()> onFirstReward);
   // The piece's stats, grade stats and set skills at the shown grade and level.
   Engine::Ref<Hero::EquipmentDetailInfo> equipmentDetailInfo;
+  Engine::Ref<GameItem::EquipItemComponent> equipComponent;
+  // The piece's slot picture: slotIcons[slot number - 1].
+  Engine::Ref<Engine::Image> slotImage;
+  std::vector<std::shared_ptr<const Engine::Sprite>> slotIcons;
   void RemapReferences(const Engine::CloneMap& map) override;
 };
 
@@ -73,6 +88,14 @@ class UICollectionDetail_Mount : public UICollectionDetail {
   void ClickMountHabitat();
   // The mount's rarity, class, stats and skills at the shown grade and level.
   Engine::Ref<Hero::MountDetailInfo> mountDetailInfo;
+  // The name and level texts are the shared window's itemName and levelText.
+  Engine::Ref<Engine::Text> mountName;
+  Engine::Ref<Engine::Text> mountLevel;
+  // The element picture: elementImages in the order Fire, Ice, Wind, Light, Dark.
+  Engine::Ref<Engine::Image> mountElement;
+  std::vector<std::shared_ptr<const Engine::Sprite>> elementImages;
+  // Hidden while the mount is not collected.
+  Engine::Ref<GameItem::CharacterGrade> mountGrade;
   void RemapReferences(const Engine::CloneMap& map) override;
 };
 

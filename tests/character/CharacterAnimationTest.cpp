@@ -127,6 +127,28 @@ TEST_F(CharacterTest, TheSampleMountAttacksInPatternOrderAndHitsOnlyWhilePlaying
   EXPECT_EQ(hits.front().first, "Attack01");
 }
 
+// The behaviour keeps the character above the animator and steps that
+// character's controller; a bare model steps its own.
+TEST_F(CharacterTest, TheNextAnimationBehaviourStepsItsOwnersController) {
+  auto* mount = Build("monster_bull_battle")->GetComponent<MountBase>();
+  ASSERT_NE(mount, nullptr);
+  Animator* animator = mount->animationController->animator.Get();
+  ASSERT_NE(animator, nullptr);
+  mount->animationController->SetAttackPattern(Pattern({"Attack01", "Attack02"}));
+  animator->ClearCalls();
+  NextAnimationBehaviour behaviour;
+  behaviour.OnStateEnter(*animator, Engine::AnimatorStateInfo{}, 0);
+  EXPECT_EQ(behaviour.ownerChracter.Get(), mount);
+  EXPECT_EQ(Triggers(*animator), (std::vector<std::string>{"Attack01"}));
+
+  Bare bare;
+  bare.controller->SetAttackPattern(Pattern({"A1"}));
+  NextAnimationBehaviour own;
+  own.OnStateEnter(*bare.animator, Engine::AnimatorStateInfo{}, 0);
+  EXPECT_EQ(own.ownerChracter.Get(), nullptr);
+  EXPECT_EQ(Triggers(*bare.animator), (std::vector<std::string>{"A1"}));
+}
+
 TEST_F(CharacterTest, AHardHitRaisesTheAttackDustFromTheThreshold) {
   auto* environment = FootFxEnvironment(VantrelPuzzle::GameItem::C_MaterialType::None);
   auto* mount = Build("monster_horse_battle")->GetComponent<MountBase>();

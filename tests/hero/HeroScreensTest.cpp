@@ -10,14 +10,23 @@
 #include "PellowEnums.h"
 #include "boot/BootFixture.h"
 #include "data/DataTable.h"
+#include "data/ItemTable.h"
 #include "data/SearchTables.h"
 #include "devtools/LobbyScript.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/ButtonEx.h"
 #include "framework/ui/DisableStateButton.h"
+#include "framework/ui/GameObjectSelector.h"
+#include "framework/ui/TabButton.h"
 #include "gameui/common/CommonToggleButton.h"
+#include "gameui/common/MonsterComponent.h"
+#include "gameui/item/CharacterGrade.h"
+#include "gameui/item/EquipItemComponent.h"
+#include "gameui/item/MountItemComponent.h"
 #include "gameui/item/RewardUI.h"
 #include "hero/HeroLevelUp.h"
 #include "hero/UIHero.h"
@@ -198,6 +207,13 @@ TEST_F(HeroScreens, TheCatalogueShowsCollectedItemsInColourAndDotsTheirRewards) 
   CollectionIcon* one = IconOf(list, 1);
   CollectionIcon* seven = IconOf(list, 7);
   ASSERT_TRUE(one && seven);
+  // An equipment row holds equipment icons, each showing its piece in its item widget.
+  auto* oneIcon = dynamic_cast<VantrelPuzzle::Collection::CollectionIconEquipment*>(one);
+  ASSERT_NE(oneIcon, nullptr);
+  ASSERT_NE(oneIcon->equipItem->ItemData(), nullptr);
+  EXPECT_EQ(oneIcon->equipItem->ItemData()->LocalizedName(), one->nameText->text());
+  one->SetMountData(2);
+  EXPECT_EQ(one->TableId(), 1) << "an equipment icon shows no mount";
   EXPECT_FALSE(one->Grayscale());
   EXPECT_TRUE(one->RedDotShown()) << "piece 1's reward waits";
   EXPECT_FALSE(seven->RedDotShown()) << "piece 7's reward was taken";
@@ -253,6 +269,49 @@ TEST_F(HeroScreens, TheLastHairRewardClearsItsDotsAndTheClaimAllButton) {
   EXPECT_EQ(Mirror()->GetEquipmentData(1)->ReceivedReward, 1);
 }
 
+TEST_F(HeroScreens, TheMountCatalogueShowsMountIconsUnderRarityPictures) {
+  ToLobby();
+  UICollection* collection = OpenEquipmentCollection();
+  ASSERT_NE(collection, nullptr);
+  collection->ClickCharacterCollection();
+  Until([] { return false; }, 5);
+  Engine::LoopGridView* list = collection->SelectedCollectionInfo()->baseCategory->loopListView.Get();
+  CollectionIcon* fire = IconOf(list, 1);
+  ASSERT_NE(fire, nullptr);
+  auto* mountIcon = dynamic_cast<VantrelPuzzle::Collection::CollectionIconMount*>(fire);
+  ASSERT_NE(mountIcon, nullptr);
+  ASSERT_NE(mountIcon->mountItem->ItemData(), nullptr);
+  EXPECT_EQ(mountIcon->mountItem->ItemData()->LocalizedName(), fire->nameText->text());
+  fire->SetEquipmentData(7);
+  EXPECT_EQ(fire->TableId(), 1) << "a mount icon shows no equipment";
+  // Each header shows the one picture of its rarity.
+  int headers = 0;
+  for (auto* item : list->ShownItems()) {
+    auto* header = item->gameObject()->GetComponent<VantrelPuzzle::Collection::CollectionItem_Rarity>();
+    if (!header) continue;
+    ++headers;
+    ASSERT_EQ(header->raritySelector.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(header->raritySelector[static_cast<size_t>(i)]->activeSelf(), i == header->selected);
+  }
+  EXPECT_GT(headers, 0);
+
+  // The panel's selectors follow the type and the category; the tab in view shows as chosen.
+  CollectionInfo* info = collection->SelectedCollectionInfo();
+  EXPECT_EQ(info->collectionFilterSelector->SelectedIndex, 1) << "the mount bar";
+  EXPECT_EQ(info->categoryObjectSelector->SelectedIndex, 0);
+  EXPECT_TRUE(info->categoryTab->buttons[0]->Disabled());
+  info->ClickGrowthCategory();
+  Until([] { return false; }, 3);
+  EXPECT_EQ(info->categoryObjectSelector->SelectedIndex, 1);
+  EXPECT_EQ(info->SelectedCategoryInfo(), info->growthCategory.Get());
+  EXPECT_TRUE(info->categoryTab->buttons[1]->Disabled());
+  EXPECT_FALSE(info->categoryTab->buttons[0]->Disabled());
+  collection->ClickBackToSelect();
+  EXPECT_EQ(collection->stateSelector->SelectedIndex, 0);
+  EXPECT_EQ(collection->SelectedCollectionInfo(), nullptr) << "no panel in use on the choice";
+}
+
 TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
   ToLobby();
   UICollection* collection = OpenEquipmentCollection();
@@ -271,6 +330,10 @@ TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
   GrowthMenuItem* one = cellOf(1);
   GrowthMenuItem* seven = cellOf(7);
   ASSERT_TRUE(one && seven);
+  auto full = std::make_shared<const Engine::Sprite>();
+  auto notFull = std::make_shared<const Engine::Sprite>();
+  one->enoughSliderImage = full;
+  one->notEnoughSliderImage = notFull;
   EXPECT_EQ(one->textGauge->text(), "0/1");
   EXPECT_FALSE(one->registButton->Disabled());
   EXPECT_TRUE(seven->registButton->Disabled()) << "no copy in store";
@@ -285,6 +348,10 @@ TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
   EXPECT_TRUE(one->upgradeButton->gameObject()->activeSelf());
   EXPECT_FALSE(one->upgradeButton->Disabled()) << "the account's 10 of 25001 cover the cost";
   EXPECT_TRUE(one->enoughSlider);
+  EXPECT_EQ(one->sliderImage->sprite, full) << "a full gauge shows the full picture";
+  const auto* upgradeItem = VantrelPuzzle::Data::DataTable::Instance()->itemTable->TryGetItem(25001);
+  ASSERT_NE(upgradeItem, nullptr);
+  EXPECT_EQ(one->UpgradeItemIconAddress(), upgradeItem->IconPath()) << "the elevation's item icon is asked for";
   EXPECT_EQ(growth->collectionLevelInfo->expText->text(), "10/100");
   EXPECT_FALSE(growth->RegistAllEnabled());
 
@@ -295,6 +362,7 @@ TEST_F(HeroScreens, AGrowthCellRegistersThenElevatesAndTheAnswersMoveTheTrack) {
   EXPECT_TRUE(one->registButton->gameObject()->activeSelf());
   EXPECT_TRUE(one->registButton->Disabled()) << "no copy left";
   EXPECT_EQ(one->textGauge->text(), "0/2");
+  EXPECT_EQ(one->sliderImage->sprite, notFull);
 }
 
 TEST_F(HeroScreens, ClosingTheCollectionOverTheHeroScreenRefreshesItInstead) {
@@ -375,6 +443,49 @@ TEST_F(HeroScreens, TheLevelUpBoxAndTheStatsAreDrawnInTheFrameTheirDataChanges) 
 
 // The mount detail page's habitat button opens the habitat window on that
 // mount: its maps are the ones whose search groups give the mount.
+TEST_F(HeroScreens, TheDetailWindowsPickTheSlotAndElementPicturesAndTheMountsGrade) {
+  ToLobby();
+  using VantrelPuzzle::Collection::UICollectionDetail_Mount;
+  std::vector<std::shared_ptr<const Engine::Sprite>> pictures;
+  for (int i = 0; i < 6; ++i) pictures.push_back(std::make_shared<const Engine::Sprite>());
+
+  UI()->Show<UICollectionDetail_Equipment>([](UICollectionDetail_Equipment*) {});
+  ASSERT_TRUE(Until([] { return UI()->GetUI<UICollectionDetail_Equipment>() != nullptr; }));
+  UICollectionDetail_Equipment* equipment = UI()->GetUI<UICollectionDetail_Equipment>();
+  equipment->slotIcons = pictures;
+  // Pieces 1 (hair), 2 (accessory) and 3 (body): slot number minus 1.
+  for (int32_t piece : {1, 2, 3}) {
+    equipment->SetEquipmentData(piece, false, {});
+    EXPECT_EQ(equipment->slotImage->sprite, pictures[static_cast<size_t>(piece - 1)]) << "piece " << piece;
+    ASSERT_NE(equipment->equipComponent->ItemData(), nullptr);
+    EXPECT_EQ(equipment->equipComponent->ItemData()->LocalizedName(), equipment->itemName->text());
+  }
+  // Piece 1's first reward waits: the button shows its amount; piece 7's was taken.
+  equipment->SetEquipmentData(1, false, {});
+  EXPECT_TRUE(equipment->rewardButton->gameObject()->activeSelf());
+  EXPECT_EQ(equipment->rewardButton->textCount->text(), "10");
+  equipment->SetEquipmentData(7, false, {});
+  EXPECT_FALSE(equipment->rewardButton->gameObject()->activeSelf());
+
+  UI()->Show<UICollectionDetail_Mount>([](UICollectionDetail_Mount*) {});
+  ASSERT_TRUE(Until([] { return UI()->GetUI<UICollectionDetail_Mount>() != nullptr; }));
+  UICollectionDetail_Mount* mount = UI()->GetUI<UICollectionDetail_Mount>();
+  mount->elementImages.assign(pictures.begin(), pictures.begin() + 5);
+  struct Case {
+    int32_t mount;
+    size_t picture;
+    bool gradeShown;
+  };
+  // Mount 3 (wind) is collected at grade 1; mount 4 (light) is not collected.
+  for (const Case& c : {Case{3, 2, true}, Case{4, 3, false}, Case{1, 0, true}}) {
+    mount->SetMountData(c.mount, false, {});
+    EXPECT_EQ(mount->mountElement->sprite, pictures[c.picture]) << "mount " << c.mount;
+    EXPECT_EQ(mount->mountGrade->gameObject()->activeSelf(), c.gradeShown) << "mount " << c.mount;
+  }
+  EXPECT_TRUE(mount->mountGrade->gradeObjects[0]->activeSelf()) << "mount 1's grade 1 shows one star";
+  EXPECT_FALSE(mount->mountGrade->gradeObjects[1]->activeSelf());
+}
+
 TEST_F(HeroScreens, TheMountDetailPageOpensTheHabitatWindowOfItsMount) {
   ToLobby();
   using VantrelPuzzle::Collection::UICollectionDetail_Mount;

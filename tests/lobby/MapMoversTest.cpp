@@ -1,5 +1,7 @@
 // Map zoom movers: the target lands on the end point in the screen modes,
 // a world-space canvas moves nothing; curve movers follow game time.
+#include <set>
+
 #include "LobbyFixture.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
@@ -97,6 +99,24 @@ TEST_F(MapMoversTest, ZoomingTwiceKeepsThePositionsFromBeforeTheFirstZoom) {
   EXPECT_FALSE(view->isScaleMode);
   EXPECT_NEAR(view->trViewCenterTarger->localPosition().x, panned.x, 1e-3f);
   EXPECT_NEAR(view->trMoveCenterTarger->localScale().x, 1.0f, 1e-3f);
+
+  // The random pan and zoom draw every icon, and do nothing without icons.
+  view->MoveCenter();
+  Seconds(1.0f);
+  EXPECT_TRUE(view->isScaleMode);
+  EXPECT_NEAR(view->trMoveCenterTarger->localScale().x, 2.0f, 1e-3f);
+  view->BeforeMovePos();
+  std::set<int> drawn;
+  for (int i = 0; i < 64; ++i) {
+    view->TargetMapMovePos();
+    drawn.insert(view->nTarget);
+  }
+  EXPECT_EQ(drawn, (std::set<int>{0, 1}));
+  view->trIconPos.clear();
+  view->nTarget = 7;
+  view->MoveCenter();
+  view->TargetMapMovePos();
+  EXPECT_EQ(view->nTarget, 7);
 }
 
 TEST_F(MapMoversTest, ATapPlaysTheTouchEffectAndOnlyAMovedPressShowsTheTrail) {

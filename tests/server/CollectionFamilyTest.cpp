@@ -239,5 +239,36 @@ TEST_F(CollectionFamilyTest, MountsFollowTheSameRulesByElement) {
   EXPECT_EQ(Row(Stored::kMounts, 1), "0 0 1 1");
 }
 
+// Only local play hands a new account a stored copy of mount 1; its other
+// seeded mounts and a bare server's start with none in store.
+class CollectionSeedTest : public ServerFixture {};
+
+TEST_F(CollectionSeedTest, LocalPlayStoresOneCopyOfMountOneForANewAccount) {
+  struct Case {
+    bool localPlay;
+    int32_t mountOneAmount;
+  };
+  for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
+    SCOPED_TRACE(c.localPlay ? "local play" : "bare");
+    ServerOptions options{0, 0};
+    options.dbPath = ":memory:";
+    options.seedLocalPlay = c.localPlay;
+    server = std::make_unique<StandInServer>(options);
+    server->Start();
+    CreateAccount("seeded");
+    auto link = Connect("seeded");
+    CG::CGSendMountListReqPacket list;
+    list.Page = 1;
+    auto ans = Ask<CG::GCSendMountListAnsPacket>(*link, list, CGPacketId::GC_SendMountListAnsPacketId);
+    std::vector<std::pair<int32_t, int32_t>> amounts;
+    for (const auto& m : ans.MountDatas) amounts.emplace_back(m.TableId, m.Amount);
+    const std::vector<std::pair<int32_t, int32_t>> want{{1, c.mountOneAmount}, {2, 0}, {3, 0}};
+    EXPECT_EQ(amounts, want);
+    link.reset();
+    server->Stop();
+    server.reset();
+  }
+}
+
 }  // namespace
 }  // namespace VantrelPuzzle::StandIn::Testing
