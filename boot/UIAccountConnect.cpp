@@ -8,7 +8,9 @@
 #include "data/localization/Localization.h"
 #include "engine/Transform.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/ButtonBinding.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/item/RewardUI.h"
 #include "network/NetworkController.h"
@@ -150,7 +152,20 @@ Drovane::BaseUI* UIAccountConnect::Make(Engine::GameObject* go) {
     auto* state = row->AddComponent<PlatformConnectionState>();
     state->platformType = type;
     state->window = window;
-    auto* selector = Child(row, "EmptyOrConnect")->AddComponent<Drovane::GameObjectSelector>();
+    Engine::GameObject* choice = Child(row, "EmptyOrConnect");
+    auto* selector = choice->AddComponent<Drovane::GameObjectSelector>();
+    // Not linked: the link button; linked: a mark naming the platform.
+    Engine::GameObject* empty = Child(choice, "Empty");
+    Engine::GameObject* connect = Child(choice, "Connect");
+    Child(connect, "Linked")->AddComponent<Engine::Text>()->SetText(std::string(name) + " linked");
+    selector->selectObjects = {Engine::Ref<Engine::GameObject>(empty), Engine::Ref<Engine::GameObject>(connect)};
+    selector->Select(0);
+    Engine::Ref<PlatformConnectionState> entry(state);
+    Engine::GameObject* connectButton = Child(empty, "ConnectButton");
+    Child(connectButton, "Label")->AddComponent<Engine::Text>()->SetText(name);
+    Drovane::ButtonBinding::Bind(connectButton->AddComponent<Engine::Button>(), "ClickConnect", [entry] {
+      if (entry) entry->ClickConnect();
+    });
     state->emptyOrConnect = selector;
     window->platforms.emplace_back(state);
   }
@@ -160,6 +175,7 @@ Drovane::BaseUI* UIAccountConnect::Make(Engine::GameObject* go) {
   Engine::GameObject* button = Child(rewardGo, "RewardButton");
   button->AddComponent<Engine::Image>();
   reward->rewardButton = button->AddComponent<Drovane::DisableStateButton>();
+  Drovane::ButtonBinding::Bind(reward->rewardButton.Get(), "ClickReward", [] {});
   reward->rewardRoot = Child(rewardGo, "RewardRoot");
   reward->rewardAmount = Child(reward->rewardRoot.Get(), "RewardAmount")->AddComponent<Engine::Text>();
   Engine::Ref<PlatformReward> r(reward);

@@ -21,6 +21,7 @@
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "hero/UIHero.h"
+#include "network/HeartBeatWait.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingUIDefine.h"
 #include "ranch/building/ui/RanchBuildingUIController.h"
@@ -117,6 +118,11 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
         command.argument = command.argument.substr(0, gap);
       }
       if (command.argument.empty()) return fail("press needs a handler name");
+    } else if (verb == "heartbeat") {
+      if (!ParseIndex(command.argument, command.index) || command.index < 1)
+        return fail("heartbeat needs whole seconds from 1");
+    } else if (verb == "focus") {
+      if (command.argument != "on" && command.argument != "off") return fail("focus takes on or off");
     } else if (verb == "stats") {
       if (!command.argument.empty() && command.argument != "changed") return fail("stats takes only \"changed\"");
     } else if (verb == "scroll") {
@@ -337,6 +343,15 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
   if (verb == "expect") return _Expect(command, why);
   if (verb == "pause" || verb == "resume") {
     Engine::World::SetApplicationPaused(verb == "pause");
+    return true;
+  }
+  if (verb == "heartbeat") {
+    Network::HeartBeatWait::seconds = static_cast<float>(command.index);
+    return true;
+  }
+  if (verb == "focus") {
+    // The device's window focus, as the platform reports it beside the pause.
+    Engine::World::SetApplicationFocused(command.argument == "on");
     return true;
   }
   if (verb == "type") {

@@ -39,6 +39,9 @@ class TotalWarAutoRun;
 //                        line; "changed" waits until it differs from the last
 //                        one printed
 //   pause, resume        the application goes to the background, or comes back
+//   focus on|off         the application's window gains or loses the focus
+//   heartbeat <s>        the game session's heartbeat follows s seconds of
+//                        silence instead of 540
 //   type <text>          the focused input field's text becomes the text
 //   buildings            prints one line per registered ranch building: its
 //                        level, shown model, last trigger and residents

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "network/CommonPacketTable.h"
+#include "network/HeartBeatWait.h"
 #include "network/NetworkUi.h"
 #include "network/PacketDump.h"
 
@@ -214,7 +215,7 @@ void GameSession::Update() {
 
 void GameSession::_Heartbeat() {
   if (!IsConnected()) return;
-  if (Engine::Time::unscaledTime() - LastPacketSendTime < _HeartBeatSeconds) return;
+  if (Engine::Time::unscaledTime() - LastPacketSendTime < HeartBeatWait::seconds) return;
   // Queued once: the write on the next frame resets the interval.
   if (QueuedSendCount() > 0) return;
   // Its answer has the same deadline as any other.

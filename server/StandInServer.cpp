@@ -6,6 +6,7 @@
 #include <deque>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "CGPacketSerializer.h"
 #include "CLPacketSerializer.h"
@@ -56,6 +57,8 @@ bool IsRefusal(const PellowBase::PacketBase* p) {
 bool IsRefusal(const std::vector<StandInServer::PacketPtr>& answer) {
   return std::any_of(answer.begin(), answer.end(), [](const auto& p) { return IsRefusal(p.get()); });
 }
+// Past one whole frame (8 KiB), so the answer arrives in fragments.
+constexpr size_t kPaddingBytes = 12 * 1024;
 int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -65,6 +68,23 @@ std::vector<std::byte> StandInServer::Encode(const PellowBase::PacketBase& packe
   std::vector<std::byte> body;
   if (lobby) LobbyModel().Serialize(body, packet);
   else GameModel().Serialize(body, packet);
+  return FrameCutter::CutToBytes(packet.PacketId, body);
+}
+
+std::vector<std::byte> StandInServer::EncodePadded(const PellowBase::PacketBase& packet, bool lobby, size_t padding) {
+  std::vector<std::byte> body;
+  if (lobby) LobbyModel().Serialize(body, packet);
+  else GameModel().Serialize(body, packet);
+  // After the packet's own fields: a field read before them would make the
+  // reader take the packet for a bare base.
+  auto varint = [&body](uint64_t v) {
+    for (; v >= 0x80; v >>= 7) body.push_back(static_cast<std::byte>((v & 0x7F) | 0x80));
+    body.push_back(static_cast<std::byte>(v));
+  };
+  constexpr uint64_t kPaddingField = 100000;  // no envelope member has it
+  varint(kPaddingField << 3 | 2);
+  varint(padding);
+  body.insert(body.end(), padding, std::byte{0});
   return FrameCutter::CutToBytes(packet.PacketId, body);
 }
 
@@ -88,6 +108,13 @@ struct StandInServer::Impl {
   std::map<int, std::vector<StepNotifies>> stepNotifies;
   std::map<int, std::vector<std::function<PacketPtr()>>> pushAfter;
   std::map<int, bool> closeAfter;
+  // The once-only faults of the options, taken under the lock.
+  bool refused = false;
+  bool dropped = false;
+  bool TakeFault(bool& taken) {
+    std::lock_guard l(lock);
+    return !std::exchange(taken, true);
+  }
   std::deque<ReceivedPacket> received;
   std::vector<std::shared_ptr<Connection>> games;
   std::vector<std::shared_ptr<Connection>> lobbies;
@@ -104,6 +131,17 @@ struct StandInServer::Impl {
   bool TakeAccountAllowance();
 
   const ServerOptions& Options() const { return owner->_options; }
+  // The answer (the last packet with an error code) refused with the options' code.
+  void Refuse(std::vector<PacketPtr>& answer) const {
+    for (auto it = answer.rbegin(); it != answer.rend(); ++it)
+      if (auto* e = dynamic_cast<PellowBase::ErrorCodePackeBase*>(it->get())) {
+        Engine::Log::Infof("standin: answering request {} with {}, as asked", Options().refuseRequestId,
+                           static_cast<int>(Options().refuseCode));
+        e->ErrorCode = Options().refuseCode;
+        return;
+      }
+    Engine::Log::Warningf("standin: the answer to {} carries no error code to refuse with", Options().refuseRequestId);
+  }
   void AcceptLobby() { AcceptOn(true); }
   void AcceptGame() { AcceptOn(false); }
   void AcceptOn(bool lobbyPort);
@@ -438,11 +476,21 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
     std::vector<std::byte> one = Encode(p, c.lobby);
     bytes.insert(bytes.end(), one.begin(), one.end());
   };
+  // The answer comes last, after the notifies it brings.
+  const bool pad = !c.lobby && id == Options().padAnswerRequestId && !out.empty() && out.back();
   for (auto& p : out)
-    if (p) append(*p);
+    if (p && !(pad && &p == &out.back())) append(*p);
+  if (pad) {
+    std::vector<std::byte> one = EncodePadded(*out.back(), false, kPaddingBytes);
+    bytes.insert(bytes.end(), one.begin(), one.end());
+  }
   for (auto& make : pushes)
     if (auto p = make()) append(*p);
   if (!bytes.empty()) c.Write(std::move(bytes));
+  if (!c.lobby && id == Options().dropAfterRequestId && TakeFault(dropped)) {
+    Engine::Log::Infof("standin: game connection {} dropped after request {}, as asked", c.number, id);
+    close = true;
+  }
   if (close || c.closeWhenAnswered) c.CloseAfterWrites();
   Notify();
 }
@@ -473,6 +521,7 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
         store.Batch([&] {
           answer = family(context, request);
           for (auto& react : reactions) react(context, request, answer);
+          if (request.PacketId == Options().refuseRequestId && TakeFault(refused)) Refuse(answer);
           if (IsRefusal(answer)) throw RefusedAnswer{};
         });
       } catch (const RefusedAnswer&) {

@@ -81,6 +81,16 @@ struct ServerOptions {
   // whose lock-step battles run faster than the wall clock.
   int64_t minBattleSeconds = 0;
 
+  // Faults a scripted run asks for, each once per server: the first built-in
+  // answer to `refuseRequestId` carries `refuseCode` (its rows undone); the
+  // game connection that sent the first `dropAfterRequestId` closes once
+  // that answer is written; every answer to `padAnswerRequestId` carries an
+  // unknown field that takes its frame past one fragment. 0: none.
+  int refuseRequestId = 0;
+  PellowBase::ContentsErrorCode refuseCode = PellowBase::ContentsErrorCode::UNKNOWN;
+  int dropAfterRequestId = 0;
+  int padAnswerRequestId = 0;
+
   // `assetsPath`, else $VANTREL_ASSETS, else "assets".
   std::string AssetsRoot() const;
 };
@@ -177,6 +187,9 @@ class StandInServer {
   bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) const;
 
   static std::vector<std::byte> Encode(const PellowBase::PacketBase& packet, bool lobby);
+  // As Encode, with an unknown envelope field of `padding` bytes after the
+  // packet's own (a reader skips it): a frame as large as wanted.
+  static std::vector<std::byte> EncodePadded(const PellowBase::PacketBase& packet, bool lobby, size_t padding);
 
   struct Impl;
 

@@ -37,6 +37,12 @@ int main(int argc, char** argv) {
   app.add_flag("--bare", bare, "no ranked players, attendance event or ready first main quest for local play");
   app.add_flag("--admin-commands,--allow-admin-commands", options.adminCommands,
                "answer administrator commands; new accounts are made administrators");
+  std::string refuse;
+  app.add_option("--refuse", refuse, "ID:CODE: the first answer to request ID carries error code CODE");
+  app.add_option("--drop-after", options.dropAfterRequestId,
+                 "the game connection closes once, after its answer to the first request of this id");
+  app.add_option("--pad-answer", options.padAnswerRequestId,
+                 "answers to requests of this id are padded past one frame (8 KiB), so they come in fragments");
   std::string platformConfig;
   app.add_option("--platform-config", platformConfig,
                  "the platform stand-ins' JSON settings, whose receiptKey and packageName check cash receipts");
@@ -50,6 +56,17 @@ int main(int argc, char** argv) {
     }
     if (json.contains("receiptKey") && json["receiptKey"].is_string()) options.receiptKey = json["receiptKey"];
     if (json.contains("packageName") && json["packageName"].is_string()) options.packageName = json["packageName"];
+  }
+  if (!refuse.empty()) {
+    int id = 0, code = 0;
+    char colon = 0, rest = 0;
+    if (std::sscanf(refuse.c_str(), "%d%c%d%c", &id, &colon, &code, &rest) != 3 || colon != ':' || id <= 0) {
+      std::fprintf(stderr, "standin: --refuse takes ID:CODE (a request id and an error code), not %s\n",
+                   refuse.c_str());
+      return 1;
+    }
+    options.refuseRequestId = id;
+    options.refuseCode = static_cast<PellowBase::ContentsErrorCode>(code);
   }
   if (capture != "roll") options.forceCapture = capture == "success";
   options.seedLocalPlay = !bare;

@@ -8,6 +8,7 @@
 #include "data/HeroTable.h"
 #include "data/PassTable.h"
 #include "devtools/LobbyScript.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "gameui/common/UIMessageBox.h"
 #include "lobby/AutoActiveObj.h"
 #include "lobby/VantrelLobbyUI.h"
+#include "network/HeartBeatWait.h"
 #include "network/state/DotAlarmController.h"
 #include "network/state/ServerDataContainer.h"
 #include "quest/UISeasonPass.h"
@@ -100,7 +102,11 @@ TEST(LobbyScriptParse, CommandsCommentsAndErrorsNamingTheLine) {
                       {"tap 0\n", "tap needs a building id from 1"},
                       {"tap 9 Btn_LevelUp\n", "tap takes only a building id"},
                       {"hud 9 Btn_Fly\n", "unknown HUD button Btn_Fly"},
-                      {"press OnClick_AreaItem \"Area 1\n", "the label needs its closing quote"}};
+                      {"press OnClick_AreaItem \"Area 1\n", "the label needs its closing quote"},
+                      {"focus\n", "focus takes on or off"},
+                      {"focus lost\n", "focus takes on or off"},
+                      {"heartbeat 0\n", "heartbeat needs whole seconds from 1"},
+                      {"heartbeat soon\n", "heartbeat needs whole seconds from 1"}};
   for (const Case& c : bad) {
     SCOPED_TRACE(c.source);
     commands.clear();
@@ -296,6 +302,29 @@ TEST_F(LobbyScriptTest, TheSeasonPassButtonIsShownOnlyWhileAPassIsOpen) {
   window->Close();
   Frame(3);
   EXPECT_FALSE(button->activeSelf()) << "closing the pass window checks the button again";
+}
+
+// Records what the engine tells components of the window's focus.
+class FocusProbe : public Engine::Component {
+ public:
+  ENGINE_COMPONENT(FocusProbe)
+  std::vector<bool> told;
+  void OnApplicationFocus(bool hasFocus) override { told.push_back(hasFocus); }
+};
+
+TEST_F(LobbyScriptTest, FocusGoesThroughTheEngineAndHeartbeatSetsTheSessionsWait) {
+  struct Restore {
+    ~Restore() {
+      VantrelPuzzle::Network::HeartBeatWait::seconds = VantrelPuzzle::Network::GameSession::_HeartBeatSeconds;
+      Engine::World::SetApplicationFocused(true);
+    }
+  } restore;
+  auto* probe = Engine::GameObject::Create("probe")->AddComponent<FocusProbe>();
+  Load("focus off\nfocus off\nfocus on\nheartbeat 5\n");
+  EXPECT_EQ(Run(), LobbyScript::Status::Done);
+  EXPECT_EQ(probe->told, (std::vector<bool>{false, true})) << "a repeated state is no change";
+  EXPECT_TRUE(Engine::World::IsApplicationFocused());
+  EXPECT_EQ(VantrelPuzzle::Network::HeartBeatWait::seconds, 5.0f);
 }
 
 // The developer console's verb parses everywhere; without the developer

@@ -9,6 +9,7 @@
 #include "PellowLobby.h"
 #include "engine/Time.h"
 #include "network/GameSession.h"
+#include "network/HeartBeatWait.h"
 #include "network/LobbySession.h"
 #include "network/frame/FrameCodec.h"
 
@@ -220,6 +221,25 @@ TEST_F(GameSessionTest, HeartbeatAfter540UnscaledSecondsOnlyOnce) {
   Engine::World::Step(kFrame);
   session->Update();
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)), 1u);
+}
+
+TEST_F(GameSessionTest, AShortenedWaitBringsTheHeartbeatSoonerAndTheDefaultIs540) {
+  EXPECT_EQ(HeartBeatWait::seconds, 540.0f);
+  // Back to the default however this test ends: the wait is shared by every session.
+  struct Restore {
+    ~Restore() { HeartBeatWait::seconds = GameSession::_HeartBeatSeconds; }
+  } restore;
+  HeartBeatWait::seconds = 5.0f;
+  Engine::World::Step(4.0f);
+  session->Update();
+  EXPECT_EQ(session->PendingCount(CGPacketId::GC_HeartBeatAnsPacketId), 0u);
+  Engine::World::Step(2.0f);
+  session->Update();
+  EXPECT_EQ(session->PendingCount(CGPacketId::GC_HeartBeatAnsPacketId), 1u);
+  Engine::World::Step(kFrame);
+  session->Update();
+  ASSERT_TRUE(
+      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
 }
 
 TEST_F(GameSessionTest, LostConnectionFailsPendingWith263BeforeOneBox) {
