@@ -7,6 +7,7 @@
 #include "PellowGameRequestsA.h"
 #include "data/GameTime.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/DisableStateButton.h"
 #include "gameui/item/ComplexItemComponent.h"
 #include "gameui/item/RewardUI.h"
@@ -74,8 +75,11 @@ TEST_F(PubWindowTest, AvailabilityDrivesTheStartButtonAndTheWaitText) {
     EXPECT_EQ(pub->gameInfoText[1]->activeSelf(), !c.available);
     EXPECT_TRUE(pub->inputReadyComponents->activeSelf());
     EXPECT_EQ(pub->cupGame->packages().size(), 3u);
-    pub->Close();
+    // The window's close button closes it.
+    ASSERT_NE(pub->closeBtn.Get(), nullptr);
+    pub->closeBtn->Press();
     Frame(4);
+    EXPECT_TRUE(Open<BuildingPubUI>().empty());
   }
   // Opening plays sound 1, closing sound 3.
   EXPECT_EQ(sounds, (std::vector<int>{1, 3, 1, 3}));
