@@ -6,10 +6,12 @@
 #include <map>
 #include <sstream>
 
+#include "data/IItem.h"
 #include "devtools/TotalWarAutoRun.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/World.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LoopGridView.h"
@@ -20,10 +22,14 @@
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/item/ComplexItemComponent.h"
+#include "gameui/item/RewardUI.h"
 #include "hero/UIHero.h"
 #include "network/HeartBeatWait.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingUIDefine.h"
+#include "ranch/building/ui/BuildingPubUI.h"
+#include "ranch/building/ui/CupAndBall.h"
 #include "ranch/building/ui/RanchBuildingUIController.h"
 #include "ranch/world/AgentBase.h"
 #include "ranch/world/BuildingCharacterController.h"
@@ -58,9 +64,7 @@ std::map<std::string, LobbyScript::VerbHandler>& ExtensionVerbs() {
 
 // Verbs of the developer tools: they parse in every build, so a script that
 // uses them fails at run time naming the build, not at load.
-bool IsExtensionVerb(const std::string& verb) {
-  return verb == "cheat" || verb == "pick" || ExtensionVerbs().count(verb) != 0;
-}
+bool IsExtensionVerb(const std::string& verb) { return verb == "cheat" || ExtensionVerbs().count(verb) != 0; }
 
 bool Active(Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
@@ -125,6 +129,10 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       if (command.argument != "on" && command.argument != "off") return fail("focus takes on or off");
     } else if (verb == "stats") {
       if (!command.argument.empty() && command.argument != "changed") return fail("stats takes only \"changed\"");
+    } else if (verb == "pick") {
+      if (command.argument.size() != 1 || command.argument[0] < '0' || command.argument[0] > '2')
+        return fail("pick takes a cup 0, 1 or 2 (from the left)");
+      command.index = command.argument[0] - '0';
     } else if (verb == "scroll") {
       if (!ParseIndex(command.argument, command.index)) return fail("scroll needs an item index from 0");
     } else if (verb == "tap" || verb == "hud") {
@@ -375,6 +383,7 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
   }
   if (verb == "autoplay" || verb == "result-exit") return _Battle(command, why);
   if (verb == "touch") return _Touch(command, why);
+  if (verb == "pick") return _Pick(command, why);
   if (verb == "wait-trigger") return _WaitTrigger(command, why);
   if (verb == "triggers") {
     _ListTriggers();
@@ -645,6 +654,90 @@ void LobbyScript::_ListTriggers() {
   const std::string line = "script: triggers " + _TriggerState();
   if (out) out(line);
   _heard.push_back(line);
+}
+
+}  // namespace VantrelPuzzle::DevTools
+
+namespace VantrelPuzzle::DevTools {
+
+namespace {
+
+using Ranch::Building::UI::BuildingPubUI;
+using Ranch::Building::UI::CupAndBallGameCup;
+
+// The last trigger the cup's animation was given: what the cup shows now.
+std::string LastTrigger(const CupAndBallGameCup* cup) {
+  const Engine::Animator* animator = cup->cupAnimator.Get();
+  if (!animator) return {};
+  const auto& calls = animator->calls();
+  for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+    if (it->kind == Engine::Animator::Call::Kind::SetTrigger) return it->name;
+  return {};
+}
+
+std::string ItemText(const Data::IItem* item, int64_t amount) {
+  return std::to_string(item ? item->ItemID() : 0) + " x" + std::to_string(amount);
+}
+
+}  // namespace
+
+// Only what the player sees: the arrows over the cups, the cups' places from
+// the left, the opened cup's item and the reward window's first item.
+bool LobbyScript::_Pick(const Command& command, std::string& why) {
+  if (_pickCommand != _next) {
+    _pickCommand = _next;
+    _pickedCup = nullptr;
+  }
+  BuildingPubUI* pub = nullptr;
+  GameItem::RewardUI* reward = nullptr;
+  for (Drovane::BaseUI* ui : OpenWindows()) {
+    if (auto* w = dynamic_cast<BuildingPubUI*>(ui)) pub = w;
+    if (auto* r = dynamic_cast<GameItem::RewardUI*>(ui)) reward = r;
+  }
+  if (!_pickedCup) {
+    Ranch::Building::UI::CupAndBallGame* game = pub ? pub->cupGame.Get() : nullptr;
+    if (!game) return false;
+    std::vector<CupAndBallGameCup*> cups;
+    for (const auto& ref : game->cups)
+      if (CupAndBallGameCup* cup = ref.Get(); Active(cup)) cups.push_back(cup);
+    // The shuffle may still run: the pick is offered once every cup shows its arrow.
+    if (cups.empty() || !std::all_of(cups.begin(), cups.end(), [](auto* c) { return LastTrigger(c) == "select"; }))
+      return false;
+    std::stable_sort(cups.begin(), cups.end(), [](CupAndBallGameCup* a, CupAndBallGameCup* b) {
+      return a->transform()->position().x < b->transform()->position().x;
+    });
+    if (command.index >= static_cast<int>(cups.size())) {
+      why = "the pub shows " + std::to_string(cups.size()) + " cups";
+      return false;
+    }
+    CupAndBallGameCup* cup = cups[static_cast<size_t>(command.index)];
+    std::vector<Engine::Button*> taps = Drovane::ButtonBinding::Find(cup->gameObject(), "OpenCup");
+    std::erase_if(taps, [](Engine::Button* b) { return !Active(b) || !b->IsInteractable(); });
+    if (taps.empty()) {
+      why = "cup " + std::to_string(command.index) + " takes no tap";
+      return false;
+    }
+    taps.front()->Press();
+    _pickedCup = cup;
+    return false;
+  }
+  CupAndBallGameCup* cup = _pickedCup.Get();
+  // The reveal sets the cup's item, then opens it; the reward window follows.
+  if (LastTrigger(cup) != "open" || !reward || reward->_rewards.empty()) return false;
+  const GameItem::ComplexItemComponent* icon = cup->itemIcon.Get();
+  const Data::IItem* shown = icon ? icon->ItemData() : nullptr;
+  const int64_t shownAmount = icon ? icon->Amount() : 0;
+  const GameItem::RewardItemData& granted = reward->_rewards.front();
+  const std::string line = "pick: cup " + std::to_string(command.index) + " shows " + ItemText(shown, shownAmount) +
+                           ", granted " + ItemText(granted.itemInfo, granted.itemAmount);
+  if (out) out(line);
+  _heard.push_back(line);
+  _pickedCup = nullptr;
+  _pickCommand = SIZE_MAX;
+  const bool same =
+      shown && granted.itemInfo && shown->ItemID() == granted.itemInfo->ItemID() && shownAmount == granted.itemAmount;
+  if (!same) why = "the cup shows another reward than the one granted";
+  return same;
 }
 
 }  // namespace VantrelPuzzle::DevTools

@@ -17,6 +17,10 @@ class BaseUI;
 class UIManager;
 }  // namespace Drovane
 
+namespace VantrelPuzzle::Ranch::Building::UI {
+class CupAndBallGameCup;
+}  // namespace VantrelPuzzle::Ranch::Building::UI
+
 namespace VantrelPuzzle::DevTools {
 
 class TotalWarAutoRun;
@@ -72,6 +76,11 @@ class TotalWarAutoRun;
 //                        total-war scene has started, printing "battle: total
 //                        war D: boss HP H -> N, +G points, rank R; back on the
 //                        total-war screen"
+//   pick <0|1|2>         once the pub's cups all show their pick arrows, taps
+//                        the i-th cup from the left; once it has opened and
+//                        the reward window shows, prints "pick: cup i shows
+//                        <item> x<amount>, granted <item> x<amount>" and fails
+//                        when the two differ (60 s)
 // A goal or script run steps every frame in lock-step with the server's
 // answers; an interactive client does so while autoplay or result-exit runs
 // (WantsLockStep). Its times below are then of game time, else real time.
@@ -156,6 +165,7 @@ class LobbyScript {
   void _ListTriggers();
   bool _Hud(const Command& command, std::string& why);
   bool _Battle(const Command& command, std::string& why);
+  bool _Pick(const Command& command, std::string& why);
   bool _WaitHeard(const Command& command);
   std::string _DialogueState(double patience) const;
   void _ListWindows();
@@ -180,6 +190,9 @@ class LobbyScript {
   Status _status = Status::Running;
   // The battle autoplay plays, until result-exit has taken it back to its screen.
   std::unique_ptr<TotalWarAutoRun> _battle;
+  // The cup the pick at `_pickCommand` tapped, waited on until it opens.
+  Engine::Ref<Ranch::Building::UI::CupAndBallGameCup> _pickedCup;
+  size_t _pickCommand = SIZE_MAX;
 };
 
 // Reads and parses a script file; false with `error` naming the file (and

@@ -10,7 +10,6 @@
 #include "devtools/LobbyScript.h"
 #include "devtools/dev/CheatItem.h"
 #include "devtools/dev/CheatUI.h"
-#include "devtools/dev/MiniGameVerbs.h"
 #include "devtools/dev/TestSettingUI.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetCatalog.h"
@@ -202,7 +201,6 @@ void InstallDevTools(Print print) {
   if (installed) return;
   installed = true;
   RegisterTemplates();
-  InstallMiniGameVerbs(print);
   static CheatScript script(std::move(print));
   LobbyScript::RegisterVerb("cheat", [](const LobbyScript::Command& command, int attempt, double waited,
                                         std::string& why) { return script.Run(command, attempt, waited, why); });

@@ -11,9 +11,6 @@
 #include "PellowGameRequestsA.h"
 #include "data/GameTime.h"
 #include "devtools/LobbyScript.h"
-#ifdef VANTREL_BOOT_TESTS_HAVE_CONSOLE
-#include "devtools/dev/MiniGameVerbs.h"
-#endif
 #include "network/BaseSession.h"
 #include "network/PacketDump.h"
 #include "network/state/ServerDataContainer.h"
@@ -52,6 +49,7 @@ class RanchMiniGamesBoot : public BootTest {
         << error;
     LobbyScript script;
     script.Add(std::move(commands));
+    script.out = [this](const std::string& line) { printed.push_back(line); };
     script.err = [this](const std::string& line) { failures.push_back(line); };
     VantrelPuzzle::Network::BaseSession::OnPacket = [&script](const char*, bool, const PellowBase::PacketBase& p) {
       script.Heard("packet " + VantrelPuzzle::Network::PacketName(p));
@@ -76,6 +74,7 @@ class RanchMiniGamesBoot : public BootTest {
   }
 
   std::vector<std::string> failures;
+  std::vector<std::string> printed;
 };
 
 }  // namespace
@@ -104,16 +103,12 @@ TEST_F(RanchMiniGamesBoot, BothGamesPlayThroughAndTheFountainAsksAgainAtItsPerio
   Drovane::UIManager::Instance()->CloseUI(fountain);
   Settle(200);
 
-#ifdef VANTREL_BOOT_TESTS_HAVE_CONSOLE
-  // The pick needs the console's verb; its line must name equal items.
-  std::vector<std::string> picks;
-  VantrelPuzzle::DevTools::InstallMiniGameVerbs(
-      [&picks](const std::string&, const std::string& text) { picks.push_back(text); });
+  // The pick's line must name equal items (the verb fails otherwise).
+  printed.clear();
   ASSERT_EQ(RunGoal("pub"), LobbyScript::Status::Done) << (failures.empty() ? "" : failures.back());
   EXPECT_EQ(Count(trickery), 1u);
-  ASSERT_FALSE(picks.empty());
-  EXPECT_NE(picks.back().find("cup 0 shows"), std::string::npos) << picks.back();
-#else
-  (void)trickery;
-#endif
+  const auto pick = std::find_if(printed.begin(), printed.end(),
+                                 [](const std::string& line) { return line.rfind("pick: cup 0 shows ", 0) == 0; });
+  ASSERT_NE(pick, printed.end()) << "no pick line";
+  EXPECT_NE(pick->find(", granted "), std::string::npos) << *pick;
 }

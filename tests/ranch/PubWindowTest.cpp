@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "MiniGameFixture.h"
 #include "PellowGameRequestsA.h"
 #include "data/GameTime.h"
+#include "devtools/LobbyScript.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/DisableStateButton.h"
 #include "gameui/item/ComplexItemComponent.h"
 #include "gameui/item/RewardUI.h"
@@ -15,6 +18,7 @@
 #include "ranch/building/ui/BuildingPubUI.h"
 #include "ranch/building/ui/CupAndBall.h"
 
+using VantrelPuzzle::DevTools::LobbyScript;
 using VantrelPuzzle::Network::ServerDataContainer;
 using VantrelPuzzle::Ranch::Building::UI::BuildingPubUI;
 using VantrelPuzzle::Ranch::Building::UI::CupAndBallGame;
@@ -74,8 +78,11 @@ TEST_F(PubWindowTest, AvailabilityDrivesTheStartButtonAndTheWaitText) {
     EXPECT_EQ(pub->gameInfoText[1]->activeSelf(), !c.available);
     EXPECT_TRUE(pub->inputReadyComponents->activeSelf());
     EXPECT_EQ(pub->cupGame->packages().size(), 3u);
-    pub->Close();
+    // The window's close button closes it.
+    ASSERT_NE(pub->closeBtn.Get(), nullptr);
+    pub->closeBtn->Press();
     Frame(4);
+    EXPECT_TRUE(Open<BuildingPubUI>().empty());
   }
   // Opening plays sound 1, closing sound 3.
   EXPECT_EQ(sounds, (std::vector<int>{1, 3, 1, 3}));
@@ -144,5 +151,89 @@ TEST_F(PubWindowTest, WhicheverCupIsPickedRevealsTheGrantedReward) {
     reward->Close();
     Frame(8);
     EXPECT_TRUE(Open<BuildingPubUI>().empty());
+  }
+}
+
+// The script's pick taps only once the arrows show, by the cups' places from
+// the left, and names what the opened cup and the reward window show.
+TEST_F(PubWindowTest, TheScriptPickWaitsForTheArrowsTapsTheCupAtThatPlaceAndComparesItWithTheRewardWindow) {
+  struct Case {
+    int place;
+    bool tamper;  // the opened cup is made to show another item
+    const char* line;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {0, false, "pick: cup 0 shows 502 x11, granted 502 x11", nullptr},
+      {2, false, "pick: cup 2 shows 502 x11, granted 502 x11", nullptr},
+      {1, true, "pick: cup 1 shows 501 x10, granted 502 x11",
+       "script: failed 1 pick 1: the cup shows another reward than the one granted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    BuildingPubUI* pub = OpenPub(-1.0);
+    ASSERT_NE(pub, nullptr);
+    CupAndBallGame* game = pub->cupGame.Get();
+    std::vector<LobbyScript::Command> commands;
+    std::string error;
+    ASSERT_TRUE(LobbyScript::Parse("pick " + std::to_string(c.place) + "\n", commands, error)) << error;
+    LobbyScript script;
+    std::vector<std::string> out, err;
+    script.out = [&out](const std::string& line) { out.push_back(line); };
+    script.err = [&err](const std::string& line) { err.push_back(line); };
+    script.Add(std::move(commands));
+    pub->OnAnswer(Answer({{502, 11}}));
+    // Through the whole shuffle the script taps nothing.
+    int frames = 0;
+    while (game->state() != CupAndBallGame::GameState::SELECT && frames < 64 * 60) {
+      ASSERT_EQ(script.Step(kFrame), LobbyScript::Status::Running);
+      Frame();
+      ++frames;
+    }
+    ASSERT_EQ(game->state(), CupAndBallGame::GameState::SELECT);
+    // The cup standing at that place from the left, whichever it is in the game's list.
+    std::vector<CupAndBallGameCup*> byPlace;
+    for (auto& ref : game->cups) byPlace.push_back(ref.Get());
+    std::sort(byPlace.begin(), byPlace.end(), [](CupAndBallGameCup* a, CupAndBallGameCup* b) {
+      return a->transform()->position().x < b->transform()->position().x;
+    });
+    CupAndBallGameCup* expected = byPlace[static_cast<size_t>(c.place)];
+    script.Step(kFrame);
+    EXPECT_EQ(game->state(), CupAndBallGame::GameState::REWARD);
+    bool tampered = false;
+    for (int i = 0; i < 64 * 10 && script.Step(kFrame) == LobbyScript::Status::Running; ++i) {
+      if (c.tamper && !tampered && Triggered(expected, "open")) {
+        expected->SetItem(501, 10);
+        tampered = true;
+      }
+      Frame();
+    }
+    EXPECT_TRUE(Triggered(expected, "open"));
+    for (CupAndBallGameCup* other : byPlace) {
+      if (other != expected) {
+        EXPECT_FALSE(Triggered(other, "open"));
+      }
+    }
+    EXPECT_NE(std::find(out.begin(), out.end(), std::string(c.line)), out.end()) << (out.empty() ? "" : out.back());
+    if (c.failure) {
+      EXPECT_EQ(script.status(), LobbyScript::Status::Failed);
+      EXPECT_EQ(err, std::vector<std::string>{c.failure});
+    } else {
+      EXPECT_EQ(script.status(), LobbyScript::Status::Done);
+      EXPECT_TRUE(err.empty()) << err.front();
+    }
+    if (auto* reward = Newest<VantrelPuzzle::GameItem::RewardUI>()) reward->Close();
+    Frame(8);
+    ASSERT_TRUE(Open<BuildingPubUI>().empty());
+  }
+}
+
+TEST(LobbyScriptPick, TakesOnlyACupFromTheLeftZeroToTwo) {
+  for (const char* bad : {"pick\n", "pick 3\n", "pick -1\n", "pick x\n", "pick 0 1\n"}) {
+    SCOPED_TRACE(bad);
+    std::vector<LobbyScript::Command> commands;
+    std::string error;
+    EXPECT_FALSE(LobbyScript::Parse(bad, commands, error));
+    EXPECT_EQ(error.rfind("line 1 pick", 0), 0u) << error;
   }
 }

@@ -52,9 +52,11 @@ Drovane::BaseUI* BuildingPubUI::Make(Engine::GameObject* go, const nlohmann::jso
     if (BuildingPubUI* w = self.Get()) w->Start야바위();
   });
   ui->startBtn = start;
-  Drovane::ButtonBinding::Bind(Child(go, "closeBtn")->AddComponent<Engine::Button>(), "Close", [self] {
+  auto* close = Child(go, "closeBtn")->AddComponent<Engine::Button>();
+  Drovane::ButtonBinding::Bind(close, "Close", [self] {
     if (BuildingPubUI* w = self.Get()) w->Close();
   });
+  ui->closeBtn = close;
   // The game: three anchors left to right and a cup on each.
   Engine::GameObject* board = Child(go, "cupGame");
   auto* game = board->AddComponent<CupAndBallGame>();
@@ -84,6 +86,7 @@ Drovane::BaseUI* BuildingPubUI::Make(Engine::GameObject* go, const nlohmann::jso
 
 void BuildingPubUI::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(cupGame);
+  map.Remap(closeBtn);
   map.Remap(startBtn);
   map.Remap(titleInfo);
   map.Remap(timeComponent);
@@ -146,6 +149,7 @@ void BuildingPubUI::UpdateUI() {
   const bool packages = !_BoxPackages().empty();
   Show(coolBoxComponent, !available);
   for (size_t i = 0; i < gameInfoText.size(); ++i) Show(gameInfoText[i], i == (available ? 0u : 1u));
+  // Also disabled while the box has no packages: no cup could be dealt a reward.
   if (Drovane::DisableStateButton* start = startBtn.Get()) start->SetDisableState(!available || _running || !packages);
   if (!_recvRewardItems.empty()) {
     std::vector<Data::RewardPackageInfoData> list = _BoxPackages();

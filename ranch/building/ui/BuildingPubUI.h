@@ -13,12 +13,12 @@
 #include "ranch/building/ui/RanchUI.h"
 
 namespace Engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace Engine
 namespace Drovane {
 class DisableStateButton;
-class Button;
 }  // namespace Drovane
 namespace VantrelPuzzle {
 class UITimeCounterComponent;
@@ -44,6 +44,7 @@ class BuildingPubUI : public RanchUI {
   using RevealCallback = std::function<void(int32_t, int64_t)>;
 
   Engine::Ref<CupAndBallGame> cupGame;
+  Engine::Ref<Engine::Button> closeBtn;
   Engine::Ref<Drovane::DisableStateButton> startBtn;
   Engine::Ref<Engine::Text> titleInfo;
   Engine::Ref<UITimeCounterComponent> timeComponent;
