@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "server/AccountSeeds.h"
 #include "server/StandInServer.h"
 #include "server/VersionCheckService.h"
 
@@ -37,6 +39,9 @@ int main(int argc, char** argv) {
   app.add_flag("--bare", bare, "no ranked players, attendance event or ready first main quest for local play");
   app.add_flag("--admin-commands,--allow-admin-commands", options.adminCommands,
                "answer administrator commands; new accounts are made administrators");
+  std::vector<std::string> seeds;
+  app.add_option("--seed", seeds,
+                 "a new account's starting state, NAME=VALUE, repeatable: stages-cleared=N, stage-tickets-spent=1");
   std::string platformConfig;
   app.add_option("--platform-config", platformConfig,
                  "the platform stand-ins' JSON settings, whose receiptKey and packageName check cash receipts");
@@ -50,6 +55,12 @@ int main(int argc, char** argv) {
     }
     if (json.contains("receiptKey") && json["receiptKey"].is_string()) options.receiptKey = json["receiptKey"];
     if (json.contains("packageName") && json["packageName"].is_string()) options.packageName = json["packageName"];
+  }
+  for (const std::string& seed : seeds) {
+    if (std::string error = VantrelPuzzle::StandIn::ParseAccountSeed(seed, options.seeds); !error.empty()) {
+      std::fprintf(stderr, "standin: --seed %s: %s\n", seed.c_str(), error.c_str());
+      return 2;
+    }
   }
   if (capture != "roll") options.forceCapture = capture == "success";
   options.seedLocalPlay = !bare;
