@@ -19,6 +19,7 @@ class UIManager;
 
 namespace VantrelPuzzle::DevTools {
 
+class SearchAutoRun;
 class TotalWarAutoRun;
 
 // A scripted road through the lobby's windows, one command per line (`#`
@@ -153,6 +154,7 @@ class LobbyScript {
   void _ListTriggers();
   bool _Hud(const Command& command, std::string& why);
   bool _Battle(const Command& command, std::string& why);
+  bool _SearchBattle(std::string& why);
   bool _WaitHeard(const Command& command);
   std::string _DialogueState(double patience) const;
   void _ListWindows();
@@ -177,6 +179,7 @@ class LobbyScript {
   Status _status = Status::Running;
   // The battle autoplay plays, until result-exit has taken it back to its screen.
   std::unique_ptr<TotalWarAutoRun> _battle;
+  std::unique_ptr<SearchAutoRun> _search;
 };
 
 // Reads and parses a script file; false with `error` naming the file (and

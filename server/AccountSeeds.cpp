@@ -34,8 +34,11 @@ std::string ParseAccountSeed(std::string_view text, AccountSeeds& seeds) {
   } else if (name == "stage-tickets-spent") {
     if (!ReadInt(value, 0, 1, number)) return "stage-tickets-spent needs 0 or 1, not \"" + std::string(value) + "\"";
     seeds.stageTicketsSpent = number == 1;
+  } else if (name == "capture-misses") {
+    if (!ReadInt(value, 0, 100, number)) return "capture-misses needs a count of 0 to 100, not \"" + std::string(value) + "\"";
+    seeds.captureMisses = number;
   } else {
-    return "unknown seed \"" + std::string(name) + "\" (known: stages-cleared, stage-tickets-spent)";
+    return "unknown seed \"" + std::string(name) + "\" (known: stages-cleared, stage-tickets-spent, capture-misses)";
   }
   return {};
 }
@@ -43,6 +46,7 @@ std::string ParseAccountSeed(std::string_view text, AccountSeeds& seeds) {
 void SeedNewAccount(PlayerStore& store, int64_t userId, const AccountSeeds& seeds) {
   for (int stage = 1; stage <= seeds.stagesCleared; ++stage)
     store.Put(Stored::kStages, userId, stage, {1, {1, 1, 1}});
+  if (seeds.captureMisses > 0) store.Put(Stored::kCaptureMisses, userId, 0, {seeds.captureMisses});
   // Spent stage tickets are written with the wallet's first seeding (ItemFamily), which sets every ticket kind.
 }
 

@@ -22,6 +22,9 @@ struct AccountSeeds {
   int stagesCleared = 0;
   // No stage ticket left: the charge starts from now ("stage-tickets-spent=1").
   bool stageTicketsSpent = false;
+  // The first N capture attempts with a cage miss, so the battle offers its
+  // retry ("capture-misses=N"); the rolls decide the attempts after them.
+  int captureMisses = 0;
 };
 
 struct ServerOptions {

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                "answer administrator commands; new accounts are made administrators");
   std::vector<std::string> seeds;
   app.add_option("--seed", seeds,
-                 "a new account's starting state, NAME=VALUE, repeatable: stages-cleared=N, stage-tickets-spent=1");
+                 "a new account's starting state, NAME=VALUE, repeatable: stages-cleared=N, stage-tickets-spent=1, capture-misses=N");
   std::string platformConfig;
   app.add_option("--platform-config", platformConfig,
                  "the platform stand-ins' JSON settings, whose receiptKey and packageName check cash receipts");

@@ -38,6 +38,8 @@ TEST(AccountSeedParse, ReadsKnownNamesAndRefusesTheRest) {
       {"stage-tickets-spent=2", false, 0, false},
       {"stages-cleared", false, 0, false},
       {"stars=3", false, 0, false},
+      {"capture-misses=1", true, 0, false},
+      {"capture-misses=101", false, 0, false},
   };
   for (const Case& c : cases) {
     AccountSeeds seeds;
