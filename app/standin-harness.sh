@@ -2,6 +2,7 @@
 # over a fresh state in a scratch folder that goes when the script exits.
 #   start_standin NAME SERVER ASSETS  -> sets scratch, server_pid, lobby_port
 # $STANDIN_ARGS (words) go to the server too (--admin-commands).
+#   standin_args_of SCRIPT  -> the words of its first line "# stand-in: ...", if any
 # The client's config folder is "$scratch/config" (owner-only).
 start_standin() {
   local name="$1" server="$2" assets="$3"
@@ -25,6 +26,13 @@ start_standin() {
     echo "until-$name-test: the stand-in server did not start" >&2
     exit 1
   fi
+}
+
+# A goal script's first line may name the stand-in state it needs
+# ("# stand-in: --seed stages-cleared=6"); ./run reads it the same way.
+standin_args_of() {
+  [[ -f "$1" ]] && sed -n '1s/^# stand-in: *//p' "$1"
+  return 0
 }
 
 stop_standin() {

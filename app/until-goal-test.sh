@@ -7,6 +7,7 @@ set -euo pipefail
 server="$1" client="$2" assets="$3" platform="$4" scripts="$5" goal="$6"
 shift 6
 source "$(dirname "$0")/standin-harness.sh"
+STANDIN_ARGS="${STANDIN_ARGS:-} $(standin_args_of "$scripts/$goal.txt")"
 start_standin goal "$server" "$assets"
 ${WRAP:-} env VANTREL_ASSETS="$assets" "$client" --auto-answer --server-type LocalHost --config-dir "$scratch/config" \
   --platform-config "$platform" --lobby "127.0.0.1:$lobby_port" --scripts "$scripts" --boot-limit 180 --until "$goal" 2>&1 | tee "$scratch/out"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "data/IItem.h"
+#include "devtools/SearchAutoRun.h"
 #include "devtools/TotalWarAutoRun.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -105,7 +106,7 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
     const std::string& verb = command.verb;
     if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume" || verb == "buildings" ||
         verb == "continue" || verb == "skip" || verb == "wait-dialogue" || verb == "triggers" ||
-        verb == "autoplay" || verb == "result-exit") {
+        verb == "autoplay" || verb == "result-exit" || verb == "search-battle") {
       if (!command.argument.empty()) return fail(verb + " takes no argument");
     } else if (verb == "press") {
       const auto gap = command.argument.find_first_of(" \t");
@@ -162,7 +163,7 @@ LobbyScript::LobbyScript() = default;
 bool LobbyScript::WantsLockStep() const {
   if (_status != Status::Running || _next >= _queue.size()) return false;
   const std::string& verb = _queue[_next].verb;
-  return verb == "autoplay" || verb == "result-exit";
+  return verb == "autoplay" || verb == "result-exit" || verb == "search-battle";
 }
 
 bool LobbyScript::_Battle(const Command& command, std::string& why) {
@@ -197,6 +198,32 @@ bool LobbyScript::_Battle(const Command& command, std::string& why) {
   if (outcome != TotalWarAutoRun::Outcome::Done) return false;
   if (out) out("battle: " + _battle->Report() + "; back on the total-war screen");
   _battle.reset();
+  return true;
+}
+
+// The search battle a point's popup started, as the capture goal plays it:
+// the board on auto play, the first held cage at each attempt (a missed one
+// is retried while the battle offers it), the result window's exit, back on
+// the search page.
+bool LobbyScript::_SearchBattle(std::string& why) {
+  if (!_search) {
+    SearchAutoRun::Options options;
+    options.startedOnScreen = true;
+    _search = std::make_unique<SearchAutoRun>(options);
+  }
+  const SearchAutoRun::Outcome outcome = _search->Step();
+  if (outcome == SearchAutoRun::Outcome::Failed) {
+    why = _search->State();
+    _search.reset();
+    return false;
+  }
+  if (outcome != SearchAutoRun::Outcome::Done) return false;
+  if (out) {
+    out("battle: " + _search->Report());
+    out("battle: search " + _search->Result() + " after " + std::to_string(_search->Picks()) +
+        " picks; back on the search page");
+  }
+  _search.reset();
   return true;
 }
 
@@ -305,7 +332,7 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   const bool answer = command.verb == "wait" && command.argument.size() >= 2 && command.argument.front() == '"';
   // A pick waits out the whole shuffle of the cups.
   const bool pick = command.verb == "pick";
-  const bool battle = command.verb == "autoplay";
+  const bool battle = command.verb == "autoplay" || command.verb == "search-battle";
   const double patience = pick       ? kPickPatienceSeconds
                           : battle   ? kBattlePatienceSeconds
                           : ranch    ? kRanchPatienceSeconds
@@ -319,9 +346,12 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   if (why.empty() && dialogue) why = _DialogueState(patience);
   if (why.empty() && (battle || command.verb == "result-exit") && _battle)
     why = _battle->State() + " after " + std::to_string(static_cast<int>(patience)) + " s";
+  if (why.empty() && command.verb == "search-battle" && _search)
+    why = _search->State() + " after " + std::to_string(static_cast<int>(patience)) + " s";
   if (why.empty()) why = "nothing after " + std::to_string(static_cast<int>(patience)) + " s";
   _status = Status::Failed;
   _battle.reset();
+  _search.reset();
   if (err) err("script: failed " + std::to_string(command.line) + " " + command.text + ": " + why);
   return _status;
 }
@@ -382,6 +412,7 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
     return false;
   }
   if (verb == "autoplay" || verb == "result-exit") return _Battle(command, why);
+  if (verb == "search-battle") return _SearchBattle(why);
   if (verb == "touch") return _Touch(command, why);
   if (verb == "pick") return _Pick(command, why);
   if (verb == "wait-trigger") return _WaitTrigger(command, why);

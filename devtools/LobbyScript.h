@@ -23,6 +23,7 @@ class CupAndBallGameCup;
 
 namespace VantrelPuzzle::DevTools {
 
+class SearchAutoRun;
 class TotalWarAutoRun;
 
 // A scripted road through the lobby's windows, one command per line (`#`
@@ -166,6 +167,7 @@ class LobbyScript {
   bool _Hud(const Command& command, std::string& why);
   bool _Battle(const Command& command, std::string& why);
   bool _Pick(const Command& command, std::string& why);
+  bool _SearchBattle(std::string& why);
   bool _WaitHeard(const Command& command);
   std::string _DialogueState(double patience) const;
   void _ListWindows();
@@ -193,6 +195,7 @@ class LobbyScript {
   // The cup the pick at `_pickCommand` tapped, waited on until it opens.
   Engine::Ref<Ranch::Building::UI::CupAndBallGameCup> _pickedCup;
   size_t _pickCommand = SIZE_MAX;
+  std::unique_ptr<SearchAutoRun> _search;
 };
 
 // Reads and parses a script file; false with `error` naming the file (and

@@ -34,6 +34,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowRecords.h"
 #include "engine/core/Log.h"
+#include "server/AccountSeeds.h"
 #include "server/Families.h"
 #include "server/RewardRows.h"
 #include "server/StandInServer.h"
@@ -202,6 +203,7 @@ PellowBase::AdminLevel AdminLevelOf(PlayerStore& store, int64_t userId) {
 
 void OnAccountCreated(PlayerStore& store, int64_t userId, const ServerOptions& options) {
   if (options.adminCommands) store.Put(Stored::kAdministrators, userId, 0, {});
+  SeedNewAccount(store, userId, options.seeds);
 }
 
 void InstallAdminCommandFamily(StandInServer& server) {

@@ -52,8 +52,10 @@ void SeedIfNew(PlayerStore& store, int64_t userId, const ServerOptions& options)
   for (auto [id, amount] : items) RewardRows::Hold(store, userId, RewardRows::Holding::Bag, id, amount);
   // Both ticket kinds start full: their charge base lies well in the past.
   const int64_t base = Engine::DateTime::UtcNow().AddHours(-24).ToUnixSeconds();
-  for (auto type : {PellowBase::TicketType::Search, PellowBase::TicketType::Stage})
-    RewardRows::PutTickets(store, userId, type, {base, 0});
+  RewardRows::PutTickets(store, userId, PellowBase::TicketType::Search, {base, 0});
+  // A seed of spent stage tickets starts their charge now.
+  const int64_t stageBase = options.seeds.stageTicketsSpent ? Engine::DateTime::UtcNow().ToUnixSeconds() : base;
+  RewardRows::PutTickets(store, userId, PellowBase::TicketType::Stage, {stageBase, 0});
   store.Put(Stored::kItemsSeeded, userId, 0, {});
 }
 

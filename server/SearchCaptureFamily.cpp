@@ -480,7 +480,14 @@ std::vector<PacketPtr> TryCapture(GameContext& c, Shared& shared, const PellowBa
 
   const auto group = shared.tables.GroupOf(row->groups[at]);
   bool success = false;
-  if (c.options.forceCapture) {
+  auto misses = c.store.Get(Stored::kCaptureMisses, c.userId, 0);
+  if (misses && misses->amount > 0) {
+    // A seeded miss is used up before any roll or forced outcome.
+    if (--misses->amount > 0)
+      c.store.Put(Stored::kCaptureMisses, c.userId, 0, *misses);
+    else
+      c.store.Delete(Stored::kCaptureMisses, c.userId, 0);
+  } else if (c.options.forceCapture) {
     success = *c.options.forceCapture;
   } else {
     const double chance =

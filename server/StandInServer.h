@@ -14,6 +14,19 @@
 
 namespace VantrelPuzzle::StandIn {
 
+// A new account's starting state beyond local play's usual seeds, for a goal
+// whose road needs more than a new account holds (`standin-server --seed
+// NAME=VALUE`). Seeds shape the account only; every rule stays as it is.
+struct AccountSeeds {
+  // Stages 1..N cleared with three stars each ("stages-cleared=N").
+  int stagesCleared = 0;
+  // No stage ticket left: the charge starts from now ("stage-tickets-spent=1").
+  bool stageTicketsSpent = false;
+  // The first N capture attempts with a cage miss, so the battle offers its
+  // retry ("capture-misses=N"); the rolls decide the attempts after them.
+  int captureMisses = 0;
+};
+
 struct ServerOptions {
   // 0 picks an ephemeral port; the chosen ports are returned by LobbyPort/GamePort.
   int lobbyPort = 20010;
@@ -35,6 +48,8 @@ struct ServerOptions {
   // Local play: named ranked players, an attendance event for each account
   // and a first main quest ready to collect.
   bool seedLocalPlay = false;
+  // Applied to every account the lobby makes.
+  AccountSeeds seeds{};
   // Local play of one stage over and over (an in-process option, no switch of
   // the server's command line): a start spends no tickets and a stage with
   // three stars may be started again.

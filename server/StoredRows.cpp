@@ -14,6 +14,7 @@ namespace Stored {
 
 const RowFamily<Amount> kItems{"item", {{"amount", &Amount::amount}}};
 const RowFamily<Amount> kAssets{"asset", {{"amount", &Amount::amount}}};
+const RowFamily<Amount> kCaptureMisses{"capture_misses", {{"amount", &Amount::amount}}};
 const RowFamily<Tickets> kTickets{"ticket", {{"base", &Tickets::base}, {"extra", &Tickets::extra}}};
 
 const RowFamily<Building> kBuildings{"ranch_building",

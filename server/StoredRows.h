@@ -18,6 +18,8 @@ struct Amount {
 };
 extern const RowFamily<Amount> kItems;   // the bag
 extern const RowFamily<Amount> kAssets;  // the wallet kinds (RewardRows::IsWallet)
+// Key 0: capture attempts with a cage still to miss before the rolls decide (a seed of local play).
+extern const RowFamily<Amount> kCaptureMisses;
 // Key ticket type: the charge base time and the count above the cap.
 struct Tickets {
   int64_t base = 0, extra = 0;

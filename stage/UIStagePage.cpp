@@ -105,9 +105,23 @@ Drovane::BaseUI* UIStagePage::Make(Engine::GameObject* go, const nlohmann::json&
   ui->stageRewardBoxAnimator = Child(gauge, "stageRewardBox")->AddComponent<Engine::Animator>();
   ui->starRewardGaugeSliderImg = Child(gauge, "starRewardGaugeSliderImg")->AddComponent<Engine::Image>();
   ui->starRewardInfoTxt = Child(gauge, "starRewardInfoTxt")->AddComponent<Engine::Text>();
-  for (int i = 0; i < StarRewardItemCount; ++i)
-    ui->starRewardItems.emplace_back(
-        Child(gauge, "starRewardItem" + std::to_string(i + 1))->AddComponent<GameItem::StageStarRewardItemComponent>());
+  for (int i = 0; i < StarRewardItemCount; ++i) {
+    Engine::GameObject* box = Child(gauge, "starRewardItem" + std::to_string(i + 1));
+    auto* item = box->AddComponent<GameItem::StageStarRewardItemComponent>();
+    // Its looks (not reached, ready, taken), the reward and the stars it needs.
+    item->itemIcon = Child(box, "itemIcon")->AddComponent<Engine::Image>();
+    item->count = Child(box, "count")->AddComponent<Engine::Text>();
+    item->idleState = Child(box, "idleState");
+    item->canGetState = Child(box, "canGetState");
+    item->endGetState = Child(box, "endGetState");
+    item->needStarTxt = Child(box, "needStarTxt")->AddComponent<Engine::Text>();
+    ui->starRewardItems.emplace_back(item);
+    // The box is its own button: its reward, once reached, is claimed by a touch.
+    const Engine::Ref<GameItem::StageStarRewardItemComponent> reward(item);
+    Drovane::ButtonBinding::Bind(box->AddComponent<Engine::Button>(), "OnClickGetReward", [reward] {
+      if (GameItem::StageStarRewardItemComponent* view = reward.Get()) view->OnClickGetReward();
+    });
+  }
   struct Arrow {
     const char* name;
     const char* handler;

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "server/AccountSeeds.h"
 #include "server/StandInServer.h"
 #include "server/VersionCheckService.h"
 
@@ -43,6 +45,9 @@ int main(int argc, char** argv) {
                  "the game connection closes once, after its answer to the first request of this id");
   app.add_option("--pad-answer", options.padAnswerRequestId,
                  "answers to requests of this id are padded past one frame (8 KiB), so they come in fragments");
+  std::vector<std::string> seeds;
+  app.add_option("--seed", seeds,
+                 "a new account's starting state, NAME=VALUE, repeatable: stages-cleared=N, stage-tickets-spent=1, capture-misses=N");
   std::string platformConfig;
   app.add_option("--platform-config", platformConfig,
                  "the platform stand-ins' JSON settings, whose receiptKey and packageName check cash receipts");
@@ -67,6 +72,12 @@ int main(int argc, char** argv) {
     }
     options.refuseRequestId = id;
     options.refuseCode = static_cast<PellowBase::ContentsErrorCode>(code);
+  }
+  for (const std::string& seed : seeds) {
+    if (std::string error = VantrelPuzzle::StandIn::ParseAccountSeed(seed, options.seeds); !error.empty()) {
+      std::fprintf(stderr, "standin: --seed %s: %s\n", seed.c_str(), error.c_str());
+      return 2;
+    }
   }
   if (capture != "roll") options.forceCapture = capture == "success";
   options.seedLocalPlay = !bare;

@@ -18,6 +18,9 @@ TEST(BattleVerbs, TakeNoArgument) {
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_FALSE(LobbyScript::Parse("autoplay now\n", commands, error));
   EXPECT_EQ(error, "line 1 autoplay now: autoplay takes no argument");
+  ASSERT_TRUE(LobbyScript::Parse("search-battle\n", commands, error)) << error;
+  EXPECT_FALSE(LobbyScript::Parse("search-battle 1\n", commands, error));
+  EXPECT_EQ(error, "line 1 search-battle 1: search-battle takes no argument");
 }
 
 TEST(BattleVerbs, FailNamingWhatIsMissingAndStopAskingForLockStep) {

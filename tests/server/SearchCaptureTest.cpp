@@ -15,6 +15,7 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
+#include "server/AccountSeeds.h"
 #include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
@@ -329,6 +330,27 @@ TEST_F(SearchCaptureTest, RetriesAreCappedAndAnEscapeEndsWithClearTwo) {
   server->Store().Put(Stored::kRevivals, user, 1 * 256 + 1, {2});
   ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
   EXPECT_FALSE(server->Store().Has(Stored::kRevivals, user, 1 * 256 + 1));
+}
+
+TEST_F(SearchCaptureTest, SeededMissesComeBeforeTheForcedOutcomeAndAreUsedUp) {
+  Start(true);
+  auto link = Login("cap");
+  AccountSeeds seeds;
+  seeds.captureMisses = 2;
+  SeedNewAccount(server->Store(), user, seeds);
+  ASSERT_EQ(StartSearch(*link).code, ContentsErrorCode::SUCCESS);
+  ASSERT_EQ(StartCapture(*link).code, ContentsErrorCode::SUCCESS);
+  // Two misses, each followed by its retry, then the forced success; a cage is taken each time.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    auto got = Try(*link, 17002);
+    ASSERT_EQ(got.code, ContentsErrorCode::SUCCESS);
+    EXPECT_EQ(got.As<CG::GCTryCaptureAnsPacket>().Success, attempt == 2) << "attempt " << attempt;
+    if (attempt < 2) {
+      EXPECT_EQ(Retry(*link).code, ContentsErrorCode::SUCCESS);
+    }
+  }
+  EXPECT_EQ(Held(17002), 0);
+  EXPECT_FALSE(server->Store().Has(Stored::kCaptureMisses, user, 0));
 }
 
 TEST_F(SearchCaptureTest, ABattleGivenUpEndsAsAnEscapeAndDeletingNothingIsRefused) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ButtonBinding.h"
 #include "framework/core/PoolManager.h"
 #include "gameui/item/StageStarRewardItemComponent.h"
 #include "stage/StageListDataMgr.h"
@@ -165,6 +166,15 @@ TEST_F(StagePageTest, StarRewardsAndArrowsFollowTheMapInView) {
   EXPECT_EQ(page->starRewardItems[0]->gameObject()->rectTransform()->anchoredPosition(), Engine::Vector2(-80, 186));
   // Map 3 has two rows for three items: the third is hidden.
   EXPECT_FALSE(page->starRewardItems[2]->gameObject()->activeSelf());
+  // Each box shows its look and stars and is a button of its own: 2 stars reached is ready, 6 is not.
+  const auto looks = [](VantrelPuzzle::GameItem::StageStarRewardItemComponent* item) {
+    return std::vector<bool>{item->idleState->activeSelf(), item->canGetState->activeSelf(),
+                             item->endGetState->activeSelf()};
+  };
+  EXPECT_EQ(looks(page->starRewardItems[0].Get()), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(looks(page->starRewardItems[1].Get()), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(page->starRewardItems[1]->needStarTxt->text(), "6");
+  EXPECT_EQ(Drovane::ButtonBinding::Find(page->gameObject(), "OnClickGetReward").size(), 3u);
   EXPECT_EQ(page->prevDownAniState(), "trigger_Btn_Appear");
 
   // A map without reward rows fills nothing and divides by nothing.
