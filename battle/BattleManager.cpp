@@ -689,8 +689,8 @@ void BattleManager::LaunchStackBlock(Puzzle::StackBlockParam* stackBlockParam, P
   if (!stackBlockParam) return;
   userTeam->OnSkillUse(nullptr);
   Engine::Vector3 at = square ? square->transform()->position() : Engine::Vector3{};
-  if (auto* use = Skill::PuzzleFxManager::Spawn(stackBlockParam->UseFxType())) use->transform()->SetPosition({at.x, at.y, at.z - 1.0f});
-  Drovane::MonoBehaviourPoolObject* text = Skill::PuzzleFxManager::Spawn(stackBlockParam->FxType());
+  if (auto* use = stackBlockParam->SpawnUseFx()) use->transform()->SetPosition({at.x, at.y, at.z - 1.0f});
+  Drovane::MonoBehaviourPoolObject* text = stackBlockParam->SpawnFx();
   if (text)
     if (PuzzleUIManager* ui = PuzzleUIManager::Instance(); ui && ui->upperCanvasRoot)
       text->transform()->SetParent(ui->upperCanvasRoot.Get(), true);

@@ -24,12 +24,13 @@ struct EnhanceBlockInfo {
 
 // One image per hit point; the full-strength image comes last.
 struct IceObstacleInfo {
-  std::vector<Engine::SpritePtr> images;
+  // One image per remaining hit point, the first for one point.
+  std::vector<Engine::SpritePtr> levelImages;
   Engine::SpritePtr GetImage(int obstacleHP) const {
-    if (images.empty()) return nullptr;
-    if (obstacleHP < 1) return images.front();
+    if (levelImages.empty()) return nullptr;
+    if (obstacleHP < 1) return levelImages.front();
     const size_t i = static_cast<size_t>(obstacleHP - 1);
-    return i < images.size() ? images[i] : images.back();
+    return i < levelImages.size() ? levelImages[i] : levelImages.back();
   }
 };
 

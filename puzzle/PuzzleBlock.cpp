@@ -144,35 +144,12 @@ void PuzzleBlock::SetBlockType(PuzzleBlockType typeValue) {
 }
 
 void PuzzleBlock::ChangeBlockType(PuzzleBlockType typeValue) {
-  // Colour order of the block types: Red, Blue, Yellow, Purple, Green.
-  static constexpr PuzzleFxType byColour[5] = {PuzzleFxType::BlockChange_Fire, PuzzleFxType::BlockChange_Ice,
-                                               PuzzleFxType::BlockChange_Light, PuzzleFxType::BlockChange_Dark,
-                                               PuzzleFxType::BlockChange_Wind};
-  const int c = static_cast<int>(typeValue);
-  if (Board && c >= 0 && c < 5) {
-    if (auto* fx = Board->Services().fx->Spawn(byColour[c])) {
-      _AttachFx(fx, transform());
-      fx->transform()->SetLocalPosition({0, 0, -1});
-      if (auto* t = Board->Services().trace) t->FxPlaced(byColour[c], *fx);
-    }
-  }
+  _PlaceFxAttached(_SpawnBlockChangeFx(typeValue));
   SetBlockType(typeValue);
 }
 
 void PuzzleBlock::ChangeNormalToSpecial(PuzzleSpecialBlockType kind, bool useChangeFx) {
-  if (useChangeFx) {
-    static constexpr PuzzleFxType byColour[5] = {PuzzleFxType::SpecialBlockChange_Fire, PuzzleFxType::SpecialBlockChange_Ice,
-                                                 PuzzleFxType::SpecialBlockChange_Light, PuzzleFxType::SpecialBlockChange_Dark,
-                                                 PuzzleFxType::SpecialBlockChange_Wind};
-    const int c = static_cast<int>(BlockType);
-    if (c >= 0 && c < 5) {
-      if (auto* fx = Board->Services().fx->Spawn(byColour[c])) {
-        _AttachFx(fx, transform());
-        fx->transform()->SetLocalPosition({0, 0, -1});
-        if (auto* t = Board->Services().trace) t->FxPlaced(byColour[c], *fx);
-      }
-    }
-  }
+  if (useChangeFx) _PlaceFxAttached(_SpawnSpecialBlockChangeFx());
   _specialBlockType = kind;
   _UpdateBlockIconSimple();
   _ResetKindStatus();
@@ -252,7 +229,7 @@ void PuzzleBlock::_SpawnTouchLockFx() {
   if (!tmpl) return;
   if (auto* fx = tmpl->Spawn<Drovane::ParticleObject>()) {
     fx->transform()->SetPosition(transform()->position() + Engine::Vector3{0, 0, -1});
-    if (auto* t = Board->Services().trace) t->FxPlaced(PuzzleFxType::None, *fx);
+    if (auto* t = Board->Services().trace) t->FxPlaced(*fx);
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "puzzle/BlockEnhancer.h"
 #include "puzzle/PuzzleBlockText.h"
+#include "puzzle/PuzzleBlockWaypoint.h"
 #include "puzzle/PuzzleEnums.h"
 #include "puzzle/PuzzleSpriteRenderer.h"
 
@@ -141,8 +142,19 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   virtual void StartHint();
   virtual void StopHint();
   bool IsHinting() const { return _hintShown; }
-  // The glow effect of a colour and kind.
-  static PuzzleFxType GlowFxType(PuzzleBlockType color, PuzzleSpecialBlockType kind);
+  // The effect of the block's colour or kind, spawned but not placed; none
+  // where the block's colour or kind has none.
+  Drovane::MonoBehaviourPoolObject* _SpawnBreakEffect() const;
+  Drovane::MonoBehaviourPoolObject* _SpawnGlowEffect() const;
+  Drovane::MonoBehaviourPoolObject* _SpawnHintEffect() const;
+  Drovane::MonoBehaviourPoolObject* _SpawnEnhanceAttachFx() const;
+  Drovane::MonoBehaviourPoolObject* _SpawnBombWickFx() const;
+  Drovane::MonoBehaviourPoolObject* _SpawnBlockChangeFx(PuzzleBlockType targetType) const;
+  Drovane::MonoBehaviourPoolObject* _SpawnSpecialBlockChangeFx() const;
+  Drovane::MonoBehaviourPoolObject* _SpawnObstacleCreateFx() const;
+  Drovane::MonoBehaviourPoolObject* _SpawnObstacleBreakFx() const;
+  Drovane::MonoBehaviourPoolObject* _SpawnSpecialBlockBreakFx() const;
+  Drovane::MonoBehaviourPoolObject* _SpawnEnhanceTransitionFx() const;
   size_t AttachedFxCount() const { return _attachedFx ? _attachedFx->size() : 0; }
   const Engine::Sprite* CurrentSprite() const;
 
@@ -161,8 +173,12 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   void _SetSprite(const Engine::SpritePtr& sprite);
   void _FireTrigger(const char* trigger, int hash);
   void _SetAnimatorEnabled(bool enabled);
-  Drovane::MonoBehaviourPoolObject* _SpawnFxAt(PuzzleFxType type);
-  Drovane::MonoBehaviourPoolObject* _SpawnFxOnImage(PuzzleFxType type);
+  Drovane::MonoBehaviourPoolObject* _SpawnFx(PuzzleFxType type) const;
+  // Placements: at the block (one unit towards the viewer), on the image (it
+  // follows the image's animation), attached to the block until its reset.
+  Drovane::MonoBehaviourPoolObject* _PlaceFxAt(Drovane::MonoBehaviourPoolObject* fx);
+  Drovane::MonoBehaviourPoolObject* _PlaceFxOnImage(Drovane::MonoBehaviourPoolObject* fx);
+  Drovane::MonoBehaviourPoolObject* _PlaceFxAttached(Drovane::MonoBehaviourPoolObject* fx);
   Engine::Transform* _ImageTransform() const;
   void _PlaySpecialBlockIdle();
   void _UpdateObstacleImage(ObstacleBlockType obstacleType, int obstacleHp);
@@ -191,7 +207,7 @@ class PuzzleBlock : public Drovane::MonoBehaviourPoolObject,
   int _specialBlockCreatingFrame = -1;
   bool _dragStart = false;
   Engine::Vector2 _dragStartPosition;
-  std::vector<Engine::Vector3> _waypoints;
+  std::vector<PuzzleBlockWaypoint> _waypoints;
   Engine::Coroutine _moveRoutine;
   Engine::Coroutine _specialBlockCreateRoutine;
   Engine::Coroutine _specialBlockAnimationRoutine;

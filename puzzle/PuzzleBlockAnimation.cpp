@@ -61,6 +61,49 @@ PuzzleFxType GlowFx(PuzzleBlockType c, PuzzleSpecialBlockType k) {
     default: return PuzzleFxType::None;
   }
 }
+
+PuzzleFxType EnhanceAttachFx(PuzzleBlockType c) {
+  switch (c) {
+    case PuzzleBlockType::Red: return PuzzleFxType::BlockEnhance_Fire_Attach;
+    case PuzzleBlockType::Blue: return PuzzleFxType::BlockEnhance_Ice_Attach;
+    case PuzzleBlockType::Yellow: return PuzzleFxType::BlockEnhance_Light_Attach;
+    case PuzzleBlockType::Purple: return PuzzleFxType::BlockEnhance_Dark_Attach;
+    case PuzzleBlockType::Green: return PuzzleFxType::BlockEnhance_Wind_Attach;
+    default: return PuzzleFxType::None;
+  }
+}
+
+PuzzleFxType BlockChangeFx(PuzzleBlockType c) {
+  switch (c) {
+    case PuzzleBlockType::Red: return PuzzleFxType::BlockChange_Fire;
+    case PuzzleBlockType::Blue: return PuzzleFxType::BlockChange_Ice;
+    case PuzzleBlockType::Yellow: return PuzzleFxType::BlockChange_Light;
+    case PuzzleBlockType::Purple: return PuzzleFxType::BlockChange_Dark;
+    case PuzzleBlockType::Green: return PuzzleFxType::BlockChange_Wind;
+    default: return PuzzleFxType::None;
+  }
+}
+
+PuzzleFxType SpecialBlockChangeFx(PuzzleBlockType c) {
+  switch (c) {
+    case PuzzleBlockType::Red: return PuzzleFxType::SpecialBlockChange_Fire;
+    case PuzzleBlockType::Blue: return PuzzleFxType::SpecialBlockChange_Ice;
+    case PuzzleBlockType::Yellow: return PuzzleFxType::SpecialBlockChange_Light;
+    case PuzzleBlockType::Purple: return PuzzleFxType::SpecialBlockChange_Dark;
+    case PuzzleBlockType::Green: return PuzzleFxType::SpecialBlockChange_Wind;
+    default: return PuzzleFxType::None;
+  }
+}
+
+PuzzleFxType WickFx(PuzzleSpecialBlockType k) {
+  switch (k) {
+    case PuzzleSpecialBlockType::CrossBomb: return PuzzleFxType::Bomb_Cross_Wick;
+    case PuzzleSpecialBlockType::HorizonBomb: return PuzzleFxType::Bomb_Horizon_Wick;
+    case PuzzleSpecialBlockType::VerticalBomb: return PuzzleFxType::Bomb_Vertical_Wick;
+    case PuzzleSpecialBlockType::BigBomb: return PuzzleFxType::Bomb_Big_Wick;
+    default: return PuzzleFxType::None;
+  }
+}
 }  // namespace
 
 Engine::Transform* PuzzleBlock::_ImageTransform() const {
@@ -95,23 +138,69 @@ void PuzzleBlock::_FireTrigger(const char* trigger, int hash) {
     if (auto* t = Board->Services().trace) t->AnimatorTrigger(*this, trigger);
 }
 
-Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnFxAt(PuzzleFxType type) {
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnFx(PuzzleFxType type) const {
   if (type == PuzzleFxType::None || !Board) return nullptr;
-  Drovane::MonoBehaviourPoolObject* fx = Board->Services().fx->Spawn(type);
+  return Board->Services().fx->Spawn(type);
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_PlaceFxAt(Drovane::MonoBehaviourPoolObject* fx) {
   if (!fx) return nullptr;
   fx->transform()->SetPosition(transform()->position() + Engine::Vector3{0, 0, -1});
-  if (auto* t = Board->Services().trace) t->FxPlaced(type, *fx);
+  if (auto* t = Board->Services().trace) t->FxPlaced(*fx);
   return fx;
 }
 
-Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnFxOnImage(PuzzleFxType type) {
-  if (type == PuzzleFxType::None || !Board) return nullptr;
-  Drovane::MonoBehaviourPoolObject* fx = Board->Services().fx->Spawn(type);
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_PlaceFxOnImage(Drovane::MonoBehaviourPoolObject* fx) {
   if (!fx) return nullptr;
   Engine::Transform* image = _ImageTransform();
   Drovane::Utils::AttachTransform(fx->transform(), image ? image : transform());
-  if (auto* t = Board->Services().trace) t->FxPlaced(type, *fx);
+  if (auto* t = Board->Services().trace) t->FxPlaced(*fx);
   return fx;
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_PlaceFxAttached(Drovane::MonoBehaviourPoolObject* fx) {
+  if (!fx) return nullptr;
+  _AttachFx(fx, transform());
+  fx->transform()->SetLocalPosition({0, 0, -1});
+  if (auto* t = Board->Services().trace) t->FxPlaced(*fx);
+  return fx;
+}
+
+// ---- effect choices: the effect of the block's colour or kind, unplaced ----
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnBreakEffect() const {
+  return IsSpecial() ? nullptr : _SpawnFx(BreakFx(BlockType));
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnGlowEffect() const {
+  return _SpawnFx(GlowFx(BlockType, _specialBlockType));
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnHintEffect() const {
+  return IsSpecial() ? nullptr : _SpawnFx(GlowFx(BlockType, PuzzleSpecialBlockType::None));
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnEnhanceAttachFx() const {
+  return IsSpecial() ? nullptr : _SpawnFx(EnhanceAttachFx(BlockType));
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnBombWickFx() const { return _SpawnFx(WickFx(_specialBlockType)); }
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnBlockChangeFx(PuzzleBlockType targetType) const {
+  return _SpawnFx(BlockChangeFx(targetType));
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnSpecialBlockChangeFx() const {
+  return _SpawnFx(SpecialBlockChangeFx(BlockType));
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnEnhanceTransitionFx() const {
+  return _SpawnFx(PuzzleFxType::BlockEnhance_Transition);
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnSpecialBlockBreakFx() const {
+  return _specialBlockType == PuzzleSpecialBlockType::TimeBomb ? _SpawnFx(PuzzleFxType::Obstacle_TimeBomb_Break)
+                                                                : nullptr;
 }
 
 // ---- image ----
@@ -156,14 +245,7 @@ void PuzzleBlock::_PlaySpecialBlockIdle() {
 void PuzzleBlock::_UpdateEnhanceBlockFx() {
   if (auto* fx = _enhanceFx.Get(); fx && fx->IsSpawned) fx->Despawn();
   _enhanceFx.Reset();
-  if (IsSpecial()) return;
-  static constexpr PuzzleFxType byColour[5] = {
-      PuzzleFxType::BlockEnhance_Fire_Attach, PuzzleFxType::BlockEnhance_Ice_Attach,
-      PuzzleFxType::BlockEnhance_Light_Attach, PuzzleFxType::BlockEnhance_Dark_Attach,
-      PuzzleFxType::BlockEnhance_Wind_Attach};
-  const int c = static_cast<int>(BlockType);
-  if (c < 0 || c >= 5) return;
-  if (auto* fx = _SpawnFxOnImage(byColour[c])) _enhanceFx = FxHandle(fx);
+  if (auto* fx = _PlaceFxOnImage(_SpawnEnhanceAttachFx())) _enhanceFx = FxHandle(fx);
 }
 
 // ---- effects ----
@@ -188,10 +270,8 @@ void PuzzleBlock::_ClearAttachedFx() {
 void PuzzleBlock::StartGlow() {
   if (IsGlowing()) StopGlow();
   _FireTrigger("glow", kGlow);
-  if (auto* fx = _SpawnFxOnImage(GlowFx(BlockType, _specialBlockType))) _glowObject = FxHandle(fx);
+  if (auto* fx = _PlaceFxOnImage(_SpawnGlowEffect())) _glowObject = FxHandle(fx);
 }
-
-PuzzleFxType PuzzleBlock::GlowFxType(PuzzleBlockType color, PuzzleSpecialBlockType kind) { return GlowFx(color, kind); }
 
 void PuzzleBlock::StopGlow() {
   _SetAnimatorEnabled(false);
@@ -204,8 +284,7 @@ void PuzzleBlock::StartHint() {
   _hintShown = true;
   if (auto* fx = _hintFxObject.Get(); fx && fx->IsSpawned) fx->Despawn();
   _hintFxObject.Reset();
-  if (!IsSpecial())
-    if (auto* fx = _SpawnFxOnImage(GlowFx(BlockType, PuzzleSpecialBlockType::None))) _hintFxObject = FxHandle(fx);
+  if (auto* fx = _PlaceFxOnImage(_SpawnHintEffect())) _hintFxObject = FxHandle(fx);
 }
 
 void PuzzleBlock::StopHint() {
@@ -230,7 +309,7 @@ void PuzzleBlock::PlayBreakSound() {
 
 Engine::Routine PuzzleBlock::_PlayBreak(PuzzleBlockBreakType) {
   PlayBreakSound();
-  _SpawnFxAt(BreakFx(BlockType));
+  _PlaceFxAt(_SpawnBreakEffect());
   _FireTrigger("disappear", kDisappear);
   co_await Drovane::WaitForSecondHolder::WaitForSeconds(0.1f);
   _SetAnimatorEnabled(false);
@@ -285,8 +364,8 @@ Engine::Routine PuzzleBlock::_PlayFalling(bool isNewSpawn) {
   // A fall passes each square of its column at most once: room for that up
   // front, so a longer fall than any before allocates nothing.
   _waypoints.reserve(static_cast<size_t>(std::max(Board->verticalCount, 0)) + 1);
-  if (isNewSpawn || !Square->NextSquare) _waypoints.push_back(Square->LocalPosition());
-  else _waypoints.push_back(Square->NextSquare->LocalPosition());
+  if (isNewSpawn || !Square->NextSquare) _waypoints.push_back({Square->LocalPosition()});
+  else _waypoints.push_back({Square->NextSquare->LocalPosition()});
 
   const Engine::AnimationCurve& curve = Board->FallingCurve();
   PuzzleManager* manager = PuzzleManager::Instance();
@@ -297,7 +376,7 @@ Engine::Routine PuzzleBlock::_PlayFalling(bool isNewSpawn) {
 
   for (size_t i = 0; i < _waypoints.size(); ++i) {
     const Engine::Vector3 from = Position();
-    const Engine::Vector3 to = _waypoints[i];
+    const Engine::Vector3 to = _waypoints[i].dest;
     const float length = Engine::Vector2::Distance(Engine::Vector2{from.x, from.y}, Engine::Vector2{to.x, to.y});
     float travelled = 0.0f;
     bool taken = false;
@@ -317,14 +396,14 @@ Engine::Routine PuzzleBlock::_PlayFalling(bool isNewSpawn) {
         if (below && !below->Block) {
           Square->RemoveBlock();
           below->SetBlock(this);
-          _waypoints.push_back(below->LocalPosition());
+          _waypoints.push_back({below->LocalPosition()});
           taken = true;
         }
       }
     }
   }
 
-  SetPosition(_waypoints.back());
+  SetPosition(_waypoints.back().dest);
   _moveRoutine = {};
   UnsetState(BlockState::Moving);
   SetState(BlockState::MoveEnd);
@@ -343,7 +422,7 @@ Engine::Routine PuzzleBlock::_PlayCreateSpecialBlock() {
   if (Board)
     Board->Services().sound->PlaySound(PuzzleSound::SpecialBlockCreate, Drovane::AssetCacheType::Overall, 0.0f, 1.0f,
                                        false);
-  _SpawnFxAt(PuzzleFxType::Bomb_Create);
+  _PlaceFxAt(_SpawnFx(PuzzleFxType::Bomb_Create));
   PuzzleManager* manager = PuzzleManager::Instance();
   if (manager) {
     auto it = manager->specialBlockDatas.find(_specialBlockType);
@@ -363,16 +442,6 @@ Engine::Routine PuzzleBlock::_PlayCreateSpecialBlock() {
 }
 
 namespace {
-PuzzleFxType WickFx(PuzzleSpecialBlockType k) {
-  switch (k) {
-    case PuzzleSpecialBlockType::CrossBomb: return PuzzleFxType::Bomb_Cross_Wick;
-    case PuzzleSpecialBlockType::HorizonBomb: return PuzzleFxType::Bomb_Horizon_Wick;
-    case PuzzleSpecialBlockType::VerticalBomb: return PuzzleFxType::Bomb_Vertical_Wick;
-    case PuzzleSpecialBlockType::BigBomb: return PuzzleFxType::Bomb_Big_Wick;
-    default: return PuzzleFxType::None;
-  }
-}
-
 const std::vector<Engine::SpritePtr>* FramesOf(PuzzleSpecialBlockType k, bool create) {
   PuzzleManager* manager = PuzzleManager::Instance();
   if (!manager) return nullptr;
@@ -388,7 +457,7 @@ const int kStart = Engine::Animator::StringToHash("Start");
 // still image stays and nothing loops.
 Engine::Routine PuzzleBlock::_PlayBombIdle() {
   const std::vector<Engine::SpritePtr>* frames = FramesOf(_specialBlockType, false);
-  if (auto* fx = _SpawnFxOnImage(WickFx(_specialBlockType))) _specialBlockSubFx = FxHandle(fx);
+  if (auto* fx = _PlaceFxOnImage(_SpawnBombWickFx())) _specialBlockSubFx = FxHandle(fx);
   if (!frames || frames->empty()) co_return;
   size_t index = 0;
   for (;;) {
@@ -420,7 +489,7 @@ Engine::Routine PuzzleBlock::_PlayColorBombIdle() {
 Engine::Routine PuzzleBlock::_PlayCreateTimeBombBlock() {
   SetState(BlockState::SpecialBlockChanging);
   _PlaySound(PuzzleSound::SpecialBlockCreate);
-  _SpawnFxAt(PuzzleFxType::Bomb_Create);
+  _PlaceFxAt(_SpawnFx(PuzzleFxType::Bomb_Create));
   if (const auto* frames = FramesOf(PuzzleSpecialBlockType::TimeBomb, true)) {
     for (size_t i = 0; i < frames->size(); ++i) {
       _SetSprite((*frames)[i]);
@@ -435,7 +504,7 @@ Engine::Routine PuzzleBlock::_PlayCreateTimeBombBlock() {
 Engine::Routine PuzzleBlock::_PlayTimeBombIdle() {
   UnsetState(BlockState::SpecialBlockChanging);
   const std::vector<Engine::SpritePtr>* frames = FramesOf(PuzzleSpecialBlockType::TimeBomb, false);
-  if (auto* fx = _SpawnFxOnImage(PuzzleFxType::Bomb_Time_Wick)) _specialBlockSubFx = FxHandle(fx);
+  if (auto* fx = _PlaceFxOnImage(_SpawnFx(PuzzleFxType::Bomb_Time_Wick))) _specialBlockSubFx = FxHandle(fx);
   if (!frames || frames->empty()) co_return;
   size_t index = 0;
   for (;;) {

@@ -36,6 +36,16 @@ const ObstacleKind* KindOf(ObstacleBlockType t) {
 }
 }  // namespace
 
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnObstacleCreateFx() const {
+  const ObstacleKind* kind = KindOf(ObstacleType);
+  return kind ? _SpawnFx(kind->create) : nullptr;
+}
+
+Drovane::MonoBehaviourPoolObject* PuzzleBlock::_SpawnObstacleBreakFx() const {
+  const ObstacleKind* kind = KindOf(ObstacleType);
+  return kind ? _SpawnFx(kind->hit) : nullptr;
+}
+
 void PuzzleBlock::_PlaySound(int num) const {
   if (Board) Board->Services().sound->PlaySound(num, Drovane::AssetCacheType::Overall, 0.0f, 1.0f, false);
 }
@@ -54,7 +64,7 @@ void PuzzleBlock::SetObstacleBlock(ObstacleBlockType t) {
   param->hp = kind->hp;
   Board->RegistPuzzleBlockParam(BlockID, param);
   _UpdateObstacleImage(t, param->hp);
-  _SpawnFxAt(kind->create);
+  _PlaceFxAt(_SpawnObstacleCreateFx());
 }
 
 void PuzzleBlock::DamageToObstacle(int damage) {
@@ -75,7 +85,7 @@ Engine::Routine PuzzleBlock::_ObstacleBreak(int damage) {
   param->hp -= damage;
   const int hp = param->hp;
   _PlaySound(hp < 1 ? kind->soundFreed : kind->soundStanding);
-  _SpawnFxAt(kind->hit);
+  _PlaceFxAt(_SpawnObstacleBreakFx());
   if (hp < 1) ObstacleType = ObstacleBlockType::None;
   _FireTrigger("ice obstacle shake", kObstacleShake);
   co_await Drovane::WaitForSecondHolder::WaitForSeconds(0.1f);
@@ -139,7 +149,7 @@ Engine::Routine PuzzleBlock::_TimeBombBreak(int damage) {
   param->hp -= damage;
   const bool isTimeBomb = _specialBlockType == PuzzleSpecialBlockType::TimeBomb;
   if (isTimeBomb && param->hp < 1 && param->turn > 0) _PlaySound(6111);
-  if (isTimeBomb) _SpawnFxAt(PuzzleFxType::Obstacle_TimeBomb_Break);
+  _PlaceFxAt(_SpawnSpecialBlockBreakFx());
   _FireTrigger("ice obstacle shake", kObstacleShake);
   co_await Drovane::WaitForSecondHolder::WaitForSeconds(0.1f);
   _SetAnimatorEnabled(false);
@@ -169,7 +179,7 @@ void PuzzleBlock::DecreaseRemainTurn(PuzzleBlock*, int decrease) {
     const Engine::Vector3 world = b->transform()->position();
     if (auto* fx = board->Services().fx->Spawn(PuzzleFxType::Bomb_Time)) {
       fx->transform()->SetPosition(world);
-      if (auto* t = board->Services().trace) t->FxPlaced(PuzzleFxType::Bomb_Time, *fx);
+      if (auto* t = board->Services().trace) t->FxPlaced(*fx);
     }
     const Engine::Vector2 at = board->Services().battle->ToUpperCanvas(world);
     const float damage = param->damage;
@@ -210,6 +220,8 @@ void PuzzleBlock::ChangeToStackBlock() {
   param->type = tmpl.type;
   param->ratio = tmpl.ratio;
   param->autoRespawn = tmpl.autoRespawn;
+  param->fxService = Board->Services().fx;
+  param->soundService = Board->Services().sound;
   Board->RegistPuzzleBlockParam(BlockID, param);
   Board->Services().skills->AddStackBlock(this);
   _ClearSpecialBlock();
@@ -223,14 +235,7 @@ void PuzzleBlock::AddStack(int addStack) {
   const int gradeBefore = param->grade;
   param->AddStack(addStack);
   PuzzleServices& s = Board->Services();
-  const PuzzleFxType type = param->grade == gradeBefore ? param->LevelUpFxType() : param->GradeUpFxType();
-  if (param->grade != gradeBefore)
-    s.sound->PlaySound(param->GradeUpSound(), Drovane::AssetCacheType::Ingame, 0.0f, 1.0f, false);
-  if (auto* fx = s.fx->Spawn(type)) {
-    _AttachFx(fx, transform());
-    fx->transform()->SetLocalPosition({0, 0, -1});
-    if (auto* t = s.trace) t->FxPlaced(type, *fx);
-  }
+  _PlaceFxAttached(param->grade == gradeBefore ? param->SpawnLevelUpFx() : param->SpawnGradeUpFx());
   if (auto* t = s.trace) t->Note(fmt::format("stack {} level {} grade {}", BlockID, param->level, param->grade));
   _UpdateBlockIconSimple();
 }
@@ -261,7 +266,7 @@ void PuzzleBlock::SetEnahnce(std::shared_ptr<const BlockEnhancer> enhancer) {
   _UpdateEnhanceBlockFx();
   if (auto* fx = _enhanceTransitionFx.Get()) fx->Despawn();
   _enhanceTransitionFx.Reset();
-  if (auto* fx = _SpawnFxOnImage(PuzzleFxType::BlockEnhance_Transition)) _enhanceTransitionFx = FxHandle(fx);
+  if (auto* fx = _PlaceFxOnImage(_SpawnEnhanceTransitionFx())) _enhanceTransitionFx = FxHandle(fx);
   if (auto* t = Board->Services().trace)
     t->Note(fmt::format("enhance {} {}", BlockID, static_cast<int>(Enhancer->EnhanceBlockType)));
 }
@@ -277,7 +282,7 @@ void PuzzleBlock::EnhanceDisable() {
 
 void PuzzleBlock::SetCrack() {
   if (IsSpecial() || IsCracked) return;
-  _SpawnFxAt(PuzzleFxType::BlockCrack);
+  _PlaceFxAt(_SpawnFx(PuzzleFxType::BlockCrack));
   IsCracked = true;
   _UpdateBlockImage();
 }

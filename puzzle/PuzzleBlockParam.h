@@ -1,7 +1,14 @@
 #pragma once
 #include "puzzle/PuzzleEnums.h"
 
+namespace Drovane {
+class MonoBehaviourPoolObject;
+}
+
 namespace VantrelPuzzle::Puzzle {
+
+class IPuzzleFx;
+class IPuzzleSound;
 
 // Per-block records kept by the board's registry under the block id, shared
 // so that a pending countdown keeps its record after the registry drops it.
@@ -30,6 +37,10 @@ class StackBlockParam : public IPuzzleBlockParam {
   float ratio = 0.0f;
   bool autoRespawn = false;
   float _grade1 = 1.0f, _grade2 = 2.0f, _grade3 = 4.0f, _grade4 = 8.0f, _grade5 = 16.0f;
+  // The services of the board that made the record (set by the block); a
+  // record without them spawns and plays nothing.
+  IPuzzleFx* fxService = nullptr;
+  IPuzzleSound* soundService = nullptr;
 
   void AddStack(int addStack) {
     level = level + addStack > kMaxLevel ? kMaxLevel : level + addStack;
@@ -63,6 +74,12 @@ class StackBlockParam : public IPuzzleBlockParam {
   PuzzleFxType UseFxType() const {
     return static_cast<PuzzleFxType>(static_cast<int>(PuzzleFxType::StackBlock_Use1) + EffectStep());
   }
+
+  // The grade's effects, spawned but not placed, or none.
+  Drovane::MonoBehaviourPoolObject* SpawnFx() const;  // the flying text (ParticleObject_UIText)
+  Drovane::MonoBehaviourPoolObject* SpawnLevelUpFx() const;
+  Drovane::MonoBehaviourPoolObject* SpawnGradeUpFx() const;  // also plays the grade-up sound
+  Drovane::MonoBehaviourPoolObject* SpawnUseFx() const;
 };
 
 }  // namespace VantrelPuzzle::Puzzle

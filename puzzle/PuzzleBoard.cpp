@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/PoolManager.h"
 #include "framework/core/Utils.h"
+#include "puzzle/IBoardShake.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBlockHandler.h"
 #include "puzzle/PuzzleManager.h"
@@ -58,6 +59,11 @@ void PuzzleBoard::Awake() {
   _emptySquare.reserve(static_cast<size_t>(cells));
   _emptySquareRemoveList.reserve(static_cast<size_t>(cells));
   _matchingDatas.reserve(16);
+  for (Engine::Component* c : gameObject()->GetComponents<Engine::Component>())
+    if (dynamic_cast<IBoardShake*>(c)) {
+      _shaker = c;
+      break;
+    }
   _chainedBlocks.reserve(static_cast<size_t>(cells));
   _chainLeftMembers.reserve(static_cast<size_t>(cells));
   _landingChecks.reserve(static_cast<size_t>(cells));
@@ -355,6 +361,8 @@ void PuzzleBoard::EndPuzzle() {
   SetLock(PuzzleBoardLockType::Lock, PuzzleLockOwner::EndPuzzle);
 }
 
-void PuzzleBoard::ShakeBoard() { Services().battle->StartShake(); }
+void PuzzleBoard::ShakeBoard() {
+  if (auto* shake = dynamic_cast<IBoardShake*>(_shaker.Get())) shake->StartShake();
+}
 
 }  // namespace VantrelPuzzle::Puzzle

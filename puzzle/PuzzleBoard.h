@@ -159,6 +159,7 @@ class PuzzleBoard : public Engine::Component {
   void _AddTurn();
   void _TurnMoveEnd();
   void RegistEmptySquare(PuzzleSquare* emptySquare);
+  // Shakes the board's own object when it carries a shake component.
   void ShakeBoard();
   virtual bool IsStableBoard() const;
   virtual bool CheckMatchableBlock();
@@ -240,6 +241,8 @@ class PuzzleBoard : public Engine::Component {
  private:
   friend class PuzzleBlock;
   friend class SpeedModePuzzleBoard;
+  // The shake component on the board's object (an IBoardShake), found at creation.
+  Engine::Ref<Engine::Component> _shaker;
   PuzzleMoveGrid _moveGrid;  // CheckMatchableBlock's scratch
   Engine::Routine _PlayBlockSwap(BlockHandle origin, BlockHandle swapTarget, BlockSwapDirection swapDirection,
                                  bool isControl);
@@ -260,12 +263,20 @@ class PuzzleBoard : public Engine::Component {
   void _DropRunningWork();
   void _RunTimers();
   bool _RecolourForMove();
+  Engine::Routine _PlayCrossBomb(PuzzleSquare* bombPosition, std::vector<PuzzleBlock*>* blockList);
+  Engine::Routine _PlayHorizontalBomb(PuzzleSquare* bombPosition, std::vector<PuzzleBlock*>* blockList);
+  Engine::Routine _PlayVerticalBomb(PuzzleSquare* bombPosition, std::vector<PuzzleBlock*>* blockList);
+  Engine::Routine _PlayBigBomb(PuzzleSquare* bombPosition, std::vector<PuzzleBlock*>* blockList);
   Engine::Routine _PlayAreaBomb(PuzzleSpecialBlockType kind, PuzzleSquare* bombPosition,
                                 std::vector<PuzzleBlock*>* blockList);
   Engine::Routine _PlayColorBomb(PuzzleSquare* bombPosition, PuzzleBlockType blockType,
                                  PuzzleSpecialBlockType linkType, std::vector<PuzzleBlock*>* blockList);
   Engine::Routine _PlayStackBlock(BlockHandle block, PuzzleBlockBreakType breakType,
                                   std::shared_ptr<StackBlockParam> stackBlockParam);
+  Engine::Routine _PlayBigCrossBomb(BlockHandle origin, BlockHandle target);
+  Engine::Routine _PlayHorizontalBomb3(BlockHandle origin, BlockHandle target);
+  Engine::Routine _PlayVerticalBomb3(BlockHandle origin, BlockHandle target);
+  Engine::Routine _PlayGreateBomb(BlockHandle origin, BlockHandle target);
   Engine::Routine _PlayAreaLink(PuzzleSpecialBlockLinkType linkType, BlockHandle origin, BlockHandle target);
   Engine::Routine _PlaySuperBomb(PuzzleSpecialBlockLinkType linkType, BlockHandle origin, BlockHandle target);
   Drovane::MonoBehaviourPoolObject* _SpawnBombFx(PuzzleSpecialBlockType specialBlockType);

@@ -58,7 +58,7 @@ Drovane::MonoBehaviourPoolObject* PuzzleBoard::_SpawnFxAt(PuzzleFxType type, Eng
   Drovane::MonoBehaviourPoolObject* fx = Services().fx->Spawn(type);
   if (!fx) return nullptr;
   fx->transform()->SetPosition(position);
-  if (auto* t = Services().trace) t->FxPlaced(type, *fx);
+  if (auto* t = Services().trace) t->FxPlaced(*fx);
   return fx;
 }
 
@@ -99,10 +99,16 @@ void PuzzleBoard::LaunchSpecialBlock(PuzzleBlock* block, PuzzleBlockBreakType br
   const PuzzleSpecialBlockType kind = block->SpecialBlockType();
   switch (kind) {
     case PuzzleSpecialBlockType::CrossBomb:
+      if (block->Square) StartCoroutine(_PlayCrossBomb(block->Square, list));
+      break;
     case PuzzleSpecialBlockType::HorizonBomb:
+      if (block->Square) StartCoroutine(_PlayHorizontalBomb(block->Square, list));
+      break;
     case PuzzleSpecialBlockType::VerticalBomb:
+      if (block->Square) StartCoroutine(_PlayVerticalBomb(block->Square, list));
+      break;
     case PuzzleSpecialBlockType::BigBomb:
-      if (block->Square) StartCoroutine(_PlayAreaBomb(kind, block->Square, list));
+      if (block->Square) StartCoroutine(_PlayBigBomb(block->Square, list));
       break;
     case PuzzleSpecialBlockType::ColorBomb:
       if (block->Square) {
@@ -133,12 +139,29 @@ void PuzzleBoard::LaunchSpecialBlock(PuzzleBlock* block, PuzzleBlockBreakType br
   _blockListPool.Release(list);
 }
 
+// The four blasts share one routine; they differ in sound, effect, cells and match type.
+Engine::Routine PuzzleBoard::_PlayCrossBomb(PuzzleSquare* bombPosition, std::vector<PuzzleBlock*>* blockList) {
+  return _PlayAreaBomb(PuzzleSpecialBlockType::CrossBomb, bombPosition, blockList);
+}
+
+Engine::Routine PuzzleBoard::_PlayHorizontalBomb(PuzzleSquare* bombPosition, std::vector<PuzzleBlock*>* blockList) {
+  return _PlayAreaBomb(PuzzleSpecialBlockType::HorizonBomb, bombPosition, blockList);
+}
+
+Engine::Routine PuzzleBoard::_PlayVerticalBomb(PuzzleSquare* bombPosition, std::vector<PuzzleBlock*>* blockList) {
+  return _PlayAreaBomb(PuzzleSpecialBlockType::VerticalBomb, bombPosition, blockList);
+}
+
+Engine::Routine PuzzleBoard::_PlayBigBomb(PuzzleSquare* bombPosition, std::vector<PuzzleBlock*>* blockList) {
+  return _PlayAreaBomb(PuzzleSpecialBlockType::BigBomb, bombPosition, blockList);
+}
+
 Engine::Routine PuzzleBoard::_PlayAreaBomb(PuzzleSpecialBlockType kind, PuzzleSquare* pos,
                                            std::vector<PuzzleBlock*>* list) {
   _PlayBoardSound(BlastSound(kind));
   if (auto* fx = _SpawnBombFx(kind)) {
     fx->transform()->SetPosition(pos->FxPosition());
-    if (auto* t = Services().trace) t->FxPlaced(static_cast<PuzzleFxType>(2 * static_cast<int>(kind) + 999), *fx);
+    if (auto* t = Services().trace) t->FxPlaced(*fx);
   }
   const int x = pos->IndexX, y = pos->IndexY;
   auto add = [&](int h, int v) { _AddToBombTargetList(*list, _GetBombTargetBlock(h, v)); };
@@ -371,10 +394,10 @@ void PuzzleBoard::SpecialBlockLink(PuzzleBlock* origin, PuzzleBlock* target, Puz
   switch (type) {
     case L::NoLinkCombine: LaunchSpecialBlock(ot != PuzzleSpecialBlockType::None ? origin : target, PuzzleBlockBreakType::SpecialBlock); break;
     case L::NoLinkEffect: LaunchSpecialBlock(IsNoLinkEffectSpecialBlock(ot) ? target : origin, PuzzleBlockBreakType::SpecialBlock); break;
-    case L::BigCrossBomb:
-    case L::HorizontalBomb3:
-    case L::VerticalBomb3:
-    case L::GreatBomb: StartCoroutine(_PlayAreaLink(type, BlockHandle(origin), BlockHandle(target))); break;
+    case L::BigCrossBomb: StartCoroutine(_PlayBigCrossBomb(BlockHandle(origin), BlockHandle(target))); break;
+    case L::HorizontalBomb3: StartCoroutine(_PlayHorizontalBomb3(BlockHandle(origin), BlockHandle(target))); break;
+    case L::VerticalBomb3: StartCoroutine(_PlayVerticalBomb3(BlockHandle(origin), BlockHandle(target))); break;
+    case L::GreatBomb: StartCoroutine(_PlayGreateBomb(BlockHandle(origin), BlockHandle(target))); break;
     case L::SuperBomb_BigBomb:
     case L::SuperBomb_Color: StartCoroutine(_PlaySuperBomb(type, BlockHandle(origin), BlockHandle(target))); break;
     case L::ColorBomb:
@@ -402,6 +425,23 @@ void PuzzleBoard::SpecialBlockLink(PuzzleBlock* origin, PuzzleBlock* target, Puz
   }
 }
 
+// The four area links share one routine; the great bomb's build-up is its own branch.
+Engine::Routine PuzzleBoard::_PlayBigCrossBomb(BlockHandle origin, BlockHandle target) {
+  return _PlayAreaLink(PuzzleSpecialBlockLinkType::BigCrossBomb, origin, target);
+}
+
+Engine::Routine PuzzleBoard::_PlayHorizontalBomb3(BlockHandle origin, BlockHandle target) {
+  return _PlayAreaLink(PuzzleSpecialBlockLinkType::HorizontalBomb3, origin, target);
+}
+
+Engine::Routine PuzzleBoard::_PlayVerticalBomb3(BlockHandle origin, BlockHandle target) {
+  return _PlayAreaLink(PuzzleSpecialBlockLinkType::VerticalBomb3, origin, target);
+}
+
+Engine::Routine PuzzleBoard::_PlayGreateBomb(BlockHandle origin, BlockHandle target) {
+  return _PlayAreaLink(PuzzleSpecialBlockLinkType::GreatBomb, origin, target);
+}
+
 Engine::Routine PuzzleBoard::_PlayAreaLink(PuzzleSpecialBlockLinkType type, BlockHandle oh, BlockHandle th) {
   using L = PuzzleSpecialBlockLinkType;
   PuzzleBlock* o = oh.Get();
@@ -420,7 +460,7 @@ Engine::Routine PuzzleBoard::_PlayAreaLink(PuzzleSpecialBlockLinkType type, Bloc
   auto spawnBomb = [&](PuzzleSpecialBlockType k, Engine::Vector3 at) {
     if (auto* fx = _SpawnBombFx(k)) {
       fx->transform()->SetPosition(at);
-      if (auto* tr = Services().trace) tr->FxPlaced(static_cast<PuzzleFxType>(2 * static_cast<int>(k) + 999), *fx);
+      if (auto* tr = Services().trace) tr->FxPlaced(*fx);
     }
   };
   switch (type) {

@@ -57,7 +57,7 @@ PuzzleBoard* PuzzleBoardTemplate::Build(PuzzleManager* manager, int width, int h
   for (auto [t, n] : {std::pair{ObstacleBlockType::Wood, 1}, std::pair{ObstacleBlockType::Stone, 2},
                       std::pair{ObstacleBlockType::Ice, 3}}) {
     IceObstacleInfo info;
-    for (int i = 1; i <= n; ++i) info.images.push_back(Placeholder(fmt::format("obstacle {} hp{}", static_cast<int>(t), i)));
+    for (int i = 1; i <= n; ++i) info.levelImages.push_back(Placeholder(fmt::format("obstacle {} hp{}", static_cast<int>(t), i)));
     manager->obstacleBlockDatas[t] = info;
   }
   for (int e = 1; e <= 5; ++e)

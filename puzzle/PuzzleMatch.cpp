@@ -18,10 +18,11 @@ bool IsColour(PuzzleBlockType t) {
          static_cast<int>(t) <= static_cast<int>(PuzzleBlockType::Green);
 }
 
-bool BaseMatchable(const PuzzleBlock* b) {
+}  // namespace
+
+bool PuzzleMatch::_IsMatchableBlock(const PuzzleBlock* b) {
   return b && b->IsSpawned && !b->IsObstacle() && IsColour(b->BlockType);
 }
-}  // namespace
 
 PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) {
   despawnList.reserve(kScratchRoom);
@@ -30,12 +31,12 @@ PuzzleMatch::PuzzleMatch(PuzzleBoard* board) : _board(board) {
   for (int i = 0; i < 4; ++i) matchingGroups.push_back(std::make_unique<PuzzleMatchGroup>());
 }
 
-bool PuzzleMatch::IsMatchableBlock(const PuzzleBlock* b) { return BaseMatchable(b) && b->State() == BlockState::None; }
+bool PuzzleMatch::IsMatchableBlock(const PuzzleBlock* b) { return _IsMatchableBlock(b) && b->State() == BlockState::None; }
 bool PuzzleMatch::IsMatchableBlockForBaseBlock(const PuzzleBlock* b) {
-  return BaseMatchable(b) && !b->IsSpecial() && b->IsUnsettedState(BlockState::ForMatchOwner);
+  return _IsMatchableBlock(b) && !b->IsSpecial() && b->IsUnsettedState(BlockState::ForMatchOwner);
 }
 bool PuzzleMatch::IsMatchableBlockForTargetBlock(const PuzzleBlock* b) {
-  return BaseMatchable(b) && b->IsUnsettedState(BlockState::ForMatchOwner);
+  return _IsMatchableBlock(b) && b->IsUnsettedState(BlockState::ForMatchOwner);
 }
 bool PuzzleMatch::CheckBlockMatch(const PuzzleBlock* t, PuzzleBlockType blockType) {
   return IsMatchableBlock(t) && !t->IsSpecial() && t->BlockType == blockType;

@@ -85,6 +85,8 @@ class PuzzleMatch : public Drovane::IPoolObject {
   std::vector<PuzzleBlock*> _chainingMatch;
 
  private:
+  // Spawned, no obstacle, a colour from Red to Green; the state is each caller's own test.
+  static bool _IsMatchableBlock(const PuzzleBlock* block);
   void _Scan(PuzzleBlock* block, int indexH, int indexV, BlockSwapDirection swapDirection, bool isUserControl,
              bool isMatchTest);
   void _CollectRectMatchInfo(PuzzleBlock* block, int indexH, int indexV, BlockSwapDirection swapDirection,

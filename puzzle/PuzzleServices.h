@@ -102,7 +102,8 @@ class IPuzzleTrace {
   virtual ~IPuzzleTrace() = default;
   virtual void AnimatorTrigger(const PuzzleBlock& block, std::string_view trigger) = 0;
   virtual void SpriteChanged(const PuzzleBlock& block, const Engine::Sprite* sprite) = 0;
-  virtual void FxPlaced(PuzzleFxType type, const Drovane::MonoBehaviourPoolObject& fx) = 0;
+  // Called once the effect stands where it plays.
+  virtual void FxPlaced(const Drovane::MonoBehaviourPoolObject& fx) = 0;
   // Called during the raise of OnMatch, before any record is reused.
   virtual void MatchRaised(const PuzzleMatch& match) = 0;
   virtual void Note(std::string_view text) = 0;

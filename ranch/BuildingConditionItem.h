@@ -6,14 +6,14 @@
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Text.h"
-#include "gameui/common/VantrelBehaviour.h"
+#include "gameui/common/VantrelMonoBehaviour.h"
 #include "gameui/item/CharacterElement.h"
 #include "ranch/RanchConditionAmount.h"
 
 namespace VantrelPuzzle::GameItem {
 
 // The panels both building condition rows share: one per condition kind.
-class BuildingConditionItem : public VantrelBehaviour {
+class BuildingConditionItem : public VantrelMonoBehaviour {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::GameItem, BuildingConditionItem)
 

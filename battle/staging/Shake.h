@@ -3,6 +3,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector3.h"
 #include "gameui/character/IShake.h"
+#include "puzzle/IBoardShake.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -10,7 +11,7 @@ namespace VantrelPuzzle::Battle {
 // each later one shakes about wherever the earlier ones have moved the
 // object, and the object returns to where it stood before the first only
 // when the last one ends.
-class Shake : public Engine::Component, public GameItem::IShake {
+class Shake : public Engine::Component, public GameItem::IShake, public Puzzle::IBoardShake {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Battle, Shake)
   Shake() = default;

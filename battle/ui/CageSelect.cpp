@@ -15,14 +15,13 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/core/Log.h"
+#include "framework/core/TimerManager.h"
 #include "gameui/common/UIToastMessage.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::InGameUI {
 
 namespace {
-
-constexpr PellowBase::ItemType CageItemType = PellowBase::ItemType::Cage;
 
 void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
   if (Engine::Text* t = text.Get()) t->SetText(value);
@@ -53,6 +52,7 @@ float CageSelect::CaptureRate(const Data::MonsterData* monster, const Data::Item
 std::string CageSelect::FormatRate(float rate) { return fmt::format("{:.2f}%", static_cast<double>(rate) * 100.0); }
 
 void CageSelect::Load() {
+  _animator = gameObject()->GetComponent<Engine::Animator>();
   const Data::DataTable* tables = Data::DataTable::Instance();
   _currentMonsterData = nullptr;
   if (tables && tables->monster) {
@@ -66,7 +66,7 @@ void CageSelect::Load() {
     info.ItemData = nullptr;
     if (info.isRelease || !tables || !tables->itemTable) continue;
     for (const Data::ItemTableData& row : tables->itemTable->datas)
-      if (row.Type == CageItemType && row.Grade == info.cageGrade) {
+      if (row.Type == _CageItemType && row.Grade == info.cageGrade) {
         info.ItemData = &row;
         break;
       }
@@ -74,16 +74,19 @@ void CageSelect::Load() {
   _BuildCageModels();
   _cageIndex = 0;
   _Refresh();
+  const bool prologue = Battle::BattleInfo::Instance().battleMode == Puzzle::BattleModeType::Prologue;
+  for (const Engine::Ref<Engine::GameObject>& go : hideInPrologue)
+    if (Engine::GameObject* o = go.Get()) o->SetActive(!prologue);
 }
 
 void CageSelect::_BuildCageModels() {
-  if (cagePrefab.empty()) return;
+  if (cageModelPrefab.empty()) return;
   for (CageInfo& info : cageInfos) {
     if (info.isRelease || info.CageModel) continue;
-    Engine::GameObject* go = Engine::TemplateRegistry::Build(cagePrefab);
+    Engine::GameObject* go = Engine::TemplateRegistry::Build(cageModelPrefab);
     auto* cage = go ? go->GetComponent<Battle::MountCaptureCage>() : nullptr;
     if (!cage) {
-      Engine::Log::Error("battle: the cage model " + cagePrefab + " did not build; cages show without one");
+      Engine::Log::Error("battle: the cage model " + cageModelPrefab + " did not build; cages show without one");
       if (go) Engine::Object::Destroy(go);
       return;
     }
@@ -122,6 +125,7 @@ void CageSelect::_Refresh() {
     _selectEnabled = false;
     return;
   }
+  if (Engine::Image* image = cageImage.Get()) image->overrideSprite = cage->sprite;
   SetText(cageCount, fmt::format("X{}", cage->Count()));
   SetText(cageName, Localization::GetLocalString(cage->localKey));
   SetText(captureRateTxt, FormatRate(CaptureRate(_currentMonsterData, cage->ItemData)));
@@ -133,21 +137,41 @@ void CageSelect::StartCageSelect(std::function<void(const CageInfo&)> onCageSele
   _onCageSelect = std::move(onCageSelect);
   gameObject()->SetActive(true);
   _Refresh();
+  const int total = RetryCaptureCount();
+  const int used = Battle::BattleInfo::Instance().captureRetryCount;
+  SetText(captureRemainCount, fmt::format("{}/{}", total - used, total));
+  // A later attempt shows the cages at once; the first waits for the screen's opening.
+  if (used >= 1) {
+    _ShowCageModels();
+    _SetTrigger(_triggerSelectStart, "SelectStart");
+    return;
+  }
+  Engine::Ref<CageSelect> self(this);
+  // A pick made before then (an automatic one) hands the chosen cage to the
+  // capture timeline, which must not see it slide in again.
+  auto show = [self] {
+    if (CageSelect* me = self.Get(); me && me->Waiting()) me->_ShowCageModels();
+  };
+  if (auto* timers = Drovane::TimerManager::Instance()) {
+    timers->CallAfterDelay(_FirstShowDelay, show);
+  } else {
+    Engine::Log::Error("battle: no timer manager; the cages show at once");
+    show();
+  }
+}
+
+void CageSelect::_ShowCageModels() {
   // Only the current cage's model shows.
   for (const CageInfo& info : cageInfos)
     if (auto* model = info.CageModel.Get())
       if (auto* animator = model->animator.Get()) animator->gameObject()->SetActive(false);
   _PlayIn(CurrentCage(), false);
-  const int total = RetryCaptureCount();
-  const int used = Battle::BattleInfo::Instance().captureRetryCount;
-  SetText(captureRemainCount, fmt::format("{}/{}", total - used, total));
-  // A later attempt shows the cages at once.
-  if (used >= 1) _triggers.emplace_back("SelectStart");
 }
 
 void CageSelect::ClickNext() {
   if (cageInfos.empty()) return;
   const CageInfo* before = CurrentCage();
+  _prevIndex = _cageIndex;
   _cageIndex = (_cageIndex + 1) % static_cast<int>(cageInfos.size());
   _PlayIn(CurrentCage(), false);
   if (before != CurrentCage()) _PlayOut(before, false);
@@ -158,6 +182,7 @@ void CageSelect::ClickPrev() {
   if (cageInfos.empty()) return;
   const int n = static_cast<int>(cageInfos.size());
   const CageInfo* before = CurrentCage();
+  _prevIndex = _cageIndex;
   _cageIndex = (_cageIndex - 1 + n) % n;
   _PlayIn(CurrentCage(), true);
   if (before != CurrentCage()) _PlayOut(before, true);
@@ -167,8 +192,13 @@ void CageSelect::ClickPrev() {
 void CageSelect::_Select(const CageInfo& cage) {
   auto callback = std::move(_onCageSelect);
   _onCageSelect = nullptr;
-  _triggers.emplace_back("Select");
+  _SetTrigger(_triggerSelect, "Select");
   callback(cage);
+}
+
+void CageSelect::_SetTrigger(int hash, const char* name) {
+  if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(hash);
+  _triggers.emplace_back(name);
 }
 
 void CageSelect::ClickSelect() {
@@ -197,11 +227,14 @@ void CageSelect::OnAnimationEventTimeOut() {
 }
 
 void CageSelect::RemapReferences(const Engine::CloneMap& map) {
+  map.Remap(cageImage);
   map.Remap(cageName);
   map.Remap(cageCount);
   map.Remap(captureRemainCount);
   map.Remap(captureRateTxt);
   for (CageInfo& info : cageInfos) map.Remap(info.CageModel);
+  for (Engine::Ref<Engine::GameObject>& go : hideInPrologue) map.Remap(go);
+  map.Remap(_animator);
 }
 
 }  // namespace VantrelPuzzle::InGameUI

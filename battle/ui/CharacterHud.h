@@ -5,6 +5,7 @@
 
 #include "PellowFwd.h"
 #include "battle/ui/HPIndicator.h"
+#include "battle/ui/ShieldBarImgDic.h"
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
 #include "engine/RectTransform.h"
@@ -37,7 +38,7 @@ class CharacterHud : public Engine::Component {
   Engine::Ref<Engine::Slider> hpSlider;
   Engine::Ref<Engine::Slider> shieldSlider;
   Engine::Ref<Engine::Image> shieldBarImg;
-  std::map<PellowBase::CharacterElementType, Engine::SpritePtr> shieldBarImgDic;
+  ShieldBarImgDic shieldBarImgDic;
   // The rectangle that shakes when the side loses HP or shield.
   Engine::Ref<Engine::RectTransform> hpDamageAniRectTr;
   // Shake strength for the smallest and for the largest loss.

@@ -98,7 +98,7 @@ void MountCaptureUI::RegisterTemplateKind() {
     cageSelect->captureRemainCount = AddText(select->transform(), "CaptureRemainCount");
     cageSelect->captureRateTxt = AddText(select->transform(), "CaptureRate");
     cageSelect->cageInfos = std::move(cages);
-    cageSelect->cagePrefab = std::move(cagePrefab);
+    cageSelect->cageModelPrefab = std::move(cagePrefab);
     ui->cageSelect = cageSelect;
     return root;
   });

@@ -13,21 +13,6 @@
 
 namespace VantrelPuzzle::GameItem {
 
-int CharacterAnimationController::TriggerBattleVictory1() {
-  static const int hash = Engine::Animator::StringToHash("result_victory1");
-  return hash;
-}
-
-int CharacterAnimationController::TriggerBattleVictory2() {
-  static const int hash = Engine::Animator::StringToHash("result_victory2");
-  return hash;
-}
-
-int CharacterAnimationController::TriggerBattleDefeat() {
-  static const int hash = Engine::Animator::StringToHash("result_defeat");
-  return hash;
-}
-
 void CharacterAnimationController::Awake() {
   // Templates built before anyone registered the behaviour still loop.
   NextAnimationBehaviour::Register();
@@ -137,11 +122,11 @@ void CharacterAnimationController::SetBattleResultAnimator() {
 void CharacterAnimationController::PlayBattleVictory() {
   Engine::Animator* a = animator.Get();
   if (!a) return;
-  a->SetTrigger(Engine::Random::Range(0, 2) == 0 ? TriggerBattleVictory1() : TriggerBattleVictory2());
+  a->SetTrigger(Engine::Random::Range(0, 2) == 0 ? _triggerBattleVictory1 : _triggerBattleVictory2);
 }
 
 void CharacterAnimationController::PlayBattleDefeat() {
-  if (Engine::Animator* a = animator.Get()) a->SetTrigger(TriggerBattleDefeat());
+  if (Engine::Animator* a = animator.Get()) a->SetTrigger(_triggerBattleDefeat);
 }
 
 void CharacterAnimationController::RemapReferences(const Engine::CloneMap& map) { map.Remap(animator); }

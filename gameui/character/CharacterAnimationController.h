@@ -27,9 +27,9 @@ class CharacterAnimationController : public Engine::Component {
   ENGINE_TYPE_NAME(VantrelPuzzle::GameItem, CharacterAnimationController)
   ENGINE_COMPONENT(CharacterAnimationController)
 
-  static int TriggerBattleVictory1();
-  static int TriggerBattleVictory2();
-  static int TriggerBattleDefeat();
+  static inline const int _triggerBattleVictory1 = Engine::Animator::StringToHash("result_victory1");
+  static inline const int _triggerBattleVictory2 = Engine::Animator::StringToHash("result_victory2");
+  static inline const int _triggerBattleDefeat = Engine::Animator::StringToHash("result_defeat");
 
   // Set by the template, else found on the own object, children or parents.
   Engine::Ref<Engine::Animator> animator;

@@ -20,6 +20,7 @@
 #include "gameui/character/CharacterTransformHolder.h"
 #include "gameui/character/CharacterTypes.h"
 #include "gameui/character/IShake.h"
+#include "gameui/common/VantrelMonoBehaviour.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -27,7 +28,7 @@ namespace VantrelPuzzle::GameItem {
 // created: set ones (a template's) are kept, missing ones are searched for on
 // the own object, then the children, then the parents; a companion that is
 // still missing turns the steps that need it into nothing.
-class CharacterBase : public Engine::Component {
+class CharacterBase : public VantrelMonoBehaviour {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::GameItem, CharacterBase)
   ENGINE_COMPONENT(CharacterBase)

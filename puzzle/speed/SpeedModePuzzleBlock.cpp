@@ -62,7 +62,7 @@ void SpeedModePuzzleBlock::_UpdateBlockImage() {
 void SpeedModePuzzleBlock::StartGlow() {
   _FireTrigger("glow", kGlow);
   if (!IsGlowing())
-    if (auto* fx = _SpawnFxOnImage(GlowFxType(BlockType, _specialBlockType))) _glowObject = FxHandle(fx);
+    if (auto* fx = _PlaceFxOnImage(_SpawnGlowEffect())) _glowObject = FxHandle(fx);
 }
 
 void SpeedModePuzzleBlock::OnDrag(Engine::PointerEventData& eventData) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "framework/core/PoolManager.h"
@@ -243,6 +244,13 @@ void SpeedModePuzzleBoard::ClearOverlapBlockChain(SpeedModePuzzleMatch* match) {
   }
   _overlapBlockChains.clear();
   match->SetBlockChainMatching();
+}
+
+void SpeedModePuzzleBoard::SetSpriteScaleX(PuzzleSpriteRenderer* r, float v) {
+  if (!r) return;
+  Engine::Transform* t = r->transform();
+  const Engine::Vector3 scale = t->localScale();
+  t->SetLocalScale({v, scale.y, scale.z});
 }
 
 }  // namespace VantrelPuzzle::Puzzle

@@ -8,6 +8,7 @@
 #include "framework/core/BasePool.h"
 #include "puzzle/BlockHandle.h"
 #include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleSpriteRenderer.h"
 #include "puzzle/speed/SpeedModeTypes.h"
 
 namespace Drovane {
@@ -56,6 +57,9 @@ class SpeedModePuzzleBoard : public PuzzleBoard {
   const std::vector<std::string>& SpeedConfigProblems() const { return _speedProblems; }
 
  protected:
+  // Sets the horizontal local scale of the renderer's object, keeping the
+  // other two; for the host's use (the board itself never calls it).
+  static void SetSpriteScaleX(PuzzleSpriteRenderer* r, float v);
   void Awake() override;
   Engine::Routine _ProcessBlockMatch(PuzzleMatch* matchData) override;
 

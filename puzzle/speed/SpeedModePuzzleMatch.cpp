@@ -1,5 +1,7 @@
 #include "puzzle/speed/SpeedModePuzzleMatch.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -292,6 +294,34 @@ void SpeedModePuzzleMatch::AdoptMatchingBlocks(const SpeedModePuzzleMatch& dropp
     AddToBlockChainMatching(b);
     PuzzleMatch::AddToDespawnList(b, false);
   }
+}
+
+E_DebugBlockChain SpeedModePuzzleMatch::DebugMarkOf(const PuzzleBlock* block) const {
+  auto has = [block](const std::vector<PuzzleBlock*>& list) {
+    return std::find(list.begin(), list.end(), block) != list.end();
+  };
+  if (!block) return E_DebugBlockChain::None;
+  if (has(_blockChainMatching)) return E_DebugBlockChain::Matched;
+  if (has(_blockChaining)) return E_DebugBlockChain::Chaining;
+  if (has(_blockChainOutline)) return E_DebugBlockChain::Outline;
+  return E_DebugBlockChain::None;
+}
+
+std::string SpeedModePuzzleMatch::DebugChainMap() const {
+  const PuzzleBoard* board = Board();
+  if (!board) return {};
+  std::string out = "  ";
+  for (int x = 0; x < board->horizonCount; ++x) out += fmt::format(" {}", x % 10);
+  out += '\n';
+  for (int y = board->verticalCount - 1; y >= 0; --y) {
+    out += fmt::format("{:2}", y);
+    for (int x = 0; x < board->horizonCount; ++x) {
+      const PuzzleSquare* square = board->GetSquare(x, y);
+      out += fmt::format(" {}", static_cast<int>(DebugMarkOf(square ? square->Block : nullptr)));
+    }
+    out += '\n';
+  }
+  return out;
 }
 
 }  // namespace VantrelPuzzle::Puzzle

@@ -34,6 +34,11 @@ class SpeedModePuzzleMatch : public PuzzleMatch {
   void AddMatchGroup(MatchType matchType, PuzzleBlockType blockType, PuzzleSquare* matchSquare,
                      const std::vector<PuzzleBlock*>& newMatch, bool isMatchTest) override;
 
+  // The board as text, one mark per cell (E_DebugBlockChain), rows from the
+  // top, each headed by its row number under a line of column numbers. Built
+  // on demand for failure reports rather than after every collection.
+  std::string DebugChainMap() const;
+  E_DebugBlockChain DebugMarkOf(const PuzzleBlock* block) const;
   const std::vector<PuzzleBlock*>& BlockChaining() const { return _blockChaining; }
   const std::vector<PuzzleBlock*>& BlockChainMatching() const { return _blockChainMatching; }
   const std::vector<PuzzleBlock*>& BlockChainOutline() const { return _blockChainOutline; }

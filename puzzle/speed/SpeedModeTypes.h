@@ -23,6 +23,9 @@ constexpr BlockChainDirection operator~(BlockChainDirection a) {
 }
 constexpr bool HasChain(BlockChainDirection set, BlockChainDirection bit) { return (set & bit) != BlockChainDirection::None; }
 
+// A cell's mark in a chain record's text map of the board.
+enum class E_DebugBlockChain : int { None = 0, Outline = 1, Chaining = 2, Matched = 3 };
+
 struct SpeedBlockInfo {
   Engine::SpritePtr image;
 };

@@ -114,9 +114,11 @@ void RecordingServices::SpriteChanged(const PuzzleBlock& block, const Engine::Sp
   log_.Add(fmt::format("sprite {} {}", block.BlockID, sprite ? sprite->name : "none"));
 }
 
-void RecordingServices::FxPlaced(PuzzleFxType type, const Drovane::MonoBehaviourPoolObject& fx) {
+void RecordingServices::FxPlaced(const Drovane::MonoBehaviourPoolObject& fx) {
   Engine::Transform* parent = fx.transform()->parent();
-  log_.Add(fmt::format("fx {} at {} parent {}", static_cast<int>(type), V3(fx.transform()->position()),
+  // Effects not spawned here (the touch lock's) log as type 0.
+  const auto* recorded = dynamic_cast<const RecordedFx*>(&fx);
+  log_.Add(fmt::format("fx {} at {} parent {}", recorded ? recorded->fxType : 0, V3(fx.transform()->position()),
                        parent ? parent->gameObject()->name() : "none"));
 }
 

@@ -62,7 +62,7 @@ class RecordingServices final : public IPuzzleBattle,
   // Trace.
   void AnimatorTrigger(const PuzzleBlock& block, std::string_view trigger) override;
   void SpriteChanged(const PuzzleBlock& block, const Engine::Sprite* sprite) override;
-  void FxPlaced(PuzzleFxType type, const Drovane::MonoBehaviourPoolObject& fx) override;
+  void FxPlaced(const Drovane::MonoBehaviourPoolObject& fx) override;
   void MatchRaised(const PuzzleMatch& match) override;
   void Note(std::string_view text) override;
 

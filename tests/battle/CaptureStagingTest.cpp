@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/modes/BattleInfo.h"
 #include "battle/staging/BattleSkillGauge.h"
+#include "battle/staging/CapturePlayerPrefab.h"
 #include "battle/staging/CaptureScene.h"
 #include "battle/staging/MountCaptureCage.h"
 #include "battle/staging/MountCaptureTimelinePlayer.h"
@@ -22,6 +24,8 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "framework/core/TimerManager.h"
 #include "gameui/character/CharacterBase.h"
 #include "gameui/presentation/UICutsceneSkip.h"
 
@@ -242,3 +246,112 @@ TEST(CaptureViews, BadgesAndPercentagesOfACaptureChance) {
 }
 
 }  // namespace
+
+TEST(CapturePlayerPrefab, LooksUpTheTemplateByRiderElementAndSpecies) {
+  using E = PellowBase::CharacterElementType;
+  CapturePlayerPrefab table;
+  CaptureTargetPrefab* sets[] = {&table.muscleFire, &table.muscleIce, &table.muscleWind, &table.muscleLight,
+                                 &table.muscleDark, &table.ladyFire,  &table.ladyIce,    &table.ladyWind,
+                                 &table.ladyLight,  &table.ladyDark};
+  const char* names[] = {"mFire", "mIce", "mWind", "mLight", "mDark", "lFire", "lIce", "lWind", "lLight", "lDark"};
+  for (int i = 0; i < 10; ++i) {
+    sets[i]->bull = std::string(names[i]) + " bull";
+    sets[i]->horse = std::string(names[i]) + " horse";
+  }
+  struct Case {
+    TotalCharacterType rider;
+    E element;
+    TotalCharacterType mount;
+    const char* expected;  // nullptr: none
+  } cases[] = {
+      {TotalCharacterType::Lady, E::Wind, TotalCharacterType::Bull, "lWind bull"},
+      {TotalCharacterType::Lady, E::Dark, TotalCharacterType::Horse, "lDark horse"},
+      {TotalCharacterType::MuscleMan, E::Fire, TotalCharacterType::Horse, "mFire horse"},
+      {TotalCharacterType::MuscleMan, E::Light, TotalCharacterType::Bull, "mLight bull"},
+      {TotalCharacterType::MuscleMan, E::Ice, TotalCharacterType::Sheep, nullptr},
+      {TotalCharacterType::DandyMan, E::Wind, TotalCharacterType::Bull, nullptr},
+      {TotalCharacterType::Lady, E::ALL, TotalCharacterType::Bull, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string* found = table.GetCapturePlayerPrefabReference(c.rider, c.element, c.mount);
+    if (!c.expected) {
+      EXPECT_EQ(found, nullptr) << static_cast<int>(c.rider) << " " << static_cast<int>(c.element);
+    } else {
+      ASSERT_NE(found, nullptr) << c.expected;
+      EXPECT_EQ(*found, c.expected);
+    }
+  }
+  EXPECT_EQ(table.ladyIce.GetPrefabReference(TotalCharacterType::Boar), nullptr);
+}
+
+TEST_F(CaptureStagingTest, TheCageScreenShowsEachChoicesPictureAndHidesItsPrologueParts) {
+  using VantrelPuzzle::InGameUI::CageInfo;
+  using VantrelPuzzle::InGameUI::CageSelect;
+  auto& info = BattleInfo::Instance();
+  const auto modeBefore = info.battleMode;
+  auto* screen = Engine::GameObject::Create("Cages");
+  auto* animator = screen->AddComponent<Engine::Animator>();
+  auto* cages = screen->AddComponent<CageSelect>();
+  cages->cageImage = Engine::GameObject::Create("Picture")->AddComponent<Engine::Image>();
+  Engine::GameObject* prologueOnly = Engine::GameObject::Create("Counts");
+  cages->hideInPrologue.push_back(prologueOnly);
+  const auto releasePicture = Engine::Sprite::Create("release", {0, 0, 4, 4});
+  const auto cagePicture = Engine::Sprite::Create("cage", {0, 0, 4, 4});
+  CageInfo release;
+  release.isRelease = true;
+  release.sprite = releasePicture;
+  CageInfo common;
+  common.sprite = cagePicture;
+  cages->cageInfos = {release, common};
+
+  for (auto mode :
+       {VantrelPuzzle::Puzzle::BattleModeType::Prologue, VantrelPuzzle::Puzzle::BattleModeType::MountCapture}) {
+    info.battleMode = mode;
+    cages->Load();
+    EXPECT_EQ(prologueOnly->activeSelf(), mode != VantrelPuzzle::Puzzle::BattleModeType::Prologue);
+  }
+  info.battleMode = modeBefore;
+  EXPECT_EQ(cages->cageImage->overrideSprite, releasePicture);
+  cages->ClickNext();
+  EXPECT_EQ(cages->PrevIndex(), 0);
+  EXPECT_EQ(cages->cageImage->overrideSprite, cagePicture);
+  cages->ClickPrev();
+  EXPECT_EQ(cages->PrevIndex(), 1);
+  EXPECT_EQ(cages->CageIndex(), 0);
+
+  // The pick sets the screen's "Select" trigger by its hash.
+  int picked = 0;
+  cages->StartCageSelect([&](const CageInfo&) { ++picked; });
+  animator->ClearCalls();
+  cages->ClickSelect();
+  EXPECT_EQ(picked, 1);
+  ASSERT_FALSE(animator->calls().empty());
+  EXPECT_EQ(animator->calls().back().kind, Engine::Animator::Call::Kind::SetTrigger);
+  EXPECT_EQ(animator->calls().back().hash, Engine::Animator::StringToHash("Select"));
+}
+
+TEST_F(CaptureStagingTest, TheFirstAttemptShowsTheCagesAfterTheOpeningALaterOneAtOnce) {
+  using VantrelPuzzle::InGameUI::CageInfo;
+  using VantrelPuzzle::InGameUI::CageSelect;
+  Drovane::TimerManager::Instance();
+  auto& info = BattleInfo::Instance();
+  const int usedBefore = info.captureRetryCount;
+  for (int used : {0, 1}) {
+    SCOPED_TRACE(used);
+    info.captureRetryCount = used;
+    auto* cages = Engine::GameObject::Create("Cages")->AddComponent<CageSelect>();
+    cages->cageModelPrefab = "CaptureCage";
+    cages->cageInfos = {CageInfo{}};
+    cages->Load();
+    ASSERT_NE(cages->cageInfos[0].CageModel.Get(), nullptr);
+    Engine::Animator* animator = cages->cageInfos[0].CageModel->animator.Get();
+    cages->StartCageSelect([](const CageInfo&) {});
+    EXPECT_EQ(animator->gameObject()->activeSelf(), used >= 1);
+    EXPECT_EQ(!cages->Triggers().empty() && cages->Triggers().back() == "SelectStart", used >= 1);
+    Steps(176);  // 2.75 s
+    EXPECT_EQ(animator->gameObject()->activeSelf(), used >= 1);
+    Steps(8);
+    EXPECT_TRUE(animator->gameObject()->activeSelf());  // the left-in play woke it
+  }
+  info.captureRetryCount = usedBefore;
+}

@@ -11,6 +11,8 @@
 #include "battle/ui/CharacterHud.h"
 #include "battle/ui/EnemyHud.h"
 #include "battle/ui/HPIndicator.h"
+#include "battle/ui/SkillHud.h"
+#include "battle/ui/UserEquipedMount.h"
 #include "battle/ui/UserHud.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
@@ -131,6 +133,28 @@ TEST_F(CharacterHudTest, TheShieldBarShowsOnlyForAnElementWithASprite) {
   EXPECT_EQ(hud->shieldBarImg->sprite, fire);
   hud->SetShieldImgBar(Element::Dark);
   EXPECT_FALSE(hud->shieldSlider->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterHudTest, TheShieldSpritesSurviveTheirStoredForm) {
+  auto ice = Engine::Sprite::Create("shield_ice", {0, 0, 10, 10});
+  hud->shieldBarImgDic[Element::Ice] = ice;
+  hud->shieldBarImgDic.OnBeforeSerialize();
+  ASSERT_EQ(hud->shieldBarImgDic.keyData.size(), 1u);
+  hud->shieldBarImgDic.clear();
+  hud->shieldBarImgDic.OnAfterDeserialize();
+  hud->Init();
+  hud->SetShieldImgBar(Element::Ice);
+  EXPECT_TRUE(hud->shieldSlider->gameObject()->activeSelf());
+  EXPECT_EQ(hud->shieldBarImg->sprite, ice);
+}
+
+TEST_F(CharacterHudTest, TheHudMarkersTravelWithACopyOfTheirObject) {
+  Engine::GameObject* original = Engine::GameObject::Create("HudParts");
+  original->AddComponent<SkillHud>();
+  original->AddComponent<UserEquipedMount>();
+  Engine::GameObject* copy = Engine::GameObject::Instantiate(original);
+  EXPECT_NE(copy->GetComponent<SkillHud>(), nullptr);
+  EXPECT_NE(copy->GetComponent<UserEquipedMount>(), nullptr);
 }
 
 TEST_F(CharacterHudTest, TheNameIsWrittenAndReadBack) {

@@ -1,4 +1,5 @@
 #include "PuzzleTestFixture.h"
+#include "puzzle/IBoardShake.h"
 #include "puzzle/PuzzleBlockHandler.h"
 #include "puzzle/testing/BoardLayout.h"
 
@@ -137,4 +138,28 @@ TEST_F(PuzzleTest, ReversDirectionPairsOpposites) {
   EXPECT_EQ(PuzzleBlock::ReversDirection(BlockSwapDirection::Up), BlockSwapDirection::Down);
   EXPECT_EQ(PuzzleBlock::ReversDirection(BlockSwapDirection::None), BlockSwapDirection::None);
   EXPECT_EQ(PuzzleBlock::ReversDirection(static_cast<BlockSwapDirection>(9)), BlockSwapDirection::None);
+}
+
+namespace {
+// Counts the board's shakes.
+class CountingShake : public Engine::Component, public IBoardShake {
+ public:
+  ENGINE_COMPONENT(CountingShake)
+  void StartShake() override { ++count; }
+  int count = 0;
+};
+}  // namespace
+
+TEST_F(PuzzleTest, TheBoardShakesTheShakeOnItsOwnObjectOnly) {
+  Engine::GameObject* shaken = Engine::GameObject::Create("ShakenBoard");
+  auto* shake = shaken->AddComponent<CountingShake>();
+  PuzzleBoard* board = shaken->AddComponent<PuzzleBoard>();
+  board->ShakeBoard();
+  board->ShakeBoard();
+  EXPECT_EQ(shake->count, 2);
+
+  Engine::GameObject* still = Engine::GameObject::Create("StillBoard");
+  auto* elsewhere = Engine::GameObject::Create("Elsewhere")->AddComponent<CountingShake>();
+  still->AddComponent<PuzzleBoard>()->ShakeBoard();  // no shake of its own: nothing
+  EXPECT_EQ(elsewhere->count, 0);
 }

@@ -150,3 +150,31 @@ TEST_F(PuzzleTest, MoveGridAgreesWithTryingEverySwap) {
   EXPECT_GT(withMove, 100);
   EXPECT_GT(without, 100);
 }
+
+TEST_F(PuzzleTest, MatchabilityTestsShareTheirBaseAndDifferInStateAndKind) {
+  MakeLayout("R B Y\nP G R\n");
+  enum Change { Plain, Obstacle, NoColour, Special, Swapping, Moving };
+  struct Case {
+    Change change;
+    bool matchable, forBase, forTarget;
+  } cases[] = {
+      {Plain, true, true, true},     {Obstacle, false, false, false}, {NoColour, false, false, false},
+      {Special, true, false, true},  {Swapping, false, true, true},   {Moving, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.change));
+    PuzzleBlock* b = fx->At(static_cast<int>(c.change) % 3, static_cast<int>(c.change) / 3);
+    switch (c.change) {
+      case Plain: break;
+      case Obstacle: b->ObstacleType = ObstacleBlockType::Wood; break;
+      case NoColour: b->BlockType = PuzzleBlockType::Mixed; break;
+      case Special: b->ChangeNormalToSpecial(PuzzleSpecialBlockType::CrossBomb, false); break;
+      case Swapping: b->SetState(BlockState::Swapping); break;
+      case Moving: b->SetState(BlockState::Moving); break;
+    }
+    EXPECT_EQ(PuzzleMatch::IsMatchableBlock(b), c.matchable);
+    EXPECT_EQ(PuzzleMatch::IsMatchableBlockForBaseBlock(b), c.forBase);
+    EXPECT_EQ(PuzzleMatch::IsMatchableBlockForTargetBlock(b), c.forTarget);
+  }
+  EXPECT_FALSE(PuzzleMatch::IsMatchableBlockForTargetBlock(nullptr));
+}

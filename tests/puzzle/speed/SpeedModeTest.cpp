@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "puzzle/PuzzleBlock.h"
@@ -326,4 +328,37 @@ TEST_F(SpeedModeTest, SeededPhasesReplayByteForByte) {
   ASSERT_EQ(a.failure, "");
   EXPECT_EQ(a.log, b.log);
   EXPECT_NE(a.log.find("OnMatch"), std::string::npos);
+}
+
+TEST_F(SpeedModeTest, TheChainMapMarksMatchedAndChainedCellsRowsFromTheTop) {
+  Make(kRow);
+  Swap(2, 0, 0, 25);
+  ASSERT_EQ(host->board->MatchedBlockChains().size(), 1u);
+  const auto& chain = *host->board->MatchedBlockChains()[0];
+  EXPECT_EQ(chain.DebugMarkOf(host->At(1, 1)), E_DebugBlockChain::Matched);
+  EXPECT_EQ(chain.DebugMarkOf(host->At(0, 2)), E_DebugBlockChain::Chaining);
+  EXPECT_EQ(chain.DebugMarkOf(nullptr), E_DebugBlockChain::None);
+  const std::string map = chain.DebugChainMap();
+  std::vector<std::string> lines;
+  for (size_t at = 0, next; (next = map.find('\n', at)) != std::string::npos; at = next + 1)
+    lines.push_back(map.substr(at, next - at));
+  ASSERT_EQ(lines.size(), 4u) << map;
+  EXPECT_EQ(lines[0], "   0 1 2 3 4");
+  EXPECT_EQ(lines[1].substr(0, 4), " 2 2") << map;      // the red above the line: chained only
+  EXPECT_EQ(lines[2].substr(0, 8), " 1 3 3 3") << map;  // the line of three
+  EXPECT_EQ(lines[3].substr(0, 2), " 0") << map;
+}
+
+namespace {
+struct ScaleProbe : SpeedModePuzzleBoard {
+  using SpeedModePuzzleBoard::SetSpriteScaleX;
+};
+}  // namespace
+
+TEST_F(SpeedModeTest, SpriteScaleXChangesOnlyTheHorizontalScale) {
+  auto* r = Engine::GameObject::Create("Sprite")->AddComponent<PuzzleSpriteRenderer>();
+  r->transform()->SetLocalScale({2.0f, 3.0f, 4.0f});
+  ScaleProbe::SetSpriteScaleX(r, -1.0f);
+  EXPECT_EQ(r->transform()->localScale(), (Engine::Vector3{-1.0f, 3.0f, 4.0f}));
+  ScaleProbe::SetSpriteScaleX(nullptr, 1.0f);  // no renderer: nothing
 }

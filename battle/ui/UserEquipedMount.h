@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/core/TypeName.h"
+
+namespace VantrelPuzzle::Battle {
+
+// A marker on a part of the battle HUD; it has no fields and does nothing.
+class UserEquipedMount : public Engine::Component {
+ public:
+  ENGINE_TYPE_NAME(VantrelPuzzle::Battle, UserEquipedMount)
+  ENGINE_COMPONENT(UserEquipedMount)
+};
+
+}  // namespace VantrelPuzzle::Battle
