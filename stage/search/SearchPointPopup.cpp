@@ -22,6 +22,7 @@
 #include "gameui/common/WindowParts.h"
 #include "gameui/item/ComplexItemComponent.h"
 #include "gameui/item/UIMaxStack.h"
+#include "hero/CharacterSetInfo.h"
 #include "hero/UIHero.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
@@ -45,6 +46,8 @@ Drovane::BaseUI* SearchPointPopup::Make(Engine::GameObject* go, const nlohmann::
   });
   ui->rewardItem = WindowParts::Child(go, "rewardPicture")->AddComponent<GameItem::ComplexItemComponent>();
   auto* start = WindowParts::AddButton<Drovane::DisableStateButton>(go, "startButton");
+  ui->startButton = start;
+  ui->characterSetInfo = Hero::CharacterSetInfo::Create(go, "characterSetInfo");
   Drovane::ButtonBinding::Bind(start, "StartBattle", [] {});
   start->OnClickNoraml().AddPersistentListener([self] {
     if (SearchPointPopup* s = self.Get()) s->StartBattle();
@@ -67,9 +70,15 @@ int32_t SearchPointPopup::LastHeroId() {
   return mirror && mirror->GetHeroData(stored) ? stored : DefaultHeroId;
 }
 
+int32_t SearchPointPopup::HeroId() const {
+  const Hero::CharacterSetInfo* riders = characterSetInfo.Get();
+  return riders && riders->HeroId > 0 ? riders->HeroId : DefaultHeroId;
+}
+
 void SearchPointPopup::OnOpen() {
   Battle::BattleInfo::Instance().battleMode = Puzzle::BattleModeType::MountCapture;
-  if (Dialogue::DialogueManager* dialogue = Dialogue::DialogueManager::TryInstance()) dialogue->Trigger열림탐색전투준비창();
+  if (Dialogue::DialogueManager* dialogue = Dialogue::DialogueManager::TryInstance())
+    dialogue->Trigger열림탐색전투준비창();
 }
 
 Engine::Task<> SearchPointPopup::SetSelectedSpotInfo(int32_t searchMapId, uint8_t spotIndex) {
@@ -86,15 +95,17 @@ Engine::Task<> SearchPointPopup::SetSelectedSpotInfo(int32_t searchMapId, uint8_
   const Data::DataTable* tables = Data::DataTable::Instance();
   _searchGroupData =
       tables && tables->searchGroupTable ? tables->searchGroupTable->GetSearchGroupData(spot->SearchGroupId) : nullptr;
-  if (!_searchGroupData) co_return;
-  const Data::SearchGroupData* row = _searchGroupData;
-  if (Engine::Text* t = enemyText.Get()) t->SetText(std::to_string(row->EnemyId));
-  if (Engine::Text* t = rewardText.Get()) t->SetText(std::to_string(row->RewardMountId + 2000000));
   Engine::Ref<SearchPointPopup> self(this);
-  if (SearchPointMonster* card = monster.Get()) co_await card->SetMonsterID(*row);
-  if (!self) co_return;
-  if (GameItem::ComplexItemComponent* picture = self->rewardItem.Get())
-    co_await picture->SetItemAsync(row->RewardMountId + 2000000, 1);
+  if (const Data::SearchGroupData* row = _searchGroupData) {
+    if (Engine::Text* t = enemyText.Get()) t->SetText(std::to_string(row->EnemyId));
+    if (Engine::Text* t = rewardText.Get()) t->SetText(std::to_string(row->RewardMountId + 2000000));
+    if (SearchPointMonster* card = monster.Get()) co_await card->SetMonsterID(*row);
+    if (!self) co_return;
+    if (GameItem::ComplexItemComponent* picture = self->rewardItem.Get())
+      co_await picture->SetItemAsync(row->RewardMountId + 2000000, 1);
+    if (!self) co_return;
+  }
+  if (Hero::CharacterSetInfo* riders = self->characterSetInfo.Get()) riders->Init();
 }
 
 void SearchPointPopup::StartBattle() {
@@ -116,16 +127,16 @@ void SearchPointPopup::_StartBattle() {
   if (!_searchGroupData) return;
   const int32_t mapId = _searchMapId;
   const uint8_t index = _spotIndex;
+  const int32_t heroId = HeroId();
   GameItem::UIMaxStack::CheckMaxStack(
-      GameItem::MaxStackUIType::ForceEnter, _searchGroupData->RewardMountId + 2000000, 1, [mapId, index] {
+      GameItem::MaxStackUIType::ForceEnter, _searchGroupData->RewardMountId + 2000000, 1, [mapId, index, heroId] {
         auto* controller = Network::NetworkController::Instance();
         Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
         if (!session) return;
         Lobby::DefsValue::battleStarted = true;
-        Battle::BattleStartRequests::StartBattleSearchMode(*session, mapId, index, LastHeroId(), false,
-                                                           [](bool started) {
-                                                             if (!started) Lobby::DefsValue::battleStarted = false;
-                                                           });
+        Battle::BattleStartRequests::StartBattleSearchMode(*session, mapId, index, heroId, false, [](bool started) {
+          if (!started) Lobby::DefsValue::battleStarted = false;
+        });
       });
 }
 

@@ -19,6 +19,12 @@ class SearchGroupData;
 namespace VantrelPuzzle::GameItem {
 class ComplexItemComponent;
 }
+namespace VantrelPuzzle::Hero {
+class CharacterSetInfo;
+}
+namespace Drovane {
+class DisableStateButton;
+}
 
 namespace VantrelPuzzle::Search {
 
@@ -40,6 +46,9 @@ class SearchPointPopup : public Drovane::BaseUI {
   // The wild mount's card and the reward mount's picture.
   Engine::Ref<SearchPointMonster> monster;
   Engine::Ref<GameItem::ComplexItemComponent> rewardItem;
+  Engine::Ref<Drovane::DisableStateButton> startButton;
+  // The rider lineup; its selected hero rides into the capture battle.
+  Engine::Ref<Hero::CharacterSetInfo> characterSetInfo;
 
   void OnOpen() override;
   // Fills the window; ends once the card and the picture have loaded.
@@ -51,6 +60,8 @@ class SearchPointPopup : public Drovane::BaseUI {
   void Close() override;
   // The stored last hero when the player owns it, else hero 2.
   static int32_t LastHeroId();
+  // The hero the lineup panel has selected (hero 2 before it is set up).
+  int32_t HeroId() const;
 
   const std::optional<PellowBase::SearchSpotData>& spotData() const { return _spotData; }
   const Data::SearchGroupData* groupData() const { return _searchGroupData; }

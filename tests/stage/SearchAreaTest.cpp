@@ -30,6 +30,7 @@
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/item/RewardItemComponent.h"
 #include "gameui/item/SearchItemComponent.h"
+#include "hero/CharacterSetInfo.h"
 #include "hero/UIHero.h"
 #include "lobby/UIContentsUnlock.h"
 #include "ranch/building/AttractEffect.h"
@@ -297,10 +298,16 @@ TEST_F(SearchAreaTest, TouchesOfCollectedFailedAndMountPoints) {
   }
   // An open mount point opens its popup on that point, and the story hears it.
   VantrelPuzzle::Dialogue::DialogueManager::Build(nullptr);
+  Engine::PlayerPrefs::SetInt(SearchPointPopup::LastSelectHeroKey, 1);
   screen->OnClick_PointPopup(spots[3]);
   Frame(4);
   SearchPointPopup* popup = Newest<SearchPointPopup>();
   ASSERT_NE(popup, nullptr);
+  // The lineup panel starts on the stored hero, and the rider sent is the panel's choice.
+  ASSERT_NE(popup->characterSetInfo.Get(), nullptr);
+  EXPECT_EQ(popup->HeroId(), 1);
+  popup->characterSetInfo->OnClickSelectCharacter(1);
+  EXPECT_EQ(popup->HeroId(), 2);
   EXPECT_EQ(VantrelPuzzle::Dialogue::DialogueManager::Instance()->Triggers(),
             std::vector<std::string>{"열림_탐색전투_준비창"});
   ASSERT_TRUE(popup->spotData());
