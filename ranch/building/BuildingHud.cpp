@@ -323,10 +323,17 @@ static void OpenLocked(const std::string& lockKey, std::function<void(T*)> then)
     Drovane::UIInputLockManager::CancelLock(lockKey);
     return;
   }
-  manager->Show<T>([lockKey, then](T* window) {
-    Drovane::UIInputLockManager::CancelLock(lockKey);
-    if (then) then(window);
-  });
+  manager->Show<T>(
+      [lockKey, then](T* window) {
+        Drovane::UIInputLockManager::CancelLock(lockKey);
+        if (then) then(window);
+      },
+      {}, false,
+      // A window that cannot be made must not leave input locked.
+      [lockKey] {
+        Drovane::UIInputLockManager::CancelLock(lockKey);
+        Engine::Log::Errorf("ranch: the {} window could not be opened", Engine::TypeName<T>::Short());
+      });
 }
 
 void BuildingHud::OnClickButtonWithType(EBuildingHudButton clickedButton) {
@@ -543,7 +550,9 @@ void BuildingHud::_SendComplete() {
           Engine::Log::Errorf("ranch: completing building {} failed: {}", id, e.what());
         }
         Drovane::UIInputLockManager::CancelLock(lock);
+        // Every part goes, the finish icon too: the idle layout that follows never hides it.
         me->HideHudUIWithoutAnimation();
+        me->_HideAllUI();
         me->DeselectObject();
         if (BuildingManager* manager = BuildingManager::TryInstance()) manager->RefreshBuidingHud(0);
         UIToastMessage::Show(Localization::GetLocalString("Ranch/BuildingLevelUpComplete", LocalizedName(me->_Row())));

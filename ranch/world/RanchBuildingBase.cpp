@@ -140,7 +140,17 @@ std::vector<AgentBase*> RanchBuildingBase::_Residents() const {
   return residents ? residents->Residents() : std::vector<AgentBase*>{};
 }
 
+// Outside test mode a building the player's state does not hold has no model:
+// its level operations stop here, as its set-up does.
+bool RanchBuildingBase::_LevelOperationStops(const char* operation) const {
+  if (testMode || Record(BuildingTableId())) return false;
+  Engine::Log::Warning("ranch: building " + std::to_string(BuildingTableId()) +
+                       " is not among the player's buildings; " + operation + " does nothing");
+  return true;
+}
+
 Engine::Task<> RanchBuildingBase::StartLevelUp(int nowLevel) {
+  if (_LevelOperationStops("the level-up start")) co_return;
   Engine::Ref<RanchBuildingBase> self(this);
   // Residents walk on the model: take them off when it is about to be replaced.
   const std::string address = testMode ? getTestModelName(nowLevel) : getModelName(nowLevel);
@@ -167,6 +177,7 @@ Engine::Task<> RanchBuildingBase::CompleteLevel(int toLevel) { return _TakeOffAn
 Engine::Task<> RanchBuildingBase::SetLevel(int nowLevel) { return _TakeOffAndPutBack(nowLevel, false); }
 
 Engine::Task<> RanchBuildingBase::_TakeOffAndPutBack(int level, bool complete) {
+  if (_LevelOperationStops(complete ? "the level completion" : "the level change")) co_return;
   Engine::Ref<RanchBuildingBase> self(this);
   if (BuildingCharacterController* residents = characterController.Get()) residents->HideCharacters();
   std::exception_ptr failure;

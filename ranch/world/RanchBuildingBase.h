@@ -82,6 +82,7 @@ class RanchBuildingBase : public Engine::Component, public IRanchBuilding {
   Engine::Task<> _InitLoad();
   Engine::Task<> _LoadBuilding(int level);
   Engine::Task<> _TakeOffAndPutBack(int level, bool complete);
+  bool _LevelOperationStops(const char* operation) const;
   void _EnsureUIController();
   std::vector<AgentBase*> _Residents() const;
 #ifdef VANTREL_DEVELOPER_BUILD

@@ -14,7 +14,12 @@
 #include "network/BaseSession.h"
 #include "network/PacketDump.h"
 #include "network/state/ServerDataContainer.h"
+#include "ranch/building/BuildingHud.h"
+#include "ranch/building/BuildingHudWidgets.h"
 #include "ranch/building/ui/BuildingFountainUI.h"
+#include "ranch/building/ui/RanchBuildingUIController.h"
+#include "ranch/world/BuildingManager.h"
+#include "ranch/world/RanchBuildingBase.h"
 #include "server/RanchMiniGameFamily.h"
 
 namespace {
@@ -111,4 +116,23 @@ TEST_F(RanchMiniGamesBoot, BothGamesPlayThroughAndTheFountainAsksAgainAtItsPerio
                                  [](const std::string& line) { return line.rfind("pick: cup 0 shows ", 0) == 0; });
   ASSERT_NE(pick, printed.end()) << "no pick line";
   EXPECT_NE(pick->find(", granted "), std::string::npos) << *pick;
+}
+
+// The shipped build road: the windmill built, levelled up, finished with
+// diamonds and completed. The completion hides every part of its HUD, the
+// finish icon too (the idle layout that follows never hides it).
+TEST_F(RanchMiniGamesBoot, ACompletedLevelUpLeavesNoFinishIconOnItsHud) {
+  ToLobby();
+  ASSERT_EQ(RunGoal("ranch-build"), LobbyScript::Status::Done) << (failures.empty() ? "" : failures.back());
+  auto* ranch = VantrelPuzzle::Ranch::BuildingManager::TryInstance();
+  ASSERT_NE(ranch, nullptr);
+  VantrelPuzzle::Ranch::RanchBuildingBase* windmill = ranch->GetBuildingBase(9);
+  ASSERT_NE(windmill, nullptr);
+  ASSERT_TRUE(windmill->uiController.IsAssigned());
+  auto* hud = windmill->uiController->GetBuildingHud();
+  ASSERT_NE(hud, nullptr);
+  auto* bar = hud->buildingHudLevelUp.Get();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->levelupFinishIcon.IsAssigned());
+  EXPECT_FALSE(bar->levelupFinishIcon->activeSelf());
 }

@@ -157,6 +157,29 @@ TEST_F(BuildingObjectTest, SetUpLoadsTheLevelModelInUpgradeAndSetLevelKeepsItWit
   EXPECT_EQ(completed, 2);
 }
 
+// Outside test mode a building the player's state lacks has no model: its
+// level operations stop without touching the model, the residents or the callback.
+TEST_F(BuildingObjectTest, LevelOperationsOfABuildingThePlayerLacksStopWithoutEffect) {
+  RanchBuildingBase* building = Building();
+  building->gameObject()->SetActive(true);
+  Arrive(0, Model("one"));
+  Frame(2);
+  BuildingModel* shown = building->modelController->model.Get();
+  ASSERT_NE(shown, nullptr);
+  shown->lastTrigger = "";
+  int completed = 0;
+  building->levelCompleteCallback.Add(VantrelPuzzle::Network::CallbackId::Make(), [&] { ++completed; });
+  building->testMode = false;  // no record of building 17 in the player's state
+  const size_t asked = loads.size();
+  for (Engine::Task<> op : {building->StartLevelUp(2), building->CompleteLevel(2), building->SetLevel(1)}) {
+    EXPECT_TRUE(op.IsCompletedSuccessfully());
+  }
+  EXPECT_EQ(loads.size(), asked);
+  EXPECT_EQ(shown->lastTrigger, "");
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(building->modelController->model.Get(), shown);
+}
+
 TEST_F(BuildingObjectTest, SpawnPointsAndGroundsByAgentKind) {
   RanchBuildingBase* building = Building();
   BuildingModelController* models = building->modelController.Get();

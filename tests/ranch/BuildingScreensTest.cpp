@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "framework/scene/WindowTemplates.h"
 #include "framework/ui/UICanvasTemplate.h"
+#include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "gameui/common/ConditionViewer.h"
 #include "gameui/common/UIToastMessage.h"
@@ -30,6 +31,7 @@
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingHudWidgets.h"
+#include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/BuildingUI.h"
 #include "ranch/building/BuildingUIDefine.h"
 #include "ranch/building/RanchBuildingTemplates.h"
@@ -405,6 +407,27 @@ TEST_F(BuildingScreensTest, ShowingOneHudHidesTheOtherAndADestroyedOneIsForgotte
   EXPECT_EQ(BuildingHud::ShowingHud(), nullptr);
   a->OnClickButtonShowHud();  // would have sent Btn_HideHud to the destroyed HUD
   EXPECT_EQ(BuildingHud::ShowingHud(), a);
+}
+
+// A HUD window that cannot be made (here: its asset holds another window)
+// releases the lock its button took, so input does not stay locked.
+TEST_F(BuildingScreensTest, AWindowThatCannotBeMadeLeavesNoLockBehind) {
+  Engine::CatalogEntry e;
+  e.address = "BuildingInfoUI";
+  e.type = Engine::AssetType::Template;
+  e.kind = Drovane::WindowTemplates::Kind;
+  e.params = json{{"class", "BuildingCreateConditionPopup"}};
+  Engine::AssetCatalog::Register(e);
+  Drovane::UICanvasTemplate::Build({});
+  Built(2, 1, Utc(11), Utc(11), Utc(11));
+  BuildingHud* gym = Prepared(2)->GetBuildingHud();
+  gym->UpdateHudUI();
+  ASSERT_NE(Drovane::UIManager::Instance(), nullptr);
+  gym->OnClickButtonWithType(Btn::Btn_Information);
+  Frame(40);
+  EXPECT_EQ(Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::Ranch::Building::UI::BuildingInfoUI>(), nullptr);
+  std::vector<std::string> locks;
+  EXPECT_FALSE(Drovane::UIInputLockManager::TryGetLockInfos(locks)) << (locks.empty() ? "" : locks.front());
 }
 
 TEST_F(BuildingScreensTest, MineHarvestWithoutAWarehouseOnlyWarns) {
