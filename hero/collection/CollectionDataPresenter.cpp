@@ -44,10 +44,18 @@ int CollectionDataPresenter::RarityIndex(EquipmentRarityType rarity) {
 }
 
 void CollectionDataPresenter::InitEquipment() {
-  if (_equipmentBuilt) return;
   const Data::DataTable* tables = Data::DataTable::Instance();
   if (!tables || !tables->equipmentTable) return;
+  const std::pair<const void*, size_t> source{tables->equipmentTable->datas.data(),
+                                               tables->equipmentTable->datas.size()};
+  if (_equipmentBuilt && source == _equipmentSource) return;
+  if (_equipmentBuilt) {
+    _Clear();
+    for (auto* list : _EquipmentLists()) list->clear();
+    _sets.clear();
+  }
   _equipmentBuilt = true;
+  _equipmentSource = source;
   static constexpr EquipmentRarityType kOrder[] = {EquipmentRarityType::Legend, EquipmentRarityType::Epic,
                                                    EquipmentRarityType::Rare, EquipmentRarityType::Normal};
   for (int i = 0; i < kRarityCount; ++i) _headers[static_cast<size_t>(i)].rarity = kOrder[i];
@@ -67,10 +75,16 @@ void CollectionDataPresenter::InitEquipment() {
 }
 
 void CollectionDataPresenter::InitMount() {
-  if (_mountBuilt) return;
   const Data::DataTable* tables = Data::DataTable::Instance();
   if (!tables || !tables->mountTable) return;
+  const std::pair<const void*, size_t> source{tables->mountTable->datas.data(), tables->mountTable->datas.size()};
+  if (_mountBuilt && source == _mountSource) return;
+  if (_mountBuilt) {
+    _Clear();
+    for (auto* list : _MountLists()) list->clear();
+  }
   _mountBuilt = true;
+  _mountSource = source;
   static constexpr EquipmentRarityType kOrder[] = {EquipmentRarityType::Legend, EquipmentRarityType::Epic,
                                                    EquipmentRarityType::Rare, EquipmentRarityType::Normal};
   for (int i = 0; i < kRarityCount; ++i) _headers[static_cast<size_t>(i)].rarity = kOrder[i];
@@ -89,6 +103,7 @@ void CollectionDataPresenter::InitMount() {
 void CollectionDataPresenter::Reset() {
   _Clear();
   _equipmentBuilt = _mountBuilt = false;
+  _equipmentSource = _mountSource = {};
   for (auto* list : _EquipmentLists()) list->clear();
   for (auto* list : _MountLists()) list->clear();
   _sets.clear();

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "PellowEnums.h"
@@ -70,6 +71,10 @@ class CollectionDataPresenter {
 
   bool _equipmentBuilt = false;
   bool _mountBuilt = false;
+  // The rows the catalogues point into: tables loaded again (a new root) are
+  // read again, never read through pointers into the old ones.
+  std::pair<const void*, size_t> _equipmentSource{};
+  std::pair<const void*, size_t> _mountSource{};
   std::array<CollectionDataRarity, kRarityCount> _headers;
   // The catalogue by rarity, each in design order.
   std::vector<const Data::EquipmentTableData*> legendEquipment, epicEquipment, rareEquipment, normalEquipment;

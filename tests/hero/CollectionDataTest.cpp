@@ -122,6 +122,21 @@ TEST_F(CollectionData, ASlotFilterGroupsByRarityInRowsAndCountsWhatIsCollected) 
   EXPECT_EQ(p.GetEquipDataIndex(9), -1) << "not in the shown rows";
 }
 
+// Tables loaded again (a new root) are read again: the catalogue never reads
+// through pointers into the rows it was first built from.
+TEST_F(CollectionData, ACatalogueBuiltFromOldTablesIsBuiltAgainFromNewOnes) {
+  CollectionDataPresenter& p = CollectionDataPresenter::Instance();
+  p.InitEquipment();
+  p.ApplyEquipmentFilter(EquipmentSlotType::Acc, -1, 4);
+  ASSERT_EQ(Shape(p.ViewItems()), "R4 [9] R3 R2");
+  MakeRoot({{"EquipmentTable",
+             Rows("datas", json::array({{{"Id", 11}, {"Rarity", 4}, {"SlotType", 2}, {"HeroId", 1}, {"IsShow", 1}},
+                                        {{"Id", 12}, {"Rarity", 4}, {"SlotType", 2}, {"HeroId", 1}, {"IsShow", 1}}}))}});
+  p.InitEquipment();
+  p.ApplyEquipmentFilter(EquipmentSlotType::Acc, -1, 4);
+  EXPECT_EQ(Shape(p.ViewItems()), "R4 [11,12]");
+}
+
 TEST_F(CollectionData, TheSetViewListsSetsAloneAndCountsCompleteOnes) {
   CollectionDataPresenter& p = CollectionDataPresenter::Instance();
   p.InitEquipment();
