@@ -31,7 +31,7 @@ DataTable* BigRoot() {
     for (int i = 0; i < kRows; ++i) {
       items.push_back({{"Id", i * 3 + 1}, {"Type", 25}});
       equips.push_back({{"Id", i}, {"UpgradeNeedCount_array", {1, 2}}});
-      monsters.push_back({{"Id", i * 7}, {"Skill_array", {1}}});
+      monsters.push_back({{"Id", i * 7}, {"Skill_array", json::array({1})}});
     }
     return bench::InstallTableRoot({{"ItemTable", items}, {"EquipmentTable", equips}, {"MonsterTable", monsters}});
   }();
