@@ -171,6 +171,16 @@ class BuildingScreensTest : public DataTest {
   }
 
   // A prepared controller with its HUD, over a fake building.
+  // A window template at `address` that makes a window of class `windowClass`.
+  static void RegisterWindow(const std::string& address, const std::string& windowClass) {
+    Engine::CatalogEntry e;
+    e.address = address;
+    e.type = Engine::AssetType::Template;
+    e.kind = Drovane::WindowTemplates::Kind;
+    e.params = json{{"class", windowClass}};
+    Engine::AssetCatalog::Register(e);
+  }
+
   RanchBuildingUIController* Prepared(int id) {
     buildings.push_back(std::make_unique<FakeBuilding>(id));
     auto* controller =
@@ -250,12 +260,7 @@ TEST_F(BuildingScreensTest, LevelRowsBecomeConditionsAndCostsSkippingEmptyEntrie
 // moves the ranch camera to the town hall.
 TEST_F(BuildingScreensTest, TheCreationConditionPopupListsItsRowsAndABuildingRowFocusesThatBuilding) {
   using VantrelPuzzle::Ranch::Building::UI::BuildingCreateConditionPopup;
-  Engine::CatalogEntry e;
-  e.address = "BuildingCreateConditionPopup";
-  e.type = Engine::AssetType::Template;
-  e.kind = Drovane::WindowTemplates::Kind;
-  e.params = json{{"class", "BuildingCreateConditionPopup"}};
-  Engine::AssetCatalog::Register(e);
+  RegisterWindow("BuildingCreateConditionPopup", "BuildingCreateConditionPopup");
   Drovane::UICanvasTemplate::Build({});
   VantrelPuzzle::Localization::ImportSheet("Key,ko\nRanch/BuildingNameUnlockConditionTitle_Name,{0} 건설 조건\n",
                                            "localization/Localization.csv");
@@ -412,12 +417,7 @@ TEST_F(BuildingScreensTest, ShowingOneHudHidesTheOtherAndADestroyedOneIsForgotte
 // A HUD window that cannot be made (here: its asset holds another window)
 // releases the lock its button took, so input does not stay locked.
 TEST_F(BuildingScreensTest, AWindowThatCannotBeMadeLeavesNoLockBehind) {
-  Engine::CatalogEntry e;
-  e.address = "BuildingInfoUI";
-  e.type = Engine::AssetType::Template;
-  e.kind = Drovane::WindowTemplates::Kind;
-  e.params = json{{"class", "BuildingCreateConditionPopup"}};
-  Engine::AssetCatalog::Register(e);
+  RegisterWindow("BuildingInfoUI", "BuildingCreateConditionPopup");
   Drovane::UICanvasTemplate::Build({});
   Built(2, 1, Utc(11), Utc(11), Utc(11));
   BuildingHud* gym = Prepared(2)->GetBuildingHud();
