@@ -50,6 +50,7 @@ void SeedIfNew(PlayerStore& store, int64_t userId, const ServerOptions& options)
   const std::pair<int, int64_t> items[] = {{7001, 5},   {9001, 3},  {14001, 1}, {18001, 2},
                                            {25001, 10}, {26001, 9}, {28001, 2}, {24001, 1}};
   for (auto [id, amount] : items) RewardRows::Hold(store, userId, RewardRows::Holding::Bag, id, amount);
+  for (auto [id, amount] : options.seeds.bagItems) RewardRows::Hold(store, userId, RewardRows::Holding::Bag, id, amount);
   // Both ticket kinds start full: their charge base lies well in the past.
   const int64_t base = Engine::DateTime::UtcNow().AddHours(-24).ToUnixSeconds();
   RewardRows::PutTickets(store, userId, PellowBase::TicketType::Search, {base, 0});

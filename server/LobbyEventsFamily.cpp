@@ -47,7 +47,7 @@ using PacketPtr = StandInServer::PacketPtr;
 constexpr int64_t kDaySeconds = 24 * 60 * 60;
 
 int64_t NowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return Engine::DateTime::UtcNow().ToUnixSeconds();
 }
 
 // The design rows these answers read, once per server.

@@ -60,7 +60,7 @@ bool IsRefusal(const std::vector<StandInServer::PacketPtr>& answer) {
 // Past one whole frame (8 KiB), so the answer arrives in fragments.
 constexpr size_t kPaddingBytes = 12 * 1024;
 int64_t NowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return Engine::DateTime::UtcNow().ToUnixSeconds();
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PellowTypes.h"
@@ -25,6 +26,12 @@ struct AccountSeeds {
   // The first N capture attempts with a cage miss, so the battle offers its
   // retry ("capture-misses=N"); the rolls decide the attempts after them.
   int captureMisses = 0;
+  // Items the bag holds from its first seeding, COUNT of each ("bag-item=ID:COUNT", repeatable).
+  std::vector<std::pair<int32_t, int64_t>> bagItems;
+  // Points the account holds in a total-war season, ranked among its entrants
+  // ("totalwar-ranked=SEASON:POINTS").
+  int32_t totalWarSeason = 0;
+  int64_t totalWarPoints = 0;
 };
 
 struct ServerOptions {

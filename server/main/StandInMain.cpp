@@ -1,6 +1,7 @@
 // standin-server: the lobby and game stand-ins as a process, on 127.0.0.1.
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "server/AccountSeeds.h"
 #include "server/StandInServer.h"
 #include "server/VersionCheckService.h"
@@ -47,7 +49,12 @@ int main(int argc, char** argv) {
                  "answers to requests of this id are padded past one frame (8 KiB), so they come in fragments");
   std::vector<std::string> seeds;
   app.add_option("--seed", seeds,
-                 "a new account's starting state, NAME=VALUE, repeatable: stages-cleared=N, stage-tickets-spent=1, capture-misses=N");
+                 "a new account's starting state, NAME=VALUE, repeatable: stages-cleared=N, stage-tickets-spent=1, "
+                 "capture-misses=N, bag-item=ID:COUNT, totalwar-ranked=SEASON:POINTS");
+  std::string clockFrom;
+  app.add_option("--clock-from", clockFrom,
+                 "the servers' UTC clock starts at this moment (yyyy-MM-ddTHH:mm:ssZ) and runs on from it; "
+                 "the client follows the server's time");
   std::string platformConfig;
   app.add_option("--platform-config", platformConfig,
                  "the platform stand-ins' JSON settings, whose receiptKey and packageName check cash receipts");
@@ -78,6 +85,26 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "standin: --seed %s: %s\n", seed.c_str(), error.c_str());
       return 2;
     }
+  }
+  if (!clockFrom.empty()) {
+    // Every server rule reads this one clock, so a goal can stand in a season's
+    // reward time without a rule of its own.
+    const auto start = Engine::DateTime::TryParse(clockFrom);
+    if (!start) {
+      std::fprintf(stderr, "standin: --clock-from takes a UTC moment such as 2035-12-31T13:00:00Z, not %s\n",
+                   clockFrom.c_str());
+      return 2;
+    }
+    using Engine::DateTime;
+    // The system clock in ticks; DateTime::UtcNow would call this clock again.
+    auto systemTicks = [] {
+      const auto since = std::chrono::system_clock::now().time_since_epoch();
+      return std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since).count() +
+             DateTime::UnixEpochTicks;
+    };
+    const int64_t shift = start->Ticks() - systemTicks();
+    DateTime::SetClocks(
+        [shift, systemTicks] { return DateTime(systemTicks() + shift, Engine::DateTimeKind::Utc); }, {});
   }
   if (capture != "roll") options.forceCapture = capture == "success";
   options.seedLocalPlay = !bare;

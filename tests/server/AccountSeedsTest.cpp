@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PellowCore.h"
@@ -40,6 +41,14 @@ TEST(AccountSeedParse, ReadsKnownNamesAndRefusesTheRest) {
       {"stars=3", false, 0, false},
       {"capture-misses=1", true, 0, false},
       {"capture-misses=101", false, 0, false},
+      {"bag-item=19001:10", true, 0, false},
+      {"bag-item=19001", false, 0, false},
+      {"bag-item=19001:0", false, 0, false},
+      {"bag-item=0:5", false, 0, false},
+      {"bag-item=19001:5x", false, 0, false},
+      {"totalwar-ranked=1:5000", true, 0, false},
+      {"totalwar-ranked=1:0", false, 0, false},
+      {"totalwar-ranked=:5", false, 0, false},
   };
   for (const Case& c : cases) {
     AccountSeeds seeds;
@@ -50,6 +59,13 @@ TEST(AccountSeedParse, ReadsKnownNamesAndRefusesTheRest) {
   }
   AccountSeeds seeds;
   EXPECT_NE(ParseAccountSeed("stars=3", seeds).find("unknown seed \"stars\""), std::string::npos);
+  // Bag items add up one seed at a time; the ranked season keeps the last seed's.
+  EXPECT_EQ(ParseAccountSeed("bag-item=19001:10", seeds), "");
+  EXPECT_EQ(ParseAccountSeed("bag-item=7001:1", seeds), "");
+  EXPECT_EQ(seeds.bagItems, (std::vector<std::pair<int32_t, int64_t>>{{19001, 10}, {7001, 1}}));
+  EXPECT_EQ(ParseAccountSeed("totalwar-ranked=2:750", seeds), "");
+  EXPECT_EQ(seeds.totalWarSeason, 2);
+  EXPECT_EQ(seeds.totalWarPoints, 750);
 }
 
 class AccountSeedsTest : public ServerFixture {
@@ -120,6 +136,33 @@ TEST_F(AccountSeedsTest, SpentStageTicketsStartTheirChargeNowAndLeaveSearchTicke
   StepOne(*link);
   EXPECT_EQ(RewardRows::FindTickets(server->Store(), user, PellowBase::TicketType::Stage)->baseSeconds,
             stage->baseSeconds);
+}
+
+TEST_F(AccountSeedsTest, SeededBagItemsAreHeldAfterTheFirstStepAndOverrideTheUsualCount) {
+  AccountSeeds seeds;
+  seeds.bagItems = {{19001, 10}, {7001, 1}};
+  StartSeeded(seeds);
+  auto link = Connect("seeded");
+  StepOne(*link);
+  auto& store = server->Store();
+  EXPECT_EQ(RewardRows::Held(store, user, RewardRows::Holding::Bag, 19001), 10);
+  EXPECT_EQ(RewardRows::Held(store, user, RewardRows::Holding::Bag, 7001), 1);  // five without the seed
+  EXPECT_EQ(RewardRows::Held(store, user, RewardRows::Holding::Bag, 9001), 3);  // the usual rest stays
+}
+
+TEST_F(AccountSeedsTest, ATotalWarSeedRanksTheAccountInThatSeasonOnly) {
+  AccountSeeds seeds;
+  seeds.totalWarSeason = 1;
+  seeds.totalWarPoints = 5000;
+  StartSeeded(seeds);
+  auto& store = server->Store();
+  auto row = store.Get(Stored::kTotalWar, user, 1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->points, 5000);
+  EXPECT_EQ(row->ranked, 1);
+  EXPECT_EQ(row->open, 0);  // no boss in progress
+  EXPECT_TRUE(store.Has(Stored::kTotalWarScores, user, 5000));
+  EXPECT_FALSE(store.Get(Stored::kTotalWar, user, 2));
 }
 
 }  // namespace
