@@ -4,8 +4,8 @@
 
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "framework/asset/AddressablesManager.h"
 #include "framework/sound/SoundList.h"
 #include "framework/sound/SoundManager.h"
