@@ -4,6 +4,7 @@
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "data/DataFixture.h"
+#include "data/TableErrors.h"
 #include "engine/assets/AssetCatalog.h"
 #include "gameui/common/AssetPanelUI.h"
 #include "gameui/common/PriceGroupObject.h"
@@ -82,6 +83,8 @@ TEST_F(AssetPanelTest, CostDataByKindFallsBackToGold) {
   UIAssetPanelData iron(ItemType::Iron, 5);
   EXPECT_EQ(iron.ItemId, 1);
   EXPECT_EQ(iron.itemType, ItemType::Gold);
+  EXPECT_THROW(UIAssetPanelData(ItemType::Mount, 5), VantrelPuzzle::Data::InvalidArgumentError)
+      << "mounts are not rows of the item table";
   UIAssetPanelData byId(3, 9);
   EXPECT_EQ(byId.itemType, ItemType::FreeDiamond);
   EXPECT_EQ(byId.itemCost, 9);
