@@ -5,6 +5,7 @@
 
 #include "PellowEnums.h"
 #include "data/IPlayerState.h"
+#include "data/VantrelAtlasPathMaker.h"
 #include "data/localization/Localization.h"
 
 namespace VantrelPuzzle::Data {
@@ -287,7 +288,7 @@ const BuildingAssignLimitData* BuildingAssignLimitTable::GetData(int32_t id) con
 
 std::string BuildingMissionData::LocalizedMissionName() const { return Localization::GetLocalString(MissionName); }
 const std::string& BuildingMissionData::MissionIconAddress() const {
-  if (_icon.empty()) _icon = "CharacterIcon/" + MissionIcon + ".png";
+  if (_icon.empty()) _icon = VantrelAtlasPathMaker::GetCharacterIconPath(MissionIcon);
   return _icon;
 }
 

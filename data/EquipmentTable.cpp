@@ -6,6 +6,7 @@
 #include "data/DataTable.h"
 #include "data/IPlayerState.h"
 #include "data/ModelPartsBySlot.h"
+#include "data/VantrelAtlasPathMaker.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -228,7 +229,7 @@ const EquipmentSetTableData* EquipmentSetTable::GetEquipmentSetTableData(int32_t
 std::string EquipCostumeTableData::LocalizedName() const { return Localization::GetLocalString(Name); }
 std::string EquipCostumeTableData::ItemDescription() const { return Localization::GetLocalString(Desc); }
 const std::string& EquipCostumeTableData::IconPath() const {
-  if (_iconPath.empty()) _iconPath = "Item[" + Icon + "]";
+  if (_iconPath.empty()) _iconPath = VantrelAtlasPathMaker::GetAtlasPath(VantrelAtlasPathMaker::AtlasType::Item, Icon);
   return _iconPath;
 }
 

@@ -2,6 +2,7 @@
 
 #include "PellowEnums.h"
 #include "data/DataTable.h"
+#include "data/VantrelAtlasPathMaker.h"
 #include "data/localization/Localization.h"
 
 namespace VantrelPuzzle::Data {
@@ -19,7 +20,7 @@ const DataTable& Root() {
 std::string ItemTableData::LocalizedName() const { return Localization::GetLocalString(Name); }
 std::string ItemTableData::ItemDescription() const { return Localization::GetLocalString(Desc); }
 const std::string& ItemTableData::IconPath() const {
-  if (_iconPath.empty()) _iconPath = "Item[" + Icon + "]";
+  if (_iconPath.empty()) _iconPath = VantrelAtlasPathMaker::GetAtlasPath(VantrelAtlasPathMaker::AtlasType::Item, Icon);
   return _iconPath;
 }
 

@@ -2,6 +2,7 @@
 
 #include "PellowEnums.h"
 #include "data/DataTableEnum.h"
+#include "data/VantrelAtlasPathMaker.h"
 #include "data/localization/Localization.h"
 
 namespace VantrelPuzzle::Data {
@@ -14,7 +15,7 @@ Data::TotalCharacterType MonsterData::TotalCharacterType() const {
   return DataTableEnum::ToTotalCharacterType(CharacterType);
 }
 const std::string& MonsterData::MonsterIcon() const {
-  if (_icon.empty()) _icon = "CharacterIcon/" + Icon + ".png";
+  if (_icon.empty()) _icon = VantrelAtlasPathMaker::GetCharacterIconPath(Icon);
   return _icon;
 }
 std::string MonsterData::LocalizedName() const { return Localization::GetLocalString(Name); }

@@ -4,6 +4,7 @@
 #include "data/EnumNames.h"
 #include "data/EquipmentTable.h"
 #include "data/SharedTableEnums.h"
+#include "data/VantrelAtlasPathMaker.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
 
@@ -18,7 +19,7 @@ bool IsResistance(ElementalStatType t) {
 
 std::string MountTableData::LocalizedName() const { return Localization::GetLocalString(Name); }
 const std::string& MountTableData::IconPath() const {
-  if (_icon.empty()) _icon = "CharacterIcon/" + GameIcon + ".png";
+  if (_icon.empty()) _icon = VantrelAtlasPathMaker::GetCharacterIconPath(GameIcon);
   return _icon;
 }
 
@@ -70,7 +71,7 @@ void MountTable::GetFilteredList(std::vector<const MountTableData*>& list, Pello
 
 std::string MountBabyTableData::LocalizedName() const { return Localization::GetLocalString(Name); }
 const std::string& MountBabyTableData::IconPath() const {
-  if (_icon.empty()) _icon = "CharacterIcon/" + Icon + ".png";
+  if (_icon.empty()) _icon = VantrelAtlasPathMaker::GetCharacterIconPath(Icon);
   return _icon;
 }
 

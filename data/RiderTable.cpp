@@ -1,6 +1,7 @@
 #include "data/RiderTable.h"
 
 #include "PellowEnums.h"
+#include "data/VantrelAtlasPathMaker.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Format.h"
 
@@ -15,7 +16,7 @@ int64_t PairKey(int32_t a, int32_t b) { return (static_cast<int64_t>(a) << 32) |
 
 std::string RiderTableData::LocalizedName() const { return Localization::GetLocalString(Name); }
 const std::string& RiderTableData::IconPath() const {
-  if (_icon.empty()) _icon = "CharacterIcon/" + GameIcon + ".png";
+  if (_icon.empty()) _icon = VantrelAtlasPathMaker::GetCharacterIconPath(GameIcon);
   return _icon;
 }
 

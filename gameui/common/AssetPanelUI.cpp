@@ -35,6 +35,7 @@ void AssetPanelUI::SetAsset(PellowBase::ItemType itemType, int64_t itemCost) {
 }
 
 void AssetPanelUI::SetAsset(int32_t itemID, int64_t itemCost) {
+  if (GameItem::ComplexItemComponent* slot = complexItemComponent.Get()) slot->SetItem(itemID, itemCost);
   Network::ServerDataContainer* mirror = Mirror();
   _SetCommon(mirror ? mirror->GetItemCount(itemID) : 0, itemCost);
   Data::DataTable* tables = Data::DataTable::Instance();
@@ -85,6 +86,7 @@ Engine::Task<> AssetPanelUI::_LoadIconAsync(Engine::Ref<AssetPanelUI> self, std:
 void AssetPanelUI::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(itemTypeImage);
   map.Remap(itemAmountTxt);
+  map.Remap(complexItemComponent);
   map.Remap(assetCostAmount);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameui/common/UIAssetPanelData.h"
+#include "gameui/item/ComplexItemComponent.h"
 
 namespace VantrelPuzzle {
 
@@ -22,6 +23,8 @@ class AssetPanelUI : public Engine::Component {
 
   Engine::Ref<Engine::Image> itemTypeImage;  // optional
   Engine::Ref<Engine::Text> itemAmountTxt;   // optional
+  // Optional item slot; the by-id setter fills it with the item and the cost.
+  Engine::Ref<GameItem::ComplexItemComponent> complexItemComponent;
   Engine::Ref<Engine::Text> assetCostAmount;
 
   bool IsEnough() const { return _isEnough; }

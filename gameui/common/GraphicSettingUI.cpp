@@ -41,7 +41,7 @@ void GraphicSettingUI::OnEnable() {
 }
 
 void GraphicSettingUI::_ApplyQuality(int index) {
-  Engine::QualitySettings::SetQualityLevel(index);
+  Engine::QualitySettings::SetQualityLevel(index, true);
   nowQuailty = Engine::QualitySettings::GetQualityLevel();
   Engine::PlayerPrefs::SetInt(QualityLevelKey, nowQuailty);
   Engine::PlayerPrefs::Save();

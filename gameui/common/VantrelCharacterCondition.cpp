@@ -5,6 +5,7 @@
 #include "PellowRecords.h"
 #include "data/DataTable.h"
 #include "data/MountTable.h"
+#include "data/TableErrors.h"
 #include "engine/core/Error.h"
 #include "network/state/CharacterUtils.h"
 
@@ -37,8 +38,8 @@ bool VantrelCharacterCondition::Condition(const PellowBase::NewBaseClassData* ch
     case BuildingAssignLimitCondition::CharacterGrade:
       return character && character->Grade >= value;
   }
-  throw Engine::Error("character condition: condition " + std::to_string(static_cast<int32_t>(kind)) +
-                      " is out of range");
+  throw Data::OutOfRangeError("condition: " + std::to_string(static_cast<int32_t>(kind)) +
+                              " is not an assignment limit kind");
 }
 
 bool VantrelCharacterCondition::CompareCharacterType(const PellowBase::NewBaseClassData* character,

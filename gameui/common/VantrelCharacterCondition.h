@@ -17,7 +17,7 @@ class VantrelCharacterCondition {
   static bool Condition(const PellowBase::NewBaseClassData* character,
                         std::span<const PellowBase::BuildingAssignLimitCondition> kinds,
                         std::span<const int32_t> values);
-  // An unknown kind is an Engine::Error naming "condition".
+  // An unknown kind is a Data::OutOfRangeError naming "condition".
   static bool Condition(const PellowBase::NewBaseClassData* character, PellowBase::BuildingAssignLimitCondition kind,
                         int32_t value);
   // Only a mount record asked for Mount.

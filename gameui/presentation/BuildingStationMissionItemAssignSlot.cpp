@@ -4,13 +4,13 @@
 #include <string>
 
 #include "data/TableErrors.h"
+#include "data/VantrelAtlasPathMaker.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "framework/asset/AddressablesManager.h"
-#include "gameui/presentation/VantrelAtlasPathMaker.h"
 
 namespace VantrelPuzzle {
 

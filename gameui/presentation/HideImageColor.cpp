@@ -1,12 +1,16 @@
 #include "gameui/presentation/HideImageColor.h"
 
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 
 namespace VantrelPuzzle {
 
 void HideImageColor::Awake() {
-  if (Engine::Image* image = gameObject()->GetComponent<Engine::Image>()) image->color = Engine::Color(1, 1, 1, 0);
+  _image = gameObject()->GetComponent<Engine::Image>();
+  if (Engine::Image* image = _image.Get()) image->color = Engine::Color(1, 1, 1, 0);
 }
+
+void HideImageColor::RemapReferences(const Engine::CloneMap& map) { map.Remap(_image); }
 
 }  // namespace VantrelPuzzle

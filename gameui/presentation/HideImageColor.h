@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/ui/Image.h"
 
 namespace VantrelPuzzle {
 
@@ -10,6 +12,10 @@ class HideImageColor : public Engine::Component {
   ENGINE_TYPE_NAME(VantrelPuzzle, HideImageColor)
   ENGINE_COMPONENT(HideImageColor)
   void Awake() override;
+  void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  Engine::Ref<Engine::Image> _image;
 };
 
 }  // namespace VantrelPuzzle

@@ -4,7 +4,10 @@
 
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "framework/asset/AddressablesManager.h"
+#include "framework/sound/SoundList.h"
 #include "framework/sound/SoundManager.h"
 
 namespace VantrelPuzzle::Dialogue {
@@ -29,15 +32,36 @@ void DialogueTypewriterEffect::Awake() {
   auto* sound = Drovane::SoundManager::Instance.Get();
   if (!sound) return;
   audioSource = sound->audioSource_SFX_Effect;
-  if (audioClip || !alternateAudioClips.empty()) return;
-  // Unvoiced by the scene: the dialogue's text sound event.
-  Engine::Ref<DialogueTypewriterEffect> self(this);
-  sound->LoadClip(
-      static_cast<int>(Drovane::AUDIO_EVENT_SFX_Effect::다이얼로그_텍스트),
-      [self](Engine::AudioClipPtr clip) {
-        if (DialogueTypewriterEffect* t = self.Get(); t && !t->audioClip) t->audioClip = std::move(clip);
-      },
-      Drovane::AssetCacheType::Overall);
+  _RegisterTextSound(Engine::Ref<DialogueTypewriterEffect>(this)).Forget();
+}
+
+Engine::Task<> DialogueTypewriterEffect::_RegisterTextSound(Engine::Ref<DialogueTypewriterEffect> self) {
+  const Drovane::SoundList* list = Drovane::SoundList::Instance.Get();
+  if (!list) co_return;
+  const auto* entries = list->getClips(static_cast<int>(Drovane::AUDIO_EVENT_SFX_Effect::다이얼로그_텍스트));
+  if (!entries) co_return;
+  std::vector<std::string> guids;
+  for (const auto& entry : *entries)
+    if (entry.clip && !entry.clip->AssetGUID().empty()) guids.push_back(entry.clip->AssetGUID());
+  std::vector<Engine::AudioClipPtr> loaded;
+  for (const std::string& guid : guids) {
+    Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
+    if (!assets) co_return;
+    std::shared_ptr<Engine::AudioClip> clip;
+    try {
+      Engine::Task<std::shared_ptr<Engine::AudioClip>> load =
+          assets->LoadAssetAsync<Engine::AudioClip>(guid, Drovane::AssetCacheType::Overall);
+      clip = co_await load;
+    } catch (const std::exception& e) {
+      Engine::Log::Warning(std::string("dialogue: text sound ") + guid + " did not load: " + e.what());
+    }
+    // A clip that did not load is left out rather than voiced as silence.
+    if (clip) loaded.push_back(std::move(clip));
+  }
+  DialogueTypewriterEffect* typewriter = self.Get();
+  if (!typewriter || loaded.empty()) co_return;
+  typewriter->audioClip = loaded.front();
+  typewriter->alternateAudioClips = std::move(loaded);
 }
 
 void DialogueTypewriterEffect::StartTyping(const std::string& text) {
@@ -69,7 +93,11 @@ void DialogueTypewriterEffect::Update() {
     if (cp == " " || cp == "\n" || cp == "\t") continue;
     Engine::AudioSource* source = audioSource.Get();
     if (!source) continue;
-    if (!alternateAudioClips.empty())
+    // One alternate needs no draw, which keeps the shared generator's sequence
+    // (and the battles that share it) as it was.
+    if (alternateAudioClips.size() == 1)
+      source->PlayOneShot(alternateAudioClips.front());
+    else if (!alternateAudioClips.empty())
       source->PlayOneShot(alternateAudioClips[static_cast<size_t>(
           Engine::Random::Range(0, static_cast<int32_t>(alternateAudioClips.size())))]);
     else if (audioClip)

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/TypeName.h"
 
@@ -16,8 +17,9 @@ namespace VantrelPuzzle::Dialogue {
 // The dialogue's letter-by-letter reveal: `charactersPerSecond` code points
 // per real second, each non-blank one voiced by `audioClip` or, when there
 // are some, one of `alternateAudioClips` chosen by the engine's random.
-// Without either it loads the clip of the sound event 4100 (the dialogue's
-// text sound) on creation.
+// Created while the sound manager lives, it plays on the manager's effect
+// channel and takes every clip of the sound event 4100 (the dialogue's text
+// sound): all as the alternates, the first as `audioClip`.
 class DialogueTypewriterEffect : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Dialogue, DialogueTypewriterEffect)
@@ -41,6 +43,8 @@ class DialogueTypewriterEffect : public Engine::Component {
   void Update() override;
 
  private:
+  static Engine::Task<> _RegisterTextSound(Engine::Ref<DialogueTypewriterEffect> self);
+
   std::vector<std::string> _codePoints;
   size_t _shown = 0;
   float _elapsed = 0;

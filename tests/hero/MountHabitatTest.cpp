@@ -118,8 +118,11 @@ TEST_F(MountHabitatTest, MarksTheMapsAndLevelsTheMountLivesOnAndLocksUnopenedLev
   window->_OnMapSelect(1);
   Frame();
   EXPECT_FALSE(LevelCell(1)->lockObject->activeSelf());
+  // Counted after the clear: with the game's mirror subscriptions installed
+  // (by an earlier test of this binary) the clear itself toasts the opened level.
+  const size_t toastsBeforeTap = toasts.size();
   LevelCell(1)->ClickItem();
-  EXPECT_EQ(toasts.size(), 2u) << "an open habitat asks, it does not toast";
+  EXPECT_EQ(toasts.size(), toastsBeforeTap) << "an open habitat asks, it does not toast";
   EXPECT_NE(VantrelPuzzle::UIMessageBox::LastMessage(), boxBefore);
   EXPECT_TRUE(LevelCell(2)->lockObject->activeSelf()) << "a level without its row stays locked";
 }

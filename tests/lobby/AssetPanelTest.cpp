@@ -4,10 +4,12 @@
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "data/DataFixture.h"
+#include "data/TableErrors.h"
 #include "engine/assets/AssetCatalog.h"
 #include "gameui/common/AssetPanelUI.h"
 #include "gameui/common/PriceGroupObject.h"
 #include "gameui/common/UIAssetPanelData.h"
+#include "gameui/item/ComplexItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 
 using json = nlohmann::json;
@@ -81,6 +83,8 @@ TEST_F(AssetPanelTest, CostDataByKindFallsBackToGold) {
   UIAssetPanelData iron(ItemType::Iron, 5);
   EXPECT_EQ(iron.ItemId, 1);
   EXPECT_EQ(iron.itemType, ItemType::Gold);
+  EXPECT_THROW(UIAssetPanelData(ItemType::Mount, 5), VantrelPuzzle::Data::InvalidArgumentError)
+      << "mounts are not rows of the item table";
   UIAssetPanelData byId(3, 9);
   EXPECT_EQ(byId.itemType, ItemType::FreeDiamond);
   EXPECT_EQ(byId.itemCost, 9);
@@ -112,6 +116,28 @@ TEST_F(AssetPanelTest, AFailedIconLoadLeavesTheIconHidden) {
   Frame(3);
   EXPECT_EQ(Icon(), "<hidden>");
   EXPECT_FALSE(panel->assetCostAmount->text().empty());
+}
+
+// The item slot shows the item paid and the cost; only the by-id setter fills it.
+TEST_F(AssetPanelTest, TheItemSlotTakesTheItemAndCostOfTheByIdSetter) {
+  Own({{1, 3500}, {2, 40}});
+  auto* slot = Engine::GameObject::CreateUI("Slot")->AddComponent<VantrelPuzzle::GameItem::ComplexItemComponent>();
+  panel->complexItemComponent = slot;
+  panel->SetAsset(ItemType::Gold, 900);
+  EXPECT_EQ(slot->ItemData(), nullptr) << "the by-kind setter has no item slot to fill";
+  struct Case {
+    int32_t id;
+    int64_t cost;
+    const char* text;
+  } cases[] = {{2, 70, "<color=#EB5932>40</color>/70"}, {1, 1200, "3,500/1,200"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    panel->SetAsset(c.id, c.cost);
+    ASSERT_NE(slot->ItemData(), nullptr);
+    EXPECT_EQ(slot->ItemData()->ItemID(), c.id);
+    EXPECT_EQ(slot->Amount(), c.cost);
+    EXPECT_EQ(panel->assetCostAmount->text(), c.text);
+  }
 }
 
 // A price group shows each cost whose item id is above 0 in its own panel.

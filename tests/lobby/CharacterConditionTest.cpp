@@ -3,9 +3,11 @@
 
 #include "PellowEnums.h"
 #include "PellowRecords.h"
+#include "data/TableErrors.h"
 #include "engine/core/Error.h"
 #include "gameui/common/VantrelCharacterCondition.h"
 
+namespace Data = VantrelPuzzle::Data;
 using Kind = PellowBase::BuildingAssignLimitCondition;
 using VantrelPuzzle::VantrelCharacterCondition;
 
@@ -50,7 +52,7 @@ TEST(CharacterConditionTest, LimitsHoldByKindAndAllMustHold) {
 TEST(CharacterConditionTest, CallerAndDataErrorsRaiseRatherThanAnswerFalse) {
   PellowBase::NewBaseClassData rider;
   EXPECT_THROW(VantrelCharacterCondition::Condition(&rider, Kind::CharacterElementType, 1), Engine::Error);
-  EXPECT_THROW(VantrelCharacterCondition::Condition(&rider, static_cast<Kind>(9), 1), Engine::Error);
+  EXPECT_THROW(VantrelCharacterCondition::Condition(&rider, static_cast<Kind>(9), 1), Data::OutOfRangeError);
   const Kind kinds[] = {Kind::CharacterLevel};
   EXPECT_THROW(VantrelCharacterCondition::Condition(&rider, kinds, std::span<const int32_t>{}), Engine::Error);
 }

@@ -173,10 +173,11 @@ TEST_F(GraphicSettingTest, OnlyTheLastRenderScaleWithinHalfASecondCounts) {
 
 TEST_F(GraphicSettingTest, QualityButtonsWrapAround) {
   GraphicSettingUI* panel = Panel();
-  Engine::QualitySettings::SetQualityLevel(0);
+  Engine::QualitySettings::SetQualityLevel(0, false);
   panel->nowQuailty = 0;
   panel->OnClickButtonGraphicQualityLeft();
   EXPECT_EQ(Engine::QualitySettings::GetQualityLevel(), 2);
+  EXPECT_TRUE(Engine::QualitySettings::LastAppliedExpensiveChanges()) << "a quality change applies its expensive parts";
   EXPECT_EQ(PlayerPrefs::GetInt(GraphicSettingUI::QualityLevelKey, -1), 2);
   EXPECT_EQ(panel->qualityText->text(), "High");
   panel->OnClickButtonGraphicQualityRight();

@@ -1,6 +1,7 @@
 #include "LobbyFixture.h"
 #include "PellowEnums.h"
 #include "data/TableErrors.h"
+#include "data/VantrelAtlasPathMaker.h"
 #include "gameui/presentation/ContinuousVisualizer.h"
 #include "gameui/presentation/GameColor.h"
 #include "gameui/presentation/StationMissionGradeVisualizer.h"
@@ -9,7 +10,6 @@
 #include "gameui/presentation/UIImageCopy.h"
 #include "gameui/presentation/UITextCopy.h"
 #include "gameui/presentation/UITotalWarDifficultQuestionPopup.h"
-#include "gameui/presentation/VantrelAtlasPathMaker.h"
 
 using VantrelPuzzle::GameColor;
 using VantrelPuzzle::StationMissionGradeVisualizer;

@@ -91,6 +91,7 @@ TEST_F(StringFormatTest, PerMyriadPercentRoundsHalvesAwayFromZero) {
       {"{0:만0}", FormatArg(-250), "-3%"},
       {"{0:만2}", FormatArg(12345678), "123,456.78%"},
       {"{0:N0} / {1:D2}", FormatArg(1234567), "1,234,567 / 07"},
+      {"[{0}]", FormatArg(static_cast<const char*>(nullptr)), "[]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,8 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "PellowRecords.h"
 
 namespace VantrelPuzzle {
 

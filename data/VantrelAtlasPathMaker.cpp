@@ -1,4 +1,4 @@
-#include "gameui/presentation/VantrelAtlasPathMaker.h"
+#include "data/VantrelAtlasPathMaker.h"
 
 #include "data/TableErrors.h"
 
