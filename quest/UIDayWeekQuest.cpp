@@ -127,8 +127,19 @@ int DayWeekListDataMgr::SortQuestProgressData(const QuestProgressData& a, const 
 }
 
 void DayWeekListDataMgr::Sort(std::vector<Row>& rows) {
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row& a, const Row& b) { return SortQuestProgressData(*a, *b) < 0; });
+  // The comparison puts a locked row before an ongoing one and an ongoing one
+  // before a locked one; a sort needs one order, so the two middle states sort
+  // as one (by show order, then id). No list makes locked rows today.
+  auto middle = [](QuestProgressState s) { return s == QuestProgressState::LOCK || s == QuestProgressState::ONGOING; };
+  std::stable_sort(rows.begin(), rows.end(), [&middle](const Row& a, const Row& b) {
+    if (a->stateType != b->stateType && middle(a->stateType) && middle(b->stateType)) {
+      const int32_t orderA = a->questTableData ? a->questTableData->ShowOrder : 0;
+      const int32_t orderB = b->questTableData ? b->questTableData->ShowOrder : 0;
+      if (orderA != orderB) return orderA < orderB;
+      return (a->questTableData ? a->questTableData->Id : 0) < (b->questTableData ? b->questTableData->Id : 0);
+    }
+    return SortQuestProgressData(*a, *b) < 0;
+  });
 }
 
 void DayWeekListDataMgr::SelectDayTypeList(::QuestTabDW tab) {

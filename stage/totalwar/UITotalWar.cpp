@@ -93,7 +93,7 @@ void UITotalWarView::_ShowNextSeason() {
   SetText(tmpNextSeasonStartTime, TotalWarCommon::LocalTime(next->StartTime));
 }
 
-void UITotalWarView::_ShowChallenge(const Data::TotalWarSeasonData& season) {
+const Data::MonsterData* UITotalWarView::_ShowChallengeBoss(const Data::TotalWarSeasonData& season) {
   if (auto* dialogue = Dialogue::DialogueManager::TryInstance()) dialogue->Trigger열림_총력전전투_전투준비();
   if (auto* selector = stateSelector.Get()) selector->Select(0);
   const Data::TotalWarBattleData* battle =
@@ -102,23 +102,20 @@ void UITotalWarView::_ShowChallenge(const Data::TotalWarSeasonData& season) {
   _bossId = battle ? battle->BossId : 0;
   Engine::Ref<UITotalWarView> self(this);
   if (!season.BossBg.empty()) _LoadBg(self, season.BossBg, _generation).Forget();
-  if (boss) {
-    SetShown(monsterRenderTexture, true);
-    if (auto* render = Hero::CharacterRenderWindowContoller::Instance())
-      render->LoadTotalwarCharacter(boss->Id).Forget();
-    SetShown(panelMonsterName, true);
-    SetText(tmpMonsterName, boss->LocalizedName());
-    SetShown(monsterElementalIcon, false);
-    _LoadElementIcon(
-        self,
-        Hero::GetGameUIAtlasPath::GetElementSpriteName(Hero::GetGameUIAtlasPath::AtlasTypes::Common, boss->ElementType),
-        _generation)
-        .Forget();
-    if (UITotalWarElementEffect* effect = effectUI.Get()) effect->ShowEffect(boss->ElementType);
-  } else {
+  if (!boss) {
     Engine::Log::Errorf("totalwar: season {} has no normal battle or boss (group {})", season.SeasonId,
                         season.BattleGroupId);
+    return nullptr;
   }
+  SetShown(monsterRenderTexture, true);
+  if (auto* render = Hero::CharacterRenderWindowContoller::Instance()) render->LoadTotalwarCharacter(boss->Id).Forget();
+  SetShown(panelMonsterName, true);
+  SetText(tmpMonsterName, boss->LocalizedName());
+  SetShown(monsterElementalIcon, false);
+  return boss;
+}
+
+void UITotalWarView::_ShowChallengeTimes(const Data::TotalWarSeasonData& season) {
   SetShown(panelChallengeTime, true);
   SetText(tmpChallengeTime,
           Localization::GetLocalString("TotalWar/SeasonPeriod", TotalWarCommon::LocalTime(season.StartTime),
@@ -134,12 +131,14 @@ void UITotalWarView::_ShowChallenge(const Data::TotalWarSeasonData& season) {
   const int32_t tries = TotalWarCommon::DailyTries();
   const int32_t played = mirror && mirror->TotalWarInfo ? mirror->TotalWarInfo->PlayCount : 0;
   const int32_t remaining = tries - played;
+  // More plays than tries (a lowered ticket setting mid-day) reads as none left, never a negative count.
   SetText(remainTryCount,
           Localization::GetLocalString("TotalWar/TodayRemainChallengeCount", remaining < 0 ? 0 : remaining, tries));
   if (auto* button = btnReadyToWar.Get()) button->SetDisableState(remaining < 1);
 }
 
 Engine::Task<> UITotalWarView::UpdateUIAsync(UISeasonState state) {
+  Engine::Ref<UITotalWarView> self(this);
   _uiSeasonState = state;
   _bossId = 0;
   ++_generation;
@@ -156,9 +155,25 @@ Engine::Task<> UITotalWarView::UpdateUIAsync(UISeasonState state) {
   }
   try {
     switch (state) {
-      case UISeasonState::ChallengeTime:
-        _ShowChallenge(*season);
+      case UISeasonState::ChallengeTime: {
+        const uint64_t generation = _generation;
+        if (const Data::MonsterData* boss = _ShowChallengeBoss(*season)) {
+          const PellowBase::CharacterElementType element = boss->ElementType;
+          // The element icon is in before the rest of the view is filled.
+          co_await _LoadElementIcon(
+              self, Hero::GetGameUIAtlasPath::GetElementSpriteName(Hero::GetGameUIAtlasPath::AtlasTypes::Common, element),
+              generation);
+          UITotalWarView* view = self.Get();
+          // Gone, or filled again meanwhile: the newer fill shows its own view.
+          if (!view || view->_generation != generation) co_return;
+          if (UITotalWarElementEffect* effect = view->effectUI.Get()) effect->ShowEffect(element);
+        }
+        UITotalWarView* view = self.Get();
+        // The tables may have been loaded again while the icon came in.
+        const Data::TotalWarSeasonData* now = TotalWarCommon::CurrentSeason();
+        if (view && now) view->_ShowChallengeTimes(*now);
         break;
+      }
       case UISeasonState::RankingCounting:
         if (auto* selector = stateSelector.Get()) selector->Select(1);
         SetShown(panelNextSeasonStartTime, false);

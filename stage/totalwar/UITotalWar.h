@@ -22,8 +22,9 @@ class DisableStateButton;
 class GameObjectSelector;
 }  // namespace Drovane
 namespace VantrelPuzzle::Data {
+class MonsterData;
 class TotalWarSeasonData;
-}
+}  // namespace VantrelPuzzle::Data
 namespace VantrelPuzzle::Lobby {
 class RankingSlot;
 }
@@ -75,7 +76,10 @@ class UITotalWarView : public Engine::Component {
  private:
   void _ShowRewardTakeTime(const Data::TotalWarSeasonData* season);
   void _ShowNextSeason();
-  void _ShowChallenge(const Data::TotalWarSeasonData& season);
+  // The challenge view up to the boss's element icon; null (logged) without a normal boss.
+  const Data::MonsterData* _ShowChallengeBoss(const Data::TotalWarSeasonData& season);
+  // The challenge view after the icon: the season's period, the MVP and the tries.
+  void _ShowChallengeTimes(const Data::TotalWarSeasonData& season);
   static Engine::Task<> _LoadBg(Engine::Ref<UITotalWarView> self, std::string address, uint64_t generation);
   static Engine::Task<> _LoadElementIcon(Engine::Ref<UITotalWarView> self, std::string address, uint64_t generation);
 

@@ -183,3 +183,22 @@ TEST_F(AchievementTest, AFailedClaimReleasesTheLockAndLeavesTheList) {
   EXPECT_EQ(Shown(ui), (std::vector<std::string>{"2:get", "3:get", "1:go", "4:got+mark"}));
   EXPECT_TRUE(toasts.empty());
 }
+
+TEST_F(AchievementTest, AnEmptyListShowsNoRowsAndTheCurrentTabAgainChangesNothing) {
+  mirror->AchievementList.reset();
+  UIAchievement* empty = Open();
+  EXPECT_TRUE(Shown(empty).empty());
+  EXPECT_TRUE(empty->GetAllItemBtn->Disabled());
+
+  mirror->AchievementList = {Entry(1, 411, 2), Entry(2, 412, 5)};
+  UIAchievement* ui = Open();
+  ASSERT_EQ(Shown(ui), (std::vector<std::string>{"2:get", "1:go"}));
+  // A row whose state changed in place: only a tab applied again sorts it anew.
+  ui->_achievDataMgr->AllRows()[0]->stateType = QuestProgressState::GETITEMREADY;
+  ui->_achievDataMgr->AllRows()[1]->stateType = QuestProgressState::ONGOING;
+  ui->_ClickChageTab(AchievementTabType::Character);
+  EXPECT_EQ(Shown(ui), (std::vector<std::string>{"2:get", "1:go"})) << "the selected tab again: no list reset";
+  ui->_ClickChageTab(AchievementTabType::Battle);
+  ui->_ClickChageTab(AchievementTabType::Character);
+  EXPECT_EQ(Shown(ui), (std::vector<std::string>{"1:get", "2:go"}));
+}

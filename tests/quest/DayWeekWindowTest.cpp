@@ -192,3 +192,26 @@ TEST_F(DayWeekTest, TheWindowRebuildsOnTheDayNoticeOnly) {
   mirror->CallNotifyQuestAction(QT::Day);
   EXPECT_EQ(Shown(ui)[0], "201:go");
 }
+
+TEST_F(DayWeekTest, LockedAndOngoingRowsSortAsOneBetweenReadyAndReceived) {
+  auto row = [](int id, int order, QuestProgressState state) {
+    auto quest = std::make_shared<VantrelPuzzle::Data::QuestTableData>();
+    quest->Id = id;
+    quest->ShowOrder = order;
+    auto r = std::make_shared<VantrelPuzzle::Quest::QuestProgressData>();
+    r->questTableData = quest.get();
+    r->stateType = state;
+    return std::make_pair(quest, r);
+  };
+  // Locked rows only reach this order through other lists; each order asked must be one order.
+  std::vector<std::pair<std::shared_ptr<VantrelPuzzle::Data::QuestTableData>, DayWeekListDataMgr::Row>> made = {
+      row(1, 3, QuestProgressState::LOCK),    row(2, 1, QuestProgressState::ONGOING),
+      row(3, 0, QuestProgressState::COMPLET), row(4, 2, QuestProgressState::LOCK),
+      row(5, 9, QuestProgressState::GETITEMREADY), row(6, 0, QuestProgressState::ONGOING)};
+  std::vector<DayWeekListDataMgr::Row> rows;
+  for (auto& m : made) rows.push_back(m.second);
+  DayWeekListDataMgr::Sort(rows);
+  std::vector<int> ids;
+  for (auto& r : rows) ids.push_back(r->questTableData->Id);
+  EXPECT_EQ(ids, (std::vector<int>{5, 6, 2, 4, 1, 3}));
+}

@@ -24,6 +24,7 @@
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/presentation/UITotalWarDifficultQuestionPopup.h"
 #include "lobby/RankingSlot.h"
+#include "scenenav/ISceneNavigator.h"
 #include "stage/totalwar/UITotalWar.h"
 #include "stage/totalwar/UITotalWarDifficultSelectorPopup.h"
 #include "stage/totalwar/UITotalWarEnter.h"
@@ -373,6 +374,80 @@ TEST_F(TotalWarScreen, ADifficultyItemKeepsItsChoiceAndHandsOverToTheEntry) {
   EXPECT_EQ(enter->monsterTableId(), 101);
   EXPECT_EQ(Newest<UITotalWarDifficultSelectorPopup>(), nullptr);
   EXPECT_FALSE(UIInputLockManager::IsLock(UITotalWar::LockKey));
+}
+
+TEST_F(TotalWarScreen, TheBossesElementPicksItsEffectAndAnElementWithoutOneKeepsTheShownEffect) {
+  tables->monster->Load(nlohmann::json::parse(R"({"datas": [
+      {"Id": 100, "Name": "Monster/Boss", "Hp": 10000, "ElementType": 4}]})"),
+                        "MonsterTable");
+  UITotalWar* hub = OpenHub();
+  ASSERT_NE(hub, nullptr);
+  UITotalWarView* view = hub->uiTotalWarView.Get();
+  UITotalWarElementEffect* effects = view->effectUI.Get();
+  ASSERT_NE(effects, nullptr);
+  // Dark has no effect of its own here.
+  effects->effectData.pop_back();
+  auto shown = [effects] {
+    std::vector<int> out;
+    for (const auto& entry : effects->effectData)
+      if (entry.gos.front()->activeSelf()) out.push_back(static_cast<int>(entry.elementType));
+    return out;
+  };
+  view->UpdateUIAsync(UISeasonState::ChallengeTime).Forget();
+  Frame(2);
+  EXPECT_EQ(shown(), (std::vector<int>{4})) << "the wind boss";
+  using Element = PellowBase::CharacterElementType;
+  struct Case {
+    Element element;
+    std::vector<int> shown;
+  };
+  const Case cases[] = {{Element::Ice, {2}}, {Element::Dark, {2}}, {Element::Fire, {1}}};
+  for (const Case& c : cases) {
+    effects->ShowEffect(c.element);
+    EXPECT_EQ(shown(), c.shown) << static_cast<int>(c.element);
+  }
+}
+
+namespace {
+// Records the jumps asked of the scenes.
+class RecordingNavigator final : public Drovane::ISceneNavigator {
+ public:
+  std::vector<std::string> calls;
+  void EnterVantrelLobbyScene(const Drovane::LobbySceneParam&, Drovane::SceneLoadingUIType) override {
+    calls.push_back("lobby");
+  }
+  void EnterUIVantrelDexEquipItem() override {}
+  void EnterUIVantrelDexMount() override {}
+  void EnterMainShop(PellowBase::ItemType) override {}
+  void EnterTotalWarScene() override { calls.push_back("total war"); }
+  void EnterCharacterGachaScene() override {}
+  void EnterMapSelectWindow() override { calls.push_back("map select"); }
+  Engine::Transform* MainRootTransform() const override { return nullptr; }
+  std::optional<Drovane::LobbyPage> StartedLobbyPage() const override { return std::nullopt; }
+  bool InLobbyScene() const override { return false; }
+  bool TotalWarSceneStarted() const override { return true; }
+  void SetLobbySceneViewType(Drovane::LobbySceneViewType) override {}
+  Engine::Camera* RanchBuildingHudUICamera() const override { return nullptr; }
+};
+}  // namespace
+
+TEST_F(TotalWarScreen, CloseReleasesTheLockClosesEveryWindowAndTurnsToTheMapChoiceAFrameLater) {
+  RecordingNavigator navigator;
+  Drovane::SceneNavigation::Install(&navigator);
+  UITotalWar* hub = OpenHub();
+  ASSERT_NE(hub, nullptr);
+  UI()->Show<UITotalWarDifficultSelectorPopup>();
+  Frame(2);
+  ASSERT_NE(Newest<UITotalWarDifficultSelectorPopup>(), nullptr);
+  UIInputLockManager::StartLock(UITotalWar::LockKey, -1.0f, true);
+  hub->Close();
+  EXPECT_FALSE(UIInputLockManager::IsLock(UITotalWar::LockKey));
+  EXPECT_TRUE(navigator.calls.empty()) << "not in the same frame";
+  Frame(2);
+  EXPECT_EQ(Newest<UITotalWar>(), nullptr);
+  EXPECT_EQ(Newest<UITotalWarDifficultSelectorPopup>(), nullptr);
+  EXPECT_EQ(navigator.calls, (std::vector<std::string>{"map select"}));
+  Drovane::SceneNavigation::Install(nullptr);
 }
 
 class TotalWarRewards : public TotalWarScreen {
