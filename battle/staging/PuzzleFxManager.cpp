@@ -131,11 +131,10 @@ void PuzzleFxManager::_PrepareCustomFx(PuzzleFxType fxType) {
 }
 
 std::optional<PuzzleFxManager::Slot> PuzzleFxManager::_SlotOf(const PuzzleFx& puzzleFx) const {
-  auto within = [&puzzleFx](const std::vector<PuzzleFx>& list) {
-    return !list.empty() && &puzzleFx >= list.data() && &puzzleFx < list.data() + list.size();
-  };
-  if (within(defaultFx)) return Slot{false, static_cast<size_t>(&puzzleFx - defaultFx.data())};
-  if (within(customFx)) return Slot{true, static_cast<size_t>(&puzzleFx - customFx.data())};
+  for (size_t i = 0; i < defaultFx.size(); ++i)
+    if (&defaultFx[i] == &puzzleFx) return Slot{false, i};
+  for (size_t i = 0; i < customFx.size(); ++i)
+    if (&customFx[i] == &puzzleFx) return Slot{true, i};
   return std::nullopt;
 }
 
