@@ -3,6 +3,7 @@
 #include "PellowEnums.h"
 #include "framework/core/PoolManager.h"
 #include "data/DefsValue.h"
+#include "engine/device/QualitySettings.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -18,6 +19,8 @@ TrailType ToTrailType(PellowBase::CharacterElementType element, bool forceCritic
     default: return TrailType::SpecialBlock;
   }
 }
+
+void PuzzleBlockTrailInfo::RegistPool() const { RegistPool(Engine::QualitySettings::GetQualityLevel()); }
 
 void PuzzleBlockTrailInfo::RegistPool(int qualityLevel) const {
   const int size = qualityLevel > 0 ? 10 : 5;

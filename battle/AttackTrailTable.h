@@ -22,8 +22,9 @@ struct PuzzleBlockTrailInfo {
   Engine::Ref<Drovane::ParticleObject> trailHit;
 
   // Pools under "BattlePool": 10 growing by 5, or 5 growing by 2 at the lowest
-  // graphics quality. A template that already has a pool keeps it.
-  void RegistPool(int qualityLevel = 1) const;
+  // graphics quality (the engine's). A template that already has a pool keeps it.
+  void RegistPool() const;
+  void RegistPool(int qualityLevel) const;
 };
 
 class PuzzleBlockTrailDictionary : public Drovane::SerializedDictionary<TrailType, PuzzleBlockTrailInfo> {};

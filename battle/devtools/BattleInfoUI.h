@@ -24,6 +24,8 @@ class BattleInfoUI : public Drovane::BaseUI {
 
   // The four lines from the live battle; empty without one.
   static std::string BuildInfo();
+  // The same, written over `builder` (cleared first) so a refresh reuses its storage.
+  static void BuildInfo(std::string& builder);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -35,6 +37,8 @@ class BattleInfoUI : public Drovane::BaseUI {
  private:
   Engine::Routine _Print();
   Engine::Coroutine _printRoutine;
+  // Rewritten every second; kept so the refresh does not allocate each time.
+  std::string _infoBuilder;
 };
 
 }  // namespace VantrelPuzzle::InGameUI

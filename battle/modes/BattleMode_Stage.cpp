@@ -89,7 +89,7 @@ void BattleMode_Stage::OnBattleEvent(BattleEventType battleEvent, const std::any
       Drovane::UIManager::Instance()->Show<UIBattleExit_Stage>([](UIBattleExit_Stage* window) {
         if (const auto& stage = BattleInfo::Instance().StageBattleData) window->SetStageInfo(*stage);
         // Leaving goes through the window's own give-up confirmation.
-        window->exitAction = nullptr;
+        window->SetExitCallback(nullptr);
       });
       break;
     }

@@ -76,20 +76,24 @@ void CaptureScene::PlayCaptureSuccess(Engine::GameObject* mountRoot, std::functi
     bull->gameObject()->SetActive(_selectedMountType == Data::TotalCharacterType::Bull);
   if (auto* horse = timelineHorse.Get())
     horse->gameObject()->SetActive(_selectedMountType == Data::TotalCharacterType::Horse);
-  _InitEnv();
   Engine::PlayableDirector* director = Director.Get();
-  if (!director || !director->playableAsset) {
+  const bool celebration = director && director->playableAsset;
+  if (celebration) {
+    _onEnd = std::move(callbackEnd);
+    Engine::Ref<CaptureScene> self(this);
+    if (_stoppedToken < 0)
+      _stoppedToken = director->stopped.AddListener([self](Engine::PlayableDirector*) {
+        if (auto* scene = self.Get()) scene->_OnPlayEnd();
+      });
+    director->Play();
+  }
+  _InitEnv();
+  if (!celebration) {
+    // Another species has no celebration to wait for: the capture goes on at once.
     Engine::Log::Error("battle: no capture celebration for this mount; it ends at once");
     if (callbackEnd) callbackEnd();
     return;
   }
-  _onEnd = std::move(callbackEnd);
-  Engine::Ref<CaptureScene> self(this);
-  if (_stoppedToken < 0)
-    _stoppedToken = director->stopped.AddListener([self](Engine::PlayableDirector*) {
-      if (auto* scene = self.Get()) scene->_OnPlayEnd();
-    });
-  director->Play();
   UICutsceneSkip::Show(director);
 }
 

@@ -119,7 +119,7 @@ Drovane::MonoBehaviourPoolObject* PuzzleFxManager::_Spawn(PuzzleFxType fxType) {
 
 void PuzzleFxManager::_PrepareDefaultFxs() {
   const int size = DefaultFxPoolSize(Engine::QualitySettings::GetQualityLevel());
-  for (size_t i = 0; i < defaultFx.size(); ++i) _Prepare({false, i}, size, PoolGrowth);
+  for (PuzzleFx& puzzleFx : defaultFx) _Prepare(puzzleFx, size, PoolGrowth);
 }
 
 void PuzzleFxManager::_PrepareCustomFx(PuzzleFxType fxType) {
@@ -127,13 +127,24 @@ void PuzzleFxManager::_PrepareCustomFx(PuzzleFxType fxType) {
       std::find_if(customFx.begin(), customFx.end(), [fxType](const PuzzleFx& fx) { return fx.fxType == fxType; });
   if (it == customFx.end()) return;
   const int size = CustomFxPoolSize(fxType, Engine::QualitySettings::GetQualityLevel());
-  _Prepare({true, static_cast<size_t>(it - customFx.begin())}, size, PoolGrowth);
+  _Prepare(*it, size, PoolGrowth);
 }
 
-void PuzzleFxManager::_Prepare(Slot slot, int defaultPoolSize, int increasementSize) {
+std::optional<PuzzleFxManager::Slot> PuzzleFxManager::_SlotOf(const PuzzleFx& puzzleFx) const {
+  for (size_t i = 0; i < defaultFx.size(); ++i)
+    if (&defaultFx[i] == &puzzleFx) return Slot{false, i};
+  for (size_t i = 0; i < customFx.size(); ++i)
+    if (&customFx[i] == &puzzleFx) return Slot{true, i};
+  return std::nullopt;
+}
+
+void PuzzleFxManager::_Prepare(PuzzleFx& puzzleFx, int defaultPoolSize, int increasementSize) {
   (void)increasementSize;  // every effect pool grows by PoolGrowth
-  const PuzzleFx* row = _Row(slot);
-  if (!row || _fxDictionary.count(row->fxType)) return;
+  if (_fxDictionary.count(puzzleFx.fxType)) return;
+  const std::optional<Slot> found = _SlotOf(puzzleFx);
+  if (!found) return;
+  const Slot slot = *found;
+  const PuzzleFx* row = &puzzleFx;
   const PuzzleFxType type = row->fxType;
   _fxDictionary.emplace(type, slot);
   Engine::Ref<PuzzleFxManager> self(this);

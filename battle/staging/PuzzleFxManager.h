@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -92,7 +93,10 @@ class PuzzleFxManager : public Engine::Component {
   Drovane::MonoBehaviourPoolObject* _Spawn(PuzzleFxType fxType);
   void _PrepareDefaultFxs();
   void _PrepareCustomFx(PuzzleFxType fxType);
-  void _Prepare(Slot slot, int defaultPoolSize, int increasementSize);
+  // The row is one of the two lists' own; the dictionary keeps where it lives,
+  // so a row is never copied out of the list that owns it.
+  void _Prepare(PuzzleFx& puzzleFx, int defaultPoolSize, int increasementSize);
+  std::optional<Slot> _SlotOf(const PuzzleFx& puzzleFx) const;
   void _OnArrived(Slot slot, PuzzleFxType fxType, int defaultPoolSize, Engine::GameObject* copy);
   PuzzleFx* _Row(Slot slot);
   const PuzzleFx* _Row(Slot slot) const;

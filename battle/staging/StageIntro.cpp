@@ -39,6 +39,8 @@ Engine::Routine StageIntroTimeline::Play() {
   if (Director.IsAssigned()) Director->Play();
   co_yield nullptr;
   while (_waitingComplete) {
+    // An intro without its completion signal would hold the battle for good;
+    // its director's end stands in for the signal.
     if (_directorStopped || !Director.IsAssigned()) {
       Engine::Log::Warning("intro " + gameObject()->name() + ": the timeline ended without its completion signal");
       _waitingComplete = false;

@@ -1,5 +1,6 @@
 #include "battle/ui/UIBattleExit_Stage.h"
 
+#include "battle/modes/BattleInfo.h"
 #include "battle/ui/BattleWindows.h"
 #include "battle/ui/UIBattleExit.h"
 #include "data/localization/Localization.h"
@@ -7,6 +8,10 @@
 #include "framework/ui/UIManager.h"
 
 namespace VantrelPuzzle::Battle {
+
+void UIBattleExit_Stage::Awake() {
+  if (const auto& stage = BattleInfo::Instance().StageBattleData) SetStageInfo(*stage);
+}
 
 void UIBattleExit_Stage::SetStageInfo(const Data::StageData& stageData) {
   if (auto* info = stageClearCondition.Get()) info->SetStageInfo(stageData);
@@ -43,7 +48,7 @@ void UIBattleExit_Stage::OnClose() {
     BattleWindows::ResumeGame();
     return;
   }
-  std::function<void()> callback = exitAction;
+  std::function<void()> callback = _onExit;
   if (callback) callback();
 }
 

@@ -13,7 +13,7 @@ namespace VantrelPuzzle::Battle {
 
 // The pause window of a stage battle: the stage's clear conditions, resume,
 // and exit through the give-up confirmation (UIBattleExit). Closing resumes
-// the game unless the exit was confirmed; then exitAction runs instead.
+// the game unless the exit was confirmed; then _onExit runs instead.
 class UIBattleExit_Stage : public Drovane::BaseUI {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Battle, UIBattleExit_Stage)
@@ -21,11 +21,13 @@ class UIBattleExit_Stage : public Drovane::BaseUI {
 
   Engine::Ref<StageClearConditionInfo> stageClearCondition;
   // Run when the window closes after a confirmed exit; may be cleared.
-  std::function<void()> exitAction;
+  std::function<void()> _onExit;
   bool _isExiting = false;
 
+  // The window shows the battle's stage from its creation; the mode may set another.
+  void Awake() override;
   void SetStageInfo(const Data::StageData& stageData);
-  void SetExitCallback(std::function<void()> exitCallback) { exitAction = std::move(exitCallback); }
+  void SetExitCallback(std::function<void()> exitCallback) { _onExit = std::move(exitCallback); }
   void ClickResumeGame();
   // Opens the confirmation with the stage's give-up text.
   void ClickExitGame();

@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
+#include "engine/device/QualitySettings.h"
 #include "framework/core/PoolManager.h"
 #include "puzzle/testing/ScriptedRandom.h"
 
@@ -165,6 +166,31 @@ TEST_F(AttackTrailTest, TrailTableTypesAndPools) {
   EXPECT_EQ(pool->objectCount(), 5);
   for (int i = 0; i < 6; ++i) move->Spawn<TrailMove>();
   EXPECT_EQ(pool->objectCount(), 7);
+}
+
+// Without a level given, the pools follow the engine's graphics quality.
+TEST_F(AttackTrailTest, TrailPoolsFollowTheEnginesQualityLevel) {
+  struct Case {
+    int quality;
+    int initial;
+    int afterOneMore;
+  };
+  const Case cases[] = {{0, 5, 7}, {1, 10, 15}, {2, 10, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quality);
+    Engine::QualitySettings::ResetForTests();
+    Engine::QualitySettings::SetNames({"Low", "Medium", "High"});
+    Engine::QualitySettings::SetQualityLevel(c.quality);
+    auto* move = Engine::GameObject::Create("Move")->AddComponent<TrailMove>();
+    auto* hit = Engine::GameObject::Create("Hit")->AddComponent<Drovane::ParticleObject>();
+    PuzzleBlockTrailInfo{move, hit}.RegistPool();
+    Drovane::BasePool* pool = Drovane::PoolManager::Instance()->GetRegistedPool(hit);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->objectCount(), c.initial);
+    for (int i = 0; i <= c.initial; ++i) hit->Spawn<Drovane::ParticleObject>();
+    EXPECT_EQ(pool->objectCount(), c.afterOneMore);
+  }
+  Engine::QualitySettings::ResetForTests();
 }
 
 }  // namespace

@@ -5,20 +5,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleManager.h"
+#include "battle/EnemyTeam.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/staging/BattleSkillGauge.h"
 #include "battle/staging/CapturePlayerPrefab.h"
 #include "battle/staging/CaptureScene.h"
+#include "battle/staging/CaptureSceneManager.h"
 #include "battle/staging/MountCaptureCage.h"
 #include "battle/staging/MountCaptureTimelinePlayer.h"
 #include "battle/ui/CageSelect.h"
 #include "battle/ui/CaptureGrade.h"
 #include "battle/ui/CaptureRateGauge.h"
+#include "battle/ui/EnemyHud.h"
+#include "battle/ui/PuzzleUIManager.h"
+#include "bench/BenchTables.h"
 #include "engine/Camera.h"
 #include "engine/CameraBrain.h"
 #include "engine/GameObject.h"
 #include "engine/HideFlags.h"
 #include "engine/Light.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetCatalog.h"
@@ -27,6 +34,8 @@
 #include "engine/ui/Image.h"
 #include "framework/core/TimerManager.h"
 #include "gameui/character/CharacterBase.h"
+#include "gameui/character/MountBase.h"
+#include "gameui/common/UIMessageBox.h"
 #include "gameui/presentation/UICutsceneSkip.h"
 
 using namespace VantrelPuzzle::Battle;
@@ -170,6 +179,86 @@ TEST_F(CaptureStagingTest, TheCelebrationBindsOnlyBullsAndHorsesAndLightsTheScen
   EXPECT_FLOAT_EQ(scene->Director->time(), scene->Director->duration() - 0.1f);
   Steps(8);
   EXPECT_TRUE(ended) << "the end callback runs when the celebration stops";
+}
+
+// The manager around the celebration: loaded beside the battle and hidden,
+// bound to the enemy's species; shown for a capture with the arena's camera,
+// spawn points and board picture off; hidden again without leaving it active.
+TEST_F(CaptureStagingTest, TheCaptureSceneLoadsHiddenAndTakesOverTheScreenOnlyForACapture) {
+  Engine::SceneManager::RegisterScene(CaptureScene::SceneName, [](Engine::Scene) { CaptureScene::BuildScene(); });
+  auto* battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
+  auto* camera = Engine::GameObject::Create("WorldCamera")->AddComponent<Engine::Camera>();
+  battle->worldCamera = camera;
+  battle->riderSpawnPoint = Engine::GameObject::Create("RiderSpawn")->transform();
+  battle->mountSpawnPoint = Engine::GameObject::Create("MountSpawn")->transform();
+  auto* ui = Engine::GameObject::CreateUI("PuzzleUI")->AddComponent<PuzzleUIManager>();
+  ui->renderTarget = Engine::GameObject::CreateUI("RenderTarget")->AddComponent<Engine::Image>();
+  auto& info = BattleInfo::Instance();
+  const BattleInfo saved = info;
+  info.battleMode = VantrelPuzzle::Puzzle::BattleModeType::Stage;
+  info.monsterId = 11;
+  bench::InstallTableRoot({{"MonsterTable", nlohmann::json::array({{{"Id", 11}, {"CharacterType", 2}}})}});
+  auto* hud = Engine::GameObject::CreateUI("EnemyHud")->AddComponent<EnemyHud>();
+  battle->enemyTeam = std::make_unique<EnemyTeam>(hud);
+  battle->enemyTeam->Init();
+  ASSERT_EQ(battle->enemyTeam->CharacterType(), TotalCharacterType::Horse);
+  CharacterBase* mount = Mount();
+  battle->enemyTeam->Avatar = mount->gameObject()->AddComponent<VantrelPuzzle::GameItem::MountBase>();
+  const Engine::Scene arena = Engine::SceneManager::GetActiveScene();
+
+  auto* manager = Engine::GameObject::Create("Mode")->AddComponent<CaptureSceneManager>();
+  auto load = manager->Load();
+  Steps(2);
+  EXPECT_FALSE(load.IsCompleted()) << "it settles for 0.1 s of game time";
+  Steps(8);
+  ASSERT_TRUE(load.IsCompleted());
+  CaptureScene* scene = manager->CaptureResultScene.Get();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->SelectedMountType(), TotalCharacterType::Horse);
+  EXPECT_EQ(scene->Director.Get(), scene->timelineHorse.Get()) << "bound to the enemy's species";
+  EXPECT_FALSE(scene->gameObject()->activeSelf()) << "hidden while the battle runs";
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene(), arena);
+
+  bool ended = false;
+  manager->PlayCaptureSuccess(mount->gameObject(), [&] { ended = true; });
+  EXPECT_TRUE(scene->gameObject()->activeSelf());
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), CaptureScene::SceneName);
+  EXPECT_FALSE(camera->gameObject()->activeSelf());
+  EXPECT_FALSE(battle->riderSpawnPoint->gameObject()->activeSelf());
+  EXPECT_FALSE(battle->mountSpawnPoint->gameObject()->activeSelf());
+  EXPECT_FALSE(ui->renderTarget->gameObject()->activeSelf()) << "the board's picture is off";
+  EXPECT_EQ(mount->transform()->parent(), scene->mountPivot.Get());
+  EXPECT_TRUE(scene->Director->state() == Engine::PlayableDirector::PlayState::Playing);
+  EXPECT_FALSE(ended);
+
+  manager->CaptureSceneDisable();
+  EXPECT_FALSE(scene->gameObject()->activeSelf());
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), CaptureScene::SceneName) << "disabling keeps it active";
+  manager->RevertActiveScene();
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene(), arena);
+  battle->enemyTeam.reset();
+  info = saved;
+}
+
+TEST_F(CaptureStagingTest, ACaptureSceneThatDoesNotLoadIsReportedByABoxAndTheCaptureStillEnds) {
+  Engine::SceneManager::ClearRegisteredScenes();
+  std::string title, text;
+  VantrelPuzzle::UIMessageBox::OnShowRequested() = [&](const std::string& t, const std::string& d) {
+    title = t;
+    text = d;
+  };
+  auto* manager = Engine::GameObject::Create("Mode")->AddComponent<CaptureSceneManager>();
+  auto load = manager->Load();
+  Steps(1);
+  VantrelPuzzle::UIMessageBox::OnShowRequested() = {};
+  ASSERT_TRUE(load.IsCompleted());
+  EXPECT_FALSE(load.IsFaulted());
+  EXPECT_EQ(text, "Can't load Capture Scene");
+  EXPECT_FALSE(title.empty()) << "the error title";
+  EXPECT_FALSE(manager->CaptureResultScene.IsAssigned());
+  bool ended = false;
+  manager->PlayCaptureSuccess(nullptr, [&] { ended = true; });
+  EXPECT_TRUE(ended) << "without a scene the capture goes straight on";
 }
 
 TEST_F(CaptureStagingTest, TheSkipWindowJumpsToJustBeforeTheEndAndClosesOnStop) {

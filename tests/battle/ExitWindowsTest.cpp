@@ -111,7 +111,7 @@ TEST_F(ExitWindowsTest, TheStagePauseWindowShowsTheStageAndResumesUnlessTheExitW
 
   // Exit, then resume on the confirmation: still paused under the stage window.
   pause = Open<UIBattleExit_Stage>();
-  pause->exitAction = nullptr;
+  pause->SetExitCallback(nullptr);
   UIBattleExit* confirm = Confirmation(pause);
   ASSERT_NE(confirm, nullptr);
   EXPECT_EQ(confirm->desc->text(), "Give up the stage?");
@@ -132,6 +132,20 @@ TEST_F(ExitWindowsTest, TheStagePauseWindowShowsTheStageAndResumesUnlessTheExitW
   EXPECT_EQ(resumes, 2);
   EXPECT_EQ(exitActions, 1);
   EXPECT_EQ(exits, std::vector<BattleExitType>{BattleExitType::None});
+}
+
+TEST_F(ExitWindowsTest, TheStagePauseWindowShowsTheBattlesStageFromItsCreation) {
+  auto& info = BattleInfo::Instance();
+  const auto saved = info.StageBattleData;
+  VantrelPuzzle::Data::StageData row;
+  row.Id = 7;
+  row.StageClearConditionType_Array = {PellowBase::StageClearConditionType::StageClearCount};
+  row.StageClearConditionValue_Array = {1};
+  info.StageBattleData = row;
+  UIBattleExit_Stage* pause = Open<UIBattleExit_Stage>();
+  info.StageBattleData = saved;
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->stageClearCondition->clearCondition1->conditionDesc->text(), "Stage/ClearCondition_StageClearCount");
 }
 
 // The same roads through a running battle's own pause and exit.
@@ -165,7 +179,7 @@ TEST_F(ExitWindowsTest, APausedBattleKeepsItsTimeUntilResumedOrLeft) {
     Engine::Time::SetTimeScale(0.0f);
     UIBattleExit_Stage* pause = Open<UIBattleExit_Stage>();
     ASSERT_NE(pause, nullptr);
-    pause->exitAction = nullptr;
+    pause->SetExitCallback(nullptr);
     c.act(pause);
     Frame();
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), c.timeScale);
