@@ -121,11 +121,10 @@ void BattleInfo::StartTotalWarBattle(const Data::TotalWarBattleData& totalWarBat
   _LoadBattleScene();
 }
 
-void BattleInfo::StartPrologueBattle(std::function<void()> endPrologueCallback) {
+void BattleInfo::StartPrologueBattle() {
   ResetData();
   battleMode = Puzzle::BattleModeType::Prologue;
   sceneName = "Field";
-  endPrologue = std::move(endPrologueCallback);
   _SetHeroTotalStat(1);
   _LoadBattleScene();
 }

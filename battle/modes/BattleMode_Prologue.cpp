@@ -59,9 +59,10 @@ void LayOutBoard() {
 
 }  // namespace
 
-void BattleMode_Prologue::_EndPrologue() {
-  auto end = std::exchange(BattleInfo::Instance().endPrologue, {});
-  if (end) end();
+std::weak_ptr<IPrologueStep> BattleMode_Prologue::prologueState;
+
+void BattleMode_Prologue::EndPrologueStep() {
+  if (std::shared_ptr<IPrologueStep> step = std::exchange(prologueState, {}).lock()) step->EndPrologue();
 }
 
 Engine::Task<> BattleMode_Prologue::InitPrologueData() {
@@ -77,7 +78,7 @@ Engine::Task<> BattleMode_Prologue::InitPrologueData() {
     Engine::Log::Error(std::string("battle: the prologue ") + PrologueAddress + " did not load; it is skipped");
     if (go) Engine::Object::Destroy(go);
     HideTitle(false);
-    _EndPrologue();
+    EndPrologueStep();
     co_return;
   }
   auto* ui = Drovane::UIManager::Instance();
