@@ -125,6 +125,8 @@ void BattleInfo::StartPrologueBattle() {
   ResetData();
   battleMode = Puzzle::BattleModeType::Prologue;
   sceneName = "Field";
+  // The new player's own hero 1 rather than whatever an earlier battle left:
+  // after an account deletion the old account's rider must not fight here.
   _SetHeroTotalStat(1);
   _LoadBattleScene();
 }
