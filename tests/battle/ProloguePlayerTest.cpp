@@ -12,6 +12,7 @@
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleMode_Prologue.h"
 #include "battle/ui/CageSelect.h"
+#include "battle/ui/PuzzleUIManager.h"
 #include "engine/Time.h"
 #include "gameui/common/StatData.h"
 #include "engine/GameObject.h"
@@ -169,9 +170,17 @@ TEST_F(PrologueModeTest, TheRiderCannotFallAndTheFightGoesOnWithoutThePauseButto
 TEST_F(PrologueModeTest, OnlyTheFirstCagePickAfterTheFirstStepPlaysTheSecondStep) {
   std::vector<std::string> presented;
   ProloguePlayer::OnPresent() = [&](const std::string& line) { presented.push_back(line); };
+  Engine::GameObject* puzzlePause = nullptr;
+  {
+    Engine::DeferAwake defer;
+    auto* puzzleUI = Engine::GameObject::Create("PuzzleUI")->AddComponent<PuzzleUIManager>();
+    puzzlePause = Engine::GameObject::Create("PuzzlePause");
+    puzzleUI->buttonPause = puzzlePause;
+  }
   ProloguePlayer* player = LoadAndPause();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(BattleInfo::Instance().monsterId, mode->monsterId);
+  EXPECT_FALSE(puzzlePause->activeSelf()) << "the puzzle screen's pause button goes";
   EXPECT_FALSE(mode->PrologueShown()) << "the first step's pause shows the battle";
   const VantrelPuzzle::InGameUI::CageInfo cage{};
   mode->_SelectCage(cage);
