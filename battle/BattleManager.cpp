@@ -44,6 +44,7 @@
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBlockParam.h"
 #include "puzzle/PuzzleBoard.h"
+#include "puzzle/PuzzleEffectObjects.h"
 #include "puzzle/PuzzleManager.h"
 #include "puzzle/PuzzleMatch.h"
 #include "puzzle/PuzzleMatchGroup.h"
@@ -717,6 +718,7 @@ void BattleManager::LaunchStackBlock(Puzzle::StackBlockParam* stackBlockParam, P
     }
   }
   const std::string shown = Drovane::Utils::ToCountString(SaturatingRound(amount));
+  if (auto* uiText = dynamic_cast<Puzzle::ParticleObject_UIText*>(text)) uiText->text = shown;
   _Observe("StackBlockUse " + std::to_string(static_cast<int>(type)) + " " + shown);
   auto* param = Skill::EventParamPool<Skill::EventParam_StackBlockUse>::Get();
   param->stackBlockType = type;

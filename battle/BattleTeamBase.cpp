@@ -6,6 +6,8 @@
 #include "battle/modes/BattleInfo.h"
 #include "battle/staging/WinnerPosePlayer.h"
 #include "battle/ui/CharacterHud.h"
+#include "data/ConfigTables.h"
+#include "data/DataTable.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
@@ -33,6 +35,17 @@ BattleTeamBase::BattleTeamBase(CharacterHud* hud) : _hud(hud) {
       if (CharacterHud* h = _hud.Get()) h->OnHPValueChanged();
     };
   }
+}
+
+void BattleTeamBase::Init() {
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  if (!tables || !tables->battleConfigTable) {
+    Engine::Log::Error("battle: no battle config table; the defence constants stay");
+    return;
+  }
+  const auto& config = tables->battleConfigTable->keyValues;
+  if (auto it = config.find(Data::BattleConfigKey::DefenseFactor); it != config.end()) DefenseConstValue = it->second;
+  if (auto it = config.find(Data::BattleConfigKey::DefenseThreshold); it != config.end()) DefenseThreshold = it->second;
 }
 
 std::string BattleTeamBase::TeamName() const {

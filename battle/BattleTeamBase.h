@@ -51,7 +51,9 @@ class BattleTeamBase : public Skill::IStatOwner,
   // The enemy takes the max-combo bonus and the config's final-damage ratio;
   // the user's team ignores hits in the prologue.
   virtual bool IsEnemySide() const = 0;
-  virtual void Init() {}
+  // The defence constants of the config table; each side replaces it (the
+  // battle manager loads them with the resources).
+  virtual void Init();
   // The side's model; null before it loaded.
   virtual GameItem::CharacterBase* CharacterBase() const = 0;
   // The body type that picks poses and animations.

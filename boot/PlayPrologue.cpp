@@ -1,6 +1,7 @@
 #include "boot/PlayPrologue.h"
 
 #include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleMode_Prologue.h"
 #include "boot/BootSettings.h"
 #include "engine/core/Log.h"
 #include "engine/settings/PlayerPrefs.h"
@@ -21,10 +22,9 @@ void PlayPrologue::OnEnter() {
     return;
   }
   Engine::Log::Info("boot: a new player: the prologue battle starts");
-  auto entry = EntryToken();
-  Battle::BattleInfo::Instance().StartPrologueBattle([this, entry] {
-    if (!entry.expired()) EndPrologue();
-  });
+  // Shares the entry's lifetime: once this state is left the mode finds no step.
+  Battle::BattleMode_Prologue::prologueState = std::shared_ptr<Battle::IPrologueStep>(EntryToken().lock(), this);
+  Battle::BattleInfo::Instance().StartPrologueBattle();
 }
 
 void PlayPrologue::EndPrologue() {

@@ -121,11 +121,12 @@ void BattleInfo::StartTotalWarBattle(const Data::TotalWarBattleData& totalWarBat
   _LoadBattleScene();
 }
 
-void BattleInfo::StartPrologueBattle(std::function<void()> endPrologueCallback) {
+void BattleInfo::StartPrologueBattle() {
   ResetData();
   battleMode = Puzzle::BattleModeType::Prologue;
   sceneName = "Field";
-  endPrologue = std::move(endPrologueCallback);
+  // The new player's own hero 1 rather than whatever an earlier battle left:
+  // after an account deletion the old account's rider must not fight here.
   _SetHeroTotalStat(1);
   _LoadBattleScene();
 }

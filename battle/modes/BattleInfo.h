@@ -69,9 +69,8 @@ class BattleInfo {
   void StartSearchBattle(int monsterId, int mapId, int searchMapLevel, uint8_t searchIndex, int heroId,
                          bool isContinue);
   void StartTotalWarBattle(const Data::TotalWarBattleData& totalWarBattleData, int remainHP, int heroId);
-  // The boot's prologue step: the prologue presentation ends it through `endPrologue`.
-  void StartPrologueBattle(std::function<void()> endPrologue);
-  std::function<void()> endPrologue;
+  // The boot's prologue step keeps itself in `BattleMode_Prologue::prologueState`.
+  void StartPrologueBattle();
 
   void ResetData();
   void IncreaseCount(Puzzle::BattleCounter counter);

@@ -4,6 +4,7 @@
 #include "battle/modes/BattleMode_Prologue.h"
 #include "battle/modes/BattleMode_Stage.h"
 #include "battle/modes/BattleMode_TotalWar.h"
+#include "battle/ui/FullScreenRenderTargetUI.h"
 #include "engine/GameObject.h"
 #include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,10 @@ void BattleModeTemplates::RegisterKind() {
     if (mode == "Stage") {
       go->AddComponent<BattleMode_Stage>();
     } else if (mode == "TotalWar") {
-      go->AddComponent<BattleMode_TotalWar>();
+      auto* totalWar = go->AddComponent<BattleMode_TotalWar>();
+      // Kept inactive under the template: each battle copies it under the window root.
+      totalWar->introRenderTarget = FullScreenRenderTargetUI::Build(go, "TotalWarIntroRenderTarget");
+      totalWar->introRenderTarget->gameObject()->SetActive(false);
     } else if (mode == "Prologue") {
       go->AddComponent<BattleMode_Prologue>()->monsterId = monsterId;
     } else {

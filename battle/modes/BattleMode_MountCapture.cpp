@@ -115,14 +115,14 @@ std::optional<int32_t> BattleMode_MountCapture::MountRewardItemId(int64_t reward
 
 Engine::Task<> BattleMode_MountCapture::Load() {
   Engine::Ref<BattleMode_MountCapture> self(this);
-  auto handle = Engine::Assets::InstantiateAsync(CaptureUIAddress);
+  auto handle = Engine::Assets::InstantiateAsync(captureUIPrefab);
   Engine::GameObject* go = co_await handle;
   if (!self) co_return;
-  if (!go) throw Engine::Error(std::string("the capture screen ") + CaptureUIAddress + " did not load");
+  if (!go) throw Engine::Error("the capture screen " + captureUIPrefab + " did not load");
   if (auto* ui = PuzzleUIManager::Instance())
     if (auto* root = ui->upperCanvasRoot.Get()) go->transform()->SetParent(root, false);
   CaptureUI = go->GetComponent<InGameUI::MountCaptureUI>();
-  if (!CaptureUI) throw Engine::Error(std::string("the capture screen ") + CaptureUIAddress + " has no MountCaptureUI");
+  if (!CaptureUI) throw Engine::Error("the capture screen " + captureUIPrefab + " has no MountCaptureUI");
   CaptureUI->Load();
   BattleManager* battle = BattleManager::Instance();
   GameItem::CharacterBase* mount = battle && battle->enemyTeam ? battle->enemyTeam->CharacterBase() : nullptr;

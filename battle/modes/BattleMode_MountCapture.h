@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "PellowFwd.h"
+#include <string>
+
 #include "battle/modes/BaseBattleMode.h"
 #include "battle/ui/CageSelect.h"
 #include "engine/Ref.h"
@@ -30,6 +32,8 @@ class BattleMode_MountCapture : public BaseBattleMode {
   static constexpr const char* CaptureUIAddress = "MountCaptureUI";
   static constexpr float RunawaySeconds = 6.0f;
 
+  // The capture window's template.
+  std::string captureUIPrefab = CaptureUIAddress;
   Engine::Ref<InGameUI::MountCaptureUI> CaptureUI;
   // The attempt's timelines, and the scene that stages a captured mount.
   Engine::Ref<MountCapturePlayerHolder> PlayerHolder;

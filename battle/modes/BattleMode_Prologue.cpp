@@ -7,6 +7,7 @@
 #include "battle/modes/ProloguePlayer.h"
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/ui/PuzzleUIManager.h"
 #include "data/DataTable.h"
 #include "data/OtherTables.h"
 #include "engine/GameObject.h"
@@ -59,9 +60,10 @@ void LayOutBoard() {
 
 }  // namespace
 
-void BattleMode_Prologue::_EndPrologue() {
-  auto end = std::exchange(BattleInfo::Instance().endPrologue, {});
-  if (end) end();
+std::weak_ptr<IPrologueStep> BattleMode_Prologue::prologueState;
+
+void BattleMode_Prologue::EndPrologueStep() {
+  if (std::shared_ptr<IPrologueStep> step = std::exchange(prologueState, {}).lock()) step->EndPrologue();
 }
 
 Engine::Task<> BattleMode_Prologue::InitPrologueData() {
@@ -77,7 +79,7 @@ Engine::Task<> BattleMode_Prologue::InitPrologueData() {
     Engine::Log::Error(std::string("battle: the prologue ") + PrologueAddress + " did not load; it is skipped");
     if (go) Engine::Object::Destroy(go);
     HideTitle(false);
-    _EndPrologue();
+    EndPrologueStep();
     co_return;
   }
   auto* ui = Drovane::UIManager::Instance();
@@ -90,8 +92,8 @@ Engine::Task<> BattleMode_Prologue::InitPrologueData() {
   _prologueCanvas = upper ? upper->GetComponentInParent<Engine::Canvas>(true) : nullptr;
   _SetPrologueShown(true);
   BattleInfo::Instance().monsterId = monsterId;
-  if (BattleManager* battle = BattleManager::Instance())
-    if (Engine::GameObject* pause = battle->pauseButton.Get()) pause->SetActive(false);
+  if (PuzzleUIManager* puzzleUI = PuzzleUIManager::Instance())
+    if (Engine::GameObject* pause = puzzleUI->buttonPause.Get()) pause->SetActive(false);
   player->PlayStep1();
 }
 
@@ -150,7 +152,8 @@ void BattleMode_Prologue::_SelectCage(const InGameUI::CageInfo&) {
   // Only the first pick counts: it brings the prologue back for its end.
   if (_step2Started) return;
   if (_prologueShown) {
-    // Picked while the first step still covers the battle: offer it again.
+    // Picked while the first step still covers the battle: the pick closed
+    // the choice, so it is offered again rather than leaving no cages.
     _StartCaptureMode();
     return;
   }

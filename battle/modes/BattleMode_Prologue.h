@@ -1,7 +1,13 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "battle/modes/BattleMode_MountCapture.h"
+#include "battle/modes/IPrologueStep.h"
 #include "engine/Ref.h"
 #include "engine/ui/Canvas.h"
+#include "puzzle/PuzzleEnums.h"
 
 namespace VantrelPuzzle::Battle {
 
@@ -17,7 +23,14 @@ class BattleMode_Prologue : public BattleMode_MountCapture {
 
   static constexpr const char* PrologueAddress = "Prologue";
 
+  // The boot step that started the prologue, alive only while that step's
+  // state is: a step that has left (or a second run's) is never ended twice.
+  static std::weak_ptr<IPrologueStep> prologueState;
+  // Set with the template; nothing reads them (the board comes from the prologue table).
+  std::string _prologueName;
+  std::vector<int> riderIds;
   int monsterId = 1;
+  std::vector<std::vector<Puzzle::PuzzleBlockType>> blockSet;
 
   // Awaited by the battle manager right after the mode is made. A prologue
   // that does not load ends the boot's prologue step at once (logged).
@@ -28,11 +41,12 @@ class BattleMode_Prologue : public BattleMode_MountCapture {
 
   ProloguePlayer* Prologue() const { return _prologueInstance.Get(); }
   bool PrologueShown() const { return _prologueShown; }
+  // Ends the boot step in prologueState, once.
+  static void EndPrologueStep();
 
  private:
   void _OnProloguePause();
   void _SetPrologueShown(bool shown);
-  static void _EndPrologue();
 
   Engine::Ref<ProloguePlayer> _prologueInstance;
   Engine::Ref<Engine::Canvas> _prologueCanvas;

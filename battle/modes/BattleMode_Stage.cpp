@@ -142,13 +142,9 @@ Engine::Task<> BattleMode_Stage::PlayEndBattleAsync(bool userWin) {
   co_await end;
 }
 
-void BattleMode_Stage::_SendStageEnd(bool win) {
+void BattleMode_Stage::_CalcStageClearConditions() {
   auto& info = BattleInfo::Instance();
   const int stageId = StageId();
-  if (!win) {
-    ReportCohort(stageId, false);
-    return;
-  }
   StageClearFacts facts;
   if (auto* mirror = Network::ServerDataContainer::TryInstance())
     if (const PellowBase::StageData* clear = mirror->GetClearData(stageId)) facts.earlierClears = clear->StageClearCount;
@@ -168,6 +164,16 @@ void BattleMode_Stage::_SendStageEnd(bool win) {
   } else {
     _clearConditionResult.assign(3, 0);
   }
+}
+
+void BattleMode_Stage::_SendStageEnd(bool win) {
+  auto& info = BattleInfo::Instance();
+  const int stageId = StageId();
+  if (!win) {
+    ReportCohort(stageId, false);
+    return;
+  }
+  _CalcStageClearConditions();
   if (info.IsTestBattle) return;
   info.stageClearID = stageId;
   info.stageClearConditionResult = 0;

@@ -28,6 +28,8 @@ class BattleMode_Stage : public BaseBattleMode {
 
  private:
   void _SendStageEnd(bool win);
+  // The won battle judged on the stage's three conditions, into _clearConditionResult.
+  void _CalcStageClearConditions();
   void _OnEndStageAnswer(const PellowBase::StageData& stageData,
                          const std::vector<PellowBase::SimpleRewardItem>& initRewards,
                          const std::optional<std::vector<PellowBase::SimpleRewardItem>>& perfectRewards);

@@ -3,6 +3,7 @@
 #include "battle/BattleManager.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/FullScreenRenderTargetUI.h"
+#include "engine/CloneMap.h"
 #include "battle/ui/PuzzleUIManager.h"
 #include "battle/ui/TotalWarModeUI.h"
 #include "battle/ui/UIBattleExit.h"
@@ -68,12 +69,22 @@ Engine::Task<> BattleMode_TotalWar::Load() {
   if (Drovane::UIManager::IsAssigned())
     if (auto* root = Drovane::UIManager::Instance()->uiRoot.Get()) parent = root->gameObject();
   Engine::GameObject* holder = parent ? parent : Engine::GameObject::CreateUI("TotalWarIntro");
-  _introRenderTarget = FullScreenRenderTargetUI::Build(holder, "TotalWarIntroRenderTarget");
+  _introRenderTarget = Engine::Instantiate(introRenderTarget.Get(), holder->transform(), false);
+  if (!_introRenderTarget) {
+    // The intro needs its picture: one is made when the template is missing.
+    Engine::Log::Error("battle: the total war mode has no intro render target template; one is made");
+    _introRenderTarget = FullScreenRenderTargetUI::Build(holder, "TotalWarIntroRenderTarget");
+  }
   _introRenderTarget->CreateRenderTarget();
   _introRenderTarget->gameObject()->SetActive(false);
   BattleManager* battle = BattleManager::Instance();
   if (Engine::Camera* camera = battle ? battle->worldCamera.Get() : nullptr)
     _originRenderTexture = Engine::RenderTexture::CameraTarget(*camera);
+}
+
+void BattleMode_TotalWar::RemapReferences(const Engine::CloneMap& map) {
+  BaseBattleMode::RemapReferences(map);
+  map.Remap(introRenderTarget);
 }
 
 void BattleMode_TotalWar::OnDestroy() {

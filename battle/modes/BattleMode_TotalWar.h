@@ -31,6 +31,8 @@ class BattleMode_TotalWar : public BaseBattleMode {
   // The battle window's template.
   std::string uiPrefab = "TotalWarModeUI";
   Engine::Ref<InGameUI::TotalWarModeUI> UI;
+  // The intro's full-screen render target, a template copied when the mode loads.
+  Engine::Ref<FullScreenRenderTargetUI> introRenderTarget;
 
   Engine::Task<> Load() override;
   void OnBattleEvent(BattleEventType battleEvent, const std::any& eventParam = {}) override;
@@ -47,6 +49,7 @@ class BattleMode_TotalWar : public BaseBattleMode {
  protected:
   void _PlayBGM() override;
   void OnDestroy() override;
+  void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   void _SetFullScreenVirtualCamera(bool value);

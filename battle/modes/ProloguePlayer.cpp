@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/BattleManager.h"
-#include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleMode_Prologue.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/assets/TemplateBuilders.h"
@@ -113,8 +113,7 @@ void ProloguePlayer::EndStep1() {
 void ProloguePlayer::EndStep2() {
   Engine::Log::Info("battle: the prologue has ended");
   Present("prologue end");
-  auto end = std::exchange(BattleInfo::Instance().endPrologue, {});
-  if (end) end();
+  BattleMode_Prologue::EndPrologueStep();
   if (BattleManager* battle = BattleManager::Instance())
     if (Engine::GameObject* camera = battle->puzzleCamera.Get()) camera->SetActive(false);
   Engine::Object::Destroy(gameObject());

@@ -39,7 +39,7 @@ class PrologueAnimationEventHandler : public Engine::Component, public Engine::I
 // Step 1 ends (its clip's event "EndStep1" or "PauseAnimation") by hiding the
 // skip button, stopping the effect sounds and pausing on "pause", then runs
 // the pause callback; step 2's end ("EndStep2") ends the boot's prologue step
-// (BattleInfo::endPrologue), switches the puzzle camera off and destroys the
+// (BattleMode_Prologue::prologueState), switches the puzzle camera off and destroys the
 // object.
 class ProloguePlayer : public Engine::Component, public Engine::IAnimationEventReceiver {
  public:

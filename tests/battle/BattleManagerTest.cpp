@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,12 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
+#include "framework/core/Utils.h"
 #include "puzzle/BlockEnhancer.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBlockParam.h"
+#include "puzzle/PuzzleEffectObjects.h"
+#include "puzzle/PuzzleServices.h"
 #include "puzzle/testing/ScriptedRandom.h"
 #include "skill/SkillTriggerEventListener.h"
 
@@ -247,8 +251,20 @@ TEST_F(BattleManagerTest, TheSelectedBlockIsTheOriginElseTheFirst) {
   battle->AttackInfoPool.Release(info);
 }
 
+// Hands out one text effect for every stack block's flying number.
+class OneTextFx final : public VantrelPuzzle::Puzzle::IPuzzleFx {
+ public:
+  void PrepareDefaultFx() override {}
+  Drovane::MonoBehaviourPoolObject* Spawn(VantrelPuzzle::Puzzle::PuzzleFxType) override {
+    text = Engine::GameObject::Create("Text")->AddComponent<VantrelPuzzle::Puzzle::ParticleObject_UIText>();
+    return text;
+  }
+  VantrelPuzzle::Puzzle::ParticleObject_UIText* text = nullptr;
+};
+
 TEST_F(BattleManagerTest, AStackBlockFiredAfterTheFightReportsZero) {
   Start();
+  OneTextFx fx;
   auto* listener = Engine::GameObject::Create("Listener")->AddComponent<Skill::SkillTriggerEventListener>();
   std::vector<float> reported;
   listener->RegistHandler(Skill::SkillTriggerEventType::StackBlockUse, [&](const std::any& p) {
@@ -258,16 +274,21 @@ TEST_F(BattleManagerTest, AStackBlockFiredAfterTheFightReportsZero) {
   battle->onObserve = [&](const std::string& line) { observed.push_back(line); };
   VantrelPuzzle::Puzzle::StackBlockParam param;
   param.AddStack(10);  // grade 2: factor 2
+  param.fxService = &fx;
   battle->LaunchStackBlock(&param, nullptr);
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_GT(reported[0], 0.0f);
   EXPECT_LT(battle->enemyTeam->HP(), 1000.0f);
+  ASSERT_NE(fx.text, nullptr);
+  EXPECT_EQ(fx.text->text, Drovane::Utils::ToCountString(static_cast<int64_t>(std::nearbyint(reported[0]))))
+      << "the flying number shows the damage";
 
   battle->PlayBattleEnd(true);
   battle->LaunchStackBlock(&param, nullptr);
   ASSERT_EQ(reported.size(), 2u);
   EXPECT_FLOAT_EQ(reported[1], 0.0f);
   EXPECT_EQ(observed.back(), "StackBlockUse 0 0");
+  EXPECT_EQ(fx.text->text, "0");
 }
 
 TEST_F(BattleManagerTest, TheEnemysHitScalesWithTheSignalButNotWithTheFinalDamageRatio) {

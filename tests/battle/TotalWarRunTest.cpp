@@ -13,6 +13,7 @@
 #include "battle/EnemyTeam.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/modes/BattleMode_TotalWar.h"
+#include "battle/ui/FullScreenRenderTargetUI.h"
 #include "battle/testing/BattleRun.h"
 #include "battle/ui/TotalWarModeUI.h"
 #include "engine/core/Log.h"
@@ -65,18 +66,24 @@ TEST_F(TotalWarRunTest, ATimeOutLosesReportsTheBossHPAndTimeAndTheNextAttemptMee
   const int64_t heldBefore = mirror->GetItemCount(3001);
   float hpAtTimeOut = -1.0f;
   bool dangerSeen = false;
+  bool introFromTemplate = false;
   std::string report, result;
   ASSERT_TRUE(run.PlayTotalWar({}, &report, &result, [&] {
     BattleManager* battle = BattleManager::Instance();
     auto* mode =
         battle ? dynamic_cast<VantrelPuzzle::Battle::BattleMode_TotalWar*>(battle->CurrentMode.Get()) : nullptr;
     if (!mode) return;
+    // The intro's render target is a copy of the mode's template, never the template itself.
+    if (mode->IntroRenderTarget() && mode->introRenderTarget && mode->IntroRenderTarget() != mode->introRenderTarget.Get() &&
+        !mode->introRenderTarget->gameObject()->activeSelf())
+      introFromTemplate = true;
     if (battle->dangerIndicator && battle->dangerIndicator->activeSelf()) dangerSeen = true;
     if (hpAtTimeOut < 0 && mode->Step == VantrelPuzzle::Battle::BattleStep::GameOver)
       hpAtTimeOut = battle->enemyTeam->HP();
   })) << run.failure;
   EXPECT_EQ(result, "time out");
   EXPECT_TRUE(dangerSeen);
+  EXPECT_TRUE(introFromTemplate);
   ASSERT_GT(hpAtTimeOut, 0.0f);
   const int32_t sent = static_cast<int32_t>(hpAtTimeOut);
   EXPECT_EQ(report.rfind("total war 1: boss HP 500000 -> " + std::to_string(sent) + ", +", 0), 0u) << report;
