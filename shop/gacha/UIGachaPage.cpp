@@ -331,9 +331,9 @@ void UIGachaPage::_OnDotPage(int page) {
   nowPageData = _GaChaPageDatas[static_cast<size_t>(page)];
   if (!nowPageData.HasTimeLimit())
     SetText(textTime, Localization::GetLocalString("Shop/SaleDateNoLimit"));
-  else
-    SetText(textTime, Localization::GetLocalString("Menu/Gacha_Sell_DDay") + " " +
-                          RemainText(nowPageData.SaleEndDate, Engine::DateTime::UtcNow()));
+  else  // the remaining time is the text's {0}, as in the pop-up store's countdown
+    SetText(textTime, Localization::GetLocalString("Menu/Gacha_Sell_DDay",
+                                                   RemainText(nowPageData.SaleEndDate, Engine::DateTime::UtcNow())));
 }
 
 int32_t UIGachaPage::_GetItemID(ShopCostType costType) {
@@ -423,8 +423,7 @@ void UIGachaPage::Update() {
   if (!nowPageData.tableData) return;
   const Engine::DateTime now = Engine::DateTime::UtcNow();
   if (nowPageData.HasTimeLimit()) {
-    SetText(textTime,
-            Localization::GetLocalString("Menu/Gacha_Sell_DDay") + " " + RemainText(nowPageData.SaleEndDate, now));
+    SetText(textTime, Localization::GetLocalString("Menu/Gacha_Sell_DDay", RemainText(nowPageData.SaleEndDate, now)));
     if (!(nowPageData.SaleEndDate > now)) nowPageData.checkSell = false;
   }
   if (nowPageData.tableData->Gacha1FreeMerchandiseId > 0 && !_CheckBuyFreeAdCount())

@@ -46,10 +46,10 @@ TEST_F(OptionsRoadTest, RenameSwitchesQualityPauseAndDeletionFromTheLobby) {
   Settle(300);
   const int64_t firstUser = ServerDataContainer::Instance()->UserId;
   const std::string done = VantrelPuzzle::Localization::GetLocalString("SystemInfo/Name_Change_Complete");
-  ASSERT_TRUE(
-      RunScript("press OnClickOption\nwait UIOption\npress OnClickNameChage\nwait UINameChagePopup\n"
-                "type Rider Vantrel\npress OnClickChage\nexpect " +
-                done + "\npress ClickQualityLow\npress ClickQualityLow\nexpect toast: Menu/Same_GraphicQuality\n"));
+  const std::string same = VantrelPuzzle::Localization::GetLocalString("Menu/Same_GraphicQuality");
+  ASSERT_TRUE(RunScript("press OnClickOption\nwait UIOption\npress OnClickNameChage\nwait UINameChagePopup\n"
+                        "type Rider Vantrel\npress OnClickChage\nexpect " +
+                        done + "\npress ClickQualityLow\npress ClickQualityLow\nexpect toast: " + same + "\n"));
   EXPECT_EQ(ServerDataContainer::Instance()->Name, "Rider Vantrel");
   EXPECT_EQ(ServerDataContainer::Instance()->GetItemCount(PellowBase::ItemType::ChangeNickNameItem), 0)
       << "the ticket was used";
@@ -66,7 +66,8 @@ TEST_F(OptionsRoadTest, RenameSwitchesQualityPauseAndDeletionFromTheLobby) {
   }));
 
   // A second rename without a ticket: the toast, no window.
-  ASSERT_TRUE(RunScript("press OnClickNameChage\nexpect toast: SystemInfo/Name_ChageItem_No_Have\n"));
+  ASSERT_TRUE(RunScript("press OnClickNameChage\nexpect toast: " +
+                        VantrelPuzzle::Localization::GetLocalString("SystemInfo/Name_ChageItem_No_Have") + "\n"));
 
   // The background and back: ten reminders and the town hall's full storage, then none.
   options->tglStationMission->SetIsOn(true);
