@@ -43,13 +43,14 @@ stop_standin() {
   rm -rf "$scratch"
 }
 
-# The sample assets leave the console quiet: a [warning] line on a goal's
-# road means a fault, so it fails the test, naming the lines.
+# The sample assets leave the console quiet: a [warning] or [error] line on a
+# goal's road means a fault (a missing asset or key, a refused request), so it
+# fails the test, naming the lines.
 expect_no_warnings() {
   local out="$1"
-  if grep -q '\[warning\]' "$out"; then
-    echo "until-test: the console printed warnings:" >&2
-    grep '\[warning\]' "$out" >&2
+  if grep -qE '\[(warning|error)\]' "$out"; then
+    echo "until-test: the console printed warnings or errors:" >&2
+    grep -E '\[(warning|error)\]' "$out" >&2
     exit 1
   fi
 }

@@ -17,6 +17,7 @@
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/MonsterComponent.h"
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
 #include "gameui/common/WindowParts.h"
@@ -40,6 +41,19 @@ Drovane::BaseUI* SearchPointPopup::Make(Engine::GameObject* go, const nlohmann::
   ui->rewardText = WindowParts::AddText(go, "rewardItem");
   Engine::GameObject* card = WindowParts::Child(go, "monsterCard");
   ui->monster = card->AddComponent<SearchPointMonster>();
+  // The card's name, power, picture and four skill icons, as the stage entry popup's enemy card has them.
+  ui->monster->enemyName = WindowParts::AddText(card, "enemyName");
+  ui->monster->enemyPower = WindowParts::AddText(card, "enemyPower");
+  ui->monster->enemyPowerIcon = WindowParts::AddImage(card, "enemyPowerIcon");
+  Engine::GameObject* picture = WindowParts::Child(card, "enemy");
+  ui->monster->enemy = picture->AddComponent<MonsterComponent>();
+  ui->monster->enemy->icon = picture->AddComponent<Engine::Image>();
+  for (int i = 0; i < 4; ++i) {
+    Engine::GameObject* icon = WindowParts::Child(card, "bgSkillIcon" + std::to_string(i + 1));
+    auto* set = icon->AddComponent<Hero::SkillIconImageSet>();
+    set->icon = icon->AddComponent<Engine::Image>();
+    ui->monster->bgSkillIcons.emplace_back(set);
+  }
   Engine::Ref<SearchPointMonster> monster(ui->monster.Get());
   Drovane::ButtonBinding::Bind(WindowParts::AddButton(card, "skillButton"), "OnClickSkill", [monster] {
     if (SearchPointMonster* m = monster.Get()) m->OnClickSkill();
