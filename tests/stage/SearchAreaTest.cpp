@@ -37,6 +37,7 @@
 #include "stage/search/SearchAreaTargetMountSlot.h"
 #include "stage/search/SearchAreaUI.h"
 #include "stage/search/SearchInfoPopup.h"
+#include "stage/search/SearchPointMonster.h"
 #include "stage/search/SearchPointPopup.h"
 #include "stage/search/SearchPoints.h"
 #include "story/DialogueManager.h"
@@ -314,6 +315,13 @@ TEST_F(SearchAreaTest, TouchesOfCollectedFailedAndMountPoints) {
   EXPECT_EQ(popup->spotData()->SpotIndex, 4);
   ASSERT_NE(popup->groupData(), nullptr);
   EXPECT_EQ(popup->groupData()->RewardMountId, 2);
+  // The monster card has its parts: name, power, picture and four skill icons
+  // (the fixture's tables lack the point's monster, so they stay empty here).
+  ASSERT_NE(popup->monster.Get(), nullptr);
+  EXPECT_NE(popup->monster->enemyName.Get(), nullptr);
+  EXPECT_NE(popup->monster->enemyPower.Get(), nullptr);
+  EXPECT_NE(popup->monster->enemy.Get(), nullptr);
+  EXPECT_EQ(popup->monster->bgSkillIcons.size(), 4u);
   // The monster card's skill button is bound for scripts.
   EXPECT_EQ(Drovane::ButtonBinding::Find(popup->gameObject(), "OnClickSkill").size(), 1u);
   // While a start is out the popup stays; afterwards it closes.
