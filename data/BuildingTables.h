@@ -11,6 +11,7 @@
 #include "data/SharedTableEnums.h"
 #include "data/TableEnums.h"
 #include "data/TableSchema.h"
+#include "framework/core/IExcelPostImport.h"
 #include "framework/core/SerializedDictionary.h"
 
 // The ranch building tables. Group look-ups hand out the table's own lists
@@ -60,7 +61,7 @@ class BuildingConfigData {
 
 class BuildingConfigDictionary : public Drovane::SerializedDictionary<C_BuildingConfigType, int32_t> {};
 
-class BuildingConfigTable {
+class BuildingConfigTable : public Drovane::IExcelPostImport {
  public:
   static constexpr std::string_view ExcelName = "BuildingConfigTable";
   BuildingConfigDictionary keyValues;

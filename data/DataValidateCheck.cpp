@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "framework/asset/AddressablesManager.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -32,8 +33,10 @@ Engine::Task<void> WalkMonsterSkills(Engine::Ref<DataTable> root) {
   for (size_t i = 0; i < total; ++i) {
     const MonsterSkillData& row = skills->datas[i];
     Engine::Log::Info(Engine::Format::CompositeInvariant("몬스터 스킬 {0} 체크 시작 - {1}/{2}", row.Id, i + 1, total));
-    // Kept loaded for the run, as the Overall cache keeps them.
-    auto icon = co_await Engine::Assets::LoadAssetAsync<Engine::Sprite>(row.IconPath());
+    // Kept loaded for the run in the Overall cache.
+    Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
+    if (!assets) co_return;
+    auto icon = co_await assets->LoadAssetAsync<Engine::Sprite>(row.IconPath(), Drovane::AssetCacheType::Overall);
     if (!icon)
       Engine::Log::Error(
           Engine::Format::CompositeInvariant("몬스터 스킬 아이콘 로드 실패 - {0}, {1}", row.Id, row.IconPath()));

@@ -103,13 +103,18 @@ const EquipmentTableData* EquipmentTable::FindEquipmentData(int32_t tableId) con
   return it == _dataDictionary.end() ? nullptr : &datas[it->second];
 }
 
-const EquipmentTableData& EquipmentTable::GetEquipmentData(int32_t tableId) const {
+const std::unordered_map<int32_t, uint32_t>& EquipmentTable::DataDictionary() const {
   // The map never answers when it could not be built whole.
   if (_duplicateId)
     throw DuplicateKeyError("EquipmentTable - An item with the same key has already been added. Key: " +
                             std::to_string(*_duplicateId));
-  auto it = _dataDictionary.find(tableId);
-  if (it == _dataDictionary.end())
+  return _dataDictionary;
+}
+
+const EquipmentTableData& EquipmentTable::GetEquipmentData(int32_t tableId) const {
+  const auto& dictionary = DataDictionary();
+  auto it = dictionary.find(tableId);
+  if (it == dictionary.end())
     throw KeyNotFoundError("EquipmentTable - 잘못된 EquipmentTableData ID : " + std::to_string(tableId));
   return datas[it->second];
 }

@@ -138,6 +138,10 @@ class EquipmentTable {
   std::optional<int32_t> DuplicateId() const { return _duplicateId; }
 
  private:
+  // The map by id. It is filled at load rather than on the first read so that
+  // the load can name a repeated id; reading it then raises DuplicateKeyError.
+  const std::unordered_map<int32_t, uint32_t>& DataDictionary() const;
+
   std::unordered_map<int32_t, uint32_t> _dataDictionary;
   std::optional<int32_t> _duplicateId;
 };

@@ -15,6 +15,8 @@ namespace {
 int64_t PairKey(int32_t a, int32_t b) { return (static_cast<int64_t>(a) << 32) | static_cast<uint32_t>(b); }
 
 Engine::Task<GameItem::RiderBase*> LoadModel(std::string address, std::vector<std::string> parts) {
+  // Instantiated by the engine itself: its instances give their load back when
+  // destroyed, as the asset manager's do, and the battle's setup keeps its frames.
   auto handle = Engine::Assets::InstantiateAsync(address);
   Engine::GameObject* go = co_await handle;
   if (!go) throw Engine::Error(std::string("어셋 로드 실패 : ") + Engine::StatusName(handle.Status()));

@@ -13,6 +13,7 @@
 #include "data/TableDate.h"
 #include "data/TableEnums.h"
 #include "data/TableSchema.h"
+#include "framework/core/IExcelPostImport.h"
 
 // The one-feature tables: adverts, attendance, growth collection levels,
 // mail templates, local push texts and the prologue board.
@@ -209,7 +210,7 @@ struct RowColumns<ProloguePuzzleTableData> {
                  Col("column5", &R::column5), Col("column6", &R::column6), Col("column7", &R::column7)};
 };
 
-class ProloguePuzzleTable {
+class ProloguePuzzleTable : public Drovane::IExcelPostImport {
  public:
   static constexpr std::string_view ExcelName = "ProloguePuzzleTable";
   std::vector<ProloguePuzzleTableData> datas;

@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
+#include "framework/asset/AddressablesManager.h"
 
 namespace VantrelPuzzle::Data {
 
@@ -45,15 +46,11 @@ const std::string& SkillTableData::GetPrefabPath() const {
 Engine::Task<std::shared_ptr<const Engine::Sprite>> SkillTableData::LoadSkillIconAsync(
     Engine::CancellationTokenSource* source) const {
   std::string path = IconPath();
-  Engine::CancellationToken token = source ? source->Token() : Engine::CancellationToken{};
-  auto handle = Engine::Assets::LoadAssetAsync<Engine::Sprite>(path);
-  auto wait = handle.ToTask();
-  // The icons stay loaded for the run (cache type Overall): the handle is kept.
-  while (!wait.IsCompleted()) {
-    token.ThrowIfCancellationRequested();
-    co_await Engine::Task<>::NextFrame(token);
-  }
-  std::shared_ptr<const Engine::Sprite> sprite = wait.GetResult();
+  // The icons stay loaded for the run (cache type Overall).
+  Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
+  if (!assets) co_return nullptr;
+  std::shared_ptr<const Engine::Sprite> sprite =
+      co_await assets->LoadAssetAsync<Engine::Sprite>(path, Drovane::AssetCacheType::Overall, source);
   co_return sprite;
 }
 
@@ -81,17 +78,16 @@ Engine::Task<std::string> SkillTable::GetSkillDescription(int32_t skillId, int32
   const SkillLevelTableData& level = Root().skillLevelTable->GetSkillLevelData(row.SkillLevelGroupId, skillLevel);
   std::string address = row.GetPrefabPath();
 
-  auto handle = Engine::Assets::LoadAssetAsync<Engine::TemplateAsset>(address);
-  std::shared_ptr<Engine::TemplateAsset> asset = co_await handle;
-  if (!asset) {
-    handle.Release();
-    throw Engine::Error(SkillFailure(skillId, address, "the skill object did not load"));
-  }
+  // The skill object's asset is kept with the out-game assets (cache type OutGame).
+  Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
+  if (!assets) throw Engine::Error(SkillFailure(skillId, address, "no asset manager while the application quits"));
+  std::shared_ptr<Engine::TemplateAsset> asset =
+      co_await assets->LoadAssetAsync<Engine::TemplateAsset>(address, Drovane::AssetCacheType::OutGame);
+  if (!asset) throw Engine::Error(SkillFailure(skillId, address, "the skill object did not load"));
   // The parts are read from a build that never wakes: under an inactive holder.
   Engine::GameObject* holder = Engine::GameObject::Create("SkillDescriptionReader");
   holder->SetActive(false);
   Engine::GameObject* skillObject = asset->Instantiate(holder->transform());
-  handle.Release();
   if (!skillObject) {
     Engine::Object::DestroyImmediate(holder);
     throw Engine::Error(SkillFailure(skillId, address, "the skill object could not be built"));
@@ -144,6 +140,8 @@ Engine::Task<Battle::Skill::SkillLogicBase*> SkillTable::LoadSkill(int32_t skill
   if (skillID == 0) co_return nullptr;
   const SkillTableData& row = GetSkillTableData(skillID);
   std::string address = row.GetPrefabPath();
+  // Instantiated by the engine itself: its instances give their load back when
+  // destroyed, as the asset manager's do, and the battle's setup keeps its frames.
   auto handle = Engine::Assets::InstantiateAsync(address);
   Engine::GameObject* go = co_await handle;
   if (!go)

@@ -12,6 +12,7 @@
 #include "engine/CancellationToken.h"
 #include "engine/Task.h"
 #include "engine/ui/Sprite.h"
+#include "framework/core/IExcelPostImport.h"
 #include "framework/core/SerializedDictionary.h"
 
 namespace VantrelPuzzle::Battle::Skill {
@@ -112,7 +113,7 @@ class SkillLevelTableDictionaryValue {
 
 class SkillLevelTableDictionary : public Drovane::SerializedDictionary<int32_t, SkillLevelTableDictionaryValue> {};
 
-class SkillLevelTable {
+class SkillLevelTable : public Drovane::IExcelPostImport {
  public:
   static constexpr std::string_view ExcelName = "SkillLevelTable";
   SkillLevelTableDictionary dictionary;

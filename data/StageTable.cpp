@@ -98,7 +98,8 @@ bool ContentsUnlockData::IsUnlock() const {
 }
 
 std::string ContentsUnlockData::GetUnlockDesc() const {
-  std::string out;
+  std::string& out = ContentsUnlockTable::StringBuilder;
+  out.clear();
   size_t n = std::min(UnlockConditionType_Array.size(), UnlockConditionValue_Array.size());
   for (size_t i = 0; i < n; ++i) {
     int32_t v = UnlockConditionValue_Array[i];

@@ -120,6 +120,8 @@ class ContentsUnlockTable {
  public:
   static constexpr std::string_view ExcelName = "ContentsUnlockTable";
   std::vector<ContentsUnlockData> data;
+  // The text builder every row's unlock description is assembled in (main thread only).
+  static inline std::string StringBuilder;
 
   void Load(const nlohmann::json& root, std::string_view file);
   // The first row of the content, or null.

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "framework/asset/AddressablesManager.h"
 #include "framework/core/KoreanJosa.h"
 
 namespace VantrelPuzzle {
@@ -66,16 +67,14 @@ void Localization::ImportSheet(std::string_view text, std::string_view fileName)
 
 Engine::Task<void> Localization::LoadSheetAsync() {
   std::string address(SheetAddress);
-  auto handle = Engine::Assets::LoadAssetAsync<Engine::TextAsset>(address);
-  std::shared_ptr<Engine::TextAsset> sheet = co_await handle;
-  if (!sheet) {
-    std::string why = handle.ErrorText();
-    handle.Release();
-    throw Data::TableLoadError(address + ": the sheet did not load" + (why.empty() ? "" : " (" + why + ")"));
-  }
+  // Kept in the out-game cache, released with the scenes before the lobby.
+  Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
+  if (!assets) throw Data::TableLoadError(address + ": no asset manager while the application quits");
+  std::shared_ptr<Engine::TextAsset> sheet =
+      co_await assets->LoadAssetAsync<Engine::TextAsset>(address, Drovane::AssetCacheType::OutGame);
+  if (!sheet) throw Data::TableLoadError(address + ": the sheet did not load");
   std::string fileName = sheet->name.empty() ? address : sheet->name + ".csv";
   std::string text = sheet->text;
-  handle.Release();
   Instance();
   ImportSheet(text, fileName);
   LocalizationManager::LocalizeAll(true);

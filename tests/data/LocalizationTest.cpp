@@ -1,5 +1,6 @@
 #include "DataFixture.h"
 #include "data/localization/LocalizationManager.h"
+#include "framework/asset/AddressablesManager.h"
 
 using VantrelPuzzle::Localization;
 using VantrelPuzzle::LocalizationManager;
@@ -125,7 +126,15 @@ TEST_F(DataTest, SheetLoadsThroughTheCatalogOnALaterFrame) {
   ASSERT_TRUE(task.IsCompletedSuccessfully());
   EXPECT_EQ(Localization::GetLocalString("SkillDesc/Triggers"), "발동 조건");
   EXPECT_TRUE(Localization::IsAssigned());
+  // The sheet stays loaded with the out-game assets, not beyond them.
+  auto* assets = Drovane::AddressablesManager::Instance();
+  ASSERT_NE(assets, nullptr);
+  EXPECT_TRUE(assets->IsCached("Localization", Drovane::AssetCacheType::OutGame));
+  EXPECT_FALSE(assets->IsCached("Localization", Drovane::AssetCacheType::Overall));
 
+  // Once the out-game assets are released the sheet is loaded afresh.
+  assets->ReleaseCache(Drovane::AssetCacheType::OutGame);
+  EXPECT_FALSE(assets->IsCached("Localization", Drovane::AssetCacheType::OutGame));
   Engine::Assets::InjectFailure("Localization");
   auto failed = Localization::LoadSheetAsync();
   Frame(2);

@@ -4,6 +4,7 @@
 #include "data/SkillPartsRegistry.h"
 #include "engine/Transform.h"
 #include "engine/assets/TemplateBuilders.h"
+#include "framework/asset/AddressablesManager.h"
 #include "skill/SkillConditionBase.h"
 #include "skill/SkillLogicBase.h"
 #include "skill/SkillTargetBase.h"
@@ -94,6 +95,7 @@ class SkillTableTest : public DataTest {
                            {{"Id", 4}, {"SkillLevelGroupId", 10}, {"PrefabPath", "NoLogic"}},
                            {{"Id", 5}, {"SkillLevelGroupId", 10}, {"PrefabPath", "Missing"}},
                        }))},
+        {"MonsterSkillTable", Rows("datas", json::array({{{"Id", 7}, {"Icon", "ms"}}, {{"Id", 8}}}))},
         {"SkillLevelTable", R"({"dictionary": {"10": [
             {"Id": 1, "SkillLevelGroupId": 10, "SkillLevel": 1, "Param0": "3", "Param1": "2"},
             {"Id": 2, "SkillLevelGroupId": 10, "SkillLevel": 2, "Param0": "4", "Param1": ""},
@@ -139,6 +141,11 @@ TEST_F(SkillTableTest, DescriptionsAssembleFromThePartsAndAreCached) {
   EXPECT_EQ(again.GetResult(), "T: on t0\n\nE: deal 3x2\n");
   EXPECT_EQ(Engine::Assets::LoadCount("SkillPrefab/One.prefab"), loads);
   EXPECT_EQ(Engine::GameObject::Find("SkillDescriptionReader"), nullptr);
+  // The skill objects read stay loaded with the out-game assets only.
+  auto* assets = Drovane::AddressablesManager::Instance();
+  ASSERT_NE(assets, nullptr);
+  EXPECT_TRUE(assets->IsCached("SkillPrefab/One.prefab", Drovane::AssetCacheType::OutGame));
+  EXPECT_FALSE(assets->IsCached("SkillPrefab/One.prefab", Drovane::AssetCacheType::Overall));
 }
 
 TEST_F(SkillTableTest, DescriptionFailuresNameSkillAndAddressAndCacheNothing) {
@@ -151,10 +158,17 @@ TEST_F(SkillTableTest, DescriptionFailuresNameSkillAndAddressAndCacheNothing) {
   EXPECT_EQ(ErrorOf<Engine::Error>([&] { missing.GetResult(); }),
             "SkillTable - skill 5 (SkillPrefab/Missing.prefab): the skill object did not load");
   EXPECT_THROW(badLevel.GetResult(), KeyNotFoundError);
+  // With the out-game assets released, a retry has to load again: no text was kept.
+  Drovane::AddressablesManager::Instance()->ReleaseCache(Drovane::AssetCacheType::OutGame);
   auto retry = root->skillTable->GetSkillDescription(4, 1);
   EXPECT_FALSE(retry.IsCompleted());
   Frame(3);
   EXPECT_TRUE(retry.IsFaulted());
+  // Served from the cached skill object, the retry still fails the same way.
+  auto cachedRetry = root->skillTable->GetSkillDescription(4, 1);
+  Frame(3);
+  EXPECT_EQ(ErrorOf<Engine::Error>([&] { cachedRetry.GetResult(); }),
+            "SkillTable - skill 4 (SkillPrefab/NoLogic.prefab): no SkillLogicBase");
 }
 
 TEST_F(SkillTableTest, LoadSkillConfiguresAndReparentsUnderTheBattle) {
@@ -238,5 +252,26 @@ TEST_F(SkillTableTest, ValidateCheckWalksBothTablesAndLogsMissingIcons) {
     if (l.rfind("스킬", 0) == 0) seen.push_back(l);
   }
   EXPECT_EQ(seen, expected);
+
+  lines.clear();
+  auto monsters = check->CheckMonsterSkillTable();
+  for (int i = 0; i < 20 && !monsters.IsCompleted(); ++i) Frame();
+  ASSERT_TRUE(monsters.IsCompletedSuccessfully());
+  std::vector<std::string> monsterExpected = {"몬스터 스킬 7 체크 시작 - 1/2", "몬스터 스킬 8 체크 시작 - 2/2",
+                                              "몬스터 스킬 아이콘 로드 실패 - 8, SkillIcon/monster_skill_8.png"};
+  seen.clear();
+  for (auto& l : lines) {
+    if (l.rfind("몬스터 스킬", 0) == 0) seen.push_back(l);
+  }
+  EXPECT_EQ(seen, monsterExpected);
+
+  // The icons that loaded stay with the assets kept for the whole run.
+  auto* assets = Drovane::AddressablesManager::Instance();
+  ASSERT_NE(assets, nullptr);
+  for (const char* icon : {"SkillIcon/skill_normal_1.png", "SkillIcon/ms.png"}) {
+    EXPECT_TRUE(assets->IsCached(icon, Drovane::AssetCacheType::Overall)) << icon;
+    EXPECT_FALSE(assets->IsCached(icon, Drovane::AssetCacheType::OutGame)) << icon;
+  }
+  EXPECT_FALSE(assets->IsCached("SkillIcon/i2.png", Drovane::AssetCacheType::Overall));
   Engine::Log::RemoveListener(token);
 }

@@ -99,4 +99,10 @@ TEST_F(StageTableTest, UnlocksAnswerFromTheMirrorAndDescribeEveryCondition) {
   // Unequal arrays: only the pair that exists is read.
   EXPECT_EQ(rows[3].GetUnlockDesc(), "마을회관 1\n");
   EXPECT_EQ(ErrorOf<KeyNotFoundError>([&] { rows[4].GetUnlockDesc(); }), "StageTable - 잘못된 스테이지 ID : 77");
+
+  // The rows share one text builder: each description starts it afresh, also
+  // after a longer one and after one that raised half way.
+  EXPECT_EQ(rows[1].GetUnlockDesc(), "");
+  EXPECT_EQ(rows[0].GetUnlockDesc(), "마을회관 3\n");
+  EXPECT_EQ(ContentsUnlockTable::StringBuilder, "마을회관 3\n");
 }

@@ -1,6 +1,10 @@
+#include <type_traits>
+
 #include "DataFixture.h"
 #include "PellowEnums.h"
 #include "data/TableDate.h"
+#include "data/TableImporters.h"
+#include "framework/core/IExcelPostImport.h"
 
 using namespace VantrelPuzzle::Data;
 using nlohmann::json;
@@ -165,4 +169,66 @@ TEST(TableDate, AcceptsOurFormsOnlyAndChecksTheCalendar) {
   EXPECT_EQ(lazy.Get("not a date"), DateTime::MinValue());
   EXPECT_EQ(lazy.Get("not a date"), DateTime::MinValue());
   EXPECT_EQ(lazy.Get("2024-05-01"), DateTime(2024, 5, 1));
+}
+
+// The tables whose maps the spreadsheet import fills carry the import mark;
+// tables read as plain row lists do not.
+TEST(TableShape, OnlyPostImportedTablesCarryTheImportMark) {
+  struct Case {
+    const char* table;
+    bool marked;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"SkillLevelTable", std::is_base_of_v<Drovane::IExcelPostImport, SkillLevelTable>, true},
+      {"BuildingConfigTable", std::is_base_of_v<Drovane::IExcelPostImport, BuildingConfigTable>, true},
+      {"ProloguePuzzleTable", std::is_base_of_v<Drovane::IExcelPostImport, ProloguePuzzleTable>, true},
+      {"SkillTable", std::is_base_of_v<Drovane::IExcelPostImport, SkillTable>, false},
+      {"ItemTable", std::is_base_of_v<Drovane::IExcelPostImport, ItemTable>, false},
+      {"EquipmentTable", std::is_base_of_v<Drovane::IExcelPostImport, EquipmentTable>, false},
+      {"AdTable", std::is_base_of_v<Drovane::IExcelPostImport, AdTable>, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.marked, c.expected) << c.table;
+}
+
+// Every table of the root declares its spreadsheet, named as the table except
+// where the sheet is named otherwise, and the row type it is imported as.
+TEST(TableShape, EveryRootTableDeclaresItsSpreadsheetAndRowType) {
+  const std::map<std::string, std::string, std::less<>> otherSheets = {
+      {"MonsterAttackPatternTable", "MonsterAttackPattern"},
+      {"MonsterStatSearchLevelRevisionTable", "MonsterStatSearchLevelRevision"},
+      {"AttackAnimationTable", "AttackAnimation"},
+      {"BattleFxTable", "BattleFx"},
+  };
+  for (const DataTableSet::TableEntry& e : DataTableSet::Tables()) {
+    SCOPED_TRACE(std::string(e.tableClass));
+    const Drovane::ExcelImporterAssetInfo* info = TableImporters::Find(e.tableClass);
+    ASSERT_NE(info, nullptr);
+    auto other = otherSheets.find(e.tableClass);
+    EXPECT_EQ(info->Attribute.ExcelName, other == otherSheets.end() ? std::string(e.tableClass) : other->second);
+    EXPECT_FALSE(info->Attribute.IsEditable);
+  }
+
+  struct Case {
+    const char* table;
+    const char* excelName;
+    const char* dataType;
+  };
+  const Case cases[] = {
+      {"ItemTable", "ItemTable", "VantrelPuzzle::Data::ItemTableData"},
+      {"AreaRewardTable", "AreaRewardTable", "VantrelPuzzle::Data::StageStarRewardData"},
+      {"BuildingConfigTable", "BuildingConfigTable", "VantrelPuzzle::Data::BuildingConfigData"},
+      {"SkillLevelTable", "SkillLevelTable", "VantrelPuzzle::Data::SkillLevelTableData"},
+      {"TypeTable", "TypeTable", "VantrelPuzzle::Data::TypeTableData"},
+      {"ChapterTable", "Chapter", "VantrelPuzzle::Data::ChapterData"},
+      {"MountGradeTable", "MountGradeTable", "VantrelPuzzle::Data::MountGradeData"},
+  };
+  for (const Case& c : cases) {
+    const Drovane::ExcelImporterAssetInfo* info = TableImporters::Find(c.table);
+    ASSERT_NE(info, nullptr) << c.table;
+    EXPECT_EQ(info->AssetType, std::string("VantrelPuzzle::Data::") + c.table);
+    EXPECT_EQ(info->Attribute.ExcelName, c.excelName) << c.table;
+    EXPECT_EQ(info->Attribute.DataType, c.dataType) << c.table;
+  }
+  EXPECT_EQ(TableImporters::Find("NoSuchTable"), nullptr);
 }
