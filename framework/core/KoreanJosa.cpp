@@ -25,6 +25,18 @@ char32_t CodePointBefore(std::string_view s, size_t end) {
   return cp;
 }
 
+std::string EscapedAlternation(const std::array<Josa::Marker, 12>& markers) {
+  std::string pattern;
+  for (const Josa::Marker& m : markers) {
+    if (!pattern.empty()) pattern += '|';
+    for (char ch : m.text) {
+      if (ch == '(' || ch == ')' || ch == '/') pattern += '\\';
+      pattern += ch;
+    }
+  }
+  return pattern;
+}
+
 int JongIndex(char32_t ch) {
   if (ch < kHangulFirst || ch > kHangulLast) return 0;
   return static_cast<int>((ch - kHangulFirst) % 28);
@@ -46,7 +58,8 @@ Josa::Josa()
           {"(이가/가)", {"이가", "가"}},
           {"(이랑/랑)", {"이랑", "랑"}},
           {"(이면/면)", {"이면", "면"}},
-      }} {}
+      }},
+      _josaRegex(EscapedAlternation(_josaPatternPaird), std::regex::ECMAScript | std::regex::optimize) {}
 
 bool Josa::HasJong(char32_t ch) { return JongIndex(ch) != 0; }
 
@@ -55,25 +68,25 @@ bool Josa::HasJongExceptRieul(char32_t ch) {
   return j != 0 && j != kRieulIndex;
 }
 
-const Josa::Marker* Josa::MatchAt(std::string_view src, size_t pos) const {
+const Josa::Marker* Josa::MarkerOf(std::string_view text) const {
   for (const Marker& m : _josaPatternPaird) {
-    if (src.substr(pos, m.text.size()) == m.text) return &m;
+    if (m.text == text) return &m;
   }
   return nullptr;
 }
 
 std::string Josa::Replace(std::string_view src) const {
+  // Most texts hold no marker; they skip the expression.
+  if (src.find('(') == std::string_view::npos) return std::string(src);
   std::string out;
-  size_t copied = 0;
-  size_t pos = src.find('(');
-  if (pos == std::string_view::npos) return std::string(src);
   out.reserve(src.size());
-  while (pos != std::string_view::npos) {
-    const Marker* m = MatchAt(src, pos);
-    if (!m) {
-      pos = src.find('(', pos + 1);
-      continue;
-    }
+  size_t copied = 0;
+  const char* begin = src.data();
+  for (std::cregex_iterator it(begin, begin + src.size(), _josaRegex), end; it != end; ++it) {
+    const size_t pos = static_cast<size_t>(it->position(0));
+    const size_t length = static_cast<size_t>(it->length(0));
+    const Marker* m = MarkerOf(src.substr(pos, length));
+    if (!m) continue;
     out.append(src.substr(copied, pos - copied));
     std::string_view form;
     if (pos == 0) {
@@ -99,8 +112,7 @@ std::string Josa::Replace(std::string_view src) const {
       }
     }
     out.append(form);
-    copied = pos + m->text.size();
-    pos = src.find('(', copied);
+    copied = pos + length;
   }
   out.append(src.substr(copied));
   return out;

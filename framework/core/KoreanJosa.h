@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,11 @@ class Josa {
   static bool HasJongExceptRieul(char32_t ch);
 
  private:
-  const Marker* MatchAt(std::string_view src, size_t pos) const;
+  const Marker* MarkerOf(std::string_view text) const;
 
   std::array<Marker, 12> _josaPatternPaird;
+  // Any of the twelve markers, literally (the parentheses and slash escaped).
+  std::regex _josaRegex;
 };
 
 class KoreanJosa {

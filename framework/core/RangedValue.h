@@ -1,5 +1,5 @@
 #pragma once
-#include <cmath>
+#include <math.h>
 #include <stdexcept>
 
 #include "PellowCore.h"
@@ -57,19 +57,21 @@ class RangedFloat : public RangedValue<float> {
   }
 };
 
-// Wrap by remainder. A remainder by 0 (a range bound of 0 on the side the value
-// left, or a range of width 0) has no answer; the minimum is returned instead.
+// Wrap by one remainder step (fmodf: the sign of the dividend). The result is
+// not clamped, so a wide step may still leave the range. A remainder by 0 (a
+// bound of 0 on the side the value left) has no answer; the minimum is
+// returned instead of a NaN.
 class RangedFloatLoop : public RangedValue<float> {
  public:
   using RangedValue::RangedValue;
   float ToRangedValue(float t) const override {
     if (t > _max) {
-      if (_max == 0.0f || _max == _min) return _min;
-      return _min + std::fmod(t, _max);
+      if (_max == 0.0f) return _min;
+      return _min + fmodf(t, _max);
     }
     if (t < _min) {
-      if (_min == 0.0f || _max == _min) return _min;
-      return _max - (_min - std::fmod(t, _min));
+      if (_min == 0.0f) return _min;
+      return _max - (_min - fmodf(t, _min));
     }
     return t;
   }

@@ -438,18 +438,12 @@ std::string Utils::ToLowerSafe(std::string_view value) {
   return out;
 }
 
+// Only the characters are tested, not the shape: "", "..." and "1.2.3" pass.
 bool Utils::IsNumber(std::string_view str) {
-  int digits = 0;
-  int dots = 0;
   for (char c : str) {
-    if (c >= '0' && c <= '9')
-      ++digits;
-    else if (c == '.')
-      ++dots;
-    else
-      return false;
+    if ((c < '0' || c > '9') && c != '.') return false;
   }
-  return digits > 0 && dots <= 1;
+  return true;
 }
 
 Engine::Color Utils::GetHexToColor(std::string_view hex) {

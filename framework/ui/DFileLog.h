@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,8 @@ class DFileLog {
   static bool LogEnd() { return true; }
 
   static inline bool _useTimeStamp = true;
+  // The text writer a file log would use; nothing opens one.
+  static inline std::ostream* _outputStream = nullptr;
   static inline bool isInit = false;
 };
 

@@ -20,9 +20,8 @@ class Dropdown : public Engine::Component {
 
   virtual void ClickDropdownButton(int buttonIndex) = 0;
   void ClickShowDropdown();
-  void SetChangedCallback(std::function<void()> callback) { onDropdownChanged = std::move(callback); }
-  // Fired after a menu click chose an entry; restoring the default does not fire it.
-  std::function<void()> onDropdownChanged;
+  // Replaces the callback derived classes run when a menu click chose an entry.
+  void SetChangedCallback(std::function<void()> callback) { _onDropdownChanged = std::move(callback); }
 
   const std::vector<Engine::Ref<DropdownButton>>& dropdownButtons() const { return _dropdownButtons; }
 
@@ -34,6 +33,9 @@ class Dropdown : public Engine::Component {
   void HideDropdown();
 
   std::vector<Engine::Ref<DropdownButton>> _dropdownButtons;
+  // Run by derived classes after a menu click chose an entry; restoring the
+  // default does not run it.
+  std::function<void()> _onDropdownChanged;
 };
 
 }  // namespace Drovane

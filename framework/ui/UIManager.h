@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -23,6 +24,9 @@
 #include "framework/ui/UILayer.h"
 
 namespace Drovane {
+
+// Listener of OnUIOpen and OnUIClose: the window shown, or the one closed.
+using UIOpenClose = void(BaseUI* uiInstance);
 
 // Opens windows by class (the class's simple name is the asset address), puts
 // them under the root of their layer, keeps the open ones by class name and a
@@ -45,6 +49,7 @@ class UIManager : public Singleton<UIManager> {
 
   Engine::Signal<BaseUI*> OnUIOpen;
   Engine::Signal<BaseUI*> OnUIClose;
+  static_assert(std::is_same_v<Engine::Signal<BaseUI*>::Listener, std::function<UIOpenClose>>);
   Engine::Signal<> CallExitGameUI;
   Engine::Signal<> CallCloseUI;
 

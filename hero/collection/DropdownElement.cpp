@@ -31,7 +31,7 @@ void DropdownElement::ClickDropdownButton(int buttonIndex) {
   else
     SelectedElement = elements[static_cast<size_t>(buttonIndex - 1)];
   ShowDropdownLabel(*this, _labels, buttonIndex);
-  if (onDropdownChanged) onDropdownChanged();
+  if (_onDropdownChanged) _onDropdownChanged();
 }
 
 }  // namespace VantrelPuzzle::Collection

@@ -33,7 +33,7 @@ void DropdownHero::ClickDropdownButton(int buttonIndex) {
   }
   SelectedIndex = buttonIndex;
   ShowDropdownLabel(*this, _labels, buttonIndex);
-  if (onDropdownChanged) onDropdownChanged();
+  if (_onDropdownChanged) _onDropdownChanged();
 }
 
 }  // namespace VantrelPuzzle::Collection

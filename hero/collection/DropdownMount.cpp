@@ -30,7 +30,7 @@ void DropdownMount::ClickDropdownButton(int buttonIndex) {
   else
     SelectedMountType = mountType[static_cast<size_t>(buttonIndex - 1)];
   ShowDropdownLabel(*this, _labels, buttonIndex);
-  if (onDropdownChanged) onDropdownChanged();
+  if (_onDropdownChanged) _onDropdownChanged();
 }
 
 }  // namespace VantrelPuzzle::Collection

@@ -29,6 +29,8 @@ TEST(KoreanJosa, ChoosesTheFormByTheLetterInFront) {
       {"<b>철수</b>(은/는)", "<b>철수</b>는"},
       {"<b>(이/가)", "<b>가"},  // the tag opens the text: nothing to decide by
       {"이름 없음", "이름 없음"},
+      {"(a)(이/가) ((을/를)", "(a)가 (를"},  // a parenthesis that opens no marker is text
+      {"돌(으/로)(와/과)", "돌로와"},  // decided by the text as given, not the replaced form
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);

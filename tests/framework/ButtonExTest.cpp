@@ -242,7 +242,10 @@ class NamedDropdown : public Dropdown {
   ENGINE_COMPONENT(NamedDropdown)
   std::vector<int> chosen;
   void Init(int count) { _Init(count); }
-  void ClickDropdownButton(int buttonIndex) override { chosen.push_back(buttonIndex); }
+  void ClickDropdownButton(int buttonIndex) override {
+    chosen.push_back(buttonIndex);
+    if (_onDropdownChanged) _onDropdownChanged();
+  }
 };
 }  // namespace
 
@@ -270,12 +273,16 @@ TEST_F(Buttons, DropdownMakesButtonsOnceAndHidesAfterAChoice) {
   dd->Init(3);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(dd->dropdownButtons()[i]->gameObject(), first[i].Get());
 
+  std::vector<std::string> told;
+  dd->SetChangedCallback([&] { told.push_back("first"); });
+  dd->SetChangedCallback([&] { told.push_back("second"); });
   dd->ClickShowDropdown();
   EXPECT_TRUE(menu->activeSelf());
   Input::InjectClick(dd->dropdownButtons()[2]->gameObject());
   Frames(1);
   EXPECT_EQ(dd->chosen, std::vector<int>{2});
   EXPECT_FALSE(menu->activeSelf());
+  EXPECT_EQ(told, std::vector<std::string>{"second"}) << "a later callback replaces the earlier one";
 
   dd->Init(2);
   Frames(1);

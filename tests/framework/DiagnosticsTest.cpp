@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/DFileLog.h"
 #include "framework/ui/DScreenLog.h"
 #include "framework/ui/FPSDisplay.h"
 #include "framework/ui/LogUI.h"
@@ -39,6 +40,16 @@ TEST_F(Diagnostics, ScreenLogKeepsNothingOutsideDeveloperBuilds) {
   DScreenLog::CreateInstance();
   DScreenLog::ScreenViewLog("secret-free but still not shown");
   EXPECT_TRUE(DScreenLog::mLines.empty());
+}
+
+TEST_F(Diagnostics, FileLogOpensNoWriterAndEndsAtOnce) {
+  DeveloperMode::Set(true);
+  DFileLog::InitFileLog();
+  DFileLog::Log("line");
+  DFileLog::LogCallback("message", "trace", Engine::LogType::Error);
+  EXPECT_EQ(DFileLog::_outputStream, nullptr);
+  EXPECT_FALSE(DFileLog::isInit);
+  EXPECT_TRUE(DFileLog::LogEnd());
 }
 
 TEST_F(Diagnostics, FontSizeAndLogLineFormat) {

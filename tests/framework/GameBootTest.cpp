@@ -6,6 +6,7 @@
 #include "framework/scene/GameSceneManager.h"
 #include "framework/scene/UILoading.h"
 #include "hero/UIHero.h"
+#include "root/BattleScenes.h"
 #include "root/scene/LoginScene.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "puzzle/PuzzleManager.h"
@@ -24,6 +25,12 @@ namespace {
 
 class GameBoot : public SceneTest {
  protected:
+  // Scene registrations outlive a test: a test that stands its own "Field" in
+  // gives the game's back, so later tests of this process load the real one.
+  void TearDown() override {
+    VantrelPuzzle::Battle::BattleScenes::Register();
+    SceneTest::TearDown();
+  }
   // Windows opened, by class, in order.
   std::vector<std::string> opened;
   void Watch() {

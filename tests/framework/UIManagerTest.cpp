@@ -125,7 +125,10 @@ class UIManagerTest : public AddressablesTest {
 
 TEST_F(UIManagerTest, ShowHoldsTheLockUntilTheWindowArrivesThenOpensItUnderItsLayer) {
   int closedBy = 0;
-  ui->OnUIOpen.AddListener([&](BaseUI* w) { Journal().push_back("OnUIOpen " + w->ClassName()); });
+  std::function<Drovane::UIOpenClose> opened = [&](BaseUI* uiInstance) {
+    Journal().push_back("OnUIOpen " + uiInstance->ClassName());
+  };
+  ui->OnUIOpen.AddListener(opened);
   ui->Show<PageWindow>([&](PageWindow* w) { Journal().push_back("callBack " + std::to_string(w->UniqueID())); },
                        [&](BaseUI*) { ++closedBy; });
   EXPECT_TRUE(UIInputLockManager::IsLock(UIManager::InputLockKey));

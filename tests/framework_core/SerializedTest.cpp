@@ -91,8 +91,9 @@ TEST(RangedValue, FloatLoopWrapsByRemainder) {
   const Case cases[] = {
       {0, 10, 12.5f, 2.5f}, {1, 10, 0.5f, 9.5f},
       {1, 10, 5, 5},        {0, 10, -2, 0},  // remainder by a minimum of 0: the minimum
-      {5, 5, 7, 5},                          // a range of width 0: the minimum
-      {0, 0, 3, 0},
+      {0, 0, 3, 0},                          // remainder by a maximum of 0: the minimum
+      {5, 5, 7, 7},                          // one remainder step, not a clamp: 5 + fmodf(7, 5)
+      {5, 10, 19, 14},      {-4, 10, -9, 13},  // fmodf keeps the sign of -9: 10 - (-4 - (-1))
   };
   for (const Case& c : cases) {
     RangedFloatLoop v(c.min, c.min, c.max);

@@ -51,13 +51,14 @@ TEST(UtilsFormat, CostTextsMarkWhatIsShort) {
   EXPECT_FLOAT_EQ(Utils::ConvertTimeScaleToPitch(2, 1, 1, 0.5f, 2), 0.5f);
 }
 
-TEST(UtilsFormat, IsNumberWantsDigitsAndAtMostOneDot) {
+TEST(UtilsFormat, IsNumberTestsOnlyForDigitsAndDots) {
   struct Case {
     const char* text;
     bool number;
   };
-  const Case cases[] = {{"123", true},  {"1.5", true}, {".5", true},     {"5.", true},  {"", false},
-                        {"...", false}, {".", false},  {"1.2.3", false}, {"-1", false}, {"1e5", false}};
+  const Case cases[] = {{"123", true}, {"1.5", true}, {".5", true},    {"5.", true},   {"", true},
+                        {"...", true}, {".", true},   {"1.2.3", true}, {"-1", false}, {"1e5", false},
+                        {"1 2", false}, {"٣", false}};
   for (const Case& c : cases) EXPECT_EQ(Utils::IsNumber(c.text), c.number) << '"' << c.text << '"';
 }
 
