@@ -412,21 +412,15 @@ void UITotalWar::OnClickBattleReady() {
   Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
   const ServerDataContainer* mirror = ServerDataContainer::TryInstance();
   if (!ui) return;
-  const Data::TotalWarSeasonData* season = TotalWarCommon::CurrentSeason();
-  if (!season) {
-    // Nothing to prepare outside a season: the screen catches up with the calendar instead.
-    Engine::Log::Warning("totalwar: battle preparation outside a season; reloading the screen");
-    UIInputLockManager::StartLock(LockKey, -1.0f, true);
-    LoadingTotalWarInfo({}, false).Forget();
-    return;
-  }
   UIInputLockManager::StartLock(LockKey, -1.0f, true);
   if (mirror && mirror->TotalWarInfo && mirror->TotalWarInfo->SelectDifficult != 1) {
     ui->Show<UITotalWarEnter>([](UITotalWarEnter* enter) { TotalWarCommon::OpenEnterThenUnlock(enter).Forget(); }, {},
                               false, [] { UIInputLockManager::CancelLock(LockKey); });
     return;
   }
-  const int32_t seasonId = season->SeasonId;
+  // Outside a season the selector shows season 1's difficulties; a start there is the server's to refuse.
+  const Data::TotalWarSeasonData* season = TotalWarCommon::CurrentSeason();
+  const int32_t seasonId = season ? season->SeasonId : 1;
   ui->Show<UITotalWarDifficultSelectorPopup>(
       [seasonId](UITotalWarDifficultSelectorPopup* popup) {
         TotalWarCommon::OpenSelectorThenUnlock(popup, seasonId).Forget();

@@ -242,16 +242,18 @@ TEST_F(TotalWarScreen, TheBattleButtonOpensTheSelectorOrTheEntryByTheStoredChoic
   EXPECT_FALSE(UIInputLockManager::IsLock(UITotalWar::LockKey));
 }
 
-TEST_F(TotalWarScreen, OutsideASeasonTheBattleButtonReloadsInsteadOfOpeningAnything) {
+TEST_F(TotalWarScreen, OutsideASeasonTheBattleButtonOpensSeasonOnesSelector) {
   Seasons(R"([{"Id": 1, "SeasonId": 1, "StartTime": "1/1/2020 00:00:00", "EndTime": "2/1/2020 00:00:00",
                "StartRewardTime": "2/2/2020 00:00:00", "EndRewardTime": "2/3/2020 00:00:00", "BattleGroupId": 1}])");
   UITotalWar* hub = OpenHub();
   ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->prevSeasonState(), UISeasonState::NoSeason);
   hub->OnClickBattleReady();
   Frame(3);
-  EXPECT_EQ(Newest<UITotalWarDifficultSelectorPopup>(), nullptr);
+  UITotalWarDifficultSelectorPopup* selector = Newest<UITotalWarDifficultSelectorPopup>();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(selector->battleDatas().size(), 2u);  // season 1's battle group
   EXPECT_EQ(Newest<UITotalWarEnter>(), nullptr);
-  EXPECT_EQ(hub->prevSeasonState(), UISeasonState::NoSeason);
   EXPECT_FALSE(UIInputLockManager::IsLock(UITotalWar::LockKey));
 }
 
