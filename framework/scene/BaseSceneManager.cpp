@@ -233,9 +233,10 @@ Engine::Routine BaseSceneManager::_LoadRoutine(SceneLoadData data, std::function
   if (BaseScene* s = sceneRef.Get()) s->OnSceneStart();
   co_yield nullptr;
 
-  // 13.
-  _loadRoutine = {};
+  // 13. The callback runs while the load still counts as running: a load it
+  // asks for is refused like any other.
   if (onSuccessLoad) onSuccessLoad();
+  _loadRoutine = {};
 }
 
 }  // namespace Drovane

@@ -108,14 +108,7 @@ void ServerDataContainer::SetShopState(const ShopUserStateData* userStateData) {
 }
 
 int32_t ServerDataContainer::GetShopBuyCount(int32_t merchandiseID, PellowBase::ShopResetType resetType) const {
-  if (!ShopState) return 0;
-  const std::optional<std::map<int32_t, int32_t>>* map = &ShopState->BuyLImitInfinite;
-  if (resetType == PellowBase::ShopResetType::Month) map = &ShopState->BuyLImitMonth;
-  if (resetType == PellowBase::ShopResetType::Week) map = &ShopState->BuyLImitWeek;
-  if (resetType == PellowBase::ShopResetType::Day) map = &ShopState->BuyLImitDay;
-  if (!*map) return 0;
-  auto it = (*map)->find(merchandiseID);
-  return it == (*map)->end() ? 0 : it->second;
+  return ShopState ? ShopState->BuyLImitCount(merchandiseID, resetType) : 0;
 }
 
 int32_t ServerDataContainer::GetGachaLimitedWishPoint(int32_t keyID) const {

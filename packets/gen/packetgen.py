@@ -1548,10 +1548,11 @@ class Gen:
         lines = [f"      if (v.GetKind() != ::Packets::ModelValue::Kind::Object || !IsA(static_cast<TypeId>(v.Type()), {self.T(c)})) ::Packets::ThrowInvalidCast(\"Value is not a {c.name}\");"]
         return R, lines
 
-    def dispatch(self, model):
+    def dispatch(self, model, cls):
         s = self.s
         keyed = sorted([c for c in s.classes if model in c.keys], key=lambda c: c.keys[model])
-        ser, des = [], []
+        # boxed: the readers of the boxed keys (enumerations and pairs), one function each
+        ser, des, boxed = [], [], []
         for c in keyed:
             key = c.keys[model]
             k = c.kind
@@ -1607,26 +1608,30 @@ class Gen:
                 chk = f"      if (v.GetKind() != ::Packets::ModelValue::Kind::Enum || v.Width() != {w}) ::Packets::ThrowInvalidCast(\"Value is not a {w}-bit enum\");"
                 ser.append(chk)
                 ser.append(f"      w.EncodeFieldHeader(1, {WT}Varint);\n      w.EncodeInt32(v.EnumValue());")
-                des.append("      if (!v.IsNull()) {\n  " + chk + "\n      }")
-                des.append("      int32_t value = 0;")
-                des.append("      while (const uint32_t f = r.DecodeFieldHeader()) {")
+                des.append(f"      return _{key}(std::move(v), r);")
+                boxed.append(f"::Packets::ModelValue {cls}::_{key}(::Packets::ModelValue v, ::Packets::WireReader& r) const {{  // {c.name}")
+                boxed.append(f"  using namespace ::{self.ns};\n  if (!v.IsNull()) {{\n" + chk[2:] + "\n  }")
+                boxed.append("  int32_t value = 0;")
+                boxed.append("  while (const uint32_t f = r.DecodeFieldHeader()) {")
                 rd = "r.DecodeEnum16()" if w == 16 else "r.DecodeInt32()"
-                des.append(f"        if (f == 1) value = {rd};\n        else r.SkipFieldValue();\n      }}")
-                des.append(f"      return ::Packets::ModelValue::MakeEnum(static_cast<uint16_t>({self.T(c)}), {w}, value);")
+                boxed.append(f"    if (f == 1) value = {rd};\n    else r.SkipFieldValue();\n  }}")
+                boxed.append(f"  return ::Packets::ModelValue::MakeEnum(static_cast<uint16_t>({self.T(c)}), {w}, value);\n}}\n")
             elif k == "entry":
                 pt = cpp_entry_pair(c.pair_type)
                 chk = f"      if (v.GetKind() != ::Packets::ModelValue::Kind::Pair || v.Type() != static_cast<uint16_t>({self.T(c)})) ::Packets::ThrowInvalidCast(\"Value is not a {c.name}\");"
                 ser.append(chk)
                 ser.append(f"      const auto& e = *static_cast<const {pt}*>(v.Raw());")
                 ser += self.write_entry_body(c.pair_type, "e.first", "e.second", "      ", c)
-                des.append("      if (!v.IsNull()) {\n  " + chk + "\n      }")
-                des.append(f"      {pt} start = v.IsNull() ? {pt}{{}} : *static_cast<const {pt}*>(v.Raw());")
-                des.append("      auto& k = start.first;\n      auto& val = start.second;")
-                des.append("      while (const uint32_t ef = r.DecodeFieldHeader()) {\n        switch (ef) {\n          case 1:")
-                des.append(f"            k = {read_scalar_expr(c.pair_type.args[0])};\n            break;\n          case 2:")
-                des += self.read_value_into(c.pair_type.args[1], "val", "            ", c)
-                des.append("            break;\n          default:\n            r.SkipFieldValue();\n            break;\n        }\n      }")
-                des.append(f"      return Pair(std::move(start.first), std::move(start.second));")
+                des.append(f"      return _{key}(std::move(v), r);")
+                boxed.append(f"::Packets::ModelValue {cls}::_{key}(::Packets::ModelValue v, ::Packets::WireReader& r) const {{  // {c.name}")
+                boxed.append(f"  using namespace ::{self.ns};\n  if (!v.IsNull()) {{\n" + chk[2:] + "\n  }")
+                boxed.append(f"  {pt} start = v.IsNull() ? {pt}{{}} : *static_cast<const {pt}*>(v.Raw());")
+                boxed.append("  auto& k = start.first;\n  auto& val = start.second;")
+                boxed.append("  while (const uint32_t ef = r.DecodeFieldHeader()) {\n    switch (ef) {\n      case 1:")
+                boxed.append(f"        k = {read_scalar_expr(c.pair_type.args[0])};\n        break;\n      case 2:")
+                boxed += [x[4:] if x.startswith("    ") else x for x in "\n".join(self.read_value_into(c.pair_type.args[1], "val", "            ", c)).split("\n")]
+                boxed.append("        break;\n      default:\n        r.SkipFieldValue();\n        break;\n    }\n  }")
+                boxed.append("  return Pair(std::move(start.first), std::move(start.second));\n}\n")
             elif k == "tuple":
                 chk = "      if (v.GetKind() != ::Packets::ModelValue::Kind::Tuple) ::Packets::ThrowInvalidCast(\"Value is not a time-count tuple\");"
                 ser.append(chk)
@@ -1636,7 +1641,7 @@ class Gen:
                 des.append("      return Tuple(::Packets::RdTimeCount(r, start));")
             ser.append("      return;\n    }")
             des.append("    }")
-        return ser, des
+        return ser, des, boxed
 
     # --- types header ---------------------------------------------------------
     def ordered_structs(self):
@@ -2005,7 +2010,7 @@ class Gen:
         has_env = any(c.kind == "packetroot" and model in c.keys for c in s.classes)
         size = m.size if m.size is not None else (max(c.keys[model] for c in s.classes if model in c.keys) + 1)
         h = ["// Generated by packets/gen/packetgen.py from the schema; do not edit.", "#pragma once",
-             "#include <cstddef>", "#include <memory>", "#include <span>", "#include <vector>", "",
+             "#include <array>", "#include <cstddef>", "#include <memory>", "#include <span>", "#include <vector>", "",
              f'#include "{core_header}"', '#include "packets/wire/WireReader.h"', '#include "packets/wire/WireWriter.h"', ""]
         h.append(self.ns_open(ns))
         h.append(f"""// The {model} model: stateless, so one object serves encoding and decoding on two
@@ -2020,7 +2025,18 @@ class {cls} {{
   // A body as the packet of its concrete class; a failure hands back nothing.
   std::unique_ptr<::PellowBase::PacketBase> Deserialize(std::span<const std::byte> body) const;
 """)
-        h.append(f"""  // The root key of an exact class, or -1 for a class this model does not hold.
+        boxed_keys = sorted((c.keys[model], c.name) for c in s.classes if model in c.keys and c.kind in ("enum", "entry"))
+        known_count = sum(1 for c in s.classes if model in c.keys)
+        h.append(f"""  // Every type of the model with the key of its root, in key order (key 0
+  // first); written once before first use, then only read.
+  struct KnownType {{
+    ::{self.ns}::TypeId type;
+    int16_t rootKey;
+  }};
+  static constexpr size_t KnownTypeCount = {known_count};
+  static const std::array<KnownType, KnownTypeCount> knownTypes;
+
+  // The root key of an exact class, or -1 for a class this model does not hold.
   static int32_t GetKeyImpl(::{self.ns}::TypeId type);
   template <class T>
   static int32_t GetKeyImpl() {{
@@ -2044,7 +2060,9 @@ class {cls} {{
   // Keyed entry points: keys outside 0..KeyCount-1 write nothing and read nothing.
   void Serialize(int32_t key, const ::Packets::ModelValue& value, ::Packets::WireWriter& writer) const;
   ::Packets::ModelValue Deserialize(int32_t key, ::Packets::ModelValue value, ::Packets::WireReader& reader) const;
-
+""" + "".join(f"""  // Reads a boxed {name} (a given value must be a boxed value of its kind).
+  ::Packets::ModelValue _{key}(::Packets::ModelValue value, ::Packets::WireReader& reader) const;
+""" for key, name in boxed_keys) + f"""
   // Decodes a body over a kept record, as a peer reuses its arena: its vectors keep
   // their memory and its record lists' elements are read over in place, so a body
   // like the last allocates almost nothing. It then equals a fresh decode of the
@@ -2122,16 +2140,18 @@ class {cls} {{
         # helpers one model does not call still come from the same generator
         c_ = [("[[maybe_unused]] " + x) if re.match(r"^(void|bool|std::unique_ptr<[^ ]*>) \w+\(", x) else x for x in c_]
         # key table
+        keyed = sorted([c for c in s.classes if model in c.keys], key=lambda c: c.keys[model])
+        c_.append(f"const std::array<{cls}::KnownType, {cls}::KnownTypeCount> {cls}::knownTypes = {{{{")
+        for c in keyed:
+            c_.append(f"    {{{self.T(c)}, {self.root_key(c, model)}}},  // {c.keys[model]} {c.name}")
+        c_.append("}};\n")
         c_.append(f"int32_t {cls}::GetKeyImpl(::{self.ns}::TypeId type) {{")
-        c_.append(f"  static constexpr int16_t Keys[::{self.ns}::TypeCount] = {{\n    -1,")
-        for c in self.type_classes:
-            if model in c.keys:
-                rk = self.root_key(c, model)
-                c_.append(f"    {rk},  // {c.name}")
-            else:
-                c_.append(f"    -1,  // {c.name}")
-        c_.append(f"  }};\n  const auto i = static_cast<int>(type);\n  return i > 0 && i < ::{self.ns}::TypeCount ? Keys[i] : -1;\n}}\n")
-        ser, des = self.dispatch(model)
+        c_.append("  // An index by type over knownTypes, made once: the look-up is one array read.")
+        c_.append(f"  static const std::array<int16_t, ::{self.ns}::TypeCount> Keys = [] {{\n    std::array<int16_t, ::{self.ns}::TypeCount> keys;\n    keys.fill(-1);")
+        c_.append("    for (const KnownType& known : knownTypes) keys[static_cast<size_t>(known.type)] = known.rootKey;")
+        c_.append("    return keys;\n  }();")
+        c_.append(f"  const auto i = static_cast<int>(type);\n  return i > 0 && i < ::{self.ns}::TypeCount ? Keys[static_cast<size_t>(i)] : -1;\n}}\n")
+        ser, des, boxed = self.dispatch(model, cls)
         c_.append(f"void {cls}::Serialize(int32_t key, const ::Packets::ModelValue& v, ::Packets::WireWriter& w) const {{")
         c_.append(f"  using namespace ::{self.ns};\n  if (key < 0 || key >= KeyCount) return;\n  if (v.IsNull()) ::Packets::ThrowArgument(\"Value cannot be null.\");\n  switch (key) {{")
         c_ += ser
@@ -2140,6 +2160,7 @@ class {cls} {{
         c_.append(f"  using namespace ::{self.ns};\n  if (key < 0 || key >= KeyCount) return {{}};\n  switch (key) {{")
         c_ += des
         c_.append("    default:\n      return {};\n  }\n}\n")
+        c_ += boxed
         c_.append(f"void {cls}::DeserializeOver(::{self.ns}::TypeId type, void* kept, ::Packets::WireReader& r) const {{")
         c_.append(f"  using namespace ::{self.ns};\n  switch (type) {{")
         for c in plain:

@@ -281,3 +281,35 @@ TEST_F(ShopTableTest, PurchaseByCostTypeAgainstTheServices) {
     EXPECT_EQ(mirror->ShopState.has_value(), std::string(c.outcome) == "success");
   }
 }
+
+namespace {
+
+TEST(ShopUserState, BuyLImitCounterFollowsTheResetType) {
+  using PellowBase::ShopResetType;
+  VantrelPuzzle::Network::ShopUserStateData state;
+  state.BuyLImitDay = std::map<int32_t, int32_t>{{7, 1}};
+  state.BuyLImitWeek = std::map<int32_t, int32_t>{{7, 2}};
+  state.BuyLImitMonth = std::map<int32_t, int32_t>{{7, 3}};
+  state.BuyLImitInfinite = std::map<int32_t, int32_t>{{7, 4}};
+  struct Case {
+    ShopResetType type;
+    int32_t merchandise;
+    int32_t bought;
+  };
+  const Case cases[] = {
+      {ShopResetType::Day, 7, 1},  {ShopResetType::Week, 7, 2}, {ShopResetType::Month, 7, 3},
+      {ShopResetType::None, 7, 4}, {static_cast<ShopResetType>(9), 7, 4},  // any other type: the lifetime counter
+      {ShopResetType::Day, 8, 0},                                           // no entry
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(state.BuyLImitCount(c.merchandise, c.type), c.bought) << static_cast<int>(c.type) << " " << c.merchandise;
+  }
+  EXPECT_EQ(&state.BuyLImit(ShopResetType::Week), &state.BuyLImitWeek);
+  // A counter the server left out counts nothing.
+  VantrelPuzzle::Network::ShopUserStateData dayOnly;
+  dayOnly.BuyLImitDay = std::map<int32_t, int32_t>{{7, 1}};
+  EXPECT_EQ(dayOnly.BuyLImitCount(7, ShopResetType::Week), 0);
+  EXPECT_EQ(dayOnly.BuyLImitCount(7, ShopResetType::Day), 1);
+}
+
+}  // namespace

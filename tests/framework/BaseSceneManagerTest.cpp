@@ -190,14 +190,20 @@ TEST_F(SceneLoader, TwoScenesShareTheFirstHalfOfTheProgress) {
 }
 
 TEST_F(SceneLoader, NoOperationStartsRightAfterInitAndASecondRequestIsRefused) {
-  Loader()->LoadScene("HookC", nullptr, SceneLoadingUIType::None, AssetCacheType::OutGame,
-                      [] { Journal().push_back("first done"); });
+  // The first load's own callback still counts as inside the load.
+  Loader()->LoadScene("HookC", nullptr, SceneLoadingUIType::None, AssetCacheType::OutGame, [] {
+    Journal().push_back("first done");
+    Loader()->LoadScene("HookA", nullptr, SceneLoadingUIType::None, AssetCacheType::OutGame,
+                        [] { Journal().push_back("from the callback"); });
+  });
   Loader()->LoadScene("HookB", nullptr, SceneLoadingUIType::None, AssetCacheType::OutGame,
                       [] { Journal().push_back("second done"); });
   EXPECT_TRUE(Logged("아직 Scene 로딩 루틴이 돌아가고 있다.HookB 로드 취소"));
   ASSERT_TRUE(FramesUntil(Idle));
   EXPECT_EQ(Journal(),
             (std::vector<std::string>{"C.Init releases=0", "C.LoadResource", "C.OnSceneStart", "first done"}));
+  EXPECT_TRUE(Logged("아직 Scene 로딩 루틴이 돌아가고 있다.HookA 로드 취소"));
+  EXPECT_FALSE(Loader()->IsLoading());
 }
 
 TEST_F(SceneLoader, FailedLoadsCleanUpAndFreeTheLoader) {

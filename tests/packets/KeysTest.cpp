@@ -114,6 +114,69 @@ TEST(ModelKeys, RootKeysOfExactClasses) {
   EXPECT_EQ(CLPacketSerializer::KeyCount, 118);
 }
 
+TEST(ModelKeys, KnownTypesListEveryKeyInOrderWithItsRoot) {
+  ASSERT_EQ(CGPacketSerializer::knownTypes.size(), 456u);
+  // The root of key k: the hierarchies' roots for keys 0..334, the type itself after.
+  auto rootOf = [](int k) {
+    if (k == 0) return 338;
+    if (k <= 4) return 349;
+    if (k <= 6) return 359;
+    if (k <= 8) return 367;
+    if (k <= 10) return 389;
+    if (k <= 334) return 402;
+    return k;
+  };
+  for (int k = 0; k < 456; ++k) {
+    const auto& known = CGPacketSerializer::knownTypes[static_cast<size_t>(k)];
+    EXPECT_EQ(known.rootKey, rootOf(k)) << k;
+    EXPECT_EQ(CGPacketSerializer::GetKeyImpl(known.type), known.rootKey) << k;
+  }
+  struct Case {
+    int key;
+    TypeId type;
+  };
+  const Case cases[] = {
+      {0, TypeId::MountData},       {4, TypeId::PassEventQuestData}, {11, TypeId::ErrorCodePackeBase},
+      {12, TypeId::TraceablePacketBase}, {335, TypeId::UserCommonData}, {399, TypeId::Encryptor},
+      {402, TypeId::PacketBase},    {403, TypeId::RankType},         {414, TypeId::GameConfigType},
+      {447, TypeId::KeyValuePair_EquipmentSlotType_EquipmentSlotData}, {454, TypeId::TicketType},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CGPacketSerializer::knownTypes[static_cast<size_t>(c.key)].type, c.type) << c.key;
+  EXPECT_EQ(CLPacketSerializer::knownTypes.size(), 118u);
+}
+
+TEST(ModelKeys, BoxedReadersAreTheKeyedDecodersOfEnumsAndPairs) {
+  const CGPacketSerializer game;
+  auto read = [](const std::string& hex, auto reader) {
+    const auto bytes = Bytes(hex);
+    Packets::WireReader r(bytes);
+    return reader(r);
+  };
+  // An enumeration: any boxed value of the same width passes, its content unused.
+  auto rank = read("08 03", [&](Packets::WireReader& r) { return game._403(P::Enum(static_cast<ItemType>(9)), r); });
+  EXPECT_EQ(rank.Type(), static_cast<uint16_t>(TypeId::RankType));
+  EXPECT_EQ(rank.EnumValue(), 3);
+  EXPECT_EQ(ErrorOf([&] {
+              read("08 03", [&](Packets::WireReader& r) { return game._403(P::Enum(static_cast<GameConfigType>(1)), r); });
+            }),
+            CodecErrorKind::InvalidCast);
+  EXPECT_EQ(read("08 03", [&](Packets::WireReader& r) { return game._414({}, r); }).EnumValue(), 3);
+  EXPECT_EQ(ErrorOf([&] { read("08 c0 b8 02", [&](Packets::WireReader& r) { return game._414({}, r); }); }),
+            CodecErrorKind::Overflow);
+  EXPECT_EQ(read("08 07", [&](Packets::WireReader& r) { return game._454({}, r); }).Type(),
+            static_cast<uint16_t>(TypeId::TicketType));
+  // A pair starts from the given pair; an empty message keeps it.
+  using Strings = std::pair<std::string, std::optional<std::string>>;
+  auto kept = read("", [&](Packets::WireReader& r) { return game._407(P::Pair(std::string("a"), std::optional<std::string>("b")), r); });
+  EXPECT_EQ(*P::GetValue<Strings>(kept), Strings("a", "b"));
+  EXPECT_EQ(ErrorOf([&] {
+              read("", [&](Packets::WireReader& r) { return game._407(P::Pair(int32_t{1}, int32_t{2}), r); });
+            }),
+            CodecErrorKind::InvalidCast);
+  // Deserialize hands the boxed keys to them.
+  EXPECT_EQ(Read(game, 454, "08 07").EnumValue(), 7);
+}
+
 // A client subclass of a plain record does not compile into a typed writer.
 template <class T>
 concept Writable = requires(const CGPacketSerializer& m, std::vector<std::byte>& b, const T& v) { m.SerializeValue(b, v); };
