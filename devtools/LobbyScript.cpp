@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "battle/BattleManager.h"
+#include "battle/EnemyTeam.h"
+#include "battle/UserTeam.h"
+#include "battle/modes/BattleMode_MountCapture.h"
+#include "battle/ui/BattleRetry.h"
+#include "battle/ui/EnemyHud.h"
+#include "battle/ui/MountCaptureUI.h"
+#include "battle/ui/UserHud.h"
 #include "data/IItem.h"
 #include "devtools/SearchAutoRun.h"
 #include "devtools/TotalWarAutoRun.h"
@@ -77,6 +86,80 @@ std::vector<std::string> Labels(Drovane::BaseUI* window) {
   return labels;
 }
 
+// The search battle in progress and its revive offer (null parts when there is none).
+struct SearchFight {
+  Battle::BattleManager* battle = nullptr;
+  Battle::BattleMode_MountCapture* mode = nullptr;
+  InGameUI::BattleRetry* offer = nullptr;
+};
+
+SearchFight CurrentSearchFight() {
+  SearchFight fight;
+  fight.battle = Battle::BattleManager::Instance();
+  if (!fight.battle) return fight;
+  fight.mode = dynamic_cast<Battle::BattleMode_MountCapture*>(fight.battle->CurrentMode.Get());
+  InGameUI::MountCaptureUI* capture = fight.mode ? fight.mode->CaptureUI.Get() : nullptr;
+  fight.offer = capture ? capture->battleRetry.Get() : nullptr;
+  return fight;
+}
+
+// Shown and taking a press: not yet answered (its content hides while the revival plays).
+bool OfferShown(const SearchFight& fight) {
+  if (!fight.offer || !fight.offer->gameObject()->activeInHierarchy()) return false;
+  if (fight.mode->Step != Battle::BattleStep::Retry) return false;
+  Engine::GameObject* content = fight.offer->uiRoot.Get();
+  return content && content->activeInHierarchy();
+}
+
+std::string TextOf(const Engine::Ref<Engine::Text>& text) {
+  const Engine::Text* t = text.Get();
+  return t && !t->text().empty() ? t->text() : "-";
+}
+
+// A side's HP as its HUD's bar shows it, in whole points; the team's own HP without a bar.
+std::string HpShown(Battle::CharacterHud* hud, const Battle::BattleTeamBase* team) {
+  const Engine::Slider* bar = hud ? hud->hpSlider.Get() : nullptr;
+  const float value = bar ? bar->value() : team ? team->HP() : 0.0f;
+  const float max = bar ? bar->maxValue() : team ? team->MaxHP() : 0.0f;
+  return std::to_string(static_cast<int64_t>(std::lround(value))) + "/" +
+         std::to_string(static_cast<int64_t>(std::lround(max)));
+}
+
+std::string DescribeFight(const SearchFight& fight) {
+  if (!fight.battle) return "no battle";
+  if (!fight.mode) return "no search battle mode";
+  std::string state;
+  switch (fight.battle->State) {
+    case Battle::BattleState::None:
+      state = "None";
+      break;
+    case Battle::BattleState::Playing:
+      state = "Playing";
+      break;
+    case Battle::BattleState::Death:
+      state = "Death";
+      break;
+    case Battle::BattleState::Ended:
+      state = "Ended";
+      break;
+  }
+  return "battle state " + state + ", rider HP " + HpShown(fight.battle->userHud.Get(), fight.battle->userTeam.get()) +
+         ", enemy HP " + HpShown(fight.battle->enemyHud.Get(), fight.battle->enemyTeam.get());
+}
+
+// What the offer shows: the revivals left, the potions held, the cost of the
+// shown button layout, its explanation and whether the advert button is there.
+std::string DescribeOffer(const InGameUI::BattleRetry& offer) {
+  const Drovane::GameObjectSelector* layout = offer.buttonStyleSelector.Get();
+  const int shown = layout ? layout->SelectedIndex : 0;
+  std::string cost = "-";
+  if (shown >= 0 && static_cast<size_t>(shown) < offer.costIndicator.size())
+    if (const CostIndicator* display = offer.costIndicator[static_cast<size_t>(shown)].Get())
+      cost = TextOf(display->textCost);
+  return "battle: revive offer: " + TextOf(offer.retryCount) + ", potions " + TextOf(offer.potionCount) + ", cost " +
+         cost + ", " + TextOf(offer.infoDesc) + ", advert " + (shown == 1 ? "offered" : "not offered");
+}
+
 }  // namespace
 
 void LobbyScript::RegisterVerb(const std::string& verb, VerbHandler handler) {
@@ -106,7 +189,8 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
     const std::string& verb = command.verb;
     if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume" || verb == "buildings" ||
         verb == "continue" || verb == "skip" || verb == "wait-dialogue" || verb == "triggers" ||
-        verb == "autoplay" || verb == "result-exit" || verb == "search-battle") {
+        verb == "autoplay" || verb == "result-exit" || verb == "search-battle" || verb == "revive-offer" ||
+        verb == "revive" || verb == "give-up" || verb == "wait-fight") {
       if (!command.argument.empty()) return fail(verb + " takes no argument");
     } else if (verb == "press") {
       const auto gap = command.argument.find_first_of(" \t");
@@ -163,7 +247,8 @@ LobbyScript::LobbyScript() = default;
 bool LobbyScript::WantsLockStep() const {
   if (_status != Status::Running || _next >= _queue.size()) return false;
   const std::string& verb = _queue[_next].verb;
-  return verb == "autoplay" || verb == "result-exit" || verb == "search-battle";
+  return verb == "autoplay" || verb == "result-exit" || verb == "search-battle" || verb == "revive-offer" ||
+         verb == "wait-fight";
 }
 
 bool LobbyScript::_Battle(const Command& command, std::string& why) {
@@ -224,6 +309,39 @@ bool LobbyScript::_SearchBattle(std::string& why) {
         " picks; back on the search page");
   }
   _search.reset();
+  return true;
+}
+
+// The revive offer of a search battle whose rider fell, as a player meets it:
+// the script never plays the board, so the enemy's attacks decide when.
+bool LobbyScript::_Revival(const Command& command) {
+  // The battle's mode comes with its scene's load: until then it is waited for.
+  const SearchFight fight = CurrentSearchFight();
+  if (command.verb == "wait-fight") {
+    if (!fight.mode || fight.battle->State != Battle::BattleState::Playing ||
+        fight.mode->Step != Battle::BattleStep::Play || (fight.offer && fight.offer->gameObject()->activeInHierarchy()))
+      return false;
+    const std::string line = "battle: fight: rider HP " +
+                             HpShown(fight.battle->userHud.Get(), fight.battle->userTeam.get()) + ", enemy HP " +
+                             HpShown(fight.battle->enemyHud.Get(), fight.battle->enemyTeam.get());
+    if (out) out(line);
+    _heard.push_back(line);
+    return true;
+  }
+  if (!OfferShown(fight)) return false;
+  if (command.verb == "revive-offer") {
+    const std::string line = DescribeOffer(*fight.offer);
+    if (out) out(line);
+    // The next expect reads the offer.
+    _heard.push_back(line);
+    return true;
+  }
+  // A revival asked for and not yet answered holds the answer's lock.
+  if (Drovane::UIInputLockManager::IsLock()) return false;
+  if (command.verb == "revive")
+    fight.offer->OnClickRevive();
+  else
+    fight.offer->OnClickGiveUp();
   return true;
 }
 
@@ -332,7 +450,7 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   const bool answer = command.verb == "wait" && command.argument.size() >= 2 && command.argument.front() == '"';
   // A pick waits out the whole shuffle of the cups.
   const bool pick = command.verb == "pick";
-  const bool battle = command.verb == "autoplay" || command.verb == "search-battle";
+  const bool battle = command.verb == "autoplay" || command.verb == "search-battle" || command.verb == "revive-offer";
   const double patience = pick       ? kPickPatienceSeconds
                           : battle   ? kBattlePatienceSeconds
                           : ranch    ? kRanchPatienceSeconds
@@ -346,6 +464,10 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   if (why.empty() && dialogue) why = _DialogueState(patience);
   if (why.empty() && (battle || command.verb == "result-exit") && _battle)
     why = _battle->State() + " after " + std::to_string(static_cast<int>(patience)) + " s";
+  if (why.empty() && (command.verb == "revive-offer" || command.verb == "revive" || command.verb == "give-up" ||
+                      command.verb == "wait-fight"))
+    why = (command.verb == "wait-fight" ? "no fight" : "no revive offer") + std::string(" after ") +
+          std::to_string(static_cast<int>(patience)) + " s: " + DescribeFight(CurrentSearchFight());
   if (why.empty() && command.verb == "search-battle" && _search)
     why = _search->State() + " after " + std::to_string(static_cast<int>(patience)) + " s";
   if (why.empty()) why = "nothing after " + std::to_string(static_cast<int>(patience)) + " s";
@@ -413,6 +535,8 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
   }
   if (verb == "autoplay" || verb == "result-exit") return _Battle(command, why);
   if (verb == "search-battle") return _SearchBattle(why);
+  if (verb == "revive-offer" || verb == "revive" || verb == "give-up" || verb == "wait-fight")
+    return _Revival(command);
   if (verb == "touch") return _Touch(command, why);
   if (verb == "pick") return _Pick(command, why);
   if (verb == "wait-trigger") return _WaitTrigger(command, why);

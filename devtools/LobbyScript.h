@@ -82,6 +82,16 @@ class TotalWarAutoRun;
 //                        the reward window shows, prints "pick: cup i shows
 //                        <item> x<amount>, granted <item> x<amount>" and fails
 //                        when the two differ (60 s)
+//   revive-offer         until the search battle's revive offer shows (the
+//                        board as the script left it: unplayed, the enemy
+//                        attacks on; 10 minutes); prints "battle: revive
+//                        offer: <revivals left>, potions P, cost C, <its
+//                        explanation>, advert offered|not offered"
+//   revive, give-up      presses the shown offer's revive or give-up button
+//                        (a revive short of potions opens the charge window)
+//   wait-fight           until the search battle fights again with no offer
+//                        shown (30 s); prints "battle: fight: rider HP H/M,
+//                        enemy HP h/m" from the two HUDs' bars
 // A goal or script run steps every frame in lock-step with the server's
 // answers; an interactive client does so while autoplay or result-exit runs
 // (WantsLockStep). Its times below are then of game time, else real time.
@@ -168,6 +178,7 @@ class LobbyScript {
   bool _Battle(const Command& command, std::string& why);
   bool _Pick(const Command& command, std::string& why);
   bool _SearchBattle(std::string& why);
+  bool _Revival(const Command& command);
   bool _WaitHeard(const Command& command);
   std::string _DialogueState(double patience) const;
   void _ListWindows();

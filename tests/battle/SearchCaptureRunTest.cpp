@@ -3,21 +3,28 @@
 // search page, asserting what was asked of the server and what it stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "PellowCore.h"
+#include "PellowGameRequestsB.h"
 #include "battle/BattleManager.h"
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/modes/BattleMode_MountCapture.h"
+#include "battle/modes/BattleStartRequests.h"
 #include "battle/testing/BattleRun.h"
 #include "battle/ui/CageSelect.h"
+#include "devtools/LobbyScript.h"
 #include "data/ItemTable.h"
 #include "data/MonsterTable.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIInputLockManager.h"
+#include "network/BaseSession.h"
+#include "network/NetworkController.h"
+#include "network/PacketDump.h"
 #include "network/state/ServerDataContainer.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
@@ -182,6 +189,67 @@ TEST_F(SearchCaptureRunTest, TwoRevivalsThenGivingUpEndsWithTheEnemysPoseAndTheD
   EXPECT_TRUE(run.log.Has("PlayWinnerPose enemy"));
   EXPECT_LT(run.log.FrameOf("BattleLoseCutsceneEnd"), run.log.FrameOf("window CaptureFail"));
   EXPECT_EQ(StoredClear(run), 2);
+}
+
+TEST_F(SearchCaptureRunTest, TheScriptsReviveVerbsShowTheOfferReviveAtHalfHPAndGiveUp) {
+  using VantrelPuzzle::DevTools::LobbyScript;
+  BattleRun run;
+  ASSERT_TRUE(run.BootToLobby()) << run.failure;
+  auto* controller = VantrelPuzzle::Network::NetworkController::Instance();
+  ASSERT_NE(controller, nullptr);
+  ASSERT_NE(controller->GetGameSession(), nullptr);
+  bool started = false;
+  VantrelPuzzle::Battle::BattleStartRequests::StartBattleSearchMode(*controller->GetGameSession(), 1, 1, 1, false,
+                                                                    [&started](bool ok) { started = ok; });
+  LobbyScript script;
+  std::vector<std::string> out, failures;
+  script.out = [&out](const std::string& line) { out.push_back(line); };
+  script.err = [&failures](const std::string& line) { failures.push_back(line); };
+  std::vector<LobbyScript::Command> commands;
+  std::string error;
+  ASSERT_TRUE(LobbyScript::Parse("revive-offer\nexpect 남은 부활 3/3, potions 3, cost 1\nrevive\n"
+                                 "expect CGRetrySearchReqPacket\nwait \"GCRetrySearchAnsPacket\"\nwait-fight\n"
+                                 "revive-offer\nexpect 남은 부활 2/3, potions 2, cost 2\n"
+                                 "give-up\nsearch-battle\n",
+                                 commands, error))
+      << error;
+  script.Add(std::move(commands));
+  std::vector<bool> adverts;
+  VantrelPuzzle::Network::BaseSession::OnPacket = [&script, &adverts](const char*, bool,
+                                                                     const PellowBase::PacketBase& p) {
+    script.Heard("packet " + VantrelPuzzle::Network::PacketName(p));
+    if (auto* revive = dynamic_cast<const PellowShare::Packet::CGPacket::CGRetrySearchReqPacket*>(&p))
+      adverts.push_back(revive->IsAd);
+  };
+  // The sample enemy needs minutes to bring the rider down: each fight here starts near its end.
+  ASSERT_TRUE(run.StepUntil(
+      [&] {
+        const bool done = script.Step(BattleRun::kFrame) != LobbyScript::Status::Running;
+        BattleManager* battle = BattleManager::Instance();
+        auto* mode = battle ? dynamic_cast<VantrelPuzzle::Battle::BattleMode_MountCapture*>(battle->CurrentMode.Get())
+                            : nullptr;
+        if (mode && battle->State == BattleState::Playing && mode->Step == VantrelPuzzle::Battle::BattleStep::Play &&
+            battle->userTeam->HP() > 30.0f)
+          battle->userTeam->SetHP(30.0f);
+        return done;
+      },
+      64 * 300));
+  VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
+  EXPECT_TRUE(started);
+  std::string printed;
+  for (const std::string& line : out) printed += line + "\n";
+  EXPECT_EQ(script.status(), LobbyScript::Status::Done) << (failures.empty() ? "" : failures[0]) << "\n" << printed;
+  const auto has = [&out](const std::string& line) { return std::find(out.begin(), out.end(), line) != out.end(); };
+  EXPECT_TRUE(has("battle: revive offer: 남은 부활 3/3, potions 3, cost 1, 부활 물약을 사용해 부활합니다., advert offered"));
+  // RevivalHPRate 50: back at half the rider's maximum, the enemy untouched.
+  EXPECT_TRUE(has("battle: fight: rider HP 633/1265, enemy HP 6000/6000")) << printed;
+  EXPECT_TRUE(has("battle: revive offer: 남은 부활 2/3, potions 2, cost 2, 부활 물약을 사용해 부활합니다., advert offered"));
+  EXPECT_TRUE(has("battle: search lost after 0 picks; back on the search page"));
+  EXPECT_EQ(adverts, std::vector<bool>{false}) << "one revival, paid with a potion";
+  EXPECT_EQ(Sent(run, CGPacketId::CG_EndSearchReqPacketId), 1u);
+  auto* mirror = VantrelPuzzle::Network::ServerDataContainer::TryInstance();
+  ASSERT_NE(mirror, nullptr);
+  EXPECT_EQ(mirror->GetItemCount(9001), 2);
 }
 
 TEST_F(SearchCaptureRunTest, ARefusedAttemptReleasesItsLockAndGivesTheChoiceBack) {

@@ -106,7 +106,11 @@ TEST(LobbyScriptParse, CommandsCommentsAndErrorsNamingTheLine) {
                       {"focus\n", "focus takes on or off"},
                       {"focus lost\n", "focus takes on or off"},
                       {"heartbeat 0\n", "heartbeat needs whole seconds from 1"},
-                      {"heartbeat soon\n", "heartbeat needs whole seconds from 1"}};
+                      {"heartbeat soon\n", "heartbeat needs whole seconds from 1"},
+                      {"revive-offer now\n", "revive-offer takes no argument"},
+                      {"revive 2\n", "revive takes no argument"},
+                      {"give-up now\n", "give-up takes no argument"},
+                      {"wait-fight 5\n", "wait-fight takes no argument"}};
   for (const Case& c : bad) {
     SCOPED_TRACE(c.source);
     commands.clear();
@@ -208,6 +212,39 @@ TEST_F(LobbyScriptTest, AFailureNamesItsLineAfterThirtySecondsOfWaiting) {
   for (int i = 0; i < 64 * 32 && other.Step(kFrame) == LobbyScript::Status::Running; ++i) Frame();
   ASSERT_EQ(err.size(), 1u);
   EXPECT_EQ(err[0].rfind("script: failed 1 press OnClickNothing", 0), 0u);
+}
+
+TEST_F(LobbyScriptTest, TheReviveOffersButtonsAndTheFightWaitFailNamingTheMissingBattle) {
+  ASSERT_NE(OpenLobby(), nullptr);
+  struct Case {
+    const char* source;
+    const char* failure;
+  };
+  const Case cases[] = {{"revive\n", "script: failed 1 revive: no revive offer after 30 s: no battle"},
+                        {"give-up\n", "script: failed 1 give-up: no revive offer after 30 s: no battle"},
+                        {"wait-fight\n", "script: failed 1 wait-fight: no fight after 30 s: no battle"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    LobbyScript one;
+    std::vector<std::string> err;
+    one.err = [&](const std::string& l) { err.push_back(l); };
+    std::vector<LobbyScript::Command> commands;
+    std::string error;
+    ASSERT_TRUE(LobbyScript::Parse(c.source, commands, error)) << error;
+    one.Add(std::move(commands));
+    for (int i = 0; i < 64 * 32 && one.Step(kFrame) == LobbyScript::Status::Running; ++i) Frame();
+    ASSERT_EQ(err.size(), 1u);
+    EXPECT_EQ(err[0], c.failure);
+  }
+  // The offer and the fight are waited for frame after frame: stepped back to back.
+  for (const char* longWait : {"revive-offer\n", "wait-fight\n"}) {
+    LobbyScript one;
+    std::vector<LobbyScript::Command> commands;
+    std::string error;
+    ASSERT_TRUE(LobbyScript::Parse(longWait, commands, error)) << error;
+    one.Add(std::move(commands));
+    EXPECT_TRUE(one.WantsLockStep()) << longWait;
+  }
 }
 
 TEST_F(LobbyScriptTest, TheLobbyWindowSummarisesItsRedDotsAndDrawsTheHeroLevel) {
