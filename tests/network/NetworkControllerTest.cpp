@@ -157,12 +157,21 @@ TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretI
   // Heartbeat on unscaled time, even with the game paused.
   Engine::Time::SetTimeScale(0.0f);
   Engine::World::Step(541.0f);
-  ASSERT_TRUE(StepUntil([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
   bool timeAnswered = false;
-  controller->GetGameSession()->SendPacket(std::make_unique<CG::CGUpdateServerTimeReqPacket>(),
-                                           CGPacketId::GC_UpdateServerTimeAnsPacketId,
-                                           [&](PellowBase::PacketBase&) { timeAnswered = true; });
-  ASSERT_TRUE(StepUntil([&] { return timeAnswered; }));
+  {
+    // Nothing waits for the heartbeat's answer: in step with the server the
+    // frames wait briefly, so its deadline cannot pass before the answer lands.
+    LockStep step;
+    ASSERT_TRUE(StepUntil([&] {
+      return controller->GetGameSession()->PendingCount(CGPacketId::GC_HeartBeatAnsPacketId) == 0 &&
+             server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1;
+    }));
+    controller->GetGameSession()->SendPacket(std::make_unique<CG::CGUpdateServerTimeReqPacket>(),
+                                             CGPacketId::GC_UpdateServerTimeAnsPacketId,
+                                             [&](PellowBase::PacketBase&) { timeAnswered = true; });
+    ASSERT_TRUE(StepUntil([&] { return timeAnswered; }));
+  }
+  ASSERT_TRUE(controller->GetGameSession()->IsConnected());
 
   // Lost connection: one box; reconnection replaces the OTP once.
   server->CloseGameNow();
