@@ -13,6 +13,7 @@
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "network/NetworkController.h"
+#include "network/state/ServerDataContainer.h"
 #include "server/VersionCheckService.h"
 
 using namespace VantrelPuzzle::Network;
@@ -153,6 +154,8 @@ TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretI
   EXPECT_NE(login.UserId, 0);
   EXPECT_NE(login.ReconnectOtp, 0);
   EXPECT_EQ(login.GameServerIP, "127.0.0.1");
+  EXPECT_EQ(controller->GameServerEndpoint().host, "127.0.0.1");
+  EXPECT_EQ(controller->GameServerEndpoint().port, server->GamePort());
 
   // Heartbeat on unscaled time, even with the game paused.
   Engine::Time::SetTimeScale(0.0f);
@@ -186,6 +189,11 @@ TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretI
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGReconnectPacket::kId)), 1u);
   EXPECT_EQ(controller->LastReconnectState(), ReconnectState::Success);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock("reconnect"));
+  // The mirror holds the new password and the answer's standard time too.
+  ServerDataContainer* mirror = ServerDataContainer::Instance();
+  ASSERT_NE(mirror, nullptr);
+  EXPECT_EQ(mirror->ReconnectOtp, controller->Login.ReconnectOtp);
+  EXPECT_EQ(mirror->StandardTime, controller->Login.StandardTime);
   auto got = server->Received();
   for (auto& r : got)
     if (r.packetId == static_cast<int>(CG::CGLoginReqPacket::kId)) {
