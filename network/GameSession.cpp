@@ -218,10 +218,12 @@ void GameSession::_Heartbeat() {
   if (Engine::Time::unscaledTime() - LastPacketSendTime < HeartBeatWait::seconds) return;
   // Queued once: the write on the next frame resets the interval.
   if (QueuedSendCount() > 0) return;
-  // Its answer has the same deadline as any other.
+  // Its answer has the same deadline as any other, but nothing waits for it:
+  // a server that never answers must not hold the frames (a battle's) until then.
   auto beat = std::make_unique<CG::CGHeartBeatReqPacket>();
   _Enqueue(
-      CGPacketId::GC_HeartBeatAnsPacketId, [](PellowBase::PacketBase&) {}, {}, std::nullopt, false, beat.get());
+      CGPacketId::GC_HeartBeatAnsPacketId, [](PellowBase::PacketBase&) {}, {}, std::nullopt, false, beat.get(),
+      false);
   BaseSession::SendPacket(std::move(beat));
 }
 

@@ -49,7 +49,7 @@ class GameSession : public BaseSession {
     BaseSession::SendPacket(std::move(sendPacket));
   }
   // As SendPacket<T>, for an answer nothing in the game waits for (the
-  // lobby's mail batch): a lock-step frame waits for it no longer than
+  // lobby's mail batch, the server clock; the heartbeat is sent so too): a lock-step frame waits for it no longer than
   // BackgroundWaitSeconds, frames stepped by hand not at all, so a silent
   // server holds nothing up to the deadline. Its deadline and failure are any
   // request's.

@@ -126,8 +126,9 @@ Engine::Task<void> NetworkController::_ConnectToLobbyServer(std::shared_ptr<Resu
   try {
     if (serverType != ServerType::QA && serverType != ServerType::Live) {
       const int type = static_cast<int>(serverType);
-      _lobbyHost = type >= 0 && type < static_cast<int>(LobbyHosts.size()) ? LobbyHosts[type] : std::string();
-      _lobbyPort = LobbyPort;
+      _lobbyServerIP.host =
+          type >= 0 && type < static_cast<int>(LobbyHosts.size()) ? LobbyHosts[type] : std::string();
+      _lobbyServerIP.port = LobbyPort;
     } else {
       auto check = _VersionCheck(once);
       const bool go = co_await check;
@@ -187,14 +188,13 @@ Engine::Task<bool> NetworkController::_VersionCheck(std::shared_ptr<Result> once
   switch (answer.value) {
     case VersionCheckErrorMessage::SUCCESS:
     case VersionCheckErrorMessage::NOT_MATCHED_MINOR_VERSION:
-      _lobbyHost = answer.lobbyHost;
-      _lobbyPort = answer.lobbyPort;
+      _lobbyServerIP = {answer.lobbyHost, answer.lobbyPort};
       co_return true;
     case VersionCheckErrorMessage::NOT_EXIST_MATCHED_MAJOR_VERSION_NEED_UPDATE_VERSION:
     case VersionCheckErrorMessage::NOT_EXIST_MATCHED_SECOND_VERSION_NEED_UPDATE_VERSION:
       NetworkUi::CallOpenUrl(googlePlayStoreURL);
       // Goes on with the endpoint already held: none on a first start.
-      co_return !_lobbyHost.empty();
+      co_return !_lobbyServerIP.host.empty();
     default:
       NetworkUi::CallShowOK(answer.name, nullptr, {});
       co_return false;
@@ -213,11 +213,11 @@ bool NetworkController::_ConnectLobby() {
   _lobbySession->MaxReceivedBytes = MaxReceivedBytes;
   _lobbySession->MaxReceivedPackets = MaxReceivedPackets;
   _lobbySession->OnShowDisconnectInfo = [this] { ShowDisconnectInfo(); };
-  if (_lobbyHost.empty()) {
+  if (_lobbyServerIP.host.empty()) {
     Engine::Log::Error("network: no lobby endpoint");
     return false;
   }
-  return _lobbySession->ConnectToServer(_lobbyHost, _lobbyPort);
+  return _lobbySession->ConnectToServer(_lobbyServerIP.host, _lobbyServerIP.port);
 }
 
 void NetworkController::ConnectToGameServer(const std::string& host, int port, Result connectionResult) {
@@ -231,8 +231,7 @@ void NetworkController::ConnectToGameServer(const std::string& host, int port, R
     _gameSession->MaxReceivedBytes = MaxReceivedBytes;
     _gameSession->MaxReceivedPackets = MaxReceivedPackets;
     _gameSession->OnShowDisconnectInfo = [this] { ShowDisconnectInfo(); };
-    _gameHost = host;
-    _gamePort = port;
+    _gameServerIP = {host, port};
     (*once)(_gameSession->ConnectToServer(host, port));
   } catch (const std::exception& e) {
     Engine::Log::Errorf("network: game connection failed: {}", e.what());
@@ -346,8 +345,14 @@ void NetworkController::_SendReconnect() {
           ShowDisconnectInfo();
           return;
         }
+        // The password is replaced after every reconnection: the mirror's copy
+        // too, with the server's standard time.
         Login.ReconnectOtp = ans.NewReconnectOtp;
         Login.StandardTime = ans.StandardTime;
+        if (ServerDataContainer* mirror = ServerDataContainer::Instance()) {
+          mirror->ReconnectOtp = ans.NewReconnectOtp;
+          mirror->StandardTime = ans.StandardTime;
+        }
         GameTime::SetServerUtcTime(ans.StandardTime);
       }),
       [this](PellowBase::ContentsErrorCode) {

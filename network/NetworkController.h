@@ -22,7 +22,14 @@ enum class ServerType : int32_t { Dev = 0, QA = 1, Personal1 = 2, Personal2 = 3,
 
 enum class ReconnectState : int32_t { Wait = 0, Success = 1, Failure = 2 };
 
-// What the login left for the reconnection; never logged.
+// An endpoint as used to connect: the host (a name or an address) and its port.
+struct ServerEndpoint {
+  std::string host;
+  int port = 0;
+};
+
+// What the login left for the reconnection; never logged. The boot's steps
+// keep the mirror's copies of the same fields (ServerDataContainer) in step.
 struct LoginState {
   PellowBase::LoginPlatformType LoginPlatformType = PellowBase::LoginPlatformType::Guest;
   std::string Key;
@@ -87,8 +94,9 @@ class NetworkController : public Engine::Component {
 
   LobbySession* GetLobbySession() const { return _lobbySession.get(); }
   GameSession* GetGameSession() const { return _gameSession.get(); }
-  std::string LobbyServerHost() const { return _lobbyHost; }
-  int LobbyServerPort() const { return _lobbyPort; }
+  std::string LobbyServerHost() const { return _lobbyServerIP.host; }
+  int LobbyServerPort() const { return _lobbyServerIP.port; }
+  const ServerEndpoint& GameServerEndpoint() const { return _gameServerIP; }
   LoginState Login;
 
   void ConnectToLobbyServer(Result connectionResult);
@@ -125,10 +133,9 @@ class NetworkController : public Engine::Component {
   static inline NetworkController* _instance = nullptr;
   std::unique_ptr<LobbySession> _lobbySession;
   std::unique_ptr<GameSession> _gameSession;
-  std::string _lobbyHost;
-  int _lobbyPort = 0;
-  std::string _gameHost;
-  int _gamePort = 0;
+  // The last endpoints used.
+  ServerEndpoint _lobbyServerIP;
+  ServerEndpoint _gameServerIP;
   ReconnectState _reconnectState = ReconnectState::Wait;
   struct Backoff {
     int failed = 0;

@@ -538,6 +538,8 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   void SetTotalWarInfo(const PellowShare::Packet::CGPacket::GCEnterTotalWarAnsPacket& packet);
   void SetTotalWarInfo(const PellowShare::Packet::CGPacket::GCSendTotalWarRewardInfoNotifyPacket& packet);
   void _SetTotalWarInfoData(const PellowBase::TotalWarInfoData* totalWarInfoData);
+  // Every field but HeroId and TotalCombatPower, which stay 0.
+  static PellowBase::TotalWarInfoData _CloneTotalWarInfoData(const PellowBase::TotalWarInfoData& copyData);
   int32_t TotalWarWinCountByDifficult(PellowBase::TotalWarDifficult difficult) const;
   int32_t TotalWarWinCountBySelectedDifficult() const {
     return TotalWarWinCountByDifficult(TotalWarDifficultForLocalSelect);
@@ -696,6 +698,10 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   static PellowBase::BuildingMountTrainingData _CloneMountTrainingData(
       const PellowBase::BuildingMountTrainingData& copyData);
   static PellowBase::MountBabyData _CloneMountBabyData(const PellowBase::MountBabyData& copyData);
+  // The orders of the gym's lists: ready mounts oldest first, babies by ascending gauge.
+  static bool _SortMountTrainReadyData(const PellowBase::BuildingMountReadySlotData& a,
+                                       const PellowBase::BuildingMountReadySlotData& b);
+  static bool _SortMountBabyTrainData(const PellowBase::MountBabyData& a, const PellowBase::MountBabyData& b);
 
   // -- Search areas and capture missions (ServerDataContainerSearch.cpp) --
   // The records live in the core's SearchData map; null / level 1 for a map without one.

@@ -214,6 +214,8 @@ void BuildingDataContainer::_SaveExposeCharacterToServer(std::vector<int64_t> be
         building->ExposeCharacterIds = ans.ExposeCharacterIds;
         RefreshOpenBuildingUIs();
       },
+      // A refusal leaves the server's list as it was; keeping the local change
+      // would show characters the next load takes away, so the earlier list comes back.
       [key, before = std::move(before)](PellowBase::ContentsErrorCode code) {
         ServerDataContainer* mirror = LiveMirror();
         BuildingDataContainer* building = mirror ? mirror->FindBuilding(key) : nullptr;

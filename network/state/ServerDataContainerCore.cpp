@@ -82,7 +82,8 @@ void ServerDataContainer::ServerTimeSynchronize() {
   GameSession* session = controller->GetGameSession();
   if (!session) return;
   // No lock and no error handler: a lost answer leaves the clock as it was.
-  session->SendPacket<CG::GCUpdateServerTimeAnsPacket>(
+  // Nothing waits for it either, so a silent server holds no frame.
+  session->SendPacketInBackground<CG::GCUpdateServerTimeAnsPacket>(
       std::make_unique<CG::CGUpdateServerTimeReqPacket>(), CGPacketId::GC_UpdateServerTimeAnsPacketId,
       std::function<void(CG::GCUpdateServerTimeAnsPacket&)>(
           [](CG::GCUpdateServerTimeAnsPacket& answer) { GameTime::SetServerUtcTime(answer.ServerTime); }));

@@ -336,13 +336,22 @@ PellowBase::MountBabyData ServerDataContainer::_CloneMountBabyData(const PellowB
   return copyData;  // every field, as a value copy
 }
 
+bool ServerDataContainer::_SortMountTrainReadyData(const PellowBase::BuildingMountReadySlotData& a,
+                                                   const PellowBase::BuildingMountReadySlotData& b) {
+  return a.CreatedTime < b.CreatedTime;
+}
+
+bool ServerDataContainer::_SortMountBabyTrainData(const PellowBase::MountBabyData& a,
+                                                  const PellowBase::MountBabyData& b) {
+  return a.CurrentGauge < b.CurrentGauge;
+}
+
 void ServerDataContainer::OverwriteMountReadySlotDatas(
     const std::vector<PellowBase::BuildingMountReadySlotData>* datas) {
   if (!datas) return;
   MountReadySlotDatas.clear();
   for (const auto& d : *datas) MountReadySlotDatas.push_back(_CloneMountReadySlotData(d));
-  std::stable_sort(MountReadySlotDatas.begin(), MountReadySlotDatas.end(),
-                   [](const auto& a, const auto& b) { return a.CreatedTime < b.CreatedTime; });
+  std::stable_sort(MountReadySlotDatas.begin(), MountReadySlotDatas.end(), _SortMountTrainReadyData);
 }
 
 void ServerDataContainer::OnMountTameEnd(int64_t trainMountId) {
@@ -363,8 +372,7 @@ void ServerDataContainer::UpdateMountBabyDatas(const std::vector<PellowBase::Mou
   if (!datas) return;
   MountBabyTrainingDatas.clear();
   for (const auto& d : *datas) MountBabyTrainingDatas.push_back(_CloneMountBabyData(d));
-  std::stable_sort(MountBabyTrainingDatas.begin(), MountBabyTrainingDatas.end(),
-                   [](const auto& a, const auto& b) { return a.CurrentGauge < b.CurrentGauge; });
+  std::stable_sort(MountBabyTrainingDatas.begin(), MountBabyTrainingDatas.end(), _SortMountBabyTrainData);
 }
 
 void ServerDataContainer::UpdateMountBabyData(const PellowBase::MountBabyData* data) {

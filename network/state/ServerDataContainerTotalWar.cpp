@@ -20,15 +20,15 @@ void Alarm(DotALARM_TYPE type, int32_t count) {
   ServerDataContainer::_SetOrRemoveStageShopAlarm(static_cast<int32_t>(type), count);
 }
 
-PellowBase::TotalWarInfoData CloneTotalWarInfoData(const PellowBase::TotalWarInfoData& d) {
-  PellowBase::TotalWarInfoData c = d;
+}  // namespace
+
+PellowBase::TotalWarInfoData ServerDataContainer::_CloneTotalWarInfoData(const PellowBase::TotalWarInfoData& copyData) {
+  PellowBase::TotalWarInfoData c = copyData;
   // Not kept by the mirror.
   c.HeroId = 0;
   c.TotalCombatPower = 0;
   return c;
 }
-
-}  // namespace
 
 void ServerDataContainer::SetTotalWarInfo(const CG::GCEnterTotalWarAnsPacket& packet) {
   if (packet.TopRankerData)
@@ -47,7 +47,7 @@ void ServerDataContainer::SetTotalWarInfo(const CG::GCSendTotalWarRewardInfoNoti
 
 void ServerDataContainer::_SetTotalWarInfoData(const PellowBase::TotalWarInfoData* totalWarInfoData) {
   if (totalWarInfoData) {
-    TotalWarInfo = CloneTotalWarInfoData(*totalWarInfoData);
+    TotalWarInfo = _CloneTotalWarInfoData(*totalWarInfoData);
     TotalWarDifficultForLocalSelect = totalWarInfoData->Difficult;
   } else {
     TotalWarInfo.reset();

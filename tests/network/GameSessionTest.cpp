@@ -212,7 +212,13 @@ TEST_F(GameSessionTest, HeartbeatAfter540UnscaledSecondsOnlyOnce) {
   session->Update();
   ASSERT_TRUE(
       server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
-  ASSERT_TRUE(Pump([&] { return session->PendingCount() == 0; }));
+  {
+    // Nothing waits for the heartbeat's answer: in step with the server the
+    // frames wait briefly, so its deadline cannot pass before the answer lands.
+    LockStep step;
+    ASSERT_TRUE(Pump([&] { return session->PendingCount() == 0; }));
+  }
+  ASSERT_TRUE(session->IsConnected());
   for (int i = 0; i < 10; ++i) {
     Engine::World::Step(100.0f);
     session->SendPacket(std::make_unique<CG::CGUpdateServerTimeReqPacket>());

@@ -13,6 +13,7 @@
 #include "framework/ui/UICanvasTemplate.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "network/NetworkController.h"
+#include "network/state/ServerDataContainer.h"
 #include "server/VersionCheckService.h"
 
 using namespace VantrelPuzzle::Network;
@@ -153,16 +154,27 @@ TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretI
   EXPECT_NE(login.UserId, 0);
   EXPECT_NE(login.ReconnectOtp, 0);
   EXPECT_EQ(login.GameServerIP, "127.0.0.1");
+  EXPECT_EQ(controller->GameServerEndpoint().host, "127.0.0.1");
+  EXPECT_EQ(controller->GameServerEndpoint().port, server->GamePort());
 
   // Heartbeat on unscaled time, even with the game paused.
   Engine::Time::SetTimeScale(0.0f);
   Engine::World::Step(541.0f);
-  ASSERT_TRUE(StepUntil([&] { return server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1; }));
   bool timeAnswered = false;
-  controller->GetGameSession()->SendPacket(std::make_unique<CG::CGUpdateServerTimeReqPacket>(),
-                                           CGPacketId::GC_UpdateServerTimeAnsPacketId,
-                                           [&](PellowBase::PacketBase&) { timeAnswered = true; });
-  ASSERT_TRUE(StepUntil([&] { return timeAnswered; }));
+  {
+    // Nothing waits for the heartbeat's answer: in step with the server the
+    // frames wait briefly, so its deadline cannot pass before the answer lands.
+    LockStep step;
+    ASSERT_TRUE(StepUntil([&] {
+      return controller->GetGameSession()->PendingCount(CGPacketId::GC_HeartBeatAnsPacketId) == 0 &&
+             server->ReceivedCount(static_cast<int>(CG::CGHeartBeatReqPacket::kId)) == 1;
+    }));
+    controller->GetGameSession()->SendPacket(std::make_unique<CG::CGUpdateServerTimeReqPacket>(),
+                                             CGPacketId::GC_UpdateServerTimeAnsPacketId,
+                                             [&](PellowBase::PacketBase&) { timeAnswered = true; });
+    ASSERT_TRUE(StepUntil([&] { return timeAnswered; }));
+  }
+  ASSERT_TRUE(controller->GetGameSession()->IsConnected());
 
   // Lost connection: one box; reconnection replaces the OTP once.
   server->CloseGameNow();
@@ -177,6 +189,11 @@ TEST_F(NetworkControllerTest, LoginHeartbeatServerTimeAndReconnectLeaveNoSecretI
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGReconnectPacket::kId)), 1u);
   EXPECT_EQ(controller->LastReconnectState(), ReconnectState::Success);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock("reconnect"));
+  // The mirror holds the new password and the answer's standard time too.
+  ServerDataContainer* mirror = ServerDataContainer::Instance();
+  ASSERT_NE(mirror, nullptr);
+  EXPECT_EQ(mirror->ReconnectOtp, controller->Login.ReconnectOtp);
+  EXPECT_EQ(mirror->StandardTime, controller->Login.StandardTime);
   auto got = server->Received();
   for (auto& r : got)
     if (r.packetId == static_cast<int>(CG::CGLoginReqPacket::kId)) {

@@ -6,6 +6,7 @@
 #include "PellowRecords.h"
 #include "engine/World.h"
 #include "engine/device/Application.h"
+#include "network/HeartBeatWait.h"
 
 using namespace VantrelPuzzle::Network;
 namespace CG = PellowShare::Packet::CGPacket;
@@ -58,7 +59,13 @@ TEST_F(ClockTest, GainingFocusSendsOneUnlockedTimeRequestWhoseAnswerResetsTheClo
   Engine::World::SetApplicationFocused(true);
   EXPECT_EQ(Session()->PendingCount(CGPacketId::GC_UpdateServerTimeAnsPacketId), 1u);
   EXPECT_EQ(LockCount("PellowShare.Packet.CGPacket.GCUpdateServerTimeAnsPacket"), 0);
-  ASSERT_TRUE(Pump([&] { return Session()->PendingCount() == 0; }));
+  {
+    // Nothing waits for the answer, so frames stepped by hand could pass its
+    // deadline before the stand-in answers; in step with the server they wait briefly.
+    LockStep step;
+    ASSERT_TRUE(Pump([&] { return Session()->PendingCount() == 0; }));
+  }
+  EXPECT_TRUE(Session()->IsConnected());
   EXPECT_EQ(server->ReceivedCount(kTimeRequest), 1u);
   EXPECT_EQ(GameTime::UtcNow(), serverTime);
   EXPECT_EQ(M()->StandardTime, Utc(2026, 1, 1));
@@ -81,6 +88,67 @@ TEST_F(ClockTest, ATimeAnswerThatNeverComesLeavesTheClock) {
   Frame(5);
   EXPECT_EQ(GameTime::UtcNow(), clock.Now());
 }
+
+// The heartbeat and the server clock's request: nothing waits for their
+// answers, so a server that never sends them holds no frame (a battle's), in
+// lock-step or by hand, while their deadline still closes the session.
+struct SilentRequestCase {
+  const char* name;
+  int requestId;
+  CGPacketId answerId;
+  std::function<void()> send;
+};
+void PrintTo(const SilentRequestCase& c, std::ostream* os) { *os << c.name; }
+
+class SilentRequest : public ClockTest, public ::testing::WithParamInterface<SilentRequestCase> {};
+
+TEST_P(SilentRequest, HoldsNoFrameAndClosesTheSessionAtItsDeadline) {
+  const SilentRequestCase& c = GetParam();
+  StartServer();
+  ConnectGame();
+  server->SetAnswer(c.requestId, [](const PellowBase::PacketBase&) { return std::vector<PacketPtr>{}; });
+  c.send();
+  ASSERT_EQ(Session()->PendingCount(c.answerId), 1u);
+  const float sent = Engine::Time::unscaledTime();
+  // One frame writes it; the stand-in's receipt is waited for without frames,
+  // so no game time passes towards the deadline meanwhile.
+  Frame(1);
+  ASSERT_TRUE(server->WaitFor([&] { return server->ReceivedCount(c.requestId) == 1; }));
+
+  // By hand: never awaited. In lock-step: only for the brief background wait.
+  EXPECT_FALSE(Session()->AwaitedAnswers().has_value());
+  {
+    LockStep step;
+    const float before = Session()->BackgroundWaitSeconds;
+    Session()->BackgroundWaitSeconds = 60.0f;
+    auto awaited = Session()->AwaitedAnswers();
+    ASSERT_TRUE(awaited.has_value());
+    EXPECT_EQ(awaited->waitSeconds, 60.0);
+    Session()->BackgroundWaitSeconds = 0.0f;
+    EXPECT_FALSE(Session()->AwaitedAnswers().has_value());
+    Session()->BackgroundWaitSeconds = before;
+  }
+
+  const size_t boxesBefore = boxes.size();
+  Engine::World::Step(29.0f - (Engine::Time::unscaledTime() - sent));
+  EXPECT_TRUE(Session()->IsConnected());
+  EXPECT_EQ(boxes.size(), boxesBefore);
+  Engine::World::Step(1.5f);
+  Frame(2);
+  EXPECT_FALSE(Session() && Session()->IsConnected());
+  EXPECT_EQ(boxes.size(), boxesBefore + 1);
+  EXPECT_TRUE(LoggedError(std::string(c.name) + " waited")) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeartbeatAndClock, SilentRequest,
+    ::testing::Values(
+        SilentRequestCase{"CGHeartBeatReqPacket(4728)", static_cast<int>(CG::CGHeartBeatReqPacket::kId),
+                          CGPacketId::GC_HeartBeatAnsPacketId,
+                          [] { Engine::World::Step(VantrelPuzzle::Network::HeartBeatWait::seconds + 1.0f); }},
+        SilentRequestCase{"CGUpdateServerTimeReqPacket(2332)", kTimeRequest, CGPacketId::GC_UpdateServerTimeAnsPacketId,
+                          [] { ServerDataContainer::Instance()->ServerTimeSynchronize(); }}),
+    [](const auto& info) { return std::string(info.param.requestId == kTimeRequest ? "Clock" : "Heartbeat"); });
 
 // The item, asset and ticket rows of the common packet table, pushed by the stand-in.
 class CorePacketRowsTest : public MirrorTest {
