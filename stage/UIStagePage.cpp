@@ -25,6 +25,7 @@
 #include "framework/core/UtilsScreen.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
+#include "framework/ui/ButtonEx.h"
 #include "gameui/item/StageStarRewardItemComponent.h"
 #include "network/state/ServerDataContainer.h"
 #include "scenenav/GameSceneShotCut.h"
@@ -118,7 +119,7 @@ Drovane::BaseUI* UIStagePage::Make(Engine::GameObject* go, const nlohmann::json&
     ui->starRewardItems.emplace_back(item);
     // The box is its own button: its reward, once reached, is claimed by a touch.
     const Engine::Ref<GameItem::StageStarRewardItemComponent> reward(item);
-    Drovane::ButtonBinding::Bind(box->AddComponent<Engine::Button>(), "OnClickGetReward", [reward] {
+    Drovane::ButtonBinding::Bind(box->AddComponent<Drovane::ButtonEx>(), "OnClickGetReward", [reward] {
       if (GameItem::StageStarRewardItemComponent* view = reward.Get()) view->OnClickGetReward();
     });
   }

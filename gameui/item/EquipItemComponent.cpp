@@ -43,7 +43,7 @@ void EquipItemComponent::SetEmptySlot(PellowBase::EquipmentSlotType slotType) {
 }
 
 void EquipItemComponent::SetEquipment(const Data::EquipmentTableData& equipmentTableData) {
-  _Fill(equipmentTableData);
+  _SetEquipment(equipmentTableData);
   _UpdateIcon();
 }
 
@@ -61,7 +61,7 @@ void EquipItemComponent::_ShowUnknown() {
   EnableEquipButton(false);
 }
 
-void EquipItemComponent::_Fill(const Data::EquipmentTableData& row) {
+void EquipItemComponent::_SetEquipment(const Data::EquipmentTableData& row) {
   SetShown(itemSlotObj.Get(), true);
   SetShown(emptySlotObj.Get(), false);
   SetItemData(&row);

@@ -51,7 +51,9 @@ class EquipItemComponent : public TypedItemComponent<EquipItemComponent, Data::E
 
  private:
   friend class TypedItemComponent<EquipItemComponent, Data::EquipmentTableData>;
-  void _Fill(const Data::EquipmentTableData& row);
+  void _SetEquipment(const Data::EquipmentTableData& row);
+  static constexpr void (EquipItemComponent::*FillRow)(const Data::EquipmentTableData&) =
+      &EquipItemComponent::_SetEquipment;
   void _ShowUnknown();
   static Engine::Task<> _LoadImages(Engine::Ref<EquipItemComponent> self, uint64_t generation);
 

@@ -30,7 +30,7 @@ void FullScreenAniDiamondReward::SetRewardDiamondAmount(int64_t amount) {
 
 void FullScreenAniDiamondReward::OnOpen() {
   Drovane::BaseUI::OnOpen();
-  Drovane::UIInputLockManager::StartLock(InputLockKey(), LockSeconds, false);
+  Drovane::UIInputLockManager::StartLock(_inputLockKey, LockSeconds, false);
   if (auto* sound = Drovane::SoundManager::Instance.Get())
     sound->PlaySound(OpenSound, Drovane::AssetCacheType::Overall, 0.0f, 1.0f, false);
 }

@@ -32,6 +32,10 @@ class FullScreenAniDiamondReward : public Drovane::BaseUI {
   static void Register();
   static Drovane::BaseUI* Build(Engine::GameObject* go, const nlohmann::json& params);
   void RemapReferences(const Engine::CloneMap& map) override;
+
+ private:
+  // Fixed when the window is made; every window of the class holds the same key.
+  std::string _inputLockKey = InputLockKey();
 };
 
 }  // namespace VantrelPuzzle::GameItem

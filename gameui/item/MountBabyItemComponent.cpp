@@ -20,7 +20,7 @@ void MountBabyItemComponent::SetEmptySlot(PellowBase::MountSlotType slotType) {
 }
 
 void MountBabyItemComponent::SetMountBaby(const Data::MountBabyTableData& mountBabyTableData) {
-  _Fill(mountBabyTableData);
+  _SetMountBaby(mountBabyTableData);
   _UpdateIcon();
 }
 
@@ -29,7 +29,7 @@ void MountBabyItemComponent::SetMount(int32_t mountTableId, PellowBase::MountSlo
   _slotType = slotType;
 }
 
-void MountBabyItemComponent::_Fill(const Data::MountBabyTableData& row) {
+void MountBabyItemComponent::_SetMountBaby(const Data::MountBabyTableData& row) {
   SetShown(mountSlotObj.Get(), true);
   SetShown(emptySlotObj.Get(), false);
   SetItemData(&row);

@@ -35,14 +35,15 @@ class MountBabyItemComponent : public TypedItemComponent<MountBabyItemComponent,
   void SetMountBaby(const Data::MountBabyTableData& mountBabyTableData);
   void SetMount(int32_t mountTableId, PellowBase::MountSlotType slotType);
 
-
   virtual void OnClickEquip();
 
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   friend class TypedItemComponent<MountBabyItemComponent, Data::MountBabyTableData>;
-  void _Fill(const Data::MountBabyTableData& row);
+  void _SetMountBaby(const Data::MountBabyTableData& row);
+  static constexpr void (MountBabyItemComponent::*FillRow)(const Data::MountBabyTableData&) =
+      &MountBabyItemComponent::_SetMountBaby;
   void _ShowUnknown();
   static Engine::Task<> _LoadImages(Engine::Ref<MountBabyItemComponent> self, uint64_t generation);
 

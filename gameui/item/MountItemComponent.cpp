@@ -36,7 +36,7 @@ void MountItemComponent::SetEmptySlot(PellowBase::MountSlotType slotType) {
 }
 
 void MountItemComponent::SetMount(const Data::MountTableData& mountTableData) {
-  _Fill(mountTableData);
+  _SetMountData(mountTableData);
   _UpdateIcon();
 }
 
@@ -54,7 +54,7 @@ void MountItemComponent::_ShowUnknown() {
   if (Drovane::ButtonEx* button = equipBtn.Get()) button->SetInteractable(false);
 }
 
-void MountItemComponent::_Fill(const Data::MountTableData& row) {
+void MountItemComponent::_SetMountData(const Data::MountTableData& row) {
   SetShown(mountSlotObj.Get(), true);
   SetShown(emptySlotObj.Get(), false);
   SetItemData(&row);

@@ -52,7 +52,9 @@ class MountItemComponent : public TypedItemComponent<MountItemComponent, Data::M
 
  private:
   friend class TypedItemComponent<MountItemComponent, Data::MountTableData>;
-  void _Fill(const Data::MountTableData& row);
+  void _SetMountData(const Data::MountTableData& row);
+  static constexpr void (MountItemComponent::*FillRow)(const Data::MountTableData&) =
+      &MountItemComponent::_SetMountData;
   void _ShowUnknown();
   static Engine::Task<> _LoadImages(Engine::Ref<MountItemComponent> self, uint64_t generation);
 

@@ -32,14 +32,13 @@ void SearchItemComponent::_SelectItemComponent() {
     for (Engine::GameObject* go : {itemObj.Get(), mountObj.Get(), mountBabyObj.Get()}) SetShown(go, false);
     return;
   }
-  const Engine::Ref<SearchItemComponent> self(this);
   switch (item->ItemType()) {
     case PellowBase::ItemType::MountBaby:
       SetShown(mountObj.Get(), false);
       SetShown(mountRankBgImg.Get(), false);
       SetShown(mountBabyObj.Get(), true);
       SetShown(itemObj.Get(), false);
-      _SetItemIcon(self, _generation).Forget();
+      SetItemIcon(item->IconPath()).Forget();
       break;
     case PellowBase::ItemType::Mount:
       SetShown(mountObj.Get(), true);
@@ -54,7 +53,7 @@ void SearchItemComponent::_SelectItemComponent() {
       SetShown(mountBabyObj.Get(), false);
       SetShown(itemObj.Get(), true);
       _UpdateCount();
-      _SetItemIcon(self, _generation).Forget();
+      SetItemIcon(item->IconPath()).Forget();
       break;
   }
 }
@@ -79,7 +78,11 @@ void SearchItemComponent::_UpdateCount() {
   if (_itemAmount >= 0) count->SetText(ItemComponent::CountText(_itemAmount));
 }
 
-Engine::Task<> SearchItemComponent::_SetItemIcon(Engine::Ref<SearchItemComponent> self, uint64_t generation) {
+Engine::Task<> SearchItemComponent::SetItemIcon(const std::string&) {
+  return _LoadIcon(Engine::Ref<SearchItemComponent>(this), _generation);
+}
+
+Engine::Task<> SearchItemComponent::_LoadIcon(Engine::Ref<SearchItemComponent> self, uint64_t generation) {
   const Data::IItem* item = _ItemData;
   if (!item) co_return;
   auto load = ItemViewSupport::LoadSprite(item->IconPath(), Drovane::AssetCacheType::Overall);
@@ -91,7 +94,7 @@ Engine::Task<> SearchItemComponent::_SetItemIcon(Engine::Ref<SearchItemComponent
 
 Engine::Task<> SearchItemComponent::_SetMountImage(Engine::Ref<SearchItemComponent> self, uint64_t generation) {
   const auto* row = dynamic_cast<const Data::MountTableData*>(_ItemData);
-  auto icon = _SetItemIcon(self, generation);
+  auto icon = _LoadIcon(self, generation);
   co_await icon;
   if (!row) co_return;
   using Hero::GetGameUIAtlasPath;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "data/IItem.h"
 #include "engine/CloneMap.h"
@@ -37,6 +38,9 @@ class SearchItemComponent : public Engine::Component {
   void SetItem(const Data::IItem* itemData, int64_t amount);
   bool IsMountItem() const;
   const Data::IItem* ItemData() const { return _ItemData; }
+  // Loads the row's icon into itemIcon; the path is not used, the icon is
+  // neither hidden nor shown, and a newer item drops an older load.
+  Engine::Task<> SetItemIcon(const std::string& iconPath);
 
   void RemapReferences(const Engine::CloneMap& map) override;
 
@@ -44,7 +48,7 @@ class SearchItemComponent : public Engine::Component {
   void _SelectItemComponent();
   void _SetMountData();
   void _UpdateCount();
-  Engine::Task<> _SetItemIcon(Engine::Ref<SearchItemComponent> self, uint64_t generation);
+  Engine::Task<> _LoadIcon(Engine::Ref<SearchItemComponent> self, uint64_t generation);
   Engine::Task<> _SetMountImage(Engine::Ref<SearchItemComponent> self, uint64_t generation);
 
   const Data::IItem* _ItemData = nullptr;

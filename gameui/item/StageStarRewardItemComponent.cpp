@@ -64,8 +64,14 @@ void StageStarRewardItemComponent::_OnReceived(int32_t stageAreaRewardId) {
                        nullptr);
 }
 
+void StageStarRewardItemComponent::Start() {
+  ItemComponent::Start();
+  if (!_thisButton) _thisButton = GetComponent<Drovane::ButtonEx>();
+}
+
 void StageStarRewardItemComponent::RemapReferences(const Engine::CloneMap& map) {
   ItemComponent::RemapReferences(map);
+  map.Remap(_thisButton);
   map.Remap(idleState);
   map.Remap(canGetState);
   map.Remap(endGetState);

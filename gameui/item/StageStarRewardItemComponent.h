@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ButtonEx.h"
 #include "gameui/item/ItemComponent.h"
 
 namespace VantrelPuzzle::GameItem {
@@ -31,12 +32,15 @@ class StageStarRewardItemComponent final : public ItemComponent {
   void OnClickGetReward();
   const std::optional<Data::StageStarRewardData>& RewardData() const { return _rewardData; }
 
+  void Start() override;
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
   static bool _Shown(const Engine::Ref<Engine::GameObject>& look);
   void _OnReceived(int32_t stageAreaRewardId);
 
+  // The reward's own button, found on its object; taps come through OnClickGetReward.
+  Engine::Ref<Drovane::ButtonEx> _thisButton;
   std::optional<Data::StageStarRewardData> _rewardData;
 };
 

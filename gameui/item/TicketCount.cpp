@@ -104,7 +104,13 @@ void TicketCount::_UpdateCount() {
     if (Engine::GameObject* fx = chargeFx.Get()) fx->SetActive(true);
     if (Drovane::BaseTimer* running = _countUp.Get()) running->Despawn();
     auto* timers = Drovane::TimerManager::Instance();
-    if (!timers) return;
+    if (!timers) {
+      // No timer to animate on: the new count at once.
+      if (Engine::GameObject* fx = chargeFx.Get()) fx->SetActive(false);
+      _WriteCount(current);
+      _prevCount = current;
+      return;
+    }
     Engine::Ref<TicketCount> self(this);
     const int32_t from = _prevCount;
     _countUp = timers->Spawn(

@@ -27,7 +27,7 @@ template <class View, class Row>
 void TypedItemComponent<View, Row>::SetItem(const Data::IItem* item, int64_t) {
   if (const Row* row = _Row(item)) {
     View& view = static_cast<View&>(*this);
-    view._Fill(*row);
+    (view.*View::FillRow)(*row);
     view._UpdateIcon();
   }
 }
@@ -37,7 +37,7 @@ Engine::Task<> TypedItemComponent<View, Row>::SetItemAsync(const Data::IItem* it
   const Row* row = _Row(item);
   if (!row) return Engine::Task<>::CompletedTask();
   View& view = static_cast<View&>(*this);
-  view._Fill(*row);
+  (view.*View::FillRow)(*row);
   return view._SetImage();
 }
 

@@ -12,7 +12,8 @@
 namespace VantrelPuzzle::GameItem {
 
 // The views of one row kind (equipment, mount, mount baby). An id or a row
-// reaches the view's own `_Fill(row)` and then its icon (`_UpdateIcon`, or the
+// reaches the view's own fill (`View::FillRow`: `_SetEquipment`,
+// `_SetMountData`, `_SetMountBaby`) and then its icon (`_UpdateIcon`, or the
 // awaited `_SetImage` for the async forms); none shows its `_ShowUnknown`
 // look; a row of another kind is refused with its `NotOursMessage` logged and
 // the view left as it was. The view's images load in `View::_LoadImages(self,

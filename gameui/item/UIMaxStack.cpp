@@ -12,9 +12,11 @@
 #include "engine/CloneMap.h"
 #include "engine/core/Log.h"
 #include "framework/scene/WindowTemplates.h"
+#include "framework/ui/ButtonBinding.h"
+#include "framework/ui/ButtonEx.h"
 #include "framework/ui/UIManager.h"
-#include "scenenav/GameSceneShotCut.h"
 #include "network/state/ServerDataContainer.h"
+#include "scenenav/GameSceneShotCut.h"
 
 namespace VantrelPuzzle::GameItem {
 
@@ -158,6 +160,14 @@ void UIMaxStack::CheckMaxStack(MaxStackUIType uiType, const std::vector<int32_t>
   _CheckStart(uiType, notMaxCallback, declinedCallback);
 }
 
+void UIMaxStack::CheckMaxStack(MaxStackUIType uiType, const std::vector<RewardInfo>& rewards,
+                               const std::function<void()>& notMaxCallback,
+                               const std::function<void()>& declinedCallback) {
+  _checkMaxItemIDList.clear();
+  for (const auto& reward : rewards) _AddById(reward.itemId, reward.amount);
+  _CheckStart(uiType, notMaxCallback, declinedCallback);
+}
+
 void UIMaxStack::CheckMaxStack(MaxStackUIType uiType, const std::vector<PellowBase::SimpleRewardItem>& rewards,
                                const std::function<void()>& notMaxCallback,
                                const std::function<void()>& declinedCallback) {
@@ -222,13 +232,13 @@ void UIMaxStack::ShowMaxStackForceEnterMode(const std::vector<MaxStackType>& max
                                             std::function<void()> forceEnter) {
   _ShowKinds(maxStackTypes);
   _enter = std::move(forceEnter);
-  selectedLayout = 0;
+  if (Drovane::GameObjectSelector* layouts = typeSelector.Get()) layouts->Select(0);
 }
 
 void UIMaxStack::ShowMaxStackBlockMode(const std::vector<MaxStackType>& maxStackTypes) {
   _ShowKinds(maxStackTypes);
   _enter = nullptr;
-  selectedLayout = 1;
+  if (Drovane::GameObjectSelector* layouts = typeSelector.Get()) layouts->Select(1);
 }
 
 void UIMaxStack::ClickYes() {
@@ -269,18 +279,49 @@ void UIMaxStack::ClickMountReady() {
 }
 void UIMaxStack::ClickWarehouse() {
   Close();
-  Drovane::GameSceneShotCut::EnterRanchBuilding(PellowBase::BuildingType::Warehouse, Drovane::SceneLoadingUIType::Loading);
+  Drovane::GameSceneShotCut::EnterRanchBuilding(PellowBase::BuildingType::Warehouse,
+                                                Drovane::SceneLoadingUIType::Loading);
 }
 
 Drovane::BaseUI* UIMaxStack::Build(Engine::GameObject* go, const nlohmann::json&) {
   auto* window = go->AddComponent<UIMaxStack>();
-  static constexpr const char* kRows[] = {"Asset", "Inventory", "Rider", "Mount", "MountReady", "Warehouse"};
-  for (const char* row : kRows) {
-    Engine::GameObject* mark = Engine::GameObject::CreateUI(row);
-    mark->transform()->SetParent(go->transform(), false);
+  const Engine::Ref<UIMaxStack> self(window);
+  auto child = [](Engine::GameObject* parent, const char* name) {
+    Engine::GameObject* c = Engine::GameObject::CreateUI(name);
+    c->transform()->SetParent(parent->transform(), false);
+    return c;
+  };
+  auto button = [&](Engine::GameObject* parent, const char* name, void (UIMaxStack::*click)()) {
+    Drovane::ButtonBinding::Bind(child(parent, name)->AddComponent<Drovane::ButtonEx>(), name, [self, click] {
+      if (UIMaxStack* w = self.Get()) (w->*click)();
+    });
+  };
+  struct Row {
+    const char* name;
+    const char* handler;
+    void (UIMaxStack::*click)();
+  };
+  static constexpr Row kRows[] = {{"Asset", "ClickAsset", &UIMaxStack::ClickAsset},
+                                  {"Inventory", "ClickInventory", &UIMaxStack::ClickInventory},
+                                  {"Rider", "ClickRider", &UIMaxStack::ClickRider},
+                                  {"Mount", "ClickMount", &UIMaxStack::ClickMount},
+                                  {"MountReady", "ClickMountReady", &UIMaxStack::ClickMountReady},
+                                  {"Warehouse", "ClickWarehouse", &UIMaxStack::ClickWarehouse}};
+  for (const Row& row : kRows) {
+    Engine::GameObject* mark = child(go, row.name);
+    button(mark, row.handler, row.click);
     mark->SetActive(false);
     window->maxStackTypeMark.emplace_back(mark);
   }
+  auto* layouts = go->AddComponent<Drovane::GameObjectSelector>();
+  Engine::GameObject* forceEnter = child(go, "ForceEnter");
+  button(forceEnter, "ClickYes", &UIMaxStack::ClickYes);
+  Engine::GameObject* block = child(go, "Block");
+  for (Engine::GameObject* layout : {forceEnter, block}) {
+    layout->SetActive(false);
+    layouts->selectObjects.emplace_back(layout);
+  }
+  window->typeSelector = layouts;
   return window;
 }
 
@@ -291,6 +332,7 @@ void UIMaxStack::Register() {
 
 void UIMaxStack::RemapReferences(const Engine::CloneMap& map) {
   for (auto& mark : maxStackTypeMark) map.Remap(mark);
+  map.Remap(typeSelector);
 }
 
 }  // namespace VantrelPuzzle::GameItem

@@ -11,6 +11,8 @@
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
 #include "framework/ui/BaseUI.h"
+#include "framework/ui/GameObjectSelector.h"
+#include "gameui/item/RewardInfo.h"
 
 namespace VantrelPuzzle::Data {
 class IItem;
@@ -40,6 +42,9 @@ class UIMaxStack : public Drovane::BaseUI {
   static void CheckMaxStack(MaxStackUIType uiType, const std::vector<int32_t>& itemIds,
                             const std::vector<int64_t>& itemAmounts, const std::function<void()>& notMaxCallback,
                             const std::function<void()>& declinedCallback = {});
+  static void CheckMaxStack(MaxStackUIType uiType, const std::vector<RewardInfo>& rewards,
+                            const std::function<void()>& notMaxCallback,
+                            const std::function<void()>& declinedCallback = {});
   static void CheckMaxStack(MaxStackUIType uiType, const std::vector<PellowBase::SimpleRewardItem>& rewards,
                             const std::function<void()>& notMaxCallback,
                             const std::function<void()>& declinedCallback = {});
@@ -59,8 +64,8 @@ class UIMaxStack : public Drovane::BaseUI {
 
   // One object per kind, indexed by its value.
   std::vector<Engine::Ref<Engine::GameObject>> maxStackTypeMark;
-  // 0 the force-enter layout, 1 the block layout.
-  int selectedLayout = -1;
+  // 0 the force-enter layout (with its Yes button), 1 the block layout.
+  Engine::Ref<Drovane::GameObjectSelector> typeSelector;
 
   void ShowMaxStackForceEnterMode(const std::vector<MaxStackType>& maxStackTypes, std::function<void()> forceEnter);
   void ShowMaxStackBlockMode(const std::vector<MaxStackType>& maxStackTypes);

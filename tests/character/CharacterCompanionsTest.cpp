@@ -147,4 +147,78 @@ TEST_F(CompanionsTest, AComponentHiddenBeforeItsDelayKeepsItsRecordedState) {
   EXPECT_FALSE(popup->activeSelf());
 }
 
+// Both component enablers switch their target on after the delay of each
+// showing (the animation then starts its default clip) and put back the flag
+// they recorded when hidden.
+TEST_F(CompanionsTest, ComponentEnablersSwitchOnAfterEachDelayAndRestoreTheRecordedFlag) {
+  struct Case {
+    const char* name;
+    bool animation;
+    bool authoredEnabled;
+  };
+  const Case cases[] = {{"component authored off", false, false},
+                        {"component authored on", false, true},
+                        {"animation authored off", true, false},
+                        {"animation authored on", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* root = Engine::GameObject::Create("Root");
+    root->SetActive(false);
+    Engine::Component* target = nullptr;
+    Engine::Animation* animation = nullptr;
+    if (c.animation) {
+      animation = Child(root, "Animation")->AddComponent<Engine::Animation>();
+      animation->clip = "Appear";
+      auto* enabler = root->AddComponent<DelayAnimationEnabler>();
+      enabler->componentToEnable = animation;
+      enabler->delaySecond = 0.25f;
+      target = animation;
+    } else {
+      target = Child(root, "Target")->AddComponent<CharacterPlaneShadow>();
+      auto* enabler = root->AddComponent<DelayEnabler>();
+      enabler->componentToEnable = target;
+      enabler->delaySecond = 0.25f;
+    }
+    target->SetEnabled(c.authoredEnabled);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      root->SetActive(true);
+      Steps(12);
+      EXPECT_EQ(target->enabled(), c.authoredEnabled) << "before the delay";
+      if (animation) {
+        EXPECT_EQ(animation->playCount, round);
+      }
+      Steps(8);
+      EXPECT_TRUE(target->enabled());
+      if (animation) {
+        EXPECT_EQ(animation->playCount, round + 1) << "the clip starts with the enabling";
+      }
+      root->SetActive(false);
+      EXPECT_EQ(target->enabled(), c.authoredEnabled) << "hidden: the recorded flag";
+    }
+  }
+}
+
+TEST_F(CompanionsTest, AutoDisableHidesItsObjectASecondAfterEveryShowing) {
+  auto* popup = Engine::GameObject::Create("Popup");
+  popup->AddComponent<AutoDisable>();
+  for (int showing = 0; showing < 3; ++showing) {
+    SCOPED_TRACE(showing);
+    popup->SetActive(true);
+    Steps(60);
+    EXPECT_TRUE(popup->activeSelf());
+    Steps(8);
+    EXPECT_FALSE(popup->activeSelf());
+  }
+  // Hidden and shown again before the second is up: the count starts over.
+  popup->SetActive(true);
+  Steps(40);
+  popup->SetActive(false);
+  popup->SetActive(true);
+  Steps(40);
+  EXPECT_TRUE(popup->activeSelf());
+  Steps(28);
+  EXPECT_FALSE(popup->activeSelf());
+}
+
 }  // namespace

@@ -10,6 +10,13 @@
 #include "data/DataFixture.h"
 #include "data/DataTable.h"
 #include "data/ItemTable.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/ui/Button.h"
+#include "framework/scene/WindowTemplates.h"
+#include "framework/ui/ButtonBinding.h"
+#include "framework/ui/UICanvasTemplate.h"
+#include "framework/ui/UIManager.h"
+#include "gameui/item/RewardInfo.h"
 #include "gameui/item/UIMaxStack.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -156,6 +163,126 @@ TEST_F(UIMaxStackTest, TamingSlotsAndTheWarehouse) {
   (*Mirror::Instance()->BuildingWarehouseDatas)[kIron] = iron;
   EXPECT_TRUE(Runs([](const auto& cb) { UIMaxStack::CheckMaxStack(MaxStackUIType::Block, kIron, 100, cb); }));
   EXPECT_FALSE(Runs([](const auto& cb) { UIMaxStack::CheckMaxStack(MaxStackUIType::Block, kIron, 101, cb); }));
+}
+
+// Every list a caller may hold fills the same entries: ids looked up (an
+// unknown one skipped), equal items merged, boxes opened.
+TEST_F(UIMaxStackTest, EveryFormOfTheListChecksTheSameEntries) {
+  const auto* table = VantrelPuzzle::Data::DataTable::Instance()->itemTable.get();
+  struct Case {
+    const char* form;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"ids and amounts",
+       [] {
+         UIMaxStack::CheckMaxStack(MaxStackUIType::ForceEnter, std::vector<int32_t>{kTen, kBox, 999999, kTen},
+                                   std::vector<int64_t>{3, 2, 5, 4}, nullptr);
+       }},
+      {"reward infos",
+       [] {
+         UIMaxStack::CheckMaxStack(MaxStackUIType::ForceEnter,
+                                   std::vector<RewardInfo>{{kTen, 3}, {kBox, 2}, {999999, 5}, {kTen, 4}}, nullptr);
+       }},
+      {"shared reward records",
+       [] {
+         std::vector<PellowBase::SimpleRewardItem> rewards(4);
+         const std::pair<int32_t, int64_t> rows[] = {{kTen, 3}, {kBox, 2}, {999999, 5}, {kTen, 4}};
+         for (size_t i = 0; i < rewards.size(); ++i) {
+           rewards[i].ItemTableId = rows[i].first;
+           rewards[i].ItemAmount = rows[i].second;
+         }
+         UIMaxStack::CheckMaxStack(MaxStackUIType::ForceEnter, rewards, nullptr);
+       }},
+      {"rows and amounts",
+       [table] {
+         UIMaxStack::CheckMaxStack(
+             MaxStackUIType::ForceEnter,
+             std::vector<RewardItemInfo>{
+                 {table->TryGetItem(kTen), 3}, {table->TryGetItem(kBox), 2}, {table->TryGetItem(kTen), 4}},
+             nullptr);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    UIMaxStack::CheckMaxStack(MaxStackUIType::ForceEnter, kPotion, 1, nullptr);  // a list left from before
+    c.check();
+    EXPECT_EQ(Checked(), (std::map<int32_t, int64_t>{{kTen, 7}, {kPotion, 4}, {kGold, 200}}));
+  }
+}
+
+class UIMaxStackWindowTest : public UIMaxStackTest {
+ protected:
+  void SetUp() override {
+    UIMaxStackTest::SetUp();
+    Drovane::WindowTemplates::RegisterKind();
+    Drovane::UICanvasTemplate::RegisterKind();
+    UIMaxStack::Register();
+    Engine::CatalogEntry e;
+    e.address = "UIMaxStack";
+    e.type = Engine::AssetType::Template;
+    e.kind = Drovane::WindowTemplates::Kind;
+    e.params = json{{"class", "UIMaxStack"}};
+    Engine::AssetCatalog::Register(e);
+    Drovane::UICanvasTemplate::Build({});
+  }
+  UIMaxStack* Window() {
+    Frame(2);
+    return Drovane::UIManager::Instance()->GetUI<UIMaxStack>();
+  }
+  static std::vector<bool> Rows(const UIMaxStack* w) {
+    std::vector<bool> shown;
+    for (const auto& mark : w->maxStackTypeMark) shown.push_back(mark->activeSelf());
+    return shown;
+  }
+  static void Tap(UIMaxStack* w, const char* handler) {
+    std::vector<Engine::Button*> buttons = Drovane::ButtonBinding::Find(w->gameObject(), handler);
+    ASSERT_EQ(buttons.size(), 1u) << handler;
+    buttons[0]->Press();
+  }
+};
+
+// The full kinds are listed once each; the force-enter layout's Yes goes on,
+// the block layout only informs, and a row's button closes without going on.
+TEST_F(UIMaxStackWindowTest, TheWindowListsEachFullKindOnceInTheLayoutOfItsCaller) {
+  struct Case {
+    const char* name;
+    MaxStackUIType uiType;
+    const char* button;
+    int layout;
+    int ran;
+  };
+  const Case cases[] = {
+      {"force enter, yes", MaxStackUIType::ForceEnter, "ClickYes", 0, 1},
+      {"force enter, make room", MaxStackUIType::ForceEnter, "ClickInventory", 0, 0},
+      {"block, make room", MaxStackUIType::Block, "ClickWarehouse", 1, 0},
+  };
+  PellowBase::BuildingWarehouseData iron;
+  iron.ItemTableId = kIron;
+  iron.Amount = 1000;
+  iron.MaxAmount = 1000;
+  Mirror::Instance()->BuildingWarehouseDatas.emplace();
+  (*Mirror::Instance()->BuildingWarehouseDatas)[kIron] = iron;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold(kTen, 9);
+    Hold(kOtherTen, 9);
+    int ran = 0;
+    UIMaxStack::CheckMaxStack(c.uiType, std::vector<int32_t>{kTen, kIron, kOtherTen}, std::vector<int64_t>{2, 1, 2},
+                              [&ran] { ++ran; });
+    EXPECT_EQ(ran, 0) << "nothing runs while the window asks";
+    UIMaxStack* w = Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Rows(w), (std::vector<bool>{false, true, false, false, false, true}));
+    ASSERT_NE(w->typeSelector.Get(), nullptr);
+    EXPECT_EQ(w->typeSelector->SelectedIndex, c.layout);
+    EXPECT_TRUE(w->typeSelector->selectObjects[static_cast<size_t>(c.layout)]->activeSelf());
+    EXPECT_FALSE(w->typeSelector->selectObjects[static_cast<size_t>(1 - c.layout)]->activeSelf());
+    Tap(w, c.button);
+    Frame(2);
+    EXPECT_EQ(ran, c.ran);
+    EXPECT_EQ(Drovane::UIManager::Instance()->GetUI<UIMaxStack>(), nullptr) << "every button closes the window";
+  }
 }
 
 }  // namespace
