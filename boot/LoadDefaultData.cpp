@@ -23,9 +23,14 @@ Engine::Task<> LoadDefaultData::_Load(std::weak_ptr<void> entry) {
       Engine::Log::Error(std::string("boot: design tables failed to load: ") + e.what());
     }
   }
-  if (Engine::Transform* mainRoot = Drovane::SceneNavigation::MainRootTransform(); root && mainRoot)
+  if (entry.expired()) co_return;
+  if (!root) {
+    fail.Fire();
+    co_return;
+  }
+  if (Engine::Transform* mainRoot = Drovane::SceneNavigation::MainRootTransform())
     root->gameObject()->transform()->SetParent(mainRoot, false);
-  if (!entry.expired()) loadComplete.Fire();
+  loadComplete.Fire();
 }
 
 }  // namespace VantrelPuzzle::Boot

@@ -4,10 +4,13 @@
 
 namespace VantrelPuzzle::Boot {
 
-// Makes the design-table root under MainRoot.
+// Makes the design-table root under MainRoot. Tables that fail to load leave
+// by `fail` (logged with the file, row and column): nothing after this step
+// can run without them.
 class LoadDefaultData : public Engine::Fsm::FsmAction {
  public:
   Engine::Fsm::FsmEvent loadComplete{this, "loadComplete"};
+  Engine::Fsm::FsmEvent fail{this, "fail"};
   void OnEnter() override;
 
  private:

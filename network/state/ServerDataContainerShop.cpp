@@ -124,7 +124,8 @@ void ServerDataContainer::GachaTotalWishPoinPacket() {
     Engine::Log::Warning("mirror: no game session; the wish-point total is not asked");
     return;
   }
-  session->SendPacket<CG::GCShopMainTotalGachaLimitedWishPointAnsPacket>(
+  // Nothing waits for the total, so a silent server holds no frame.
+  session->SendPacketInBackground<CG::GCShopMainTotalGachaLimitedWishPointAnsPacket>(
       std::make_unique<CG::CGShopMainTotalGachaLimitedWishPointReqPacket>(),
       CGPacketId::GC_ShopMainTotalGachaLimitedWishPointAnsPacketId,
       std::function<void(CG::GCShopMainTotalGachaLimitedWishPointAnsPacket&)>(

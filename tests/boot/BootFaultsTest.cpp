@@ -239,6 +239,21 @@ TEST_P(BootFaults, TakeTheirRoad) {
 INSTANTIATE_TEST_SUITE_P(Boot, BootFaults, ::testing::ValuesIn(Faults()),
                          [](const ::testing::TestParamInfo<Fault>& i) { return std::string(i.param.name); });
 
+// Design tables that fail to load stop the boot at their step with its box
+// and restart: nothing after the step could run without them.
+TEST_F(BootTest, DesignTablesThatFailToLoadStopTheBootWithTheirBox) {
+  answer.pressBoxes = false;
+  BeginRun();
+  Engine::Assets::InjectFailure("DataTable", "a broken table file");
+  ASSERT_TRUE(Until([&] { return LastState("DataTableError") && !boxes.empty(); }))
+      << "last state " << (states.empty() ? "-" : states.back());
+  EXPECT_EQ(std::count(states.begin(), states.end(), "LoadLocalizationData"), 0);
+  EXPECT_NE(boxes.back().find(Localization::GetLocalString("SystemInfo/BootError_DataTable")), std::string::npos)
+      << boxes.back();
+  EXPECT_TRUE(Logged("design tables failed to load"));
+  Engine::Assets::ClearInjections();
+}
+
 // The lobby's link can drop between the lobby session's update and the boot
 // step's in one frame. A step that sees the dropped link first still leaves
 // the loss to be reported once: one box, the step's, not the session's too.

@@ -18,6 +18,7 @@ using VantrelPuzzle::GameTime;
 namespace {
 
 constexpr int kTimeRequest = static_cast<int>(CGPacketId::CG_UpdateServerTimeReqPacketId);
+constexpr int kWishPointRequest = static_cast<int>(CGPacketId::CG_ShopMainTotalGachaLimitedWishPointReqPacketId);
 
 class ClockTest : public MirrorTest {
  protected:
@@ -89,7 +90,7 @@ TEST_F(ClockTest, ATimeAnswerThatNeverComesLeavesTheClock) {
   EXPECT_EQ(GameTime::UtcNow(), clock.Now());
 }
 
-// The heartbeat and the server clock's request: nothing waits for their
+// The heartbeat, the server clock's request and the wish-point total: nothing waits for their
 // answers, so a server that never sends them holds no frame (a battle's), in
 // lock-step or by hand, while their deadline still closes the session.
 struct SilentRequestCase {
@@ -147,8 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
                           CGPacketId::GC_HeartBeatAnsPacketId,
                           [] { Engine::World::Step(VantrelPuzzle::Network::HeartBeatWait::seconds + 1.0f); }},
         SilentRequestCase{"CGUpdateServerTimeReqPacket(2332)", kTimeRequest, CGPacketId::GC_UpdateServerTimeAnsPacketId,
-                          [] { ServerDataContainer::Instance()->ServerTimeSynchronize(); }}),
-    [](const auto& info) { return std::string(info.param.requestId == kTimeRequest ? "Clock" : "Heartbeat"); });
+                          [] { ServerDataContainer::Instance()->ServerTimeSynchronize(); }},
+        SilentRequestCase{"CGShopMainTotalGachaLimitedWishPointReqPacket(5414)", kWishPointRequest,
+                          CGPacketId::GC_ShopMainTotalGachaLimitedWishPointAnsPacketId,
+                          [] { ServerDataContainer::Instance()->GachaTotalWishPoinPacket(); }}),
+    [](const auto& info) {
+      return std::string(info.param.requestId == kTimeRequest       ? "Clock"
+                         : info.param.requestId == kWishPointRequest ? "WishPoint"
+                                                                     : "Heartbeat");
+    });
 
 // The item, asset and ticket rows of the common packet table, pushed by the stand-in.
 class CorePacketRowsTest : public MirrorTest {
