@@ -9,6 +9,12 @@
 #include "SkillFixture.h"
 #include "battle/AttackInfo.h"
 #include "battle/BattlePuzzleServices.h"
+#include "battle/staging/PuzzleFxManager.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Assets.h"
+#include "framework/sound/SoundManager.h"
+#include "gameui/presentation/GuidedMissileObject.h"
+#include "gameui/presentation/LineObject.h"
 #include "puzzle/PuzzleBlock.h"
 #include "puzzle/PuzzleBlockParam.h"
 #include "puzzle/PuzzleBoard.h"
@@ -48,8 +54,45 @@ class BoardSkillTest : public SkillTest {
   void TearDown() override {
     board.reset();
     services.reset();
+    Engine::Assets::ResetForTests();
     SkillTest::TearDown();
   }
+  // The battle's effect manager with the strike effects; the chain lightning
+  // is a line, or with `lines` false a plain particle. Skills made after it
+  // prepare their effects, which arrive a frame later.
+  void Effects(bool lines = true) {
+    Engine::Assets::ResetForTests();
+    PuzzleFxManager::RegisterTemplateKinds();
+    VantrelPuzzle::LineObject::RegisterTemplateKind();
+    VantrelPuzzle::GuidedMissileObject::RegisterTemplateKind();
+    auto entry = [](const char* address, const char* guid, const char* kind, nlohmann::json params) {
+      Engine::CatalogEntry e;
+      e.address = address;
+      e.guid = guid;
+      e.kind = kind;
+      e.params = std::move(params);
+      Engine::AssetCatalog::Register(e);
+    };
+    entry("fx_line", kLineGuid, lines ? "LineFx" : "PuzzleFx",
+          lines ? nlohmann::json{{"name", "fx_line"}, {"lineType", "Disappear"}, {"duration", 0.3}}
+                : nlohmann::json{{"name", "fx_line"}, {"duration", 0.3}});
+    entry("fx_spark", kSparkGuid, "PuzzleFx", {{"name", "fx_spark"}, {"duration", 0.5}});
+    entry("fx_missile", kMissileGuid, "GuidedMissileFx", {{"name", "fx_missile"}});
+    auto row = [](PuzzleFxType type, const char* guid) {
+      PuzzleFx r;
+      r.fxType = type;
+      r.asset = Engine::AssetReference(guid);
+      return r;
+    };
+    Engine::DeferAwake defer;
+    auto* manager = Engine::GameObject::Create("FxManager")->AddComponent<PuzzleFxManager>();
+    manager->customFx = {row(PuzzleFxType::ChainLightning, kLineGuid),
+                         row(PuzzleFxType::ChainLightning_Hit, kSparkGuid),
+                         row(PuzzleFxType::GuidedMissile, kMissileGuid), row(PuzzleFxType::Bomb_Time, kSparkGuid)};
+  }
+  static constexpr const char* kLineGuid = "00000000000000000000000000000b01";
+  static constexpr const char* kSparkGuid = "00000000000000000000000000000b02";
+  static constexpr const char* kMissileGuid = "00000000000000000000000000000b03";
   void Run(SkillLogicBase* logic) { logic->Execution(nullptr); }
   void Seconds(float s) { PuzzleFixture::Step(static_cast<int>(s * 64.0f + 0.5f)); }
   std::string Text() const { return board->Text(); }
@@ -229,22 +272,41 @@ TEST_F(BoardSkillTest, TheUsersTimeBombsAreHarmless) {
   EXPECT_EQ(Lines("bomb 2 damage 0.00 turns 4"), 1u);
 }
 
-TEST_F(BoardSkillTest, ChainLightningWrapsAndStrikesWithoutItsEffect) {
+// Six strikes over a board of four (start included): the used list empties
+// once. A strike whose effect is not a line neither waits nor lands.
+struct StrikeCase {
+  const char* name;
+  bool manager;
+  bool lines;
+  size_t strikes;
+};
+
+class ChainLightningTest : public BoardSkillTest, public ::testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(ChainLightningTest, WrapsAroundAndSkipsStrikesWithoutALine) {
+  const StrikeCase& c = GetParam();
+  if (c.manager) Effects(c.lines);
   Load("R B\nB R");
   BattleRandom::Use(&boardRandom);
   auto* chain = Make<ChainLightning>(
       R"({"components": [{"class": "ChainLightning", "fields": {"번개갯수": 6}}]})");
+  Seconds(1.0f / 64);  // the effects arrive
   Run(chain);
+  EXPECT_EQ(user->blockUses, 1);  // the owner's line to the start square, strikes or not
   Seconds(0.29f);
-  EXPECT_TRUE(hits.empty());  // no effect manager: the strike still takes its time
+  EXPECT_TRUE(hits.empty());
   Seconds(0.02f);
-  EXPECT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits.size(), c.strikes ? 1u : 0u);
   Seconds(0.3f * 5 + 0.1f);
-  // Six strikes over a board of four (start included): the used list emptied once.
-  EXPECT_EQ(Lines("blocks "), 7u);
-  EXPECT_GE(hits.size(), 1u);
+  EXPECT_EQ(Lines("blocks 1 lightning ") + Lines("blocks 0 lightning "), c.strikes);
+  EXPECT_EQ(hits.empty(), c.strikes == 0);
   for (MatchType t : hits) EXPECT_EQ(t, MatchType::Skill_ChainLightning);
 }
+
+INSTANTIATE_TEST_SUITE_P(Effects, ChainLightningTest,
+                         ::testing::Values(StrikeCase{"lines", true, true, 6}, StrikeCase{"plain", true, false, 0},
+                                           StrikeCase{"none", false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardSkillTest, GuidedMissilesLandAfterTheirFlightWhetherShownOrNot) {
   auto* missile = Make<GuidedMissile>(R"({"components": [{"class": "GuidedMissile"}]})");
@@ -269,12 +331,14 @@ TEST_F(BoardSkillTest, GuidedMissilesLandAfterTheirFlightWhetherShownOrNot) {
 namespace {
 
 TEST_F(BoardSkillTest, AGoneSkillStrikesNoMore) {
+  Effects();
   Load("R B Y\nB Y R\nY R B");
   BattleRandom::Use(&boardRandom);
   auto* chain = Make<ChainLightning>(
       R"({"components": [{"class": "ChainLightning", "fields": {"번개갯수": 5}}]})");
   auto* volley = Make<GuidedMissile>(
       R"({"components": [{"class": "GuidedMissile", "fields": {"미사일갯수": 4}}]})");
+  Seconds(1.0f / 64);  // the effects arrive
   Run(chain);
   Run(volley);
   Seconds(0.35f);
