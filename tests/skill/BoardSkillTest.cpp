@@ -211,6 +211,128 @@ TEST_F(BoardSkillTest, StackBlocksGoToTheHighestFreeRowUpToTheirCap) {
   EXPECT_TRUE(services->IsMax());  // no stack-block skill: none is owed
 }
 
+// Where a run puts stack blocks: the highest row with a free normal block
+// takes them all; the sound plays whenever the run is not refused by its cap.
+struct StackCreateCase {
+  const char* name;
+  const char* layout;
+  int create;
+  int most;
+  int busyX, busyY;  // a block held in a swap, or -1
+  int picks;
+  const char* after;
+  int sounds;
+};
+
+class StackBlockCreateTest : public BoardSkillTest, public ::testing::WithParamInterface<StackCreateCase> {};
+
+TEST_P(StackBlockCreateTest, FillsTheHighestRowWithFreeNormalBlocks) {
+  const StackCreateCase& c = GetParam();
+  Drovane::SoundManager* sound = Drovane::SoundManager::CreateInstance();
+  // The template comes first: stack blocks of the layout join its list.
+  auto* create = Make<StackBlock_Create>(R"({"components": [{"class": "StackBlock_Create", "fields": {"생성개수": )" +
+                                         std::to_string(c.create) + R"(, "최대개수": )" + std::to_string(c.most) +
+                                         "}}]}");
+  Load(c.layout);
+  if (c.busyX >= 0) board->At(c.busyX, c.busyY)->SetState(BlockState::Swapping);
+  for (int i = 0; i < c.picks; ++i) random.PushInt(0);
+  Run(create);
+  EXPECT_EQ(random.RemainingInts(), 0u);
+  EXPECT_EQ(Text(), c.after);
+  int sounds = 0;
+  for (const auto& r : sound->requests) sounds += r.audioEventNum == 6150;
+  EXPECT_EQ(sounds, c.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StackBlockCreateTest,
+    ::testing::Values(
+        StackCreateCase{"OneFreeOnTopTakesOneOfThree", "R+ B+ G B+ Y+\nB Y R G B\nG R B Y R", 3, 2, -1, -1, 1,
+                        "R+ B+ S0 B+ Y+\nB Y R G B\nG R B Y R\n", 1},
+        StackCreateCase{"ABusyTopRowGivesWayToTheNext", "R B+\nB Y", 1, 1, 0, 1, 1, "R B+\nS0 Y\n", 1},
+        StackCreateCase{"NoFreeBlockStillSounds", "R+ B+\nG+ Y+", 1, 1, -1, -1, 0, "R+ B+\nG+ Y+\n", 1},
+        StackCreateCase{"AtTheCapNothing", "S0 B\nB R", 1, 1, -1, -1, 0, "S0 B\nB R\n", 0},
+        StackCreateCase{"NoCountNothing", "R B\nB R", 0, 1, -1, -1, 0, "R B\nB R\n", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardSkillTest, StackBlockCreateSetsTheBattlesTemplateAndPreparesItsTypesEffects) {
+  struct Case {
+    const char* type;
+    VantrelPuzzle::Puzzle::StackBlockType expected;
+    PuzzleFxType grades, others;
+  };
+  const Case cases[] = {
+      {"Attack", VantrelPuzzle::Puzzle::StackBlockType::Attack, PuzzleFxType::StackBlock_Attack_Grade1,
+       PuzzleFxType::StackBlock_Heal_Grade1},
+      {"Heal", VantrelPuzzle::Puzzle::StackBlockType::Heal, PuzzleFxType::StackBlock_Heal_Grade1,
+       PuzzleFxType::StackBlock_Attack_Grade1},
+  };
+  auto offset = [](PuzzleFxType first, int i) { return static_cast<PuzzleFxType>(static_cast<int>(first) + i); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    PuzzleFxManager* manager = nullptr;
+    {
+      Engine::DeferAwake defer;
+      manager = Engine::GameObject::Create("FxManager")->AddComponent<PuzzleFxManager>();
+      for (int t = static_cast<int>(PuzzleFxType::StackBlock_Attack_Grade1);
+           t <= static_cast<int>(PuzzleFxType::StackBlock_Use5); ++t) {
+        PuzzleFx row;
+        row.fxType = static_cast<PuzzleFxType>(t);
+        row.asset = Engine::AssetReference(kSparkGuid);
+        manager->customFx.push_back(row);
+      }
+    }
+    auto* create = Make<StackBlock_Create>(std::string(R"({"components": [{"class": "StackBlock_Create", "fields": {"타입": ")") +
+                                           c.type + R"(", "블럭배율": 25000, "발동_후_자동생성": false, "최대개수": 3}}]})");
+    ASSERT_TRUE(StackBlock_Create::Template.has_value());
+    EXPECT_EQ(StackBlock_Create::Template->type, c.expected);
+    EXPECT_FLOAT_EQ(StackBlock_Create::Template->ratio, 2.5f);
+    EXPECT_FALSE(StackBlock_Create::Template->autoRespawn);
+    EXPECT_EQ(StackBlock_Create::Template->maxCount, 3);
+    ASSERT_TRUE(StackBlock_Create::StackBlocks.has_value());
+    EXPECT_TRUE(StackBlock_Create::StackBlocks->empty());
+    ASSERT_TRUE(StackBlock_Create::ColorGradients.has_value());
+    const Engine::Color top = (*StackBlock_Create::ColorGradients)[3].top;
+    const Engine::Color bottom = (*StackBlock_Create::ColorGradients)[3].bottom;
+    EXPECT_NEAR(top.r, 0xFF / 255.0f, 1e-6f);  // #FFDC87 over #E2781E
+    EXPECT_NEAR(top.g, 0xDC / 255.0f, 1e-6f);
+    EXPECT_NEAR(bottom.b, 0x1E / 255.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(bottom.a, 1.0f);
+    for (int i = 0; i < StackBlock_Create::GradeMax; ++i) {
+      EXPECT_TRUE(manager->IsPrepared(offset(PuzzleFxType::StackBlock_LevelUp1, i)));
+      EXPECT_TRUE(manager->IsPrepared(offset(PuzzleFxType::StackBlock_GradeUp1, i)));
+      EXPECT_TRUE(manager->IsPrepared(offset(PuzzleFxType::StackBlock_Use1, i)));
+      EXPECT_TRUE(manager->IsPrepared(offset(c.grades, i)));
+      EXPECT_FALSE(manager->IsPrepared(offset(c.others, i)));
+    }
+    Engine::Object::DestroyImmediate(create->gameObject());
+    Engine::Object::DestroyImmediate(manager->gameObject());
+    EXPECT_FALSE(StackBlock_Create::Template.has_value());
+    EXPECT_FALSE(StackBlock_Create::StackBlocks.has_value());
+    EXPECT_FALSE(StackBlock_Create::ColorGradients.has_value());
+  }
+}
+
+TEST_F(BoardSkillTest, StackLevelUpByChanceRaisesEveryStackBlockOnAWinningDraw) {
+  Make<StackBlock_Create>(R"({"components": [{"class": "StackBlock_Create", "fields": {"최대개수": 3}}]})");
+  Load("S0 B S4\nB R S24");
+  auto* rate = Make<StackBlock_LevelUpRate>(
+      R"({"components": [{"class": "StackBlock_LevelUpRate", "fields": {"레벨업갯수": 2, "확률": 5000}}]})");
+  auto level = [this](int x, int y) {
+    auto* p = board->board->GetPuzzleBlockParam<VantrelPuzzle::Puzzle::StackBlockParam>(board->At(x, y)->BlockID);
+    return p ? p->level * 10 + p->grade : -1;
+  };
+  random.PushFloat(5000.0f);  // not below the chance
+  Run(rate);
+  EXPECT_EQ(level(0, 1), 0);
+  random.PushFloat(4999.0f);
+  Run(rate);
+  EXPECT_EQ(level(0, 1), 20);    // level 2, grade 0
+  EXPECT_EQ(level(2, 1), 61);    // level 6, grade 1
+  EXPECT_EQ(level(2, 0), 255);   // capped at 25, grade 5
+  EXPECT_EQ(random.RemainingFloats(), 0u);
+}
+
 TEST_F(BoardSkillTest, StackShieldSparesStackAttacksAndCompounds) {
   Load("R B\nB R");
   auto* shield = Make<StackAttackShield>(
@@ -323,6 +445,32 @@ TEST_F(BoardSkillTest, GuidedMissilesLandAfterTheirFlightWhetherShownOrNot) {
   Seconds(3.0f);
   // Three free squares besides the start: two missiles are not fired.
   EXPECT_EQ(Lines("blocks 1 missile") + Lines("blocks 0 missile"), 3u);
+  for (MatchType t : hits) EXPECT_EQ(t, MatchType::Skill_GuidedMissile);
+}
+
+TEST_F(BoardSkillTest, ShownMissilesFlyTheirTimeAndLandWithTheirSound) {
+  Drovane::SoundManager* sound = Drovane::SoundManager::CreateInstance();
+  auto sounds = [sound](int number) {
+    int n = 0;
+    for (const auto& r : sound->requests) n += r.audioEventNum == number;
+    return n;
+  };
+  Effects();
+  Load("R B\nB R");
+  BattleRandom::Use(&boardRandom);
+  auto* volley = Make<GuidedMissile>(
+      R"({"components": [{"class": "GuidedMissile", "fields": {"미사일갯수": 5, "minFlyTime": 1.5, "maxFlyTime": 3}}]})");
+  Seconds(1.0f / 64);  // the effects arrive
+  Run(volley);
+  EXPECT_EQ(user->blockUses, 1);
+  Seconds(1.45f);  // neighbours fly the shortest flight
+  EXPECT_EQ(sounds(6109), 0);
+  EXPECT_TRUE(hits.empty());
+  Seconds(1.0f);
+  // Three free squares besides the start: three land, two are never fired.
+  EXPECT_EQ(sounds(6109), 3);
+  EXPECT_EQ(Lines("blocks 1 missile") + Lines("blocks 0 missile"), 3u);
+  EXPECT_FALSE(hits.empty());
   for (MatchType t : hits) EXPECT_EQ(t, MatchType::Skill_GuidedMissile);
 }
 
