@@ -3,15 +3,20 @@
 // and guided missiles.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include "SkillFixture.h"
 #include "battle/AttackInfo.h"
 #include "battle/BattlePuzzleServices.h"
+#include "battle/EnemyTeam.h"
 #include "battle/staging/PuzzleFxManager.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
+#include "data/localization/Localization.h"
+#include "data/localization/LocalizationManager.h"
 #include "framework/sound/SoundManager.h"
 #include "gameui/presentation/GuidedMissileObject.h"
 #include "gameui/presentation/LineObject.h"
@@ -384,6 +389,65 @@ TEST_F(BoardSkillTest, ObstaclesAndTimeBombsKeepTheirCaps) {
   EXPECT_EQ(random.RemainingInts(), 0u);
 }
 
+TEST_F(BoardSkillTest, ObstaclesCoverFreeBlocksSpecialOrNotAndRefuseNone) {
+  Drovane::SoundManager* sound = Drovane::SoundManager::CreateInstance();
+  std::vector<std::string> errors;
+  const int token = Engine::Log::AddListener([&errors](Engine::LogType type, std::string_view msg, std::string_view) {
+    if (type == Engine::LogType::Error) errors.emplace_back(msg);
+  });
+  Load("wR B+ Y\n"
+       "B  R  G");
+  board->At(2, 1)->SetState(BlockState::Swapping);
+  auto* create = Make<ObstacleBlock_Create>(
+      R"({"components": [{"class": "ObstacleBlock_Create", "fields": {"장애물타입": "Ice", "maxObstacle": 9,
+          "createCount": 9}}]})");
+  for (int i = 0; i < 4; ++i) random.PushInt(0);
+  Run(create);
+  EXPECT_EQ(random.RemainingInts(), 0u);  // four candidates: the bomb and three free normal blocks
+  EXPECT_EQ(board->At(1, 1)->ObstacleType, VantrelPuzzle::Puzzle::ObstacleBlockType::Ice);
+  EXPECT_EQ(board->At(0, 1)->ObstacleType, VantrelPuzzle::Puzzle::ObstacleBlockType::Wood);  // never covered again
+  EXPECT_EQ(board->At(2, 1)->ObstacleType, VantrelPuzzle::Puzzle::ObstacleBlockType::None);  // busy
+  EXPECT_EQ(user->blockUses, 4);
+  int sounds = 0;
+  for (const auto& r : sound->requests) sounds += r.audioEventNum == 6003;
+  EXPECT_EQ(sounds, 1);
+  Run(create);  // nothing free is left
+  EXPECT_EQ(Lines("obstacle 0 Ice"), 1u);
+
+  auto* none = Make<ObstacleBlock_Create>(
+      R"({"components": [{"class": "ObstacleBlock_Create", "fields": {"maxObstacle": 9, "createCount": 1}}]})");
+  board->At(2, 1)->UnsetState(BlockState::Swapping);
+  random.PushInt(0);
+  Run(none);
+  Engine::Log::RemoveListener(token);
+  EXPECT_EQ(board->At(2, 1)->ObstacleType, VantrelPuzzle::Puzzle::ObstacleBlockType::None);
+  EXPECT_EQ(errors, std::vector<std::string>{"잘못된 장애물 타입 : 0"});
+}
+
+TEST_F(BoardSkillTest, TheEnemysTimeBombsCarryAShareOfOneFullHit) {
+  auto owner = std::make_unique<EnemyTeam>(nullptr);
+  for (int t = 0; t < StatOwnerStatTypeCount; ++t) owner->Stats().emplace(static_cast<StatOwnerStatType>(t), StatData(0));
+  owner->Stats()[StatOwnerStatType::Attack] = StatData(400);
+  owner->Enemy = user.get();
+  Load("R B\nB R");
+  auto* bombs = Make<CreateTimeBomb>(
+      R"({"components": [{"class": "CreateTimeBomb", "fields": {"maxTimeBombCount": 1, "폭탄_생성_수": 3,
+          "데미지_비율": 2500, "폭탄_턴": 6}}]})");
+  bombs->SetOwner(owner.get());
+  random.PushInt(2);
+  Run(bombs);
+  auto* bomb = board->At(1, 0);
+  ASSERT_EQ(bomb->SpecialBlockType(), PuzzleSpecialBlockType::TimeBomb);
+  auto* param = board->board->GetPuzzleBlockParam<VantrelPuzzle::Puzzle::TimeBombParam>(bomb->BlockID);
+  ASSERT_NE(param, nullptr);
+  EXPECT_FLOAT_EQ(param->damage, 100.0f);  // 400 against no defence, a quarter
+  EXPECT_EQ(param->turn, 6);
+  EXPECT_EQ(param->hp, 1);
+  Run(bombs);  // at the cap
+  EXPECT_EQ(Lines("bomb 1 damage 100.00 turns 6"), 1u);
+  EXPECT_EQ(Lines("bomb "), 1u);
+}
+
 TEST_F(BoardSkillTest, TheUsersTimeBombsAreHarmless) {
   Load("R B Y\nB Y R\nY R B");
   auto* bombs = Make<CreateTimeBomb>(
@@ -550,6 +614,54 @@ TEST_F(BoardSkillTest, TheBattleEndingMidEffectLeavesNothingRunning) {
   EXPECT_TRUE(hits.empty());
   EXPECT_FLOAT_EQ(enemy->HP(), enemyHP);
   EXPECT_EQ(log.size(), lines);
+}
+
+}  // namespace
+
+namespace {
+
+// The board logics' descriptions in Korean: the level texts replace the
+// fields as each logic says (both texts, or one, or as written).
+TEST_F(SkillTest, BoardLogicDescriptionsTakeTheirLevelTexts) {
+  std::ifstream in(std::string(SKILL_TEST_SOURCE_DIR) + "/../../assets/localization/Localization.csv",
+                   std::ios::binary);
+  std::stringstream sheet;
+  sheet << in.rdbuf();
+  VantrelPuzzle::Localization::ImportSheet(sheet.str(), "localization/Localization.csv");
+  VantrelPuzzle::LocalizationManager::SetCurrentLanguageCode("ko");
+  struct Case {
+    const char* logic;
+    const char* fields;
+    const char* text0;
+    const char* text1;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ObstacleBlock_Create", R"({"장애물타입": "Ice", "maxObstacle": 5, "createCount": 2})", "", "", "얼음 장애물 2개 생성 (최대 5개)"},
+      {"ObstacleBlock_Create", R"({"장애물타입": "Ice", "maxObstacle": 5, "createCount": 2})", "7", "3", "얼음 장애물 3개 생성 (최대 7개)"},
+      {"ObstacleBlock_Create", R"({"장애물타입": "Ice", "maxObstacle": 5, "createCount": 2})", "7", "", "얼음 장애물 2개 생성 (최대 5개)"},
+      {"CreateTimeBomb", R"({"maxTimeBombCount": 2, "폭탄_생성_수": 1})", "4", "3", "시한 폭탄 3개 생성 (최대 4개)"},
+      {"ObstacleBlock_Remove", R"({"removeCount": 2, "damage": 1})", "3", "2", "장애물 3개에 피해 2"},
+      {"StackBlock_Create", R"({"타입": "Heal"})", "", "", "회복 스택 블록 생성"},
+      {"StackBlock_LevelUp", R"({"레벨업갯수": 2})", "5", "", "스택 블록 레벨 5 증가"},
+      {"StackBlock_LevelUpRate", R"({"레벨업갯수": 2, "확률": 5000})", "4", "", "50% 확률로 스택 블록 레벨 2 증가"},
+      {"StackBlock_LevelUpRate", R"({"레벨업갯수": 2, "확률": 5000})", "4", "7000", "70% 확률로 스택 블록 레벨 4 증가"},
+      {"StackAttackShield", R"({"피해감소율": 9000})", "2500", "", "스택 공격을 제외한 다른 공격의 피해를 감소(0.25) 시킨다(임시)"},
+      {"ChainLightning", R"({"번개갯수": 2})", "6", "", "번개 6회 연쇄 공격"},
+      {"GuidedMissile", R"({"미사일갯수": 2})", "", "", "유도 미사일 2발 발사"},
+      {"GuidedMissile", R"({"미사일갯수": 2})", "3.0", "", "유도 미사일 3.0발 발사"},
+      {"DotDamage", R"({"대미지비율": 100, "시간주기": 1})", "300", "", "1초마다 최대 체력의 1.0% 피해"},
+      {"DotDamage", R"({"대미지비율": 100, "시간주기": 1})", "300", "2", "2초마다 최대 체력의 3.0% 피해"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.logic) + " " + c.text0 + "/" + c.text1);
+    SkillLogicBase* logic = Make(std::string(R"({"components": [{"class": ")") + c.logic + R"(", "fields": )" +
+                                 c.fields + "}]}");
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(logic->GetSkillDescription(c.text0, c.text1, ""), c.expected);
+  }
+  VantrelPuzzle::Localization::ResetForTests();
+  VantrelPuzzle::LocalizationManager::ResetForTests();
 }
 
 }  // namespace
