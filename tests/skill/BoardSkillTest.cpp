@@ -146,6 +146,8 @@ TEST_F(BoardSkillTest, BlockEnhancePicksOnlyFreeNormalBlocksAndSharesOneEnhancer
   EXPECT_EQ(board->At(0, 2)->Enhancer.get(), enhance->Enhancer().get());
   EXPECT_EQ(board->At(3, 1)->Enhancer, nullptr);
   EXPECT_FLOAT_EQ(enhance->Enhancer()->EnhanceBlockValue, 0.25f);
+  EXPECT_EQ(enhance->Enhancer()->EnhanceBlockType, VantrelPuzzle::Puzzle::BlockEnhanceType::Power);
+  EXPECT_EQ(enhance->Enhancer()->EnhanceStatType, StatOwnerStatType::Hp);  // the template's default
   EXPECT_EQ(user->blockUses, 2);
 }
 
@@ -184,6 +186,33 @@ TEST_F(BoardSkillTest, CreateSpecialBlockActsOnItsChance) {
     EXPECT_EQ(board->At(1, 1)->SpecialBlockType(),
               c.acts ? PuzzleSpecialBlockType::BigBomb : PuzzleSpecialBlockType::None);
   }
+}
+
+TEST_F(BoardSkillTest, SpawnRateReplacesOneColoursWeight) {
+  Load("R B\nB R");
+  auto weight = [this](VantrelPuzzle::Puzzle::PuzzleBlockType colour) {
+    for (const auto& info : board->board->BlockSpawnInfos())
+      if (info.type == colour) return info.ratio;
+    return -1.0f;
+  };
+  struct Case {
+    const char* element;
+    int rate;
+    VantrelPuzzle::Puzzle::PuzzleBlockType colour;
+    float expected;
+  };
+  using VantrelPuzzle::Puzzle::PuzzleBlockType;
+  const Case cases[] = {{"Fire", 20000, PuzzleBlockType::Red, 20000},
+                        {"Fire", 20000, PuzzleBlockType::Red, 20000},  // set again, not added
+                        {"Ice", 0, PuzzleBlockType::Blue, 0},
+                        {"ALL", 5000, PuzzleBlockType::Green, 10000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    Run(Make(std::string(R"({"components": [{"class": "IncreaseBlockSpawnRate", "fields": {"blockType": ")") +
+             c.element + R"(", "spawnRate": )" + std::to_string(c.rate) + "}}]}"));
+    EXPECT_FLOAT_EQ(weight(c.colour), c.expected);
+  }
+  EXPECT_FLOAT_EQ(weight(PuzzleBlockType::Yellow), 10000);
 }
 
 TEST_F(BoardSkillTest, StackBlocksGoToTheHighestFreeRowUpToTheirCap) {
