@@ -649,7 +649,7 @@ TEST_F(BoardSkillTest, TheBattleEndingMidEffectLeavesNothingRunning) {
 
 namespace {
 
-// The board logics' descriptions in Korean: the level texts replace the
+// The board, damage and combo logics' descriptions in Korean: the level texts replace the
 // fields as each logic says (both texts, or one, or as written).
 TEST_F(SkillTest, BoardLogicDescriptionsTakeTheirLevelTexts) {
   std::ifstream in(std::string(SKILL_TEST_SOURCE_DIR) + "/../../assets/localization/Localization.csv",
@@ -681,6 +681,11 @@ TEST_F(SkillTest, BoardLogicDescriptionsTakeTheirLevelTexts) {
       {"GuidedMissile", R"({"미사일갯수": 2})", "3.0", "", "유도 미사일 3.0발 발사"},
       {"DotDamage", R"({"대미지비율": 100, "시간주기": 1})", "300", "", "1초마다 최대 체력의 1.0% 피해"},
       {"DotDamage", R"({"대미지비율": 100, "시간주기": 1})", "300", "2", "2초마다 최대 체력의 3.0% 피해"},
+      {"Combo_AddCount", R"({"확률": 2500, "콤보갯수": 2})", "", "", "25% 확률로 콤보 2 추가"},
+      {"Combo_AddCount", R"({"확률": 2500, "콤보갯수": 2})", "5000", "", "25% 확률로 콤보 2 추가"},
+      {"Combo_AddCount", R"({"확률": 2500, "콤보갯수": 2})", "5000", "3.0", "50% 확률로 콤보 3.0 추가"},
+      {"Combo_ChangeTime", R"({"콤보유지시간": 0.5})", "", "", "콤보 유지 시간 0.5초 증가"},
+      {"Combo_ChangeTime", R"({"콤보유지시간": 0.5})", "0.75", "", "콤보 유지 시간 0.75초 증가"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.logic) + " " + c.text0 + "/" + c.text1);

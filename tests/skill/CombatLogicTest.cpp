@@ -365,3 +365,19 @@ TEST_F(CombatLogicTest, ComboSkillsAddOnTheirChanceAndTheLastWindowHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chance is drawn whether or not a counter is there, so a battle's later
+// draws do not shift with it.
+TEST_F(CombatLogicTest, TheComboChanceIsDrawnWithoutACounterToo) {
+  ASSERT_EQ(VantrelPuzzle::ComboManager::Instance(), nullptr);
+  Make(R"({"components": [{"class": "Combo_AddCount", "fields": {"확률": 10000, "콤보갯수": 3}},
+          {"class": "SkillTrigger_GameStart"}]})");
+  random.PushFloat(0.0f);
+  Start();
+  EXPECT_EQ(random.RemainingFloats(), 0u);
+  EXPECT_EQ(Lines("combo"), 0u);
+}
+
+}  // namespace
