@@ -60,6 +60,34 @@ TEST_F(SkillTemplateTest, LevelTextsFillTheFieldsOfTheirNumber) {
   EXPECT_EQ(logic->changeRate, 1500);
 }
 
+// Which fields take which level text is the field table's attribute; a
+// number no level row feeds still reaches its field when given.
+TEST_F(SkillTemplateTest, ParameterAttributesMarkTheFieldsOfEachText) {
+  struct Case {
+    const char* logic;
+    const char* field;
+    int number;  // -1: no attribute
+  };
+  const Case cases[] = {{"CreateTimeBomb", "폭탄_턴", 3},       {"CreateTimeBomb", "데미지_비율", 2},
+                        {"CreateTimeBomb", "blockType", -1},   {"BlockEnhance", "blockCount", 2},
+                        {"BlockEnhance", "enhanceRate", 0},    {"GuidedMissile", "maxHeightAdj", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.logic) + "." + c.field);
+    const SkillClass* skillClass = SkillClassRegistry::Find(c.logic);
+    ASSERT_NE(skillClass, nullptr);
+    const SkillField* field = skillClass->FindField(c.field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->parameter.has_value(), c.number >= 0);
+    if (c.number >= 0) {
+      EXPECT_EQ(field->parameter->parameterNumber, c.number);
+    }
+  }
+  auto* bombs = Make(R"({"components": [{"class": "CreateTimeBomb"}]})");
+  bombs->SetSkillParameter(3, "9");
+  EXPECT_EQ(bombs->SkillParameter(3), "");  // only texts 0 to 2 are kept
+  EXPECT_EQ(SkillClassRegistry::Find("CreateTimeBomb")->FindField("폭탄_턴")->valueText(*bombs), "9");
+}
+
 TEST_F(SkillTemplateTest, FaultsNameTheAddressClassAndField) {
   struct Case {
     const char* params;
