@@ -375,6 +375,50 @@ TEST_F(ConditionTest, TimeHPAndStatComparisons) {
 
 namespace {
 
+// Handlers run in registration order over the list as the raise began; a
+// nested raise runs inside; a throwing handler ends that event's dispatch.
+TEST_F(SkillTemplateTest, EventHandlersRunInOrderOverTheListAsTheRaiseBegan) {
+  using E = SkillTriggerEventType;
+  std::vector<std::string> calls;
+  std::vector<std::string> errors;
+  const int token = Engine::Log::AddListener([&errors](Engine::LogType type, std::string_view msg, std::string_view) {
+    if (type == Engine::LogType::Error) errors.emplace_back(msg);
+  });
+  listener->TriggerEvent(E::CaptureModeStart);  // nobody registered: nothing
+  SkillTriggerEventListener::Token late = 0;
+  const auto a = listener->RegistHandler(E::HPChange, [&](const std::any&) {
+    calls.push_back("a");
+    if (!late) late = listener->RegistHandler(E::HPChange, [&](const std::any&) { calls.push_back("late"); });
+    listener->TriggerEvent(E::MaxComboContinous);
+  });
+  listener->RegistHandler(E::HPChange, [&](const std::any& p) {
+    calls.push_back(std::string("b") + (std::any_cast<int>(&p) ? std::to_string(std::any_cast<int>(p)) : ""));
+  });
+  listener->RegistHandler(E::MaxComboContinous, [&](const std::any&) { calls.push_back("nested"); });
+  listener->TriggerEvent(E::HPChange, 7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "nested", "b7"}));  // the one added during it waits
+  calls.clear();
+  listener->UnregistHandler(E::HPChange, a);
+  listener->TriggerEvent(E::HPChange, 8);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b8", "late"}));
+
+  calls.clear();
+  listener->RegistHandler(E::Attack, [&](const std::any&) {
+    calls.push_back("throws");
+    throw std::runtime_error("bad parameter");
+  });
+  listener->RegistHandler(E::Attack, [&](const std::any&) { calls.push_back("after"); });
+  EXPECT_THROW(listener->TriggerEvent(E::Attack), std::runtime_error);
+  EXPECT_EQ(calls, std::vector<std::string>{"throws"});
+  calls.clear();
+  listener->TriggerEvent(E::MaxComboContinous);  // the dispatch depth recovered
+  EXPECT_EQ(calls, std::vector<std::string>{"nested"});
+
+  listener->UnregistHandler(E::SpecialBlockLink, a);  // never registered here
+  Engine::Log::RemoveListener(token);
+  EXPECT_EQ(errors, std::vector<std::string>{"skill events: no handlers of type 4 to remove from"});
+}
+
 TEST(EventParamPool, AScopedRecordGoesBackCleared) {
   using Pool = EventParamPool<EventParam_StackBlockUse>;
   EventParam_StackBlockUse* record = nullptr;
