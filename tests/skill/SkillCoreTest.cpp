@@ -300,6 +300,45 @@ TEST_F(TriggerTest, DamageTriggersMatchTheOwnerAndTheElementExactly) {
   EXPECT_THROW(listener->TriggerEvent(SkillTriggerEventType::TakeDamage, 1), std::invalid_argument);
 }
 
+TEST_F(TriggerTest, AttackRunsForTheOwnersOwnHitsAndRefusesOtherParameters) {
+  Make(R"({"components": [{"class": "IncreaseDamage"}, {"class": "SkillTrigger_Attack"}]})");
+  AttackInfo info;
+  info.attacker = enemy.get();
+  listener->TriggerEvent(SkillTriggerEventType::Attack, &info);
+  EXPECT_EQ(user->uses, 0);
+  info.attacker = user.get();
+  listener->TriggerEvent(SkillTriggerEventType::Attack, &info);
+  EXPECT_EQ(user->uses, 1);
+  try {
+    listener->TriggerEvent(SkillTriggerEventType::Attack, 1);
+    FAIL() << "a number was taken for an attack";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "SkillTrigger_Attack에 SkillTriggerEvent_Attack가 없습니다.");
+  }
+}
+
+// The switch trigger turns a switch logic on and off without the run path
+// (no owner notice, no post-run); any other logic it runs on true and false.
+TEST_F(TriggerTest, MaxComboSwitchTurnsASwitchLogicOrRunsAnyOther) {
+  auto* plain = Make(R"({"components": [{"class": "IncreaseDamage"}, {"class": "SkillTrigger_MaxComboSwitch"}]})",
+                     enemy.get());
+  auto* switched = Make<SwitchStatChange>(
+      R"({"components": [{"class": "SwitchStatChange"}, {"class": "SkillTrigger_MaxComboSwitch"}]})");
+  int postRuns = 0;
+  switched->OnPostRun.Add([&postRuns] { ++postRuns; });
+  (void)plain;
+  listener->TriggerEvent(SkillTriggerEventType::MaxCombo, true);
+  EXPECT_EQ(switched->SwitchState, SwitchSkillState::TurnOn);
+  listener->TriggerEvent(SkillTriggerEventType::MaxCombo, false);
+  EXPECT_EQ(switched->SwitchState, SwitchSkillState::TurnOff);
+  listener->TriggerEvent(SkillTriggerEventType::MaxCombo, 3);  // not a bool: the switch ignores it
+  EXPECT_EQ(switched->SwitchState, SwitchSkillState::TurnOff);
+  EXPECT_EQ(enemy->uses, 3);
+  EXPECT_EQ(user->uses, 0);
+  EXPECT_EQ(postRuns, 0);
+  EXPECT_EQ(Lines("skill user Test SwitchStatChange SkillTrigger_MaxComboSwitch on"), 1u);
+}
+
 TEST_F(TriggerTest, StackBlockGradeAndTheHPOfTheOwnersTeamOnly) {
   auto* logic = Make(
       R"({"components": [{"class": "IncreaseDamage"}, {"class": "SkillTrigger_UseStackBlock", "fields": {"grade": 2}},
