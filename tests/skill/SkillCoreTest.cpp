@@ -9,6 +9,8 @@
 #include "skill/EnemySkillLogicBase.h"
 #include "skill/SkillConditions.h"
 #include "skill/SkillFields.h"
+#include "skill/SkillLogicBaseTarget.h"
+#include "skill/SkillTargets.h"
 #include "skill/SkillTriggers.h"
 #include "skill/logic/StatBuffSkills.h"
 
@@ -372,6 +374,58 @@ TEST_F(TriggerTest, TimeRunsOnceAfterItsSecondsAndADestroyedOneNever) {
   for (int i = 0; i < 64 * 3; ++i) Engine::World::Step(1.0f / 64);
   EXPECT_EQ(user->uses, 1);
   EXPECT_EQ(enemy->uses, 0);
+}
+
+// Whom a logic's target parts gather, as the stat and hit effects see it.
+class GatheringLogic final : public SkillLogicBaseTarget {
+ public:
+  std::vector<IStatOwner*> StatOwners() const {
+    PooledList<IStatOwner*> list = _GetStatOwnerTargets();
+    return {list.begin(), list.end()};
+  }
+  std::vector<IHitable*> Hitables() const {
+    PooledList<IHitable*> list = _GetHitableTargets();
+    return {list.begin(), list.end()};
+  }
+};
+
+class TargetTest : public SkillTest {};
+
+TEST_F(TargetTest, PartsGatherRelativeAndAbsoluteTargetsOnceEach) {
+  battle->enemyTeam = std::make_unique<EnemyTeam>(nullptr);
+  IStatOwner* monster = battle->enemyTeam.get();
+  enum Part { Owner, Enemy, Monster, Leader, Element };
+  struct Case {
+    const char* name;
+    bool enemyOwns;
+    std::vector<Part> parts;
+    std::vector<IStatOwner*> expected;
+  };
+  const Case cases[] = {
+      {"no parts: the owner", false, {}, {user.get()}},
+      {"the user's opponent", false, {Enemy}, {enemy.get()}},
+      {"the monster's opponent", true, {Enemy}, {user.get()}},
+      {"the owner twice and its opponent", false, {Owner, Enemy, Owner}, {user.get(), enemy.get()}},
+      {"always the battle's monster", false, {Monster}, {monster}},
+      {"riders select nobody", false, {Leader, Element}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* go = Engine::GameObject::Create("Skill");
+    auto* logic = go->AddComponent<GatheringLogic>();
+    for (Part part : c.parts) {
+      switch (part) {
+        case Owner: go->AddComponent<SkillTargetOwner>(); break;
+        case Enemy: go->AddComponent<SkillTargetEnemy>(); break;
+        case Monster: go->AddComponent<SkillTargetMonster>(); break;
+        case Leader: go->AddComponent<SkillTargetUserLeaderRider>(); break;
+        case Element: go->AddComponent<SkillTargetUserRiderElement>(); break;
+      }
+    }
+    logic->SetOwner(c.enemyOwns ? enemy.get() : user.get());
+    EXPECT_EQ(logic->StatOwners(), c.expected);
+    EXPECT_EQ(logic->Hitables().size(), c.expected.size());
+  }
 }
 
 class ConditionTest : public SkillTest {};
