@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleTeamBase.h"
@@ -10,6 +11,7 @@
 #include "battle/UserTeam.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "framework/core/TimerManager.h"
 #include "framework/core/Utils.h"
 #include "puzzle/PuzzleMatch.h"
@@ -62,8 +64,11 @@ float SkillLogic_BaseStatChanger::_ChangeToStatValue(StatOwnerStatType statType,
 }
 
 IStatOwner& SkillLogic_BaseStatChanger::_OwnerStats() const {
-  auto* stats = dynamic_cast<IStatOwner*>(Owner());
-  if (!stats) throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + SkillName);
+  ISkillOwner* owner = Owner();
+  auto* stats = dynamic_cast<IStatOwner*>(owner);
+  if (!stats)
+    throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " +
+                           (owner ? Engine::DynamicTypeName(typeid(*owner)) : std::string("null")));
   return *stats;
 }
 
@@ -88,16 +93,24 @@ void SkillLogic_StatBuffBase::SetOwner(ISkillOwner* owner) {
 }
 
 void SkillLogic_StatBuffBase::_BuffStart() {
-  if (referenceTarget == StatValueReferenceTarget::주인) {
-    const float base = _OwnerStats().Stat(statType).BaseStat();
-    for (IStatOwner* target : _skillTargets) {
-      target->AddStatBuff_ReferenceValue(statType, *this, _changeRate, base);
-      _LogBuff(target, statType);
-    }
-    return;
-  }
+  if (referenceTarget == StatValueReferenceTarget::주인)
+    _BuffByOwner();
+  else
+    _BuffByTarget();
+}
+
+void SkillLogic_StatBuffBase::_BuffByTarget() {
   for (IStatOwner* target : _skillTargets) {
     target->AddStatBuff_Relative(statType, *this, _changeRate);
+    _LogBuff(target, statType);
+  }
+}
+
+void SkillLogic_StatBuffBase::_BuffByOwner() {
+  // The owner's base is read once per start.
+  const float base = _OwnerStats().Stat(statType).BaseStat();
+  for (IStatOwner* target : _skillTargets) {
+    target->AddStatBuff_ReferenceValue(statType, *this, _changeRate, base);
     _LogBuff(target, statType);
   }
 }

@@ -35,6 +35,27 @@ TEST_F(StatBuffTest, PassiveMeasuresAgainstTheTargetOrTheOwner) {
   EXPECT_EQ(Lines("buff user Attack 650.00"), 3u);
 }
 
+// Measured against the owner's base, the owner must have stats: the start
+// fails naming what the owner is, and no target is buffed.
+TEST_F(StatBuffTest, AnOwnerReferenceWithoutOwnerStatsFailsAtTheStart) {
+  struct Owner final : ISkillOwner {
+    void OnSkillUse(SkillLogicBase*) override {}
+    void OnSkillUseToBlock(float, VantrelPuzzle::Puzzle::PuzzleSquare*) override {}
+  } owner;
+  auto* logic = Make(R"({"components": [{"class": "PassiveStatChange", "fields": {"referenceTarget": "주인"}},
+          {"class": "SkillTargetEnemy"}, {"class": "SkillTargetUserTeam"}]})");
+  logic->SetOwner(&owner);
+  try {
+    logic->Execution(nullptr);
+    FAIL() << "an owner without stats was measured";
+  } catch (const std::logic_error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("IStatOwner가 아닌 ISkillOwner입니다. ", 0), 0u) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Owner"), std::string::npos) << e.what();
+  }
+  EXPECT_FLOAT_EQ(Attack(*user), 500);
+  EXPECT_FLOAT_EQ(Attack(*enemy), 500);
+}
+
 TEST_F(StatBuffTest, ActiveRestartsItsDurationWithOneBuff) {
   Make(
       R"({"components": [{"class": "ActiveStatChange", "fields": {"changeRate": 2000, "duration": 5}}, {"class": "SkillTrigger_GameStart"}]})");
