@@ -40,6 +40,11 @@ std::string Fixed(float value, int digits) {
   return buffer;
 }
 
+// What an owner is, for the error of a stat reference it cannot give.
+std::string OwnerText(const ISkillOwner* owner) {
+  return owner ? Engine::DynamicTypeName(typeid(*owner)) : std::string("null");
+}
+
 // A description's rate: the text when given, else the field.
 float RateOf(const std::string& text, int32_t field) {
   return PerTenThousand::GetRate(text.empty() ? static_cast<float>(field) : ParseSkillFloat(text));
@@ -67,8 +72,7 @@ IStatOwner& SkillLogic_BaseStatChanger::_OwnerStats() const {
   ISkillOwner* owner = Owner();
   auto* stats = dynamic_cast<IStatOwner*>(owner);
   if (!stats)
-    throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " +
-                           (owner ? Engine::DynamicTypeName(typeid(*owner)) : std::string("null")));
+    throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + OwnerText(owner));
   return *stats;
 }
 
@@ -316,7 +320,7 @@ void ApplyTwoStats(SkillLogic_BaseStatChanger& changer, IStatOwner* ownerStats, 
   const bool byOwnerA = refA == StatValueReferenceTarget::주인;
   const bool byOwnerB = !byOwnerA && refB == StatValueReferenceTarget::주인;
   if ((byOwnerA || byOwnerB) && !ownerStats)
-    throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + changer.SkillName);
+    throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + OwnerText(changer.Owner()));
   const float base = byOwnerA ? ownerStats->Stat(a).BaseStat() : byOwnerB ? ownerStats->Stat(b).BaseStat() : 0.0f;
   for (IStatOwner* target : targets) {
     if (byOwnerA)

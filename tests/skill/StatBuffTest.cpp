@@ -42,18 +42,28 @@ TEST_F(StatBuffTest, AnOwnerReferenceWithoutOwnerStatsFailsAtTheStart) {
     void OnSkillUse(SkillLogicBase*) override {}
     void OnSkillUseToBlock(float, VantrelPuzzle::Puzzle::PuzzleSquare*) override {}
   } owner;
-  auto* logic = Make(R"({"components": [{"class": "PassiveStatChange", "fields": {"referenceTarget": "주인"}},
-          {"class": "SkillTargetEnemy"}, {"class": "SkillTargetUserTeam"}]})");
-  logic->SetOwner(&owner);
-  try {
-    logic->Execution(nullptr);
-    FAIL() << "an owner without stats was measured";
-  } catch (const std::logic_error& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("IStatOwner가 아닌 ISkillOwner입니다. ", 0), 0u) << e.what();
-    EXPECT_NE(std::string(e.what()).find("Owner"), std::string::npos) << e.what();
+  const char* templates[] = {
+      R"({"components": [{"class": "PassiveStatChange", "fields": {"referenceTarget": "주인"}},
+          {"class": "SkillTargetEnemy"}]})",
+      R"({"components": [{"class": "PassiveStatChange2", "fields": {"referenceTarget2": "주인"}},
+          {"class": "SkillTargetEnemy"}]})",
+  };
+  for (const char* t : templates) {
+    SCOPED_TRACE(t);
+    auto* logic = Make(t);
+    logic->SetOwner(&owner);
+    try {
+      logic->Execution(nullptr);
+      FAIL() << "an owner without stats was measured";
+    } catch (const std::logic_error& e) {
+      const std::string prefix = "IStatOwner가 아닌 ISkillOwner입니다. ";
+      const std::string what = e.what();
+      ASSERT_EQ(what.rfind(prefix, 0), 0u) << what;
+      EXPECT_NE(what.substr(prefix.size()).find("Owner"), std::string::npos) << what;  // the owner's type
+    }
+    EXPECT_FLOAT_EQ(Attack(*user), 500);
+    EXPECT_FLOAT_EQ(Attack(*enemy), 500);
   }
-  EXPECT_FLOAT_EQ(Attack(*user), 500);
-  EXPECT_FLOAT_EQ(Attack(*enemy), 500);
 }
 
 TEST_F(StatBuffTest, ActiveRestartsItsDurationWithOneBuff) {
