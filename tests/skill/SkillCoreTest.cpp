@@ -8,7 +8,9 @@
 #include "engine/Time.h"
 #include "skill/EnemySkillLogicBase.h"
 #include "skill/SkillConditions.h"
+#include "data/localization/Localization.h"
 #include "skill/SkillFields.h"
+#include "skill/SkillText.h"
 #include "skill/SkillLogicBaseTarget.h"
 #include "skill/SkillTargets.h"
 #include "skill/SkillTriggers.h"
@@ -44,6 +46,35 @@ TEST(SkillParameterText, NumbersReadTheSameEverywhere) {
   EXPECT_THROW(ParseSkillInteger("12a", INT32_MIN, INT32_MAX), SkillFieldError);
   EXPECT_THROW(ParseSkillInteger("1.5", INT32_MIN, INT32_MAX), SkillFieldError);
   EXPECT_EQ(ParseSkillInteger("-9223372036854775808", INT64_MIN, INT64_MAX), INT64_MIN);
+}
+
+// With no sheet loaded a key shows as itself: each name goes through its key,
+// and a value without one is empty.
+TEST(SkillText, NamesGoThroughTheirKeysAndValuesWithoutOneAreEmpty) {
+  VantrelPuzzle::Localization::ResetForTests();
+  using VantrelPuzzle::Battle::Skill::SkillText;
+  using VantrelPuzzle::Puzzle::PuzzleSpecialBlockType;
+  struct Case {
+    std::string name;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {SkillText::GetStatName(StatOwnerStatType::Hp), "SkillDesc/Stat_HP"},
+      {SkillText::GetStatName(StatOwnerStatType::FireAttack), ""},
+      {SkillText::GetElementName(CharacterElementType::ALL), "SkillDesc/Element_All"},
+      {SkillText::GetSpecialBlockName(PuzzleSpecialBlockType::TimeBomb), "SkillDesc/Obstacle_TimeBomb"},
+      {SkillText::GetSpecialBlockName(PuzzleSpecialBlockType::StackBlock), "SkillDesc/Bomb_None"},
+      {SkillText::GetSpecialBlockName(PuzzleSpecialBlockType::None), "SkillDesc/Bomb_None"},
+      {SkillText::GetEnhanceName(VantrelPuzzle::Puzzle::BlockEnhanceType::None), ""},
+      {SkillText::GetCompareName(CompareType::초과), "SkillDesc/Compare_Great"},
+      {SkillText::GetObstacleName(VantrelPuzzle::Puzzle::ObstacleBlockType::None), ""},
+      {SkillText::GetMatchGradeName(MatchGrade::Match3And3), "SkillDesc/MatchGrade_3_3"},
+      {SkillText::GetMatchGradeName(MatchGrade::None), ""},
+      {SkillText::GetMatchGradeSimpleName(MatchSimpleGrade::Match4), "SkillDesc/MatchGradeSimple_4"},
+      {SkillText::GetValueName(StatReferenceValueType::최종), "SkillDesc/Value_Total"},
+      {SkillText::GetReferenceName(StatValueReferenceTarget::주인), "SkillDesc/Reference_Owner"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.name, c.expected);
 }
 
 class SkillTemplateTest : public SkillTest {};
