@@ -71,8 +71,7 @@ float SkillLogic_BaseStatChanger::_ChangeToStatValue(StatOwnerStatType statType,
 IStatOwner& SkillLogic_BaseStatChanger::_OwnerStats() const {
   ISkillOwner* owner = Owner();
   auto* stats = dynamic_cast<IStatOwner*>(owner);
-  if (!stats)
-    throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + OwnerText(owner));
+  if (!stats) throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + OwnerText(owner));
   return *stats;
 }
 

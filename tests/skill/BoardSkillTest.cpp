@@ -13,10 +13,10 @@
 #include "battle/BattlePuzzleServices.h"
 #include "battle/EnemyTeam.h"
 #include "battle/staging/PuzzleFxManager.h"
-#include "engine/assets/AssetCatalog.h"
-#include "engine/assets/Assets.h"
 #include "data/localization/Localization.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Assets.h"
 #include "framework/sound/SoundManager.h"
 #include "gameui/presentation/GuidedMissileObject.h"
 #include "gameui/presentation/LineObject.h"
@@ -264,9 +264,9 @@ TEST_P(StackBlockCreateTest, FillsTheHighestRowWithFreeNormalBlocks) {
   const StackCreateCase& c = GetParam();
   Drovane::SoundManager* sound = Drovane::SoundManager::CreateInstance();
   // The template comes first: stack blocks of the layout join its list.
-  auto* create = Make<StackBlock_Create>(R"({"components": [{"class": "StackBlock_Create", "fields": {"생성개수": )" +
-                                         std::to_string(c.create) + R"(, "최대개수": )" + std::to_string(c.most) +
-                                         "}}]}");
+  auto* create =
+      Make<StackBlock_Create>(R"({"components": [{"class": "StackBlock_Create", "fields": {"생성개수": )" +
+                              std::to_string(c.create) + R"(, "최대개수": )" + std::to_string(c.most) + "}}]}");
   Load(c.layout);
   if (c.busyX >= 0) board->At(c.busyX, c.busyY)->SetState(BlockState::Swapping);
   for (int i = 0; i < c.picks; ++i) random.PushInt(0);
@@ -280,13 +280,12 @@ TEST_P(StackBlockCreateTest, FillsTheHighestRowWithFreeNormalBlocks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, StackBlockCreateTest,
-    ::testing::Values(
-        StackCreateCase{"OneFreeOnTopTakesOneOfThree", "R+ B+ G B+ Y+\nB Y R G B\nG R B Y R", 3, 2, -1, -1, 1,
-                        "R+ B+ S0 B+ Y+\nB Y R G B\nG R B Y R\n", 1},
-        StackCreateCase{"ABusyTopRowGivesWayToTheNext", "R B+\nB Y", 1, 1, 0, 1, 1, "R B+\nS0 Y\n", 1},
-        StackCreateCase{"NoFreeBlockStillSounds", "R+ B+\nG+ Y+", 1, 1, -1, -1, 0, "R+ B+\nG+ Y+\n", 1},
-        StackCreateCase{"AtTheCapNothing", "S0 B\nB R", 1, 1, -1, -1, 0, "S0 B\nB R\n", 0},
-        StackCreateCase{"NoCountNothing", "R B\nB R", 0, 1, -1, -1, 0, "R B\nB R\n", 0}),
+    ::testing::Values(StackCreateCase{"OneFreeOnTopTakesOneOfThree", "R+ B+ G B+ Y+\nB Y R G B\nG R B Y R", 3, 2, -1,
+                                      -1, 1, "R+ B+ S0 B+ Y+\nB Y R G B\nG R B Y R\n", 1},
+                      StackCreateCase{"ABusyTopRowGivesWayToTheNext", "R B+\nB Y", 1, 1, 0, 1, 1, "R B+\nS0 Y\n", 1},
+                      StackCreateCase{"NoFreeBlockStillSounds", "R+ B+\nG+ Y+", 1, 1, -1, -1, 0, "R+ B+\nG+ Y+\n", 1},
+                      StackCreateCase{"AtTheCapNothing", "S0 B\nB R", 1, 1, -1, -1, 0, "S0 B\nB R\n", 0},
+                      StackCreateCase{"NoCountNothing", "R B\nB R", 0, 1, -1, -1, 0, "R B\nB R\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardSkillTest, StackBlockCreateSetsTheBattlesTemplateAndPreparesItsTypesEffects) {
@@ -316,8 +315,9 @@ TEST_F(BoardSkillTest, StackBlockCreateSetsTheBattlesTemplateAndPreparesItsTypes
         manager->customFx.push_back(row);
       }
     }
-    auto* create = Make<StackBlock_Create>(std::string(R"({"components": [{"class": "StackBlock_Create", "fields": {"타입": ")") +
-                                           c.type + R"(", "블럭배율": 25000, "발동_후_자동생성": false, "최대개수": 3}}]})");
+    auto* create =
+        Make<StackBlock_Create>(std::string(R"({"components": [{"class": "StackBlock_Create", "fields": {"타입": ")") +
+                                c.type + R"(", "블럭배율": 25000, "발동_후_자동생성": false, "최대개수": 3}}]})");
     ASSERT_TRUE(StackBlock_Create::Template.has_value());
     EXPECT_EQ(StackBlock_Create::Template->type, c.expected);
     EXPECT_FLOAT_EQ(StackBlock_Create::Template->ratio, 2.5f);
@@ -361,9 +361,9 @@ TEST_F(BoardSkillTest, StackLevelUpByChanceRaisesEveryStackBlockOnAWinningDraw) 
   EXPECT_EQ(level(0, 1), 0);
   random.PushFloat(4999.0f);
   Run(rate);
-  EXPECT_EQ(level(0, 1), 20);    // level 2, grade 0
-  EXPECT_EQ(level(2, 1), 61);    // level 6, grade 1
-  EXPECT_EQ(level(2, 0), 255);   // capped at 25, grade 5
+  EXPECT_EQ(level(0, 1), 20);   // level 2, grade 0
+  EXPECT_EQ(level(2, 1), 61);   // level 6, grade 1
+  EXPECT_EQ(level(2, 0), 255);  // capped at 25, grade 5
   EXPECT_EQ(random.RemainingFloats(), 0u);
 }
 
@@ -424,8 +424,9 @@ TEST_F(BoardSkillTest, ObstaclesCoverFreeBlocksSpecialOrNotAndRefuseNone) {
   const int token = Engine::Log::AddListener([&errors](Engine::LogType type, std::string_view msg, std::string_view) {
     if (type == Engine::LogType::Error) errors.emplace_back(msg);
   });
-  Load("wR B+ Y\n"
-       "B  R  G");
+  Load(
+      "wR B+ Y\n"
+      "B  R  G");
   board->At(2, 1)->SetState(BlockState::Swapping);
   auto* create = Make<ObstacleBlock_Create>(
       R"({"components": [{"class": "ObstacleBlock_Create", "fields": {"장애물타입": "Ice", "maxObstacle": 9,
@@ -455,7 +456,8 @@ TEST_F(BoardSkillTest, ObstaclesCoverFreeBlocksSpecialOrNotAndRefuseNone) {
 
 TEST_F(BoardSkillTest, TheEnemysTimeBombsCarryAShareOfOneFullHit) {
   auto owner = std::make_unique<EnemyTeam>(nullptr);
-  for (int t = 0; t < StatOwnerStatTypeCount; ++t) owner->Stats().emplace(static_cast<StatOwnerStatType>(t), StatData(0));
+  for (int t = 0; t < StatOwnerStatTypeCount; ++t)
+    owner->Stats().emplace(static_cast<StatOwnerStatType>(t), StatData(0));
   owner->Stats()[StatOwnerStatType::Attack] = StatData(400);
   owner->Enemy = user.get();
   Load("R B\nB R");
@@ -666,16 +668,20 @@ TEST_F(SkillTest, BoardLogicDescriptionsTakeTheirLevelTexts) {
     const char* expected;
   };
   const Case cases[] = {
-      {"ObstacleBlock_Create", R"({"장애물타입": "Ice", "maxObstacle": 5, "createCount": 2})", "", "", "얼음 장애물 2개 생성 (최대 5개)"},
-      {"ObstacleBlock_Create", R"({"장애물타입": "Ice", "maxObstacle": 5, "createCount": 2})", "7", "3", "얼음 장애물 3개 생성 (최대 7개)"},
-      {"ObstacleBlock_Create", R"({"장애물타입": "Ice", "maxObstacle": 5, "createCount": 2})", "7", "", "얼음 장애물 2개 생성 (최대 5개)"},
+      {"ObstacleBlock_Create", R"({"장애물타입": "Ice", "maxObstacle": 5, "createCount": 2})", "", "",
+       "얼음 장애물 2개 생성 (최대 5개)"},
+      {"ObstacleBlock_Create", R"({"장애물타입": "Ice", "maxObstacle": 5, "createCount": 2})", "7", "3",
+       "얼음 장애물 3개 생성 (최대 7개)"},
+      {"ObstacleBlock_Create", R"({"장애물타입": "Ice", "maxObstacle": 5, "createCount": 2})", "7", "",
+       "얼음 장애물 2개 생성 (최대 5개)"},
       {"CreateTimeBomb", R"({"maxTimeBombCount": 2, "폭탄_생성_수": 1})", "4", "3", "시한 폭탄 3개 생성 (최대 4개)"},
       {"ObstacleBlock_Remove", R"({"removeCount": 2, "damage": 1})", "3", "2", "장애물 3개에 피해 2"},
       {"StackBlock_Create", R"({"타입": "Heal"})", "", "", "회복 스택 블록 생성"},
       {"StackBlock_LevelUp", R"({"레벨업갯수": 2})", "5", "", "스택 블록 레벨 5 증가"},
       {"StackBlock_LevelUpRate", R"({"레벨업갯수": 2, "확률": 5000})", "4", "", "50% 확률로 스택 블록 레벨 2 증가"},
       {"StackBlock_LevelUpRate", R"({"레벨업갯수": 2, "확률": 5000})", "4", "7000", "70% 확률로 스택 블록 레벨 4 증가"},
-      {"StackAttackShield", R"({"피해감소율": 9000})", "2500", "", "스택 공격을 제외한 다른 공격의 피해를 감소(0.25) 시킨다(임시)"},
+      {"StackAttackShield", R"({"피해감소율": 9000})", "2500", "",
+       "스택 공격을 제외한 다른 공격의 피해를 감소(0.25) 시킨다(임시)"},
       {"ChainLightning", R"({"번개갯수": 2})", "6", "", "번개 6회 연쇄 공격"},
       {"GuidedMissile", R"({"미사일갯수": 2})", "", "", "유도 미사일 2발 발사"},
       {"GuidedMissile", R"({"미사일갯수": 2})", "3.0", "", "유도 미사일 3.0발 발사"},
@@ -689,8 +695,8 @@ TEST_F(SkillTest, BoardLogicDescriptionsTakeTheirLevelTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.logic) + " " + c.text0 + "/" + c.text1);
-    SkillLogicBase* logic = Make(std::string(R"({"components": [{"class": ")") + c.logic + R"(", "fields": )" +
-                                 c.fields + "}]}");
+    SkillLogicBase* logic =
+        Make(std::string(R"({"components": [{"class": ")") + c.logic + R"(", "fields": )" + c.fields + "}]}");
     ASSERT_NE(logic, nullptr);
     EXPECT_EQ(logic->GetSkillDescription(c.text0, c.text1, ""), c.expected);
   }

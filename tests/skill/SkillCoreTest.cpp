@@ -5,14 +5,14 @@
 
 #include "SkillFixture.h"
 #include "battle/EnemyTeam.h"
+#include "data/localization/Localization.h"
 #include "engine/Time.h"
 #include "skill/EnemySkillLogicBase.h"
 #include "skill/SkillConditions.h"
-#include "data/localization/Localization.h"
 #include "skill/SkillFields.h"
-#include "skill/SkillText.h"
 #include "skill/SkillLogicBaseTarget.h"
 #include "skill/SkillTargets.h"
+#include "skill/SkillText.h"
 #include "skill/SkillTriggers.h"
 #include "skill/logic/StatBuffSkills.h"
 
@@ -101,9 +101,9 @@ TEST_F(SkillTemplateTest, ParameterAttributesMarkTheFieldsOfEachText) {
     const char* field;
     int number;  // -1: no attribute
   };
-  const Case cases[] = {{"CreateTimeBomb", "폭탄_턴", 3},       {"CreateTimeBomb", "데미지_비율", 2},
-                        {"CreateTimeBomb", "blockType", -1},   {"BlockEnhance", "blockCount", 2},
-                        {"BlockEnhance", "enhanceRate", 0},    {"GuidedMissile", "maxHeightAdj", -1}};
+  const Case cases[] = {{"CreateTimeBomb", "폭탄_턴", 3},    {"CreateTimeBomb", "데미지_비율", 2},
+                        {"CreateTimeBomb", "blockType", -1}, {"BlockEnhance", "blockCount", 2},
+                        {"BlockEnhance", "enhanceRate", 0},  {"GuidedMissile", "maxHeightAdj", -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.logic) + "." + c.field);
     const SkillClass* skillClass = SkillClassRegistry::Find(c.logic);
@@ -353,8 +353,8 @@ TEST_F(TriggerTest, AttackRunsForTheOwnersOwnHitsAndRefusesOtherParameters) {
 // The switch trigger turns a switch logic on and off without the run path
 // (no owner notice, no post-run); any other logic it runs on true and false.
 TEST_F(TriggerTest, MaxComboSwitchTurnsASwitchLogicOrRunsAnyOther) {
-  auto* plain = Make(R"({"components": [{"class": "IncreaseDamage"}, {"class": "SkillTrigger_MaxComboSwitch"}]})",
-                     enemy.get());
+  auto* plain =
+      Make(R"({"components": [{"class": "IncreaseDamage"}, {"class": "SkillTrigger_MaxComboSwitch"}]})", enemy.get());
   auto* switched = Make<SwitchStatChange>(
       R"({"components": [{"class": "SwitchStatChange"}, {"class": "SkillTrigger_MaxComboSwitch"}]})");
   int postRuns = 0;
@@ -446,11 +446,21 @@ TEST_F(TargetTest, PartsGatherRelativeAndAbsoluteTargetsOnceEach) {
     auto* logic = go->AddComponent<GatheringLogic>();
     for (Part part : c.parts) {
       switch (part) {
-        case Owner: go->AddComponent<SkillTargetOwner>(); break;
-        case Enemy: go->AddComponent<SkillTargetEnemy>(); break;
-        case Monster: go->AddComponent<SkillTargetMonster>(); break;
-        case Leader: go->AddComponent<SkillTargetUserLeaderRider>(); break;
-        case Element: go->AddComponent<SkillTargetUserRiderElement>(); break;
+        case Owner:
+          go->AddComponent<SkillTargetOwner>();
+          break;
+        case Enemy:
+          go->AddComponent<SkillTargetEnemy>();
+          break;
+        case Monster:
+          go->AddComponent<SkillTargetMonster>();
+          break;
+        case Leader:
+          go->AddComponent<SkillTargetUserLeaderRider>();
+          break;
+        case Element:
+          go->AddComponent<SkillTargetUserRiderElement>();
+          break;
       }
     }
     logic->SetOwner(c.enemyOwns ? enemy.get() : user.get());
