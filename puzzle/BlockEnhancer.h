@@ -12,6 +12,11 @@ class BlockEnhancer {
                          Battle::Skill::StatOwnerStatType statType = Battle::Skill::StatOwnerStatType::Attack)
       : EnhanceBlockType(type), EnhanceBlockValue(value), EnhanceStatType(statType) {}
   virtual ~BlockEnhancer() = default;
+  void Init(BlockEnhanceType enhanceType, Battle::Skill::StatOwnerStatType statType, float value) {
+    EnhanceBlockType = enhanceType;
+    EnhanceStatType = statType;
+    EnhanceBlockValue = value;
+  }
   BlockEnhanceType EnhanceBlockType;
   float EnhanceBlockValue;
   Battle::Skill::StatOwnerStatType EnhanceStatType;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,10 +61,18 @@ const char* SkillEnumName(E value) {
 
 enum class SkillPartKind { Logic, Trigger, Condition, Target };
 
+// Marks a logic field as the receiver of one level text: the skill level
+// row's Param0 to Param2 go to the fields of that number.
+struct SkillParameterAttribute {
+  int parameterNumber = 0;
+};
+
 // One settable field of a skill part class.
 struct SkillField {
   std::string name;
-  int parameterNumber = -1;
+  // Set on a logic field that takes a level text.
+  std::optional<SkillParameterAttribute> parameter;
+  bool TakesParameter(int parameterNumber) const { return parameter && parameter->parameterNumber == parameterNumber; }
   // Throws SkillFieldError naming what is wrong with the value.
   std::function<void(Engine::Component&, const nlohmann::json&)> fromJson;
   // Throws SkillFieldError for a bad text, SkillFieldNotImplemented when the type takes none.
@@ -131,12 +141,28 @@ M FieldFromJson(const nlohmann::json& v) {
 
 }  // namespace Detail
 
-// A field of class C at `member`; `parameterNumber` 0-2 when a level text sets it.
+// A field of class C at `member`, without a level text.
 template <typename C, typename M>
-SkillField MakeSkillField(const char* name, M C::*member, int parameterNumber = -1) {
+SkillField MakeSkillField(const char* name, M C::*member);
+
+// A field of class C at `member` that level text `parameter.parameterNumber` sets.
+template <typename C, typename M>
+SkillField MakeSkillField(const char* name, M C::*member, SkillParameterAttribute parameter) {
+  SkillField f = MakeSkillField(name, member);
+  f.parameter = parameter;
+  return f;
+}
+
+// The same, the number written alone.
+template <typename C, typename M>
+SkillField MakeSkillField(const char* name, M C::*member, int parameterNumber) {
+  return MakeSkillField(name, member, SkillParameterAttribute{parameterNumber});
+}
+
+template <typename C, typename M>
+SkillField MakeSkillField(const char* name, M C::*member) {
   SkillField f;
   f.name = name;
-  f.parameterNumber = parameterNumber;
   f.fromJson = [member](Engine::Component& c, const nlohmann::json& v) {
     static_cast<C&>(c).*member = Detail::FieldFromJson<M>(v);
   };

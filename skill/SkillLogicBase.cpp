@@ -58,7 +58,7 @@ void SkillLogicBase::SetSkillParameter(int parameterNumber, const std::string& v
   const SkillClass* skillClass = SkillClassRegistry::Find(SkillClassName());
   if (!skillClass) return;
   for (const SkillField& field : skillClass->fields) {
-    if (field.parameterNumber != parameterNumber) continue;
+    if (!field.TakesParameter(parameterNumber)) continue;
     try {
       field.fromText(*this, value);
     } catch (const SkillFieldNotImplemented&) {

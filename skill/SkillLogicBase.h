@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PellowEnums.h"
 #include "engine/Component.h"
 #include "engine/Task.h"
 #include "framework/core/ActionDispatcher.h"
@@ -41,6 +42,8 @@ class SkillLogicBase : public Engine::Component {
   std::string SkillName;
   // Raised after every completed run.
   Drovane::ActionDispatcher<> OnPostRun;
+  // Carried with the skill object; nothing reads it.
+  PellowBase::CharacterType skillOwnerType = PellowBase::CharacterType::None;
 
   // Binds the owner and prepares the conditions; called once per skill object.
   virtual void SetOwner(ISkillOwner* owner);

@@ -136,7 +136,7 @@ SkillTemplateCheck SkillTemplateCheck::Run(const std::string& assetsDir) {
         std::vector<std::pair<const SkillField*, std::string>> before;
         if (monster && cls)
           for (const auto& field : cls->fields)
-            if (field.parameterNumber == n && !ReadAtRun(logic, field.name) && field.valueText)
+            if (field.TakesParameter(n) && !ReadAtRun(logic, field.name) && field.valueText)
               before.emplace_back(&field, field.valueText(*skill));
         try {
           skill->SetSkillParameter(n, row[static_cast<size_t>(n)]);

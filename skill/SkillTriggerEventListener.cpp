@@ -1,5 +1,9 @@
 #include "skill/SkillTriggerEventListener.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace VantrelPuzzle::Battle::Skill {
 
 SkillTriggerEventListener::Token SkillTriggerEventListener::RegistHandler(SkillTriggerEventType eventType,
@@ -11,7 +15,12 @@ SkillTriggerEventListener::Token SkillTriggerEventListener::RegistHandler(SkillT
 
 void SkillTriggerEventListener::UnregistHandler(SkillTriggerEventType eventType, Token token) {
   auto it = _eventHandler.find(eventType);
-  if (it == _eventHandler.end()) return;
+  if (it == _eventHandler.end()) {
+    // Nothing of this type was ever registered here: the remover holds another listener's token.
+    Engine::Log::Error("skill events: no handlers of type " + std::to_string(static_cast<int>(eventType)) +
+                       " to remove from");
+    return;
+  }
   auto& list = it->second;
   for (auto h = list.rbegin(); h != list.rend(); ++h) {
     if (h->first == token) {

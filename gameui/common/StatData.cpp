@@ -27,16 +27,18 @@ void StatData::RemoveChanger(const IStatChanger& changer) {
 }
 
 void StatData::RemoveAllBuff(RemoveBuffType removeBuffType) {
-  auto strip = [removeBuffType](const Buff& b) {
-    if (b.alive.expired()) return false;
-    if (!b.changer->IsRemovable()) return false;
-    if (removeBuffType == RemoveBuffType::Bad && b.changer->IsGoodEffect()) return false;
-    if (removeBuffType == RemoveBuffType::Good && !b.changer->IsGoodEffect()) return false;
-    return true;
-  };
-  auto before = _buffs.size();
-  std::erase_if(_buffs, strip);
-  if (_buffs.size() != before) _CalcStat();
+  _removePool.clear();
+  for (const Buff& b : _buffs) {
+    if (b.alive.expired()) continue;
+    if (!b.changer->IsRemovable()) continue;
+    if (removeBuffType == RemoveBuffType::Bad && b.changer->IsGoodEffect()) continue;
+    if (removeBuffType == RemoveBuffType::Good && !b.changer->IsGoodEffect()) continue;
+    _removePool.insert(b.changer);
+  }
+  if (_removePool.empty()) return;
+  std::erase_if(_buffs, [](const Buff& b) { return !b.alive.expired() && _removePool.count(b.changer) != 0; });
+  _removePool.clear();
+  _CalcStat();
 }
 
 void StatData::_CalcStat() {

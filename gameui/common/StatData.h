@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "puzzle/StatOwnerStatType.h"
@@ -55,6 +56,8 @@ class StatData {
 
  private:
   void _CalcStat();
+  // Scratch set of a removal, shared by every stat: one removal runs at a time.
+  static inline std::set<const IStatChanger*> _removePool;
 
   float _baseStat = 0.0f;
   float _optionStat = 0.0f;

@@ -153,7 +153,9 @@ std::vector<SkillField> BlockEnhance::Fields() {
 
 void BlockEnhance::SetOwner(ISkillOwner* owner) {
   SkillLogic_BlockBase::SetOwner(owner);
-  _enhancer = std::make_shared<Puzzle::BlockEnhancer>(강화타입, PerTenThousand::GetRate(enhanceRate), 스탯타입);
+  // The one enhancer of the skill, owned here; blocks share it while enhanced.
+  _enhancer = std::make_shared<Puzzle::BlockEnhancer>();
+  _enhancer->Init(강화타입, 스탯타입, PerTenThousand::GetRate(enhanceRate));
   _타겟 = ElementToBlockType(타겟);
   PuzzleFxManager::Prepare(PuzzleFxType::EnhanceBlock_Line);
   PuzzleFxManager::Prepare(PuzzleFxType::EnhanceBlock_Target);

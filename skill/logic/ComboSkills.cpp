@@ -14,8 +14,10 @@ std::vector<SkillField> Combo_AddCount::Fields() {
 }
 
 void Combo_AddCount::_Run(SkillTriggerBase*) {
+  // The chance is drawn first, counter or not, so the battle's draws stay in step.
+  if (!PerTenThousand::RandomSuccess(확률)) return;
   ComboManager* combo = ComboManager::Instance();
-  if (!combo || !PerTenThousand::RandomSuccess(확률)) return;
+  if (!combo) return;
   combo->UpdateCombo(Engine::Vector3{0, 0, 0}, 콤보갯수);
   _LogChange("combo " + std::to_string(combo->CurrentComboCount()));
 }

@@ -1,5 +1,7 @@
 #include "skill/logic/DamageSkills.h"
 
+#include <algorithm>
+
 #include "battle/AttackInfo.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRandom.h"
@@ -82,16 +84,15 @@ Engine::Routine ChainLightning::_ProcessChainLightning(std::vector<PuzzleSquare*
       end = GetRandomPuzzleSquare(board, usedTargets);
       if (!end) co_return;
     }
-    if (auto* fx = PuzzleFxManager::Spawn(PuzzleFxType::ChainLightning)) {
-      if (auto* line = fx->GetComponent<LineObject>()) {
-        if (PuzzleUIManager* ui = PuzzleUIManager::Instance())
-          if (Engine::RectTransform* root = ui->upperCanvasRoot.Get()) fx->transform()->SetParent(root, true);
-        line->SetPosition(SquarePosition(current) + kTowardViewer, SquarePosition(end) + kTowardViewer, 0.0f);
-      }
-    }
+    auto* fx = PuzzleFxManager::Spawn(PuzzleFxType::ChainLightning);
+    auto* line = fx ? fx->GetComponent<LineObject>() : nullptr;
+    // A strike is its line: without one it is skipped, neither waited for nor landed.
+    if (!line) continue;
+    if (PuzzleUIManager* ui = PuzzleUIManager::Instance())
+      if (Engine::RectTransform* root = ui->upperCanvasRoot.Get()) fx->transform()->SetParent(root, true);
+    line->SetPosition(SquarePosition(current) + kTowardViewer, SquarePosition(end) + kTowardViewer, 0.0f);
     if (auto* hit = PuzzleFxManager::Spawn(PuzzleFxType::ChainLightning_Hit))
       hit->transform()->SetPosition(SquarePosition(end) + kTowardViewer);
-    // Without a line to show, the strike still takes its time and lands.
     co_await Engine::WaitForSeconds(StrikeDelay);
     board = _targetBoard.Get();
     if (!board) co_return;
@@ -125,6 +126,7 @@ void GuidedMissile::SetOwner(ISkillOwner* owner) {
 }
 
 float GuidedMissile::FlyTime(float distance) const {
+  // A template whose longest flight is below its shortest flies the shortest.
   return std::clamp(distance * 0.1f + 0.85f, minFlyTime, std::max(minFlyTime, maxFlyTime)) * flyTimeRate;
 }
 

@@ -18,7 +18,8 @@ namespace VantrelPuzzle::Battle::Skill {
 class IAttackable;
 
 // Strikes a chain of random squares one after another from the trigger's
-// square; each strike waits 0.3 s and hits a resting block.
+// square; each strike draws its line, waits 0.3 s and hits a resting block.
+// A strike whose effect has no line is skipped.
 class ChainLightning : public SkillLogicBase {
  public:
   SKILL_PART(ChainLightning)

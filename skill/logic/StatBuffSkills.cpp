@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleTeamBase.h"
@@ -10,6 +11,7 @@
 #include "battle/UserTeam.h"
 #include "data/localization/Localization.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "framework/core/TimerManager.h"
 #include "framework/core/Utils.h"
 #include "puzzle/PuzzleMatch.h"
@@ -38,6 +40,11 @@ std::string Fixed(float value, int digits) {
   return buffer;
 }
 
+// What an owner is, for the error of a stat reference it cannot give.
+std::string OwnerText(const ISkillOwner* owner) {
+  return owner ? Engine::DynamicTypeName(typeid(*owner)) : std::string("null");
+}
+
 // A description's rate: the text when given, else the field.
 float RateOf(const std::string& text, int32_t field) {
   return PerTenThousand::GetRate(text.empty() ? static_cast<float>(field) : ParseSkillFloat(text));
@@ -62,8 +69,9 @@ float SkillLogic_BaseStatChanger::_ChangeToStatValue(StatOwnerStatType statType,
 }
 
 IStatOwner& SkillLogic_BaseStatChanger::_OwnerStats() const {
-  auto* stats = dynamic_cast<IStatOwner*>(Owner());
-  if (!stats) throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + SkillName);
+  ISkillOwner* owner = Owner();
+  auto* stats = dynamic_cast<IStatOwner*>(owner);
+  if (!stats) throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + OwnerText(owner));
   return *stats;
 }
 
@@ -88,16 +96,24 @@ void SkillLogic_StatBuffBase::SetOwner(ISkillOwner* owner) {
 }
 
 void SkillLogic_StatBuffBase::_BuffStart() {
-  if (referenceTarget == StatValueReferenceTarget::주인) {
-    const float base = _OwnerStats().Stat(statType).BaseStat();
-    for (IStatOwner* target : _skillTargets) {
-      target->AddStatBuff_ReferenceValue(statType, *this, _changeRate, base);
-      _LogBuff(target, statType);
-    }
-    return;
-  }
+  if (referenceTarget == StatValueReferenceTarget::주인)
+    _BuffByOwner();
+  else
+    _BuffByTarget();
+}
+
+void SkillLogic_StatBuffBase::_BuffByTarget() {
   for (IStatOwner* target : _skillTargets) {
     target->AddStatBuff_Relative(statType, *this, _changeRate);
+    _LogBuff(target, statType);
+  }
+}
+
+void SkillLogic_StatBuffBase::_BuffByOwner() {
+  // The owner's base is read once per start.
+  const float base = _OwnerStats().Stat(statType).BaseStat();
+  for (IStatOwner* target : _skillTargets) {
+    target->AddStatBuff_ReferenceValue(statType, *this, _changeRate, base);
     _LogBuff(target, statType);
   }
 }
@@ -303,7 +319,7 @@ void ApplyTwoStats(SkillLogic_BaseStatChanger& changer, IStatOwner* ownerStats, 
   const bool byOwnerA = refA == StatValueReferenceTarget::주인;
   const bool byOwnerB = !byOwnerA && refB == StatValueReferenceTarget::주인;
   if ((byOwnerA || byOwnerB) && !ownerStats)
-    throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + changer.SkillName);
+    throw std::logic_error("IStatOwner가 아닌 ISkillOwner입니다. " + OwnerText(changer.Owner()));
   const float base = byOwnerA ? ownerStats->Stat(a).BaseStat() : byOwnerB ? ownerStats->Stat(b).BaseStat() : 0.0f;
   for (IStatOwner* target : targets) {
     if (byOwnerA)

@@ -43,6 +43,9 @@ class SkillLogic_StatBuffBase : public SkillLogic_BaseStatChanger {
   bool _IsGoodEffect() const override { return changeRate > 0; }
   virtual void _BuffStart();
   virtual void _BuffEnd();
+  // Measured against each target's own base, or against the owner's.
+  void _BuffByTarget();
+  void _BuffByOwner();
   float _changeRate = 0.0f;
 };
 

@@ -229,6 +229,52 @@ TEST_F(CombatLogicTest, DotTicksOnceAPeriodOnlyWhileThePlayGoesOn) {
   EXPECT_FLOAT_EQ(enemy->HP(), 9700);
 }
 
+// Each tick is a skill attack of no element by the owner on every target,
+// with one sound a tick; an owner that cannot attack never ticks.
+TEST_F(CombatLogicTest, DotTicksAreTheOwnersSkillAttacksWithOneSoundATick) {
+  struct Seen final : IHitDamageModifier {
+    float CalcDamage(float damage, const AttackInfo& info) override {
+      EXPECT_EQ(info.attackType, AttackType::Skill);
+      EXPECT_EQ(info.elementType, CharacterElementType::ALL);
+      attackers.push_back(info.attacker);
+      return damage;
+    }
+    std::vector<IAttackable*> attackers;
+  };
+  auto seenByUser = std::make_shared<Seen>();
+  auto seenByEnemy = std::make_shared<Seen>();
+  user->AddHitDamageModifier(seenByUser);
+  enemy->AddHitDamageModifier(seenByEnemy);
+  const char* both =
+      R"({"components": [{"class": "DotDamage", "fields": {"대미지비율": 500, "시간주기": 0.5}}, {"class": "SkillTrigger_GameStart"},
+          {"class": "SkillTargetEnemy"}, {"class": "SkillTargetOwner"}]})";
+  auto* dot = Make<DotDamage>(both);
+  EXPECT_FLOAT_EQ(dot->DamageRate, 0.05f);
+  Start();
+  Seconds(0.45f);
+  EXPECT_TRUE(seenByEnemy->attackers.empty());  // the first tick is one period after the run
+  Seconds(0.1f);
+  EXPECT_FLOAT_EQ(enemy->HP(), 950);
+  EXPECT_FLOAT_EQ(user->HP(), 950);
+  Seconds(0.5f);
+  EXPECT_EQ(Sounds(6015), 2);
+  EXPECT_EQ(seenByEnemy->attackers, (std::vector<IAttackable*>{user.get(), user.get()}));
+  EXPECT_EQ(seenByUser->attackers, (std::vector<IAttackable*>{user.get(), user.get()}));
+  Engine::Object::Destroy(dot->gameObject());
+
+  struct Owner final : ISkillOwner {
+    void OnSkillUse(SkillLogicBase*) override {}
+    void OnSkillUseToBlock(float, VantrelPuzzle::Puzzle::PuzzleSquare*) override {}
+  } cannotAttack;
+  auto* idle = Make<DotDamage>(both);
+  idle->SetOwner(&cannotAttack);
+  Start();
+  EXPECT_FALSE(idle->Ticking());
+  Seconds(2);
+  EXPECT_EQ(Sounds(6015), 2);
+  EXPECT_EQ(seenByEnemy->attackers.size(), 2u);
+}
+
 }  // namespace
 
 namespace {
@@ -316,6 +362,22 @@ TEST_F(CombatLogicTest, ComboSkillsAddOnTheirChanceAndTheLastWindowHolds) {
   listener->TriggerEvent(SkillTriggerEventType::MaxCombo, true);
   EXPECT_FLOAT_EQ(combo->_NextComboTime(), 1.7f);  // the last to run, not the sum
   EXPECT_EQ(Lines("combo 3"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The chance is drawn whether or not a counter is there, so a battle's later
+// draws do not shift with it.
+TEST_F(CombatLogicTest, TheComboChanceIsDrawnWithoutACounterToo) {
+  ASSERT_EQ(VantrelPuzzle::ComboManager::Instance(), nullptr);
+  Make(R"({"components": [{"class": "Combo_AddCount", "fields": {"확률": 10000, "콤보갯수": 3}},
+          {"class": "SkillTrigger_GameStart"}]})");
+  random.PushFloat(0.0f);
+  Start();
+  EXPECT_EQ(random.RemainingFloats(), 0u);
+  EXPECT_EQ(Lines("combo"), 0u);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include "SkillFixture.h"
 #include "battle/EnemyTeam.h"
+#include "data/localization/Localization.h"
 #include "engine/Time.h"
 #include "skill/EnemySkillLogicBase.h"
 #include "skill/SkillConditions.h"
 #include "skill/SkillFields.h"
+#include "skill/SkillLogicBaseTarget.h"
+#include "skill/SkillTargets.h"
+#include "skill/SkillText.h"
 #include "skill/SkillTriggers.h"
 #include "skill/logic/StatBuffSkills.h"
 
@@ -44,6 +48,35 @@ TEST(SkillParameterText, NumbersReadTheSameEverywhere) {
   EXPECT_EQ(ParseSkillInteger("-9223372036854775808", INT64_MIN, INT64_MAX), INT64_MIN);
 }
 
+// With no sheet loaded a key shows as itself: each name goes through its key,
+// and a value without one is empty.
+TEST(SkillText, NamesGoThroughTheirKeysAndValuesWithoutOneAreEmpty) {
+  VantrelPuzzle::Localization::ResetForTests();
+  using VantrelPuzzle::Battle::Skill::SkillText;
+  using VantrelPuzzle::Puzzle::PuzzleSpecialBlockType;
+  struct Case {
+    std::string name;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {SkillText::GetStatName(StatOwnerStatType::Hp), "SkillDesc/Stat_HP"},
+      {SkillText::GetStatName(StatOwnerStatType::FireAttack), ""},
+      {SkillText::GetElementName(CharacterElementType::ALL), "SkillDesc/Element_All"},
+      {SkillText::GetSpecialBlockName(PuzzleSpecialBlockType::TimeBomb), "SkillDesc/Obstacle_TimeBomb"},
+      {SkillText::GetSpecialBlockName(PuzzleSpecialBlockType::StackBlock), "SkillDesc/Bomb_None"},
+      {SkillText::GetSpecialBlockName(PuzzleSpecialBlockType::None), "SkillDesc/Bomb_None"},
+      {SkillText::GetEnhanceName(VantrelPuzzle::Puzzle::BlockEnhanceType::None), ""},
+      {SkillText::GetCompareName(CompareType::초과), "SkillDesc/Compare_Great"},
+      {SkillText::GetObstacleName(VantrelPuzzle::Puzzle::ObstacleBlockType::None), ""},
+      {SkillText::GetMatchGradeName(MatchGrade::Match3And3), "SkillDesc/MatchGrade_3_3"},
+      {SkillText::GetMatchGradeName(MatchGrade::None), ""},
+      {SkillText::GetMatchGradeSimpleName(MatchSimpleGrade::Match4), "SkillDesc/MatchGradeSimple_4"},
+      {SkillText::GetValueName(StatReferenceValueType::최종), "SkillDesc/Value_Total"},
+      {SkillText::GetReferenceName(StatValueReferenceTarget::주인), "SkillDesc/Reference_Owner"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.name, c.expected);
+}
+
 class SkillTemplateTest : public SkillTest {};
 
 TEST_F(SkillTemplateTest, LevelTextsFillTheFieldsOfTheirNumber) {
@@ -58,6 +91,34 @@ TEST_F(SkillTemplateTest, LevelTextsFillTheFieldsOfTheirNumber) {
   EXPECT_FLOAT_EQ(logic->duration, 2.5f);
   EXPECT_THROW(logic->SetSkillParameter(0, "many"), SkillFieldError);
   EXPECT_EQ(logic->changeRate, 1500);
+}
+
+// Which fields take which level text is the field table's attribute; a
+// number no level row feeds still reaches its field when given.
+TEST_F(SkillTemplateTest, ParameterAttributesMarkTheFieldsOfEachText) {
+  struct Case {
+    const char* logic;
+    const char* field;
+    int number;  // -1: no attribute
+  };
+  const Case cases[] = {{"CreateTimeBomb", "폭탄_턴", 3},    {"CreateTimeBomb", "데미지_비율", 2},
+                        {"CreateTimeBomb", "blockType", -1}, {"BlockEnhance", "blockCount", 2},
+                        {"BlockEnhance", "enhanceRate", 0},  {"GuidedMissile", "maxHeightAdj", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.logic) + "." + c.field);
+    const SkillClass* skillClass = SkillClassRegistry::Find(c.logic);
+    ASSERT_NE(skillClass, nullptr);
+    const SkillField* field = skillClass->FindField(c.field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->parameter.has_value(), c.number >= 0);
+    if (c.number >= 0) {
+      EXPECT_EQ(field->parameter->parameterNumber, c.number);
+    }
+  }
+  auto* bombs = Make(R"({"components": [{"class": "CreateTimeBomb"}]})");
+  bombs->SetSkillParameter(3, "9");
+  EXPECT_EQ(bombs->SkillParameter(3), "");  // only texts 0 to 2 are kept
+  EXPECT_EQ(SkillClassRegistry::Find("CreateTimeBomb")->FindField("폭탄_턴")->valueText(*bombs), "9");
 }
 
 TEST_F(SkillTemplateTest, FaultsNameTheAddressClassAndField) {
@@ -272,6 +333,45 @@ TEST_F(TriggerTest, DamageTriggersMatchTheOwnerAndTheElementExactly) {
   EXPECT_THROW(listener->TriggerEvent(SkillTriggerEventType::TakeDamage, 1), std::invalid_argument);
 }
 
+TEST_F(TriggerTest, AttackRunsForTheOwnersOwnHitsAndRefusesOtherParameters) {
+  Make(R"({"components": [{"class": "IncreaseDamage"}, {"class": "SkillTrigger_Attack"}]})");
+  AttackInfo info;
+  info.attacker = enemy.get();
+  listener->TriggerEvent(SkillTriggerEventType::Attack, &info);
+  EXPECT_EQ(user->uses, 0);
+  info.attacker = user.get();
+  listener->TriggerEvent(SkillTriggerEventType::Attack, &info);
+  EXPECT_EQ(user->uses, 1);
+  try {
+    listener->TriggerEvent(SkillTriggerEventType::Attack, 1);
+    FAIL() << "a number was taken for an attack";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "SkillTrigger_Attack에 SkillTriggerEvent_Attack가 없습니다.");
+  }
+}
+
+// The switch trigger turns a switch logic on and off without the run path
+// (no owner notice, no post-run); any other logic it runs on true and false.
+TEST_F(TriggerTest, MaxComboSwitchTurnsASwitchLogicOrRunsAnyOther) {
+  auto* plain =
+      Make(R"({"components": [{"class": "IncreaseDamage"}, {"class": "SkillTrigger_MaxComboSwitch"}]})", enemy.get());
+  auto* switched = Make<SwitchStatChange>(
+      R"({"components": [{"class": "SwitchStatChange"}, {"class": "SkillTrigger_MaxComboSwitch"}]})");
+  int postRuns = 0;
+  switched->OnPostRun.Add([&postRuns] { ++postRuns; });
+  (void)plain;
+  listener->TriggerEvent(SkillTriggerEventType::MaxCombo, true);
+  EXPECT_EQ(switched->SwitchState, SwitchSkillState::TurnOn);
+  listener->TriggerEvent(SkillTriggerEventType::MaxCombo, false);
+  EXPECT_EQ(switched->SwitchState, SwitchSkillState::TurnOff);
+  listener->TriggerEvent(SkillTriggerEventType::MaxCombo, 3);  // not a bool: the switch ignores it
+  EXPECT_EQ(switched->SwitchState, SwitchSkillState::TurnOff);
+  EXPECT_EQ(enemy->uses, 3);
+  EXPECT_EQ(user->uses, 0);
+  EXPECT_EQ(postRuns, 0);
+  EXPECT_EQ(Lines("skill user Test SwitchStatChange SkillTrigger_MaxComboSwitch on"), 1u);
+}
+
 TEST_F(TriggerTest, StackBlockGradeAndTheHPOfTheOwnersTeamOnly) {
   auto* logic = Make(
       R"({"components": [{"class": "IncreaseDamage"}, {"class": "SkillTrigger_UseStackBlock", "fields": {"grade": 2}},
@@ -305,6 +405,68 @@ TEST_F(TriggerTest, TimeRunsOnceAfterItsSecondsAndADestroyedOneNever) {
   for (int i = 0; i < 64 * 3; ++i) Engine::World::Step(1.0f / 64);
   EXPECT_EQ(user->uses, 1);
   EXPECT_EQ(enemy->uses, 0);
+}
+
+// Whom a logic's target parts gather, as the stat and hit effects see it.
+class GatheringLogic final : public SkillLogicBaseTarget {
+ public:
+  std::vector<IStatOwner*> StatOwners() const {
+    PooledList<IStatOwner*> list = _GetStatOwnerTargets();
+    return {list.begin(), list.end()};
+  }
+  std::vector<IHitable*> Hitables() const {
+    PooledList<IHitable*> list = _GetHitableTargets();
+    return {list.begin(), list.end()};
+  }
+};
+
+class TargetTest : public SkillTest {};
+
+TEST_F(TargetTest, PartsGatherRelativeAndAbsoluteTargetsOnceEach) {
+  battle->enemyTeam = std::make_unique<EnemyTeam>(nullptr);
+  IStatOwner* monster = battle->enemyTeam.get();
+  enum Part { Owner, Enemy, Monster, Leader, Element };
+  struct Case {
+    const char* name;
+    bool enemyOwns;
+    std::vector<Part> parts;
+    std::vector<IStatOwner*> expected;
+  };
+  const Case cases[] = {
+      {"no parts: the owner", false, {}, {user.get()}},
+      {"the user's opponent", false, {Enemy}, {enemy.get()}},
+      {"the monster's opponent", true, {Enemy}, {user.get()}},
+      {"the owner twice and its opponent", false, {Owner, Enemy, Owner}, {user.get(), enemy.get()}},
+      {"always the battle's monster", false, {Monster}, {monster}},
+      {"riders select nobody", false, {Leader, Element}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* go = Engine::GameObject::Create("Skill");
+    auto* logic = go->AddComponent<GatheringLogic>();
+    for (Part part : c.parts) {
+      switch (part) {
+        case Owner:
+          go->AddComponent<SkillTargetOwner>();
+          break;
+        case Enemy:
+          go->AddComponent<SkillTargetEnemy>();
+          break;
+        case Monster:
+          go->AddComponent<SkillTargetMonster>();
+          break;
+        case Leader:
+          go->AddComponent<SkillTargetUserLeaderRider>();
+          break;
+        case Element:
+          go->AddComponent<SkillTargetUserRiderElement>();
+          break;
+      }
+    }
+    logic->SetOwner(c.enemyOwns ? enemy.get() : user.get());
+    EXPECT_EQ(logic->StatOwners(), c.expected);
+    EXPECT_EQ(logic->Hitables().size(), c.expected.size());
+  }
 }
 
 class ConditionTest : public SkillTest {};
@@ -346,6 +508,50 @@ TEST_F(ConditionTest, TimeHPAndStatComparisons) {
 }  // namespace
 
 namespace {
+
+// Handlers run in registration order over the list as the raise began; a
+// nested raise runs inside; a throwing handler ends that event's dispatch.
+TEST_F(SkillTemplateTest, EventHandlersRunInOrderOverTheListAsTheRaiseBegan) {
+  using E = SkillTriggerEventType;
+  std::vector<std::string> calls;
+  std::vector<std::string> errors;
+  const int token = Engine::Log::AddListener([&errors](Engine::LogType type, std::string_view msg, std::string_view) {
+    if (type == Engine::LogType::Error) errors.emplace_back(msg);
+  });
+  listener->TriggerEvent(E::CaptureModeStart);  // nobody registered: nothing
+  SkillTriggerEventListener::Token late = 0;
+  const auto a = listener->RegistHandler(E::HPChange, [&](const std::any&) {
+    calls.push_back("a");
+    if (!late) late = listener->RegistHandler(E::HPChange, [&](const std::any&) { calls.push_back("late"); });
+    listener->TriggerEvent(E::MaxComboContinous);
+  });
+  listener->RegistHandler(E::HPChange, [&](const std::any& p) {
+    calls.push_back(std::string("b") + (std::any_cast<int>(&p) ? std::to_string(std::any_cast<int>(p)) : ""));
+  });
+  listener->RegistHandler(E::MaxComboContinous, [&](const std::any&) { calls.push_back("nested"); });
+  listener->TriggerEvent(E::HPChange, 7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "nested", "b7"}));  // the one added during it waits
+  calls.clear();
+  listener->UnregistHandler(E::HPChange, a);
+  listener->TriggerEvent(E::HPChange, 8);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b8", "late"}));
+
+  calls.clear();
+  listener->RegistHandler(E::Attack, [&](const std::any&) {
+    calls.push_back("throws");
+    throw std::runtime_error("bad parameter");
+  });
+  listener->RegistHandler(E::Attack, [&](const std::any&) { calls.push_back("after"); });
+  EXPECT_THROW(listener->TriggerEvent(E::Attack), std::runtime_error);
+  EXPECT_EQ(calls, std::vector<std::string>{"throws"});
+  calls.clear();
+  listener->TriggerEvent(E::MaxComboContinous);  // the dispatch depth recovered
+  EXPECT_EQ(calls, std::vector<std::string>{"nested"});
+
+  listener->UnregistHandler(E::SpecialBlockLink, a);  // never registered here
+  Engine::Log::RemoveListener(token);
+  EXPECT_EQ(errors, std::vector<std::string>{"skill events: no handlers of type 4 to remove from"});
+}
 
 TEST(EventParamPool, AScopedRecordGoesBackCleared) {
   using Pool = EventParamPool<EventParam_StackBlockUse>;

@@ -35,6 +35,37 @@ TEST_F(StatBuffTest, PassiveMeasuresAgainstTheTargetOrTheOwner) {
   EXPECT_EQ(Lines("buff user Attack 650.00"), 3u);
 }
 
+// Measured against the owner's base, the owner must have stats: the start
+// fails naming what the owner is, and no target is buffed.
+TEST_F(StatBuffTest, AnOwnerReferenceWithoutOwnerStatsFailsAtTheStart) {
+  struct Owner final : ISkillOwner {
+    void OnSkillUse(SkillLogicBase*) override {}
+    void OnSkillUseToBlock(float, VantrelPuzzle::Puzzle::PuzzleSquare*) override {}
+  } owner;
+  const char* templates[] = {
+      R"({"components": [{"class": "PassiveStatChange", "fields": {"referenceTarget": "주인"}},
+          {"class": "SkillTargetEnemy"}]})",
+      R"({"components": [{"class": "PassiveStatChange2", "fields": {"referenceTarget2": "주인"}},
+          {"class": "SkillTargetEnemy"}]})",
+  };
+  for (const char* t : templates) {
+    SCOPED_TRACE(t);
+    auto* logic = Make(t);
+    logic->SetOwner(&owner);
+    try {
+      logic->Execution(nullptr);
+      FAIL() << "an owner without stats was measured";
+    } catch (const std::logic_error& e) {
+      const std::string prefix = "IStatOwner가 아닌 ISkillOwner입니다. ";
+      const std::string what = e.what();
+      ASSERT_EQ(what.rfind(prefix, 0), 0u) << what;
+      EXPECT_NE(what.substr(prefix.size()).find("Owner"), std::string::npos) << what;  // the owner's type
+    }
+    EXPECT_FLOAT_EQ(Attack(*user), 500);
+    EXPECT_FLOAT_EQ(Attack(*enemy), 500);
+  }
+}
+
 TEST_F(StatBuffTest, ActiveRestartsItsDurationWithOneBuff) {
   Make(
       R"({"components": [{"class": "ActiveStatChange", "fields": {"changeRate": 2000, "duration": 5}}, {"class": "SkillTrigger_GameStart"}]})");
