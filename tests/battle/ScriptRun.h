@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,35 @@ namespace testing_scripts {
 
 using PacketHook = std::function<void(const PellowBase::PacketBase&)>;
 
+// Requests the model has codecs for but no screen or session ever builds: a
+// road that writes one fails. (The administrator command is left out: a
+// developer build's cheat console sends it.)
+inline bool NeverBuilt(int32_t packetId) {
+  using Id = PellowShare::Packet::CGPacketId;
+  static const std::set<int32_t> ids = [] {
+    const Id list[] = {
+        Id::CG_DevLoginReqPacketId, Id::CG_LoginDataReqPacketId, Id::CG_LoginQuestDataReqPacketId,
+        // building
+        Id::CG_UpdateSkinBuildingReqPacketId, Id::CG_BuildingDataReqPacketId, Id::CG_BuildingDataAllReqPacketId,
+        Id::CG_BuildingAssignReqPacketId, Id::CG_BuildingUnAssignReqPacketId,
+        Id::CG_BuildingAssignReduceCoolTimeReqPacketId, Id::CG_BuildingEffectValueListReqPacketId,
+        Id::CG_BuildingProduceInfoDataAllReqPacketId, Id::CG_BuildingMountReadySlotReqPacketId,
+        Id::CG_BuildingMountTrainingReqPacketId, Id::CG_BuildingMountTrainStartReqPacketId,
+        Id::CG_BuildingMountTrainReduceEndTimeReqPacketId, Id::CG_BuildingMountTrainCompleteReqPacketId,
+        // character and deck
+        Id::CG_UpdateCharacterGradeReqPacketId, Id::CG_UpdateCharacterLevelReqPacketId,
+        Id::CG_UpdateCharacterSkillLevelReqPacketId, Id::CG_UpdateCharacterSlotExpandReqPacketId,
+        Id::CG_SellCharacterReqPacketId, Id::CG_AllCharacterListReqPacketId,
+        Id::CG_SendCharacterDeckListReqPacketId, Id::CG_UpdateDeckReqPacketId,
+        // shop: the gacha sales come unasked; the store stand-in is never the simulated one
+        Id::CG_ShopMainInfoReqPacketId, Id::CG_ShopMainTestPurchaseCashReqPacketId};
+    std::set<int32_t> out;
+    for (Id id : list) out.insert(static_cast<int32_t>(id));
+    return out;
+  }();
+  return ids.count(packetId) != 0;
+}
+
 inline VantrelPuzzle::DevTools::LobbyScript::Status RunScript(VantrelPuzzle::Battle::Testing::BattleRun& run,
                                                               const char* source, std::vector<std::string>& failures,
                                                               const PacketHook& onPacket = nullptr) {
@@ -36,8 +66,13 @@ inline VantrelPuzzle::DevTools::LobbyScript::Status RunScript(VantrelPuzzle::Bat
   }
   script.Add(std::move(commands));
   script.err = [&failures](const std::string& line) { failures.push_back(line); };
-  VantrelPuzzle::Network::BaseSession::OnPacket = [&script, &onPacket](const char*, bool,
-                                                                      const PellowBase::PacketBase& p) {
+  bool wrongRequest = false;
+  VantrelPuzzle::Network::BaseSession::OnPacket = [&script, &onPacket, &failures, &wrongRequest](
+                                                      const char*, bool outgoing, const PellowBase::PacketBase& p) {
+    if (outgoing && NeverBuilt(p.PacketId)) {
+      failures.push_back("sent " + VantrelPuzzle::Network::PacketName(p) + ", a request the client never builds");
+      wrongRequest = true;
+    }
     script.Heard("packet " + VantrelPuzzle::Network::PacketName(p));
     if (onPacket) onPacket(p);
   };
@@ -59,7 +94,7 @@ inline VantrelPuzzle::DevTools::LobbyScript::Status RunScript(VantrelPuzzle::Bat
   if (Drovane::UIManager* manager = windows.Get()) manager->OnUIOpen.RemoveListener(token);
   VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
   VantrelPuzzle::Shop::GachaCutsceneManager::OnPresent() = nullptr;
-  return script.status();
+  return wrongRequest ? LobbyScript::Status::Failed : script.status();
 }
 
 }  // namespace testing_scripts
