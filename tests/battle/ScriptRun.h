@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string>
 #include <vector>
 
 #include "PellowTypes.h"
@@ -52,6 +53,73 @@ inline bool NeverBuilt(int32_t packetId) {
   return ids.count(packetId) != 0;
 }
 
+// The members the client always fixes in the requests it builds, whichever
+// screen sends them; empty when the request keeps to them (or is another).
+inline std::string FixedMembersBroken(const PellowBase::PacketBase& p) {
+  namespace CG = PellowShare::Packet::CGPacket;
+  struct Rule {
+    const char* what;
+    std::function<std::optional<bool>(const PellowBase::PacketBase&)> holds;  // none: another class
+  };
+  static const std::vector<Rule> rules = {
+      {"a login of version 209 without push, language, patch or market",
+       [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGLoginReqPacket*>(&q);
+         if (!r) return std::nullopt;
+         return r->DevelopmentVersion == 209 && !r->IsPushOn && static_cast<int>(r->Language) == 0 &&
+                r->PatchVersion == 0 && r->ServiceMarketType == 0;
+       }},
+      {"a reconnection of version 0", [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGReconnectPacket*>(&q);
+         if (!r) return std::nullopt;
+         return r->DevelopmentVersion == 0;
+       }},
+      {"a stage end without a combat power", [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGEndStageReqPacket*>(&q);
+         if (!r) return std::nullopt;
+         return r->TotalCombatPower == 0;
+       }},
+      {"a total-war start of combat power 1000", [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGStartTotalWarReqPacket*>(&q);
+         if (!r) return std::nullopt;
+         return r->TotalCombatPower == 1000;
+       }},
+      {"a score reward claim of reward 0", [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGReceiveTotalWarScoreRewardReqPacket*>(&q);
+         if (!r) return std::nullopt;
+         return r->RewardId == 0;
+       }},
+      {"a ranking page of this season", [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGRankListReqPacket*>(&q);
+         if (!r) return std::nullopt;
+         return !r->BeforeSeason;
+       }},
+      {"a pass quest receive-all naming quests", [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGManyCompletePassEventQuestReqPacket*>(&q);
+         if (!r) return std::nullopt;
+         return !r->QuestTableIds.empty();
+       }},
+      {"a pass level reward on exactly one track", [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGReceivePassEventRewardReqPacket*>(&q);
+         if (!r) return std::nullopt;
+         return r->FreeReceiveReward != r->CashReceiveReward;
+       }},
+      {"a mount registered one at a time", [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGRegisterMountReqPacket*>(&q);
+         if (!r) return std::nullopt;
+         return r->RegisterCount == 1;
+       }},
+      {"a piece registered one at a time", [](const PellowBase::PacketBase& q) -> std::optional<bool> {
+         auto* r = dynamic_cast<const CG::CGRegisterEquipmentReqPacket*>(&q);
+         if (!r) return std::nullopt;
+         return r->RegisterCount == 1;
+       }},
+  };
+  for (const Rule& r : rules)
+    if (std::optional<bool> holds = r.holds(p); holds && !*holds) return r.what;
+  return {};
+}
+
 inline VantrelPuzzle::DevTools::LobbyScript::Status RunScript(VantrelPuzzle::Battle::Testing::BattleRun& run,
                                                               const char* source, std::vector<std::string>& failures,
                                                               const PacketHook& onPacket = nullptr) {
@@ -72,6 +140,12 @@ inline VantrelPuzzle::DevTools::LobbyScript::Status RunScript(VantrelPuzzle::Bat
     if (outgoing && NeverBuilt(p.PacketId)) {
       failures.push_back("sent " + VantrelPuzzle::Network::PacketName(p) + ", a request the client never builds");
       wrongRequest = true;
+    }
+    if (outgoing) {
+      if (std::string broken = FixedMembersBroken(p); !broken.empty()) {
+        failures.push_back("sent " + VantrelPuzzle::Network::PacketName(p) + ", not " + broken);
+        wrongRequest = true;
+      }
     }
     script.Heard("packet " + VantrelPuzzle::Network::PacketName(p));
     if (onPacket) onPacket(p);
