@@ -156,6 +156,8 @@ inline VantrelPuzzle::DevTools::LobbyScript::Status RunScript(VantrelPuzzle::Bat
   Engine::Ref<Drovane::UIManager> windows(Drovane::UIManager::Instance());
   const int token = windows->OnUIOpen.AddListener(
       [&script](Drovane::BaseUI* ui) { script.Heard("window open " + ui->ClassName()); });
+  const int closeToken = windows->OnUIClose.AddListener(
+      [&script](Drovane::BaseUI* ui) { script.Heard("window close " + ui->ClassName()); });
   std::optional<std::chrono::steady_clock::time_point> last;
   run.StepUntil(
       [&] {
@@ -165,7 +167,10 @@ inline VantrelPuzzle::DevTools::LobbyScript::Status RunScript(VantrelPuzzle::Bat
         return script.Step(std::max<double>(seconds, BattleRun::kFrame)) != LobbyScript::Status::Running;
       },
       64 * 600);
-  if (Drovane::UIManager* manager = windows.Get()) manager->OnUIOpen.RemoveListener(token);
+  if (Drovane::UIManager* manager = windows.Get()) {
+    manager->OnUIOpen.RemoveListener(token);
+    manager->OnUIClose.RemoveListener(closeToken);
+  }
   VantrelPuzzle::Network::BaseSession::OnPacket = nullptr;
   VantrelPuzzle::Shop::GachaCutsceneManager::OnPresent() = nullptr;
   return wrongRequest ? LobbyScript::Status::Failed : script.status();
