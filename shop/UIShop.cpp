@@ -100,25 +100,12 @@ Drovane::BaseUI* UIShop::Make(Engine::GameObject* go, const nlohmann::json&) {
   return ui;
 }
 
-// The gacha sales are asked for first: a sale that began or ended since the
-// login changes what the shop and the gacha page offer (the mirror takes them
-// from the answer). Answered or not, the buy counts follow.
+// The shop never asks for the gacha sales: the server sends them (5402) on its
+// own and the mirror takes them whenever they arrive. Opening asks for the buy
+// counts alone.
 void UIShop::Init(PellowBase::ItemType shotcutTarget, MainShopTabType shopTapType) {
   if (Engine::GameObject* contents = contentsRoot.Get()) contents->SetActive(false);
-  auto* controller = Network::NetworkController::Instance();
-  Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
-  if (!session) return _RequestUserState(shotcutTarget, shopTapType);
-  Engine::Ref<UIShop> self(this);
-  session->SendPacketAutoLockT<CG::GCShopMainInfoAnsPacket>(
-      std::make_unique<CG::CGShopMainInfoReqPacket>(), CGPacketId::GC_ShopMainInfoAnsPacketId,
-      std::function<void(CG::GCShopMainInfoAnsPacket&)>([self, shotcutTarget, shopTapType](CG::GCShopMainInfoAnsPacket&) {
-        if (UIShop* shop = self.Get()) shop->_RequestUserState(shotcutTarget, shopTapType);
-      }),
-      [self, shotcutTarget, shopTapType](PellowBase::ContentsErrorCode code) {
-        Engine::Log::Warningf("shop: the gacha sales were not answered ({}); the last known ones stand",
-                              static_cast<int>(code));
-        if (UIShop* shop = self.Get()) shop->_RequestUserState(shotcutTarget, shopTapType);
-      });
+  _RequestUserState(shotcutTarget, shopTapType);
 }
 
 void UIShop::_RequestUserState(PellowBase::ItemType shotcutTarget, MainShopTabType shopTapType) {

@@ -2036,7 +2036,18 @@ class {cls} {{
   static constexpr size_t KnownTypeCount = {known_count};
   static const std::array<KnownType, KnownTypeCount> knownTypes;
 
-  // The root key of an exact class, or -1 for a class this model does not hold.
+""")
+        pkts_h = [c for c in s.classes if c.kind == "packet" and model in c.keys]
+        if pkts_h:
+            h.append("""  // Each packet class's own message, as the envelope writes and reads it inside
+  // the nested message under the class's inclusion tag (the caller opens and
+  // closes it). Write refuses an object whose class is not exactly the
+  // overload's; Read fills the packet given, or a new one, and returns it.""")
+            for c in pkts_h:
+                h.append(f"  static void Write(const {c.cpp}& packet, ::Packets::WireWriter& writer);")
+                h.append(f"  static std::unique_ptr<{c.cpp}> Read(std::unique_ptr<{c.cpp}> packet, ::Packets::WireReader& reader);")
+            h.append("")
+        h.append(f"""  // The root key of an exact class, or -1 for a class this model does not hold.
   static int32_t GetKeyImpl(::{self.ns}::TypeId type);
   template <class T>
   static int32_t GetKeyImpl() {{
@@ -2151,6 +2162,13 @@ class {cls} {{
         c_.append("    for (const KnownType& known : knownTypes) keys[static_cast<size_t>(known.type)] = known.rootKey;")
         c_.append("    return keys;\n  }();")
         c_.append(f"  const auto i = static_cast<int>(type);\n  return i > 0 && i < ::{self.ns}::TypeCount ? Keys[static_cast<size_t>(i)] : -1;\n}}\n")
+        for c in pkts:
+            c_.append(f"void {cls}::Write(const {c.cpp}& packet, ::Packets::WireWriter& writer) {{\n"
+                      f"  {self.fn('WrOwn', c)}(writer, packet);\n}}")
+            c_.append(f"std::unique_ptr<{c.cpp}> {cls}::Read(std::unique_ptr<{c.cpp}> packet, ::Packets::WireReader& reader) {{\n"
+                      f"  if (!packet) packet = std::make_unique<{c.cpp}>();\n"
+                      f"  {self.fn('RdOwn', c)}(reader, *packet);\n  return packet;\n}}")
+        c_.append("")
         ser, des, boxed = self.dispatch(model, cls)
         c_.append(f"void {cls}::Serialize(int32_t key, const ::Packets::ModelValue& v, ::Packets::WireWriter& w) const {{")
         c_.append(f"  using namespace ::{self.ns};\n  if (key < 0 || key >= KeyCount) return;\n  if (v.IsNull()) ::Packets::ThrowArgument(\"Value cannot be null.\");\n  switch (key) {{")

@@ -90,6 +90,21 @@ TEST_F(BootTest, ANewPlayerSignsInConsentsPlaysThePrologueAndReachesTheLobbyThen
   ASSERT_GE(requests.size(), road.size());
   EXPECT_EQ(std::vector<int>(requests.begin(), requests.begin() + static_cast<long>(road.size())), road);
 
+  // The login as the boot builds it: version 209, the account's key, platform
+  // and uuid, and nothing else set (no push flag, language, patch or market).
+  // (The printer shows a secret that is set as <redacted>, one that is not as null.)
+  size_t logins = 0;
+  for (const auto& r : server->Received()) {
+    if (r.packetId != static_cast<int>(PellowShare::Packet::CGPacket::CGLoginReqPacket::kId)) continue;
+    ++logins;
+    const size_t from = r.dump.find("DevelopmentVersion:");
+    ASSERT_NE(from, std::string::npos) << r.dump;
+    EXPECT_EQ(r.dump.substr(from),
+              "DevelopmentVersion: 209, IsPushOn: false, Key: <redacted>, Language: KR, LoginPlatformType: Guest, "
+              "PatchVersion: 0, ServiceMarketType: 0, Uuid: <redacted>}");
+  }
+  EXPECT_EQ(logins, 1u);
+
   // "Field" for the prologue, then the lobby behind the loading screen.
   const auto& loads = Drovane::BaseSceneManager::LoadHistory().loads;
   ASSERT_GE(loads.size(), 3u);

@@ -3,6 +3,10 @@
 // inputs and the inputs that must fail.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <string>
+
 #include "CGPacketSerializer.h"
 #include "Hex.h"
 #include "PellowCore.h"
@@ -635,4 +639,40 @@ TEST(GamePacketsB, EveryGamePacketSampleRoundTrips) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(Body(*back), Hex(s.body));
   }
+}
+
+// A request's base carries its FootPrint and an answer's its ErrorCode, so a
+// class entered under the wrong base would put its own message under the
+// other base field and no peer would read it. The names say which base is
+// right: CG...ReqPacket under the request base, GC...AnsPacket (or a notify
+// packet) under the answer base; two classes break the pattern on purpose.
+// (The envelope's own requests, the latency ones, sit under the root.)
+TEST(GamePacketsB, RequestAndAnswerClassesSitUnderTheBaseTheirNamesGive) {
+  const std::regex request("CG\\w+ReqPacket");
+  const std::regex answer("GC\\w+(AnsPacket|NotifyPacket)");
+  const std::set<std::string> exceptions = {"CGReconnectPacket", "GCRequestAnsPacket"};
+  int requests = 0, answers = 0;
+  std::set<std::string> seenExceptions;
+  for (const auto& s : P::SampleBodies_game()) {
+    if (s.protoMessage != "pellow_game.PacketBaseMsg") continue;
+    SCOPED_TRACE(s.className);
+    const auto back = Game.Deserialize(s.body);
+    ASSERT_NE(back, nullptr);
+    const std::string name = s.className.substr(s.className.rfind(':') + 1);
+    if (dynamic_cast<const TraceablePacketBase*>(back.get())) {
+      ++requests;
+      if (exceptions.count(name)) {
+        seenExceptions.insert(name);
+      } else {
+        EXPECT_TRUE(std::regex_match(name, request)) << "under the request base";
+      }
+    } else if (dynamic_cast<const ErrorCodePackeBase*>(back.get())) {
+      ++answers;
+      EXPECT_TRUE(std::regex_match(name, answer)) << "under the answer base";
+    }
+  }
+  // The request and answer families: 136 and 133 classes, 269 in all.
+  EXPECT_EQ(requests, 136);
+  EXPECT_EQ(answers, 133);
+  EXPECT_EQ(seenExceptions, exceptions);
 }
