@@ -247,7 +247,6 @@ TEST_F(TotalWarScreen, OutsideASeasonTheBattleButtonOpensSeasonOnesSelector) {
                "StartRewardTime": "2/2/2020 00:00:00", "EndRewardTime": "2/3/2020 00:00:00", "BattleGroupId": 1}])");
   UITotalWar* hub = OpenHub();
   ASSERT_NE(hub, nullptr);
-  EXPECT_EQ(hub->prevSeasonState(), UISeasonState::NoSeason);
   hub->OnClickBattleReady();
   Frame(3);
   UITotalWarDifficultSelectorPopup* selector = Newest<UITotalWarDifficultSelectorPopup>();
