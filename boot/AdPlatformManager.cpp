@@ -17,9 +17,28 @@ Platform::IAdvertService* AdPlatformManager::_Service() {
   return set ? &set->adverts : nullptr;
 }
 
-std::string AdPlatformManager::_AdUnitId() {
+bool AdPlatformManager::IsAdUnitIdForm(const std::string& id) {
+  return id.size() == 16 &&
+         std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool AdPlatformManager::IsSDKKeyForm(const std::string& key) {
+  return key.size() == 86 && std::all_of(key.begin(), key.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+         });
+}
+
+// A setting of another form is still handed to the service, which is the one
+// to refuse it; the line says which setting to look at, never the key itself.
+void AdPlatformManager::_TakeSettings() {
   Platform::PlatformStandIns* set = Platform::PlatformStandIns::Current();
-  return set ? set->config.advertUnitId : std::string();
+  if (!set) return;
+  adUnitId = set->config.advertUnitId;
+  SDKKey = set->config.advertSdkKey;
+  if (!IsAdUnitIdForm(adUnitId))
+    Engine::Log::Warning("adverts: the advert unit id \"" + adUnitId + "\" is not 16 lowercase hexadecimal digits");
+  if (!IsSDKKeyForm(SDKKey))
+    Engine::Log::Warning("adverts: the service key setting is not 86 letters, digits and underscores");
 }
 
 double AdPlatformManager::RetryDelaySeconds(int attempt) {
@@ -36,8 +55,8 @@ void AdPlatformManager::Init(std::function<void()> OnCompleteInit) {
     Engine::Log::Warning("adverts: no advert service; adverts stay unavailable");
     return;
   }
-  Platform::PlatformStandIns* set = Platform::PlatformStandIns::Current();
-  service->SetSdkKey(set->config.advertSdkKey);
+  _TakeSettings();
+  service->SetSdkKey(SDKKey);
   if (Network::ServerDataContainer::IsAssigned())
     service->SetUserId(std::to_string(Network::ServerDataContainer::Instance()->UserId));
   service->SetHasUserConsent(false);
@@ -97,7 +116,7 @@ void AdPlatformManager::_InitializeRewardedAds() {
 }
 
 void AdPlatformManager::_LoadRewardedAd() {
-  if (Platform::IAdvertService* service = _Service()) service->LoadRewarded(_AdUnitId());
+  if (Platform::IAdvertService* service = _Service()) service->LoadRewarded(adUnitId);
 }
 
 Engine::Routine AdPlatformManager::_LoadAfter(double seconds) {
@@ -108,7 +127,7 @@ Engine::Routine AdPlatformManager::_LoadAfter(double seconds) {
 
 bool AdPlatformManager::IsLoadedRewardedAd() const {
   Platform::IAdvertService* service = _Service();
-  return service && service->IsRewardedReady(_AdUnitId());
+  return service && service->IsRewardedReady(adUnitId);
 }
 
 bool AdPlatformManager::ShowRewardedAd(const std::string& placement, std::function<void()> success) {
@@ -118,12 +137,12 @@ bool AdPlatformManager::ShowRewardedAd(const std::string& placement, std::functi
 bool AdPlatformManager::ShowRewardedAd(const std::string& placement, std::function<void()> success,
                                        std::function<void(bool)> finished) {
   Platform::IAdvertService* service = _Service();
-  if (!service || !service->IsRewardedReady(_AdUnitId())) return false;
+  if (!service || !service->IsRewardedReady(adUnitId)) return false;
   // An advert that never reported ends unrewarded before the next starts.
   _Finish(false);
   _OnSuccessCallback = std::move(success);
   _OnFinishedCallback = std::move(finished);
-  service->ShowRewarded(_AdUnitId(), placement);
+  service->ShowRewarded(adUnitId, placement);
   return true;
 }
 

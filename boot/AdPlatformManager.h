@@ -15,13 +15,22 @@ namespace VantrelPuzzle::Boot {
 // Drives the advert mediation service: initialises it, keeps one rewarded
 // advert loaded, retries failed loads after 2, 4, ... 64 s, and hands the
 // reward of a shown advert to its caller once. The unit id and the service
-// key come from the platform configuration.
+// key are settings of the platform configuration, taken when it starts.
 class AdPlatformManager : public Drovane::Singleton<AdPlatformManager> {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Boot, AdPlatformManager)
   ENGINE_COMPONENT(AdPlatformManager)
 
   static constexpr int MaxRetryExponent = 6;
+
+  // The rewarded advert unit: 16 lowercase hexadecimal digits.
+  std::string adUnitId;
+  // The mediation service key: 86 letters, digits and underscores. A secret:
+  // never logged.
+  std::string SDKKey;
+  // Whether a unit id and a service key have the forms above.
+  static bool IsAdUnitIdForm(const std::string& id);
+  static bool IsSDKKeyForm(const std::string& key);
 
   void Init(std::function<void()> OnCompleteInit);
   bool IsLoadedRewardedAd() const;
@@ -40,7 +49,7 @@ class AdPlatformManager : public Drovane::Singleton<AdPlatformManager> {
 
  private:
   static Platform::IAdvertService* _Service();
-  static std::string _AdUnitId();
+  void _TakeSettings();
   void _InitializeRewardedAds();
   void _LoadRewardedAd();
   Engine::Routine _LoadAfter(double seconds);

@@ -1,7 +1,5 @@
 #include "boot/IAPManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "PellowCore.h"
 #include "PellowEnums.h"
 #include "PellowGameRequestsB.h"
@@ -14,6 +12,7 @@
 #include "gameui/common/UIToastMessage.h"
 #include "network/NetworkController.h"
 #include "network/state/ServerDataContainer.h"
+#include "platform/StoreReceipt.h"
 #include "scenenav/ISceneNavigator.h"
 
 namespace VantrelPuzzle::Boot {
@@ -24,21 +23,15 @@ namespace {
 struct Receipt {
   std::string packageName, productId, purchaseToken;
 };
-// The store's receipt: "Payload" and its "json" are JSON texts inside JSON.
+// The store's receipt, a JSON text whose "Payload" and its "json" are JSON texts again.
 std::optional<Receipt> ReadReceipt(const std::string& text) {
-  auto receipt = nlohmann::json::parse(text, nullptr, false);
-  if (!receipt.is_object() || !receipt.contains("Payload") || !receipt["Payload"].is_string()) return std::nullopt;
-  auto payload = nlohmann::json::parse(receipt["Payload"].get<std::string>(), nullptr, false);
-  if (!payload.is_object() || !payload.contains("json") || !payload["json"].is_string()) return std::nullopt;
-  auto android = nlohmann::json::parse(payload["json"].get<std::string>(), nullptr, false);
-  if (!android.is_object()) return std::nullopt;
-  Receipt r;
-  auto str = [&](const char* k) { return android.contains(k) && android[k].is_string() ? android[k].get<std::string>() : std::string(); };
-  r.packageName = str("packageName");
-  r.productId = str("productId");
-  r.purchaseToken = str("purchaseToken");
-  if (r.productId.empty() || r.purchaseToken.empty()) return std::nullopt;
-  return r;
+  auto receipt = Platform::StoreReceipt::FromJson(text);
+  if (!receipt) return std::nullopt;
+  auto payload = Platform::StoreReceiptPayload::FromJson(receipt->Payload);
+  if (!payload) return std::nullopt;
+  auto android = Platform::AndroidReceiptJson::FromJson(payload->json);
+  if (!android || android->productId.empty() || android->purchaseToken.empty()) return std::nullopt;
+  return Receipt{android->packageName, android->productId, android->purchaseToken};
 }
 }  // namespace
 
@@ -67,14 +60,23 @@ void IAPManager::OnDestroy() {
   if (_isNewPurchase) Drovane::UIInputLockManager::CancelLock(_LockString);
 }
 
-void IAPManager::OnInitialized() {
-  _storeController = _store;
-  Engine::Log::Info("iap: store ready with " + std::to_string(_registered.size()) + " products");
+void IAPManager::OnInitialized(Platform::IStoreService* controller, Platform::IStoreExtensions* extensions) {
+  _storeController = controller;
+  _googleExtension = extensions;
+  Engine::Log::Info("iap: store " + (extensions ? extensions->StoreName() : std::string("(no extension)")) +
+                    " ready with " + std::to_string(_registered.size()) + " products");
 }
 
-void IAPManager::OnInitializeFailed(const std::string& reason) {
+void IAPManager::OnInitializeFailed(const std::string& reason) { _InitializeFailed(reason); }
+
+void IAPManager::OnInitializeFailed(const std::string& reason, const std::string& message) {
+  _InitializeFailed(reason + " (" + message + ")");
+}
+
+void IAPManager::_InitializeFailed(const std::string& text) {
   _storeController = nullptr;
-  Engine::Log::Warning("iap: store initialisation failed: " + reason);
+  _googleExtension = nullptr;
+  Engine::Log::Warning("iap: store initialisation failed: " + text);
 }
 
 const Platform::StoreProduct* IAPManager::GetProductInfo(const std::string& productId) {
@@ -117,7 +119,16 @@ void IAPManager::_EndStartedPurchase() {
 }
 
 void IAPManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
-  Engine::Log::Warning("iap: store refused " + productId + ": " + reason);
+  _PurchaseFailed(productId, reason);
+}
+
+void IAPManager::OnPurchaseFailed(const std::string& productId, const std::string& reason,
+                                  const std::string& message) {
+  _PurchaseFailed(productId, reason + " (" + message + ")");
+}
+
+void IAPManager::_PurchaseFailed(const std::string& productId, const std::string& text) {
+  Engine::Log::Warning("iap: store refused " + productId + ": " + text);
   if (!_isNewPurchase) return;
   auto fail = _purchaseFailCallback;
   _EndStartedPurchase();
@@ -126,6 +137,9 @@ void IAPManager::OnPurchaseFailed(const std::string& productId, const std::strin
 
 void IAPManager::ProcessPurchase(const Platform::StorePurchase& purchase) {
   const bool startedHere = _isNewPurchase && purchase.productId == _startedProduct;
+  std::optional<Platform::StoreProduct> product;
+  if (const Platform::StoreProduct* known = _store ? _store->FindProduct(purchase.productId) : nullptr)
+    product = *known;
   auto receipt = ReadReceipt(purchase.receipt);
   auto* controller = Network::NetworkController::Instance();
   Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
@@ -140,7 +154,8 @@ void IAPManager::ProcessPurchase(const Platform::StorePurchase& purchase) {
     }
     return;
   }
-  PurchaseRecord record{purchase.transactionId, purchase.productId, receipt->purchaseToken, startedHere, {}, {}};
+  _purchasingProduct = product;
+  PurchaseRecord record{purchase.transactionId, purchase.productId, receipt->purchaseToken, product, startedHere, {}, {}};
   if (startedHere) {
     record.success = std::move(_purchaseSuccessCallback);
     record.fail = std::move(_purchaseFailCallback);
@@ -190,7 +205,7 @@ void IAPManager::_OnRecvPurchaseSuccess(const std::string& requestToken, const s
   }
   if (_store) _store->ConfirmPendingPurchase(record.transactionId);
   if (CohortManager::IsAssigned()) {
-    const Platform::StoreProduct* product = _store ? _store->FindProduct(record.productId) : nullptr;
+    const auto& product = record.product;
     CohortManager::Instance()->SendPurchaseEvent(product ? product->isoCurrencyCode : "",
                                                  product ? static_cast<float>(product->localizedPrice) : 0.0f, 1,
                                                  ContentType, record.transactionId, record.productId);
@@ -199,6 +214,7 @@ void IAPManager::_OnRecvPurchaseSuccess(const std::string& requestToken, const s
     Drovane::UIInputLockManager::CancelLock(_LockString);
     _isNewPurchase = false;
   }
+  _ClearPurchaseState();
   if (record.success) record.success();
 }
 
@@ -212,8 +228,16 @@ void IAPManager::_OnRecvPurchaseError(const std::string& requestToken, int, cons
   Engine::Log::Warning("iap: the server refused a purchase: " + errorName + "; left pending at the store");
   const std::string noTitle;
   UIMessageBox::ShowOK("Purchase Error:" + errorName, &noTitle);
-  // The caller learns of the failure (the purchase is retried at the next start).
-  if (found && record.fail) record.fail();
+  // Neither callback: the purchase stays pending at the store and is sent
+  // again at the next start, when its goods may still come.
+  _ClearPurchaseState();
+}
+
+void IAPManager::_ClearPurchaseState() {
+  if (_records.empty())
+    _purchasingProduct.reset();
+  else
+    _purchasingProduct = _records.back().product;
 }
 
 }  // namespace VantrelPuzzle::Boot

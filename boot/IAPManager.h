@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@ namespace VantrelPuzzle::Boot {
 
 // The store purchase flow: registers the cash products, starts purchases and
 // sends each paid receipt to the game server; only the server's answer
-// confirms the purchase at the store. Every paid transaction has its own
-// record, so purchases handed over again at initialisation never overwrite
-// each other.
+// confirms the purchase at the store, and a refusal leaves it pending there
+// for the next start. Every paid transaction has its own record, so purchases
+// handed over again at initialisation never overwrite each other.
 class IAPManager : public Drovane::StaticInstance<IAPManager>, public Platform::IStoreListener {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Boot, IAPManager)
@@ -31,14 +32,19 @@ class IAPManager : public Drovane::StaticInstance<IAPManager>, public Platform::
   // Null without a store controller or for an empty id.
   static const Platform::StoreProduct* GetProductInfo(const std::string& productId);
 
-  // The store's reports.
-  void OnInitialized() override;
+  // The store's reports; both forms of each failure are handled alike.
+  void OnInitialized(Platform::IStoreService* controller, Platform::IStoreExtensions* extensions) override;
   void OnInitializeFailed(const std::string& reason) override;
+  void OnInitializeFailed(const std::string& reason, const std::string& message) override;
   void ProcessPurchase(const Platform::StorePurchase& purchase) override;
   void OnPurchaseFailed(const std::string& productId, const std::string& reason) override;
+  void OnPurchaseFailed(const std::string& productId, const std::string& reason, const std::string& message) override;
 
   bool IsNewPurchase() const { return _isNewPurchase; }
   bool HasController() const { return _storeController != nullptr; }
+  bool HasStoreExtension() const { return _googleExtension != nullptr; }
+  // The product of the latest receipt sent, until its answer.
+  const std::optional<Platform::StoreProduct>& PurchasingProduct() const { return _purchasingProduct; }
   size_t WaitingRecords() const { return _records.size(); }
   // The store product ids registered at creation.
   const std::vector<std::string>& RegisteredProducts() const { return _registered; }
@@ -52,6 +58,7 @@ class IAPManager : public Drovane::StaticInstance<IAPManager>, public Platform::
     std::string transactionId;
     std::string productId;
     std::string purchaseToken;
+    std::optional<Platform::StoreProduct> product;
     bool startedHere = false;
     std::function<void()> success;
     std::function<void()> fail;
@@ -59,11 +66,16 @@ class IAPManager : public Drovane::StaticInstance<IAPManager>, public Platform::
   void _Purchase(const std::string& productId, std::function<void()> success, std::function<void()> fail);
   void _OnRecvPurchaseSuccess(const std::string& requestToken, const std::string& answerToken, bool rewarded);
   void _OnRecvPurchaseError(const std::string& requestToken, int errorCode, const std::string& errorName);
+  void _InitializeFailed(const std::string& text);
+  void _PurchaseFailed(const std::string& productId, const std::string& text);
+  // The waiting product is the latest record's once an answer took its own.
+  void _ClearPurchaseState();
   // Removes and returns the record a token names.
   bool _TakeRecord(const std::string& token, PurchaseRecord& out);
   void _EndStartedPurchase();
 
   Platform::IStoreService* _storeController = nullptr;
+  Platform::IStoreExtensions* _googleExtension = nullptr;
   Platform::IStoreService* _store = nullptr;
   bool _isNewPurchase = false;
   // The purchase started here, until the store reports its payment or failure.
@@ -71,6 +83,9 @@ class IAPManager : public Drovane::StaticInstance<IAPManager>, public Platform::
   std::function<void()> _purchaseSuccessCallback;
   std::function<void()> _purchaseFailCallback;
   std::vector<PurchaseRecord> _records;
+  // A copy, not a pointer into the store's list: it is kept across the wait
+  // for the server.
+  std::optional<Platform::StoreProduct> _purchasingProduct;
   std::vector<std::string> _registered;
 };
 

@@ -82,59 +82,121 @@ void PushNotificationManager::OnApplicationPause(bool paused) {
   _ReserveComebackPush();
 }
 
-std::optional<DateTime> PushNotificationManager::EarliestTime(LocalPushType type) {
-  if (!ServerDataContainer::IsAssigned()) return std::nullopt;
-  const ServerDataContainer& mirror = *ServerDataContainer::Instance();
-  const DateTime none = DateTime::MaxValue();
-  DateTime best = none;
-  switch (type) {
-    case LocalPushType::BuildingLevelUp:
-      if (!mirror.BuildingMap) return std::nullopt;
-      for (const auto& building : *mirror.BuildingMap)
-        if (building->GetBuildingLevelUpState() ==
-            Network::BuildingDataContainer::BuildingLevelUpState::LevelUpProgress)
-          Earlier(best, building->EndTime);
-      break;
-    case LocalPushType::StationMissionComplete:
-      for (const auto& slot : mirror.StationMissionSlotData)
-        if (slot && slot->Complete == 1 && slot->ReceivedReward != 1) Earlier(best, slot->EndTime);
-      break;
-    case LocalPushType::ForgeCraftComplete:
-      if (!mirror.BuildingCraftDatas) return std::nullopt;
-      for (const auto& craft : *mirror.BuildingCraftDatas) Earlier(best, craft.EndTime);
-      break;
-    case LocalPushType::ProduceStorageMax: {
-      const DateTime now = GameTime::UtcNow();
-      for (const auto& [id, produce] : mirror.BuildingProduceMap) {
-        if (produce.ProduceStorage >= produce.MaxProduceStorage) continue;
-        auto unit = mirror.BuildingProduceUnitMap.find(id);
-        if (unit == mirror.BuildingProduceUnitMap.end()) continue;
-        // A unit of nothing, or of no time, never fills the store.
-        if (unit->second.ProduceUnitAmount <= 0 || unit->second.ProduceUnitTimeSec <= 0) continue;
-        const double units = std::ceil(static_cast<double>(produce.MaxProduceStorage - produce.ProduceStorage) /
-                                       static_cast<double>(unit->second.ProduceUnitAmount));
-        if (auto at = AddSecondsIfRepresentable(now, units * unit->second.ProduceUnitTimeSec)) Earlier(best, *at);
-      }
-      break;
-    }
-    case LocalPushType::BankDepositMature:
-      for (const auto& deposit : mirror.BankDepositDatas) Earlier(best, deposit.EndTime);
-      break;
-    case LocalPushType::SearchTicketMax: {
-      const DateTime full = mirror.GetTicketMaxTime(PellowBase::TicketType::Search);
-      if (full > DateTime::UtcNow()) Earlier(best, full);
-      break;
-    }
-    default:
-      return std::nullopt;
-  }
-  if (!(best < none)) return std::nullopt;
+namespace {
+
+// Each kind's earliest candidate, starting from the largest date-time; none
+// when no candidate is earlier than that or the mirror lacks the kind's list.
+using Candidate = std::optional<DateTime>;
+
+Candidate Earliest(const DateTime& best) {
+  if (!(best < DateTime::MaxValue())) return std::nullopt;
   return best;
 }
 
+Candidate BuildingLevelUpTime(const ServerDataContainer& mirror) {
+  if (!mirror.BuildingMap) return std::nullopt;
+  DateTime best = DateTime::MaxValue();
+  for (const auto& building : *mirror.BuildingMap)
+    if (building->GetBuildingLevelUpState() == Network::BuildingDataContainer::BuildingLevelUpState::LevelUpProgress)
+      Earlier(best, building->EndTime);
+  return Earliest(best);
+}
+
+Candidate StationMissionCompleteTime(const ServerDataContainer& mirror) {
+  DateTime best = DateTime::MaxValue();
+  for (const auto& slot : mirror.StationMissionSlotData)
+    if (slot && slot->Complete == 1 && slot->ReceivedReward != 1) Earlier(best, slot->EndTime);
+  return Earliest(best);
+}
+
+Candidate ForgeCraftCompleteTime(const ServerDataContainer& mirror) {
+  if (!mirror.BuildingCraftDatas) return std::nullopt;
+  DateTime best = DateTime::MaxValue();
+  for (const auto& craft : *mirror.BuildingCraftDatas) Earlier(best, craft.EndTime);
+  return Earliest(best);
+}
+
+Candidate ProduceStorageMaxTime(const ServerDataContainer& mirror) {
+  const DateTime now = GameTime::UtcNow();
+  DateTime best = DateTime::MaxValue();
+  for (const auto& [id, produce] : mirror.BuildingProduceMap) {
+    if (produce.ProduceStorage >= produce.MaxProduceStorage) continue;
+    auto unit = mirror.BuildingProduceUnitMap.find(id);
+    if (unit == mirror.BuildingProduceUnitMap.end()) continue;
+    // A unit of nothing, or of no time, never fills the store.
+    if (unit->second.ProduceUnitAmount <= 0 || unit->second.ProduceUnitTimeSec <= 0) continue;
+    const double units = std::ceil(static_cast<double>(produce.MaxProduceStorage - produce.ProduceStorage) /
+                                   static_cast<double>(unit->second.ProduceUnitAmount));
+    if (auto at = AddSecondsIfRepresentable(now, units * unit->second.ProduceUnitTimeSec)) Earlier(best, *at);
+  }
+  return Earliest(best);
+}
+
+Candidate BankDepositMatureTime(const ServerDataContainer& mirror) {
+  DateTime best = DateTime::MaxValue();
+  for (const auto& deposit : mirror.BankDepositDatas) Earlier(best, deposit.EndTime);
+  return Earliest(best);
+}
+
+Candidate SearchTicketMaxTime(const ServerDataContainer& mirror) {
+  const DateTime full = mirror.GetTicketMaxTime(PellowBase::TicketType::Search);
+  if (!(full > DateTime::UtcNow())) return std::nullopt;
+  return Earliest(full);
+}
+
+}  // namespace
+
+std::optional<DateTime> PushNotificationManager::EarliestTime(LocalPushType type) {
+  if (!ServerDataContainer::IsAssigned()) return std::nullopt;
+  const ServerDataContainer& mirror = *ServerDataContainer::Instance();
+  switch (type) {
+    case LocalPushType::BuildingLevelUp:
+      return BuildingLevelUpTime(mirror);
+    case LocalPushType::StationMissionComplete:
+      return StationMissionCompleteTime(mirror);
+    case LocalPushType::ForgeCraftComplete:
+      return ForgeCraftCompleteTime(mirror);
+    case LocalPushType::ProduceStorageMax:
+      return ProduceStorageMaxTime(mirror);
+    case LocalPushType::BankDepositMature:
+      return BankDepositMatureTime(mirror);
+    case LocalPushType::SearchTicketMax:
+      return SearchTicketMaxTime(mirror);
+    default:
+      return std::nullopt;
+  }
+}
+
 void PushNotificationManager::_ReserveLocalPushByType(LocalPushType type) {
+  switch (type) {
+    case LocalPushType::BuildingLevelUp:
+      return _ReserveBuildingLevelUp();
+    case LocalPushType::StationMissionComplete:
+      return _ReserveStationMissionComplete();
+    case LocalPushType::ForgeCraftComplete:
+      return _ReserveForgeCraftComplete();
+    case LocalPushType::ProduceStorageMax:
+      return _ReserveProduceStorageMax();
+    case LocalPushType::BankDepositMature:
+      return _ReserveBankDepositMature();
+    case LocalPushType::SearchTicketMax:
+      return _ReserveSearchTicketMax();
+    default:
+      Engine::Log::Warningf("push: type {} has no reservation", static_cast<int32_t>(type));
+      return;
+  }
+}
+
+void PushNotificationManager::_ReserveEarliest(LocalPushType type) {
   if (auto at = EarliestTime(type)) _ReserveLocalPush(type, at->ToLocalTime());
 }
+
+void PushNotificationManager::_ReserveBuildingLevelUp() { _ReserveEarliest(LocalPushType::BuildingLevelUp); }
+void PushNotificationManager::_ReserveStationMissionComplete() { _ReserveEarliest(LocalPushType::StationMissionComplete); }
+void PushNotificationManager::_ReserveForgeCraftComplete() { _ReserveEarliest(LocalPushType::ForgeCraftComplete); }
+void PushNotificationManager::_ReserveProduceStorageMax() { _ReserveEarliest(LocalPushType::ProduceStorageMax); }
+void PushNotificationManager::_ReserveBankDepositMature() { _ReserveEarliest(LocalPushType::BankDepositMature); }
+void PushNotificationManager::_ReserveSearchTicketMax() { _ReserveEarliest(LocalPushType::SearchTicketMax); }
 
 void PushNotificationManager::_ReserveLocalPush(LocalPushType type, DateTime reserveTime) {
   if (reserveTime < DateTime::Now()) return;

@@ -39,7 +39,16 @@ class PushNotificationManager : public Drovane::Singleton<PushNotificationManage
 
  private:
   void _ReserveLocalPush(LocalPushType localPushType, Engine::DateTime reserveTime);
+  // Dispatches to the kind's reservation below; other kinds have none.
   void _ReserveLocalPushByType(LocalPushType localPushType);
+  // The kind's earliest candidate, requested at that time in local time.
+  void _ReserveEarliest(LocalPushType localPushType);
+  void _ReserveBuildingLevelUp();
+  void _ReserveStationMissionComplete();
+  void _ReserveForgeCraftComplete();
+  void _ReserveProduceStorageMax();
+  void _ReserveBankDepositMature();
+  void _ReserveSearchTicketMax();
   void _ReserveComebackPush();
 };
 

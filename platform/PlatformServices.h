@@ -150,13 +150,28 @@ struct StorePurchase {
   std::string receipt;  // the store's receipt JSON
 };
 
+class IStoreService;
+
+// The store's platform extension, handed over with the controller.
+class IStoreExtensions {
+ public:
+  virtual ~IStoreExtensions() = default;
+  // The store it extends ("GooglePlay").
+  virtual std::string StoreName() const = 0;
+};
+
+// The store reports failures in two forms: a reason alone, or a reason with
+// the store's own message.
 class IStoreListener {
  public:
   virtual ~IStoreListener() = default;
-  virtual void OnInitialized() = 0;
+  virtual void OnInitialized(IStoreService* controller, IStoreExtensions* extensions) = 0;
   virtual void OnInitializeFailed(const std::string& reason) = 0;
+  virtual void OnInitializeFailed(const std::string& reason, const std::string& message) = 0;
   virtual void ProcessPurchase(const StorePurchase& purchase) = 0;
   virtual void OnPurchaseFailed(const std::string& productId, const std::string& reason) = 0;
+  virtual void OnPurchaseFailed(const std::string& productId, const std::string& reason,
+                                const std::string& message) = 0;
 };
 
 // Consumables only. Purchases stay pending until confirmed, across runs.

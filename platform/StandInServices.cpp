@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "platform/OwnerOnlyFile.h"
 #include "platform/PlatformCalls.h"
+#include "platform/StoreReceipt.h"
 
 namespace VantrelPuzzle::Platform {
 namespace {
@@ -278,7 +279,7 @@ void StandInStore::Initialize(const std::vector<std::string>& ids, IStoreListene
     if (!_listener) return;
     if (_config.storeInit != "initialised") {
       PlatformCalls::Record("Store.InitializeFailed");
-      _listener->OnInitializeFailed("stand-in store scripted to fail");
+      _listener->OnInitializeFailed("PurchasingUnavailable", "stand-in store scripted to fail");
       return;
     }
     _products.clear();
@@ -296,7 +297,7 @@ void StandInStore::Initialize(const std::vector<std::string>& ids, IStoreListene
     }
     _initialised = true;
     PlatformCalls::Record("Store.Initialized");
-    _listener->OnInitialized();
+    _listener->OnInitialized(this, this);
     // Undelivered purchases of earlier runs come back now.
     for (const auto& purchase : PendingPurchases()) {
       PlatformCalls::Record("Store.ProcessPurchase (pending) " + purchase.productId);
@@ -316,13 +317,17 @@ std::string StandInStore::MakeReceipt(const std::string& tx, const std::string& 
   const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-  nlohmann::json android = {{"orderId", "GPA." + tx},       {"packageName", _config.packageName},
-                            {"productId", productId},       {"purchaseTime", static_cast<int64_t>(now)},
-                            {"purchaseState", 0},           {"purchaseToken", token},
-                            {"quantity", 1},                {"acknowledged", false}};
-  nlohmann::json payload = {{"json", android.dump()}, {"signature", "stand-in"}};
-  nlohmann::json receipt = {{"Store", "GooglePlay"}, {"TransactionID", tx}, {"Payload", payload.dump()}};
-  return receipt.dump();
+  AndroidReceiptJson android;
+  android.orderId = "GPA." + tx;
+  android.packageName = _config.packageName;
+  android.productId = productId;
+  android.purchaseTime = static_cast<int64_t>(now);
+  android.purchaseState = 0;
+  android.purchaseToken = token;
+  android.quantity = 1;
+  android.acknowledged = false;
+  const StoreReceiptPayload payload{android.ToJson(), "stand-in"};
+  return StoreReceipt{"GooglePlay", tx, payload.ToJson()}.ToJson();
 }
 
 std::string StandInStore::MakeToken(const std::string& productId) const {

@@ -150,7 +150,7 @@ class StandInStoreBackEnd : public IStoreBackEnd {
 
 // Pending purchases live in an owner-only file and are handed over again at
 // every initialisation until confirmed.
-class StandInStore : public IStoreService {
+class StandInStore : public IStoreService, public IStoreExtensions {
  public:
   StandInStore(const StandInConfig& config, FrameQueue& frames, std::string pendingFile)
       : _config(config), _frames(frames), _pendingFile(std::move(pendingFile)) {}
@@ -159,6 +159,7 @@ class StandInStore : public IStoreService {
   void InitiatePurchase(const std::string& productId) override;
   void ConfirmPendingPurchase(const std::string& transactionId) override;
   void Detach(IStoreListener* listener) override;
+  std::string StoreName() const override { return "GooglePlay"; }
 
   std::vector<StorePurchase> PendingPurchases() const;
   // Writes a pending purchase as an earlier run would have left it.

@@ -175,10 +175,12 @@ std::vector<Fault> Faults() {
          EXPECT_NE(VantrelPuzzle::Boot::IAPManager::Instance.Get(), nullptr);
        }},
       {"StoreInitFails", [](BootTest& t) { t.config.storeInit = "failed"; }, "EnterLobby", "",
-       [](BootTest&) {
+       [](BootTest& t) {
          auto* iap = VantrelPuzzle::Boot::IAPManager::Instance.Get();
          ASSERT_NE(iap, nullptr);
          EXPECT_FALSE(iap->HasController());
+         EXPECT_FALSE(iap->HasStoreExtension());
+         EXPECT_TRUE(t.Logged("store initialisation failed: PurchasingUnavailable (stand-in store scripted to fail)"));
          EXPECT_EQ(VantrelPuzzle::Boot::IAPManager::GetProductInfo("vantrel_cash_01"), nullptr);
          int fails = 0;
          VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [] {}, [&fails] { ++fails; });

@@ -300,6 +300,8 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   EXPECT_EQ(VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-a"), 1u);
   EXPECT_EQ(VantrelPuzzle::Platform::PlatformCalls::Count("Store.ConfirmPendingPurchase T-b"), 1u);
   EXPECT_EQ(iap->WaitingRecords(), 0u);
+  EXPECT_TRUE(iap->HasStoreExtension());
+  EXPECT_FALSE(iap->PurchasingProduct().has_value());
 
   // A purchase started here: locked until the server answers, then confirmed and reported.
   int success = 0, fail = 0;
@@ -312,7 +314,13 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   VantrelPuzzle::Boot::IAPManager::PurchaseProduct(
       "vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
   EXPECT_EQ(fail, 1);  // one at a time
+  // While the server has the receipt, the product waits for confirmation.
+  ASSERT_TRUE(Until([&] { return iap->PurchasingProduct().has_value() || success == 1; }));
+  ASSERT_TRUE(iap->PurchasingProduct().has_value());
+  EXPECT_EQ(iap->PurchasingProduct()->id, "vantrel_cash_01");
+  EXPECT_EQ(iap->PurchasingProduct()->isoCurrencyCode, "USD");
   ASSERT_TRUE(Until([&] { return success == 1; }));
+  EXPECT_FALSE(iap->PurchasingProduct().has_value());
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
   EXPECT_TRUE(platform->store->PendingPurchases().empty());
   EXPECT_EQ(static_cast<size_t>(std::count(shownToasts.begin(), shownToasts.end(), delivered)), deliveredToasts + 1);
@@ -320,14 +328,19 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   EXPECT_EQ(platform->analytics.events.back().name, "log_shop_iap");
   EXPECT_EQ(platform->analytics.events.back().params[0].first, "server");
 
-  // The server refuses: the fail callback after the box, and the purchase stays pending.
+  // The server refuses: the box, no callback either way, and the purchase stays pending.
   server->SetErrorCode(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId),
                        std::make_unique<CG::GCShopMainPurchaseCashAnsPacket>(),
                        ContentsErrorCode::INVALID_REWARD_AMOUNT);
+  const size_t boxesBefore = boxes.size();
   VantrelPuzzle::Boot::IAPManager::PurchaseProduct(
       "vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
-  ASSERT_TRUE(Until([&] { return fail == 2; }));
+  ASSERT_TRUE(Until([&] { return boxes.size() > boxesBefore; }));
   EXPECT_NE(boxes.back().find("Purchase Error:INVALID_REWARD_AMOUNT"), std::string::npos);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(fail, 1);
+  EXPECT_EQ(success, 1);
+  EXPECT_FALSE(iap->PurchasingProduct().has_value());
   EXPECT_EQ(platform->store->PendingPurchases().size(), 1u);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
 
@@ -337,7 +350,7 @@ TEST_F(BootParts, PurchasesKeepOneRecordPerTransactionAndConfirmOnlyAfterTheServ
   const size_t sent = server->ReceivedCount(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId));
   VantrelPuzzle::Boot::IAPManager::PurchaseProduct(
       "vantrel_cash_01", [&] { ++success; }, [&] { ++fail; });
-  ASSERT_TRUE(Until([&] { return fail == 3; }));
+  ASSERT_TRUE(Until([&] { return fail == 2; }));
   EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGShopMainPurchaseCashReqPacket::kId)), sent);
   EXPECT_EQ(platform->store->PendingPurchases().size(), 2u);
   EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));

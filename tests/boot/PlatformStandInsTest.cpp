@@ -9,6 +9,7 @@
 #include "platform/PlatformCalls.h"
 #include "platform/StandInConfig.h"
 #include "platform/StandInServices.h"
+#include "platform/StoreReceipt.h"
 
 using namespace VantrelPuzzle::Platform;
 
@@ -125,4 +126,66 @@ TEST(PlatformStandIns, ConfigMembersOfTheWrongTypeKeepTheirDefaults) {
   EXPECT_EQ(c.servicesReadyAfterFrames, StandInConfig{}.servicesReadyAfterFrames);
   EXPECT_EQ(c.signInResult, "cancelled");
   EXPECT_EQ(c.storeInit, "initialised");
+}
+
+// The receipt the stand-in store writes is what the purchase flow reads: three
+// JSON levels, each member in the store's names and types.
+TEST(StoreReceipts, TheStoresReceiptReadsBackThroughItsThreeLevels) {
+  StandInConfig config;
+  FrameQueue frames;
+  StandInStore store(config, frames, "");
+  const std::string text = store.MakeReceipt("T-1", "vantrel_cash_01", "tok-1");
+  const auto receipt = StoreReceipt::FromJson(text);
+  ASSERT_TRUE(receipt);
+  EXPECT_EQ(receipt->Store, "GooglePlay");
+  EXPECT_EQ(receipt->TransactionID, "T-1");
+  const auto payload = StoreReceiptPayload::FromJson(receipt->Payload);
+  ASSERT_TRUE(payload);
+  EXPECT_EQ(payload->signature, "stand-in");
+  const auto android = AndroidReceiptJson::FromJson(payload->json);
+  ASSERT_TRUE(android);
+  EXPECT_EQ(android->orderId, "GPA.T-1");
+  EXPECT_EQ(android->packageName, config.packageName);
+  EXPECT_EQ(android->productId, "vantrel_cash_01");
+  EXPECT_EQ(android->purchaseToken, "tok-1");
+  EXPECT_EQ(android->quantity, 1);
+  EXPECT_GT(android->purchaseTime, 0);
+  EXPECT_EQ(android->purchaseState, 0);
+  EXPECT_FALSE(android->acknowledged);
+}
+
+TEST(StoreReceipts, EveryMemberSurvivesAndBadShapesAreRefused) {
+  AndroidReceiptJson full{"GPA.9", "com.x", "p1", int64_t{1} << 40, 2, "tok", 3, true};
+  const auto back = AndroidReceiptJson::FromJson(full.ToJson());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->purchaseTime, int64_t{1} << 40);
+  EXPECT_EQ(back->purchaseState, 2);
+  EXPECT_EQ(back->quantity, 3);
+  EXPECT_TRUE(back->acknowledged);
+  EXPECT_EQ(back->ToJson(), full.ToJson());
+
+  struct Case {
+    const char* name;
+    const char* text;
+    bool android;
+    bool payload;
+    bool receipt;
+  };
+  const Case cases[] = {
+      {"no JSON", "{", false, false, false},
+      {"an array", "[]", false, false, false},
+      {"an empty object", "{}", true, true, true},
+      {"token as a number", R"({"purchaseToken": 5})", false, true, true},
+      {"quantity as text", R"({"quantity": "1"})", false, true, true},
+      {"quantity past int32", R"({"quantity": 4294967296})", false, true, true},
+      {"acknowledged as 1", R"({"acknowledged": 1})", false, true, true},
+      {"json as an object", R"({"json": {}})", true, false, true},
+      {"Payload as an object", R"({"Payload": {}})", true, true, false},
+      {"TransactionID as a number", R"({"TransactionID": 7})", true, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AndroidReceiptJson::FromJson(c.text).has_value(), c.android) << c.name;
+    EXPECT_EQ(StoreReceiptPayload::FromJson(c.text).has_value(), c.payload) << c.name;
+    EXPECT_EQ(StoreReceipt::FromJson(c.text).has_value(), c.receipt) << c.name;
+  }
 }

@@ -219,3 +219,37 @@ TEST_F(AdvertTest, ThePlaceholderAdvertCountsInRealTimeAndAnyCloseRestoresTheTim
   EXPECT_EQ(Engine::Time::timeScale(), 0.5f);
   Engine::Time::SetTimeScale(1.0f);
 }
+
+TEST_F(AdvertTest, TheUnitIdAndServiceKeyAreSettingsTakenAtInitAndCheckedForForm) {
+  Start(StandInConfig{});
+  EXPECT_EQ(platformManager->adUnitId, "00000000000000ab");
+  EXPECT_EQ(platformManager->SDKKey, "test-sdk-key");
+  Frame(3);
+  // The loads ask for the configured unit: its advert is the one reported ready.
+  EXPECT_TRUE(ads->IsLoaded());
+  platform->adverts.RaiseLoadFailed("00000000000000ab");
+  EXPECT_FALSE(ads->IsLoaded());
+
+  struct Case {
+    std::string text;
+    bool unitId;
+    bool key;
+  };
+  const std::string key86 = std::string(40, 'a') + std::string(40, 'Z') + "0_9_x_";
+  const Case cases[] = {
+      {"00000000000000ab", true, false},
+      {"00000000000000AB", false, false},    // upper case
+      {"0000000000000ab", false, false},     // 15 digits
+      {"00000000000000abc", false, false},   // 17 digits
+      {"00000000000000ag", false, false},    // not hexadecimal
+      {key86, false, true},
+      {key86.substr(1), false, false},       // 85 characters
+      {key86 + "a", false, false},           // 87 characters
+      {key86.substr(1) + "-", false, false}, // a dash
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AdPlatformManager::IsAdUnitIdForm(c.text), c.unitId) << c.text;
+    EXPECT_EQ(AdPlatformManager::IsSDKKeyForm(c.text), c.key) << c.text;
+  }
+}
