@@ -22,10 +22,9 @@
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/item/ItemInfoUI.h"
 #include "gameui/item/RewardUI.h"
-#include "network_state/MirrorFixture.h"
+#include "network_state/ScreenMirrorFixture.h"
 #include "quest/UIAchievement.h"
 #include "quest/UIDayWeekQuest.h"
-#include "root/GameSceneSetup.h"
 
 namespace {
 
@@ -46,10 +45,10 @@ constexpr int32_t kGold = 1001;
 // Achievements 1 and 2 (quests 201, 202) on the character tab, 3 (quest 203) on the battle tab;
 // day quests 101, 102, week quests 301, 302; day boxes 11 (one quest received) and 12 (two).
 // Every quest needs a progress of 1 and pays gold.
-class QuestWindowRequests : public MirrorTest {
+class QuestWindowRequests : public ScreenMirrorTest {
  protected:
   void SetUp() override {
-    MirrorTest::SetUp();
+    ScreenMirrorTest::SetUp();
     auto quest = [](int id, QuestType type, int tab = 0) {
       return json{{"Id", id},       {"QuestType", static_cast<int>(type)}, {"CompleteCount", 1}, {"AchievementTab", tab},
                   {"RewardId", kGold}, {"RewardCount", id},                   {"IsUse", 1}};
@@ -74,14 +73,11 @@ class QuestWindowRequests : public MirrorTest {
     M()->QuestRepeatList = {Repeat(101, QuestType::Day, false), Repeat(102, QuestType::Day, true),
                             Repeat(301, QuestType::Week, false), Repeat(302, QuestType::Week, false)};
     M()->QuestRepeatCompleteRewardList = {Box(11), Box(12)};
-    Drovane::GameSceneSetup::RegisterAll();
-    StartServer();
-    ConnectGame();
+    ConnectScreens();
   }
   void TearDown() override {
     VantrelPuzzle::UIMessageBox::OnShowRequested() = nullptr;
-    Drovane::UIInputLockManager::CancelLockAll();
-    MirrorTest::TearDown();
+    ScreenMirrorTest::TearDown();
   }
 
   static PellowBase::AchievementData Achievement(int id, int quest, int64_t value) {
@@ -141,7 +137,6 @@ class QuestWindowRequests : public MirrorTest {
     if (!Pump([] { return UI()->GetUI<W>() != nullptr; })) return nullptr;
     return UI()->GetUI<W>();
   }
-  static Drovane::UIManager* UI() { return Drovane::UIManager::Instance(); }
   // The shown row of the list whose component says `is` of it.
   template <class Row, class Window, class Is>
   static Row* ShownRow(Window* window, Engine::LoopGridView* list, Is is) {

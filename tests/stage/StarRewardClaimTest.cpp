@@ -18,8 +18,7 @@
 #include "framework/ui/UIManager.h"
 #include "gameui/item/RewardUI.h"
 #include "gameui/item/StageStarRewardItemComponent.h"
-#include "network_state/MirrorFixture.h"
-#include "root/GameSceneSetup.h"
+#include "network_state/ScreenMirrorFixture.h"
 
 namespace {
 
@@ -31,22 +30,14 @@ using VantrelPuzzle::GameItem::StageStarRewardItemComponent;
 
 constexpr int kGold = 1001, kPotion = 7001;
 
-class StarRewardClaim : public MirrorTest {
+class StarRewardClaim : public ScreenMirrorTest {
  protected:
   void SetUp() override {
-    MirrorTest::SetUp();
+    ScreenMirrorTest::SetUp();
     MakeRoot(
         {{"ItemTable", Rows("datas", json::array({{{"Id", kGold}, {"Type", 1}}, {{"Id", kPotion}, {"Type", 7}}}))}});
-    Drovane::GameSceneSetup::RegisterAll();
-    ASSERT_NE(M(), nullptr);
-    StartServer();
-    ConnectGame();
+    ConnectScreens();
   }
-  void TearDown() override {
-    Drovane::UIInputLockManager::CancelLockAll();
-    MirrorTest::TearDown();
-  }
-  static Drovane::UIManager* UI() { return Drovane::UIManager::Instance(); }
   static StageStarRewardItemComponent* Row() {
     Engine::GameObject* go = Engine::GameObject::CreateUI("StarReward");
     go->SetActive(false);

@@ -17,8 +17,7 @@
 #include "framework/ui/GameObjectSelector.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
-#include "network_state/MirrorFixture.h"
-#include "root/GameSceneSetup.h"
+#include "network_state/ScreenMirrorFixture.h"
 #include "stage/totalwar/UITotalWar.h"
 #include "stage/totalwar/UITotalWarEnter.h"
 
@@ -33,10 +32,10 @@ using VantrelPuzzle::Stage::UITotalWar;
 using VantrelPuzzle::Stage::UITotalWarEnter;
 
 // Season 1 runs its challenge over the fixture's clock (March 2026); its normal boss is monster 100.
-class TotalWarRequests : public MirrorTest {
+class TotalWarRequests : public ScreenMirrorTest {
  protected:
   void SetUp() override {
-    MirrorTest::SetUp();
+    ScreenMirrorTest::SetUp();
     MakeRoot({{"TotalWarSeasonTable",
                Rows("datas", json::array({{{"Id", 1},
                                            {"SeasonId", 1},
@@ -57,17 +56,8 @@ class TotalWarRequests : public MirrorTest {
                                           .dump()}});
     VantrelPuzzle::Localization::ImportSheet("Key,ko,en\nTotalWar/TodayRemainChallengeCount,{0}/{1},{0}/{1}\n",
                                              "TotalWarRequests.csv");
-    Drovane::GameSceneSetup::RegisterAll();
-    // The mirror, made now, binds the common handling of the answers.
-    ASSERT_NE(M(), nullptr);
-    StartServer();
-    ConnectGame();
+    ConnectScreens();
   }
-  void TearDown() override {
-    Drovane::UIInputLockManager::CancelLockAll();
-    MirrorTest::TearDown();
-  }
-  static Drovane::UIManager* UI() { return Drovane::UIManager::Instance(); }
   template <class W>
   W* Open() {
     UI()->Show<W>();
