@@ -1206,8 +1206,9 @@ bool DispatchConditionsHold(const MissionRow& row, const std::vector<const Candi
 
 // The characters of a mission start judged against the row and the account:
 // exactly the characters the row asks, each held (a hero, or a collected
-// mount), none away on another slot's mission, no mount working as a
-// building's resident (it works there), and the row's conditions met. SUCCESS or the code of the first failure.
+// mount), none away on another slot's mission, no mount that works as a
+// building's resident, and the row's conditions met. SUCCESS or the code of
+// the first failure.
 ContentsErrorCode JudgeCharacters(GameContext& c, const MissionRow& row, int64_t slot, const std::set<int64_t>& ids) {
   const bool dispatch = row.type == static_cast<int32_t>(PellowBase::TrainMissionType::Dispatch);
   const bool merchant = row.type == static_cast<int32_t>(PellowBase::TrainMissionType::CharacterMerchant);
