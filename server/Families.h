@@ -17,11 +17,11 @@ struct GameContext;
 
 // Each game family installs its built-in answers and after-login notifies;
 // one file per family, called once by the server's constructor.
-void InstallItemFamily(StandInServer& server);         // items, assets, tickets
+void InstallItemFamily(StandInServer& server);  // items, assets, tickets
 void InstallHeroFamily(StandInServer& server);
 // Boxes used from the inventory; `seed` seeds the draws.
 void InstallInventoryFamily(StandInServer& server, uint64_t seed);  // wearing, riding, costumes, hero level
-void InstallCharacterFamily(StandInServer& server);    // equipment, mounts, heroes, costumes, collections
+void InstallCharacterFamily(StandInServer& server);                 // equipment, mounts, heroes, costumes, collections
 // Whether the account has the hero (a new account is first given its heroes).
 bool OwnsHero(PlayerStore& store, int64_t userId, int32_t heroId);
 void InstallStageShopFamily(StandInServer& server);    // stages, shop, quests, pass, total war, mail, attendance
@@ -73,6 +73,10 @@ void InstallRanchAssignFamily(StandInServer& server);
 std::vector<PellowBase::BuildingAssignData> StoredAssignments(GameContext& context);
 // The occupied work slots of a building (0 without residents).
 int32_t StoredResidentCount(PlayerStore& store, int64_t userId, int32_t buildingId);
+// The work slots the building's stored level opens (`AvailableSlotCount`); 0 when it is not built.
+int32_t OpenResidentSlots(GameContext& context, int32_t buildingId);
+// Whether the mount works in a slot of any building.
+bool PlacedAsResident(GameContext& context, int64_t mountId);
 void InstallSearchRevivalFamily(StandInServer& server);  // revivals of a fallen hero in a search battle
 // Mail, rankings, attendance and the main quest's reward; seeds the ranked
 // players for local play.

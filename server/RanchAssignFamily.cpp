@@ -209,8 +209,7 @@ ContentsErrorCode MeetsSlotConditions(GameContext& c, int32_t buildingId, int32_
       case Kind::None:
         break;
       case Kind::CharacterType:
-        if (condition.value != kMountCharacterType)
-          return ContentsErrorCode::INVALID_CHARACTER_TYPE;
+        if (condition.value != kMountCharacterType) return ContentsErrorCode::INVALID_CHARACTER_TYPE;
         break;
       case Kind::CharacterElementType:
         if (element != condition.value) return ContentsErrorCode::INVALID_CHARACTER_ELEMENT_TYPE;
@@ -248,7 +247,7 @@ std::vector<PacketPtr> Assign(GameContext& c, const PellowBase::PacketBase& requ
   ans->Index = req->Index;
   const int32_t level = StoredBuildingLevel(c, req->BuildingTableId);
   Slots slots = LoadSlots(c.store, c.userId, req->BuildingTableId);
-  const int32_t open = level > 0 ? AssignTables::For(c.options).SlotCount(req->BuildingTableId, level) : 0;
+  const int32_t open = OpenResidentSlots(c, req->BuildingTableId);
   if (level < 1)
     ans->ErrorCode = ContentsErrorCode::BUILDING_NOT_EXISTS;
   else if (req->Index < 1 || req->Index > open)
@@ -275,8 +274,7 @@ std::vector<PacketPtr> Assign(GameContext& c, const PellowBase::PacketBase& requ
 
 std::vector<PacketPtr> UnAssign(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingUnAssignAnsPacket>();
-  const auto* req =
-      BeginRequest<CG::CGBuildingUnAssignReqPacket>(c, request, *ans);
+  const auto* req = BeginRequest<CG::CGBuildingUnAssignReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   ans->Index = req->Index;
@@ -313,6 +311,13 @@ int32_t StoredResidentCount(PlayerStore& store, int64_t userId, int32_t building
   const Slots slots = LoadSlots(store, userId, buildingId);
   return static_cast<int32_t>(std::count_if(slots.begin(), slots.end(), [](const Slot& s) { return s.id != 0; }));
 }
+
+int32_t OpenResidentSlots(GameContext& c, int32_t buildingId) {
+  const int32_t level = StoredBuildingLevel(c, buildingId);
+  return level > 0 ? AssignTables::For(c.options).SlotCount(buildingId, level) : 0;
+}
+
+bool PlacedAsResident(GameContext& c, int64_t mountId) { return PlacedAnywhere(c, mountId); }
 
 void InstallRanchAssignFamily(StandInServer& server) {
   server.AddBuiltIn(static_cast<int>(CGPacketId::CG_BuildingAssignReqPacketId), Assign);

@@ -30,8 +30,8 @@
 #include "engine/core/Random.h"
 #include "server/Families.h"
 #include "server/FinishNowCost.h"
-#include "server/RewardRows.h"
 #include "server/RequestPrologue.h"
+#include "server/RewardRows.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 #include "server/TableRows.h"
@@ -101,12 +101,23 @@ struct BabyRow {
   int64_t tameSeconds = 0;
 };
 
+// How many characters of a kind, element, grade or level a mission asks.
+struct CharacterCondition {
+  int32_t kind = 0, value = 0, count = 0;
+};
+
 struct MissionRow {
   int32_t id = 0;
   int32_t levelGroup = 0;
   int32_t type = 0;  // 1 dispatch, 2 item merchant, 3 character merchant
   int64_t seconds = 0;
   std::vector<std::pair<int32_t, int64_t>> items;
+  // A dispatch sends exactly this many riders and mounts; its conditions count the mounts.
+  int32_t riders = 0, mounts = 0;
+  std::vector<CharacterCondition> dispatchConditions;
+  // A character merchant takes exactly this many mounts, each meeting every condition (no counts).
+  int32_t merchantCharacters = 0;
+  std::vector<CharacterCondition> merchantConditions;
   int32_t rewardId = 0;
   int64_t rewardCount = 0;
   int32_t pickRate = 0;
@@ -270,6 +281,20 @@ class BuildingTables {
       auto count = row.find("RewardItemCount");
       m.rewardCount = count != row.end() && count->is_number_integer() ? count->get<int64_t>() : 0;
       m.pickRate = std::max(0, IntOf(row, "MissionPickRate"));
+      m.riders = std::max(0, IntOf(row, "DispatchRiderConditionCount"));
+      m.mounts = std::max(0, IntOf(row, "DispatchMountConditionCount"));
+      const auto kinds = IntsOf(row, "DispatchSubCondition_array");
+      const auto values = IntsOf(row, "DispatchSubValue_array");
+      const auto needs = IntsOf(row, "DispatchSubCount_array");
+      for (size_t i = 0; i < std::min({kinds.size(), values.size(), needs.size()}); ++i)
+        m.dispatchConditions.push_back({static_cast<int32_t>(kinds[i]), static_cast<int32_t>(values[i]),
+                                        static_cast<int32_t>(std::clamp<int64_t>(needs[i], 0, INT32_MAX))});
+      m.merchantCharacters = std::max(0, IntOf(row, "MerchantRequestCharacterCount"));
+      const auto merchantKinds = IntsOf(row, "MerchantRequestCharacterCondition_array");
+      const auto merchantValues = IntsOf(row, "MerchantRequestCharacterValue_array");
+      for (size_t i = 0; i < std::min(merchantKinds.size(), merchantValues.size()); ++i)
+        m.merchantConditions.push_back(
+            {static_cast<int32_t>(merchantKinds[i]), static_cast<int32_t>(merchantValues[i]), 0});
       _missions.push_back(std::move(m));
     }
     for (auto& row : TableRows(root + "/tables/MountTable.json"))
@@ -562,8 +587,7 @@ std::vector<PacketPtr> LevelUp(GameContext& c, const PellowBase::PacketBase& req
 
 std::vector<PacketPtr> Complete(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingCompleteAnsPacket>();
-  const auto* req =
-      Begin<CG::CGBuildingCompleteReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGBuildingCompleteReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
@@ -585,8 +609,7 @@ std::vector<PacketPtr> Complete(GameContext& c, const PellowBase::PacketBase& re
 
 std::vector<PacketPtr> Reduce(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingReduceEndTimeAnsPacket>();
-  const auto* req =
-      Begin<CG::CGBuildingReduceEndTimeReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGBuildingReduceEndTimeReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
@@ -615,8 +638,7 @@ std::vector<PacketPtr> Reduce(GameContext& c, const PellowBase::PacketBase& requ
 
 std::vector<PacketPtr> ProduceInfo(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingProduceInfoAnsPacket>();
-  const auto* req =
-      Begin<CG::CGBuildingProduceInfoReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGBuildingProduceInfoReqPacket>(c, request, *ans);
   if (req) FillProduce(c, *ans, req->BuildingTableId);
   return Answer(std::move(ans));
 }
@@ -640,8 +662,7 @@ bool TakeAdHarvest(GameContext& c, int64_t now) {
 
 std::vector<PacketPtr> Harvest(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingProduceGainAnsPacket>();
-  const auto* req =
-      Begin<CG::CGBuildingProduceGainReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGBuildingProduceGainReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
   const int64_t now = Now();
@@ -713,8 +734,7 @@ std::vector<PacketPtr> BankInfo(GameContext& c, const PellowBase::PacketBase& re
 
 std::vector<PacketPtr> Deposit(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingBankDepositAnsPacket>();
-  const auto* req =
-      Begin<CG::CGBuildingBankDepositReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGBuildingBankDepositReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
@@ -736,13 +756,15 @@ std::vector<PacketPtr> Deposit(GameContext& c, const PellowBase::PacketBase& req
 
 std::vector<PacketPtr> Withdraw(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingBankWithdrawalAnsPacket>();
-  const auto* req =
-      Begin<CG::CGBuildingBankWithdrawalReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGBuildingBankWithdrawalReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   const int64_t now = Now();
   ans->ServerNowTime = At(now);
   auto deposit = StoredDeposit(c);
-  if (!deposit)
+  // The request names the bank and the deposit it takes back; anything else is not the account's.
+  if (req->BuildingTableId != kBankBuilding || !Load(c, kBankBuilding))
+    ans->ErrorCode = ContentsErrorCode::BUILDING_NOT_EXISTS;
+  else if (!deposit || deposit->DepositTableId != req->DepositTableId)
     ans->ErrorCode = ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA;
   else if (deposit->EndTime.ToUnixMilliseconds() > now)
     ans->ErrorCode = ContentsErrorCode::DO_NOT_OVER_WITHDRAWAL_ENDTIME;
@@ -864,8 +886,7 @@ std::vector<PacketPtr> EndCraft(GameContext& c, const PellowBase::PacketBase& re
 
 std::vector<PacketPtr> ReduceCraft(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCCraftReduceEndTimeAnsPacket>();
-  const auto* req =
-      Begin<CG::CGCraftReduceEndTimeReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGCraftReduceEndTimeReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->CraftId = req->CraftId;
   const int64_t now = Now();
@@ -950,8 +971,7 @@ PacketPtr GrantMount(GameContext& c, int32_t mountId) {
 
 std::vector<PacketPtr> TryTame(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCTryTameMountBabyAnsPacket>();
-  const auto* req =
-      Begin<CG::CGTryTameMountBabyReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGTryTameMountBabyReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->MountBabyId = req->MountBabyId;
   std::optional<StoredBaby> baby;
@@ -1136,6 +1156,117 @@ std::vector<PacketPtr> RefreshMission(GameContext& c, const PellowBase::PacketBa
   return Answer(std::move(ans), std::move(notifies));
 }
 
+// A character named by a mission start, as the account holds it: one of its
+// heroes (a rider), a mount of its collection, or both when the ids meet.
+struct Candidate {
+  bool rider = false, mount = false;
+  int32_t element = 0;
+  int64_t grade = 0, level = 0;
+};
+
+bool MeetsDispatch(const CharacterCondition& condition, const Candidate& m) {
+  using Kind = PellowBase::DispatchSubConditionType;
+  switch (static_cast<Kind>(condition.kind)) {
+    case Kind::None:
+      return true;
+    case Kind::CharacterElementType:
+      return m.element == condition.value;
+    case Kind::CharacterGrade:
+      return m.grade >= condition.value;
+    case Kind::CharacterLevel:
+      return m.level >= condition.value;
+  }
+  return false;
+}
+
+bool MeetsMerchant(const CharacterCondition& condition, const Candidate& m) {
+  using Kind = PellowBase::MerchantSubConditionType;
+  switch (static_cast<Kind>(condition.kind)) {
+    case Kind::None:
+      return true;
+    case Kind::CharacterType:
+      return condition.value == static_cast<int32_t>(PellowBase::CharacterType::Mount);
+    case Kind::CharacterElementType:
+      return m.element == condition.value;
+    case Kind::CharacterGrade:
+      return m.grade >= condition.value;
+  }
+  return false;
+}
+
+// Whether the mounts meet every dispatch condition's count.
+bool DispatchConditionsHold(const MissionRow& row, const std::vector<const Candidate*>& mounts) {
+  for (const CharacterCondition& condition : row.dispatchConditions) {
+    const auto met =
+        std::count_if(mounts.begin(), mounts.end(), [&](const Candidate* m) { return MeetsDispatch(condition, *m); });
+    if (met < condition.count) return false;
+  }
+  return true;
+}
+
+// The characters of a mission start judged against the row and the account:
+// exactly the characters the row asks, each held (a hero, or a collected
+// mount), none away on another slot's mission, no mount that works as a
+// building's resident, and the row's conditions met. SUCCESS or the code of
+// the first failure.
+ContentsErrorCode JudgeCharacters(GameContext& c, const MissionRow& row, int64_t slot, const std::set<int64_t>& ids) {
+  const bool dispatch = row.type == static_cast<int32_t>(PellowBase::TrainMissionType::Dispatch);
+  const bool merchant = row.type == static_cast<int32_t>(PellowBase::TrainMissionType::CharacterMerchant);
+  const int64_t needed = dispatch ? int64_t{row.riders} + row.mounts : merchant ? row.merchantCharacters : 0;
+  if (static_cast<int64_t>(ids.size()) != needed) return ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION;
+  if (ids.empty()) return ContentsErrorCode::SUCCESS;
+
+  std::set<int64_t> away;
+  for (const auto& [other, stored] : c.store.All(Stored::kMissions, c.userId))
+    if (other != slot && stored.complete && !stored.received)
+      away.insert(stored.characters.begin(), stored.characters.end());
+  std::vector<Candidate> all;
+  for (int64_t id : ids) {
+    Candidate m;
+    m.rider = id > 0 && c.store.Has(Stored::kHeroes, c.userId, id);
+    const auto entry = id > 0 ? c.store.Get(Stored::kMounts, c.userId, id) : std::nullopt;
+    m.mount = entry && entry->grade >= 1;
+    if (!m.rider && !m.mount) return ContentsErrorCode::DISPATCH_NOT_FOUND_OWN_NPC;
+    if (away.contains(id)) return ContentsErrorCode::ALREADY_DISPATCHED_NPC;
+    if (m.mount && PlacedAsResident(c, id)) {
+      m.mount = false;
+      if (!m.rider) return ContentsErrorCode::ALREADY_BUILDING_ASSIGNED;
+    }
+    if (m.mount) {
+      m.element = Tables().MountElement(static_cast<int32_t>(std::clamp<int64_t>(id, 0, INT32_MAX)));
+      m.grade = entry->grade;
+      m.level = c.store.Get(Stored::kMountSlots, c.userId, m.element).value_or(Stored::GrowthTrack{}).level;
+    }
+    all.push_back(m);
+  }
+
+  if (merchant) {
+    for (const Candidate& m : all)
+      for (const CharacterCondition& condition : row.merchantConditions)
+        if (!m.mount || !MeetsMerchant(condition, m)) return ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION;
+    return ContentsErrorCode::SUCCESS;
+  }
+
+  // Riders and mounts share one id space: an id both a hero and a mount goes
+  // either way, so every split of those is tried (the heroes are few).
+  std::vector<const Candidate*> riders, mounts, either;
+  for (const Candidate& m : all) (m.rider && m.mount ? either : m.rider ? riders : mounts).push_back(&m);
+  if (either.size() > 16) return ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION;
+  for (uint32_t split = 0; split < (1u << either.size()); ++split) {
+    std::vector<const Candidate*> asMounts = mounts;
+    size_t asRiders = riders.size();
+    for (size_t i = 0; i < either.size(); ++i)
+      if (split & (1u << i))
+        ++asRiders;
+      else
+        asMounts.push_back(either[i]);
+    if (asRiders == static_cast<size_t>(row.riders) && asMounts.size() == static_cast<size_t>(row.mounts) &&
+        DispatchConditionsHold(row, asMounts))
+      return ContentsErrorCode::SUCCESS;
+  }
+  return ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION;
+}
+
 std::vector<PacketPtr> StartMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
   const auto* req = Begin<CG::CGStartMissionReqPacket>(c, request, *ans);
@@ -1148,6 +1279,9 @@ std::vector<PacketPtr> StartMission(GameContext& c, const PellowBase::PacketBase
     ans->ErrorCode = ContentsErrorCode::INVALID_BUILDING_STATE;
   else if (count >= DailyMissions())
     ans->ErrorCode = ContentsErrorCode::OVER_MAX_MISSION_COMPLETE_COUNT;
+  else if (const ContentsErrorCode judged = JudgeCharacters(c, *row, req->SlotIndex, req->CharacterSet);
+           judged != ContentsErrorCode::SUCCESS)
+    ans->ErrorCode = judged;
   else if (row->type == 2 && !Affordable(c, row->items))
     ans->ErrorCode = ContentsErrorCode::NOT_ENOUGH_ITEM;
   if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
@@ -1202,8 +1336,7 @@ std::vector<PacketPtr> EndMission(GameContext& c, const PellowBase::PacketBase& 
 
 std::vector<PacketPtr> RefreshMissionList(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCRefreshMissionListAnsPacket>();
-  const auto* req =
-      Begin<CG::CGRefreshMissionListReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGRefreshMissionListReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   EnsureStation(c);
   auto [count, reset] = StationDay(c);
@@ -1229,8 +1362,7 @@ std::vector<PacketPtr> RefreshMissionList(GameContext& c, const PellowBase::Pack
 
 std::vector<PacketPtr> ReduceMission(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCMissionReduceEndTimeAnsPacket>();
-  const auto* req =
-      Begin<CG::CGMissionReduceEndTimeReqPacket>(c, request, *ans);
+  const auto* req = Begin<CG::CGMissionReduceEndTimeReqPacket>(c, request, *ans);
   if (!req) return Answer(std::move(ans));
   ans->SlotIndex = req->SlotIndex;
   auto mission = LoadMission(c, req->SlotIndex);
@@ -1262,7 +1394,8 @@ void SeedMaturedDeposit(GameContext& c, int64_t now) {
   if (!row || row->amount <= 0 || row->days <= 0 || StoredDeposit(c)) return;
   const int64_t end = now - 60 * kSecond;
   const int64_t created = end - static_cast<int64_t>(row->days) * 86400 * kSecond;
-  c.store.Put(Stored::kDeposits, c.userId, 1, {row->amount, BankReturn(row->amount, row->rate), row->rate, created, end});
+  c.store.Put(Stored::kDeposits, c.userId, 1,
+              {row->amount, BankReturn(row->amount, row->rate), row->rate, created, end});
 }
 
 void SeedRanchProduction(GameContext& c, int32_t buildingId, int64_t start) {

@@ -1,8 +1,12 @@
-// Buildings, ranch activities and search: the show-list save and the station
-// and forge lists of the first after-login step, from the player's rows.
+// Buildings, ranch activities and search: the show-list save (judged against
+// the account's mounts and buildings) and the station and forge lists of the
+// first after-login step, from the player's rows.
 //
 // Rows: StoredRows.h's characters on show and the seeded buildings; the
 // station's, the forge's and the buildings' rows are RanchBuildingFamily.cpp's.
+#include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "PellowRecords.h"
 #include "engine/core/DateTime.h"
 #include "server/Families.h"
+#include "server/RequestPrologue.h"
 #include "server/StandInServer.h"
 #include "server/StoredRows.h"
 
@@ -22,19 +27,31 @@ namespace VantrelPuzzle::StandIn {
 namespace {
 
 namespace CG = PellowShare::Packet::CGPacket;
+using PellowBase::ContentsErrorCode;
 using PacketPtr = StandInServer::PacketPtr;
 
-std::vector<PacketPtr> SaveShowList(GameContext& context, const PellowBase::PacketBase& request) {
-  std::vector<PacketPtr> out;
-  const auto* req = dynamic_cast<const CG::CGBuildingMarkCharacterReqPacket*>(&request);
-  if (!req) return out;
-  context.store.Put(Stored::kShowing, context.userId, req->BuildingTableId, {req->ExposeCharacterIds});
+// A show list names mounts of the account's collection, each once, at a built
+// building, no more than the building's level opens work slots: the client
+// picks them among the building's residents.
+std::vector<PacketPtr> SaveShowList(GameContext& c, const PellowBase::PacketBase& request) {
   auto ans = std::make_unique<CG::GCBuildingMarkCharacterAnsPacket>();
+  const auto* req = BeginRequest<CG::CGBuildingMarkCharacterReqPacket>(c, request, *ans);
+  if (!req) return Answer(std::move(ans));
   ans->BuildingTableId = req->BuildingTableId;
-  if (auto stored = context.store.Get(Stored::kShowing, context.userId, req->BuildingTableId))
-    ans->ExposeCharacterIds = stored->characters;
-  out.push_back(std::move(ans));
-  return out;
+  const std::vector<int64_t>& ids = req->ExposeCharacterIds;
+  if (StoredBuildingLevel(c, req->BuildingTableId) < 1)
+    ans->ErrorCode = ContentsErrorCode::BUILDING_NOT_EXISTS;
+  else if (ids.size() > static_cast<size_t>(OpenResidentSlots(c, req->BuildingTableId)))
+    ans->ErrorCode = ContentsErrorCode::INVALID_EXPOSE_COUNT;
+  else if (std::set<int64_t>(ids.begin(), ids.end()).size() != ids.size())
+    ans->ErrorCode = ContentsErrorCode::DUPLICATE_CHARACTER_ID;
+  else if (!std::all_of(ids.begin(), ids.end(),
+                        [&](int64_t id) { return id > 0 && c.store.Has(Stored::kMounts, c.userId, id); }))
+    ans->ErrorCode = ContentsErrorCode::NOT_HAVE_ASSIGN_ID;
+  if (ans->ErrorCode != ContentsErrorCode::SUCCESS) return Answer(std::move(ans));
+  c.store.Put(Stored::kShowing, c.userId, req->BuildingTableId, {ids});
+  ans->ExposeCharacterIds = ids;
+  return Answer(std::move(ans));
 }
 
 // A new account starts with the town hall, the grassland and the screens'

@@ -288,7 +288,12 @@ class RanchShowListTest : public RanchBuildingsTest {
   void SetUp() override {
     RanchBuildingsTest::SetUp();
     StartServer();
-    ConnectGame();
+    ASSERT_TRUE(LoginThroughStandIn());
+    user = M()->UserId;
+    // The stand-in keeps a show list of held mounts at a built building.
+    server->Store().Put(VantrelPuzzle::StandIn::Stored::kBuildings, user, kTownHall, {1, 0, 0, 0, 0});
+    for (int id : {1, 2, 3})
+      server->Store().Put(VantrelPuzzle::StandIn::Stored::kMounts, user, id, {.amount = 1, .grade = 1});
     BuildingDataContainer& hall = Building(kTownHall);
     std::vector<std::optional<PellowBase::AssignData>> slots{Slot(1), Slot(2), Slot(3), Slot(0), Slot(0)};
     hall.SetBuildingAssignData(&slots);
@@ -303,9 +308,10 @@ class RanchShowListTest : public RanchBuildingsTest {
   size_t Saves() const { return server->ReceivedCount(static_cast<int>(CG::CGBuildingMarkCharacterReqPacket::kId)); }
   // The town hall's characters on show, as the stand-in keeps them.
   std::vector<int64_t> StoredShowList() const {
-    auto row = server->Store().Get(VantrelPuzzle::StandIn::Stored::kShowing, 0, kTownHall);
+    auto row = server->Store().Get(VantrelPuzzle::StandIn::Stored::kShowing, user, kTownHall);
     return row ? row->characters : std::vector<int64_t>{};
   }
+  int64_t user = 0;
 };
 
 TEST_F(RanchShowListTest, FullListOfCharactersAtWorkTakesNoOneAndSendsNothing) {

@@ -84,6 +84,9 @@ TEST_F(RanchStandInTest, FirstStepBringsTheStationAndForgeRowsAndTheirBadges) {
 }
 
 TEST_F(RanchStandInTest, ShowListSaveRoundTripsAndARefusalRestoresTheList) {
+  // The stand-in keeps a show list of held mounts at a built building.
+  server->Store().Put(Stored::kBuildings, user, 1, {1, 0, 0, 0, 0});
+  for (int id : {10, 11, 12}) server->Store().Put(Stored::kMounts, user, id, {.amount = 1, .grade = 1});
   M()->InitBuildingDataContainer();
   auto* hall = M()->FindBuilding(1);
   std::vector<std::optional<PellowBase::AssignData>> slots(5);

@@ -15,8 +15,8 @@
 #include "PellowGameNotify.h"
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
-#include "server/StoredRows.h"
 #include "ServerFixture.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -83,10 +83,11 @@ class RanchBankAndForgeTest : public ServerFixture {
     req.DepositTableId = row;
     return Ask<CG::GCBuildingBankDepositAnsPacket>(req, CGPacketId::GC_BuildingBankDepositAnsPacketId, before);
   }
-  CG::GCBuildingBankWithdrawalAnsPacket Withdraw(std::vector<PacketPtr>* before = nullptr) {
+  CG::GCBuildingBankWithdrawalAnsPacket Withdraw(int16_t deposit, std::vector<PacketPtr>* before = nullptr,
+                                                 int32_t building = 13) {
     CG::CGBuildingBankWithdrawalReqPacket req;
-    req.BuildingTableId = 13;
-    req.DepositTableId = 1;
+    req.BuildingTableId = building;
+    req.DepositTableId = deposit;
     return Ask<CG::GCBuildingBankWithdrawalAnsPacket>(req, CGPacketId::GC_BuildingBankWithdrawalAnsPacketId, before);
   }
   CG::GCStartCraftAnsPacket Start(int32_t recipe, std::vector<PacketPtr>* before = nullptr) {
@@ -149,23 +150,52 @@ TEST_F(RanchBankAndForgeTest, ADepositTakesPaidDiamondsAndIsRefusedTwiceOrForAnU
 }
 
 TEST_F(RanchBankAndForgeTest, AWithdrawalWaitsForTheTermAndPaysFreeDiamonds) {
-  EXPECT_EQ(Withdraw().ErrorCode, ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA);
+  EXPECT_EQ(Withdraw(2).ErrorCode, ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA);
   Hold(2001, 3);
   ASSERT_EQ(Deposit(2).ErrorCode, ContentsErrorCode::SUCCESS);
-  EXPECT_EQ(Withdraw().ErrorCode, ContentsErrorCode::DO_NOT_OVER_WITHDRAWAL_ENDTIME);
+  EXPECT_EQ(Withdraw(2).ErrorCode, ContentsErrorCode::DO_NOT_OVER_WITHDRAWAL_ENDTIME);
   // The term ended a second ago.
   const int64_t past = Engine::DateTime::UtcNow().ToUnixMilliseconds() - 1000;
   server->Store().Put(Stored::kDeposits, user, 2, {3, 4, 5000, past - 7 * 86'400'000, past});
   Hold(3001, 10);
   std::vector<PacketPtr> before;
-  const auto out = Withdraw(&before);
+  const auto out = Withdraw(2, &before);
   ASSERT_EQ(out.ErrorCode, ContentsErrorCode::SUCCESS);
   ASSERT_TRUE(out.data);
   EXPECT_EQ(out.data->ReturnAmount, 4);
   EXPECT_EQ(Held(3001), 14);
   EXPECT_FALSE(before.empty());
   EXPECT_TRUE(Info().empty());
-  EXPECT_EQ(Withdraw().ErrorCode, ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA);
+  EXPECT_EQ(Withdraw(2).ErrorCode, ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA);
+}
+
+TEST_F(RanchBankAndForgeTest, AWithdrawalNamingABuildingOrDepositTheAccountLacksTakesNothing) {
+  // Deposit 2's term ended a second ago.
+  const int64_t past = Engine::DateTime::UtcNow().ToUnixMilliseconds() - 1000;
+  server->Store().Put(Stored::kDeposits, user, 2, {3, 4, 5000, past - 7 * 86'400'000, past});
+  struct Case {
+    const char* what;
+    int32_t building;
+    int16_t deposit;
+    bool bankBuilt;
+    ContentsErrorCode code;
+  };
+  const Case cases[] = {
+      {"another deposit", 13, 1, true, ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA},
+      {"no deposit id", 13, 0, true, ContentsErrorCode::NOT_EXIST_DEPOSIT_DATA},
+      {"the forge", 16, 2, true, ContentsErrorCode::BUILDING_NOT_EXISTS},
+      {"a building never built", 9, 2, true, ContentsErrorCode::BUILDING_NOT_EXISTS},
+      {"the bank, not built", 13, 2, false, ContentsErrorCode::BUILDING_NOT_EXISTS},
+  };
+  for (const Case& c : cases) {
+    if (c.bankBuilt)
+      server->Store().Put(Stored::kBuildings, user, 13, {1, 0, 0, 0, 0});
+    else
+      server->Store().Delete(Stored::kBuildings, user, 13);
+    EXPECT_EQ(Withdraw(c.deposit, nullptr, c.building).ErrorCode, c.code) << c.what;
+    EXPECT_EQ(Held(3001), 0) << c.what << ": nothing paid";
+    EXPECT_EQ(Info().size(), 1u) << c.what << ": the deposit stays";
+  }
 }
 
 TEST_F(RanchBankAndForgeTest, ACraftNeedsItsRecipeASlotAndItsMaterialsAndEndsAfterItsTime) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HeldRows.h"
@@ -16,8 +18,8 @@
 #include "PellowGameRequestsA.h"
 #include "PellowGameRequestsB.h"
 #include "ServerFixture.h"
-#include "server/StoredRows.h"
 #include "engine/core/DateTime.h"
+#include "server/StoredRows.h"
 
 namespace VantrelPuzzle::StandIn::Testing {
 namespace {
@@ -26,8 +28,18 @@ constexpr const char* kMissionTable = R"({"datas": [
   {"Id": 1, "MissionLevelGroupIndex": 1, "MissionType": 1, "DispatchRequireTime": 600, "RewardItemID": 1001,
    "RewardItemCount": 500, "MissionPickRate": 50},
   {"Id": 2, "MissionLevelGroupIndex": 1, "MissionType": 2, "MerchantRequestItem_array": [5001],
-   "MerchantRequestItemCount_array": [10], "RewardItemID": 3001, "RewardItemCount": 20, "MissionPickRate": 50}
+   "MerchantRequestItemCount_array": [10], "RewardItemID": 3001, "RewardItemCount": 20, "MissionPickRate": 50},
+  {"Id": 3, "MissionLevelGroupIndex": 1, "MissionType": 1, "DispatchRiderConditionCount": 1,
+   "DispatchMountConditionCount": 2, "DispatchSubCondition_array": [1, 2], "DispatchSubValue_array": [1, 2],
+   "DispatchSubCount_array": [1, 1], "DispatchRequireTime": 600, "RewardItemID": 1001, "RewardItemCount": 500},
+  {"Id": 4, "MissionLevelGroupIndex": 1, "MissionType": 3, "MerchantRequestCharacterCondition_array": [1, 2],
+   "MerchantRequestCharacterValue_array": [1, 2], "MerchantRequestCharacterCount": 1, "DispatchRequireTime": 600,
+   "RewardItemID": 3001, "RewardItemCount": 40}
 ]})";
+// Mounts 11, 13 and 14 are of fire (1), 12, 15, 16 and 18 of ice (2).
+constexpr const char* kMountTable = R"({"datas": [{"Id": 11, "ElementType": 1}, {"Id": 12, "ElementType": 2},
+  {"Id": 13, "ElementType": 1}, {"Id": 14, "ElementType": 1}, {"Id": 15, "ElementType": 2},
+  {"Id": 16, "ElementType": 2}, {"Id": 18, "ElementType": 2}]})";
 constexpr const char* kItemTable = R"({"datas": [{"Id": 1001, "Type": 1}, {"Id": 2001, "Type": 2},
   {"Id": 3001, "Type": 3}, {"Id": 5001, "Type": 5}]})";
 constexpr const char* kBuildingConfig =
@@ -40,6 +52,7 @@ class RanchStationTest : public ServerFixture {
     ServerFixture::SetUp();
     WriteAssets("ranch-station", {{"BuildingMissionTable.json", kMissionTable},
                                   {"ItemTable.json", kItemTable},
+                                  {"MountTable.json", kMountTable},
                                   {"BuildingConfigTable.json", kBuildingConfig},
                                   {"BuildingTimeReduceTable.json", R"({"datas": [{"Id": 1, "ItemId": 3001}]})"},
                                   {"CommonConfigTable.json", R"({"keyValues": {"ImmediatelyCompleteConstant": 10}})"}});
@@ -68,9 +81,10 @@ class RanchStationTest : public ServerFixture {
   CG::GCMissionDataAnsPacket Info() {
     return Ask<CG::GCMissionDataAnsPacket>(CG::CGMissionDataReqPacket{}, CGPacketId::GC_MissionDataAnsPacketId);
   }
-  CG::GCStartMissionAnsPacket StartSlot(uint8_t slot) {
+  CG::GCStartMissionAnsPacket StartSlot(uint8_t slot, std::set<int64_t> characters = {}) {
     CG::CGStartMissionReqPacket req;
     req.SlotIndex = slot;
+    req.CharacterSet = std::move(characters);
     return Ask<CG::GCStartMissionAnsPacket>(req, CGPacketId::GC_StartMissionAnsPacketId);
   }
   CG::GCEndMissionAnsPacket EndSlot(uint8_t slot) {
@@ -88,9 +102,98 @@ class RanchStationTest : public ServerFixture {
     server->Store().Put(Stored::kMissions, user, slot, *row);
   }
 
+  // Hero 1; mounts 11 and 18 (grade 2), 12, 13 and 16 (grade 1), 14 (a row
+  // never collected) and 15 (grade 3, working at building 4); slot 0 holds the
+  // dispatch 3, slot 1 the character merchant 4 and slot 2 a running dispatch
+  // with mount 16 away on it.
+  void HoldCharacters() {
+    Info();
+    auto& store = server->Store();
+    store.Put(Stored::kHeroes, user, 1, {});
+    for (auto [id, grade] : {std::pair{11, 2}, {12, 1}, {13, 1}, {14, 0}, {15, 3}, {16, 1}, {18, 2}})
+      store.Put(Stored::kMounts, user, id, {.amount = 1, .grade = grade});
+    store.Put(Stored::kResidents, user, 4, {{15, 0, 0, 0, 0}, {1, 0, 0, 0, 0}});
+    store.Put(Stored::kMissions, user, 0, {.mission = 3, .characters = {}});
+    store.Put(Stored::kMissions, user, 1, {.mission = 4, .characters = {}});
+    store.Put(Stored::kMissions, user, 2,
+              {.mission = 1, .complete = 1, .start = 1000, .end = 2000, .characters = {16}});
+  }
+  Stored::Mission Slot(int64_t slot) {
+    return server->Store().Get(Stored::kMissions, user, slot).value_or(Stored::Mission{});
+  }
+  int64_t StartsToday() {
+    return server->Store().Get(Stored::kStationDay, user, 0).value_or(Stored::StationDay{}).completeCount;
+  }
+
   std::filesystem::path db;
   std::unique_ptr<GameLink> link;
 };
+
+TEST_F(RanchStationTest, ADispatchTakesExactlyTheRidersAndMountsItsRowAsksOfTheAccountsFreeCharacters) {
+  HoldCharacters();
+  struct Case {
+    const char* what;
+    std::set<int64_t> characters;
+    ContentsErrorCode code;
+  };
+  const Case refused[] = {
+      {"no one", {}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"a mount short", {1, 11}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"a mount too many", {1, 11, 12, 13}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"no rider", {11, 12, 13}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"a hero the account lacks", {1, 2, 11}, ContentsErrorCode::DISPATCH_NOT_FOUND_OWN_NPC},
+      {"a mount the account lacks", {1, 11, 999}, ContentsErrorCode::DISPATCH_NOT_FOUND_OWN_NPC},
+      {"a mount never collected", {1, 11, 14}, ContentsErrorCode::DISPATCH_NOT_FOUND_OWN_NPC},
+      {"a negative id", {-11, 1, 11}, ContentsErrorCode::DISPATCH_NOT_FOUND_OWN_NPC},
+      {"no mount of the grade", {1, 12, 13}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"no mount of fire", {1, 12, 18}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"a mount working at a building", {1, 11, 15}, ContentsErrorCode::ALREADY_BUILDING_ASSIGNED},
+      {"a mount away on another mission", {1, 11, 16}, ContentsErrorCode::ALREADY_DISPATCHED_NPC},
+  };
+  for (const Case& c : refused) {
+    const auto ans = StartSlot(0, c.characters);
+    EXPECT_EQ(ans.ErrorCode, c.code) << c.what;
+    EXPECT_EQ(Slot(0).complete, 0) << c.what << ": the slot stays idle";
+    EXPECT_TRUE(Slot(0).characters.empty()) << c.what;
+    EXPECT_EQ(StartsToday(), 0) << c.what << ": the day's count stays";
+  }
+
+  const auto started = StartSlot(0, {1, 11, 12});
+  ASSERT_EQ(started.ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Slot(0).characters, (std::vector<int64_t>{1, 11, 12}));
+  EXPECT_EQ(started.CharacterSet, (std::set<int64_t>{1, 11, 12}));
+  EXPECT_EQ(StartsToday(), 1);
+
+  // The same characters cannot also go on the character merchant.
+  EXPECT_EQ(StartSlot(1, {12}).ErrorCode, ContentsErrorCode::ALREADY_DISPATCHED_NPC);
+  EXPECT_EQ(Slot(1).complete, 0);
+  EXPECT_EQ(StartsToday(), 1);
+}
+
+TEST_F(RanchStationTest, ACharacterMerchantTakesOneMountMeetingEveryCondition) {
+  HoldCharacters();
+  struct Case {
+    const char* what;
+    std::set<int64_t> characters;
+    ContentsErrorCode code;
+  };
+  const Case refused[] = {
+      {"no one", {}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"a mount of fire", {11}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"a hero", {1}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"two mounts", {12, 13}, ContentsErrorCode::FAIL_CHECK_MISSION_CONDITION},
+      {"a mount the account lacks", {17}, ContentsErrorCode::DISPATCH_NOT_FOUND_OWN_NPC},
+      {"a mount working at a building", {15}, ContentsErrorCode::ALREADY_BUILDING_ASSIGNED},
+      {"a mount away on another mission", {16}, ContentsErrorCode::ALREADY_DISPATCHED_NPC},
+  };
+  for (const Case& c : refused) {
+    EXPECT_EQ(StartSlot(1, c.characters).ErrorCode, c.code) << c.what;
+    EXPECT_EQ(Slot(1).complete, 0) << c.what;
+    EXPECT_EQ(StartsToday(), 0) << c.what;
+  }
+  ASSERT_EQ(StartSlot(1, {12}).ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(Slot(1).characters, (std::vector<int64_t>{12}));
+}
 
 TEST_F(RanchStationTest, ATradeTakesItsItemsIsCollectedAfterItsEndAndTheDayRunsOut) {
   auto info = Info();
