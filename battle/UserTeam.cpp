@@ -133,11 +133,9 @@ Engine::Task<> UserTeam::LoadAssets() {
     if (!logic) co_return;
     try {
       logic->SetOwner(this);
-    } catch (const std::exception& e) {
-      // A template the binding refuses leaves the skill out, not the battle.
-      Engine::Log::Error("battle: skill " + std::to_string(id) + " cannot be used: " + e.what());
+    } catch (...) {
       Engine::Assets::ReleaseInstance(logic->gameObject());
-      co_return;
+      throw;
     }
     _skillLogics.emplace_back(logic);
   };

@@ -9,16 +9,25 @@
 #include "battle/EnemyTeam.h"
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleMode_MountCapture.h"
 #include "battle/modes/BattleMode_Stage.h"
 #include "bench/BenchTables.h"
+#include "data/ConfigTables.h"
+#include "data/DataTable.h"
+#include "data/SkillTable.h"
+#include "data/TableErrors.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
 #include "framework/asset/AddressablesManager.h"
+#include "gameui/character/CharacterTemplates.h"
+#include "gameui/character/RiderBase.h"
 #include "gameui/common/HeroBattleInfo.h"
 #include "network/state/ServerDataContainer.h"
+#include "skill/SkillTemplates.h"
 
 using namespace VantrelPuzzle::Battle;
 using nlohmann::json;
@@ -189,6 +198,67 @@ TEST_F(BattleSetupTest, TheHeroIconLoadsIntoTheBattleCacheAndAMissingOneFailsThe
               !c.iconFails);
   }
   Engine::Assets::ResetForTests();
+}
+
+TEST_F(BattleSetupTest, ASkillWhoseBindingFailsFailsTheTeamsLoad) {
+  Engine::Assets::ResetForTests();
+  Engine::AssetCatalog::Find("CommonUI[icon_hero1]");
+  Drovane::AddressablesManager::CreateInstance();
+  VantrelPuzzle::GameItem::CharacterTemplates::RegisterTableModels();
+  Engine::TemplateBuilders::Register("TestRider", [](const Engine::TemplateSpec&) -> Engine::GameObject* {
+    Engine::GameObject* go = Engine::GameObject::Create("TestRider");
+    go->AddComponent<VantrelPuzzle::GameItem::RiderBase>();
+    return go;
+  });
+  Engine::CatalogEntry rider;
+  rider.address = "TestRider";
+  rider.type = Engine::AssetType::Template;
+  rider.kind = "TestRider";
+  Engine::AssetCatalog::Register(rider);
+  Skill::SkillTemplates::RegisterKind();
+  Engine::CatalogEntry entry;
+  entry.address = "SkillPrefab/AllColours.prefab";
+  entry.type = Engine::AssetType::Template;
+  entry.kind = Skill::SkillTemplates::Kind;
+  // A colour change to every colour at once: its binding refuses it.
+  entry.params =
+      json::parse(R"({"name": "AllColours", "components": [{"class": "BlockChange", "fields": {"변경": "ALL"}}]})");
+  Engine::AssetCatalog::Register(entry);
+  VantrelPuzzle::Data::DataTable* tables = bench::InstallTableRoot(
+      {{"HeroTable", json::array({{{"Id", 1},
+                                   {"StatGroupId", 1},
+                                   {"SkillId", 9},
+                                   {"IconPath", "icon_hero1"},
+                                   {"BattlePrefab", "TestRider"}}})},
+       {"HeroStatTable",
+        json::array({{{"Id", 1}, {"StatGroupId", 1}, {"Level", 1}, {"Attack", 112}, {"Health", 1090}}})},
+       {"SkillTable", json::array({{{"Id", 9}, {"SkillLevelGroupId", 10}, {"PrefabPath", "AllColours"}}})}});
+  tables->skillLevelTable->Load(
+      json{{"dictionary", {{"10", json::array({{{"Id", 1}, {"SkillLevelGroupId", 10}, {"SkillLevel", 1}}})}}}},
+      "SkillLevelTable");
+  BattleInfo::Instance().battleMode = BattleModeType::Stage;
+  battle->userTeam->Init();
+  auto load = battle->userTeam->LoadAssets();
+  for (int i = 0; i < 20 && !load.IsCompleted(); ++i) Engine::World::Step(1.0f / 64.0f);
+  ASSERT_TRUE(load.IsCompleted());
+  EXPECT_NE(battle->userTeam->Avatar.Get(), nullptr) << "the model loaded before the skills";
+  std::string error;
+  try {
+    load.GetResult();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  EXPECT_NE(error.find("ALL"), std::string::npos) << "the load fails with the binding's error: " << error;
+  Engine::Assets::ResetForTests();
+}
+
+TEST_F(BattleSetupTest, ARevivalReadsItsRateFromTheSearchConfigAndAMissingRateFails) {
+  VantrelPuzzle::Data::DataTable* tables = VantrelPuzzle::Data::DataTable::Instance();
+  ASSERT_NE(tables, nullptr);
+  tables->searchConfigTable = std::make_shared<VantrelPuzzle::Data::SearchConfigTable>();
+  EXPECT_THROW(BattleMode_MountCapture::RevivalHP(1000.0f), VantrelPuzzle::Data::KeyNotFoundError);
+  tables->searchConfigTable->keyValues[VantrelPuzzle::Data::SearchConfigKey::RevivalHPRate] = 50;
+  EXPECT_FLOAT_EQ(BattleMode_MountCapture::RevivalHP(1000.0f), 500.0f);
 }
 
 TEST_F(BattleSetupTest, AStageWinWithoutAStarSendsNothingButRecordsTheClear) {

@@ -154,7 +154,7 @@ class PrologueModeTest : public ProloguePlayerTest {
 
 }  // namespace
 
-TEST_F(PrologueModeTest, TheRiderCannotFallAndTheFightGoesOnWithoutThePauseButton) {
+TEST_F(PrologueModeTest, TheRiderCannotFallAndThePauseButtonStopsNothing) {
   StartFight();
   ASSERT_EQ(battle->State, BattleState::Playing);
   for (int fall = 1; fall <= 2; ++fall) {
@@ -163,10 +163,12 @@ TEST_F(PrologueModeTest, TheRiderCannotFallAndTheFightGoesOnWithoutThePauseButto
     EXPECT_FLOAT_EQ(battle->userTeam->HP(), 1000.0f) << "fall " << fall << ": the HP is refilled at once";
     Steps(1);
     EXPECT_EQ(battle->State, BattleState::Playing) << "fall " << fall;
-    EXPECT_FALSE(battle->pauseButton->activeSelf()) << "a prologue battle never pauses";
+    EXPECT_TRUE(battle->pauseButton->activeSelf()) << "fall " << fall << ": the revival shows it as in any battle";
   }
   battle->StopGame();
+  battle->ExitBackFun();
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "nothing stops a prologue battle";
+  EXPECT_FALSE(battle->GamePaused());
 }
 
 TEST_F(PrologueModeTest, OnlyTheFirstCagePickAfterTheFirstStepPlaysTheSecondStep) {
