@@ -267,16 +267,18 @@ TEST_F(BattleManagerTest, AStackBlockTakesEffectWhenItsTextShowsOrAtOnceWithoutO
   struct Case {
     const char* name;
     bool withText;
-    bool endBeforeShown;  // the fight ends between the launch and the text's first frame
-    int heal;             // 0: an attack block
+    int end;   // the fight ends: 0 not, 1 before the launch, 2 before the text's first frame
+    int heal;  // 0: an attack block
     bool reportedAtLaunch;
     bool effect;  // HP changed and a non-zero amount reported
   };
   const Case cases[] = {
-      {"attack with text", true, false, 0, false, true},
-      {"heal with text", true, false, 1, false, true},
-      {"attack without text", false, false, 0, true, true},
-      {"fight over before the text shows", true, true, 0, false, false},
+      {"attack with text", true, 0, 0, false, true},
+      {"heal with text", true, 0, 1, false, true},
+      {"attack without text", false, 0, 0, true, true},
+      {"fired after the fight", true, 1, 0, false, false},
+      {"fired after the fight without text", false, 1, 0, true, false},
+      {"fight over before the text shows", true, 2, 0, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -296,13 +298,14 @@ TEST_F(BattleManagerTest, AStackBlockTakesEffectWhenItsTextShowsOrAtOnceWithoutO
     param.type = static_cast<VantrelPuzzle::Puzzle::StackBlockType>(c.heal);
     param.AddStack(10);  // grade 2: factor 2
     if (c.withText) param.fxService = &fx;
+    if (c.end == 1) battle->PlayBattleEnd(true);
     battle->LaunchStackBlock(&param, nullptr);
     EXPECT_EQ(reported.size(), c.reportedAtLaunch ? 1u : 0u);
     if (!c.reportedAtLaunch) {
       EXPECT_FLOAT_EQ(battle->enemyTeam->HP(), 1000.0f) << "nothing lands before the number shows";
       EXPECT_FLOAT_EQ(battle->userTeam->HP(), 500.0f);
     }
-    if (c.endBeforeShown) battle->PlayBattleEnd(true);
+    if (c.end == 2) battle->PlayBattleEnd(true);
     for (int i = 0; i < 3; ++i) Engine::World::Step(1.0f / 64.0f);
     ASSERT_EQ(reported.size(), 1u) << "one use, once";
     const float hpChange = c.heal ? battle->userTeam->HP() - 500.0f : 1000.0f - battle->enemyTeam->HP();
