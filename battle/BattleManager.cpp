@@ -70,22 +70,33 @@ int64_t SaturatingRound(float value) {
 CharacterElementType ElementOf(Puzzle::PuzzleBlockType blockType) {
   using B = Puzzle::PuzzleBlockType;
   switch (blockType) {
-    case B::Red: return CharacterElementType::Fire;
-    case B::Blue: return CharacterElementType::Ice;
-    case B::Green: return CharacterElementType::Wind;
-    case B::Yellow: return CharacterElementType::Light;
-    case B::Purple: return CharacterElementType::Dark;
-    default: return CharacterElementType::ALL;
+    case B::Red:
+      return CharacterElementType::Fire;
+    case B::Blue:
+      return CharacterElementType::Ice;
+    case B::Green:
+      return CharacterElementType::Wind;
+    case B::Yellow:
+      return CharacterElementType::Light;
+    case B::Purple:
+      return CharacterElementType::Dark;
+    default:
+      return CharacterElementType::ALL;
   }
 }
 
 std::string ModeAsset(const BattleManager& m, Puzzle::BattleModeType mode) {
   switch (mode) {
-    case Puzzle::BattleModeType::MountCapture: return m.mountCaptureModeAsset;
-    case Puzzle::BattleModeType::Stage: return m.stageModeAsset;
-    case Puzzle::BattleModeType::TotalWar: return m.totalWarModeAsset;
-    case Puzzle::BattleModeType::Prologue: return m.prologueModeAsset;
-    default: return {};
+    case Puzzle::BattleModeType::MountCapture:
+      return m.mountCaptureModeAsset;
+    case Puzzle::BattleModeType::Stage:
+      return m.stageModeAsset;
+    case Puzzle::BattleModeType::TotalWar:
+      return m.totalWarModeAsset;
+    case Puzzle::BattleModeType::Prologue:
+      return m.prologueModeAsset;
+    default:
+      return {};
   }
 }
 
@@ -216,7 +227,8 @@ void BattleManager::OnDestroy() {
     board->OnMatch.Remove(static_cast<uint64_t>(_boardTokens[0]));
     board->OnBlockHit.Remove(static_cast<uint64_t>(_boardTokens[1]));
   }
-  if (Drovane::UIManager::IsAssigned() && _exitToken) Drovane::UIManager::Instance()->CallExitGameUI.RemoveListener(_exitToken);
+  if (Drovane::UIManager::IsAssigned() && _exitToken)
+    Drovane::UIManager::Instance()->CallExitGameUI.RemoveListener(_exitToken);
   if (_instance.Get() == this) _instance.Reset();
 }
 
@@ -285,11 +297,13 @@ Engine::Task<> BattleManager::_InitMode() {
   auto* mode = go->GetComponent<BaseBattleMode>();
   if (!mode) throw Engine::Error("battle mode template " + address + " has no battle mode");
   go->transform()->SetParent(transform(), false);
-  CurrentMode = mode;
   if (auto* prologue = dynamic_cast<BattleMode_Prologue*>(mode)) {
+    Engine::Ref<BaseBattleMode> loaded(mode);
     auto init = prologue->InitPrologueData();
     co_await init;
+    if (!self || !loaded) co_return;
   }
+  CurrentMode = mode;
 }
 
 Engine::Task<> BattleManager::LoadResource(std::function<void(float)> onProgress, std::function<void()> onLoadEnd,
@@ -477,8 +491,10 @@ void BattleManager::SetBattleResultPose(bool userWin) {
   if (auto* camera = worldCamera.Get())
     camera->cullingMask = Engine::LayerMask::GetMask({"Character", "Battle Result"}).value;
   if (controller) {
-    if (userWin) controller->PlayBattleVictory();
-    else controller->PlayBattleDefeat();
+    if (userWin)
+      controller->PlayBattleVictory();
+    else
+      controller->PlayBattleDefeat();
   }
   _Observe(userWin ? "SetBattleResultPose win" : "SetBattleResultPose lose");
 }
@@ -536,8 +552,8 @@ void BattleManager::_OnBlockMatch(Puzzle::PuzzleMatch* matchInfo) {
 void BattleManager::_DoBlockAttack(Puzzle::PuzzleMatchGroup* group) {
   _healBlockList.clear();
   const std::pair<const std::vector<Puzzle::PuzzleBlock*>*, CharacterElementType> lists[] = {
-      {&group->blocksSpecial, CharacterElementType::ALL}, {&group->blocksRed, CharacterElementType::Fire},
-      {&group->blocksBlue, CharacterElementType::Ice},    {&group->blocksGreen, CharacterElementType::Wind},
+      {&group->blocksSpecial, CharacterElementType::ALL},  {&group->blocksRed, CharacterElementType::Fire},
+      {&group->blocksBlue, CharacterElementType::Ice},     {&group->blocksGreen, CharacterElementType::Wind},
       {&group->blocksYellow, CharacterElementType::Light}, {&group->blocksPurple, CharacterElementType::Dark}};
   for (const auto& [blocks, element] : lists)
     if (!blocks->empty()) _OnBlockAttack(element, *blocks, group->matchType);
@@ -614,13 +630,14 @@ void BattleManager::_ProcessHealBlockInfo() {
   for (const HealBlockInfo& heal : _healBlockList) {
     const float healed = userTeam->TakeHeal(heal.healPoint);
     if (PuzzleUIManager* ui = PuzzleUIManager::Instance())
-      ui->ShowDamage({heal.hitBlockpos.x, heal.hitBlockpos.y}, Puzzle::DamageType::Heal, Drovane::Utils::ToDamageString(healed),
-                     CharacterElementType::ALL);
+      ui->ShowDamage({heal.hitBlockpos.x, heal.hitBlockpos.y}, Puzzle::DamageType::Heal,
+                     Drovane::Utils::ToDamageString(healed), CharacterElementType::ALL);
   }
 }
 
 void BattleManager::_LaunchAttackTrail(AttackInfo* info) {
-  const TrailType type = ToTrailType(static_cast<PellowBase::CharacterElementType>(info->elementType), info->forceCritical);
+  const TrailType type =
+      ToTrailType(static_cast<PellowBase::CharacterElementType>(info->elementType), info->forceCritical);
   auto entry = trails.find(type);
   auto* pools = Drovane::PoolManager::Instance();
   InGameUI::TrailMove* trail = nullptr;
@@ -695,21 +712,31 @@ void BattleManager::LaunchStackBlock(Puzzle::StackBlockParam* stackBlockParam, P
   if (text)
     if (PuzzleUIManager* ui = PuzzleUIManager::Instance(); ui && ui->upperCanvasRoot)
       text->transform()->SetParent(ui->upperCanvasRoot.Get(), true);
-  const Puzzle::StackBlockType type = stackBlockParam->type;
-  const int level = stackBlockParam->level;
-  const int grade = stackBlockParam->grade;
-  const float factor = stackBlockParam->GetDamage();
-  // The effect applies now: waiting for the text effect's cue would leave it
-  // unapplied when the effect has none.
+  const StackBlockUse use{stackBlockParam->type, stackBlockParam->level, stackBlockParam->grade,
+                          stackBlockParam->GetDamage(), Engine::Ref<Puzzle::PuzzleSquare>(square)};
+  auto* uiText = dynamic_cast<Puzzle::ParticleObject_UIText*>(text);
+  if (!uiText) {
+    _ApplyStackBlock(use, nullptr);
+    return;
+  }
+  // The effect lands with its number: when the text shows, in the fight as it stands then.
+  Engine::Ref<BattleManager> self(this);
+  Engine::Ref<Puzzle::ParticleObject_UIText> shown(uiText);
+  uiText->onTextShow = [self, shown, use] {
+    if (self) self->_ApplyStackBlock(use, shown.Get());
+  };
+}
+
+void BattleManager::_ApplyStackBlock(const StackBlockUse& use, Puzzle::ParticleObject_UIText* text) {
   float amount = 0.0f;
-  if (type != Puzzle::StackBlockType::Attack) {
-    amount = userTeam->TakeHeal(userTeam->Attack() * factor * _stackBlockHealRate *
+  if (use.type != Puzzle::StackBlockType::Attack) {
+    amount = userTeam->TakeHeal(userTeam->Attack() * use.factor * _stackBlockHealRate *
                                 (1.0f - enemyTeam->GetDefenseRate(userTeam->DefenseBreak())));
   } else {
     AttackInfo* info = AttackInfoPool.Get();
     info->attacker = userTeam.get();
     info->target = enemyTeam.get();
-    info->skillDamage = userTeam->Attack() * (1.0f - enemyTeam->GetDefenseRate(userTeam->DefenseBreak())) * factor *
+    info->skillDamage = userTeam->Attack() * (1.0f - enemyTeam->GetDefenseRate(userTeam->DefenseBreak())) * use.factor *
                         _stackBlockDamageRate;
     info->attackType = AttackType::StackBlock;
     if (AttackResult* result = userTeam->DoAttack(info)) {
@@ -718,13 +745,13 @@ void BattleManager::LaunchStackBlock(Puzzle::StackBlockParam* stackBlockParam, P
     }
   }
   const std::string shown = Drovane::Utils::ToCountString(SaturatingRound(amount));
-  if (auto* uiText = dynamic_cast<Puzzle::ParticleObject_UIText*>(text)) uiText->text = shown;
-  _Observe("StackBlockUse " + std::to_string(static_cast<int>(type)) + " " + shown);
+  if (text) text->text = shown;
+  _Observe("StackBlockUse " + std::to_string(static_cast<int>(use.type)) + " " + shown);
   auto* param = Skill::EventParamPool<Skill::EventParam_StackBlockUse>::Get();
-  param->stackBlockType = type;
-  param->square = square;
-  param->stackBlockLevel = level;
-  param->stackBlockGrade = grade;
+  param->stackBlockType = use.type;
+  param->square = use.square.Get();
+  param->stackBlockLevel = use.level;
+  param->stackBlockGrade = use.grade;
   param->damage = amount;
   RaiseSkillEvent(SkillTriggerEventType::StackBlockUse, param);
   Skill::EventParamPool<Skill::EventParam_StackBlockUse>::Release(param);

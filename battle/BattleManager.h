@@ -25,6 +25,7 @@ namespace VantrelPuzzle::Puzzle {
 class PuzzleBlock;
 class PuzzleMatch;
 class PuzzleMatchGroup;
+class ParticleObject_UIText;
 class PuzzleSquare;
 class StackBlockParam;
 }  // namespace VantrelPuzzle::Puzzle
@@ -32,7 +33,7 @@ class StackBlockParam;
 namespace VantrelPuzzle::InGameUI {
 class TrailMove;
 class TrailTargetArea;
-}
+}  // namespace VantrelPuzzle::InGameUI
 
 namespace VantrelPuzzle::Battle {
 
@@ -163,6 +164,15 @@ class BattleManager : public Engine::Component {
   void _LaunchAttackTrail(AttackInfo* attackInfo);
   void _OnTrailArrive(uint32_t slot);
   void _LandAttack(AttackInfo* attackInfo, TrailType type, Engine::Vector3 at);
+  // What a fired stack block keeps until its effect is worked out.
+  struct StackBlockUse {
+    Puzzle::StackBlockType type = Puzzle::StackBlockType::Attack;
+    int level = 0;
+    int grade = 0;
+    float factor = 0.0f;
+    Engine::Ref<Puzzle::PuzzleSquare> square;
+  };
+  void _ApplyStackBlock(const StackBlockUse& use, Puzzle::ParticleObject_UIText* text);
   struct Flight {
     AttackInfo* info = nullptr;
     TrailType type = TrailType::Fire;

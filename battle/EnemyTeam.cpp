@@ -67,8 +67,8 @@ void EnemyTeam::Init() {
                    : nullptr;
     // Without a row every read of the scaled stats would fail: fight unscaled.
     if (!revision)
-      Engine::Log::Error(fmt::format("MonsterStatSearchLevelRevision 테이블에 탐색 레벨:{0} 데이터가 없습니다.",
-                                     info.searchLevel));
+      Engine::Log::Error(
+          fmt::format("MonsterStatSearchLevelRevision 테이블에 탐색 레벨:{0} 데이터가 없습니다.", info.searchLevel));
   }
   auto scaled = [revision](int32_t value, int32_t Data::MonsterStatSearchLevelRevisionData::*field) {
     return revision ? static_cast<float>(value) * Common::PerTenThousand::GetRate(revision->*field)
@@ -132,8 +132,8 @@ Engine::Task<> EnemyTeam::LoadAssets() {
   }
   if (auto* parts = avatar->partsHolder.Get()) {
     if (!monster->Parts1.empty()) parts->HideAll();
-    for (const std::string* part : {&monster->Parts1, &monster->Parts2, &monster->Parts3, &monster->Parts4,
-                                    &monster->Parts5, &monster->Parts6})
+    for (const std::string* part :
+         {&monster->Parts1, &monster->Parts2, &monster->Parts3, &monster->Parts4, &monster->Parts5, &monster->Parts6})
       if (!part->empty()) parts->Show(*part);
   }
   if (auto* effects = avatar->gradeEffectController.Get()) effects->Show(monster->Rarity, monster->ElementType);
@@ -191,9 +191,8 @@ Engine::Task<> EnemyTeam::_LoadSkillAsset(int32_t skillId) {
   try {
     logic->SetOwner(this);
   } catch (const std::exception& e) {
-    Engine::Log::Error("battle: monster skill " + row.PrefabPath + " cannot be used: " + e.what());
     Engine::Assets::ReleaseInstance(go);
-    co_return;
+    throw Engine::Error("battle: monster skill " + row.PrefabPath + ": " + e.what());
   }
   logic->SkillName = Localization::GetLocalString(row.Name);
   try {

@@ -16,6 +16,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
+#include "framework/asset/AddressablesManager.h"
 #include "gameui/character/CharacterAnimationController.h"
 #include "gameui/character/RiderBase.h"
 #include "gameui/common/HeroBattleInfo.h"
@@ -60,14 +61,15 @@ void UserTeam::Init() {
   Stats().clear();
   BattleInfo& info = BattleInfo::Instance();
   const Data::DataTable& tables = Tables();
-  if (!info.HeroData || !info.HeroBattleInfo) {
+  if (!info.HeroData) {
     PellowBase::HeroData hero;
     hero.HeroTableId = 1;
     info.HeroData = hero;
     info.HeroBattleInfo = VantrelUtils::GetHeroTotalStat(*info.HeroData, info.heroLevel);
     if (info.HeroBattleInfo) info.HeroBattleInfo->CalcBaseStatPercent();
   }
-  if (!info.HeroBattleInfo) throw Engine::Error("battle: hero " + std::to_string(info.HeroData->HeroTableId) + " has no battle stats");
+  if (!info.HeroBattleInfo)
+    throw Engine::Error("battle: hero " + std::to_string(info.HeroData->HeroTableId) + " has no battle stats");
   _HeroTableData = &tables.heroTable->GetHeroData(info.HeroData->HeroTableId);
   const HeroBattleInfo& hero = *info.HeroBattleInfo;
   auto add = [this](StatOwnerStatType type, float value) { Stats().insert_or_assign(type, Skill::StatData(value)); };
@@ -108,17 +110,18 @@ Engine::Task<> UserTeam::LoadAssets() {
   const Data::HeroTableData* heroRow = _HeroTableData;
   if (!heroRow) throw Engine::Error("battle: the user team was not initialised");
   {
-    auto icon = Engine::Assets::LoadAssetAsync<Engine::Sprite>(heroRow->GetIconPath());
+    auto* assets = Drovane::AddressablesManager::Instance();
+    if (!assets) throw Engine::Error("battle: no asset manager to load hero icon " + heroRow->GetIconPath());
+    auto icon = assets->LoadAssetAsync<Engine::Sprite>(heroRow->GetIconPath(), Drovane::AssetCacheType::Ingame);
     std::shared_ptr<Engine::Sprite> sprite = co_await icon;
-    // A missing picture is not worth failing the battle for.
-    if (!sprite) Engine::Log::Warning("battle: hero icon " + heroRow->GetIconPath() + " did not load");
-    if (hud && sprite) hud->SetCharacterIcon(sprite);
+    if (!sprite) throw Engine::Error("battle: hero icon " + heroRow->GetIconPath() + " did not load");
+    if (hud) hud->SetCharacterIcon(sprite);
   }
   const BattleInfo& info = BattleInfo::Instance();
   auto model = heroRow->LoadBattleModel(VantrelUtils::GetHeroModelInfo(*info.HeroData));
   Avatar = co_await model;
-  const bool hidden = info.battleMode == Puzzle::BattleModeType::MountCapture ||
-                      info.battleMode == Puzzle::BattleModeType::Prologue;
+  const bool hidden =
+      info.battleMode == Puzzle::BattleModeType::MountCapture || info.battleMode == Puzzle::BattleModeType::Prologue;
   if (GameItem::RiderBase* avatar = Avatar.Get()) {
     avatar->gameObject()->SetActive(!hidden);
     if (auto* sounds = avatar->characterSounds.Get()) sounds->playAttackSound = !hidden;
@@ -130,11 +133,9 @@ Engine::Task<> UserTeam::LoadAssets() {
     if (!logic) co_return;
     try {
       logic->SetOwner(this);
-    } catch (const std::exception& e) {
-      // A template the binding refuses leaves the skill out, not the battle.
-      Engine::Log::Error("battle: skill " + std::to_string(id) + " cannot be used: " + e.what());
+    } catch (...) {
       Engine::Assets::ReleaseInstance(logic->gameObject());
-      co_return;
+      throw;
     }
     _skillLogics.emplace_back(logic);
   };

@@ -68,10 +68,8 @@ void InventoryItem::SetItem(const Data::IItem* itemData, int64_t amount) {
   _callBackAction = {};
   GameItem::ItemComponent* view = item.Get();
   if (!view) return;
-  // A mount is never drawn here.
-  const bool shown = itemData && itemData->ItemType() != ItemType::Mount;
-  view->gameObject()->SetActive(shown);
-  if (shown) view->SetItem(itemData, amount);
+  view->gameObject()->SetActive(itemData != nullptr);
+  if (itemData) view->SetItem(itemData, amount);
 }
 
 Engine::Task<> InventoryItem::SetItemAsync(const Data::IItem* itemData, int64_t amount) {

@@ -4,7 +4,6 @@
 #include "data/MountTable.h"
 #include "engine/CloneMap.h"
 #include "engine/core/Format.h"
-#include "gameui/common/VantrelUtils.h"
 #include "hero/GetGameStringMaker.h"
 #include "hero/HeroWidgets.h"
 #include "hero/UI_SkillSlot.h"
@@ -125,32 +124,30 @@ void MountDetailInfo::SetMount(const Data::MountTableData& row, int32_t, int32_t
   const Network::ServerDataContainer* mirror = Network::ServerDataContainer::TryInstance();
   const Network::ClientMountData* owned = mirror ? mirror->GetMountData(row.Id) : nullptr;
   const int32_t g = owned ? owned->Grade : 0;
-  auto active = VantrelUtils::ActiveMountSkill(row, g, owned != nullptr);
-  // A main skill is active only from grade 1.
-  if (active && active->slot == MountSkillSlot::Main && g < 1) active.reset();
-  auto isActive = [&](MountSkillSlot slot) { return active && active->slot == slot; };
+  const bool mainActive = owned && g >= 1 && g < row.GradeUnlock1 && g < row.GradeUnlock2;
+  const bool grade1Active = row.GradeUnlock1 <= g && g < row.GradeUnlock2;
+  const bool grade2Active = g >= row.GradeUnlock2;
 
   if (UI_SkillSlot* s = mainSkill.Get()) {
     if (row.MainSkillId != 0) {
-      s->InitMountSkill(row.MainSkillId, MountSkillSlot::Main, isActive(MountSkillSlot::Main), false, 0);
+      s->InitMountSkill(row.MainSkillId, MountSkillSlot::Main, mainActive, false, 0);
       s->SetGrayEffect(false);
     } else {
       s->SetEmpty(true);
     }
   }
-  auto grade = [&](UI_SkillSlot* s, int32_t skillId, int32_t unlock, MountSkillSlot slot) {
+  auto grade = [&](UI_SkillSlot* s, int32_t skillId, int32_t unlock, MountSkillSlot slot, bool active) {
     if (!s) return;
     if (skillId == 0) {
       s->SetEmpty(true);
       return;
     }
-    // An unlock grade of 0 never unlocks the skill.
-    const bool locked = unlock == 0 || g < unlock;
-    s->InitMountSkill(skillId, slot, isActive(slot), locked, unlock);
+    const bool locked = g < unlock;
+    s->InitMountSkill(skillId, slot, active, locked, unlock);
     s->SetGrayEffect(locked);
   };
-  grade(gradeSkill1.Get(), row.GradeSkillId1, row.GradeUnlock1, MountSkillSlot::Grade1);
-  grade(gradeSkill2.Get(), row.GradeSkillId2, row.GradeUnlock2, MountSkillSlot::Grade2);
+  grade(gradeSkill1.Get(), row.GradeSkillId1, row.GradeUnlock1, MountSkillSlot::Grade1, grade1Active);
+  grade(gradeSkill2.Get(), row.GradeSkillId2, row.GradeUnlock2, MountSkillSlot::Grade2, grade2Active);
 }
 
 void MountDetailInfo::RemapReferences(const Engine::CloneMap& map) {

@@ -16,8 +16,7 @@
 
 namespace VantrelPuzzle::Puzzle {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 PuzzleBlock::PuzzleBlock(const PuzzleBlock& other) : Drovane::MonoBehaviourPoolObject(other) {}
 
@@ -117,7 +116,8 @@ void PuzzleBlock::_BlockDespawn() {
   _countdownBoard.Reset();
   if (Board) {
     Board->OnBoardEvent(PuzzleBoardEventType::BlockDespawn, this);
-    // A block taken while it falls or waits for its landing check never ends them.
+    // A block taken while it falls or waits for its landing check never ends
+    // them: left listed, it would keep the board from ever resting.
     Board->UnRegistMovingBlock(this);
     Board->UnRegistLandingCheck(this);
   }
@@ -159,12 +159,28 @@ void PuzzleBlock::ChangeToBomb(MatchGrade grade) {
   PuzzleSpecialBlockType kind;
   BattleCounter counter;
   switch (grade) {
-    case MatchGrade::Rect: kind = PuzzleSpecialBlockType::CrossBomb; counter = BattleCounter::match4Count; break;
-    case MatchGrade::Match4H: kind = PuzzleSpecialBlockType::VerticalBomb; counter = BattleCounter::match4Count; break;
-    case MatchGrade::Match4V: kind = PuzzleSpecialBlockType::HorizonBomb; counter = BattleCounter::match4Count; break;
-    case MatchGrade::Match3And3: kind = PuzzleSpecialBlockType::BigBomb; counter = BattleCounter::match5Count; break;
-    case MatchGrade::Match5: kind = PuzzleSpecialBlockType::ColorBomb; counter = BattleCounter::match5Count; break;
-    default: return;
+    case MatchGrade::Rect:
+      kind = PuzzleSpecialBlockType::CrossBomb;
+      counter = BattleCounter::match4Count;
+      break;
+    case MatchGrade::Match4H:
+      kind = PuzzleSpecialBlockType::VerticalBomb;
+      counter = BattleCounter::match4Count;
+      break;
+    case MatchGrade::Match4V:
+      kind = PuzzleSpecialBlockType::HorizonBomb;
+      counter = BattleCounter::match4Count;
+      break;
+    case MatchGrade::Match3And3:
+      kind = PuzzleSpecialBlockType::BigBomb;
+      counter = BattleCounter::match5Count;
+      break;
+    case MatchGrade::Match5:
+      kind = PuzzleSpecialBlockType::ColorBomb;
+      counter = BattleCounter::match5Count;
+      break;
+    default:
+      return;
   }
   _specialBlockType = kind;
   Board->Services().battle->IncreaseCount(counter);
@@ -220,7 +236,9 @@ bool PuzzleBlock::IsBreakByNeighbor() const {
          _specialBlockType == PuzzleSpecialBlockType::TimeBomb;
 }
 
-bool PuzzleBlock::IsHarmfulBlock() const { return IsObstacle() || _specialBlockType == PuzzleSpecialBlockType::TimeBomb; }
+bool PuzzleBlock::IsHarmfulBlock() const {
+  return IsObstacle() || _specialBlockType == PuzzleSpecialBlockType::TimeBomb;
+}
 
 // ---- input ----
 
@@ -251,11 +269,15 @@ BlockSwapDirection PuzzleBlock::_DragDirection(const Engine::PointerEventData& e
   const float m = _DragMinValue;
   BlockSwapDirection dir = BlockSwapDirection::None;
   if (Engine::Mathf::Abs(dx) >= Engine::Mathf::Abs(dy)) {
-    if (dx >= m) dir = BlockSwapDirection::Right;
-    else if (dx <= -m) dir = BlockSwapDirection::Left;
+    if (dx >= m)
+      dir = BlockSwapDirection::Right;
+    else if (dx <= -m)
+      dir = BlockSwapDirection::Left;
   } else {
-    if (dy >= m) dir = BlockSwapDirection::Up;
-    else if (dy <= -m) dir = BlockSwapDirection::Down;
+    if (dy >= m)
+      dir = BlockSwapDirection::Up;
+    else if (dy <= -m)
+      dir = BlockSwapDirection::Down;
   }
   return dir;
 }
@@ -266,8 +288,10 @@ void PuzzleBlock::OnDrag(Engine::PointerEventData& eventData) {
   if (dir == BlockSwapDirection::None) return;
   _dragStart = false;
   PuzzleBlock* target = GetSwapTargetBlock(dir);
-  if (IsSwapable(target)) Board->PlayBlockSwap(this, target, dir, true);
-  else PlaySwapBlocked(dir);
+  if (IsSwapable(target))
+    Board->PlayBlockSwap(this, target, dir, true);
+  else
+    PlaySwapBlocked(dir);
 }
 
 void PuzzleBlock::OnPointerUp(Engine::PointerEventData& eventData) {
@@ -287,22 +311,44 @@ void PuzzleBlock::_OnBlockClick() {
   if (_state != BlockState::None || IsObstacle()) return;
   BlockBreak(PuzzleBlockBreakType::SpecialBlockUse);
   PuzzleManager* manager = PuzzleManager::Instance();
-  if (PuzzleBoard* main = manager ? manager->mainPuzzleBoard.Get() : nullptr) main->OnUserControledBlock.Invoke(this, 1);
+  if (PuzzleBoard* main = manager ? manager->mainPuzzleBoard.Get() : nullptr)
+    main->OnUserControledBlock.Invoke(this, 1);
 }
 
 PuzzleBlock* PuzzleBlock::GetSwapTargetBlock(BlockSwapDirection d) const {
   if (!Square) return nullptr;
   int dx = 0, dy = 0;
   switch (d) {
-    case BlockSwapDirection::Right: dx = 1; break;
-    case BlockSwapDirection::Left: dx = -1; break;
-    case BlockSwapDirection::Up: dy = 1; break;
-    case BlockSwapDirection::Down: dy = -1; break;
-    case BlockSwapDirection::RightUp: dx = 1; dy = 1; break;
-    case BlockSwapDirection::LeftUp: dx = -1; dy = 1; break;
-    case BlockSwapDirection::RightDown: dx = 1; dy = -1; break;
-    case BlockSwapDirection::LeftDown: dx = -1; dy = -1; break;
-    default: return nullptr;
+    case BlockSwapDirection::Right:
+      dx = 1;
+      break;
+    case BlockSwapDirection::Left:
+      dx = -1;
+      break;
+    case BlockSwapDirection::Up:
+      dy = 1;
+      break;
+    case BlockSwapDirection::Down:
+      dy = -1;
+      break;
+    case BlockSwapDirection::RightUp:
+      dx = 1;
+      dy = 1;
+      break;
+    case BlockSwapDirection::LeftUp:
+      dx = -1;
+      dy = 1;
+      break;
+    case BlockSwapDirection::RightDown:
+      dx = 1;
+      dy = -1;
+      break;
+    case BlockSwapDirection::LeftDown:
+      dx = -1;
+      dy = -1;
+      break;
+    default:
+      return nullptr;
   }
   const int x = Square->IndexX + dx, y = Square->IndexY + dy;
   if (x < 0 || y < 0 || x >= Board->horizonCount || y >= Board->verticalCount) return nullptr;
@@ -316,15 +362,24 @@ bool PuzzleBlock::IsSwapable(const PuzzleBlock* t) const {
 
 BlockSwapDirection PuzzleBlock::ReversDirection(BlockSwapDirection d) {
   switch (d) {
-    case BlockSwapDirection::Right: return BlockSwapDirection::Left;
-    case BlockSwapDirection::Left: return BlockSwapDirection::Right;
-    case BlockSwapDirection::Up: return BlockSwapDirection::Down;
-    case BlockSwapDirection::Down: return BlockSwapDirection::Up;
-    case BlockSwapDirection::RightUp: return BlockSwapDirection::LeftDown;
-    case BlockSwapDirection::LeftDown: return BlockSwapDirection::RightUp;
-    case BlockSwapDirection::LeftUp: return BlockSwapDirection::RightDown;
-    case BlockSwapDirection::RightDown: return BlockSwapDirection::LeftUp;
-    default: return BlockSwapDirection::None;
+    case BlockSwapDirection::Right:
+      return BlockSwapDirection::Left;
+    case BlockSwapDirection::Left:
+      return BlockSwapDirection::Right;
+    case BlockSwapDirection::Up:
+      return BlockSwapDirection::Down;
+    case BlockSwapDirection::Down:
+      return BlockSwapDirection::Up;
+    case BlockSwapDirection::RightUp:
+      return BlockSwapDirection::LeftDown;
+    case BlockSwapDirection::LeftDown:
+      return BlockSwapDirection::RightUp;
+    case BlockSwapDirection::LeftUp:
+      return BlockSwapDirection::RightDown;
+    case BlockSwapDirection::RightDown:
+      return BlockSwapDirection::LeftUp;
+    default:
+      return BlockSwapDirection::None;
   }
 }
 

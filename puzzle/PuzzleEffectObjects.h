@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Ref.h"
 #include "engine/core/TypeName.h"
@@ -28,11 +29,14 @@ class ParticleObject_UIText : public Drovane::ParticleObject {
   ParticleObject_UIText(const ParticleObject_UIText& other) : Drovane::ParticleObject(other) {}
   std::string text;
   std::function<void()> onTextShow;
+  // The callback belongs to the spawn that set it: a pooled text spawned again
+  // runs it no second time, and it may spawn texts of its own while it runs.
   void OnTextShow() {
-    if (onTextShow) onTextShow();
+    if (std::function<void()> show = std::exchange(onTextShow, nullptr)) show();
   }
   void OnSpawn(Drovane::BasePool* pool) override {
     Drovane::ParticleObject::OnSpawn(pool);
+    onTextShow = nullptr;
     _pendingShow = true;
   }
 

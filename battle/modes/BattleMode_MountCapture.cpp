@@ -19,6 +19,7 @@
 #include "battle/ui/UIBattleExit.h"
 #include "data/DataTable.h"
 #include "data/SearchTables.h"
+#include "data/TableErrors.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -59,14 +60,12 @@ void Sound(int event) {
     sound->PlaySound(event, Drovane::AssetCacheType::Ingame, 0.0f, 1.0f, false);
 }
 
-int SearchConfig(Data::SearchConfigKey key, int fallback) {
+int SearchConfig(Data::SearchConfigKey key) {
   const Data::DataTable* tables = Data::DataTable::Instance();
-  if (!tables || !tables->searchConfigTable) return fallback;
+  if (!tables || !tables->searchConfigTable) throw Engine::Error("battle: no search config table is loaded");
   auto it = tables->searchConfigTable->keyValues.find(key);
-  if (it == tables->searchConfigTable->keyValues.end()) {
-    Engine::Log::Errorf("battle: search config {} is missing; {} is used", Data::EnumName(key), fallback);
-    return fallback;
-  }
+  if (it == tables->searchConfigTable->keyValues.end())
+    throw Data::KeyNotFoundError("The given key '" + Data::EnumName(key) + "' was not present in the dictionary.");
   return it->second;
 }
 
@@ -101,7 +100,7 @@ void EnterOwnScene() {
 }  // namespace
 
 float BattleMode_MountCapture::RevivalHP(float maxHP) {
-  const int rate = SearchConfig(Data::SearchConfigKey::RevivalHPRate, 100);
+  const int rate = SearchConfig(Data::SearchConfigKey::RevivalHPRate);
   return maxHP * (static_cast<float>(rate) / 100.0f);
 }
 
@@ -469,7 +468,7 @@ void BattleMode_MountCapture::_OnCaptureResultPlayEnd() {
     });
     return;
   }
-  if (info.captureRetryCount < SearchConfig(Data::SearchConfigKey::RetryCaptureCount, 0)) {
+  if (info.captureRetryCount < SearchConfig(Data::SearchConfigKey::RetryCaptureCount)) {
     _OnCaptureRetrySelect(true);
     return;
   }

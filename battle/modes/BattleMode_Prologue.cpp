@@ -4,9 +4,9 @@
 
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
-#include "battle/modes/ProloguePlayer.h"
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/modes/ProloguePlayer.h"
 #include "battle/ui/PuzzleUIManager.h"
 #include "data/DataTable.h"
 #include "data/OtherTables.h"
@@ -105,9 +105,6 @@ Engine::Routine BattleMode_Prologue::StartBattle(IPuzzleBattleScene*) {
   LayOutBoard();
   if (auto* puzzle = Puzzle::PuzzleManager::Instance()) puzzle->StartBattle();
   if (auto* battle = BattleManager::Instance()) battle->StartBattle();
-  // StartBattle shows the pause button; a prologue battle never pauses.
-  if (BattleManager* battle = BattleManager::Instance())
-    if (Engine::GameObject* pause = battle->pauseButton.Get()) pause->SetActive(false);
 }
 
 void BattleMode_Prologue::OnBattleEvent(BattleEventType battleEvent, const std::any&) {
@@ -120,8 +117,8 @@ void BattleMode_Prologue::OnBattleEvent(BattleEventType battleEvent, const std::
     case BattleEventType::UserDeath: {
       StopEffectSounds();
       if (battle && battle->userTeam) battle->userTeam->SetHP(battle->userTeam->MaxHP());
-      // The manager marks the death after this event; the fight resumes on
-      // the next frame with the rider back at full HP.
+      // The manager marks the death after this event; revived the next frame,
+      // or the fight stays in Death, the mount never falls and the boot never ends.
       Engine::Ref<BattleMode_Prologue> self(this);
       [](Engine::Ref<BattleMode_Prologue> mode) -> Engine::Task<> {
         auto frame = Engine::Task<>::NextFrame();
@@ -130,7 +127,6 @@ void BattleMode_Prologue::OnBattleEvent(BattleEventType battleEvent, const std::
         if (!mode || !manager || !manager->userTeam) co_return;
         manager->UserRevive(manager->userTeam->MaxHP());
         manager->Pause(false);
-        if (Engine::GameObject* pause = manager->pauseButton.Get()) pause->SetActive(false);
       }(self)
                                                        .Forget();
       break;
@@ -153,7 +149,7 @@ void BattleMode_Prologue::_SelectCage(const InGameUI::CageInfo&) {
   if (_step2Started) return;
   if (_prologueShown) {
     // Picked while the first step still covers the battle: the pick closed
-    // the choice, so it is offered again rather than leaving no cages.
+    // the choice; offered again, or no cage is left and the boot never ends.
     _StartCaptureMode();
     return;
   }

@@ -3,13 +3,12 @@
 #include "battle/BattleManager.h"
 #include "battle/modes/BattleInfo.h"
 #include "battle/ui/FullScreenRenderTargetUI.h"
-#include "engine/CloneMap.h"
 #include "battle/ui/PuzzleUIManager.h"
 #include "battle/ui/TotalWarModeUI.h"
 #include "battle/ui/UIBattleExit.h"
-#include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "engine/Camera.h"
+#include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/assets/Assets.h"
@@ -49,7 +48,7 @@ float LimitTime() {
 }  // namespace
 
 bool BattleMode_TotalWar::IsDayChanged(Engine::DateTime start, Engine::DateTime now) {
-  return start.Year() != now.Year() || start.Month() != now.Month() || start.Day() != now.Day();
+  return start.DayOfYear() != now.DayOfYear();
 }
 
 Engine::Task<> BattleMode_TotalWar::Load() {
@@ -207,13 +206,13 @@ void BattleMode_TotalWar::_BattleEnd(bool win) {
   if (Drovane::BaseTimer* timer = Timer.Get()) _battleElapsedTime = timer->ElapsedTime();
   BattleManager* battle = BattleManager::Instance();
   if (!battle) return;
-  // Full UTC dates on the server-synchronised clock: a device clock that is
-  // off, or the same day of another year, must not decide it.
-  if (!IsDayChanged(BattleInfo::Instance().battleStartTime, GameTime::UtcNow())) {
+  if (!IsDayChanged(BattleInfo::Instance().battleStartTime, Engine::DateTime::UtcNow())) {
     battle->PlayBattleEnd(win);
     return;
   }
-  // The result of another day is not counted; nothing is reported.
+  // The result of another day is not counted; nothing is reported. A time-out
+  // leaves the fight running behind the box: ended, a death there cannot end
+  // the battle a second time (a second box and a second exit).
   battle->State = BattleState::Ended;
   _dayChanged = true;
   const std::string title = Localization::GetLocalString(NotificationKey);

@@ -38,7 +38,7 @@ class BattleMode_TotalWar : public BaseBattleMode {
   void OnBattleEvent(BattleEventType battleEvent, const std::any& eventParam = {}) override;
   Engine::Task<> PlayEndBattleAsync(bool userWin) override;
 
-  // Whether two UTC instants fall on different calendar dates.
+  // Whether two UTC instants fall on different days of the year.
   static bool IsDayChanged(Engine::DateTime start, Engine::DateTime now);
   double BattleElapsedTime() const { return _battleElapsedTime; }
   FullScreenRenderTargetUI* IntroRenderTarget() const { return _introRenderTarget.Get(); }

@@ -10,6 +10,7 @@
 #include "battle/PerTenThousand.h"
 #include "battle/UserTeam.h"
 #include "data/localization/Localization.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "framework/core/TimerManager.h"
@@ -209,10 +210,7 @@ std::vector<SkillField> SkillLogic_StatBuffMatchBase::Fields() { return SkillLog
 void SkillLogic_StatBuffMatchBase::SetOwner(ISkillOwner* owner) {
   SkillLogic_StatBuffBase::SetOwner(owner);
   SkillTriggerEventListener* listener = SkillTriggerEventListener::Instance();
-  if (!listener) {
-    Engine::Log::Error("skill: " + SkillName + " bound without a skill event listener; its buff never ends");
-    return;
-  }
+  if (!listener) throw Engine::Error("skill: " + SkillName + " bound without a skill event listener");
   _listener = listener;
   _matchToken = listener->RegistHandler(SkillTriggerEventType::BlockMatch,
                                         [this](const std::any& skillParam) { _OnHandleAction(skillParam); });

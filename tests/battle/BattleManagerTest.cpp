@@ -29,13 +29,13 @@
 #include "skill/SkillTriggerEventListener.h"
 
 using namespace VantrelPuzzle::Battle;
-using VantrelPuzzle::Puzzle::BattleModeType;
-using VantrelPuzzle::Puzzle::BlockEnhanceType;
-using VantrelPuzzle::Puzzle::BlockEnhancer;
-using VantrelPuzzle::Puzzle::MatchType;
-using VantrelPuzzle::Puzzle::PuzzleBlock;
 using Skill::StatData;
 using Skill::StatOwnerStatType;
+using VantrelPuzzle::Puzzle::BattleModeType;
+using VantrelPuzzle::Puzzle::BlockEnhancer;
+using VantrelPuzzle::Puzzle::BlockEnhanceType;
+using VantrelPuzzle::Puzzle::MatchType;
+using VantrelPuzzle::Puzzle::PuzzleBlock;
 
 namespace {
 
@@ -188,8 +188,8 @@ TEST_F(BattleManagerTest, TheDangerWarningHasABand) {
     bool heal;
     bool shown;
   };
-  const Step steps[] = {{120, false, false}, {90, false, true}, {50, false, true}, {150, true, true},
-                        {210, true, false}};
+  const Step steps[] = {
+      {120, false, false}, {90, false, true}, {50, false, true}, {150, true, true}, {210, true, false}};
   for (const Step& step : steps) {
     const float delta = step.hpAfter - battle->userTeam->HP();
     if (step.heal) {
@@ -257,38 +257,71 @@ class OneTextFx final : public VantrelPuzzle::Puzzle::IPuzzleFx {
   void PrepareDefaultFx() override {}
   Drovane::MonoBehaviourPoolObject* Spawn(VantrelPuzzle::Puzzle::PuzzleFxType) override {
     text = Engine::GameObject::Create("Text")->AddComponent<VantrelPuzzle::Puzzle::ParticleObject_UIText>();
+    text->OnSpawn(nullptr);  // as a pool hands it out: it shows on its next frame
     return text;
   }
   VantrelPuzzle::Puzzle::ParticleObject_UIText* text = nullptr;
 };
 
-TEST_F(BattleManagerTest, AStackBlockFiredAfterTheFightReportsZero) {
-  Start();
-  OneTextFx fx;
-  auto* listener = Engine::GameObject::Create("Listener")->AddComponent<Skill::SkillTriggerEventListener>();
-  std::vector<float> reported;
-  listener->RegistHandler(Skill::SkillTriggerEventType::StackBlockUse, [&](const std::any& p) {
-    if (auto* const* param = std::any_cast<Skill::EventParam_StackBlockUse*>(&p)) reported.push_back((*param)->damage);
-  });
-  std::vector<std::string> observed;
-  battle->onObserve = [&](const std::string& line) { observed.push_back(line); };
-  VantrelPuzzle::Puzzle::StackBlockParam param;
-  param.AddStack(10);  // grade 2: factor 2
-  param.fxService = &fx;
-  battle->LaunchStackBlock(&param, nullptr);
-  ASSERT_EQ(reported.size(), 1u);
-  EXPECT_GT(reported[0], 0.0f);
-  EXPECT_LT(battle->enemyTeam->HP(), 1000.0f);
-  ASSERT_NE(fx.text, nullptr);
-  EXPECT_EQ(fx.text->text, Drovane::Utils::ToCountString(static_cast<int64_t>(std::nearbyint(reported[0]))))
-      << "the flying number shows the damage";
-
-  battle->PlayBattleEnd(true);
-  battle->LaunchStackBlock(&param, nullptr);
-  ASSERT_EQ(reported.size(), 2u);
-  EXPECT_FLOAT_EQ(reported[1], 0.0f);
-  EXPECT_EQ(observed.back(), "StackBlockUse 0 0");
-  EXPECT_EQ(fx.text->text, "0");
+TEST_F(BattleManagerTest, AStackBlockTakesEffectWhenItsTextShowsOrAtOnceWithoutOne) {
+  struct Case {
+    const char* name;
+    bool withText;
+    int end;   // the fight ends: 0 not, 1 before the launch, 2 before the text's first frame
+    int heal;  // 0: an attack block
+    bool reportedAtLaunch;
+    bool effect;  // HP changed and a non-zero amount reported
+  };
+  const Case cases[] = {
+      {"attack with text", true, 0, 0, false, true},
+      {"heal with text", true, 0, 1, false, true},
+      {"attack without text", false, 0, 0, true, true},
+      {"fired after the fight", true, 1, 0, false, false},
+      {"fired after the fight without text", false, 1, 0, true, false},
+      {"fight over before the text shows", true, 2, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Start();
+    battle->userTeam->SetHP(500.0f);
+    OneTextFx fx;
+    auto* listener = Engine::GameObject::Create("Listener")->AddComponent<Skill::SkillTriggerEventListener>();
+    std::vector<float> reported;
+    listener->RegistHandler(Skill::SkillTriggerEventType::StackBlockUse, [&](const std::any& p) {
+      if (auto* const* param = std::any_cast<Skill::EventParam_StackBlockUse*>(&p))
+        reported.push_back((*param)->damage);
+    });
+    std::vector<std::string> observed;
+    battle->onObserve = [&](const std::string& line) { observed.push_back(line); };
+    VantrelPuzzle::Puzzle::StackBlockParam param;
+    param.type = static_cast<VantrelPuzzle::Puzzle::StackBlockType>(c.heal);
+    param.AddStack(10);  // grade 2: factor 2
+    if (c.withText) param.fxService = &fx;
+    if (c.end == 1) battle->PlayBattleEnd(true);
+    battle->LaunchStackBlock(&param, nullptr);
+    EXPECT_EQ(reported.size(), c.reportedAtLaunch ? 1u : 0u);
+    if (!c.reportedAtLaunch) {
+      EXPECT_FLOAT_EQ(battle->enemyTeam->HP(), 1000.0f) << "nothing lands before the number shows";
+      EXPECT_FLOAT_EQ(battle->userTeam->HP(), 500.0f);
+    }
+    if (c.end == 2) battle->PlayBattleEnd(true);
+    for (int i = 0; i < 3; ++i) Engine::World::Step(1.0f / 64.0f);
+    ASSERT_EQ(reported.size(), 1u) << "one use, once";
+    const float hpChange = c.heal ? battle->userTeam->HP() - 500.0f : 1000.0f - battle->enemyTeam->HP();
+    EXPECT_EQ(hpChange > 0.0f, c.effect);
+    EXPECT_EQ(reported[0] > 0.0f, c.effect);
+    ASSERT_FALSE(observed.empty());
+    EXPECT_EQ(observed.back(), "StackBlockUse " + std::to_string(c.heal) + " " +
+                                   Drovane::Utils::ToCountString(static_cast<int64_t>(std::nearbyint(reported[0]))));
+    if (c.withText) {
+      ASSERT_NE(fx.text, nullptr);
+      EXPECT_EQ(fx.text->text, c.effect ? observed.back().substr(observed.back().rfind(' ') + 1) : "0")
+          << "the flying number shows the amount";
+      fx.text->OnTextShow();  // shown again: the use is not repeated
+      EXPECT_EQ(reported.size(), 1u);
+    }
+  }
 }
 
 TEST_F(BattleManagerTest, TheEnemysHitScalesWithTheSignalButNotWithTheFinalDamageRatio) {

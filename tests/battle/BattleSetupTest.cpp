@@ -9,26 +9,48 @@
 #include "battle/EnemyTeam.h"
 #include "battle/UserTeam.h"
 #include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleMode_MountCapture.h"
 #include "battle/modes/BattleMode_Stage.h"
 #include "bench/BenchTables.h"
+#include "data/ConfigTables.h"
+#include "data/DataTable.h"
+#include "data/SkillTable.h"
+#include "data/TableErrors.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TemplateBuilders.h"
 #include "engine/core/Log.h"
+#include "framework/asset/AddressablesManager.h"
+#include "gameui/character/CharacterTemplates.h"
+#include "gameui/character/RiderBase.h"
 #include "gameui/common/HeroBattleInfo.h"
 #include "network/state/ServerDataContainer.h"
+#include "skill/SkillTemplates.h"
 
 using namespace VantrelPuzzle::Battle;
 using nlohmann::json;
-using VantrelPuzzle::Puzzle::BattleModeType;
 using Skill::StatOwnerStatType;
+using VantrelPuzzle::Puzzle::BattleModeType;
 
 namespace {
 
 json Monster(int id, int attack, int hp) {
-  return {{"Id", id},       {"Rarity", 1},      {"Name", "Monster/Name_1"}, {"CharacterType", 1},
-          {"ElementType", 1}, {"BattlePrefab", "x"}, {"Attack", attack}, {"Defense", 10},
-          {"Hp", hp},        {"CriticalRate", 700}, {"FireAttack", 20}, {"DarkResist", 30},
-          {"Skill_array", json::array({0})}, {"AttackPatternId", 1}};
+  return {{"Id", id},
+          {"Rarity", 1},
+          {"Name", "Monster/Name_1"},
+          {"CharacterType", 1},
+          {"ElementType", 1},
+          {"BattlePrefab", "x"},
+          {"Attack", attack},
+          {"Defense", 10},
+          {"Hp", hp},
+          {"CriticalRate", 700},
+          {"FireAttack", 20},
+          {"DarkResist", 30},
+          {"Skill_array", json::array({0})},
+          {"AttackPatternId", 1}};
 }
 
 class BattleSetupTest : public ::testing::Test {
@@ -37,14 +59,21 @@ class BattleSetupTest : public ::testing::Test {
     Engine::Log::SetQuiet(true);
     Engine::World::Reset();
     BattleInfo::Instance() = BattleInfo();
-    token = Engine::Log::AddListener([this](Engine::LogType, std::string_view m, std::string_view) { logs.emplace_back(m); });
+    token = Engine::Log::AddListener(
+        [this](Engine::LogType, std::string_view m, std::string_view) { logs.emplace_back(m); });
     bench::InstallTableRoot(
         {{"MonsterTable", json::array({Monster(1, 200, 2000)})},
          {"MonsterStatSearchLevelRevisionTable",
           json::array({{{"Id", 1}, {"Area", 3}, {"Level", 2}, {"HP", 5000}, {"Attack", 15000}, {"Defense", 10000}}})},
          {"HeroTable", json::array({{{"Id", 1}, {"StatGroupId", 1}, {"SkillId", 0}}})},
-         {"HeroStatTable", json::array({{{"Id", 1}, {"StatGroupId", 1}, {"Level", 1}, {"Attack", 112}, {"Defense", 56},
-                                         {"Health", 1090}, {"CriticalRate", 505}, {"CriticalDamage", 15050}}})},
+         {"HeroStatTable", json::array({{{"Id", 1},
+                                         {"StatGroupId", 1},
+                                         {"Level", 1},
+                                         {"Attack", 112},
+                                         {"Defense", 56},
+                                         {"Health", 1090},
+                                         {"CriticalRate", 505},
+                                         {"CriticalDamage", 15050}}})},
          {"MountTable", json::array({{{"Id", 7}, {"MountType", 2}, {"ElementType", 4}}})}});
     battle = Engine::GameObject::Create("Battle")->AddComponent<BattleManager>();
   }
@@ -88,7 +117,8 @@ TEST_F(BattleSetupTest, TheMonsterTakesItsRowScaledBySearchLevelOnlyInACaptureBa
     EXPECT_FLOAT_EQ(Stat(enemy, StatOwnerStatType::Attack), c.attack);
     EXPECT_FLOAT_EQ(Stat(enemy, StatOwnerStatType::Hp), c.hp);
     EXPECT_FLOAT_EQ(Stat(enemy, StatOwnerStatType::CriticalRate), 700.0f) << "never scaled";
-    EXPECT_FLOAT_EQ(enemy.GetElementResist(CharacterElementType::Dark), c.area == 3 && c.mode == BattleModeType::MountCapture ? 0.0f : 30.0f);
+    EXPECT_FLOAT_EQ(enemy.GetElementResist(CharacterElementType::Dark),
+                    c.area == 3 && c.mode == BattleModeType::MountCapture ? 0.0f : 30.0f);
     EXPECT_EQ(Logged("MonsterStatSearchLevelRevision 테이블에 탐색 레벨:2 데이터가 없습니다."), c.logged);
   }
 }
@@ -120,6 +150,115 @@ TEST_F(BattleSetupTest, AHeroThePlayerLacksFightsAsHeroOneAndEmptyMountSlotsAreS
   battle->userTeam->Init();
   ASSERT_EQ(battle->userTeam->MountTableDatas.size(), 1u);
   EXPECT_EQ(battle->userTeam->MountTableDatas[0]->Id, 7);
+}
+
+TEST_F(BattleSetupTest, AHeroWithoutBattleStatsFailsTheSetUpAndKeepsTheHero) {
+  BattleInfo& info = BattleInfo::Instance();
+  info.battleMode = BattleModeType::Stage;
+  PellowBase::HeroData hero;
+  hero.HeroTableId = 1;
+  hero.MountMap = {{PellowBase::MountSlotType::Slot2, 7}};
+  info.HeroData = hero;
+  info.HeroBattleInfo.reset();
+  EXPECT_THROW(battle->userTeam->Init(), std::exception);
+  ASSERT_TRUE(info.HeroData.has_value());
+  EXPECT_EQ(info.HeroData->MountMap.size(), 1u) << "the player's hero is not swapped for a bare one";
+  EXPECT_EQ(info.HeroBattleInfo, nullptr);
+}
+
+TEST_F(BattleSetupTest, TheHeroIconLoadsIntoTheBattleCacheAndAMissingOneFailsTheLoad) {
+  Engine::Assets::ResetForTests();
+  Engine::AssetCatalog::Find("CommonUI[icon_hero1]");
+  Drovane::AddressablesManager::CreateInstance();
+  struct Case {
+    const char* icon;
+    bool iconFails;
+  };
+  for (const Case& c : {Case{"icon_hero1", false}, Case{"no_such_icon", true}}) {
+    SCOPED_TRACE(c.icon);
+    bench::InstallTableRoot(
+        {{"HeroTable", json::array({{{"Id", 1}, {"StatGroupId", 1}, {"SkillId", 0}, {"IconPath", c.icon}}})},
+         {"HeroStatTable",
+          json::array({{{"Id", 1}, {"StatGroupId", 1}, {"Level", 1}, {"Attack", 112}, {"Health", 1090}}})}});
+    BattleInfo::Instance() = BattleInfo();
+    BattleInfo::Instance().battleMode = BattleModeType::Stage;
+    battle->userTeam->Init();
+    auto load = battle->userTeam->LoadAssets();
+    for (int i = 0; i < 20 && !load.IsCompleted(); ++i) Engine::World::Step(1.0f / 64.0f);
+    ASSERT_TRUE(load.IsCompleted());
+    std::string error;
+    try {
+      load.GetResult();
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    const std::string address = std::string("CommonUI[") + c.icon + "]";
+    EXPECT_EQ(error.find("hero icon " + address) != std::string::npos, c.iconFails) << error;
+    EXPECT_EQ(Drovane::AddressablesManager::Instance()->IsCached(address, Drovane::AssetCacheType::Ingame),
+              !c.iconFails);
+  }
+  Engine::Assets::ResetForTests();
+}
+
+TEST_F(BattleSetupTest, ASkillWhoseBindingFailsFailsTheTeamsLoad) {
+  Engine::Assets::ResetForTests();
+  Engine::AssetCatalog::Find("CommonUI[icon_hero1]");
+  Drovane::AddressablesManager::CreateInstance();
+  VantrelPuzzle::GameItem::CharacterTemplates::RegisterTableModels();
+  Engine::TemplateBuilders::Register("TestRider", [](const Engine::TemplateSpec&) -> Engine::GameObject* {
+    Engine::GameObject* go = Engine::GameObject::Create("TestRider");
+    go->AddComponent<VantrelPuzzle::GameItem::RiderBase>();
+    return go;
+  });
+  Engine::CatalogEntry rider;
+  rider.address = "TestRider";
+  rider.type = Engine::AssetType::Template;
+  rider.kind = "TestRider";
+  Engine::AssetCatalog::Register(rider);
+  Skill::SkillTemplates::RegisterKind();
+  Engine::CatalogEntry entry;
+  entry.address = "SkillPrefab/AllColours.prefab";
+  entry.type = Engine::AssetType::Template;
+  entry.kind = Skill::SkillTemplates::Kind;
+  // A colour change to every colour at once: its binding refuses it.
+  entry.params =
+      json::parse(R"({"name": "AllColours", "components": [{"class": "BlockChange", "fields": {"변경": "ALL"}}]})");
+  Engine::AssetCatalog::Register(entry);
+  VantrelPuzzle::Data::DataTable* tables = bench::InstallTableRoot(
+      {{"HeroTable", json::array({{{"Id", 1},
+                                   {"StatGroupId", 1},
+                                   {"SkillId", 9},
+                                   {"IconPath", "icon_hero1"},
+                                   {"BattlePrefab", "TestRider"}}})},
+       {"HeroStatTable",
+        json::array({{{"Id", 1}, {"StatGroupId", 1}, {"Level", 1}, {"Attack", 112}, {"Health", 1090}}})},
+       {"SkillTable", json::array({{{"Id", 9}, {"SkillLevelGroupId", 10}, {"PrefabPath", "AllColours"}}})}});
+  tables->skillLevelTable->Load(
+      json{{"dictionary", {{"10", json::array({{{"Id", 1}, {"SkillLevelGroupId", 10}, {"SkillLevel", 1}}})}}}},
+      "SkillLevelTable");
+  BattleInfo::Instance().battleMode = BattleModeType::Stage;
+  battle->userTeam->Init();
+  auto load = battle->userTeam->LoadAssets();
+  for (int i = 0; i < 20 && !load.IsCompleted(); ++i) Engine::World::Step(1.0f / 64.0f);
+  ASSERT_TRUE(load.IsCompleted());
+  EXPECT_NE(battle->userTeam->Avatar.Get(), nullptr) << "the model loaded before the skills";
+  std::string error;
+  try {
+    load.GetResult();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  EXPECT_NE(error.find("ALL"), std::string::npos) << "the load fails with the binding's error: " << error;
+  Engine::Assets::ResetForTests();
+}
+
+TEST_F(BattleSetupTest, ARevivalReadsItsRateFromTheSearchConfigAndAMissingRateFails) {
+  VantrelPuzzle::Data::DataTable* tables = VantrelPuzzle::Data::DataTable::Instance();
+  ASSERT_NE(tables, nullptr);
+  tables->searchConfigTable = std::make_shared<VantrelPuzzle::Data::SearchConfigTable>();
+  EXPECT_THROW(BattleMode_MountCapture::RevivalHP(1000.0f), VantrelPuzzle::Data::KeyNotFoundError);
+  tables->searchConfigTable->keyValues[VantrelPuzzle::Data::SearchConfigKey::RevivalHPRate] = 50;
+  EXPECT_FLOAT_EQ(BattleMode_MountCapture::RevivalHP(1000.0f), 500.0f);
 }
 
 TEST_F(BattleSetupTest, AStageWinWithoutAStarSendsNothingButRecordsTheClear) {

@@ -5,21 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "battle/modes/ProloguePlayer.h"
-#include "battle/modes/BattleInfo.h"
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
 #include "battle/UserTeam.h"
+#include "battle/modes/BattleInfo.h"
+#include "battle/modes/BattleModeTemplates.h"
 #include "battle/modes/BattleMode_Prologue.h"
+#include "battle/modes/ProloguePlayer.h"
 #include "battle/ui/CageSelect.h"
 #include "battle/ui/PuzzleUIManager.h"
-#include "engine/Time.h"
-#include "gameui/common/StatData.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "gameui/common/StatData.h"
 
 using namespace VantrelPuzzle::Battle;
 using VantrelPuzzle::Puzzle::BattleModeType;
@@ -80,7 +81,8 @@ TEST_F(ProloguePlayerTest, StepOnePausesAndHandsOverThenStepTwoEndsThePrologue) 
   Steps(64 * 4);
   EXPECT_EQ(step->ends, 1);
   EXPECT_FALSE(held) << "the prologue removes itself";
-  EXPECT_EQ(presented, (std::vector<std::string>{"prologue step 1", "prologue pause", "prologue step 2", "prologue end"}));
+  EXPECT_EQ(presented,
+            (std::vector<std::string>{"prologue step 1", "prologue pause", "prologue step 2", "prologue end"}));
   ProloguePlayer::OnPresent() = nullptr;
 }
 
@@ -152,7 +154,7 @@ class PrologueModeTest : public ProloguePlayerTest {
 
 }  // namespace
 
-TEST_F(PrologueModeTest, TheRiderCannotFallAndTheFightGoesOnWithoutThePauseButton) {
+TEST_F(PrologueModeTest, TheRiderCannotFallAndThePauseButtonStopsNothing) {
   StartFight();
   ASSERT_EQ(battle->State, BattleState::Playing);
   for (int fall = 1; fall <= 2; ++fall) {
@@ -161,10 +163,12 @@ TEST_F(PrologueModeTest, TheRiderCannotFallAndTheFightGoesOnWithoutThePauseButto
     EXPECT_FLOAT_EQ(battle->userTeam->HP(), 1000.0f) << "fall " << fall << ": the HP is refilled at once";
     Steps(1);
     EXPECT_EQ(battle->State, BattleState::Playing) << "fall " << fall;
-    EXPECT_FALSE(battle->pauseButton->activeSelf()) << "a prologue battle never pauses";
+    EXPECT_TRUE(battle->pauseButton->activeSelf()) << "fall " << fall << ": the revival shows it as in any battle";
   }
   battle->StopGame();
+  battle->ExitBackFun();
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "nothing stops a prologue battle";
+  EXPECT_FALSE(battle->GamePaused());
 }
 
 TEST_F(PrologueModeTest, OnlyTheFirstCagePickAfterTheFirstStepPlaysTheSecondStep) {
@@ -206,4 +210,20 @@ TEST_F(PrologueModeTest, TheEndReachesTheBootStepOnlyWhileItsStateLasts) {
     BattleMode_Prologue::EndPrologueStep();
     EXPECT_EQ(step->ends, c.ends) << c.what;
   }
+}
+
+TEST_F(PrologueModeTest, ThePrologueBecomesTheCurrentModeOnlyOnceItsDataIsLoaded) {
+  BattleModeTemplates::RegisterKind();
+  battle->CurrentMode = nullptr;
+  battle->prologueModeAsset = "BattleMode_Prologue";
+  Engine::Coroutine init = battle->StartCoroutine(battle->InitBattle(BattleModeType::Prologue, 0));
+  bool sawMode = false;
+  for (int i = 0; i < 40 && init.IsRunning(); ++i) {
+    Steps(1);
+    auto* current = dynamic_cast<BattleMode_Prologue*>(battle->CurrentMode.Get());
+    if (!current) continue;
+    sawMode = true;
+    EXPECT_NE(current->Prologue(), nullptr) << "frame " << i << ": the mode is current before its prologue loaded";
+  }
+  EXPECT_TRUE(sawMode);
 }

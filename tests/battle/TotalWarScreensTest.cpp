@@ -10,15 +10,20 @@
 #include <vector>
 
 #include "BattleWindowsFixture.h"
+#include "battle/BattleManager.h"
+#include "battle/EnemyTeam.h"
+#include "battle/UserTeam.h"
 #include "battle/modes/BattleMode_TotalWar.h"
 #include "battle/ui/TimeCounter.h"
 #include "battle/ui/TotalWarModeUI.h"
 #include "battle/ui/TotalWarResultUI.h"
+#include "data/GameTime.h"
 #include "engine/GameObject.h"
 #include "engine/core/DateTime.h"
 #include "engine/timeline/Director.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIInputLockManager.h"
+#include "gameui/common/StatData.h"
 #include "gameui/presentation/UICutsceneSkip.h"
 #include "root/scene/PuzzleBattleScene.h"
 
@@ -146,7 +151,7 @@ TEST_F(TotalWarScreensTest, ReportConversionsTruncateSaturateAndSendNoNegativeHP
   EXPECT_EQ(TotalWarModeUI::ToInt(nan), 0);
 }
 
-TEST_F(TotalWarScreensTest, DayChangeComparesFullUtcDates) {
+TEST_F(TotalWarScreensTest, DayChangeComparesTheDaysOfTheYear) {
   auto at = [](int y, int mo, int d, int h, int mi) {
     return Engine::DateTime(y, mo, d, h, mi, 0, 0, Engine::DateTimeKind::Utc);
   };
@@ -157,10 +162,99 @@ TEST_F(TotalWarScreensTest, DayChangeComparesFullUtcDates) {
   const std::vector<Case> cases = {
       {at(2025, 12, 31, 23, 59), at(2026, 1, 1, 0, 1), true},  // day 365 against day 1
       {at(2026, 3, 7, 0, 0), at(2026, 3, 7, 23, 59), false},
-      {at(2025, 3, 7, 12, 0), at(2026, 3, 7, 12, 0), true},    // the same day a year later
+      {at(2025, 3, 7, 12, 0), at(2026, 3, 7, 12, 0), false},   // day 66 of either year
       {at(2024, 12, 31, 10, 0), at(2025, 1, 1, 10, 0), true},  // 366 in a leap year
   };
   for (const Case& c : cases) EXPECT_EQ(BattleMode_TotalWar::IsDayChanged(c.start, c.end), c.changed);
+}
+
+// A total-war battle on a bare manager: no board, no windows of its own.
+class TotalWarEndTest : public TotalWarScreensTest {
+ protected:
+  void SetUp() override {
+    TotalWarScreensTest::SetUp();
+    using namespace VantrelPuzzle::Battle;
+    BattleInfo& info = BattleInfo::Instance();
+    info.battleMode = VantrelPuzzle::Puzzle::BattleModeType::TotalWar;
+    VantrelPuzzle::Data::TotalWarBattleData row;
+    row.LimitTime = 1;
+    info.TotalWarBattleData = row;
+    Engine::DeferAwake defer;
+    Engine::GameObject* go = Engine::GameObject::Create("Battle");
+    battle = go->AddComponent<BattleManager>();
+    mode = go->AddComponent<BattleMode_TotalWar>();
+    battle->CurrentMode = mode;
+    battle->ModeType = VantrelPuzzle::Puzzle::BattleModeType::TotalWar;
+  }
+  void TearDown() override {
+    Engine::DateTime::SetClocks({}, {});
+    VantrelPuzzle::GameTime::ResetForTests();
+    VantrelPuzzle::Battle::BattleInfo::Instance() = VantrelPuzzle::Battle::BattleInfo();
+    TotalWarScreensTest::TearDown();
+  }
+  void StartFight() {
+    using VantrelPuzzle::Battle::BattleTeamBase;
+    for (BattleTeamBase* team : {static_cast<BattleTeamBase*>(battle->userTeam.get()),
+                                 static_cast<BattleTeamBase*>(battle->enemyTeam.get())}) {
+      for (int t = 0; t < VantrelPuzzle::Battle::Skill::StatOwnerStatTypeCount; ++t)
+        team->Stats().insert_or_assign(static_cast<VantrelPuzzle::Battle::Skill::StatOwnerStatType>(t),
+                                       VantrelPuzzle::Battle::Skill::StatData(0));
+      team->Stats().insert_or_assign(VantrelPuzzle::Battle::Skill::StatOwnerStatType::Hp,
+                                     VantrelPuzzle::Battle::Skill::StatData(1000));
+    }
+    battle->StartBattle();
+  }
+  void SetDeviceClock(Engine::DateTime now) {
+    device = now;
+    Engine::DateTime::SetClocks([this] { return device; }, [this] { return device; });
+  }
+  VantrelPuzzle::Battle::BattleManager* battle = nullptr;
+  BattleMode_TotalWar* mode = nullptr;
+  Engine::DateTime device;
+};
+
+TEST_F(TotalWarEndTest, TheDayChangeReadsTheDevicesUtcDate) {
+  auto at = [](int y, int mo, int d, int h) {
+    return Engine::DateTime(y, mo, d, h, 0, 0, 0, Engine::DateTimeKind::Utc);
+  };
+  struct Case {
+    const char* what;
+    Engine::DateTime start, device;
+    int serverGapHours;  // server minus device
+    bool changed;
+  };
+  const Case cases[] = {
+      {"the device is a day on, the server clock is not", at(2030, 3, 6, 23), at(2030, 3, 7, 10), -12, true},
+      {"the server clock is a day on, the device is not", at(2030, 3, 7, 1), at(2030, 3, 7, 10), 16, false},
+      {"the same day of the next year", at(2030, 3, 7, 9), at(2031, 3, 7, 10), 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    SetDeviceClock(c.device);
+    VantrelPuzzle::GameTime::SetTimeGapTicks(c.serverGapHours * Engine::TimeSpan::TicksPerHour);
+    VantrelPuzzle::Battle::BattleInfo::Instance().battleStartTime = c.start;
+    StartFight();
+    mode->OnBattleEvent(VantrelPuzzle::Battle::BattleEventType::EnemyDeath);
+    EXPECT_EQ(mode->DayChanged(), c.changed);
+    EXPECT_EQ(battle->State, VantrelPuzzle::Battle::BattleState::Ended);
+    TearDown();
+  }
+}
+
+TEST_F(TotalWarEndTest, ATimeOutOnAnotherDayEndsTheBattleOnceEvenIfTheRiderFallsBehindTheBox) {
+  auto at = [](int d, int h) { return Engine::DateTime(2030, 3, d, h, 0, 0, 0, Engine::DateTimeKind::Utc); };
+  SetDeviceClock(at(7, 0));
+  VantrelPuzzle::Battle::BattleInfo::Instance().battleStartTime = at(6, 23);
+  StartFight();
+  Frame(80);  // past the 1 s limit
+  EXPECT_EQ(mode->Step, VantrelPuzzle::Battle::BattleStep::GameOver);
+  ASSERT_TRUE(mode->DayChanged());
+  EXPECT_EQ(battle->State, VantrelPuzzle::Battle::BattleState::Ended);
+  battle->userTeam->SetHP(0);
+  battle->OnCharacterDeath(battle->userTeam.get());
+  EXPECT_EQ(mode->Step, VantrelPuzzle::Battle::BattleStep::GameOver) << "no second end";
+  EXPECT_EQ(battle->State, VantrelPuzzle::Battle::BattleState::Ended);
 }
 
 TEST_F(TotalWarScreensTest, WithoutAnAnswerTheWindowShowsNoServerValuesAndKeepsBothExits) {

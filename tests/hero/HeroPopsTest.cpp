@@ -63,71 +63,71 @@ class HeroPopsTest : public DataTest {
     auto skills = json::array();
     for (int id : {501, 502, 503, 601, 602, 603})
       skills.push_back({{"Id", id}, {"Name", "skill" + std::to_string(id)}});
-    MakeRoot({{"SkillTable", Rows("datas", skills)},
-              {"HeroTable", Rows("datas", json::array({{{"Id", 2}, {"StatGroupId", 1}}}))},
-              {"HeroStatTable", Rows("datas", json::array({{{"Id", 1}, {"StatGroupId", 1}, {"Level", 1}}}))},
-              {"MonsterTable", Rows("datas", json::array({{{"Id", 1}, {"ElementType", 1}, {"FireAttack", 25000}},
-                                                          {{"Id", 2}, {"ElementType", 1}, {"FireAttack", 24999}},
-                                                          {{"Id", 3}, {"ElementType", 31}, {"FireAttack", 90000}}}))},
-              {"EquipmentSetTable", Rows("datas", json::array({{{"Id", 1},
-                                                                {"HeroId", 2},
-                                                                {"EquipmentSetGroupId", 7},
-                                                                {"Name", "set7"},
-                                                                {"SetSkillUnlockCondition1", 2},
-                                                                {"SetSkillId1", 501},
-                                                                {"SetSkillUnlockCondition2", 4},
-                                                                {"SetSkillId2", 502},
-                                                                {"SetSkillUnlockCondition3", 6},
-                                                                {"SetSkillId3", 503}}}))},
-              {"EquipmentTable",
-               Rows("datas", json::array({{{"Id", 10},
-                                           {"HeroId", 2},
-                                           {"SlotType", 5},
-                                           {"Rarity", 2},
-                                           {"MainStatType", 1},
-                                           {"MainStatValue", 40},
-                                           {"GradeStatUnlock1", 1},
-                                           {"GradeStatType1", 7},
-                                           {"GradeStatValue1", 1250},
-                                           {"GradeStatUnlock2", 0},
-                                           {"GradeStatUnlock3", 4},
-                                           {"GradeStatType3", 1},
-                                           {"GradeStatValue3", 300},
-                                           {"EquipmentSetGroupId", 7}},
-                                          {{"Id", 11}, {"HeroId", 2}, {"SlotType", 6}, {"EquipmentSetGroupId", 7}},
-                                          {{"Id", 12}, {"HeroId", 2}, {"SlotType", 1}, {"EquipmentSetGroupId", 0}}}))},
-              {"MountTable",
-               Rows("datas",
-                    json::array({{{"Id", 20},
-                                  {"Rarity", 3},
-                                  {"ElementType", 1},
-                                  {"MainStatType", 0},
-                                  {"MainStatValue", 1500},
-                                  {"SubStatType", 6},
-                                  {"SubStatValue", 300},
-                                  {"MainSkillId", 601},
-                                  {"GradeUnlock1", 2},
-                                  {"GradeSkillId1", 602},
-                                  {"GradeUnlock2", 4},
-                                  {"GradeSkillId2", 603}},
-                                 {{"Id", 22}, {"ElementType", 1}, {"SubStatType", 5}, {"SubStatValue", 15000}},
-                                 // Grade skill 2 with no unlock grade: never active.
-                                 {{"Id", 21}, {"MainSkillId", 601}, {"GradeUnlock2", 0}, {"GradeSkillId2", 603}},
-                                 // A third place with an unlock grade but no skill.
-                                 {{"Id", 23},
-                                  {"MainSkillId", 601},
-                                  {"GradeUnlock1", 2},
-                                  {"GradeSkillId1", 602},
-                                  {"GradeUnlock2", 4},
-                                  {"GradeSkillId2", 0}}}))},
-              {"EquipCostumeTable", Rows("datas", json::array({{{"Id", 40},
-                                                                {"HeroId", 2},
-                                                                {"BonusAtk", 250},
-                                                                {"BonusDef", 10000},
-                                                                {"BonusHp", 0},
-                                                                {"BuyCatergory", 1}},
-                                                               {{"Id", 41}, {"HeroId", 2}, {"BuyCatergory", 0}},
-                                                               {{"Id", 42}, {"HeroId", 2}, {"BuyCatergory", 2}}}))}});
+    MakeRoot(
+        {{"SkillTable", Rows("datas", skills)},
+         {"HeroTable", Rows("datas", json::array({{{"Id", 2}, {"StatGroupId", 1}}}))},
+         {"HeroStatTable", Rows("datas", json::array({{{"Id", 1}, {"StatGroupId", 1}, {"Level", 1}}}))},
+         {"MonsterTable", Rows("datas", json::array({{{"Id", 1}, {"ElementType", 1}, {"FireAttack", 25000}},
+                                                     {{"Id", 2}, {"ElementType", 1}, {"FireAttack", 24999}},
+                                                     {{"Id", 3}, {"ElementType", 31}, {"FireAttack", 90000}}}))},
+         {"EquipmentSetTable", Rows("datas", json::array({{{"Id", 1},
+                                                           {"HeroId", 2},
+                                                           {"EquipmentSetGroupId", 7},
+                                                           {"Name", "set7"},
+                                                           {"SetSkillUnlockCondition1", 2},
+                                                           {"SetSkillId1", 501},
+                                                           {"SetSkillUnlockCondition2", 4},
+                                                           {"SetSkillId2", 502},
+                                                           {"SetSkillUnlockCondition3", 6},
+                                                           {"SetSkillId3", 503}}}))},
+         {"EquipmentTable",
+          Rows("datas", json::array({{{"Id", 10},
+                                      {"HeroId", 2},
+                                      {"SlotType", 5},
+                                      {"Rarity", 2},
+                                      {"MainStatType", 1},
+                                      {"MainStatValue", 40},
+                                      {"GradeStatUnlock1", 1},
+                                      {"GradeStatType1", 7},
+                                      {"GradeStatValue1", 1250},
+                                      {"GradeStatUnlock2", 0},
+                                      {"GradeStatUnlock3", 4},
+                                      {"GradeStatType3", 1},
+                                      {"GradeStatValue3", 300},
+                                      {"EquipmentSetGroupId", 7}},
+                                     {{"Id", 11}, {"HeroId", 2}, {"SlotType", 6}, {"EquipmentSetGroupId", 7}},
+                                     {{"Id", 12}, {"HeroId", 2}, {"SlotType", 1}, {"EquipmentSetGroupId", 0}}}))},
+         {"MountTable",
+          Rows("datas", json::array({{{"Id", 20},
+                                      {"Rarity", 3},
+                                      {"ElementType", 1},
+                                      {"MainStatType", 0},
+                                      {"MainStatValue", 1500},
+                                      {"SubStatType", 6},
+                                      {"SubStatValue", 300},
+                                      {"MainSkillId", 601},
+                                      {"GradeUnlock1", 2},
+                                      {"GradeSkillId1", 602},
+                                      {"GradeUnlock2", 4},
+                                      {"GradeSkillId2", 603}},
+                                     {{"Id", 22}, {"ElementType", 1}, {"SubStatType", 5}, {"SubStatValue", 15000}},
+                                     // Grade skill 2 with unlock grade 0: reached at any grade.
+                                     {{"Id", 21}, {"MainSkillId", 601}, {"GradeUnlock2", 0}, {"GradeSkillId2", 603}},
+                                     // A third place with an unlock grade but no skill.
+                                     {{"Id", 23},
+                                      {"MainSkillId", 601},
+                                      {"GradeUnlock1", 2},
+                                      {"GradeSkillId1", 602},
+                                      {"GradeUnlock2", 4},
+                                      {"GradeSkillId2", 0}}}))},
+         {"EquipCostumeTable", Rows("datas", json::array({{{"Id", 40},
+                                                           {"HeroId", 2},
+                                                           {"BonusAtk", 250},
+                                                           {"BonusDef", 10000},
+                                                           {"BonusHp", 0},
+                                                           {"BuyCatergory", 1}},
+                                                          {{"Id", 41}, {"HeroId", 2}, {"BuyCatergory", 0}},
+                                                          {{"Id", 42}, {"HeroId", 2}, {"BuyCatergory", 2}}}))}});
     dots = Engine::GameObject::Create("DotAlarmController")->AddComponent<VantrelPuzzle::Lobby::DotAlarmController>();
     mirror = Mirror::Instance();
     mirror->EquipmentDictionary.emplace();
@@ -272,13 +272,14 @@ TEST_F(HeroPopsTest, MountBlockLightsTheHighestUnlockedSkillAndLocksTheRest) {
   EXPECT_TRUE(Fx(info->gradeSkill2.Get()));
   EXPECT_FALSE(Gray(info->gradeSkill2.Get()));
 
-  // A grade skill without an unlock grade never unlocks; the main skill stays the active one.
+  // A grade skill with unlock grade 0 is reached at any grade and takes the active mark from the main skill.
   OwnMount(21, 3);
   info->SetMount(T()->mountTable->GetMountData(21), 3, 1);
-  EXPECT_TRUE(Fx(info->mainSkill.Get()));
+  EXPECT_FALSE(Fx(info->mainSkill.Get()));
   EXPECT_TRUE(info->gradeSkill1->Empty());
-  EXPECT_FALSE(Fx(info->gradeSkill2.Get()));
-  EXPECT_TRUE(Lock(info->gradeSkill2.Get()));
+  EXPECT_TRUE(Fx(info->gradeSkill2.Get()));
+  EXPECT_FALSE(Lock(info->gradeSkill2.Get()));
+  EXPECT_FALSE(Gray(info->gradeSkill2.Get()));
 }
 
 TEST_F(HeroPopsTest, MountPopUpShowsTheActiveSkillItsArrowsAndARewardViewWithoutButtons) {
@@ -328,8 +329,7 @@ TEST_F(HeroPopsTest, MountPopUpTakesTheActivePlaceFromTheGradeAloneEvenWhereNoSk
     std::vector<bool> arrows;
   };
   const Case cases[] = {
-      {23, 1, "ALE", {false, false}},
-      {23, 3, "GAE", {false, false}},
+      {23, 1, "ALE", {false, false}}, {23, 3, "GAE", {false, false}},
       {23, 4, "GGE", {true, false}},  // the third place is active though it holds no skill
       {21, 3, "GEA", {true, false}},  // unlock grades of 0 are reached at any grade
       {21, 0, "GEA", {true, false}},

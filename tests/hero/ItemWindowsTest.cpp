@@ -197,7 +197,7 @@ TEST_F(InventoryTest, ATapOpensInventoryModeForUsableKindsWithOrWithoutAnAction)
   EXPECT_EQ(UI()->GetUI<ItemInfoUI>(), nullptr) << "an empty cell opens nothing";
 }
 
-TEST_F(InventoryTest, TheAsyncFillShowsTheItemOnceLoadedAndNeverDrawsAMount) {
+TEST_F(InventoryTest, TheAsyncFillShowsTheItemOnceLoadedAndNeverDrawsAMountThePlainFillDrawsAny) {
   InventoryUI* ui = Open();
   ASSERT_NE(ui, nullptr);
   InventoryItem* cell = Cell(ui, 0);
@@ -216,6 +216,10 @@ TEST_F(InventoryTest, TheAsyncFillShowsTheItemOnceLoadedAndNeverDrawsAMount) {
   EXPECT_EQ(cell->ItemData(), Row(kMount));
   EXPECT_FALSE(cell->item->gameObject()->activeSelf());
   EXPECT_EQ(cell->item->ItemData(), Row(kFood)) << "the hidden view is not given the mount";
+
+  cell->SetItem(Row(kMount), 1);
+  EXPECT_TRUE(cell->item->gameObject()->activeSelf()) << "the plain fill draws any item it is given";
+  EXPECT_EQ(cell->item->ItemData(), Row(kMount));
 }
 
 TEST_F(InventoryTest, UsingABoxShowsItsRewardsRebuildsTheListFromTheTopAndLetsTheMirrorGo) {

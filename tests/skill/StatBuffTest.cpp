@@ -167,4 +167,13 @@ TEST_F(StatBuffTest, AGoneSkillLeavesItsBuffAndNoLiveHandlers) {
   EXPECT_FLOAT_EQ(Attack(*user), 550);
 }
 
+TEST_F(StatBuffTest, AMatchCountedBuffBoundWithoutAListenerFailsItsBinding) {
+  Engine::Object::DestroyImmediate(listener->gameObject());
+  ASSERT_EQ(VantrelPuzzle::Battle::Skill::SkillTriggerEventListener::Instance(), nullptr);
+  for (const char* logic : {"ActiveStatChangeByMatch", "ActiveStatChangeByMatch2"}) {
+    SCOPED_TRACE(logic);
+    EXPECT_THROW(Make(std::string(R"({"components": [{"class": ")") + logic + R"("}]})"), std::exception);
+  }
+}
+
 }  // namespace
