@@ -177,11 +177,10 @@ void ShopProductInfo::_UpdatePurchaseState() {
   if (Engine::GameObject* dot = redDot.Get(); dot && d.CostType != ShopCostType::CostFree) dot->SetActive(false);
   ShopPrice* p = price.Get();
   _purchaseState = p ? p->PurchaseState() : ShopProductPurchaseState::Available;
-  const bool noPrice = p && !p->HasCostView();
   if (Engine::GameObject* dot = redDot.Get(); dot && d.CostType == ShopCostType::CostFree)
     dot->SetActive(_purchaseState == ShopProductPurchaseState::Available);
   if (Drovane::DisableStateButton* b = purchaseButton.Get())
-    b->SetDisableState(noPrice || _purchaseState != ShopProductPurchaseState::Available);
+    b->SetDisableState(_purchaseState != ShopProductPurchaseState::Available);
 }
 
 std::string ShopProductInfo::PrintLimitCount(ShopResetType resetType, int remainCount, int limitCount) {

@@ -48,6 +48,7 @@ class GachaCard : public Engine::Component {
   std::map<Rarity, GradeObjects> birthGradeObjects;
   std::map<Rarity, std::string> animations;
   bool cardAnimation = false;
+  // The card's own object's, taken when the card is made.
   Engine::Ref<Engine::Animator> _animator;
 
   const Data::EquipmentTableData* equipData() const { return _equipData; }
@@ -65,6 +66,7 @@ class GachaCard : public Engine::Component {
 #endif
   void OpenCard();
   void OnClickCard();
+  void Awake() override;
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
