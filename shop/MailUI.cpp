@@ -335,7 +335,8 @@ void MailUI::ShowMail() {
   if (!mirror || mirror->GetMailListNowCount() > 19 || !session) return open();
   mirror->OnMailLoaded.Clear();
   mirror->OnMailLoaded.Add(Network::CallbackId::Make(), open);
-  // A lost answer still opens the box, on the cache.
+  // A lost or refused answer still opens the box, on the cache: the lock "MailUI" has no time limit and would hold
+  // every touch for ever.
   Network::RequestMailList([open](PellowBase::ContentsErrorCode) { open(); });
 }
 

@@ -170,7 +170,7 @@ void ShopProductInfo::_UpdatePurchaseState() {
     if (limited) {
       auto* mirror = Network::ServerDataContainer::TryInstance();
       const int bought = mirror ? mirror->GetShopBuyCount(d.MerchandiseId, d.BuyLimitResetType) : 0;
-      // Bought past the limit still reads 0 left.
+      // Bought past the limit reads 0 left: the difference alone would show a negative count.
       t->SetText(PrintLimitCount(d.BuyLimitResetType, std::max(d.BuyLimitCount - bought, 0), d.BuyLimitCount));
     }
   }

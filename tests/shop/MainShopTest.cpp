@@ -227,6 +227,14 @@ TEST_F(ShopCardTest, TheCardsButtonIsDisabledExactlyWhenThePurchaseIsNotAvailabl
     EXPECT_EQ(card->PurchaseState() != ShopProductPurchaseState::Available, c.disabled);
     EXPECT_EQ(card->purchaseButton->Disabled(), c.disabled);
   }
+  // Bought past a lowered limit: none left, never a negative count.
+  bought.BuyLImitDay = std::map<int32_t, int32_t>{{1, 3}};
+  mirror->ShopState = bought;
+  CertifiedShopProductData p = Card(Data::BandType::None);
+  p.BuyLimitCount = 2;
+  p.BuyLimitResetType = PellowBase::ShopResetType::Day;
+  card->SetData(p);
+  EXPECT_EQ(card->limitCount->text(), "Shop/Limit_Count_Day <color=#EB5932>0</color>/2");
 }
 
 }  // namespace

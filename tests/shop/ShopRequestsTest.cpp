@@ -1,6 +1,7 @@
-// The main shop's opening against a loopback stand-in whose answer to the buy
-// counts each case scripts: an answer opens the shop on its counts, an error
-// only releases the lobby's lock.
+// The main shop's and the mail box's openings against a loopback stand-in whose
+// answers the tests script: an answer to the buy counts opens the shop on its
+// counts, an error only releases the lobby's lock; a refused mail load still
+// opens the box.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "framework/ui/UIInputLockManager.h"
 #include "framework/ui/UIManager.h"
 #include "network_state/ScreenMirrorFixture.h"
+#include "shop/MailUI.h"
 #include "shop/UIShop.h"
 
 namespace {
@@ -74,6 +76,23 @@ TEST_F(ShopRequests, AnErrorAnswerToTheBuyCountsOnlyReleasesTheLock) {
     Pump([] { return UI()->GetUI<UIShop>() == nullptr; });
     server->ClearAnswer(static_cast<int>(CGPacketId::CG_ShopMainUserStateReqPacketId));
   }
+}
+
+// The box's opening lock has no time limit: a refused load must still open the box and end it.
+TEST_F(ShopRequests, ARefusedMailLoadStillOpensTheBoxOnTheCacheAndEndsItsLock) {
+  std::atomic<int> asked{0};
+  server->SetAnswer(static_cast<int>(CGPacketId::CG_LoadMailReqPacketId), [&asked](const PellowBase::PacketBase&) {
+    ++asked;
+    auto answer = std::make_unique<CG::GCLoadMailAnsPacket>();
+    answer->ErrorCode = ContentsErrorCode::NOT_MATCHED_UUID_PCINFO;
+    std::vector<PacketPtr> out;
+    out.push_back(std::move(answer));
+    return out;
+  });
+  VantrelPuzzle::Mail::MailUI::ShowMail();
+  ASSERT_TRUE(Pump([&] { return asked.load() == 1 && UI()->GetUI<VantrelPuzzle::Mail::MailUI>() != nullptr; }));
+  Pump([n = 0]() mutable { return ++n > 4; });
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock("MailUI"));
 }
 
 }  // namespace
