@@ -149,6 +149,7 @@ std::vector<GachaPageData> UIGachaPage::ListPages(const std::vector<PellowBase::
   for (const PellowBase::ShopGachaData& server : serverGachas) {
     auto row = std::find_if(designRows.datas.begin(), designRows.datas.end(),
                             [&](const Data::ShopGachaData& d) { return d.GachaId == server.GachaId; });
+    // No design row to write the server's products into: the gacha is left out rather than a missing row read.
     if (row == designRows.datas.end()) {
       Engine::Log::Warningf("gacha: the server's gacha {} has no design row; it is not listed", server.GachaId);
       continue;
@@ -503,7 +504,8 @@ void UIGachaPage::_StartAdGacha() {
         if (auto* mirror = Mirror()) mirror->CheckFreeRiderGachaDotAlarm();
         if (auto* cohort = Boot::CohortManager::TryInstance()) cohort->SendRewardedAd("gacha_equip_basic");
       },
-      // An advert that ends without its reward lets go of the page.
+      // An advert that ends without its reward releases the draw's lock, which has no time limit and would hold every
+      // touch for ever.
       [](bool rewarded) {
         if (!rewarded) Lock::CancelLock(_LockKey);
       });
