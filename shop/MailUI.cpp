@@ -413,8 +413,8 @@ void MailUI::_RequestBatch() {
   Network::GameSession* session = Session();
   if (!mirror || !session) return;
   Engine::Ref<MailUI> self(this);
-  // A page turn can ask while the previous batch is still coming (a delete's
-  // reload, say); every answer redraws, so the page shows the latest cache.
+  // A page turn can ask while the previous batch is still coming (a delete's reload, say); every answer redraws:
+  // cleared at the first, the page would stay drawn without the later batch's mails.
   ++_batchesInFlight;
   auto loaded = [self] {
     if (MailUI* box = self.Get())
