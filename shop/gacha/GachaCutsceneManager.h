@@ -122,7 +122,7 @@ class GachaCutsceneManager : public Engine::Component {
 
   // The cards: one per unit of each reward with an equipment row (ids
   // 1,000,000-1,999,999), in the answer's order; other rewards show only in
-  // the reward window.
+  // the reward window, since a card without an equipment row has nothing to show.
   static std::vector<int32_t> Cards(const std::vector<PellowBase::SimpleRewardItem>& rewards);
 
   float chainTime = 0.5f;
