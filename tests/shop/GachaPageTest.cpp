@@ -176,6 +176,11 @@ TEST_F(GachaPageViewTest, TheViewsLoadInPageOrderBeforeThePagesShow) {
   EXPECT_TRUE(page->dotImgs.empty());
   page->OnClickChagePgae(true);
   EXPECT_EQ(page->nowPage(), 0) << "no paging before the pages show";
+  std::vector<std::string> toasts;
+  VantrelPuzzle::UIToastMessage::OnShowRequested() = [&toasts](const std::string& t) { toasts.push_back(t); };
+  page->OnClickOneBtn();
+  VantrelPuzzle::UIToastMessage::OnShowRequested() = {};
+  EXPECT_EQ(toasts, std::vector<std::string>{"Menu/Gacha_End_Time_Item"}) << "a draw refuses until the pages show";
 
   Frame(12);
   GachaDetailItem* view = page->PageView(0);
