@@ -82,7 +82,7 @@ void PopupStoreTabItem::Init(int index, const Network::ClientPopupStoreData& dat
   if (_tableData && tables->popUpStoreRestrictTable)
     for (int32_t id : _tableData->RestrictIds_array)
       if (const auto* row = tables->popUpStoreRestrictTable->GetData(id)) _popupStoreRestrictTableData.push_back(row);
-  // No type (or no restriction rows): no icon.
+  // No type (or no restriction rows) shows no icon: its index, type - 1, would fall outside the list.
   _shownIcon = ByType(icons, PopupStoreType());
   for (auto& target : iconTargets)
     if (Engine::Image* image = target.Get()) image->gameObject()->SetActive(!_shownIcon.empty());
