@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "battle/BattleManager.h"
 #include "battle/EnemyTeam.h"
@@ -15,6 +17,7 @@
 #include "battle/ui/EnemyHud.h"
 #include "battle/ui/MountCaptureUI.h"
 #include "battle/ui/UserHud.h"
+#include "data/GameTime.h"
 #include "data/IItem.h"
 #include "devtools/SearchAutoRun.h"
 #include "devtools/TotalWarAutoRun.h"
@@ -22,6 +25,7 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LoopGridView.h"
@@ -188,9 +192,9 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
     };
     const std::string& verb = command.verb;
     if (verb == "back" || verb == "windows" || verb == "pause" || verb == "resume" || verb == "buildings" ||
-        verb == "continue" || verb == "skip" || verb == "wait-dialogue" || verb == "triggers" ||
-        verb == "autoplay" || verb == "result-exit" || verb == "search-battle" || verb == "revive-offer" ||
-        verb == "revive" || verb == "give-up" || verb == "wait-fight") {
+        verb == "continue" || verb == "skip" || verb == "wait-dialogue" || verb == "triggers" || verb == "autoplay" ||
+        verb == "result-exit" || verb == "search-battle" || verb == "revive-offer" || verb == "revive" ||
+        verb == "give-up" || verb == "wait-fight") {
       if (!command.argument.empty()) return fail(verb + " takes no argument");
     } else if (verb == "press") {
       const auto gap = command.argument.find_first_of(" \t");
@@ -231,6 +235,10 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
       if (!button.empty() && !Ranch::Building::UI::BuildingUIDefine::TryParseHudButton(button, parsed))
         return fail("unknown HUD button " + button);
       command.argument = button;
+    } else if (verb == "wait-clock") {
+      const auto moment = Engine::DateTime::TryParse(command.argument);
+      if (!moment) return fail("wait-clock needs a UTC moment such as 2035-06-03T23:59:40Z");
+      command.moment = moment->Ticks();
     } else if (verb == "wait" || verb == "expect" || verb == "type" || verb == "touch" || verb == "wait-trigger" ||
                IsExtensionVerb(verb)) {
       if (command.argument.empty()) return fail(verb + " needs an argument");
@@ -434,9 +442,10 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
     if (out) out("script: ok " + std::to_string(command.line) + " " + command.text);
     // The next command hears what this one caused, and what follows. An
     // expect takes the lines up to its match, so several can check what one
-    // step printed; the lines a story printed while waited for stay heard.
+    // step printed; the lines a story or the clock brought while waited for stay heard.
     if (_consumed != SIZE_MAX) heardBefore = std::min(heardBefore, _consumed);
-    if (command.verb == "wait-dialogue" || command.verb == "wait-trigger") heardBefore = 0;
+    if (command.verb == "wait-dialogue" || command.verb == "wait-trigger" || command.verb == "wait-clock")
+      heardBefore = 0;
     _heard.erase(_heard.begin(), _heard.begin() + static_cast<std::ptrdiff_t>(heardBefore));
     _waited = 0.0;
     _attempt = 0;
@@ -450,8 +459,10 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
   const bool answer = command.verb == "wait" && command.argument.size() >= 2 && command.argument.front() == '"';
   // A pick waits out the whole shuffle of the cups.
   const bool pick = command.verb == "pick";
+  const bool clock = command.verb == "wait-clock";
   const bool battle = command.verb == "autoplay" || command.verb == "search-battle" || command.verb == "revive-offer";
   const double patience = pick       ? kPickPatienceSeconds
+                          : clock    ? kClockPatienceSeconds
                           : battle   ? kBattlePatienceSeconds
                           : ranch    ? kRanchPatienceSeconds
                           : dialogue ? kDialoguePatienceSeconds
@@ -470,6 +481,9 @@ LobbyScript::Status LobbyScript::Step(double realSeconds) {
           std::to_string(static_cast<int>(patience)) + " s: " + DescribeFight(CurrentSearchFight());
   if (why.empty() && command.verb == "search-battle" && _search)
     why = _search->State() + " after " + std::to_string(static_cast<int>(patience)) + " s";
+  if (why.empty() && clock)
+    why = "the clock reads " + GameTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss") + " UTC after " +
+          std::to_string(static_cast<int>(patience)) + " s";
   if (why.empty()) why = "nothing after " + std::to_string(static_cast<int>(patience)) + " s";
   _status = Status::Failed;
   _battle.reset();
@@ -495,6 +509,7 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
   }
   if (verb == "tap" || verb == "hud") return _Hud(command, why);
   if (verb == "wait" && command.argument.size() >= 2 && command.argument.front() == '"') return _WaitHeard(command);
+  if (verb == "wait-clock") return _WaitClock(command);
   if (verb == "wait") {
     for (Drovane::BaseUI* ui : OpenWindows())
       if (ui->ClassName() == command.argument) return true;
@@ -535,8 +550,7 @@ bool LobbyScript::_Run(const Command& command, std::string& why) {
   }
   if (verb == "autoplay" || verb == "result-exit") return _Battle(command, why);
   if (verb == "search-battle") return _SearchBattle(why);
-  if (verb == "revive-offer" || verb == "revive" || verb == "give-up" || verb == "wait-fight")
-    return _Revival(command);
+  if (verb == "revive-offer" || verb == "revive" || verb == "give-up" || verb == "wait-fight") return _Revival(command);
   if (verb == "touch") return _Touch(command, why);
   if (verb == "pick") return _Pick(command, why);
   if (verb == "wait-trigger") return _WaitTrigger(command, why);
@@ -709,6 +723,13 @@ bool LobbyScript::_WaitHeard(const Command& command) {
       _consumed = i + 1;
       return true;
     }
+  return false;
+}
+
+bool LobbyScript::_WaitClock(const Command& command) {
+  if (GameTime::UtcNow().Ticks() >= command.moment) return true;
+  // The frames of a lock-step run outrun real time; the moment comes on real time.
+  std::this_thread::sleep_for(std::chrono::microseconds(15625));
   return false;
 }
 

@@ -64,6 +64,10 @@ class TotalWarAutoRun;
 //                        with it has started, up to 30 s of real time
 //   triggers             prints the registered trigger ids and started objects
 //   wait "<text>"        until a line heard contains the text (30 s)
+//   wait-clock <moment>  until the game's clock (the server's time) reaches
+//                        that UTC moment, yyyy-MM-ddTHH:mm:ssZ; its frames
+//                        take their own length of real time, since a server's
+//                        clock runs on real time (60 s)
 //   tap <buildingId>     the building's tap target is selected, as a finger would
 //   hud <buildingId>     prints "hud: <id> level <badge> state <level-up state
 //                        or Locked> produce <bubble> buttons <shown> indicator
@@ -109,6 +113,8 @@ class LobbyScript {
     // press <handler> "<label>": the button whose own or inner text is the label.
     std::string label;
     bool hasLabel = false;
+    // wait-clock: the UTC moment, in ticks.
+    int64_t moment = 0;
   };
 
   // Real seconds: wide enough for a sanitized client on a loaded machine.
@@ -116,6 +122,7 @@ class LobbyScript {
   static constexpr double kRanchPatienceSeconds = 30.0;
   static constexpr double kDialoguePatienceSeconds = 60.0;
   static constexpr double kTriggerPatienceSeconds = 30.0;
+  static constexpr double kClockPatienceSeconds = 60.0;
 
   // A verb of a library above this one. Called each frame until it returns
   // true (done) or sets `why` (failed); `attempt` counts the calls of this
@@ -180,6 +187,7 @@ class LobbyScript {
   bool _SearchBattle(std::string& why);
   bool _Revival(const Command& command);
   bool _WaitHeard(const Command& command);
+  bool _WaitClock(const Command& command);
   std::string _DialogueState(double patience) const;
   void _ListWindows();
   void _ListBuildings();

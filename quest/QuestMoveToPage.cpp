@@ -44,7 +44,8 @@ bool NamesMap(OC c) {
                    OC::MapID_Grade, OC::MapID_MountID});
 }
 
-// The area to open: Value1 only where it is a search map's id, else the world view.
+// The area to open: Value1 only where the condition names a search map that exists, else the world view; a
+// level, element, grade or mount id taken for an area would open an unrelated one.
 int32_t SearchArea(const Data::QuestTableData& d) {
   if (!NamesMap(d.QuestObjectCondition)) return 0;
   const Data::DataTable* root = Data::DataTable::Instance();

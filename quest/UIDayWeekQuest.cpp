@@ -127,9 +127,8 @@ int DayWeekListDataMgr::SortQuestProgressData(const QuestProgressData& a, const 
 }
 
 void DayWeekListDataMgr::Sort(std::vector<Row>& rows) {
-  // The comparison puts a locked row before an ongoing one and an ongoing one
-  // before a locked one; a sort needs one order, so the two middle states sort
-  // as one (by show order, then id). No list makes locked rows today.
+  // The comparison alone orders a locked and an ongoing row each before the other, an order a sort may crash
+  // on; the two middle states sort as one (by show order, then id). No list makes locked rows today.
   auto middle = [](QuestProgressState s) { return s == QuestProgressState::LOCK || s == QuestProgressState::ONGOING; };
   std::stable_sort(rows.begin(), rows.end(), [&middle](const Row& a, const Row& b) {
     if (a->stateType != b->stateType && middle(a->stateType) && middle(b->stateType)) {

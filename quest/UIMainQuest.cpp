@@ -247,7 +247,7 @@ void UIMainQuest::ListInit() {
   _mainQuestDataMgr->Init(mainServerQuestData.value_or(PellowBase::MainQuestData{}));
   for (const auto& chapter : _mainQuestDataMgr->GetMainQuestLists())
     _mainQuestTreeViewMgr->AddTreeItem(chapter->ChildCount(), false);
-  // A record naming no chapter opens with every chapter collapsed.
+  // A record naming no chapter finds none to expand, and no missing one is read: every chapter opens collapsed.
   if (mainServerQuestData)
     if (MainQuestListItemData* current = _mainQuestDataMgr->GetItemDataById(mainServerQuestData->MainQuestTableId))
       _mainQuestTreeViewMgr->SetItemExpand(current->index, true);

@@ -87,7 +87,7 @@ void ShowRewards(const std::vector<PellowBase::SimpleRewardItem>& rewards) {
   if (!rewards.empty()) ShowQuestRewards(rewards);
 }
 
-// Parallel id and count arrays pair up to the shorter.
+// Parallel id and count arrays pair up to the shorter (the cells too): an index past it would read outside the array.
 void AddPairs(std::vector<PellowBase::SimpleRewardItem>& out, const std::vector<int32_t>& ids,
               const std::vector<int32_t>& counts) {
   for (size_t i = 0; i < std::min(ids.size(), counts.size()); ++i) {

@@ -335,7 +335,8 @@ void MailUI::ShowMail() {
   if (!mirror || mirror->GetMailListNowCount() > 19 || !session) return open();
   mirror->OnMailLoaded.Clear();
   mirror->OnMailLoaded.Add(Network::CallbackId::Make(), open);
-  // A lost answer still opens the box, on the cache.
+  // A lost or refused answer still opens the box, on the cache: the lock "MailUI" has no time limit and would hold
+  // every touch for ever.
   Network::RequestMailList([open](PellowBase::ContentsErrorCode) { open(); });
 }
 
@@ -412,8 +413,8 @@ void MailUI::_RequestBatch() {
   Network::GameSession* session = Session();
   if (!mirror || !session) return;
   Engine::Ref<MailUI> self(this);
-  // A page turn can ask while the previous batch is still coming (a delete's
-  // reload, say); every answer redraws, so the page shows the latest cache.
+  // A page turn can ask while the previous batch is still coming (a delete's reload, say); every answer redraws:
+  // cleared at the first, the page would stay drawn without the later batch's mails.
   ++_batchesInFlight;
   auto loaded = [self] {
     if (MailUI* box = self.Get())

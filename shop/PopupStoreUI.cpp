@@ -82,7 +82,7 @@ void PopupStoreTabItem::Init(int index, const Network::ClientPopupStoreData& dat
   if (_tableData && tables->popUpStoreRestrictTable)
     for (int32_t id : _tableData->RestrictIds_array)
       if (const auto* row = tables->popUpStoreRestrictTable->GetData(id)) _popupStoreRestrictTableData.push_back(row);
-  // No type (or no restriction rows): no icon.
+  // No type (or no restriction rows) shows no icon: its index, type - 1, would fall outside the list.
   _shownIcon = ByType(icons, PopupStoreType());
   for (auto& target : iconTargets)
     if (Engine::Image* image = target.Get()) image->gameObject()->SetActive(!_shownIcon.empty());
@@ -319,12 +319,16 @@ Drovane::BaseUI* PopupStoreUI::Make(Engine::GameObject* go, const nlohmann::json
   ui->storeDec = Child(go, "storeDec")->AddComponent<Engine::Text>();
   ui->storeTime = Child(go, "storeTime")->AddComponent<Engine::Text>();
   ui->productImage = Child(go, "productImage")->AddComponent<Engine::Image>();
-  ui->shopPrice = ShopProductInfo::BuildPrice(go);
+  ShopPrice* price = ShopProductInfo::BuildPrice(go);
+  ui->shopPrice = price;
   Engine::Ref<PopupStoreUI> self(ui);
-  Drovane::ButtonBinding::Bind(Child(go, "buyButton")->AddComponent<Drovane::DisableStateButton>(), "OnClickBuy",
-                               [self] {
-                                 if (PopupStoreUI* window = self.Get()) window->OnClickBuy();
-                               });
+  // The price disables the button while the offer cannot be bought; a tap then buys nothing.
+  auto* buy = Child(go, "buyButton")->AddComponent<Drovane::DisableStateButton>();
+  price->purchaseButton = buy;
+  Drovane::ButtonBinding::Bind(buy, "OnClickBuy", [] {});
+  buy->OnClickNoraml().AddPersistentListener([self] {
+    if (PopupStoreUI* window = self.Get()) window->OnClickBuy();
+  });
   return ui;
 }
 

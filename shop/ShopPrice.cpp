@@ -6,6 +6,7 @@
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/core/Log.h"
+#include "framework/ui/DisableStateButton.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Shop {
@@ -13,11 +14,11 @@ namespace VantrelPuzzle::Shop {
 using PellowBase::ShopCostType;
 
 void ShopPrice::SetCost(const Data::CertifiedShopProductData& shopData) {
+  _productData = shopData;
   const auto index = static_cast<size_t>(shopData.CostType);
   ShopCostInfo* view = index < costViews.size() ? costViews[index].Get() : nullptr;
   for (auto& ref : costViews)
     if (ShopCostInfo* v = ref.Get()) v->gameObject()->SetActive(v == view);
-  _hasCostView = view != nullptr;
   if (view) {
     view->SetCost(shopData);
   } else {
@@ -40,10 +41,13 @@ void ShopPrice::SetCost(const Data::CertifiedShopProductData& shopData) {
   } else {
     _purchaseState = ShopProductPurchaseState::Available;
   }
+  if (Drovane::DisableStateButton* button = purchaseButton.Get())
+    button->SetDisableState(_purchaseState != ShopProductPurchaseState::Available);
 }
 
 void ShopPrice::RemapReferences(const Engine::CloneMap& map) {
   for (auto& ref : costViews) map.Remap(ref);
+  map.Remap(purchaseButton);
 }
 
 }  // namespace VantrelPuzzle::Shop

@@ -170,18 +170,17 @@ void ShopProductInfo::_UpdatePurchaseState() {
     if (limited) {
       auto* mirror = Network::ServerDataContainer::TryInstance();
       const int bought = mirror ? mirror->GetShopBuyCount(d.MerchandiseId, d.BuyLimitResetType) : 0;
-      // Bought past the limit still reads 0 left.
+      // Bought past the limit reads 0 left: the difference alone would show a negative count.
       t->SetText(PrintLimitCount(d.BuyLimitResetType, std::max(d.BuyLimitCount - bought, 0), d.BuyLimitCount));
     }
   }
   if (Engine::GameObject* dot = redDot.Get(); dot && d.CostType != ShopCostType::CostFree) dot->SetActive(false);
   ShopPrice* p = price.Get();
   _purchaseState = p ? p->PurchaseState() : ShopProductPurchaseState::Available;
-  const bool noPrice = p && !p->HasCostView();
   if (Engine::GameObject* dot = redDot.Get(); dot && d.CostType == ShopCostType::CostFree)
     dot->SetActive(_purchaseState == ShopProductPurchaseState::Available);
   if (Drovane::DisableStateButton* b = purchaseButton.Get())
-    b->SetDisableState(noPrice || _purchaseState != ShopProductPurchaseState::Available);
+    b->SetDisableState(_purchaseState != ShopProductPurchaseState::Available);
 }
 
 std::string ShopProductInfo::PrintLimitCount(ShopResetType resetType, int remainCount, int limitCount) {

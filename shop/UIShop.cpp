@@ -112,14 +112,12 @@ void UIShop::_RequestUserState(PellowBase::ItemType shotcutTarget, MainShopTabTy
   auto* controller = Network::NetworkController::Instance();
   Network::GameSession* session = controller ? controller->GetGameSession() : nullptr;
   Engine::Ref<UIShop> self(this);
-  // Without an answer the shop still opens, on the mirror's counts.
-  auto fallBack = [self, shotcutTarget, shopTapType](PellowBase::ContentsErrorCode code) {
-    Engine::Log::Warningf("shop: the buy counts were not answered ({}); the shop shows the last known ones",
-                          static_cast<int>(code));
-    Drovane::UIInputLockManager::CancelLock(LockKey);
-    if (UIShop* shop = self.Get()) shop->_InitShopData(shotcutTarget, shopTapType);
-  };
-  if (!session) return fallBack(PellowBase::ContentsErrorCode::NETWORK_STATE_UNSTABLE);
+  // An error answer only releases the lock: the session's common handling has shown its box.
+  auto onError = [](PellowBase::ContentsErrorCode) { Drovane::UIInputLockManager::CancelLock(LockKey); };
+  if (!session) {
+    Engine::Log::Warning("shop: no game session; the buy counts cannot be asked");
+    return onError(PellowBase::ContentsErrorCode::NETWORK_STATE_UNSTABLE);
+  }
   session->SendPacketAutoLockT<CG::GCShopMainUserStateAnsPacket>(
       std::make_unique<CG::CGShopMainUserStateReqPacket>(), CGPacketId::GC_ShopMainUserStateAnsPacketId,
       std::function<void(CG::GCShopMainUserStateAnsPacket&)>(
@@ -129,7 +127,7 @@ void UIShop::_RequestUserState(PellowBase::ItemType shotcutTarget, MainShopTabTy
               mirror->SetShopState(&*ans.UserState);
             if (UIShop* shop = self.Get()) shop->_InitShopData(shotcutTarget, shopTapType);
           }),
-      fallBack);
+      onError);
 }
 
 void UIShop::_InitShopData(PellowBase::ItemType shotcutTarget, MainShopTabType shopTapType) {

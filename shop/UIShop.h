@@ -39,7 +39,7 @@ class UIShop : public Drovane::BaseUI {
   Engine::Ref<Engine::GameObject> contentsRoot;
   Engine::Ref<Engine::LoopGridView> listView;
 
-  // Asks the server for the gacha sales and the buy counts, then builds the tab.
+  // Asks the server for the buy counts, then builds the tab; an error answer only releases the lock.
   void Init(PellowBase::ItemType shotcutTarget, Data::MainShopTabType shopTapType);
   void ClickCommonTab();
   void ClickPackageTab();

@@ -21,15 +21,17 @@ void CharacterGachaSceneTestContoller::OnEnable() {
 void CharacterGachaSceneTestContoller::Ready1() {
   GachaCutsceneManager* manager = GachaCutsceneManager::GetOrBuild();
   if (!manager) return;
-  manager->SetOpenAll(false);
   manager->Gacha1();
+  // After the hook: its reset reserves open-all again when the stored option asks for it.
+  manager->SetOpenAll(false);
 }
 
 void CharacterGachaSceneTestContoller::Ready10() {
   GachaCutsceneManager* manager = GachaCutsceneManager::GetOrBuild();
   if (!manager) return;
-  manager->SetOpenAll(false);
   manager->Gacha10();
+  // After the hook: its reset reserves open-all again when the stored option asks for it.
+  manager->SetOpenAll(false);
 }
 
 }  // namespace VantrelPuzzle::Shop

@@ -20,7 +20,7 @@ class CharacterGachaSceneTestContoller : public Engine::Component {
 
   void Awake() override;
   void OnEnable() override;
-  // The show without a server; an open-all reserved before is dropped.
+  // The show without a server, with no open-all reserved: the cards wait for taps.
   void Ready1();
   void Ready10();
 

@@ -112,6 +112,8 @@ void GachaCard::OpenCard() {
   if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger(_lastTrigger);
 }
 
+void GachaCard::Awake() { _animator = gameObject()->GetComponent<Engine::Animator>(); }
+
 void GachaCard::OnClickCard() {
   if (GachaCutsceneManager* manager = GachaCutsceneManager::Instance.Get()) manager->OnClickCard(this);
 }
@@ -576,6 +578,7 @@ GachaCutsceneManager* GachaCutsceneManager::Build(Engine::Transform* parent) {
   std::vector<GachaCard*> cards;
   auto makeCard = [&](Engine::Transform* set, int index) {
     Engine::GameObject* go = Child(set, "Card" + std::to_string(index), true);
+    go->AddComponent<Engine::Animator>();
     auto* card = go->AddComponent<GachaCard>();
     card->itemBG = Child(go->transform(), "itemBG", true)->AddComponent<Engine::Image>();
     card->itemIcon = Child(go->transform(), "itemIcon", true)->AddComponent<Engine::Image>();

@@ -48,6 +48,7 @@ class GachaCard : public Engine::Component {
   std::map<Rarity, GradeObjects> birthGradeObjects;
   std::map<Rarity, std::string> animations;
   bool cardAnimation = false;
+  // The card's own object's, taken when the card is made.
   Engine::Ref<Engine::Animator> _animator;
 
   const Data::EquipmentTableData* equipData() const { return _equipData; }
@@ -65,6 +66,7 @@ class GachaCard : public Engine::Component {
 #endif
   void OpenCard();
   void OnClickCard();
+  void Awake() override;
   void RemapReferences(const Engine::CloneMap& map) override;
 
  private:
@@ -120,7 +122,7 @@ class GachaCutsceneManager : public Engine::Component {
 
   // The cards: one per unit of each reward with an equipment row (ids
   // 1,000,000-1,999,999), in the answer's order; other rewards show only in
-  // the reward window.
+  // the reward window, since a card without an equipment row has nothing to show.
   static std::vector<int32_t> Cards(const std::vector<PellowBase::SimpleRewardItem>& rewards);
 
   float chainTime = 0.5f;

@@ -149,6 +149,7 @@ std::vector<GachaPageData> UIGachaPage::ListPages(const std::vector<PellowBase::
   for (const PellowBase::ShopGachaData& server : serverGachas) {
     auto row = std::find_if(designRows.datas.begin(), designRows.datas.end(),
                             [&](const Data::ShopGachaData& d) { return d.GachaId == server.GachaId; });
+    // No design row to write the server's products into: the gacha is left out rather than a missing row read.
     if (row == designRows.datas.end()) {
       Engine::Log::Warningf("gacha: the server's gacha {} has no design row; it is not listed", server.GachaId);
       continue;
@@ -200,7 +201,8 @@ void UIGachaPage::InitPage() {
     if (UIGachaPage* page = self.Get()) page->Close();
   };
   auto storyKey = [] {
-    if (Dialogue::DialogueManager* dialogue = Dialogue::DialogueManager::TryInstance()) dialogue->Trigger("시작_장비가챠");
+    if (Dialogue::DialogueManager* dialogue = Dialogue::DialogueManager::TryInstance())
+      dialogue->Trigger("시작_장비가챠");
   };
   if (!session) {
     // Offline (no game session at all): the page shows the mirror's last state.
@@ -226,12 +228,68 @@ void UIGachaPage::_InitShopData() {
     if (GachaDetailItem* item = view.Get()) Engine::Object::Destroy(item->gameObject());
   _GaChaPagePres.clear();
   _GaChaPageDatas.clear();
+  // Until every view is built the draws refuse: no page is shown yet.
+  nowPageData = {};
+  totalPageCount = 0;
   Data::DataTable* tables = Data::DataTable::Instance();
   auto* mirror = Mirror();
   if (tables && tables->shopGachaTable && mirror && mirror->ShopGachas)
     _GaChaPageDatas = ListPages(*mirror->ShopGachas, *tables->shopGachaTable, Engine::DateTime::UtcNow());
-  // Each view loads when its page is first shown.
-  _GaChaPagePres.resize(_GaChaPageDatas.size());
+  _LoadPageView(0);
+}
+
+GachaDetailItem* UIGachaPage::PageView(int page) const {
+  if (page < 0 || page >= static_cast<int>(_GaChaPagePres.size())) return nullptr;
+  return _GaChaPagePres[static_cast<size_t>(page)].Get();
+}
+
+void UIGachaPage::_DropPendingView() {
+  ++_viewGeneration;
+  // Released before it completes, the load gives its template back unbuilt.
+  if (_viewLoad.IsValid() && !_viewLoad.IsDone()) _viewLoad.Release();
+  _viewLoad = {};
+}
+
+void UIGachaPage::_LoadPageView(size_t page) {
+  if (page >= _GaChaPageDatas.size()) return _OnPageViewsBuilt();
+  const Data::ShopGachaData* row = _GaChaPageDatas[page].tableData;
+  Engine::GameObject* parent = itemPos.Get() ? itemPos.Get() : gameObject();
+  auto load = Engine::Assets::InstantiateAsync(row->GachaPrefab, parent->transform());
+  _viewLoad = load;
+  Engine::Ref<UIGachaPage> self(this);
+  const uint32_t generation = _viewGeneration;
+  load.Completed([self, generation, page](const Engine::AsyncOperationHandle<Engine::GameObject>& done) {
+    UIGachaPage* ui = self.Get();
+    if (!ui || ui->_viewGeneration != generation) {
+      if (Engine::GameObject* stale = done.Result()) Engine::Assets::ReleaseInstance(stale);
+      return;
+    }
+    ui->_OnPageViewLoaded(page, done);
+    ui->_LoadPageView(page + 1);
+  });
+}
+
+void UIGachaPage::_OnPageViewLoaded(size_t page, const Engine::AsyncOperationHandle<Engine::GameObject>& load) {
+  _viewLoad = {};
+  const Data::ShopGachaData* row = _GaChaPageDatas[page].tableData;
+  Engine::GameObject* view = load.Result();
+  GachaDetailItem* detail = view ? view->GetComponent<GachaDetailItem>() : nullptr;
+  if (!detail) {
+    // A view that is not there would be read when the page shows: the page shows none, its draws still work.
+    Engine::Log::Warningf("gacha: the view \"{}\" of gacha {} {}; the page shows none", row->GachaPrefab, row->GachaId,
+                          view ? "is no page view" : "did not load: " + load.ErrorText());
+    if (view) Engine::Assets::ReleaseInstance(view);
+    _GaChaPagePres.emplace_back();
+    return;
+  }
+  Engine::Transform* t = view->transform();
+  t->SetLocalPosition(Engine::Vector3::zero());
+  t->SetLocalScale(Engine::Vector3::one());
+  detail->SetText(row->GachaName, row->GachaExplain);
+  _GaChaPagePres.emplace_back(detail);
+}
+
+void UIGachaPage::_OnPageViewsBuilt() {
   totalPageCount = static_cast<int>(_GaChaPageDatas.size());
   nowPageNum = 0;
   SetActive(selectButtonRoot, totalPageCount > 1);
@@ -247,70 +305,10 @@ void UIGachaPage::_InitShopData() {
   if (totalPageCount == 0) {
     // Nothing on sale: the draws refuse with the sale-ended toast.
     Engine::Log::Info("gacha: no gacha is on sale");
-    nowPageData = {};
     return;
   }
   _ChagePageViewDataSet();
   SetActive(adFreeBtn, true);
-}
-
-GachaDetailItem* UIGachaPage::PageView(int page) const {
-  if (page < 0 || page >= static_cast<int>(_GaChaPagePres.size())) return nullptr;
-  return _GaChaPagePres[static_cast<size_t>(page)].Get();
-}
-
-void UIGachaPage::_DropPendingView() {
-  ++_viewGeneration;
-  _viewLoadPage = -1;
-  // Released before it completes, the load gives its template back unbuilt.
-  if (_viewLoad.IsValid() && !_viewLoad.IsDone()) _viewLoad.Release();
-  _viewLoad = {};
-}
-
-void UIGachaPage::_ShowPageView(int page) {
-  for (size_t i = 0; i < _GaChaPagePres.size(); ++i)
-    if (GachaDetailItem* view = _GaChaPagePres[i].Get()) view->gameObject()->SetActive(static_cast<int>(i) == page);
-  if (PageView(page)) {
-    _DropPendingView();
-    return;
-  }
-  if (_viewLoadPage == page) return;  // already on its way
-  _DropPendingView();
-  const Data::ShopGachaData* row = _GaChaPageDatas[static_cast<size_t>(page)].tableData;
-  Engine::GameObject* parent = itemPos.Get() ? itemPos.Get() : gameObject();
-  _viewLoadPage = page;
-  _viewLoad = Engine::Assets::InstantiateAsync(row->GachaPrefab, parent->transform());
-  Engine::Ref<UIGachaPage> self(this);
-  const uint32_t generation = _viewGeneration;
-  _viewLoad.Completed([self, generation, page](const Engine::AsyncOperationHandle<Engine::GameObject>& load) {
-    UIGachaPage* ui = self.Get();
-    if (!ui || ui->_viewGeneration != generation) {
-      if (Engine::GameObject* stale = load.Result()) Engine::Assets::ReleaseInstance(stale);
-      return;
-    }
-    ui->_OnPageViewLoaded(page, load);
-  });
-}
-
-void UIGachaPage::_OnPageViewLoaded(int page, const Engine::AsyncOperationHandle<Engine::GameObject>& load) {
-  _viewLoadPage = -1;
-  _viewLoad = {};
-  const Data::ShopGachaData* row = _GaChaPageDatas[static_cast<size_t>(page)].tableData;
-  Engine::GameObject* view = load.Result();
-  GachaDetailItem* detail = view ? view->GetComponent<GachaDetailItem>() : nullptr;
-  if (!detail) {
-    // The page still works without its picture: texts, costs and draws stay.
-    Engine::Log::Warningf("gacha: the view \"{}\" of gacha {} {}; the page shows none", row->GachaPrefab, row->GachaId,
-                          view ? "is no page view" : "did not load: " + load.ErrorText());
-    if (view) Engine::Assets::ReleaseInstance(view);
-    return;
-  }
-  Engine::Transform* t = view->transform();
-  t->SetLocalPosition(Engine::Vector3::zero());
-  t->SetLocalScale(Engine::Vector3::one());
-  detail->SetText(row->GachaName, row->GachaExplain);
-  view->SetActive(page == nowPageNum);
-  _GaChaPagePres[static_cast<size_t>(page)] = detail;
 }
 
 void UIGachaPage::_ChagePageViewDataSet() {
@@ -327,7 +325,8 @@ void UIGachaPage::_OnDotPage(int page) {
   for (size_t i = 0; i < dotImgs.size(); ++i)
     if (Engine::Image* dot = dotImgs[i].Get())
       dot->color = static_cast<int>(i) == page ? Engine::Color(1, 1, 1, 1) : Engine::Color(0.5f, 0.5f, 0.5f, 1);
-  _ShowPageView(page);
+  for (size_t i = 0; i < _GaChaPagePres.size(); ++i)
+    if (GachaDetailItem* view = _GaChaPagePres[i].Get()) view->gameObject()->SetActive(static_cast<int>(i) == page);
   nowPageData = _GaChaPageDatas[static_cast<size_t>(page)];
   if (!nowPageData.HasTimeLimit())
     SetText(textTime, Localization::GetLocalString("Shop/SaleDateNoLimit"));
@@ -505,7 +504,8 @@ void UIGachaPage::_StartAdGacha() {
         if (auto* mirror = Mirror()) mirror->CheckFreeRiderGachaDotAlarm();
         if (auto* cohort = Boot::CohortManager::TryInstance()) cohort->SendRewardedAd("gacha_equip_basic");
       },
-      // An advert that ends without its reward lets go of the page.
+      // An advert that ends without its reward releases the draw's lock, which has no time limit and would hold every
+      // touch for ever.
       [](bool rewarded) {
         if (!rewarded) Lock::CancelLock(_LockKey);
       });

@@ -146,8 +146,7 @@ class UIGachaPage : public Drovane::BaseUI {
 
   const std::vector<GachaPageData>& pages() const { return _GaChaPageDatas; }
   int nowPage() const { return nowPageNum; }
-  // The page's loaded view; null while it loads, after a failed load, or
-  // before the page was first shown.
+  // The page's built view; null while the views load or after a failed load.
   GachaDetailItem* PageView(int page) const;
   void RemapReferences(const Engine::CloneMap& map) override;
   void Update() override;
@@ -157,10 +156,11 @@ class UIGachaPage : public Drovane::BaseUI {
   void _InitShopData();
   void _ChagePageViewDataSet();
   void _OnDotPage(int page);
-  // Shows the page's view, loading it first when it has none yet.
-  void _ShowPageView(int page);
-  void _OnPageViewLoaded(int page, const Engine::AsyncOperationHandle<Engine::GameObject>& load);
-  // Gives back a view load still pending: its page is no longer the one shown.
+  // The pages' views, one after the other in page order; then the dots and the first page.
+  void _LoadPageView(size_t page);
+  void _OnPageViewLoaded(size_t page, const Engine::AsyncOperationHandle<Engine::GameObject>& load);
+  void _OnPageViewsBuilt();
+  // Gives back a view load still pending: the pages were rebuilt or the window went.
   void _DropPendingView();
   void _ButtonSetting();
   // The ticket the gacha takes, with the player's count, on the top widget.
@@ -186,11 +186,9 @@ class UIGachaPage : public Drovane::BaseUI {
 
   std::vector<GachaPageData> _GaChaPageDatas;
   std::vector<Engine::Ref<GachaDetailItem>> _GaChaPagePres;
-  // The view load of the shown page; a completion whose generation is not
-  // the current one is stale (the page changed, the pages were rebuilt or the
-  // window closed) and is given back unseen.
+  // The view load under way; a completion whose generation is not the current
+  // one is stale (the pages were rebuilt or the window closed) and is given back unseen.
   Engine::AsyncOperationHandle<Engine::GameObject> _viewLoad;
-  int _viewLoadPage = -1;
   uint32_t _viewGeneration = 0;
   int nowPageNum = 0;
   int totalPageCount = 0;

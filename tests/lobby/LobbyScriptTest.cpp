@@ -110,7 +110,9 @@ TEST(LobbyScriptParse, CommandsCommentsAndErrorsNamingTheLine) {
                       {"revive-offer now\n", "revive-offer takes no argument"},
                       {"revive 2\n", "revive takes no argument"},
                       {"give-up now\n", "give-up takes no argument"},
-                      {"wait-fight 5\n", "wait-fight takes no argument"}};
+                      {"wait-fight 5\n", "wait-fight takes no argument"},
+                      {"wait-clock\n", "wait-clock needs a UTC moment"},
+                      {"wait-clock midnight\n", "wait-clock needs a UTC moment"}};
   for (const Case& c : bad) {
     SCOPED_TRACE(c.source);
     commands.clear();
@@ -212,6 +214,17 @@ TEST_F(LobbyScriptTest, AFailureNamesItsLineAfterThirtySecondsOfWaiting) {
   for (int i = 0; i < 64 * 32 && other.Step(kFrame) == LobbyScript::Status::Running; ++i) Frame();
   ASSERT_EQ(err.size(), 1u);
   EXPECT_EQ(err[0].rfind("script: failed 1 press OnClickNothing", 0), 0u);
+}
+
+// A clock the game's time has reached ends the wait at once; what was heard meanwhile stays heard.
+TEST_F(LobbyScriptTest, AReachedClockEndsItsWaitAndKeepsTheLinesHeardMeanwhile) {
+  const Engine::DateTime now = *Engine::DateTime::TryParse("2035-06-04T00:00:01Z");
+  Engine::DateTime::SetClocks([now] { return now; }, [now] { return now; });
+  ASSERT_NE(OpenLobby(), nullptr);
+  Load("wait-clock 2035-06-04T00:00:00Z\nwait \"day changed\"\n");
+  script.Heard("box: day changed");
+  EXPECT_EQ(Run(4), LobbyScript::Status::Done);
+  EXPECT_TRUE(errLines.empty()) << errLines.front();
 }
 
 TEST_F(LobbyScriptTest, TheReviveOffersButtonsAndTheFightWaitFailNamingTheMissingBattle) {

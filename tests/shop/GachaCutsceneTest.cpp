@@ -14,10 +14,12 @@
 #include "data/DataTable.h"
 #include "data/EquipmentTable.h"
 #include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/timeline/Director.h"
 #include "gameui/item/RewardUI.h"
 #include "lobby/LobbyFixture.h"
+#include "shop/gacha/CharacterGachaSceneTestContoller.h"
 #include "shop/gacha/GachaCharacterController.h"
 #include "shop/gacha/GachaCutsceneManager.h"
 
@@ -190,7 +192,47 @@ TEST_F(GachaCutsceneTest, TheDevelopersTenCardShowDealsTenRowsOfTheTable) {
   EXPECT_EQ(manager->_GetCard(Manager::CutsceneType::CARD1, 1), nullptr);
   CloseReward();
 }
+
+// The developer's stand plays its shows for taps even with the auto-open option on.
+TEST_F(GachaCutsceneTest, TheTestStandsShowsWaitForTapsWhateverTheAutoOpenOption) {
+  OptionSettings::Settings().gachaAutoOpen = true;
+  auto* stand = Engine::GameObject::Create("Stand")->AddComponent<CharacterGachaSceneTestContoller>();
+  struct Case {
+    void (CharacterGachaSceneTestContoller::*ready)();
+    size_t cards;
+  };
+  for (const Case& c :
+       {Case{&CharacterGachaSceneTestContoller::Ready1, 1u}, Case{&CharacterGachaSceneTestContoller::Ready10, 10u}}) {
+    SCOPED_TRACE(c.cards);
+    (stand->*c.ready)();
+    EXPECT_FALSE(manager->openAllReserved());
+    ASSERT_TRUE(Until([&] { return manager->state() == State::Open; }));
+    Frame(8);
+    EXPECT_EQ(manager->state(), State::Open) << "no open-all taken up";
+    ASSERT_EQ(manager->nowCards().size(), c.cards);
+    for (const auto& card : manager->nowCards()) EXPECT_FALSE(card.Get()->opened());
+    manager->OnSkipAnimation();
+    ASSERT_TRUE(Until([&] { return manager->state() == State::Complete; }));
+    CloseReward();
+  }
+}
 #endif
+
+// Each card opens through the animation state machine of its own object.
+TEST_F(GachaCutsceneTest, ACardSetsItsTriggerOnItsOwnAnimator) {
+  Start({Reward(kEpic, 1)}, Manager::CutsceneType::CARD1);
+  ASSERT_TRUE(Until([&] { return manager->state() == State::Open; }));
+  GachaCard* card = manager->_card1[0].Get();
+  auto* animator = card->gameObject()->GetComponent<Engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(card->_animator.Get(), animator);
+  animator->ClearCalls();
+  card->cardAnimation = true;
+  card->OpenCard();
+  ASSERT_EQ(animator->calls().size(), 1u);
+  EXPECT_EQ(animator->calls()[0].kind, Engine::Animator::Call::Kind::SetTrigger);
+  EXPECT_EQ(animator->calls()[0].name, "open_3");
+}
 
 // A rider's sets: the first entry of the rider and grade decides, its sets of the
 // element or for all elements; an effect asked to show while loading shows once loaded.

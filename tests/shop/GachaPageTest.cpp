@@ -160,7 +160,7 @@ class GachaPageViewTest : public LobbyTest {
   }
 };
 
-TEST_F(GachaPageViewTest, ShowsOnceLoadedAndIgnoresALoadOvertakenByAPageChange) {
+TEST_F(GachaPageViewTest, TheViewsLoadInPageOrderBeforeThePagesShow) {
   Engine::Assets::InjectDelay(kMachine, 10);
   VantrelPuzzle::Dialogue::DialogueManager::Build(nullptr);
   UIGachaPage* page = OpenPage();
@@ -168,25 +168,20 @@ TEST_F(GachaPageViewTest, ShowsOnceLoadedAndIgnoresALoadOvertakenByAPageChange) 
   EXPECT_EQ(VantrelPuzzle::Dialogue::DialogueManager::Instance()->Triggers(), std::vector<std::string>{"시작_장비가챠"})
       << "the story hears the page open";
   ASSERT_EQ(page->pages().size(), 3u);
-  EXPECT_EQ(page->PageView(0), nullptr) << "still loading";
-
-  // Paged on before the first view arrived: its load comes to nothing.
-  page->OnClickChagePgae(true);
-  Frame(12);
-  EXPECT_EQ(Built(page), 0u);
-  EXPECT_EQ(Engine::Assets::ReferenceCount(kMachine), 0);
-  EXPECT_EQ(Engine::Assets::ReferenceCount(kNoView), 0) << "an instance without a page view is given back";
-  EXPECT_EQ(page->PageView(1), nullptr);
-  EXPECT_TRUE(Logged("gacha: the view \"Gacha/NoView\" of gacha 2 is no page view; the page shows none"));
-
-  page->OnClickChagePgae(true);
+  // The first view still loads: no later one is asked for, no dot made, no page shown.
   Frame(3);
-  EXPECT_EQ(page->PageView(2), nullptr);
-  EXPECT_TRUE(Logged("gacha: the view \"Gacha/Missing\" of gacha 3 did not load"));
-
-  // Back on the first page its view loads again and shows, texts set.
+  EXPECT_EQ(page->PageView(0), nullptr);
+  EXPECT_EQ(Engine::Assets::ReferenceCount(kNoView), 0);
+  EXPECT_FALSE(Logged("gacha: the view \"Gacha/NoView\""));
+  EXPECT_TRUE(page->dotImgs.empty());
   page->OnClickChagePgae(true);
-  EXPECT_EQ(page->nowPage(), 0);
+  EXPECT_EQ(page->nowPage(), 0) << "no paging before the pages show";
+  std::vector<std::string> toasts;
+  VantrelPuzzle::UIToastMessage::OnShowRequested() = [&toasts](const std::string& t) { toasts.push_back(t); };
+  page->OnClickOneBtn();
+  VantrelPuzzle::UIToastMessage::OnShowRequested() = {};
+  EXPECT_EQ(toasts, std::vector<std::string>{"Menu/Gacha_End_Time_Item"}) << "a draw refuses until the pages show";
+
   Frame(12);
   GachaDetailItem* view = page->PageView(0);
   ASSERT_NE(view, nullptr);
@@ -194,19 +189,29 @@ TEST_F(GachaPageViewTest, ShowsOnceLoadedAndIgnoresALoadOvertakenByAPageChange) 
   EXPECT_EQ(view->transform()->parent(), page->itemPos.Get()->transform());
   EXPECT_EQ(view->title.Get()->text(), "Gacha/Name_1");
   EXPECT_EQ(Built(page), 1u);
+  // The later pages' loads followed in order: one is no page view, one does not load.
+  EXPECT_EQ(page->PageView(1), nullptr);
+  EXPECT_EQ(page->PageView(2), nullptr);
+  EXPECT_EQ(Engine::Assets::ReferenceCount(kNoView), 0) << "an instance without a page view is given back";
+  EXPECT_TRUE(Logged("gacha: the view \"Gacha/NoView\" of gacha 2 is no page view; the page shows none"));
+  EXPECT_TRUE(Logged("gacha: the view \"Gacha/Missing\" of gacha 3 did not load"));
+  EXPECT_EQ(page->dotImgs.size(), 3u);
 
-  // A page already loaded is shown again without a second load.
-  page->OnClickChagePgae(false);
+  // Paging shows and hides the built views; none is loaded again.
   page->OnClickChagePgae(true);
+  EXPECT_FALSE(view->gameObject()->activeSelf());
+  page->OnClickChagePgae(false);
   Frame(12);
   EXPECT_EQ(page->PageView(0), view);
   EXPECT_TRUE(view->gameObject()->activeSelf());
+  EXPECT_EQ(Built(page), 1u);
 }
 
 TEST_F(GachaPageViewTest, OneDotPerPageWhiteOnTheShownPageAndTheToggleFollowsTheOption) {
   VantrelPuzzle::OptionSettings::Settings().gachaAutoOpen = true;
   UIGachaPage* page = OpenPage();
   ASSERT_NE(page, nullptr);
+  for (int i = 0; i < 64 && page->dotImgs.empty(); ++i) Frame();
   ASSERT_EQ(page->dotImgs.size(), 3u);
   ASSERT_NE(page->autoOpenToggleBtn.Get(), nullptr);
   EXPECT_TRUE(page->autoOpenToggleBtn->isOn()) << "the stored option";

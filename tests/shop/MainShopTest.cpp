@@ -1,6 +1,7 @@
 // The main shop's rows, limit texts, shortcut matches, and a card's band and pictures.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/asset/AddressablesManager.h"
+#include "framework/ui/DisableStateButton.h"
 #include "framework/ui/GameObjectSelector.h"
 #include "lobby/LobbyFixture.h"
+#include "network/state/ServerDataContainer.h"
 #include "shop/ShopProductBand.h"
 #include "shop/ShopProductInfo.h"
 #include "shop/UIShop.h"
@@ -197,6 +200,41 @@ TEST_F(ShopCardTest, TheCardLoadsItsPictureAndTheBonusItemsIcon) {
   card->SetData(Card(Data::BandType::None));
   Frame(4);
   EXPECT_FALSE(card->bonusRoot->activeSelf());
+}
+
+// The card's button follows the purchase state alone: a cost type without a view still sells.
+TEST_F(ShopCardTest, TheCardsButtonIsDisabledExactlyWhenThePurchaseIsNotAvailable) {
+  using PellowBase::ShopCostType;
+  auto* mirror = Engine::GameObject::Create("Mirror")->AddComponent<Network::ServerDataContainer>();
+  Network::ShopUserStateData bought;
+  bought.BuyLImitDay = std::map<int32_t, int32_t>{{1, 1}};
+  mirror->ShopState = bought;
+  auto* card = ShopProductInfo::Build(Engine::GameObject::CreateUI("card"), false);
+  struct Case {
+    ShopCostType cost;
+    int32_t dayLimit;
+    bool disabled;
+  };
+  for (const Case c : {Case{ShopCostType::CostGachaTicket, 0, false}, Case{ShopCostType::None, 0, false},
+                       Case{ShopCostType::CostFree, 0, false}, Case{ShopCostType::CostFree, 1, true},
+                       Case{ShopCostType::CostGachaTicket, 1, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.cost) * 10 + c.dayLimit);
+    CertifiedShopProductData p = Card(Data::BandType::None);
+    p.CostType = c.cost;
+    p.BuyLimitCount = c.dayLimit;
+    p.BuyLimitResetType = PellowBase::ShopResetType::Day;
+    card->SetData(p);
+    EXPECT_EQ(card->PurchaseState() != ShopProductPurchaseState::Available, c.disabled);
+    EXPECT_EQ(card->purchaseButton->Disabled(), c.disabled);
+  }
+  // Bought past a lowered limit: none left, never a negative count.
+  bought.BuyLImitDay = std::map<int32_t, int32_t>{{1, 3}};
+  mirror->ShopState = bought;
+  CertifiedShopProductData p = Card(Data::BandType::None);
+  p.BuyLimitCount = 2;
+  p.BuyLimitResetType = PellowBase::ShopResetType::Day;
+  card->SetData(p);
+  EXPECT_EQ(card->limitCount->text(), "Shop/Limit_Count_Day <color=#EB5932>0</color>/2");
 }
 
 }  // namespace

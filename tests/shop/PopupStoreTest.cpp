@@ -3,6 +3,7 @@
 // stopping with it, and an unknown product.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +15,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/TimerManager.h"
+#include "framework/ui/ButtonBinding.h"
+#include "framework/ui/DisableStateButton.h"
 #include "lobby/LobbyFixture.h"
 #include "network/state/ServerDataContainer.h"
 #include "shop/PopupStoreUI.h"
@@ -60,6 +63,7 @@ class PopupStoreTest : public LobbyTest {
                             {"RelativeGetRate", 1}});
     }
     for (int i = 0; i < 9; ++i) items.push_back({{"Id", 7001 + i}, {"Type", 7}});
+    items.push_back({{"Id", kGoldId}, {"Type", 1}});
     tables->rewardInfoTable = Load<Data::RewardInfoTable>(nlohmann::json{{"data", infos}}.dump(), "RewardInfoTable");
     tables->rewardPackageInfoTable =
         Load<Data::RewardPackageInfoTable>(nlohmann::json{{"datas", packages}}.dump(), "RewardPackageInfoTable");
@@ -94,6 +98,16 @@ class PopupStoreTest : public LobbyTest {
     return Newest<PopupStoreUI>();
   }
 
+  void HoldGold(int64_t amount) {
+    PellowBase::PlayerAssetInfo gold;
+    gold.TableId = kGoldId;
+    gold.ItemType = PellowBase::ItemType::Gold;
+    gold.Amount = amount;
+    std::vector<PellowBase::PlayerAssetInfo> assets{gold};
+    mirror->UpdateAssets(&assets);
+  }
+
+  static constexpr int32_t kGoldId = 1;
   Engine::DateTime now;
   Network::ServerDataContainer* mirror = nullptr;
   std::vector<std::string> toasts;
@@ -148,6 +162,45 @@ TEST_F(PopupStoreTest, TheCountdownClosesTheWindowAndStopsWhenItIsClosed) {
   EXPECT_LT(Drovane::TimerManager::Instance()->ActiveCount(), timers);
   Seconds(6);
   EXPECT_EQ(toasts.size(), 1u) << "no toast from a closed window";
+}
+
+// The buy button takes its disabled state exactly when the offer's product cannot be bought.
+TEST_F(PopupStoreTest, TheBuyButtonIsDisabledForASoldOutOrUnaffordableOffer) {
+  using State = ShopProductPurchaseState;
+  struct Case {
+    const char* what;
+    int64_t gold;
+    int32_t dayLimit;
+    int32_t boughtToday;
+    State state;
+  };
+  const Case cases[] = {
+      {"affordable", 600, 0, 0, State::Available},
+      {"short of gold", 400, 0, 0, State::NotEnoughCost},
+      {"sold out today", 600, 1, 1, State::LimitPurchaseCount},
+      {"one left today", 600, 2, 1, State::Available},
+  };
+  mirror->PopupStoreList = {Offer(1, 31, 3600)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HoldGold(c.gold);
+    auto& product = mirror->ShopProducts->at(31);
+    product.BuyLimitCount = c.dayLimit;
+    product.BuyLimitResetType = PellowBase::ShopResetType::Day;
+    Network::ShopUserStateData bought;
+    bought.BuyLImitDay = std::map<int32_t, int32_t>{{31, c.boughtToday}};
+    mirror->ShopState = bought;
+    PopupStoreUI* window = Show(Network::ClientPopupStoreData{});
+    ASSERT_NE(window, nullptr);
+    const auto buttons = Drovane::ButtonBinding::Find(window->gameObject(), "OnClickBuy");
+    ASSERT_EQ(buttons.size(), 1u);
+    auto* buy = dynamic_cast<Drovane::DisableStateButton*>(buttons[0]);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(window->shopPrice.Get()->PurchaseState(), c.state);
+    EXPECT_EQ(buy->Disabled(), c.state != State::Available);
+    window->Close();
+    Frame(2);
+  }
 }
 
 TEST_F(PopupStoreTest, NoOpenOfferClosesAndAnUnknownProductBuysNothing) {
