@@ -70,7 +70,7 @@ void SearchAreaTargetMountSlot::SetMount(int32_t mountTableId, int32_t capturedC
     text->SetText(complete ? Localization::GetLocalString("SystemInfo/Button_Complet")
                            : Engine::Format::Composite("{0}/{1}", capturedCount, maxCount));
   if (Engine::GameObject* fx = completeFxObj.Get()) fx->SetActive(complete);
-  // Another mount's pictures never stay, even where this one's fail to load.
+  // Cleared first: a picture that fails to load would otherwise leave the previous mount's in its place.
   for (Engine::Ref<Engine::Image>* image : {&bgImg, &itemIcon, &rarityMarkImg, &elementalTypeMarkImg})
     if (Engine::Image* i = image->Get()) i->sprite = nullptr;
   if (!_mountTableData) {
@@ -95,7 +95,7 @@ Engine::Task<> SearchAreaTargetMountSlot::_LoadPictures(Engine::Ref<SearchAreaTa
   struct Picture {
     std::string address;
     Cache cache;
-    Engine::Ref<Engine::Image> SearchAreaTargetMountSlot::* image;
+    Engine::Ref<Engine::Image> SearchAreaTargetMountSlot::*image;
   };
   const Picture pictures[] = {
       {Atlas::GetItemRarityBgSpriteName(Atlas::AtlasTypes::Common, rarity), Cache::Overall,
@@ -107,7 +107,8 @@ Engine::Task<> SearchAreaTargetMountSlot::_LoadPictures(Engine::Ref<SearchAreaTa
        &SearchAreaTargetMountSlot::elementalTypeMarkImg},
   };
   for (const Picture& picture : pictures) {
-    std::shared_ptr<Engine::Sprite> sprite = co_await GameItem::ItemViewSupport::LoadSprite(picture.address, picture.cache);
+    std::shared_ptr<Engine::Sprite> sprite =
+        co_await GameItem::ItemViewSupport::LoadSprite(picture.address, picture.cache);
     // Gone, or given another mount while this one loaded: the rest is not this slot's any more.
     if (!self || self->_generation != generation) co_return;
     if (!sprite) {

@@ -300,11 +300,7 @@ void UIWorldMap::_ShowSearchAreaUI(int areaId, bool isShotCut, std::function<voi
   auto finish = [self, done, isShotCut, openComplete] {
     if (*done) return;
     *done = true;
-    if (UIWorldMap* map = self.Get()) map->Hide(true);
-    if (!isShotCut) WorldMapCloudUI::CloseAsync(false).Forget();
-    UIInputLockManager::CancelLock(InputLockKey);
-    UnlockSound();
-    if (openComplete) openComplete();
+    _CompleteAreaOpen(self, isShotCut, openComplete).Forget();
   };
   ui->Show<SearchAreaUI>(
       [areaId, finish](SearchAreaUI* screen) {
@@ -330,6 +326,22 @@ void UIWorldMap::_ShowSearchAreaUI(int areaId, bool isShotCut, std::function<voi
         UnlockSound();
         if (openComplete) openComplete();
       });
+}
+
+Engine::Task<> UIWorldMap::_CompleteAreaOpen(Engine::Ref<UIWorldMap> self, bool isShotCut,
+                                             std::function<void()> openComplete) {
+  if (UIWorldMap* map = self.Get()) map->Hide(true);
+  if (!isShotCut) {
+    try {
+      co_await WorldMapCloudUI::CloseAsync(false);
+    } catch (...) {
+      // Input would stay locked for good if a failed close ended the opening here.
+      Engine::Log::Error("stage: the world map's cloud did not close; input is given back");
+    }
+  }
+  UIInputLockManager::CancelLock(InputLockKey);
+  UnlockSound();
+  if (openComplete) openComplete();
 }
 
 void UIWorldMap::_OnSearchAreaClosed() {

@@ -195,6 +195,12 @@ TEST_F(TotalWarScreen, TheChallengeViewCountsTriesAndGatesItsButtons) {
   Frame(1);
   EXPECT_EQ(Text(view->remainTryCount), "0/8");
   EXPECT_TRUE(view->btnReadyToWar->Disabled());
+  // Played past the tries (a lowered ticket setting mid-day): the count goes below zero.
+  Info().PlayCount = 9;
+  view->UpdateUIAsync(UISeasonState::ChallengeTime).Forget();
+  Frame(1);
+  EXPECT_EQ(Text(view->remainTryCount), "-1/8");
+  EXPECT_TRUE(view->btnReadyToWar->Disabled());
   view->btnReadyToWar->OnClickForce();
   EXPECT_EQ(toasts, (std::vector<std::string>{"TotalWar/NoTicketNoDiaCantReward"}));
   // No top ranker yet.

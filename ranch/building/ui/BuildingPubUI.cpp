@@ -146,11 +146,9 @@ void BuildingPubUI::UpdateUI() {
   if (UITimeCounterComponent* counter = timeComponent.Get())
     counter->SetData(_buildingData.nextRewardTime, nullptr, nullptr);
   const bool available = _buildingData.opportunityCount() >= 1;
-  const bool packages = !_BoxPackages().empty();
   Show(coolBoxComponent, !available);
   for (size_t i = 0; i < gameInfoText.size(); ++i) Show(gameInfoText[i], i == (available ? 0u : 1u));
-  // Also disabled while the box has no packages: no cup could be dealt a reward.
-  if (Drovane::DisableStateButton* start = startBtn.Get()) start->SetDisableState(!available || _running || !packages);
+  if (Drovane::DisableStateButton* start = startBtn.Get()) start->SetDisableState(!available || _running);
   if (!_recvRewardItems.empty()) {
     std::vector<Data::RewardPackageInfoData> list = _BoxPackages();
     for (size_t i = 0; i < list.size(); ++i) {
