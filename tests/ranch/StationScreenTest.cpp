@@ -15,6 +15,7 @@
 #include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
+#include "data/TableErrors.h"
 #include "engine/GameObject.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/Button.h"
@@ -258,6 +259,19 @@ TEST_F(StationScreenTest, TheShippedTablesHoldTheRefreshCostsItemOfTableIdThree)
   const VantrelPuzzle::Data::IItem* item = tables->itemTable->TryGetItem(BuildingStationMissionItem::RefreshCostItemId);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->ItemType(), PellowBase::ItemType::FreeDiamond);
+}
+
+TEST_F(StationScreenTest, AMissionWithoutItsRowRaisesTheIdMapsNotFoundError) {
+  Slot(0, 1, false, false, 0);
+  BuildingStationMissionItem* row = Slots(Station())[0];
+  ASSERT_NE(row, nullptr);
+  Slot(0, 99, false, false, 0);
+  try {
+    row->SetData(0);
+    ADD_FAILURE() << "no error raised";
+  } catch (const VantrelPuzzle::Data::KeyNotFoundError& e) {
+    EXPECT_EQ(std::string(e.what()), "The given key '99' was not present in the dictionary.");
+  }
 }
 
 TEST_F(StationScreenTest, ARunningTradeTurnsFinishedWhenItsTimeEndsWithoutARedraw) {

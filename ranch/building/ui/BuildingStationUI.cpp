@@ -217,13 +217,8 @@ void BuildingStationMissionItem::SetData(uint8_t slotIndex0to) {
   if (!mission || mission->MissionId <= 0) return;
   const Data::DataTable* tables = Data::DataTable::Instance();
   const auto* table = tables ? tables->buildingMissionTable.get() : nullptr;
-  auto it = table ? table->Dictionary().find(mission->MissionId) : decltype(table->Dictionary().end()){};
-  if (!table || it == table->Dictionary().end()) {
-    // Lenient: a mission without its row leaves the slot as drawn.
-    Engine::Log::Warningf("ranch: station slot {} names mission {} without a row", slotIndex0to, mission->MissionId);
-    return;
-  }
-  _tableData = it->second;
+  if (!table) return;
+  _tableData = &table->GetMissionDataFromId(mission->MissionId);
   if (!_isListViewInit) {
     _isListViewInit = true;
     Engine::Ref<BuildingStationMissionItem> self(this);
