@@ -232,7 +232,7 @@ void UIWorldMap::OpenSearchArea(int areaId, bool isShotCut, std::function<void()
       tables && tables->searchMapTable ? tables->searchMapTable->GetData(areaId) : nullptr;
   const Data::SearchLevelData* levelOne = LevelOneRow(areaId);
   if (!area || !levelOne) {
-    // Quest navigation may name ids that are no areas.
+    // Quest navigation may name ids that are no areas; without a row the opening would fail, its caller never told.
     Engine::Log::Warning("stage: world map has no search area " + std::to_string(areaId) + "; not opened");
     complete();
     return;
@@ -266,7 +266,7 @@ Engine::Task<> UIWorldMap::_DelayedAreaOpen(int areaId, bool isShotCut, std::fun
     }
     UIWorldMap* map = self.Get();
     if (failed || !map) {
-      // The map must not stay locked or zoomed when the cloud fails.
+      // A failed cloud would leave the map locked and zoomed for good.
       Engine::Log::Error("stage: the world map could not cover area " + std::to_string(areaId) + "; not opened");
       UIInputLockManager::CancelLock(InputLockKey);
       WorldMapCloudUI::CloseAsync(true).Forget();
@@ -289,6 +289,7 @@ Engine::Task<> UIWorldMap::_DelayedAreaOpen(int areaId, bool isShotCut, std::fun
 void UIWorldMap::_ShowSearchAreaUI(int areaId, bool isShotCut, std::function<void()> openComplete) {
   Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
   if (!ui || UIInputLockManager::IsLock(InputLockKey) || ui->GetUI<SearchAreaUI>()) {
+    // The cloud opened for this opening would keep input locked, and the lobby's page change waits on the caller.
     if (!isShotCut) WorldMapCloudUI::CloseAsync(false).Forget();
     if (openComplete) openComplete();
     return;
@@ -312,7 +313,7 @@ void UIWorldMap::_ShowSearchAreaUI(int areaId, bool isShotCut, std::function<voi
       },
       false,
       [self, done, isShotCut, openComplete] {
-        // A failed opening gives everything back and leaves the map as it was.
+        // A failed opening would leave input and sound locked and the map hidden: all of it is given back.
         if (*done) return;
         *done = true;
         Engine::Log::Error("stage: the search area screen did not open");

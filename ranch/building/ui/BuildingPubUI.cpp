@@ -167,6 +167,7 @@ void BuildingPubUI::Start야바위() {
   if (_running) return;
   if (_testMode) return;
   if (!_trickeryData) {
+    // Without a row there is no reward item to test against the stack limits.
     Engine::Log::Error("pub: no trickery row; the game does not start");
     return;
   }
@@ -203,7 +204,7 @@ void BuildingPubUI::_Send() {
 }
 
 void BuildingPubUI::OnAnswer(const CG::GCBuildingPubTrickeryAnsPacket& ans) {
-  // An empty list counts as missing: there is nothing to reveal.
+  // On the wire an empty list and a missing one are the same.
   if (ans.RewardList.empty()) {
     Engine::Log::Error("pub: the game answer holds no reward; the window closes");
     Close();

@@ -763,7 +763,7 @@ void BuildingStationUI::_Prepare() {
   StationMaxSlotCount = BuildingConfig(Data::C_BuildingConfigType::StationBaseMissionSlotCount);
   Engine::LoopGridView* grid = missionList.Get();
   if (!grid) return;
-  // A missing key reads -1: no rows rather than a negative count.
+  // A missing key reads -1; a negative count would break the list.
   const int count = std::max(StationMaxSlotCount, 0);
   if (_listInit) {
     grid->SetListItemCount(count, false);
