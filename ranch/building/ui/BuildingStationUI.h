@@ -119,7 +119,7 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   void OnClickMerchantTradeView();
   void OnClickGetReward();
   void OnClickDispatchTimeReduce();
-  // The reduction answer names its slot; one outside the slots or empty is ignored.
+  // The reduction answer names its slot; one outside the slots or empty is ignored, having no times to write.
   static void AnsMissionReduce(const PellowShare::Packet::CGPacket::GCMissionReduceEndTimeAnsPacket& ans);
   EUIState State() const { return _eUIState; }
   uint8_t Slot() const { return _slotIndex0to; }
