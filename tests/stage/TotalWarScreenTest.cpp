@@ -14,6 +14,7 @@
 #include "data/ConfigTables.h"
 #include "data/ItemTable.h"
 #include "data/MonsterTable.h"
+#include "data/TableErrors.h"
 #include "data/TotalWarTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
@@ -319,6 +320,15 @@ TEST_F(TotalWarScreen, TheBossPanelShowsTheHPLeftOfABossInProgress) {
   EXPECT_EQ(Text(enter->enemyInfo->enemyHP), "0/0");
   EXPECT_FLOAT_EQ(enter->enemyInfo->enemyHPGauge->fillAmount(), 0.0f);
   EXPECT_EQ(Text(enter->enemyInfo->enemyPlayCount), "0 kills");
+
+  // A boss id the monster table lacks fails with the table's own error.
+  auto task = enter->enemyInfo->SetMonsterID(99);
+  ASSERT_TRUE(task.IsFaulted());
+  try {
+    task.GetResult();
+  } catch (const VantrelPuzzle::Data::KeyNotFoundError& e) {
+    EXPECT_EQ(std::string(e.what()), "MonsterTable - 잘못된 몬스터 ID : 99");
+  }
 }
 
 TEST_F(TotalWarScreen, PayingByDiamondsGoesThroughThePanel) {
