@@ -58,8 +58,10 @@ Engine::Transform* Character::center() const {
   return t ? t : transform();
 }
 
-// A missing manager is made rather than assumed, and a character that is not
-// enabled joins its team's list only when it is enabled.
+// A missing manager is made, as enabling makes one: the move would fail without
+// it. A character that is not enabled joins its team's list only when it is
+// enabled: listed here too, it would be listed twice, and once more after its
+// disable took one entry away.
 void Character::SetTeamIndex(int team) {
   CharacterManager* m = CharacterManager::GetOrCreate();
   const bool enrolled = isActiveAndEnabled();

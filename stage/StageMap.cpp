@@ -95,8 +95,6 @@ void StageMap::Init(bool, int32_t unlockStageId, int32_t nextStageId, const Data
   const Data::DataTable* tables = Data::DataTable::Instance();
   const Data::StageTable* stages = tables ? tables->stage.get() : nullptr;
   const int32_t slotCount = static_cast<int32_t>(currentSlotList.size());
-  // A slot without a stage row (a map not yet filled) goes back to its pool, with no dots to it.
-  std::vector<bool> filled(static_cast<size_t>(slotCount), false);
   std::vector<Engine::Ref<StageSlot>> kept;
   for (int32_t k = 0; k < slotCount; ++k) {
     StageSlot* slot = currentSlotList[static_cast<size_t>(k)].Get();
@@ -104,10 +102,11 @@ void StageMap::Init(bool, int32_t unlockStageId, int32_t nextStageId, const Data
     const Data::StageData* stageRow = stages ? stages->FindStageData(stageId) : nullptr;
     if (!slot) continue;
     if (!stageRow) {
+      // A map not yet filled: a slot with no stage to show goes back to its pool
+      // rather than failing the whole map, cover included, on the missing row.
       slot->Despawn();
       continue;
     }
-    filled[static_cast<size_t>(k)] = true;
     auto entry = stageDataMgr ? stageDataMgr->GetSubStageDataByStageId(stageId) : nullptr;
     std::shared_ptr<const Data::StageData> shared =
         entry && entry->stageTableData ? entry->stageTableData
@@ -116,11 +115,10 @@ void StageMap::Init(bool, int32_t unlockStageId, int32_t nextStageId, const Data
     if (Engine::RectTransform* rt = slot->RectTr()) rt->SetAnchoredPosition(row->GetSlotPos(k));
     stageSlotDic[stageId] = Engine::Ref<StageSlot>(slot);
     kept.emplace_back(slot);
+    if (k < Data::StageMapData::MiniSlotCountLength)
+      SetMiniSlots(row->GetSlotPos(k), row->GetSlotPos(k + 1), row->GetMiniSlotCount(k), PathOffset);
   }
   currentSlotList = std::move(kept);
-  for (int32_t k = 0; k + 1 < slotCount && k < Data::StageMapData::MiniSlotCountLength; ++k)
-    if (filled[static_cast<size_t>(k)] && filled[static_cast<size_t>(k + 1)])
-      SetMiniSlots(row->GetSlotPos(k), row->GetSlotPos(k + 1), row->GetMiniSlotCount(k), PathOffset);
 
   bool unlocked = row->UnlockStageId < 1;
   if (!unlocked && Network::ServerDataContainer::IsAssigned())

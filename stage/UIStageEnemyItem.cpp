@@ -19,20 +19,15 @@ namespace VantrelPuzzle::Stage {
 
 Engine::Task<> UIStageEnemyItem::SetMonsterID(int32_t monsterID) {
   const Data::DataTable* tables = Data::DataTable::Instance();
+  // Cleared before the look-up: a monster the table lacks would leave the previous stage's monster shown.
   _monsterData = nullptr;
-  if (tables && tables->monster) {
-    try {
-      _monsterData = &tables->monster->GetMonsterData(monsterID);
-    } catch (const std::exception&) {
-      _monsterData = nullptr;
-    }
-  }
-  if (!_monsterData) {
-    Engine::Log::Error("stage: entry popup names monster " + std::to_string(monsterID) + " that the table lacks");
-    if (Engine::Text* t = enemyName.Get()) t->SetText("");
-    if (Engine::Text* t = enemyPower.Get()) t->SetText("");
+  if (Engine::Text* t = enemyName.Get()) t->SetText("");
+  if (Engine::Text* t = enemyPower.Get()) t->SetText("");
+  if (!tables || !tables->monster) {
+    Engine::Log::Error("stage: no monster table; the entry popup shows no monster");
     co_return;
   }
+  _monsterData = &tables->monster->GetMonsterData(monsterID);
   if (Engine::Text* t = enemyName.Get()) t->SetText(Localization::GetLocalString(_monsterData->Name));
   if (Engine::Text* t = enemyPower.Get())
     t->SetText(Engine::Format::Composite("{0:#,##0}", _monsterData->RecommendedCP));

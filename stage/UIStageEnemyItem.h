@@ -31,7 +31,7 @@ class UIStageEnemyItem : public Engine::Component {
 
   const Data::MonsterData* MonsterData() const { return _monsterData; }
   // Ends once the monster view has its picture. An id the monster table lacks
-  // is logged and clears the panel, so no other stage's monster stays shown.
+  // raises its not-found error on a cleared panel, so no other stage's monster stays shown.
   Engine::Task<> SetMonsterID(int32_t monsterID);
   void UpdatePowerColor(int32_t teamPower);
   void RemapReferences(const Engine::CloneMap& map) override;

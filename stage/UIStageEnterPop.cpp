@@ -297,7 +297,7 @@ int32_t UIStageEnterPop::TeamHeroId() {
   const int32_t stored = Engine::PlayerPrefs::GetInt(Lobby::DefsValue::LastSelectHeroId, fallback);
   const auto* mirror = Network::ServerDataContainer::TryInstance();
   if (stored != fallback && (!mirror || !mirror->GetHeroData(stored))) {
-    // A stored id is only a hint: a hero the player does not own is not shown.
+    // A stored id the player does not own has no hero data: the hero screen would open on none.
     Engine::Log::Warning("stage: stored hero " + std::to_string(stored) + " is not owned; hero " +
                          std::to_string(fallback) + " is shown");
     return fallback;

@@ -158,8 +158,8 @@ void DialogueManager::Update() {
   if (!IsEnableDialogue() || _loading || !_dirty) return;
   if (Engine::GameObject* c = canvas.Get(); c && c->activeInHierarchy()) return;
   // A stored progress waits for the next key: the lobby reads it before its
-  // dialogue has loaded and its first key arrives frames later, so a frame
-  // without keys keeps the queue rather than losing the value.
+  // dialogue has loaded and its first key arrives frames later, so taking it
+  // in a frame without keys would lose the player's place in the story.
   if (_TriggerQueue.empty()) return;
   int32_t progress = -1;
   while (!_progressQueue.empty()) {
@@ -563,11 +563,10 @@ void DialogueManager::SaveProgress(const std::string& str) {
 
 void DialogueManager::LoadProgress() { _progressQueue.push_back(Engine::PlayerPrefs::GetInt(_DialogueProgressKey, 0)); }
 
-// Also drops what is queued: a value or key read for the story being replaced
-// must not reach the one that is loaded next.
+// A stored progress still queued belongs to the story being replaced: handed
+// to the next one with its first key, it would start that story part-way.
 void DialogueManager::ResetProgress() {
   _progressQueue.clear();
-  _TriggerQueue.clear();
   Engine::PlayerPrefs::SetInt(_DialogueProgressKey, 0);
   Engine::PlayerPrefs::Save();
 }

@@ -108,8 +108,8 @@ void ItemAttractorTargetPosConstraint::RemapReferences(const Engine::CloneMap& m
 
 bool ItemAttractorParticle::_ItemType(int32_t itemId, PellowBase::ItemType& type, std::string* iconPath) {
   const Data::DataTable* tables = Data::DataTable::Instance();
-  // The lenient look-up: an id without a row logs and keeps the counter.
-  const Data::IItem* item = tables && tables->itemTable ? tables->itemTable->TryGetItem(itemId) : nullptr;
+  const Data::IItem* item = tables && tables->itemTable ? tables->itemTable->GetItem(itemId) : nullptr;
+  // A plain id without a row reads as none: there is no type to aim at, so the counter stays.
   if (!item) {
     Engine::Log::Warningf("ranch: attract effect item {} has no item row", itemId);
     return false;

@@ -60,9 +60,14 @@ void SearchAreaTargetMountSlot::RemapReferences(const Engine::CloneMap& map) {
 }
 
 void SearchAreaTargetMountSlot::SetMount(int32_t mountTableId, int32_t capturedCount, int32_t maxCount) {
-  const Data::DataTable* tables = Data::DataTable::Instance();
-  _mountTableData = tables && tables->mountTable ? tables->mountTable->FindMountData(mountTableId) : nullptr;
   const uint64_t generation = ++_generation;
+  // Cleared first: a picture that fails to load would otherwise leave the previous mount's in its place.
+  for (Engine::Ref<Engine::Image>* image : {&bgImg, &itemIcon, &rarityMarkImg, &elementalTypeMarkImg})
+    if (Engine::Image* i = image->Get()) i->sprite = nullptr;
+  _pictureLoad = {};
+  _mountTableData = nullptr;
+  const Data::DataTable* tables = Data::DataTable::Instance();
+  if (tables && tables->mountTable) _mountTableData = &tables->mountTable->GetMountData(mountTableId);
   const bool complete = capturedCount >= maxCount;
   if (Engine::Slider* bar = goalRateBarSlider.Get())
     bar->SetValueWithoutNotify(complete ? 1.0f : static_cast<float>(capturedCount) / static_cast<float>(maxCount));
@@ -70,13 +75,9 @@ void SearchAreaTargetMountSlot::SetMount(int32_t mountTableId, int32_t capturedC
     text->SetText(complete ? Localization::GetLocalString("SystemInfo/Button_Complet")
                            : Engine::Format::Composite("{0}/{1}", capturedCount, maxCount));
   if (Engine::GameObject* fx = completeFxObj.Get()) fx->SetActive(complete);
-  // Another mount's pictures never stay, even where this one's fail to load.
-  for (Engine::Ref<Engine::Image>* image : {&bgImg, &itemIcon, &rarityMarkImg, &elementalTypeMarkImg})
-    if (Engine::Image* i = image->Get()) i->sprite = nullptr;
   if (!_mountTableData) {
-    Engine::Log::Warning("search: capture mission slot of mount " + std::to_string(mountTableId) +
-                         " has no mount row; no pictures");
-    _pictureLoad = {};
+    Engine::Log::Warning("search: no mount table; capture mission slot of mount " + std::to_string(mountTableId) +
+                         " shows no pictures");
     return;
   }
   _pictureLoad = _LoadPictures(Engine::Ref<SearchAreaTargetMountSlot>(this), generation, _mountTableData);
@@ -95,7 +96,7 @@ Engine::Task<> SearchAreaTargetMountSlot::_LoadPictures(Engine::Ref<SearchAreaTa
   struct Picture {
     std::string address;
     Cache cache;
-    Engine::Ref<Engine::Image> SearchAreaTargetMountSlot::* image;
+    Engine::Ref<Engine::Image> SearchAreaTargetMountSlot::*image;
   };
   const Picture pictures[] = {
       {Atlas::GetItemRarityBgSpriteName(Atlas::AtlasTypes::Common, rarity), Cache::Overall,
@@ -107,7 +108,8 @@ Engine::Task<> SearchAreaTargetMountSlot::_LoadPictures(Engine::Ref<SearchAreaTa
        &SearchAreaTargetMountSlot::elementalTypeMarkImg},
   };
   for (const Picture& picture : pictures) {
-    std::shared_ptr<Engine::Sprite> sprite = co_await GameItem::ItemViewSupport::LoadSprite(picture.address, picture.cache);
+    std::shared_ptr<Engine::Sprite> sprite =
+        co_await GameItem::ItemViewSupport::LoadSprite(picture.address, picture.cache);
     // Gone, or given another mount while this one loaded: the rest is not this slot's any more.
     if (!self || self->_generation != generation) co_return;
     if (!sprite) {

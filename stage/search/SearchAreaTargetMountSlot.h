@@ -36,8 +36,8 @@ class SearchAreaTargetMountSlot : public Drovane::RectTransformObject {
   Engine::Ref<Engine::Button> button;
 
   // Shows the count at once and loads the pictures without waiting; a later
-  // call makes an earlier load stale. A mount without a row shows the count
-  // only (logged).
+  // call makes an earlier load stale. A mount without a row raises the mount
+  // table's not-found error.
   void SetMount(int32_t mountTableId, int32_t capturedCount, int32_t maxCount);
   // The slot's button: the mount's information window.
   virtual void OnClickShowInfo();

@@ -600,7 +600,7 @@ void SearchAreaUI::_SetStageSpot() {
       firstSpecial = false;
     }
     if (index < 0 || index >= instances) {
-      // A point number from the server that no locator holds.
+      // A point number from the server that no locator holds would index past the points.
       Engine::Log::Warning("search: area " + std::to_string(_searchMapId) + " point " + std::to_string(spot.SpotIndex) +
                            " has no place; skipped");
       continue;

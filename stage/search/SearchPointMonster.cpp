@@ -29,19 +29,11 @@ int64_t SearchPointMonster::RevisedPower(int32_t recommendedCp, int32_t ratePerT
 
 Engine::Task<> SearchPointMonster::SetMonsterID(const Data::SearchGroupData& searchGroupData) {
   const Data::DataTable* tables = Data::DataTable::Instance();
-  const Data::MonsterData* monster = nullptr;
-  if (tables && tables->monster) {
-    try {
-      monster = &tables->monster->GetMonsterData(searchGroupData.EnemyId);
-    } catch (const std::exception&) {
-      monster = nullptr;
-    }
-  }
-  if (!monster) {
-    Engine::Log::Error("search: point " + std::to_string(searchGroupData.Id) + " names monster " +
-                       std::to_string(searchGroupData.EnemyId) + " that the table lacks");
+  if (!tables || !tables->monster) {
+    Engine::Log::Error("search: no monster table; point " + std::to_string(searchGroupData.Id) + " shows no monster");
     co_return;
   }
+  const Data::MonsterData* monster = &tables->monster->GetMonsterData(searchGroupData.EnemyId);
   _monsterData = monster;
   if (Engine::Text* t = enemyName.Get()) t->SetText(Localization::GetLocalString(monster->Name));
   const Data::MonsterStatSearchLevelRevisionData* revision =
@@ -49,6 +41,7 @@ Engine::Task<> SearchPointMonster::SetMonsterID(const Data::SearchGroupData& sea
           ? tables->monsterSearchLevelRevisionTable->GetData(searchGroupData.MapId, searchGroupData.SearchLevel)
           : nullptr;
   int64_t power = monster->RecommendedCP;
+  // Without a revision row there is no rate to read.
   if (revision)
     power = RevisedPower(monster->RecommendedCP, revision->RecommendedCP);
   else

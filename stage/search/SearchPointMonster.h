@@ -38,7 +38,7 @@ class SearchPointMonster : public Engine::Component {
 
   const Data::MonsterData* MonsterData() const { return _monsterData; }
 
-  // An unknown monster is logged and leaves the card as it was; a missing
+  // An unknown monster raises the monster table's not-found error; a missing
   // revision row shows the monster's own power (logged).
   Engine::Task<> SetMonsterID(const Data::SearchGroupData& searchGroupData);
   // The revised power for a monster's recommended power and a revision rate in ten-thousandths.

@@ -243,7 +243,8 @@ class SearchSpot : public Engine::Component {
   void SetNormal();
   void PlayFlash();
   // Twenty icons 0.1 s apart, never the same one twice in a row when there
-  // are two or more; one icon repeats, none does nothing.
+  // are two or more. One icon repeats and none plays nothing: stepping away
+  // from a repeat would index past so short a list.
   Engine::Task<> PlayMountSlot(Engine::CancellationToken token = {});
   // The icon indexes the rolls showed, oldest first.
   const std::vector<int>& shownIcons() const { return _shownIcons; }

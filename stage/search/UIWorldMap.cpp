@@ -232,7 +232,7 @@ void UIWorldMap::OpenSearchArea(int areaId, bool isShotCut, std::function<void()
       tables && tables->searchMapTable ? tables->searchMapTable->GetData(areaId) : nullptr;
   const Data::SearchLevelData* levelOne = LevelOneRow(areaId);
   if (!area || !levelOne) {
-    // Quest navigation may name ids that are no areas.
+    // Quest navigation may name ids that are no areas; without a row the opening would fail, its caller never told.
     Engine::Log::Warning("stage: world map has no search area " + std::to_string(areaId) + "; not opened");
     complete();
     return;
@@ -266,7 +266,7 @@ Engine::Task<> UIWorldMap::_DelayedAreaOpen(int areaId, bool isShotCut, std::fun
     }
     UIWorldMap* map = self.Get();
     if (failed || !map) {
-      // The map must not stay locked or zoomed when the cloud fails.
+      // A failed cloud would leave the map locked and zoomed for good.
       Engine::Log::Error("stage: the world map could not cover area " + std::to_string(areaId) + "; not opened");
       UIInputLockManager::CancelLock(InputLockKey);
       WorldMapCloudUI::CloseAsync(true).Forget();
@@ -289,6 +289,7 @@ Engine::Task<> UIWorldMap::_DelayedAreaOpen(int areaId, bool isShotCut, std::fun
 void UIWorldMap::_ShowSearchAreaUI(int areaId, bool isShotCut, std::function<void()> openComplete) {
   Drovane::UIManager* ui = Drovane::UIManager::TryInstance();
   if (!ui || UIInputLockManager::IsLock(InputLockKey) || ui->GetUI<SearchAreaUI>()) {
+    // The cloud opened for this opening would keep input locked, and the lobby's page change waits on the caller.
     if (!isShotCut) WorldMapCloudUI::CloseAsync(false).Forget();
     if (openComplete) openComplete();
     return;
@@ -300,11 +301,7 @@ void UIWorldMap::_ShowSearchAreaUI(int areaId, bool isShotCut, std::function<voi
   auto finish = [self, done, isShotCut, openComplete] {
     if (*done) return;
     *done = true;
-    if (UIWorldMap* map = self.Get()) map->Hide(true);
-    if (!isShotCut) WorldMapCloudUI::CloseAsync(false).Forget();
-    UIInputLockManager::CancelLock(InputLockKey);
-    UnlockSound();
-    if (openComplete) openComplete();
+    _CompleteAreaOpen(self, isShotCut, openComplete).Forget();
   };
   ui->Show<SearchAreaUI>(
       [areaId, finish](SearchAreaUI* screen) {
@@ -316,7 +313,7 @@ void UIWorldMap::_ShowSearchAreaUI(int areaId, bool isShotCut, std::function<voi
       },
       false,
       [self, done, isShotCut, openComplete] {
-        // A failed opening gives everything back and leaves the map as it was.
+        // A failed opening would leave input and sound locked and the map hidden: all of it is given back.
         if (*done) return;
         *done = true;
         Engine::Log::Error("stage: the search area screen did not open");
@@ -330,6 +327,22 @@ void UIWorldMap::_ShowSearchAreaUI(int areaId, bool isShotCut, std::function<voi
         UnlockSound();
         if (openComplete) openComplete();
       });
+}
+
+Engine::Task<> UIWorldMap::_CompleteAreaOpen(Engine::Ref<UIWorldMap> self, bool isShotCut,
+                                             std::function<void()> openComplete) {
+  if (UIWorldMap* map = self.Get()) map->Hide(true);
+  if (!isShotCut) {
+    try {
+      co_await WorldMapCloudUI::CloseAsync(false);
+    } catch (...) {
+      // Input would stay locked for good if a failed close ended the opening here.
+      Engine::Log::Error("stage: the world map's cloud did not close; input is given back");
+    }
+  }
+  UIInputLockManager::CancelLock(InputLockKey);
+  UnlockSound();
+  if (openComplete) openComplete();
 }
 
 void UIWorldMap::_OnSearchAreaClosed() {

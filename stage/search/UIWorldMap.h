@@ -88,6 +88,9 @@ class UIWorldMap : public Drovane::BaseUI {
   void _StopTimer();
   Engine::Task<> _DelayedAreaOpen(int areaId, bool isShotCut, std::function<void()> openComplete);
   void _ShowSearchAreaUI(int areaId, bool isShotCut, std::function<void()> openComplete);
+  // Hides the map, awaits the cloud's removal, then gives input and sound back and tells the caller.
+  static Engine::Task<> _CompleteAreaOpen(Engine::Ref<UIWorldMap> self, bool isShotCut,
+                                          std::function<void()> openComplete);
   void _OnSearchAreaClosed();
 
   WorldMapStateType _mapStateType = WorldMapStateType::Stage;

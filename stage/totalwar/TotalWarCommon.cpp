@@ -75,12 +75,7 @@ const Data::TotalWarBattleData* BattleRow(int32_t battleGroupId, PellowBase::Tot
 const Data::MonsterData* Monster(int32_t monsterId) {
   const Data::DataTable* tables = Tables();
   if (!tables || !tables->monster) return nullptr;
-  try {
-    return &tables->monster->GetMonsterData(monsterId);
-  } catch (const std::exception& e) {
-    Engine::Log::Error(std::string("totalwar: ") + e.what());
-    return nullptr;
-  }
+  return &tables->monster->GetMonsterData(monsterId);
 }
 
 std::string LocalTime(const std::string& tableTime) {

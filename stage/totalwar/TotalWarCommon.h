@@ -37,6 +37,7 @@ const Data::TotalWarSeasonData* CurrentSeason();
 const Data::TotalWarSeasonData* NextSeason();
 // Null (without a log) for a group or difficulty the battle table lacks.
 const Data::TotalWarBattleData* BattleRow(int32_t battleGroupId, PellowBase::TotalWarDifficult difficult);
+// The strict look-up: an id the monster table lacks raises its not-found error.
 const Data::MonsterData* Monster(int32_t monsterId);
 // A season table time as the player's local game time text; the text itself when it does not parse.
 std::string LocalTime(const std::string& tableTime);

@@ -131,9 +131,7 @@ void UITotalWarView::_ShowChallengeTimes(const Data::TotalWarSeasonData& season)
   const int32_t tries = TotalWarCommon::DailyTries();
   const int32_t played = mirror && mirror->TotalWarInfo ? mirror->TotalWarInfo->PlayCount : 0;
   const int32_t remaining = tries - played;
-  // More plays than tries (a lowered ticket setting mid-day) reads as none left, never a negative count.
-  SetText(remainTryCount,
-          Localization::GetLocalString("TotalWar/TodayRemainChallengeCount", remaining < 0 ? 0 : remaining, tries));
+  SetText(remainTryCount, Localization::GetLocalString("TotalWar/TodayRemainChallengeCount", remaining, tries));
   if (auto* button = btnReadyToWar.Get()) button->SetDisableState(remaining < 1);
 }
 
@@ -161,7 +159,8 @@ Engine::Task<> UITotalWarView::UpdateUIAsync(UISeasonState state) {
           const PellowBase::CharacterElementType element = boss->ElementType;
           // The element icon is in before the rest of the view is filled.
           co_await _LoadElementIcon(
-              self, Hero::GetGameUIAtlasPath::GetElementSpriteName(Hero::GetGameUIAtlasPath::AtlasTypes::Common, element),
+              self,
+              Hero::GetGameUIAtlasPath::GetElementSpriteName(Hero::GetGameUIAtlasPath::AtlasTypes::Common, element),
               generation);
           UITotalWarView* view = self.Get();
           // Gone, or filled again meanwhile: the newer fill shows its own view.

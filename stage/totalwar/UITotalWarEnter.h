@@ -44,7 +44,7 @@ class TotalWarEnemyInfo : public Engine::Component {
   Engine::Ref<Engine::Image> enemyPowerIcon, enemyHPGauge;
 
   const Data::MonsterData* MonsterData() const { return _monsterData; }
-  // Null (logged) for an id the monster table lacks.
+  // Fails with the monster table's not-found error for an id it lacks.
   Engine::Task<> SetMonsterID(int32_t monsterID);
   void UpdatePowerColor(int32_t teamPower);
   void RemapReferences(const Engine::CloneMap& map) override;

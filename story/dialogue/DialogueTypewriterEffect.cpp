@@ -55,7 +55,7 @@ Engine::Task<> DialogueTypewriterEffect::_RegisterTextSound(Engine::Ref<Dialogue
     } catch (const std::exception& e) {
       Engine::Log::Warning(std::string("dialogue: text sound ") + guid + " did not load: " + e.what());
     }
-    // A clip that did not load is left out rather than voiced as silence.
+    // A clip that did not load is left out: an empty entry among the alternates would leave letters unvoiced.
     if (clip) loaded.push_back(std::move(clip));
   }
   DialogueTypewriterEffect* typewriter = self.Get();

@@ -27,12 +27,7 @@ void PortraitDialogueActor::_Fire(const std::string& trigger) {
 
 void PortraitDialogueActor::Show() {
   if (Engine::GameObject* holder = portraitParent.Get()) {
-    // Still shown by a pending hide: what Show found before that one stands.
-    if (_hiding.IsRunning())
-      StopCoroutine(_hiding);
-    else
-      wasInactive = !holder->activeSelf();
-    _hiding = {};
+    wasInactive = !holder->activeSelf();
     holder->SetActive(true);
     _Fire(showTrigger);
   }

@@ -3,6 +3,7 @@
 // taming answers and the deadline's slide-out; the taming-complete window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
+#include "data/TableErrors.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/core/DateTime.h"
@@ -164,6 +166,27 @@ TEST_F(GymScreenTest, ListsTheBabiesThenEmptySlotsAndDropsTheExpiredQuietly) {
   Frame();
   EXPECT_TRUE(mirror->MountBabyTrainingDatas.empty());
   EXPECT_TRUE(Shown(GymRows(gym)[0]->panelSlotEmpty.Get()));
+  EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(GymScreenTest, ABabyWithoutAMountBabyRowRaisesTheNotFoundErrorNamingItsId) {
+  Own(0, 0, 0);
+  mirror->MountBabyTrainingDatas = {Baby(7, 1, 50, 1, 60)};
+  BuildingGymUI* gym = Gym();
+  auto rows = GymRows(gym);
+  ASSERT_FALSE(rows.empty());
+  mirror->MountBabyTrainingDatas[0].MountBabyTableId = 99;
+  // Drawing the row and naming the baby in the run-away toast both look it up.
+  auto expectNotFound = [](const std::function<void()>& call) {
+    try {
+      call();
+      ADD_FAILURE() << "no error raised";
+    } catch (const VantrelPuzzle::Data::KeyNotFoundError& e) {
+      EXPECT_EQ(std::string(e.what()), "MountBabyTable - 잘못된 MountBabyTable ID : 99");
+    }
+  };
+  expectNotFound([&] { rows[0]->SetData(gym, 0, &mirror->MountBabyTrainingDatas[0], false); });
+  expectNotFound([&] { gym->On마운트도망(7, true); });
   EXPECT_TRUE(toasts.empty());
 }
 

@@ -88,16 +88,46 @@ TEST_F(PubWindowTest, AvailabilityDrivesTheStartButtonAndTheWaitText) {
   EXPECT_EQ(sounds, (std::vector<int>{1, 3, 1, 3}));
 }
 
-TEST_F(PubWindowTest, WithoutATrickeryRowNoGameCanStart) {
+TEST_F(PubWindowTest, WithoutATrickeryRowTheStartButtonStaysButNoGameStarts) {
   tables->buildingTrickeryTable = std::make_shared<VantrelPuzzle::Data::BuildingTrickeryTable>();
   BuildingPubUI* pub = OpenPub(-1.0);
   ASSERT_NE(pub, nullptr);
   EXPECT_EQ(pub->trickeryData(), nullptr);
-  EXPECT_TRUE(StartDisabled(pub));
+  // The button follows the game's availability alone.
+  EXPECT_FALSE(StartDisabled(pub));
   EXPECT_TRUE(pub->cupGame->packages().empty());
   pub->Start야바위();
   EXPECT_FALSE(pub->running());
   EXPECT_GE(ErrorsWith("no trickery row"), 1u);
+}
+
+TEST_F(PubWindowTest, AnEmptyBoxStillPlaysAndThePickedCupRevealsTheGrantedReward) {
+  AddBox(14002, {});
+  tables->buildingTrickeryTable = std::make_shared<VantrelPuzzle::Data::BuildingTrickeryTable>();
+  tables->buildingTrickeryTable->Load(
+      nlohmann::json{{"datas", {{{"Id", 2}, {"TrickeryRewardGroupIndex", 1}, {"RewardItemID", 14002}}}}},
+      "BuildingTrickeryTable");
+  BuildingPubUI* pub = OpenPub(-1.0);
+  ASSERT_NE(pub, nullptr);
+  CupAndBallGame* game = pub->cupGame.Get();
+  EXPECT_TRUE(game->packages().empty());
+  EXPECT_FALSE(StartDisabled(pub));
+  EXPECT_FALSE(pub->coolBoxComponent->activeSelf());
+  pub->OnAnswer(Answer({{502, 11}}));
+  EXPECT_TRUE(pub->running());
+  EXPECT_TRUE(StartDisabled(pub));
+  EXPECT_TRUE(game->packages().empty());
+  for (int frames = 0; game->state() != CupAndBallGame::GameState::SELECT && frames < 64 * 60; ++frames) Frame();
+  ASSERT_EQ(game->state(), CupAndBallGame::GameState::SELECT);
+  // Nothing was dealt: every cup still shows what it showed before the game.
+  for (const auto& cup : game->cups) EXPECT_EQ(cup->itemIcon->Amount(), 100);
+  CupAndBallGameCup* picked = game->cups[1].Get();
+  game->OpenCup(picked);
+  Frame(4);
+  ASSERT_NE(picked->itemIcon->ItemData(), nullptr);
+  EXPECT_EQ(picked->itemIcon->ItemData()->ItemID(), 502);
+  EXPECT_EQ(picked->itemIcon->Amount(), 11);
+  EXPECT_TRUE(Triggered(picked, "open"));
 }
 
 TEST_F(PubWindowTest, AnAnswerWithoutRewardsClosesTheWindow) {

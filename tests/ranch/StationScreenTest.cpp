@@ -3,8 +3,11 @@
 // reset timer's one request, and the merchant trade's confirm button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,18 +15,21 @@
 #include "PellowRecords.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
+#include "data/TableErrors.h"
 #include "engine/GameObject.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
 #include "gameui/common/AssetPanelUI.h"
 #include "gameui/common/UIToastMessage.h"
-#include "gameui/presentation/BuildingStationMissionItemAssignSlot.h"
-#include "network/state/ServerDataContainer.h"
 #include "gameui/item/RewardViewer.h"
+#include "gameui/presentation/BuildingStationMissionItemAssignSlot.h"
+#include "gameui/presentation/StationMissionGradeVisualizer.h"
+#include "network/state/ServerDataContainer.h"
 #include "ranch/building/ui/BuildingStationUI.h"
 #include "ranch/world/BuildingManager.h"
 #include "story/trigger/TriggerTouchButton.h"
@@ -194,6 +200,77 @@ TEST_F(StationScreenTest, SlotsTakeTheLookOfTheirMission) {
     // Only the first slot carries the tutorial targets.
     EXPECT_TRUE(Shown(row->triggerBtn_1Slot1.Get()));
     EXPECT_FALSE(Shown(slots[1]->triggerBtn_1Slot1.Get()));
+  }
+}
+
+TEST_F(StationScreenTest, IdleLooksShowTheMissionIconAndGradeStarsTheOthersHideThem) {
+  struct Case {
+    const char* name;
+    int32_t mission;
+    bool started, closed;
+    double end;
+    bool dispatchIcon, merchantIcon;
+    int stars;  // the selected star, -1 for hidden stars
+  };
+  const Case cases[] = {
+      {"idle dispatch", 1, false, false, 0, true, false, 0},
+      {"idle item merchant", 2, false, false, 0, false, true, 0},
+      {"idle character merchant", 3, false, false, 0, false, true, 1},
+      {"running trade", 2, true, false, 60, false, false, -1},
+      {"finished dispatch", 1, true, false, -1, false, false, -1},
+      {"closed", 2, true, true, -1, false, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slot(0, c.mission, c.started, c.closed, c.end);
+    BuildingStationMissionItem* row = Slots(Station())[0];
+    ASSERT_NE(row, nullptr);
+    // The merchant icon's own picture is not in this catalog: its load leaves the row's picture.
+    Frame(4);
+    EXPECT_EQ(Shown(row->missionIcon.Get()), c.dispatchIcon || c.merchantIcon);
+    if (c.dispatchIcon) {
+      EXPECT_EQ(row->missionIcon->sprite, row->dispatchIcon);
+    }
+    if (c.merchantIcon) {
+      EXPECT_EQ(row->missionIcon->sprite, row->merchantIcon);
+    }
+    ASSERT_NE(row->gradeStars.Get(), nullptr);
+    EXPECT_EQ(Shown(row->gradeStars.Get()), c.stars >= 0);
+    if (c.stars >= 0) {
+      EXPECT_EQ(row->gradeStars->SelectedIndex, c.stars) << "the mission grade less one";
+    }
+  }
+  // A running trade whose time ends keeps its stars hidden.
+  Slot(0, 2, true, false, 1);
+  BuildingStationMissionItem* row = Slots(Station())[0];
+  now = now.AddSeconds(2);
+  for (int i = 0; i < 200 && !Shown(row->merchantFinishedPanel.Get()); ++i) Frame();
+  ASSERT_TRUE(Shown(row->merchantFinishedPanel.Get()));
+  EXPECT_FALSE(Shown(row->gradeStars.Get()));
+}
+
+TEST_F(StationScreenTest, TheShippedTablesHoldTheRefreshCostsItemOfTableIdThree) {
+  const char* env = std::getenv("VANTREL_ASSETS");
+  std::ifstream in(std::filesystem::path(env && *env ? env : "assets") / "tables" / "ItemTable.json");
+  ASSERT_TRUE(in) << "the shipped item table";
+  std::stringstream shipped;
+  shipped << in.rdbuf();
+  const VantrelPuzzle::Data::DataTable* tables = MakeRoot({{"ItemTable", shipped.str()}});
+  const VantrelPuzzle::Data::IItem* item = tables->itemTable->TryGetItem(BuildingStationMissionItem::RefreshCostItemId);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->ItemType(), PellowBase::ItemType::FreeDiamond);
+}
+
+TEST_F(StationScreenTest, AMissionWithoutItsRowRaisesTheIdMapsNotFoundError) {
+  Slot(0, 1, false, false, 0);
+  BuildingStationMissionItem* row = Slots(Station())[0];
+  ASSERT_NE(row, nullptr);
+  Slot(0, 99, false, false, 0);
+  try {
+    row->SetData(0);
+    ADD_FAILURE() << "no error raised";
+  } catch (const VantrelPuzzle::Data::KeyNotFoundError& e) {
+    EXPECT_EQ(std::string(e.what()), "The given key '99' was not present in the dictionary.");
   }
 }
 

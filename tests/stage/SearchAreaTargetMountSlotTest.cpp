@@ -7,6 +7,7 @@
 
 #include "StageFixture.h"
 #include "data/MountTable.h"
+#include "data/TableErrors.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -73,8 +74,8 @@ TEST_F(SearchAreaTargetMountSlotTest, CountBarAndEffectFollowTheProgress) {
     float bar;
     bool fx;
   };
-  const Case cases[] = {{1, 4, "1/4", 0.25f, false}, {4, 4, "Done", 1.0f, true}, {0, 0, "Done", 1.0f, true},
-                        {5, 4, "Done", 1.0f, true}};
+  const Case cases[] = {
+      {1, 4, "1/4", 0.25f, false}, {4, 4, "Done", 1.0f, true}, {0, 0, "Done", 1.0f, true}, {5, 4, "Done", 1.0f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.captured) + "/" + std::to_string(c.max));
     slot->SetMount(2, c.captured, c.max);
@@ -107,12 +108,20 @@ TEST_F(SearchAreaTargetMountSlotTest, ANewerMountMakesAnOlderLoadStale) {
     TearDown();
     SetUp();
     slot->SetMount(2, 0, 1);
-    slot->SetMount(c.newer, 0, 1);
+    if (c.newer == 42) {
+      try {
+        slot->SetMount(c.newer, 0, 1);
+        ADD_FAILURE() << "no error raised";
+      } catch (const VantrelPuzzle::Data::KeyNotFoundError& e) {
+        EXPECT_EQ(std::string(e.what()), "MountTable - 잘못된 MountData ID : 42");
+      }
+    } else {
+      slot->SetMount(c.newer, 0, 1);
+    }
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_EQ(Pictures(), c.newer == 3 ? Expected(3, false) : "<none> <none> <none> <none>");
   }
   EXPECT_EQ(slot->mountTableData(), nullptr);
-  EXPECT_TRUE(Logged("slot of mount 42 has no mount row"));
 }
 
 }  // namespace

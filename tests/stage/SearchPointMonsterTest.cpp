@@ -8,6 +8,7 @@
 #include "StageFixture.h"
 #include "data/MonsterTable.h"
 #include "data/SearchTables.h"
+#include "data/TableErrors.h"
 #include "engine/Task.h"
 #include "engine/ui/Text.h"
 #include "gameui/common/MonsterComponent.h"
@@ -102,10 +103,18 @@ TEST_F(SearchPointMonsterTest, TheSkillButtonOpensTheMonstersSkillList) {
   EXPECT_EQ(skills->monsterTableId(), 7);
 }
 
-TEST_F(SearchPointMonsterTest, UnknownMonsterOrLevelIsLoggedWithoutHarm) {
-  Show(99, 1, 1);
+TEST_F(SearchPointMonsterTest, AnUnknownMonsterRaisesTheNotFoundErrorAndAnUnknownLevelIsLogged) {
+  Data::SearchGroupData row;
+  row.Id = 900;
+  row.EnemyId = 99;
+  auto task = card->SetMonsterID(row);
+  ASSERT_TRUE(task.IsFaulted());
+  try {
+    task.GetResult();
+  } catch (const VantrelPuzzle::Data::KeyNotFoundError& e) {
+    EXPECT_EQ(std::string(e.what()), "MonsterTable - 잘못된 몬스터 ID : 99");
+  }
   EXPECT_EQ(card->MonsterData(), nullptr);
-  EXPECT_EQ(ErrorsWith("names monster 99"), 1u);
   card->UpdatePowerColor(5000);  // nothing to colour against
   // A level without a revision row shows the monster's own power.
   Show(7, 3, 1);

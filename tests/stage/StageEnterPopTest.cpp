@@ -12,6 +12,7 @@
 #include "data/DefsValue.h"
 #include "data/EnumNames.h"
 #include "data/MonsterTable.h"
+#include "data/TableErrors.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/ui/ButtonEx.h"
@@ -259,11 +260,15 @@ TEST_F(StageEnterPopTest, TheEnemyPanelShowsTheStagesMonsterWithItsPictureAndCle
 
   // Stage 2 names a monster the table lacks: no name or power of stage 1 stays shown.
   auto task = panel.SetMonsterID(tables->stage->datas[1].StageMonsterId);
-  EXPECT_TRUE(task.IsCompleted());
+  ASSERT_TRUE(task.IsFaulted());
+  try {
+    task.GetResult();
+  } catch (const VantrelPuzzle::Data::KeyNotFoundError& e) {
+    EXPECT_EQ(std::string(e.what()), "MonsterTable - 잘못된 몬스터 ID : 99");
+  }
   EXPECT_EQ(panel.MonsterData(), nullptr);
   EXPECT_EQ(panel.enemyName->text(), "");
   EXPECT_EQ(panel.enemyPower->text(), "");
-  EXPECT_EQ(ErrorsWith("monster 99"), 1u);
   panel.UpdatePowerColor(1);
 }
 

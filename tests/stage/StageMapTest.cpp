@@ -87,10 +87,38 @@ TEST_F(StageMapTest, AMapNotYetFilledHidesSlotsWithoutAStageRow) {
   page->stageMapListScroll->MovePanelToItemIndex(1, 0.0f);
   StageMap* map = Shown(2);
   ASSERT_NE(map, nullptr);
-  // Stages 11-13 exist; slots for 14-16 went back to their pool, with no dots to them.
+  // Stages 11-13 exist; slots for 14-16 went back to their pool. Each shown slot
+  // leads its gap's dots on, the last one's toward the first empty place.
   EXPECT_EQ(map->currentSlotList.size(), 3u);
   EXPECT_EQ(map->stageSlotDic.count(14), 0u);
-  EXPECT_EQ(map->miniPathSlots().size(), 2u);
+  EXPECT_EQ(map->miniPathSlots().size(), 3u);
+}
+
+TEST_F(StageMapTest, EverySlotBelowTheTenthLeadsItsGapsDotsWhateverTheSlotCount) {
+  struct Case {
+    int slots;
+    size_t dots;
+  };
+  for (const Case& c : {Case{3, 3}, Case{6, 6}, Case{9, 9}, Case{10, 9}}) {
+    SCOPED_TRACE(c.slots);
+    nlohmann::json row = {{"Id", 1},
+                          {"MapBg", "StageMap/Bg_1"},
+                          {"UnlockStageId", 0},
+                          {"StageSlotCount", c.slots},
+                          {"MiniSlotCountStr", "1;1;1;1;1;1;1;1;1"}};
+    for (int k = 0; k < 10; ++k) row["Slot" + std::to_string(k + 1) + "_Pos"] = "0;" + std::to_string(100 * k);
+    LoadMaps(nlohmann::json::array({row}).dump());
+    ASSERT_NE(OpenPage(), nullptr);
+    StageMap* map = Shown(1);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->miniPathSlots().size(), c.dots);
+    // One dot halfway along each gap k, from slot position k to k + 1.
+    for (size_t k = 0; k < c.dots; ++k)
+      EXPECT_EQ(map->miniPathSlots()[k]->RectTr()->anchoredPosition(),
+                Engine::Vector2(0, 100.0f * static_cast<float>(k) + 50.0f));
+    page->Close();
+    Frame(2);
+  }
 }
 
 TEST_F(StageMapTest, TheCoverFollowsTheStoredOpenState) {

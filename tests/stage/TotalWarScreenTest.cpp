@@ -14,6 +14,7 @@
 #include "data/ConfigTables.h"
 #include "data/ItemTable.h"
 #include "data/MonsterTable.h"
+#include "data/TableErrors.h"
 #include "data/TotalWarTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
@@ -195,6 +196,12 @@ TEST_F(TotalWarScreen, TheChallengeViewCountsTriesAndGatesItsButtons) {
   Frame(1);
   EXPECT_EQ(Text(view->remainTryCount), "0/8");
   EXPECT_TRUE(view->btnReadyToWar->Disabled());
+  // Played past the tries (a lowered ticket setting mid-day): the count goes below zero.
+  Info().PlayCount = 9;
+  view->UpdateUIAsync(UISeasonState::ChallengeTime).Forget();
+  Frame(1);
+  EXPECT_EQ(Text(view->remainTryCount), "-1/8");
+  EXPECT_TRUE(view->btnReadyToWar->Disabled());
   view->btnReadyToWar->OnClickForce();
   EXPECT_EQ(toasts, (std::vector<std::string>{"TotalWar/NoTicketNoDiaCantReward"}));
   // No top ranker yet.
@@ -313,6 +320,15 @@ TEST_F(TotalWarScreen, TheBossPanelShowsTheHPLeftOfABossInProgress) {
   EXPECT_EQ(Text(enter->enemyInfo->enemyHP), "0/0");
   EXPECT_FLOAT_EQ(enter->enemyInfo->enemyHPGauge->fillAmount(), 0.0f);
   EXPECT_EQ(Text(enter->enemyInfo->enemyPlayCount), "0 kills");
+
+  // A boss id the monster table lacks fails with the table's own error.
+  auto task = enter->enemyInfo->SetMonsterID(99);
+  ASSERT_TRUE(task.IsFaulted());
+  try {
+    task.GetResult();
+  } catch (const VantrelPuzzle::Data::KeyNotFoundError& e) {
+    EXPECT_EQ(std::string(e.what()), "MonsterTable - 잘못된 몬스터 ID : 99");
+  }
 }
 
 TEST_F(TotalWarScreen, PayingByDiamondsGoesThroughThePanel) {

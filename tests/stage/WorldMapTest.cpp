@@ -10,8 +10,10 @@
 #include "engine/ui/GrayOutEffect.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/ui/UIInputLockManager.h"
 #include "gameui/item/ComplexItemComponent.h"
+#include "gameui/presentation/WorldMapCloudUI.h"
 #include "hero/collection/UIVantrelDexMountHabitat.h"
 #include "stage/UIStagePage.h"
 #include "stage/search/SearchAreaUI.h"
@@ -94,6 +96,29 @@ TEST_F(WorldMapTest, EveryRoadThroughAnOpeningCompletesOnce) {
   // A second opening while the screen is open is ignored, and still completes.
   ClearUpTo(3);
   EXPECT_EQ(OpenArea(1), 1);
+  EXPECT_EQ(Open<SearchAreaUI>().size(), 1u);
+}
+
+TEST_F(WorldMapTest, AnOpeningHoldsInputAndSoundUntilTheCloudHasGone) {
+  ASSERT_NE(map, nullptr);
+  int calls = 0;
+  map->OpenSearchArea(2, false, [&calls] { ++calls; });
+  // From the screen's load (the map hidden) until the cloud's close animation has
+  // played, the map keeps input and sound locked and the caller waits.
+  int coveredFrames = 0;
+  for (int frame = 0; frame < 64 * 5 && calls == 0; ++frame) {
+    Frame();
+    if (calls || map->gameObject()->activeSelf()) continue;
+    ASSERT_FALSE(Open<VantrelPuzzle::WorldMapCloudUI>().empty()) << "frame " << frame;
+    EXPECT_TRUE(Drovane::UIInputLockManager::IsLock(UIWorldMap::InputLockKey)) << "frame " << frame;
+    EXPECT_TRUE(sound->IsLocked()) << "frame " << frame;
+    ++coveredFrames;
+  }
+  ASSERT_EQ(calls, 1);
+  EXPECT_GE(coveredFrames, 60) << "the cloud's close lasts a second";
+  EXPECT_TRUE(Open<VantrelPuzzle::WorldMapCloudUI>().empty());
+  EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(UIWorldMap::InputLockKey));
+  EXPECT_FALSE(sound->IsLocked());
   EXPECT_EQ(Open<SearchAreaUI>().size(), 1u);
 }
 

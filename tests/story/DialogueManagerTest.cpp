@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -128,9 +129,9 @@ TEST_F(DialogueManagerTest, AStoredProgressWaitsForTheNextKey) {
 
   manager->LoadProgress();
   manager->Trigger("x");
-  manager->ResetProgress();  // clears the pending value and the queue
+  manager->ResetProgress();  // drops the pending value; the key still waits
   EXPECT_EQ(manager->PendingProgress(), -1);
-  EXPECT_TRUE(manager->QueuedTriggers().empty());
+  EXPECT_EQ(manager->QueuedTriggers(), (std::deque<std::string>{"x"}));
 }
 
 TEST_F(DialogueManagerTest, LockedKeysWaitAndLockedLoadsDoNothing) {

@@ -74,19 +74,21 @@ TEST_F(PortraitPanelsTest, AnActorsHolderGoesBackToHiddenOnlyOnceItsHideAnimatio
   EXPECT_FALSE(holder->activeSelf());
   EXPECT_FALSE(actor->IsHiding());
 
-  // A new line before the hide has played keeps the portrait, and the hide
-  // after it still puts the holder back the way the first Show found it.
+  // A new line before the hide has played finds the holder still shown: Show
+  // reads that anew, so neither the pending hide nor the next one puts it away.
   actor->Show();
   Frames(20);
   actor->Hide();
   Frames(8);
   actor->Show();
-  EXPECT_FALSE(actor->IsHiding());
+  EXPECT_FALSE(actor->wasInactive);
   Frames(60);
-  EXPECT_TRUE(holder->activeSelf()) << "the called-off hide does not come back";
+  EXPECT_TRUE(holder->activeSelf()) << "the pending hide ends on a holder shown before its Show";
   actor->Hide();
   Frames(60);
-  EXPECT_FALSE(holder->activeSelf());
+  EXPECT_TRUE(holder->activeSelf());
+  EXPECT_FALSE(actor->IsHiding());
+  holder->SetActive(false);
 
   // A holder shown before the first Show stays shown.
   holder->SetActive(true);

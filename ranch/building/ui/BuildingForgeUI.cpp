@@ -380,7 +380,7 @@ int32_t BuildingForgeRecipeUI::SlotCount() {
       tables && tables->buildingConfigTable
           ? tables->buildingConfigTable->GetConfigData(Data::C_BuildingConfigType::ForgeBaseCraftSlotCount)
           : -1;
-  // A missing key reads -1: no slots rather than a negative count.
+  // A missing key reads -1; a negative count would break the slot list.
   return std::max(count, 0);
 }
 

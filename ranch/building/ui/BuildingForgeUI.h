@@ -144,7 +144,7 @@ class BuildingForgeRecipeUI : public RanchUI {
 
   static Drovane::BaseUI* Make(Engine::GameObject* go, const nlohmann::json& params);
   void RemapReferences(const Engine::CloneMap& map) override;
-  // The slots a forge has; never below zero.
+  // The slots a forge has; zero for a missing key, whose -1 would break the slot list.
   static int32_t SlotCount();
   void SetRecipe(const Data::BuildingCraftRecipeData* recipeData, bool isLocked);
   void ClickCraft();

@@ -67,12 +67,10 @@ GameItem::ItemCountEnoughCost* Cost(Engine::GameObject* parent, const std::strin
   return cost;
 }
 
+// Strict: a baby whose id names no row raises the table's not-found error.
 const Data::MountBabyTableData* BabyRow(int32_t tableId) {
   const Data::DataTable* tables = Data::DataTable::Instance();
-  const Data::MountBabyTableData* row =
-      tables && tables->mountBabyTable ? tables->mountBabyTable->FindMountBabyData(tableId) : nullptr;
-  if (!row) Engine::Log::Warningf("ranch: mount baby row {} is missing; the row stays empty", tableId);
-  return row;
+  return tables && tables->mountBabyTable ? &tables->mountBabyTable->GetMountBabyData(tableId) : nullptr;
 }
 
 void RefreshOpenUIs() {
@@ -555,6 +553,7 @@ void BuildingGymUI::On마운트도망(int64_t mountBabyId, bool showMessage) {
   if (showMessage) {
     auto it = std::find_if(babies->begin(), babies->end(),
                            [mountBabyId](const PellowBase::MountBabyData& b) { return b.MountBabyId == mountBabyId; });
+    // A baby already gone from the list has no row to read; reading one would fail before the refresh.
     const Data::MountBabyTableData* row = it != babies->end() ? BabyRow(it->MountBabyTableId) : nullptr;
     UIToastMessage::Show(Localization::GetLocalString("Ranch/TamingFailed", row ? row->LocalizedName() : ""));
   }
@@ -599,9 +598,7 @@ Drovane::BaseUI* UIMountTameComplete::Make(Engine::GameObject* go, const nlohman
   return ui;
 }
 
-void UIMountTameComplete::RemapReferences(const Engine::CloneMap& map) {
-  map.Remap(effectAnimator);
-}
+void UIMountTameComplete::RemapReferences(const Engine::CloneMap& map) { map.Remap(effectAnimator); }
 
 void UIMountTameComplete::SetTamedMountID(int64_t tamedMountID) {
   if (auto* sound = Drovane::SoundManager::Instance.Get()) sound->BgmEnable(false);

@@ -146,11 +146,9 @@ void BuildingPubUI::UpdateUI() {
   if (UITimeCounterComponent* counter = timeComponent.Get())
     counter->SetData(_buildingData.nextRewardTime, nullptr, nullptr);
   const bool available = _buildingData.opportunityCount() >= 1;
-  const bool packages = !_BoxPackages().empty();
   Show(coolBoxComponent, !available);
   for (size_t i = 0; i < gameInfoText.size(); ++i) Show(gameInfoText[i], i == (available ? 0u : 1u));
-  // Also disabled while the box has no packages: no cup could be dealt a reward.
-  if (Drovane::DisableStateButton* start = startBtn.Get()) start->SetDisableState(!available || _running || !packages);
+  if (Drovane::DisableStateButton* start = startBtn.Get()) start->SetDisableState(!available || _running);
   if (!_recvRewardItems.empty()) {
     std::vector<Data::RewardPackageInfoData> list = _BoxPackages();
     for (size_t i = 0; i < list.size(); ++i) {
@@ -169,6 +167,7 @@ void BuildingPubUI::Start야바위() {
   if (_running) return;
   if (_testMode) return;
   if (!_trickeryData) {
+    // Without a row there is no reward item to test against the stack limits.
     Engine::Log::Error("pub: no trickery row; the game does not start");
     return;
   }
@@ -205,7 +204,7 @@ void BuildingPubUI::_Send() {
 }
 
 void BuildingPubUI::OnAnswer(const CG::GCBuildingPubTrickeryAnsPacket& ans) {
-  // An empty list counts as missing: there is nothing to reveal.
+  // On the wire an empty list and a missing one are the same.
   if (ans.RewardList.empty()) {
     Engine::Log::Error("pub: the game answer holds no reward; the window closes");
     Close();

@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopGridView.h"
 #include "engine/ui/Text.h"
+#include "framework/asset/AddressablesManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/ButtonBinding.h"
 #include "framework/ui/DisableStateButton.h"
@@ -35,11 +36,12 @@
 #include "gameui/common/UIItemCharge.h"
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
+#include "gameui/common/VantrelUtils.h"
 #include "gameui/item/RewardViewer.h"
 #include "gameui/item/UIMaxStack.h"
 #include "gameui/presentation/BuildingStationMissionItemAssignSlot.h"
+#include "gameui/presentation/StationMissionGradeVisualizer.h"
 #include "gameui/presentation/UITimeCounterComponent.h"
-#include "gameui/common/VantrelUtils.h"
 #include "gameui/presentation/WrappedClickEventListener.h"
 #include "lobby/VantrelLobbyUI.h"
 #include "network/GameSession.h"
@@ -136,6 +138,9 @@ BuildingStationMissionItem* BuildingStationMissionItem::Build(Engine::GameObject
   row->closedPanel = Child(go, "closedPanel");
   row->missionNamePanel = Child(go, "missionNamePanel");
   row->missionNameText = Child(row->missionNamePanel.Get(), "text")->AddComponent<Engine::Text>();
+  row->missionIcon = Child(go, "missionIcon")->AddComponent<Engine::Image>();
+  row->dispatchIcon = Engine::Sprite::Create("StationDispatchIcon", {0, 0, 64, 64});
+  row->merchantIcon = Engine::Sprite::Create("StationMerchantIcon", {0, 0, 64, 64});
   row->rewardPanel = Child(go, "rewardPanel");
   row->rewardViewer = GameItem::RewardViewer::Build(row->rewardPanel.Get(), "rewardViewer");
   row->dispatchRequirePanel = Child(go, "dispatchRequirePanel");
@@ -149,6 +154,15 @@ BuildingStationMissionItem* BuildingStationMissionItem::Build(Engine::GameObject
   row->refreshPanel = Child(go, "refreshPanel");
   row->refreshCost = Panel(row->refreshPanel.Get(), "refreshCost");
   Child(row->refreshPanel.Get(), "refreshButton")->AddComponent<Engine::Button>();
+  // Ten stars; grades past ten fill the row a second time.
+  Engine::GameObject* stars = Child(go, "gradeStars");
+  auto* grade = stars->AddComponent<StationMissionGradeVisualizer2>();
+  grade->inBoundaryStar = Engine::Sprite::Create("StationGradeStar", {0, 0, 16, 16});
+  grade->boundaryOverStar = Engine::Sprite::Create("StationGradeStarOver", {0, 0, 16, 16});
+  grade->emptyStar = Engine::Sprite::Create("StationGradeStarEmpty", {0, 0, 16, 16});
+  for (int i = 0; i < 10; ++i)
+    grade->selectObjects.emplace_back(Child(stars, "star" + std::to_string(i))->AddComponent<Engine::Image>());
+  row->gradeStars = grade;
   row->dispatchButton = Child(go, "dispatchButton")->AddComponent<Engine::Button>();
   row->tradeButton = Child(go, "tradeButton")->AddComponent<Engine::Button>();
   row->rewardButton = Child(go, "rewardButton")->AddComponent<Engine::Button>();
@@ -203,13 +217,8 @@ void BuildingStationMissionItem::SetData(uint8_t slotIndex0to) {
   if (!mission || mission->MissionId <= 0) return;
   const Data::DataTable* tables = Data::DataTable::Instance();
   const auto* table = tables ? tables->buildingMissionTable.get() : nullptr;
-  auto it = table ? table->Dictionary().find(mission->MissionId) : decltype(table->Dictionary().end()){};
-  if (!table || it == table->Dictionary().end()) {
-    // Lenient: a mission without its row leaves the slot as drawn.
-    Engine::Log::Warningf("ranch: station slot {} names mission {} without a row", slotIndex0to, mission->MissionId);
-    return;
-  }
-  _tableData = it->second;
+  if (!table) return;
+  _tableData = &table->GetMissionDataFromId(mission->MissionId);
   if (!_isListViewInit) {
     _isListViewInit = true;
     Engine::Ref<BuildingStationMissionItem> self(this);
@@ -236,6 +245,7 @@ void BuildingStationMissionItem::SetData(uint8_t slotIndex0to) {
 }
 
 void BuildingStationMissionItem::_Draw() {
+  ++_iconGeneration;
   for (Engine::GameObject* go :
        {idlePanel.Get(), triedPanel.Get(), dispatchRunningPanel.Get(), dispatchFinishedPanel.Get(),
         merchantRunningPanel.Get(), merchantFinishedPanel.Get(), closedPanel.Get(), missionNamePanel.Get(),
@@ -243,7 +253,8 @@ void BuildingStationMissionItem::_Draw() {
         refreshPanel.Get()})
     SetActive(go, false);
   for (Engine::Component* c :
-       {static_cast<Engine::Component*>(dispatchRequireTime.Get()),
+       {static_cast<Engine::Component*>(missionIcon.Get()), static_cast<Engine::Component*>(gradeStars.Get()),
+        static_cast<Engine::Component*>(dispatchRequireTime.Get()),
         static_cast<Engine::Component*>(tryingTimeCounter.Get()), static_cast<Engine::Component*>(dispatchButton.Get()),
         static_cast<Engine::Component*>(tradeButton.Get()), static_cast<Engine::Component*>(rewardButton.Get()),
         // Beside the panels in this layout, not inside the running one: hidden with them.
@@ -259,7 +270,12 @@ void BuildingStationMissionItem::_Draw() {
       time->SetFillAmount(0.0f);
     }
     SetActive(refreshPanel.Get(), true);
-    if (AssetPanelUI* cost = refreshCost.Get()) cost->SetAsset(3, BuildingStationUI::StationMissionRefreshCost);
+    if (AssetPanelUI* cost = refreshCost.Get())
+      cost->SetAsset(RefreshCostItemId, BuildingStationUI::StationMissionRefreshCost);
+    if (StationMissionGradeVisualizer2* stars = gradeStars.Get()) {
+      SetActive(stars, true);
+      stars->Select(row.MissionGrade - 1);
+    }
   };
   auto reward = [&] {
     SetActive(rewardPanel.Get(), true);
@@ -282,6 +298,7 @@ void BuildingStationMissionItem::_Draw() {
         list->RefreshAllShownItem();
       }
       reward();
+      _DrawIcon(true);
       idleExtras();
       return;
     case UIState::IdleItemMerchant: {
@@ -299,6 +316,7 @@ void BuildingStationMissionItem::_Draw() {
       if (GameItem::RewardViewer* viewer = merchantItemRequireViewer.Get())
         viewer->SetRewards(std::move(items), GameItem::ItemViewType::Requirement).Forget();
       reward();
+      _DrawIcon(false);
       idleExtras();
       return;
     }
@@ -307,6 +325,7 @@ void BuildingStationMissionItem::_Draw() {
       SetActive(tradeButton.Get(), true);
       _DrawMerchantCharRequire();
       reward();
+      _DrawIcon(false);
       idleExtras();
       return;
     case UIState::RunningDispatch:
@@ -334,6 +353,27 @@ void BuildingStationMissionItem::_Draw() {
   throw std::out_of_range("eUIState");
 }
 
+void BuildingStationMissionItem::_DrawIcon(bool dispatch) {
+  const uint64_t generation = _iconGeneration;
+  Engine::Image* icon = missionIcon.Get();
+  if (!icon) return;
+  SetActive(icon, true);
+  icon->sprite = dispatch ? dispatchIcon : merchantIcon;
+  if (dispatch || !_tableData) return;
+  _LoadMerchantIcon(Engine::Ref<BuildingStationMissionItem>(this), _tableData->MissionIconAddress(), generation)
+      .Forget();
+}
+
+Engine::Task<> BuildingStationMissionItem::_LoadMerchantIcon(Engine::Ref<BuildingStationMissionItem> self,
+                                                             std::string address, uint64_t generation) {
+  Drovane::AddressablesManager* assets = Drovane::AddressablesManager::Instance();
+  if (!assets) co_return;
+  auto sprite = co_await assets->LoadAssetAsync<Engine::Sprite>(address, Drovane::AssetCacheType::OutGame);
+  BuildingStationMissionItem* row = self.Get();
+  if (!row || row->_iconGeneration != generation || !sprite) co_return;
+  if (Engine::Image* icon = row->missionIcon.Get()) icon->sprite = sprite;
+}
+
 void BuildingStationMissionItem::_DrawRunning(bool dispatch) {
   SetActive(triedPanel.Get(), true);
   SetActive(dispatch ? dispatchRunningPanel.Get() : merchantRunningPanel.Get(), true);
@@ -351,6 +391,7 @@ void BuildingStationMissionItem::_DrawRunning(bool dispatch) {
 }
 
 void BuildingStationMissionItem::_DrawFinished(bool dispatch) {
+  SetActive(gradeStars.Get(), false);
   SetActive(dispatch ? dispatchRunningPanel.Get() : merchantRunningPanel.Get(), false);
   SetActive(dispatch ? dispatchFinishedPanel.Get() : merchantFinishedPanel.Get(), true);
   SetActive(rewardButton.Get(), true);
@@ -414,8 +455,7 @@ void BuildingStationMissionItem::_DrawMerchantCharRequire() {
 Engine::LoopGridViewItem* BuildingStationMissionItem::_OnRequireRow(Engine::LoopGridView* list,
                                                                     const std::vector<std::pair<bool, uint8_t>>& data,
                                                                     int32_t count, int index) {
-  if (!list || index < 0 || index >= count || static_cast<size_t>(index) >= data.size() ||
-      list->ItemPrefabList.empty())
+  if (!list || index < 0 || index >= count || static_cast<size_t>(index) >= data.size() || list->ItemPrefabList.empty())
     return nullptr;
   Engine::GameObject* prefab = list->ItemPrefabList.front().Get();
   if (!prefab) return nullptr;
@@ -532,6 +572,7 @@ void BuildingStationMissionItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(closedPanel);
   map.Remap(missionNamePanel);
   map.Remap(missionNameText);
+  map.Remap(missionIcon);
   map.Remap(rewardPanel);
   map.Remap(rewardViewer);
   map.Remap(dispatchRequirePanel);
@@ -544,6 +585,7 @@ void BuildingStationMissionItem::RemapReferences(const Engine::CloneMap& map) {
   map.Remap(tryingTimeCounter);
   map.Remap(refreshPanel);
   map.Remap(refreshCost);
+  map.Remap(gradeStars);
   map.Remap(dispatchButton);
   map.Remap(tradeButton);
   map.Remap(rewardButton);
@@ -721,7 +763,7 @@ void BuildingStationUI::_Prepare() {
   StationMaxSlotCount = BuildingConfig(Data::C_BuildingConfigType::StationBaseMissionSlotCount);
   Engine::LoopGridView* grid = missionList.Get();
   if (!grid) return;
-  // A missing key reads -1: no rows rather than a negative count.
+  // A missing key reads -1; a negative count would break the list.
   const int count = std::max(StationMaxSlotCount, 0);
   if (_listInit) {
     grid->SetListItemCount(count, false);

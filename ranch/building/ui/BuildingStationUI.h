@@ -9,7 +9,9 @@
 
 #include "PellowRecords.h"
 #include "engine/Ref.h"
+#include "engine/Task.h"
 #include "engine/core/TypeName.h"
+#include "engine/ui/Sprite.h"
 #include "framework/core/Utils.h"
 #include "gameui/common/VantrelBehaviour.h"
 #include "ranch/building/ui/RanchUI.h"
@@ -19,6 +21,7 @@ namespace Engine {
 class Animator;
 class Button;
 class GameObject;
+class Image;
 class LoopGridView;
 class LoopGridViewItem;
 class Text;
@@ -28,6 +31,7 @@ class DisableStateButton;
 }
 namespace VantrelPuzzle {
 class AssetPanelUI;
+class StationMissionGradeVisualizer2;
 class UITimeCounterAutoFillComponent;
 }  // namespace VantrelPuzzle
 namespace VantrelPuzzle::Data {
@@ -67,6 +71,8 @@ class BuildingStationMissionItem : public VantrelBehaviour {
     FinishedCharacterMerchant = 9,
     ClosedMission = 10,
   };
+  // The refresh is paid in the item of this table id.
+  static constexpr int32_t RefreshCostItemId = 3;
   static constexpr const char* DispatchLogLine =
       "캐릭터 선택 팝업 삭제 됨. BuildingStationCharacterSelectPopup - 새로 만들어야 함";
 
@@ -79,6 +85,10 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   Engine::Ref<Engine::GameObject> closedPanel;
   Engine::Ref<Engine::GameObject> missionNamePanel;
   Engine::Ref<Engine::Text> missionNameText;
+  // The mission icon and the pictures a dispatch and a merchant start it with.
+  Engine::Ref<Engine::Image> missionIcon;
+  Engine::SpritePtr dispatchIcon;
+  Engine::SpritePtr merchantIcon;
   Engine::Ref<Engine::GameObject> rewardPanel;
   Engine::Ref<GameItem::RewardViewer> rewardViewer;
   Engine::Ref<Engine::GameObject> dispatchRequirePanel;
@@ -91,6 +101,7 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   Engine::Ref<UITimeCounterAutoFillComponent> tryingTimeCounter;
   Engine::Ref<Engine::GameObject> refreshPanel;
   Engine::Ref<AssetPanelUI> refreshCost;
+  Engine::Ref<StationMissionGradeVisualizer2> gradeStars;
   Engine::Ref<Engine::Button> dispatchButton;
   Engine::Ref<Engine::Button> tradeButton;
   Engine::Ref<Engine::Button> rewardButton;
@@ -108,7 +119,7 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   void OnClickMerchantTradeView();
   void OnClickGetReward();
   void OnClickDispatchTimeReduce();
-  // The reduction answer names its slot; one outside the slots or empty is ignored.
+  // The reduction answer names its slot; one outside the slots or empty is ignored, having no times to write.
   static void AnsMissionReduce(const PellowShare::Packet::CGPacket::GCMissionReduceEndTimeAnsPacket& ans);
   EUIState State() const { return _eUIState; }
   uint8_t Slot() const { return _slotIndex0to; }
@@ -128,6 +139,9 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   void _DrawRunning(bool dispatch);
   void _DrawFinished(bool dispatch);
   void _DrawMerchantCharRequire();
+  void _DrawIcon(bool dispatch);
+  static Engine::Task<> _LoadMerchantIcon(Engine::Ref<BuildingStationMissionItem> self, std::string address,
+                                          uint64_t generation);
   Engine::LoopGridViewItem* _OnRequireRow(Engine::LoopGridView* list, const std::vector<std::pair<bool, uint8_t>>& data,
                                           int32_t count, int index);
 
@@ -137,6 +151,8 @@ class BuildingStationMissionItem : public VantrelBehaviour {
   std::vector<std::pair<bool, uint8_t>> _dispatchCharRequireData;
   std::vector<std::pair<bool, uint8_t>> _merchantCharRequireData;
   bool _isListViewInit = false;
+  // Bumped by every drawing: a merchant icon load finishing after a later drawing would show an old mission's icon.
+  uint64_t _iconGeneration = 0;
   int32_t _dispatchCharRequireCount = 0;
   int32_t _merchantCharRequireCount = 0;
   // Made anew on every copy (Awake), over the copy's own animator.

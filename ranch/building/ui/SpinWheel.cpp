@@ -232,7 +232,7 @@ Engine::Routine SpinWheelBoard::_Spin(Callback OnEnd) {
 }
 
 Engine::Routine SpinWheelBoard::_Bonus(Callback OnEnd, std::vector<int32_t> ids) {
-  // An id naming no segment is skipped, so the caller's end callback always runs.
+  // A spin toward an id naming no segment never ends, and the caller's end would never come: it is skipped.
   for (size_t i = 0; i < ids.size(); ++i) {
     if (!_HasSegment(ids[i])) {
       Engine::Log::Warningf("spin wheel: package {} names no segment; its spin is skipped", ids[i]);
