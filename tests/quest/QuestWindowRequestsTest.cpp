@@ -187,6 +187,8 @@ TEST_F(QuestWindowRequests, AnAchievementClaimNamesTheAchievementAndShowsOnlyAPa
       // The achievement's row id, not its step's quest id.
       EXPECT_EQ(asked, (std::vector<std::pair<QuestType, int32_t>>{{QuestType::Achievement, 1}}));
     }
+    // The window arrives frames after the answer under load: wait for it where one is due.
+    if (c.window) Pump([] { return UI()->GetUI<RewardUI>() != nullptr; }, 5000);
     RewardUI* reward = UI()->GetUI<RewardUI>();
     EXPECT_EQ(reward != nullptr, c.window);
     if (reward) {
