@@ -18,7 +18,15 @@
 
 namespace VantrelPuzzle::Network {
 
-enum class ServerType : int32_t { Dev = 0, QA = 1, Personal1 = 2, Personal2 = 3, Personal3 = 4, LocalHost = 5, Live = 6 };
+enum class ServerType : int32_t {
+  Dev = 0,
+  QA = 1,
+  Personal1 = 2,
+  Personal2 = 3,
+  Personal3 = 4,
+  LocalHost = 5,
+  Live = 6
+};
 
 enum class ReconnectState : int32_t { Wait = 0, Success = 1, Failure = 2 };
 
@@ -54,7 +62,7 @@ class NetworkController : public Engine::Component {
 
   // Settings.
   ServerType serverType = ServerType::Dev;
-  std::array<std::string, 6> LobbyHosts = {"dev-lobby.vantrel.invalid", "qa-lobby.vantrel.invalid",
+  std::array<std::string, 6> LobbyHosts = {"dev-lobby.vantrel.invalid",  "qa-lobby.vantrel.invalid",
                                            "dev1-lobby.vantrel.invalid", "dev2-lobby.vantrel.invalid",
                                            "dev3-lobby.vantrel.invalid", "127.0.0.1"};
   int LobbyPort = 20010;
@@ -83,6 +91,8 @@ class NetworkController : public Engine::Component {
   // The lobby was reached: the count starts over.
   void ConnectAttemptSucceeded();
   int FailedConnectAttempts() const { return _backoff.failed + (_backoff.open ? 1 : 0); }
+  // The count holds only the loss of a connection that was up: no attempt failed since.
+  bool OnlyConnectionLost() const { return !_backoff.open && _backoff.failed > 0; }
   // The restart is about to destroy this controller: the next one takes the count.
   void CarryOverRestart() { _carried = _backoff; }
   std::string CustomDeviceKey;
