@@ -18,15 +18,7 @@
 
 namespace VantrelPuzzle::Network {
 
-enum class ServerType : int32_t {
-  Dev = 0,
-  QA = 1,
-  Personal1 = 2,
-  Personal2 = 3,
-  Personal3 = 4,
-  LocalHost = 5,
-  Live = 6
-};
+enum class ServerType : int32_t { Dev = 0, QA = 1, Personal1 = 2, Personal2 = 3, Personal3 = 4, LocalHost = 5, Live = 6 };
 
 enum class ReconnectState : int32_t { Wait = 0, Success = 1, Failure = 2 };
 
@@ -62,7 +54,7 @@ class NetworkController : public Engine::Component {
 
   // Settings.
   ServerType serverType = ServerType::Dev;
-  std::array<std::string, 6> LobbyHosts = {"dev-lobby.vantrel.invalid",  "qa-lobby.vantrel.invalid",
+  std::array<std::string, 6> LobbyHosts = {"dev-lobby.vantrel.invalid", "qa-lobby.vantrel.invalid",
                                            "dev1-lobby.vantrel.invalid", "dev2-lobby.vantrel.invalid",
                                            "dev3-lobby.vantrel.invalid", "127.0.0.1"};
   int LobbyPort = 20010;
