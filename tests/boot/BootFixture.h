@@ -91,7 +91,6 @@ class BootTest : public ::testing::Test {
     platform = std::make_unique<VantrelPuzzle::Platform::PlatformStandIns>(config, dir + "/config");
     VantrelPuzzle::Platform::PlatformStandIns::SetCurrent(platform.get());
     VantrelPuzzle::UIToastMessage::OnShowRequested() = [this](const std::string& text) { shownToasts.push_back(text); };
-    VantrelPuzzle::Boot::BootSettings::servicesInitTimeoutSeconds = 30.0f;
     VantrelPuzzle::Boot::BootSettings::requestDeadlineSeconds = 30.0f;
     states.clear();
     uiHooked = false;

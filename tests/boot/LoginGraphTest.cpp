@@ -68,7 +68,7 @@ TEST(LoginGraph, GraphsThatBreakTheOrderAreRefusedWithTheReason) {
        ""},
       {"no lobby entry",
        Rewired(graph, R"("finish": "EnterLobby")", R"("finish": "ServerOffline")"), "does not run EnterLobby"},
-      {"an unbound slot", Rewired(graph, R"(, "timeout": "ServicesTimeoutError")", ""), "slot timeout is unbound"},
+      {"an unbound slot", Rewired(graph, R"(, "offline": "ServerOffline")", ""), "slot offline is unbound"},
       {"an unknown target", Rewired(graph, R"("offline": "ServerOffline")", R"("offline": "Nowhere")"),
        "leads to unknown state Nowhere"},
       {"an unknown action", Rewired(graph, R"("action": "CheckServerOnline")", R"("action": "PingServer")"),
