@@ -28,13 +28,8 @@ const Data::IItem* LookUp(int32_t itemId) {
 void RewardInfoItemGrid::SetRewardGroupID(int32_t rewardGroupId) {
   _rewardItems.clear();
   const Data::DataTable* tables = Data::DataTable::Instance();
-  try {
-    if (tables && tables->rewardInfoTable) _rewardItems = tables->rewardInfoTable->GetRewardItemInfos(rewardGroupId);
-  } catch (const std::exception& e) {
-    // A ranged id without a row raises in the group look-up; the group shows empty rather than the screen failing.
-    Engine::Log::Warning("item: reward group " + std::to_string(rewardGroupId) + " not shown: " + e.what());
-    _rewardItems.clear();
-  }
+  // The group look-up's strict errors (a ranged id without a row) reach the caller.
+  if (tables && tables->rewardInfoTable) _rewardItems = tables->rewardInfoTable->GetRewardItemInfos(rewardGroupId);
   std::erase_if(_rewardItems, [](const RewardItemInfo& info) { return info.item == nullptr; });
   _InitGrid();
 }

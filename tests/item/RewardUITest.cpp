@@ -55,7 +55,9 @@ class RewardTest : public DataTest {
     };
     MakeRoot({
         {"ItemTable", Rows("datas", items)},
-        {"RewardInfoTable", Rows("data", json::array({{{"Id", 1}, {"RewardGroupID", 2}, {"RewardPackageID", 20}}}))},
+        {"RewardInfoTable", Rows("data", json::array({{{"Id", 1}, {"RewardGroupID", 2}, {"RewardPackageID", 20}},
+                                                      {{"Id", 2}, {"RewardGroupID", 3}, {"RewardPackageID", 30}}}))},
+        {"EquipmentTable", Rows("datas", json::array({{{"Id", 10}, {"Rarity", 2}, {"SlotType", 1}}}))},
         {"RewardPackageInfoTable", Rows("datas", json::array({{{"Id", 1},
                                                                {"RewardPackageID", 20},
                                                                {"RewardItemID", 103},
@@ -65,6 +67,12 @@ class RewardTest : public DataTest {
                                                                {"RewardPackageID", 20},
                                                                {"RewardItemID", 104},
                                                                {"RewardItemCount", 4},
+                                                               {"RelativeGetRate", 1}},
+                                                              // Equipment 99 has no row.
+                                                              {{"Id", 3},
+                                                               {"RewardPackageID", 30},
+                                                               {"RewardItemID", 1000099},
+                                                               {"RewardItemCount", 1},
                                                                {"RelativeGetRate", 1}}}))},
         {"PassLevelTable",
          Rows("datas", json::array({level(1, {105}, {100}), level(2, {106, 105}, {10, 100}), level(3, {}, {})}))},
@@ -357,6 +365,12 @@ TEST_F(RewardGridTest, CellsShowTheItemTheBoxOrThePassSums) {
   EXPECT_EQ(this->Cells(), Cells{});
   // Two cells were the most ever shown at once.
   EXPECT_EQ(grid->loopGridView->CreatedItemCount(), 2);
+}
+
+TEST_F(RewardGridTest, AGroupWhoseLookUpRaisesPassesTheErrorToTheCaller) {
+  EXPECT_ANY_THROW(grid->SetRewardGroupID(3));
+  grid->SetRewardGroupID(2);
+  EXPECT_EQ(this->Cells(), (std::vector<std::pair<int, int64_t>>{{103, 3}, {104, 4}}));
 }
 
 TEST(LoopGridView, ShowsOnlyTheWindowOfRowsAndReusesCells) {
