@@ -193,7 +193,9 @@ void PushNotificationManager::_ReserveEarliest(LocalPushType type) {
 }
 
 void PushNotificationManager::_ReserveBuildingLevelUp() { _ReserveEarliest(LocalPushType::BuildingLevelUp); }
-void PushNotificationManager::_ReserveStationMissionComplete() { _ReserveEarliest(LocalPushType::StationMissionComplete); }
+void PushNotificationManager::_ReserveStationMissionComplete() {
+  _ReserveEarliest(LocalPushType::StationMissionComplete);
+}
 void PushNotificationManager::_ReserveForgeCraftComplete() { _ReserveEarliest(LocalPushType::ForgeCraftComplete); }
 void PushNotificationManager::_ReserveProduceStorageMax() { _ReserveEarliest(LocalPushType::ProduceStorageMax); }
 void PushNotificationManager::_ReserveBankDepositMature() { _ReserveEarliest(LocalPushType::BankDepositMature); }

@@ -19,9 +19,7 @@ namespace {
 
 using Hero::GetGameUIAtlasPath;
 
-Network::ServerDataContainer* Mirror() {
-  return Network::ServerDataContainer::TryInstance();
-}
+Network::ServerDataContainer* Mirror() { return Network::ServerDataContainer::TryInstance(); }
 
 const Network::ClientEquipmentSlotData* SlotRecord(PellowBase::EquipmentSlotType slotType) {
   Network::ServerDataContainer* mirror = Mirror();
