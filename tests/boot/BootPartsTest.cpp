@@ -216,11 +216,12 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAcceptsAndOnlyItsA
         PellowShare::Packet::CGPacketId::GC_AddNewLoginPlatformTypeAnsPacketId);
   };
   google->ClickConnect();
-  EXPECT_TRUE(window->PlatformConnecting());
+  ASSERT_TRUE(window->PlatformConnecting());
   EXPECT_FALSE(window->OnBackButton());
   ASSERT_TRUE(Until([&] { return server->ReceivedCount(linkId) == 1 && pendingLinks() == 0; }));
   Settle(10);
-  EXPECT_TRUE(window->PlatformConnecting());
+  // Out of the linking state the back key would close the window under the test.
+  ASSERT_TRUE(window->PlatformConnecting());
   EXPECT_FALSE(window->OnBackButton());
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->key, guestKey);
   EXPECT_FALSE(Mirror()->LoginPlatformTypeSet->contains(LoginPlatformType::Google));
@@ -238,7 +239,7 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAcceptsAndOnlyItsA
     const size_t before = boxes.size();
     google->ClickConnect();
     Settle(20);
-    EXPECT_TRUE(window->PlatformConnecting());
+    ASSERT_TRUE(window->PlatformConnecting());
     EXPECT_FALSE(window->OnBackButton());
     EXPECT_EQ(server->ReceivedCount(linkId), links);
     EXPECT_EQ(boxes.size() > before, c.box);
