@@ -30,7 +30,6 @@ void RewardInfoItemGrid::SetRewardGroupID(int32_t rewardGroupId) {
   const Data::DataTable* tables = Data::DataTable::Instance();
   // The group look-up's strict errors (a ranged id without a row) reach the caller.
   if (tables && tables->rewardInfoTable) _rewardItems = tables->rewardInfoTable->GetRewardItemInfos(rewardGroupId);
-  std::erase_if(_rewardItems, [](const RewardItemInfo& info) { return info.item == nullptr; });
   _InitGrid();
 }
 
