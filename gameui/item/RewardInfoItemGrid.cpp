@@ -39,8 +39,8 @@ void RewardInfoItemGrid::SetItemID(int32_t itemID, int64_t amount) {
     SetRewardGroupID(item->ItemValue());
     return;
   }
-  _rewardItems.clear();
-  if (item) _rewardItems.push_back({item, amount});
+  // An id without a row keeps its cell's place and shows nothing.
+  _rewardItems = {{item, amount}};
   _InitGrid();
 }
 
@@ -63,8 +63,7 @@ void RewardInfoItemGrid::SetSeasonPassRewardItem(int32_t seasonPassLevelGroupId)
       }
     }
   }
-  for (int32_t id : order)
-    if (const Data::IItem* item = LookUp(id)) _rewardItems.push_back({item, totals[id]});
+  for (int32_t id : order) _rewardItems.push_back({LookUp(id), totals[id]});
   _InitGrid();
 }
 

@@ -380,6 +380,7 @@ TEST_F(RewardGridTest, CellsShowTheItemTheBoxOrThePassSums) {
   EXPECT_EQ(this->Cells(), (Cells{{105, 200}, {106, 10}}));
   grid->SetItemID(777, 1);
   EXPECT_EQ(this->Cells(), Cells{});
+  EXPECT_EQ(grid->loopGridView->ItemTotalCount(), 1) << "the id without a row keeps its place";
   // Two cells were the most ever shown at once.
   EXPECT_EQ(grid->loopGridView->CreatedItemCount(), 2);
 }
