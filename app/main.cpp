@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
   app.add_option("--hero", heroId, "With --until stage-end: the hero to ride (default 1)");
   app.add_option("--seed", seed, "Seed of every battle's chance (default: the clock)");
   app.add_option("--assets", assets, "The assets folder (default: $VANTREL_ASSETS, else ./assets)");
-  app.add_option("--config-dir", configDir, "Client settings and platform state (default: the user's config directory)");
+  app.add_option("--config-dir", configDir,
+                 "Client settings and platform state (default: the user's config directory)");
   app.add_option("--platform-config", platformConfig, "The platform stand-ins' config file");
   app.add_option("--server-type", serverTypeName, "Dev, QA, Personal1-3, LocalHost or Live");
   app.add_option("--lobby", lobby, "The lobby server as HOST:PORT (default: that of the server type)");
@@ -297,8 +298,7 @@ int main(int argc, char** argv) {
     presenter.Frame();
     answer.pressBoxes = answerBoxes;
     if (autoAnswer) answer.Step();
-    if (!titleShown && Drovane::UIManager::IsAssigned() &&
-        Drovane::UIManager::Instance()->GetUI<Lobby::TitleUI>()) {
+    if (!titleShown && Drovane::UIManager::IsAssigned() && Drovane::UIManager::Instance()->GetUI<Lobby::TitleUI>()) {
       titleShown = true;
       Engine::Log::Info("app: title window shown at frame " + std::to_string(frame));
     }
@@ -327,10 +327,7 @@ int main(int argc, char** argv) {
     if (gInterrupted || Engine::Application::QuitRequested()) return false;
     if (std::string line; lobbyReached && !scripted && LineTyped(line)) {
       if (line == "q" || line == "quit") return false;
-      std::vector<DevTools::LobbyScript::Command> commands;
-      std::string error;
-      if (DevTools::LobbyScript::Parse(line, commands, error)) script.Add(std::move(commands));
-      else std::fprintf(stderr, "script: %s\n", error.c_str());
+      script.Typed(line);
     }
     return frames <= 0 || frame < frames;
   };
@@ -371,8 +368,12 @@ int main(int argc, char** argv) {
       presenter.Frame();
     }
     switch (run.outcome()) {
-      case DevTools::StageAutoRun::Outcome::Won: presenter.Print("battle", "won; the stage end is applied"); break;
-      case DevTools::StageAutoRun::Outcome::Lost: presenter.Print("battle", "lost; the defeat window is open"); break;
+      case DevTools::StageAutoRun::Outcome::Won:
+        presenter.Print("battle", "won; the stage end is applied");
+        break;
+      case DevTools::StageAutoRun::Outcome::Lost:
+        presenter.Print("battle", "lost; the defeat window is open");
+        break;
       default:
         if (!run.Refusal().empty())
           std::fprintf(stderr, "vantrel: %s\n", run.Refusal().c_str());

@@ -12,8 +12,6 @@ struct BootSettings {
   // Overrides the lobby endpoint of the server type when set.
   static inline std::string lobbyHost;
   static inline int lobbyPort = 0;
-  // Unscaled seconds the boot waits for the platform services.
-  static inline float servicesInitTimeoutSeconds = 30.0f;
   // Unscaled seconds a request waits for its answer (the sessions' deadline).
   static inline float requestDeadlineSeconds = 30.0f;
   // The boot graph, relative to the assets folder.

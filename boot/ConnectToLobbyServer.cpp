@@ -31,8 +31,13 @@ void ConnectToLobbyServer::OnEnter() {
   _holding = false;
   if (NetworkController* controller = NetworkController::Instance()) {
     if (const float wait = controller->ConnectAttemptWait(); wait > 0.0f) {
-      Engine::Log::Warningf("boot: {} connection attempts failed in a row; the next starts in {:.1f} s",
-                            controller->FailedConnectAttempts(), wait);
+      // A link closed under a running game (a dropped connection, a deleted
+      // account) is no fault of the attempts: only failed attempts warn.
+      if (controller->OnlyConnectionLost())
+        Engine::Log::Infof("boot: the last connection was closed; the next attempt starts in {:.1f} s", wait);
+      else
+        Engine::Log::Warningf("boot: {} connection attempts failed in a row; the next starts in {:.1f} s",
+                              controller->FailedConnectAttempts(), wait);
       _holding = true;
       _holdUntil = Engine::Time::unscaledTime() + wait;
       return;
@@ -45,7 +50,8 @@ void ConnectToLobbyServer::_Connect() {
   NetworkController* controller = NetworkController::Instance();
   const auto login = LastLoginInfo::GetLastLoginInfo();
   if (!controller || !login) {
-    Engine::Log::Error(std::string("boot: lobby connection impossible: no ") + (controller ? "stored login" : "network controller"));
+    Engine::Log::Error(std::string("boot: lobby connection impossible: no ") +
+                       (controller ? "stored login" : "network controller"));
     _state = FsmTaskComplete::Fail;
     return;
   }
@@ -73,37 +79,36 @@ void ConnectToLobbyServer::_Connect() {
     auto req = std::make_unique<CL::CLEnterLobbyReqPacket>();
     req->LoginPlatformType = login->platform;
     req->Key = login->key;
-    c->GetLobbySession()->SendPacket(
-        std::move(req), PellowShare::Packet::CLPacketId::LC_EnterLobbyAnsPacketId,
-        [this, entry](PellowBase::PacketBase& p) {
-          if (entry.expired()) return;
-          _waiting = false;
-          auto* ans = dynamic_cast<CL::LCEnterLobbyAnsPacket*>(&p);
-          if (!ans || ans->ErrorCode != PellowBase::ContentsErrorCode::SUCCESS) {
-            Engine::Log::Error("boot: lobby refused the entry: " + Network::DumpPacket(p));
-            _state = FsmTaskComplete::Fail;
-            return;
-          }
-          auto host = Network::StrictBase64::DecodeUtf8(ans->GameServerIp.value_or(""));
-          if (!host || !Network::EndpointCheck::IsValidHost(*host) ||
-              !Network::EndpointCheck::IsValidPort(ans->GameServerPort)) {
-            Engine::Log::Error("boot: lobby named an unusable game server");
-            _state = FsmTaskComplete::Fail;
-            return;
-          }
-          auto* mirror = Network::ServerDataContainer::Instance();
-          if (mirror) {
-            mirror->GameServerIP = *host;
-            mirror->GameServerPort = ans->GameServerPort;
-            mirror->UUID = ans->Uuid.value_or("");
-          }
-          if (NetworkController* c2 = NetworkController::Instance()) {
-            c2->Login.GameServerIP = *host;
-            c2->Login.GameServerPort = ans->GameServerPort;
-            c2->Login.UUID = ans->Uuid.value_or("");
-          }
-          _state = FsmTaskComplete::Success;
-        });
+    c->GetLobbySession()->SendPacket(std::move(req), PellowShare::Packet::CLPacketId::LC_EnterLobbyAnsPacketId,
+                                     [this, entry](PellowBase::PacketBase& p) {
+                                       if (entry.expired()) return;
+                                       _waiting = false;
+                                       auto* ans = dynamic_cast<CL::LCEnterLobbyAnsPacket*>(&p);
+                                       if (!ans || ans->ErrorCode != PellowBase::ContentsErrorCode::SUCCESS) {
+                                         Engine::Log::Error("boot: lobby refused the entry: " + Network::DumpPacket(p));
+                                         _state = FsmTaskComplete::Fail;
+                                         return;
+                                       }
+                                       auto host = Network::StrictBase64::DecodeUtf8(ans->GameServerIp.value_or(""));
+                                       if (!host || !Network::EndpointCheck::IsValidHost(*host) ||
+                                           !Network::EndpointCheck::IsValidPort(ans->GameServerPort)) {
+                                         Engine::Log::Error("boot: lobby named an unusable game server");
+                                         _state = FsmTaskComplete::Fail;
+                                         return;
+                                       }
+                                       auto* mirror = Network::ServerDataContainer::Instance();
+                                       if (mirror) {
+                                         mirror->GameServerIP = *host;
+                                         mirror->GameServerPort = ans->GameServerPort;
+                                         mirror->UUID = ans->Uuid.value_or("");
+                                       }
+                                       if (NetworkController* c2 = NetworkController::Instance()) {
+                                         c2->Login.GameServerIP = *host;
+                                         c2->Login.GameServerPort = ans->GameServerPort;
+                                         c2->Login.UUID = ans->Uuid.value_or("");
+                                       }
+                                       _state = FsmTaskComplete::Success;
+                                     });
   });
 }
 
@@ -127,8 +132,10 @@ void ConnectToLobbyServer::OnUpdate() {
     }
   }
   const FsmTaskComplete s = std::exchange(_state, FsmTaskComplete::None);
-  if (s == FsmTaskComplete::Success) success.Fire();
-  else if (s == FsmTaskComplete::Fail) fail.Fire();
+  if (s == FsmTaskComplete::Success)
+    success.Fire();
+  else if (s == FsmTaskComplete::Fail)
+    fail.Fire();
 }
 
 }  // namespace VantrelPuzzle::Boot

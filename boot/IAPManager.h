@@ -13,8 +13,9 @@ namespace VantrelPuzzle::Boot {
 // The store purchase flow: registers the cash products, starts purchases and
 // sends each paid receipt to the game server; only the server's answer
 // confirms the purchase at the store, and a refusal leaves it pending there
-// for the next start. Every paid transaction has its own record, so purchases
-// handed over again at initialisation never overwrite each other.
+// for the next start. Every paid transaction has its own record: with one
+// shared slot, purchases handed over together at initialisation would confirm
+// the wrong transaction at the store and lose the other.
 class IAPManager : public Drovane::StaticInstance<IAPManager>, public Platform::IStoreListener {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::Boot, IAPManager)

@@ -48,10 +48,12 @@ void PlatformManager::Awake() {
   if (Instance.Get() != this) return;
   _servicesInitialized = false;
   // The login answer writes to these; they live as long as the root.
-  if (!Network::NetworkController::Instance()) UnderRoot("NetworkController")->AddComponent<Network::NetworkController>();
+  if (!Network::NetworkController::Instance())
+    UnderRoot("NetworkController")->AddComponent<Network::NetworkController>();
   if (!Network::ServerDataContainer::IsAssigned())
     UnderRoot("ServerDataContainer")->AddComponent<Network::ServerDataContainer>();
-  if (!Lobby::DotAlarmController::Instance()) UnderRoot("DotAlarmController")->AddComponent<Lobby::DotAlarmController>();
+  if (!Lobby::DotAlarmController::Instance())
+    UnderRoot("DotAlarmController")->AddComponent<Lobby::DotAlarmController>();
   if (!CohortManager::IsAssigned()) CohortManager::CreateUnder(Drovane::SceneNavigation::MainRootTransform());
   auto* readiness = Readiness();
   if (!readiness) {
@@ -90,14 +92,11 @@ void PlatformManager::InitLoginData() {
   if (analytics && controller) analytics->SetUserId(std::to_string(controller->Login.UserId));
 }
 
-void PlatformManager::SignInGoogle(std::function<void(const std::string& userId)> completeCallback,
-                                   std::function<void()> endedWithoutUser) {
+void PlatformManager::SignInGoogle(std::function<void(const std::string& userId)> completeCallback) {
   _signInCallback = std::move(completeCallback);
-  _signInEnded = std::move(endedWithoutUser);
   auto* signIn = SignIn();
   if (!signIn) {
     Engine::Log::Warning("boot: no sign-in service");
-    if (_signInEnded) _signInEnded();
     return;
   }
   if (!_signInConfigured) {
@@ -112,12 +111,10 @@ void PlatformManager::SignInGoogle(std::function<void(const std::string& userId)
         Engine::Log::Warning("boot: Google sign-in faulted");
         const std::string title = "Error";
         UIMessageBox::ShowOK("Google Login Fault", &title);
-        if (auto ended = self->_signInEnded) ended();
         break;
       }
       case Platform::SignInResult::Cancelled:
         Engine::Log::Info("boot: Google sign-in cancelled");
-        if (auto ended = self->_signInEnded) ended();
         break;
       case Platform::SignInResult::SignedIn: {
         Engine::Log::Info("boot: Google sign-in done");

@@ -23,9 +23,9 @@ class PlatformManager : public Drovane::StaticInstance<PlatformManager> {
 
   bool ServicesInitialized() const { return _servicesInitialized; }
   void InitLoginData();
-  // `endedWithoutUser` runs when the sign-in faulted or was cancelled.
-  void SignInGoogle(std::function<void(const std::string& userId)> completeCallback,
-                    std::function<void()> endedWithoutUser = {});
+  // A fault shows its box and a cancel does nothing: neither calls back. The
+  // stored login is the caller's to write (see the account link window).
+  void SignInGoogle(std::function<void(const std::string& userId)> completeCallback);
 
   // The services of this run (null when none are set up: then nothing is ready).
   static Platform::IServicesReadiness* Readiness();
@@ -48,7 +48,6 @@ class PlatformManager : public Drovane::StaticInstance<PlatformManager> {
   bool _servicesInitialized = false;
   bool _signInConfigured = false;
   std::function<void(const std::string&)> _signInCallback;
-  std::function<void()> _signInEnded;
 };
 
 }  // namespace VantrelPuzzle::Boot

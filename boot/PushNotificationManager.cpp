@@ -123,7 +123,8 @@ Candidate ProduceStorageMaxTime(const ServerDataContainer& mirror) {
     if (produce.ProduceStorage >= produce.MaxProduceStorage) continue;
     auto unit = mirror.BuildingProduceUnitMap.find(id);
     if (unit == mirror.BuildingProduceUnitMap.end()) continue;
-    // A unit of nothing, or of no time, never fills the store.
+    // The server's unit of no amount would divide by zero, one of no time put
+    // the moment at or before now: neither gives a candidate.
     if (unit->second.ProduceUnitAmount <= 0 || unit->second.ProduceUnitTimeSec <= 0) continue;
     const double units = std::ceil(static_cast<double>(produce.MaxProduceStorage - produce.ProduceStorage) /
                                    static_cast<double>(unit->second.ProduceUnitAmount));
@@ -192,7 +193,9 @@ void PushNotificationManager::_ReserveEarliest(LocalPushType type) {
 }
 
 void PushNotificationManager::_ReserveBuildingLevelUp() { _ReserveEarliest(LocalPushType::BuildingLevelUp); }
-void PushNotificationManager::_ReserveStationMissionComplete() { _ReserveEarliest(LocalPushType::StationMissionComplete); }
+void PushNotificationManager::_ReserveStationMissionComplete() {
+  _ReserveEarliest(LocalPushType::StationMissionComplete);
+}
 void PushNotificationManager::_ReserveForgeCraftComplete() { _ReserveEarliest(LocalPushType::ForgeCraftComplete); }
 void PushNotificationManager::_ReserveProduceStorageMax() { _ReserveEarliest(LocalPushType::ProduceStorageMax); }
 void PushNotificationManager::_ReserveBankDepositMature() { _ReserveEarliest(LocalPushType::BankDepositMature); }

@@ -24,9 +24,7 @@ namespace CG = PellowShare::Packet::CGPacket;
 using PellowBase::LoginPlatformType;
 
 namespace {
-Network::ServerDataContainer* Mirror() {
-  return Network::ServerDataContainer::TryInstance();
-}
+Network::ServerDataContainer* Mirror() { return Network::ServerDataContainer::TryInstance(); }
 bool Linked(LoginPlatformType type) {
   auto* m = Mirror();
   return m && m->LoginPlatformTypeSet && m->LoginPlatformTypeSet->contains(type);
@@ -53,35 +51,30 @@ void PlatformConnectionState::ClickConnect() {
   window->OnPlatformConnectStart();
   Engine::Ref<UIAccountConnect> owner = window;
   const LoginPlatformType type = platformType;
-  auto end = [owner] {
-    if (owner) owner->OnPlatformConnectEnd();
-  };
-  platform->SignInGoogle(
-      [owner, type, end](const std::string& userId) {
-        Network::GameSession* session = Session();
-        if (!session) {
-          Engine::Log::Warning("boot: no game session; the link is not sent");
-          end();
-          return;
-        }
-        auto req = std::make_unique<CG::CGAddNewLoginPlatformTypeReqPacket>();
-        req->NewKey = userId;
-        req->NewLoginPlatformType = type;
-        session->SendPacketAutoLockT<CG::GCAddNewLoginPlatformTypeAnsPacket>(
-            std::move(req), PellowShare::Packet::CGPacketId::GC_AddNewLoginPlatformTypeAnsPacketId,
-            std::function<void(CG::GCAddNewLoginPlatformTypeAnsPacket&)>(
-                [userId, end](CG::GCAddNewLoginPlatformTypeAnsPacket& ans) {
-                  if (auto* m = Mirror()) {
-                    if (!m->LoginPlatformTypeSet) m->LoginPlatformTypeSet.emplace();
-                    m->LoginPlatformTypeSet->insert(ans.NewLoginPlatformType);
-                  }
-                  // Only an accepted link changes the login of the next boot.
-                  LastLoginInfo::SetLastLoginInfo(LoginPlatformType::Google, userId);
-                  end();
-                }),
-            [end](PellowBase::ContentsErrorCode) { end(); });
-      },
-      end);
+  platform->SignInGoogle([owner, type](const std::string& userId) {
+    Network::GameSession* session = Session();
+    if (!session) {
+      Engine::Log::Warning("boot: no game session; the link is not sent");
+      return;
+    }
+    auto req = std::make_unique<CG::CGAddNewLoginPlatformTypeReqPacket>();
+    req->NewKey = userId;
+    req->NewLoginPlatformType = type;
+    session->SendPacketAutoLockT<CG::GCAddNewLoginPlatformTypeAnsPacket>(
+        std::move(req), PellowShare::Packet::CGPacketId::GC_AddNewLoginPlatformTypeAnsPacketId,
+        std::function<void(CG::GCAddNewLoginPlatformTypeAnsPacket&)>(
+            [owner, userId](CG::GCAddNewLoginPlatformTypeAnsPacket& ans) {
+              if (auto* m = Mirror()) {
+                if (!m->LoginPlatformTypeSet) m->LoginPlatformTypeSet.emplace();
+                m->LoginPlatformTypeSet->insert(ans.NewLoginPlatformType);
+              }
+              // Stored only once the server holds the link: a Google key it
+              // refused would log the next boot into another account and lose
+              // the guest's.
+              LastLoginInfo::SetLastLoginInfo(LoginPlatformType::Google, userId);
+              if (owner) owner->OnPlatformConnectEnd();
+            }));
+  });
 }
 
 void PlatformReward::UpdateUI() {
@@ -127,8 +120,8 @@ void PlatformReward::ClickReward() {
 
 void PlatformReward::ClickRewardDisable() {
   auto* m = Mirror();
-  UIToastMessage::Show(Localization::GetLocalString(m && m->ReceivePlatformReward ? "Menu/Account_ConnectRewardDesc"
-                                                                                  : "Menu/Account_ConnectRewardNeedDesc"));
+  UIToastMessage::Show(Localization::GetLocalString(
+      m && m->ReceivePlatformReward ? "Menu/Account_ConnectRewardDesc" : "Menu/Account_ConnectRewardNeedDesc"));
 }
 
 void UIAccountConnect::OnPlatformConnectEnd() {

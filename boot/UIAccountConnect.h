@@ -27,7 +27,8 @@ class PlatformConnectionState : public Engine::Component {
 
   void UpdateUI();
   // The stored login becomes (Google, id) only when the server accepted the
-  // link; every outcome ends the window's linking state.
+  // link, which also ends the window's linking state; a cancelled or failed
+  // sign-in and an error answer leave it set.
   void ClickConnect();
 
  protected:

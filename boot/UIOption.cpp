@@ -99,7 +99,7 @@ void UIOption::Update() {
 void UIOption::_ShowName() {
   Engine::Text* name = userName.Get();
   if (!name || !ServerDataContainer::IsAssigned()) return;
-  // The player chose it: shown as typed, never as markup.
+  // The player chose it: shown as typed, so markup in a name cannot restyle or hide the window's text.
   name->SetRichText(false);
   name->SetText(ServerDataContainer::Instance()->Name);
 }

@@ -3,17 +3,13 @@
 
 namespace VantrelPuzzle::Boot {
 
-// Waits for the platform services; gives up after the configured unscaled
-// seconds through `timeout` (the services may never answer).
+// Waits for the platform services; while they are not ready the boot stays
+// here (the title shows its step).
 class WaitForServicesInit : public Engine::Fsm::FsmAction {
  public:
   Engine::Fsm::FsmEvent complete{this, "complete"};
-  Engine::Fsm::FsmEvent timeout{this, "timeout"};
   void OnEnter() override;
   void OnUpdate() override;
-
- private:
-  float _enteredAt = 0;
 };
 
 }  // namespace VantrelPuzzle::Boot

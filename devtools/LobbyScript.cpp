@@ -250,6 +250,66 @@ bool LobbyScript::Parse(std::string_view source, std::vector<Command>& out, std:
   return true;
 }
 
+const std::vector<std::string>& LobbyScript::CommandHelp() {
+  static const std::vector<std::string> lines = {
+      "press <handler> [i|\"label\"]  the i-th active button bound to the handler (or the one with that label)",
+      "back                          the back key, once no input lock is held",
+      "scroll <i>                    the newest window's list shows item i",
+      "wait <Window>                 until a window of that class is open",
+      "wait \"<text>\"                 until a line heard contains the text",
+      "expect <text>                 a line heard since the previous command, or an open window's label, holds the "
+      "text",
+      "type <text>                   the focused input field's text becomes the text",
+      "windows                       prints the open windows and their labels",
+      "stats [changed]               prints the open hero screen's hero: line (changed: once it differs)",
+      "pause                         the application goes to the background",
+      "resume                        the application comes back",
+      "focus on|off                  its window gains or loses the focus",
+      "heartbeat <s>                 the game session's heartbeat after s seconds of silence",
+      "buildings                     prints one line per ranch building: level, model, trigger, residents",
+      "wait ranch                    until every ranch building has ended its set-up",
+      "tap <buildingId>              the building's tap target is selected",
+      "hud <buildingId> [button]     prints the building's HUD line, or presses that HUD button",
+      "touch <object>                a finger's down and up at the centre of that active object",
+      "continue                      the story's continue button",
+      "skip                          the story's skip (the box's OK confirms it)",
+      "wait-dialogue                 until a conversation has ended",
+      "wait-trigger <name>           until that tutorial id is registered and an object with it has started",
+      "triggers                      prints the registered tutorial ids and started objects",
+      "autoplay                      the total-war battle the screens started plays itself to its result window",
+      "result-exit                   the total-war result window's exit, back on the total-war screen",
+      "search-battle                 the search battle a point's popup started plays itself back to the search page",
+      "revive-offer                  until the search battle's revive offer shows",
+      "revive                        the shown offer's revive button",
+      "give-up                       the shown offer's give-up button",
+      "wait-fight                    until the search battle fights again with no offer shown",
+      "pick <0|1|2>                  the pub's i-th cup from the left, once the cups can be picked",
+      "boxes on|off                  whether the auto-answer presses message boxes",
+      "cheat <what>                  the developer console's commands (a developer build only)",
+  };
+  return lines;
+}
+
+void LobbyScript::Typed(const std::string& line) {
+  auto list = [](const std::function<void(const std::string&)>& to) {
+    if (!to) return;
+    to("script: commands:");
+    for (const std::string& help : CommandHelp()) to("  " + help);
+  };
+  if (Trim(line) == "help") {
+    list(out);
+    return;
+  }
+  std::vector<Command> commands;
+  std::string error;
+  if (Parse(line, commands, error)) {
+    Add(std::move(commands));
+    return;
+  }
+  if (err) err("script: " + error);
+  if (error.find(": unknown command ") != std::string::npos) list(err);
+}
+
 LobbyScript::LobbyScript() = default;
 
 bool LobbyScript::WantsLockStep() const {

@@ -141,6 +141,9 @@ class LobbyScript {
   // or bad argument.
   static bool Parse(std::string_view source, std::vector<Command>& out, std::string& error);
 
+  // The commands, one line each ("press <handler> [i|\"label\"]  what it does").
+  static const std::vector<std::string>& CommandHelp();
+
   LobbyScript();
   ~LobbyScript();
   LobbyScript(const LobbyScript&) = delete;
@@ -150,6 +153,10 @@ class LobbyScript {
   // else it waits for more (the console).
   void Add(std::vector<Command> commands);
   void SetEndsWhenEmpty(bool ends) { _endsWhenEmpty = ends; }
+  // A line typed at the console: queued when it parses. `help` prints the
+  // command list through `out`; an unknown command prints its error through
+  // `err`, then the list; any other error only itself.
+  void Typed(const std::string& line);
 
   // A line the client printed (toast, box, window, packet, platform, scene).
   void Heard(const std::string& line);

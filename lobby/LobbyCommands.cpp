@@ -40,9 +40,8 @@ Engine::Task<bool> CheckCaptureModeContinue::Execute() {
         },
         {}, Localization::GetLocalString("Battle/ContinueBattle"), [flags] { _DeleteProgress(flags); });
   } else {
+    // The delete finishes the command: the box explains but holds no later command.
     _DeleteProgress(flags);
-    // The box explains; the command waits for its OK.
-    flags->_commandDone = false;
     UIMessageBox::ShowOK(Localization::GetLocalString("Battle/SearchTimeExpire"), nullptr,
                          [flags] { flags->_commandDone = true; });
   }

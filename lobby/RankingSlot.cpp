@@ -74,7 +74,7 @@ RankingSlot* RankingSlot::Build(Engine::GameObject* go) {
   slot->charterIcon[0] = Child(go, "charterIcon1");
   slot->charterIcon[1] = Child(go, "charterIcon2");
   slot->userNameTxt = Label(go, "userNameTxt");
-  // Players choose their names: shown as written, never as markup.
+  // Players choose their names: shown as written, so markup in one cannot restyle or hide the list.
   slot->userNameTxt->SetRichText(false);
   slot->commonRankTxt = Label(go, "commonRankTxt");
   slot->towalWarInfoObj = Child(go, "towalWarInfoObj");

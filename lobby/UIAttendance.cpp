@@ -199,7 +199,7 @@ void UIAttendance::_SetPageViewInit(const PellowBase::EventAttendanceData& recor
   const int today = record.AttendanceDay - 1;
   Drovane::DisableStateButton* button = disableStateButton.Get();
   // A reached day beyond the last row has no reward: the button looks disabled
-  // and its tap warns, instead of keeping another page's reward.
+  // and its tap warns, so it cannot claim with another page's reward.
   if (today < 0 || today >= static_cast<int>(days.size())) {
     if (button) button->SetDisableState(true);
     _getItemId = 0;

@@ -246,8 +246,8 @@ void VantrelLobbyUI::_UpdateHeroLevel() {
   float fill = 1.0f;
   if (levels && !levels->datas.empty() && level != levels->GetHeroMaxLevel()) {
     const Data::HeroLevelTableData* row = levels->FindHeroLevelTableData(level);
-    // A level without a row, or one needing nothing, shows a full gauge
-    // rather than a broken lobby.
+    // A level without a row would fail the look-up, one needing nothing divide
+    // by zero: both show a full gauge.
     if (!row || row->NeedExp <= 0) {
       if (!_loggedNoLevelRow)
         Engine::Log::Errorf("lobby: hero level {} has no level row with a positive NeedExp; the gauge shows full",

@@ -83,6 +83,8 @@ class NetworkController : public Engine::Component {
   // The lobby was reached: the count starts over.
   void ConnectAttemptSucceeded();
   int FailedConnectAttempts() const { return _backoff.failed + (_backoff.open ? 1 : 0); }
+  // The count holds only the loss of a connection that was up: no attempt failed since.
+  bool OnlyConnectionLost() const { return !_backoff.open && _backoff.failed > 0; }
   // The restart is about to destroy this controller: the next one takes the count.
   void CarryOverRestart() { _carried = _backoff; }
   std::string CustomDeviceKey;

@@ -67,7 +67,7 @@ class CheatUI : public Engine::Component {
   void MyItemView();
 
   // The login key as the name field shows it: "…" and its last four
-  // characters, never the whole key; "" for none.
+  // characters, so the screen never shows the whole login secret; "" for none.
   static std::string MaskedKey(const std::string& key);
 
   void Awake() override;

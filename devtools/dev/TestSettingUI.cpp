@@ -20,11 +20,7 @@ TestSettingUI::TestSettingUI()
           100043, 100044, 100045, 100101, 100102, 100103, 100104, 100105, 110001, 110002, 110003, 110004, 110005,
           110006, 110007, 110008, 110009, 110010, 110101, 110102, 110103, 110104} {}
 
-void TestSettingUI::Awake() {
-  // Inactive at once, so its start never runs before the destroy is due.
-  gameObject()->SetActive(false);
-  Engine::Object::Destroy(gameObject());
-}
+void TestSettingUI::Awake() { Engine::Object::Destroy(gameObject()); }
 
 void TestSettingUI::Start() {
   if (Engine::GameObject* go = goView.Get()) go->SetActive(false);

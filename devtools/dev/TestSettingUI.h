@@ -18,7 +18,7 @@ class CheatUI;
 // The developer panel: opens the cheat console, switches the ranch weather,
 // shows a reward window of random rewards (nothing is granted) and restarts
 // the game. It destroys its own object as soon as it is created, so it never
-// stays in a scene; its operations work on a panel that is never activated.
+// stays in a scene (its start still runs before the destroy is due).
 class TestSettingUI : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle::DevTools, TestSettingUI)

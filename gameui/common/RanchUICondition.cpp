@@ -30,6 +30,7 @@ BuildingCostCondition::BuildingCostCondition(int32_t compareItemId, int64_t comp
     : _compareItemId(compareItemId), _compareAmount(compareAmount), _compareRule(compareRule) {
   const Data::DataTable* tables = Data::DataTable::Instance();
   _compareItem = tables && tables->itemTable ? tables->itemTable->TryGetItem(compareItemId) : nullptr;
+  // Without the row there is no item type to count: the condition is never met.
   if (!_compareItem) Engine::Log::Errorf("ranch: cost condition item {} has no item row; never met", compareItemId);
 }
 

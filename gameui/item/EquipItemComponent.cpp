@@ -19,9 +19,7 @@ namespace {
 
 using Hero::GetGameUIAtlasPath;
 
-Network::ServerDataContainer* Mirror() {
-  return Network::ServerDataContainer::TryInstance();
-}
+Network::ServerDataContainer* Mirror() { return Network::ServerDataContainer::TryInstance(); }
 
 const Network::ClientEquipmentSlotData* SlotRecord(PellowBase::EquipmentSlotType slotType) {
   Network::ServerDataContainer* mirror = Mirror();
@@ -74,7 +72,7 @@ void EquipItemComponent::_SetEquipment(const Data::EquipmentTableData& row) {
       if (_levelHiddenForMissingSlot) SetShown(level, true);
       _levelHiddenForMissingSlot = false;
     } else if (level->gameObject()->activeSelf()) {
-      // No record of the hero's slot: no level to show rather than a made-up one.
+      // No record of the hero's slot: reading its level would fail, so the level hides.
       SetShown(level, false);
       _levelHiddenForMissingSlot = true;
     }

@@ -321,7 +321,7 @@ void ItemInfoUI::OnClickSellItem() {
   }
   Data::DataTable* tables = Data::DataTable::Instance();
   const Data::IItem* price = tables && tables->itemTable ? tables->itemTable->TryGetItem(row->SellItemID()) : nullptr;
-  // A price item without a row is named by its number rather than failing the box.
+  // A price item without a row has no name to read: it is named by its number.
   std::string priceName = price ? price->LocalizedName() : std::to_string(row->SellItemID());
   if (!price) Engine::Log::Warningf("item: sale price item {} of item {} has no row", row->SellItemID(), row->ItemID());
   const std::string text =

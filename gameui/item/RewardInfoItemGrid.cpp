@@ -28,14 +28,8 @@ const Data::IItem* LookUp(int32_t itemId) {
 void RewardInfoItemGrid::SetRewardGroupID(int32_t rewardGroupId) {
   _rewardItems.clear();
   const Data::DataTable* tables = Data::DataTable::Instance();
-  try {
-    if (tables && tables->rewardInfoTable) _rewardItems = tables->rewardInfoTable->GetRewardItemInfos(rewardGroupId);
-  } catch (const std::exception& e) {
-    // A ranged id without a row raises in the group look-up; the group shows empty rather than the screen failing.
-    Engine::Log::Warning("item: reward group " + std::to_string(rewardGroupId) + " not shown: " + e.what());
-    _rewardItems.clear();
-  }
-  std::erase_if(_rewardItems, [](const RewardItemInfo& info) { return info.item == nullptr; });
+  // The group look-up's strict errors (a ranged id without a row) reach the caller.
+  if (tables && tables->rewardInfoTable) _rewardItems = tables->rewardInfoTable->GetRewardItemInfos(rewardGroupId);
   _InitGrid();
 }
 
@@ -45,8 +39,8 @@ void RewardInfoItemGrid::SetItemID(int32_t itemID, int64_t amount) {
     SetRewardGroupID(item->ItemValue());
     return;
   }
-  _rewardItems.clear();
-  if (item) _rewardItems.push_back({item, amount});
+  // An id without a row keeps its cell's place and shows nothing.
+  _rewardItems = {{item, amount}};
   _InitGrid();
 }
 
@@ -69,8 +63,7 @@ void RewardInfoItemGrid::SetSeasonPassRewardItem(int32_t seasonPassLevelGroupId)
       }
     }
   }
-  for (int32_t id : order)
-    if (const Data::IItem* item = LookUp(id)) _rewardItems.push_back({item, totals[id]});
+  for (int32_t id : order) _rewardItems.push_back({LookUp(id), totals[id]});
   _InitGrid();
 }
 

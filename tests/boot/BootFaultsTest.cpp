@@ -26,7 +26,9 @@ struct Fault {
   std::function<void(BootTest&)> check;
 };
 
-size_t Count(const std::vector<int>& ids, int id) { return static_cast<size_t>(std::count(ids.begin(), ids.end(), id)); }
+size_t Count(const std::vector<int>& ids, int id) {
+  return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
+}
 
 VantrelPuzzle::Platform::StorePurchase EarlierPurchase(VantrelPuzzle::Platform::StandInStore& store) {
   // A product the shop sells for cash, with a token the store signed.
@@ -51,17 +53,6 @@ void OneBoxOneRestart(BootTest& t) {
 
 std::vector<Fault> Faults() {
   return {
-      {"ServicesNeverReady",
-       [](BootTest& t) {
-         t.config.servicesReadiness = "never";
-         VantrelPuzzle::Boot::BootSettings::servicesInitTimeoutSeconds = 0.5f;
-       },
-       "ServicesTimeoutError", "SystemInfo/BootError_ServicesTimeout",
-       [](BootTest& t) {
-         EXPECT_EQ(t.Opened("UILogin"), 0u);
-         EXPECT_TRUE(t.Logged("platform services not ready after"));
-         EXPECT_TRUE(t.Requests().empty());
-       }},
       {"FourSizeFailures",
        [](BootTest& t) {
          t.beforeStart = [] { Engine::ContentDelivery::InjectFault(Engine::ContentFault::SizeFailsWhenDone); };
@@ -86,7 +77,8 @@ std::vector<Fault> Faults() {
        }},
       {"LobbyErrorCode",
        [](BootTest& t) {
-         t.server->SetErrorCode(2, std::make_unique<CL::LCEnterLobbyAnsPacket>(), ContentsErrorCode::NOT_MATCHED_UUID_PCINFO);
+         t.server->SetErrorCode(2, std::make_unique<CL::LCEnterLobbyAnsPacket>(),
+                                ContentsErrorCode::NOT_MATCHED_UUID_PCINFO);
        },
        "LobbyConnectError", "SystemInfo/BootError_LobbyConnect",
        [](BootTest& t) {
@@ -142,15 +134,17 @@ std::vector<Fault> Faults() {
        [](BootTest& t) { EXPECT_EQ(Count(t.Requests(), static_cast<int>(CG::CGLoginReqPacket::kId)), 0u); }},
       {"Step2Error",
        [](BootTest& t) {
-         t.server->SetAnswer(static_cast<int>(CG::CGGameDataAfterLoginReqPacket::kId), [](const PellowBase::PacketBase& request) {
-           const auto& req = static_cast<const CG::CGGameDataAfterLoginReqPacket&>(request);
-           std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr> out;
-           auto ans = std::make_unique<CG::GCGameDataAfterLoginAnsPacket>();
-           ans->Step = req.Step;
-           if (req.Step == PellowBase::DataRequestStep::Step2) ans->ErrorCode = ContentsErrorCode::NOT_MATCHED_UUID_PCINFO;
-           out.push_back(std::move(ans));
-           return out;
-         });
+         t.server->SetAnswer(static_cast<int>(CG::CGGameDataAfterLoginReqPacket::kId),
+                             [](const PellowBase::PacketBase& request) {
+                               const auto& req = static_cast<const CG::CGGameDataAfterLoginReqPacket&>(request);
+                               std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr> out;
+                               auto ans = std::make_unique<CG::GCGameDataAfterLoginAnsPacket>();
+                               ans->Step = req.Step;
+                               if (req.Step == PellowBase::DataRequestStep::Step2)
+                                 ans->ErrorCode = ContentsErrorCode::NOT_MATCHED_UUID_PCINFO;
+                               out.push_back(std::move(ans));
+                               return out;
+                             });
        },
        "GameDataError", "SystemInfo/BootError_GameData",
        [](BootTest& t) {
@@ -160,7 +154,8 @@ std::vector<Fault> Faults() {
        }},
       {"PageError",
        [](BootTest& t) {
-         t.server->SetErrorCode(static_cast<int>(CG::CGSendEquipmentListReqPacket::kId), std::make_unique<CG::GCSendEquipmentListAnsPacket>(),
+         t.server->SetErrorCode(static_cast<int>(CG::CGSendEquipmentListReqPacket::kId),
+                                std::make_unique<CG::GCSendEquipmentListAnsPacket>(),
                                 ContentsErrorCode::NOT_MATCHED_UUID_PCINFO);
        },
        "GameDataError", "SystemInfo/BootError_GameData",
@@ -183,7 +178,8 @@ std::vector<Fault> Faults() {
          EXPECT_TRUE(t.Logged("store initialisation failed: PurchasingUnavailable (stand-in store scripted to fail)"));
          EXPECT_EQ(VantrelPuzzle::Boot::IAPManager::GetProductInfo("vantrel_cash_01"), nullptr);
          int fails = 0;
-         VantrelPuzzle::Boot::IAPManager::PurchaseProduct("vantrel_cash_01", [] {}, [&fails] { ++fails; });
+         VantrelPuzzle::Boot::IAPManager::PurchaseProduct(
+             "vantrel_cash_01", [] {}, [&fails] { ++fails; });
          EXPECT_EQ(fails, 1);
          EXPECT_FALSE(Drovane::UIInputLockManager::IsLock(VantrelPuzzle::Boot::IAPManager::_LockString));
        }},
@@ -241,6 +237,20 @@ TEST_P(BootFaults, TakeTheirRoad) {
 INSTANTIATE_TEST_SUITE_P(Boot, BootFaults, ::testing::ValuesIn(Faults()),
                          [](const ::testing::TestParamInfo<Fault>& i) { return std::string(i.param.name); });
 
+// Platform services that never become ready hold the boot at its first step:
+// no box, no login window, no request, however long it waits.
+TEST_F(BootTest, ServicesThatNeverBecomeReadyHoldTheBootAtItsFirstStep) {
+  config.servicesReadiness = "never";
+  BeginRun();
+  for (int i = 0; i < 64 * 40; ++i) Frame();
+  EXPECT_TRUE(std::all_of(states.begin(), states.end(), [](const std::string& s) {
+    return s == "WaitForServicesInit";
+  })) << states.back();
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
+  EXPECT_EQ(Opened("UILogin"), 0u);
+  EXPECT_TRUE(Requests().empty());
+}
+
 // Design tables that fail to load stop the boot at their step with its box
 // and restart: nothing after the step could run without them.
 TEST_F(BootTest, DesignTablesThatFailToLoadStopTheBootWithTheirBox) {
@@ -263,9 +273,8 @@ TEST_F(BootTest, ALobbyLostBetweenTheSessionsUpdateAndTheStepsShowsOnlyTheStepsB
   answer.pressBoxes = false;
   // The lobby never answers: frames must not wait for it.
   serverSilent = true;
-  server->SetAnswer(2, [](const PellowBase::PacketBase&) {
-    return std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr>{};
-  });
+  server->SetAnswer(
+      2, [](const PellowBase::PacketBase&) { return std::vector<VantrelPuzzle::StandIn::StandInServer::PacketPtr>{}; });
   BeginRun();
   ASSERT_TRUE(Until([&] { return server->ReceivedCount(2) > 0 && LastState("ConnectToLobbyServer"); }));
   auto* controller = VantrelPuzzle::Network::NetworkController::Instance();

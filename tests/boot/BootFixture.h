@@ -29,10 +29,10 @@
 #include "engine/settings/PlayerPrefs.h"
 #include "framework/scene/BaseSceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "gameui/common/TitleUI.h"
 #include "gameui/common/UIMessageBox.h"
 #include "gameui/common/UIToastMessage.h"
 #include "lobby/StartSceneController.h"
-#include "gameui/common/TitleUI.h"
 #include "network/LockStep.h"
 #include "network/NetworkController.h"
 #include "platform/PlatformCalls.h"
@@ -59,6 +59,7 @@ class BootTest : public ::testing::Test {
       std::lock_guard l(logLock);
       logs.emplace_back(m);
       if (type == Engine::LogType::Error) errors.emplace_back(m);
+      if (type == Engine::LogType::Warning) warnings.emplace_back(m);
     });
     server = std::make_unique<VantrelPuzzle::StandIn::StandInServer>(
         VantrelPuzzle::StandIn::ServerOptions{0, 0, dir + "/standin.sqlite"});
@@ -90,7 +91,6 @@ class BootTest : public ::testing::Test {
     platform = std::make_unique<VantrelPuzzle::Platform::PlatformStandIns>(config, dir + "/config");
     VantrelPuzzle::Platform::PlatformStandIns::SetCurrent(platform.get());
     VantrelPuzzle::UIToastMessage::OnShowRequested() = [this](const std::string& text) { shownToasts.push_back(text); };
-    VantrelPuzzle::Boot::BootSettings::servicesInitTimeoutSeconds = 30.0f;
     VantrelPuzzle::Boot::BootSettings::requestDeadlineSeconds = 30.0f;
     states.clear();
     uiHooked = false;
@@ -226,6 +226,6 @@ class BootTest : public ::testing::Test {
   std::optional<std::chrono::steady_clock::time_point> lastStep;
   std::vector<std::string> states, titles, windows, boxes;
   std::mutex logLock;
-  std::vector<std::string> logs, errors;
+  std::vector<std::string> logs, errors, warnings;
   int logToken = 0;
 };

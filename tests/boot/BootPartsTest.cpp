@@ -189,7 +189,7 @@ TEST(BootPrologue, OnlyABrandNewPlayerWithTheFlagPlaysIt) {
   Engine::World::Reset();
 }
 
-TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
+TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAcceptsAndOnlyItsAnswerEndsTheLinkingState) {
   BootToLobby();
   ASSERT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Guest);
   const std::string guestKey = LastLoginInfo::GetLastLoginInfo()->key;
@@ -205,34 +205,57 @@ TEST_F(BootParts, LinkingStoresTheGoogleLoginOnlyWhenTheServerAccepts) {
                        Localization::GetLocalString("Menu/Account_ConnectRewardNeedDesc")),
             1);
 
-  // A refused link: the stored login stays the guest's, the window is usable again.
-  server->SetErrorCode(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId),
-                       std::make_unique<CG::GCAddNewLoginPlatformTypeAnsPacket>(),
+  // A refused link: the session's error box; the stored login stays the
+  // guest's and the window stays in its linking state (the back key passes).
+  const int linkId = static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId);
+  server->SetErrorCode(linkId, std::make_unique<CG::GCAddNewLoginPlatformTypeAnsPacket>(),
                        ContentsErrorCode::CANNOT_ADD_LOGIN_PLATFORM_TYPE);
+  auto* controller = VantrelPuzzle::Network::NetworkController::Instance();
+  auto pendingLinks = [&] {
+    return controller->GetGameSession()->PendingCount(
+        PellowShare::Packet::CGPacketId::GC_AddNewLoginPlatformTypeAnsPacketId);
+  };
   google->ClickConnect();
-  EXPECT_TRUE(window->PlatformConnecting());
+  ASSERT_TRUE(window->PlatformConnecting());
   EXPECT_FALSE(window->OnBackButton());
-  ASSERT_TRUE(Until([&] { return !window->PlatformConnecting(); }));
+  ASSERT_TRUE(Until([&] { return server->ReceivedCount(linkId) == 1 && pendingLinks() == 0; }));
+  Settle(10);
+  // Out of the linking state the back key would close the window under the test.
+  ASSERT_TRUE(window->PlatformConnecting());
+  EXPECT_FALSE(window->OnBackButton());
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->key, guestKey);
+  EXPECT_FALSE(Mirror()->LoginPlatformTypeSet->contains(LoginPlatformType::Google));
 
-  // A cancelled sign-in sends nothing and ends the linking state.
-  platform->config.signInResult = "cancelled";
-  const size_t links = server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId));
-  google->ClickConnect();
-  ASSERT_TRUE(Until([&] { return !window->PlatformConnecting(); }));
-  EXPECT_EQ(server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId)), links);
+  // A cancelled or faulted sign-in sends nothing and leaves the linking state
+  // set; only the fault shows its box.
+  const size_t links = server->ReceivedCount(linkId);
+  const struct Case {
+    const char* result;
+    bool box;
+  } endings[] = {{"cancelled", false}, {"faulted", true}};
+  for (const Case& c : endings) {
+    SCOPED_TRACE(c.result);
+    platform->config.signInResult = c.result;
+    const size_t before = boxes.size();
+    google->ClickConnect();
+    Settle(20);
+    ASSERT_TRUE(window->PlatformConnecting());
+    EXPECT_FALSE(window->OnBackButton());
+    EXPECT_EQ(server->ReceivedCount(linkId), links);
+    EXPECT_EQ(boxes.size() > before, c.box);
+    if (c.box) {
+      EXPECT_NE(boxes.back().find("Google Login Fault"), std::string::npos);
+    }
+    EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->key, guestKey);
+  }
 
   // An accepted link: then, and only then, the next boot logs in with Google.
-  server->ClearAnswer(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId));
+  server->ClearAnswer(linkId);
   platform->config.signInResult = "signedIn";
   google->ClickConnect();
   // While the link request waits for its answer (a fast server may answer
   // within the frame that sends it, so the wait is the client's own).
-  auto* controller = VantrelPuzzle::Network::NetworkController::Instance();
-  ASSERT_TRUE(Until([&] {
-    return controller->GetGameSession()->PendingCount(
-               PellowShare::Packet::CGPacketId::GC_AddNewLoginPlatformTypeAnsPacketId) > 0;
-  }));
+  ASSERT_TRUE(Until([&] { return pendingLinks() > 0; }));
   EXPECT_EQ(LastLoginInfo::GetLastLoginInfo()->platform, LoginPlatformType::Guest);
   ASSERT_TRUE(Until([&] {
     return server->ReceivedCount(static_cast<int>(CG::CGAddNewLoginPlatformTypeReqPacket::kId)) == links + 1;

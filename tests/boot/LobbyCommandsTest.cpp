@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BootFixture.h"
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
@@ -10,6 +12,9 @@ using VantrelPuzzle::Localization;
 using VantrelPuzzle::Lobby::CheckCaptureModeContinue;
 
 namespace {
+
+constexpr int kDeleteId = static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId);
+constexpr int kStartId = static_cast<int>(PellowShare::Packet::CGPacket::CGStartSearchReqPacket::kId);
 
 class CaptureCheck : public BootTest {
  public:
@@ -36,9 +41,7 @@ class CaptureCheck : public BootTest {
     map.emplace(7, area);
     m->SearchData = map;
   }
-  VantrelPuzzle::UIMessageBox* Box() {
-    return Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::UIMessageBox>();
-  }
+  VantrelPuzzle::UIMessageBox* Box() { return Drovane::UIManager::Instance()->GetUI<VantrelPuzzle::UIMessageBox>(); }
 };
 
 }  // namespace
@@ -58,25 +61,53 @@ TEST_F(CaptureCheck, CancellingTheResumeDeletesOnceAndGoesOnWithoutWaiting) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes.back().find(Localization::GetLocalString("Battle/ContinueBattleDesc")), std::string::npos);
   EXPECT_FALSE(task.IsCompleted());
-  const size_t before = server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId));
+  const size_t before =
+      server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId));
   Box()->OnClickCancel();
   Engine::World::Step(kFrame);
   EXPECT_TRUE(task.IsCompleted());
   EXPECT_TRUE(task.GetResult());
-  ASSERT_TRUE(Until([&] { return server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)) == before + 1; }));
+  ASSERT_TRUE(Until([&] {
+    return server->ReceivedCount(
+               static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)) == before + 1;
+  }));
   Settle(20);
-  EXPECT_EQ(server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)), before + 1);
+  EXPECT_EQ(
+      server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)),
+      before + 1);
 }
 
-TEST_F(CaptureCheck, AnExpiredSearchIsClearedAndExplained) {
+TEST_F(CaptureCheck, AnExpiredSearchIsDeletedAndTheCommandFinishesWhileItsBoxIsOpen) {
   Interrupted(Engine::TimeSpan::FromMinutes(-1));
   CheckCaptureModeContinue command;
   auto task = command.Execute();
+  // The box explains, but the next lobby command does not wait for its OK.
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_TRUE(task.GetResult());
   ASSERT_TRUE(Until([&] { return Box() != nullptr; }));
   EXPECT_NE(boxes.back().find(Localization::GetLocalString("Battle/SearchTimeExpire")), std::string::npos);
+  EXPECT_TRUE(Until([&] { return server->ReceivedCount(kDeleteId) == 1; }));
+  EXPECT_NE(Box(), nullptr);
+}
+
+TEST_F(CaptureCheck, ResumingAsksToContinueTheBattleAndStopsTheLaterCommands) {
+  Interrupted(Engine::TimeSpan::FromMinutes(5));
+  CheckCaptureModeContinue command;
+  auto task = command.Execute();
+  ASSERT_TRUE(Until([&] { return Box() != nullptr; }));
   EXPECT_FALSE(task.IsCompleted());
+  const size_t starts = server->ReceivedCount(kStartId);
   Box()->OnClickYes();
-  ASSERT_TRUE(Until([&] { return task.IsCompleted(); }));
-  EXPECT_TRUE(task.GetResult());
-  EXPECT_TRUE(Until([&] { return server->ReceivedCount(static_cast<int>(PellowShare::Packet::CGPacket::CGDeleteSearchProgressReqPacket::kId)) == 1; }));
+  Engine::World::Step(kFrame);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_FALSE(task.GetResult());
+  ASSERT_TRUE(Until([&] { return server->ReceivedCount(kStartId) == starts + 1; }));
+  const auto received = server->Received();
+  const auto start = std::find_if(received.rbegin(), received.rend(),
+                                  [](const auto& r) { return r.packetId == static_cast<int>(kStartId); });
+  ASSERT_NE(start, received.rend());
+  EXPECT_NE(start->dump.find("SearchMapId: 7"), std::string::npos) << start->dump;
+  EXPECT_NE(start->dump.find("Continue: true"), std::string::npos) << start->dump;
+  Settle(20);
+  EXPECT_EQ(server->ReceivedCount(kDeleteId), 0u);
 }

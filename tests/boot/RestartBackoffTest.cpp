@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BootFixture.h"
 #include "data/localization/Localization.h"
 #include "engine/Time.h"
@@ -36,4 +38,28 @@ TEST_F(BootTest, RestartsAfterALostConnectionBackOffUpToThirtySeconds) {
   // One box per attempt.
   EXPECT_EQ(static_cast<size_t>(std::count(states.begin(), states.end(), "LobbyConnectError")), shownAt.size() - 1);
   EXPECT_TRUE(Logged("connection attempts failed in a row; the next starts in"));
+  std::lock_guard l(logLock);
+  EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& w) {
+    return w.find("connection attempts failed in a row") != std::string::npos;
+  }));
+}
+
+// A link the server closes under a player in the lobby: the restart's boot
+// waits its back-off, logged without a warning, and reaches the lobby again.
+TEST_F(BootTest, TheBootAfterALostConnectionWaitsWithoutAWarning) {
+  BeginRun();
+  ASSERT_TRUE(Until(InLobby)) << "last state " << (states.empty() ? "-" : states.back());
+  {
+    std::lock_guard l(logLock);
+    warnings.clear();
+  }
+  states.clear();
+  server->CloseGameNow();
+  ASSERT_TRUE(Until([&] { return std::ranges::find(states, "EnterLobby") != states.end() && InLobby(); }))
+      << "last state " << (states.empty() ? "-" : states.back());
+  EXPECT_TRUE(Logged("boot: the last connection was closed; the next attempt starts in"));
+  std::lock_guard l(logLock);
+  // The fixture's platform has no advert settings: those warnings are not the link's.
+  std::erase_if(warnings, [](const std::string& w) { return w.starts_with("adverts:"); });
+  EXPECT_EQ(warnings, std::vector<std::string>{});
 }

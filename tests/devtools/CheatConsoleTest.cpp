@@ -237,7 +237,7 @@ TEST_F(CheatConsoleTest, PanelDestroysItselfWhenCreated) {
   Engine::World::Step(1.0f / 64);
   Engine::World::Step(1.0f / 64);
   EXPECT_FALSE(ref.Get());
-  EXPECT_TRUE(view->activeSelf()) << "its start, which hides the views, never ran";
+  EXPECT_FALSE(view->activeSelf()) << "its start, which hides the views, ran before the destroy";
 }
 
 TEST_F(CheatConsoleTest, PanelOpensTheConsoleAndShowsOnlyRandomRewards) {

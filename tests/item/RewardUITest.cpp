@@ -55,7 +55,10 @@ class RewardTest : public DataTest {
     };
     MakeRoot({
         {"ItemTable", Rows("datas", items)},
-        {"RewardInfoTable", Rows("data", json::array({{{"Id", 1}, {"RewardGroupID", 2}, {"RewardPackageID", 20}}}))},
+        {"RewardInfoTable", Rows("data", json::array({{{"Id", 1}, {"RewardGroupID", 2}, {"RewardPackageID", 20}},
+                                                      {{"Id", 2}, {"RewardGroupID", 3}, {"RewardPackageID", 30}},
+                                                      {{"Id", 3}, {"RewardGroupID", 4}, {"RewardPackageID", 40}}}))},
+        {"EquipmentTable", Rows("datas", json::array({{{"Id", 10}, {"Rarity", 2}, {"SlotType", 1}}}))},
         {"RewardPackageInfoTable", Rows("datas", json::array({{{"Id", 1},
                                                                {"RewardPackageID", 20},
                                                                {"RewardItemID", 103},
@@ -65,6 +68,28 @@ class RewardTest : public DataTest {
                                                                {"RewardPackageID", 20},
                                                                {"RewardItemID", 104},
                                                                {"RewardItemCount", 4},
+                                                               {"RelativeGetRate", 1}},
+                                                              // Item 555 has no row.
+                                                              {{"Id", 4},
+                                                               {"RewardPackageID", 40},
+                                                               {"RewardItemID", 103},
+                                                               {"RewardItemCount", 3},
+                                                               {"RelativeGetRate", 1}},
+                                                              {{"Id", 5},
+                                                               {"RewardPackageID", 40},
+                                                               {"RewardItemID", 555},
+                                                               {"RewardItemCount", 5},
+                                                               {"RelativeGetRate", 1}},
+                                                              {{"Id", 6},
+                                                               {"RewardPackageID", 40},
+                                                               {"RewardItemID", 104},
+                                                               {"RewardItemCount", 4},
+                                                               {"RelativeGetRate", 1}},
+                                                              // Equipment 99 has no row.
+                                                              {{"Id", 3},
+                                                               {"RewardPackageID", 30},
+                                                               {"RewardItemID", 1000099},
+                                                               {"RewardItemCount", 1},
                                                                {"RelativeGetRate", 1}}}))},
         {"PassLevelTable",
          Rows("datas", json::array({level(1, {105}, {100}), level(2, {106, 105}, {10, 100}), level(3, {}, {})}))},
@@ -355,8 +380,24 @@ TEST_F(RewardGridTest, CellsShowTheItemTheBoxOrThePassSums) {
   EXPECT_EQ(this->Cells(), (Cells{{105, 200}, {106, 10}}));
   grid->SetItemID(777, 1);
   EXPECT_EQ(this->Cells(), Cells{});
+  EXPECT_EQ(grid->loopGridView->ItemTotalCount(), 1) << "the id without a row keeps its place";
   // Two cells were the most ever shown at once.
   EXPECT_EQ(grid->loopGridView->CreatedItemCount(), 2);
+}
+
+TEST_F(RewardGridTest, AGroupWhoseLookUpRaisesPassesTheErrorToTheCaller) {
+  EXPECT_ANY_THROW(grid->SetRewardGroupID(3));
+  grid->SetRewardGroupID(2);
+  EXPECT_EQ(this->Cells(), (std::vector<std::pair<int, int64_t>>{{103, 3}, {104, 4}}));
+}
+
+// An entry without a row keeps its place in the grid and gives no cell.
+TEST_F(RewardGridTest, AnEntryWithoutARowKeepsItsPlaceAndShowsNoCell) {
+  grid->SetRewardGroupID(4);
+  EXPECT_EQ(grid->loopGridView->ItemTotalCount(), 3);
+  EXPECT_EQ(this->Cells(), (std::vector<std::pair<int, int64_t>>{{103, 3}, {104, 4}}));
+  ASSERT_NE(grid->loopGridView->GetShownItemByItemIndex(2), nullptr);
+  EXPECT_EQ(grid->loopGridView->GetShownItemByItemIndex(2)->Column, 2);
 }
 
 TEST(LoopGridView, ShowsOnlyTheWindowOfRowsAndReusesCells) {

@@ -66,6 +66,58 @@ class LobbyScriptTest : public LobbyTest {
   std::vector<std::string> errLines;
 };
 
+// The console answers help, and an unknown command, with every command a line
+// each; every verb the list names parses, and every verb that parses is listed.
+TEST(LobbyScriptConsole, HelpAndAnUnknownCommandListTheCommands) {
+  LobbyScript script;
+  std::vector<std::string> outLines, errLines;
+  script.out = [&](const std::string& l) { outLines.push_back(l); };
+  script.err = [&](const std::string& l) { errLines.push_back(l); };
+  const std::vector<std::string>& help = LobbyScript::CommandHelp();
+  auto listed = [&](const std::vector<std::string>& lines) {
+    return std::ranges::all_of(help,
+                               [&](const std::string& h) { return std::ranges::find(lines, "  " + h) != lines.end(); });
+  };
+
+  script.Typed("help");
+  EXPECT_TRUE(errLines.empty());
+  ASSERT_EQ(outLines.size(), help.size() + 1);
+  EXPECT_TRUE(listed(outLines));
+  EXPECT_EQ(script.status(), LobbyScript::Status::Running);
+
+  outLines.clear();
+  script.Typed("jump 3");
+  EXPECT_TRUE(outLines.empty());
+  ASSERT_FALSE(errLines.empty());
+  EXPECT_EQ(errLines.front(), "script: line 1 jump 3: unknown command jump");
+  EXPECT_TRUE(listed(errLines));
+
+  // A known command with a bad argument names only its own fault.
+  errLines.clear();
+  script.Typed("scroll x");
+  EXPECT_EQ(errLines, std::vector<std::string>{"script: line 1 scroll x: scroll needs an item index from 0"});
+
+  const std::vector<std::string> verbs = {"press",    "back",      "scroll",      "wait",          "expect",
+                                          "type",     "windows",   "stats",       "pause",         "resume",
+                                          "focus",    "heartbeat", "buildings",   "tap",           "hud",
+                                          "touch",    "continue",  "skip",        "wait-dialogue", "wait-trigger",
+                                          "triggers", "autoplay",  "result-exit", "search-battle", "revive-offer",
+                                          "revive",   "give-up",   "wait-fight",  "pick",          "cheat"};
+  for (const std::string& verb : verbs) {
+    SCOPED_TRACE(verb);
+    EXPECT_TRUE(std::ranges::any_of(help, [&](const std::string& h) { return h.rfind(verb + " ", 0) == 0; }));
+  }
+  for (const std::string& h : help) {
+    const std::string verb = h.substr(0, h.find(' '));
+    SCOPED_TRACE(verb);
+    if (verb == "boxes") continue;  // the client's own, registered by it
+    std::vector<LobbyScript::Command> parsed;
+    std::string error;
+    LobbyScript::Parse(verb + "\n", parsed, error);
+    EXPECT_EQ(error.find("unknown command"), std::string::npos) << error;
+  }
+}
+
 TEST(LobbyScriptParse, CommandsCommentsAndErrorsNamingTheLine) {
   std::vector<LobbyScript::Command> commands;
   std::string error;

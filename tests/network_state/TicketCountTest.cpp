@@ -31,11 +31,11 @@ class TicketCountTest : public MirrorTest {
     p.UpdateTicketMap[TicketType::Search] = Packets::TimeCount{base, 0};
     M()->UpdateTicket(p);
   }
-  TicketCount* Widget() {
+  TicketCount* Widget(TicketType type = TicketType::Search) {
     Engine::GameObject* go = Engine::GameObject::CreateUI("TicketCount");
     go->SetActive(false);
     auto* w = go->AddComponent<TicketCount>();
-    w->ticketType = TicketType::Search;
+    w->ticketType = type;
     w->ticketCount = Engine::GameObject::CreateUI("Count")->AddComponent<Engine::Text>();
     w->ticketNextChargeTime = Engine::GameObject::CreateUI("Next")->AddComponent<Engine::Text>();
     w->chargeFx = Engine::GameObject::CreateUI("ChargeFx");
@@ -81,6 +81,21 @@ TEST_F(TicketCountTest, WithoutATicketRecordTheCountdownReadsInvalidData) {
   TicketCount* w = Widget();
   EXPECT_EQ(Count(w), "0/5");
   EXPECT_EQ(Next(w), TicketCount::InvalidData);
+}
+
+TEST_F(TicketCountTest, WithoutAMirrorTheCountReadsZeroOverTheConfiguredMaximum) {
+  ASSERT_EQ(Mirror::TryInstance(), nullptr);
+  const struct Case {
+    TicketType type;
+    const char* shown;
+  } cases[] = {{TicketType::Search, "0/5"}, {TicketType::Stage, "0/4"}, {TicketType::None, "0/0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    TicketCount* w = Widget(c.type);
+    EXPECT_EQ(Count(w), c.shown);
+    EXPECT_FALSE(NextShown(w));
+    ASSERT_EQ(Mirror::TryInstance(), nullptr);
+  }
 }
 
 TEST_F(TicketCountTest, SwitchingKindResubscribesAndTheSameKindDoesNothing) {
