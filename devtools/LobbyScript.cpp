@@ -275,6 +275,7 @@ const std::vector<std::string>& LobbyScript::CommandHelp() {
       "skip                          the story's skip (the box's OK confirms it)",
       "wait-dialogue                 until a conversation has ended",
       "wait-trigger <name>           until that tutorial id is registered and an object with it has started",
+      "wait-clock <moment>           until the game's clock reaches that UTC moment, each frame taking its time",
       "triggers                      prints the registered tutorial ids and started objects",
       "autoplay                      the total-war battle the screens started plays itself to its result window",
       "result-exit                   the total-war result window's exit, back on the total-war screen",

@@ -97,12 +97,12 @@ TEST(LobbyScriptConsole, HelpAndAnUnknownCommandListTheCommands) {
   script.Typed("scroll x");
   EXPECT_EQ(errLines, std::vector<std::string>{"script: line 1 scroll x: scroll needs an item index from 0"});
 
-  const std::vector<std::string> verbs = {"press",    "back",      "scroll",      "wait",          "expect",
-                                          "type",     "windows",   "stats",       "pause",         "resume",
-                                          "focus",    "heartbeat", "buildings",   "tap",           "hud",
-                                          "touch",    "continue",  "skip",        "wait-dialogue", "wait-trigger",
-                                          "triggers", "autoplay",  "result-exit", "search-battle", "revive-offer",
-                                          "revive",   "give-up",   "wait-fight",  "pick",          "cheat"};
+  const std::vector<std::string> verbs = {
+      "press",    "back",        "scroll",        "wait",         "expect",        "type",         "windows",
+      "stats",    "pause",       "resume",        "focus",        "heartbeat",     "buildings",    "tap",
+      "hud",      "touch",       "continue",      "skip",         "wait-dialogue", "wait-trigger", "triggers",
+      "autoplay", "result-exit", "search-battle", "revive-offer", "revive",        "give-up",      "wait-fight",
+      "pick",     "cheat",       "wait-clock"};
   for (const std::string& verb : verbs) {
     SCOPED_TRACE(verb);
     EXPECT_TRUE(std::ranges::any_of(help, [&](const std::string& h) { return h.rfind(verb + " ", 0) == 0; }));
