@@ -12,7 +12,7 @@ namespace VantrelPuzzle {
 namespace {
 
 // TimeSpan holds about 29,000 years in ticks; anything beyond that is shown
-// as the largest span instead of overflowing.
+// as the largest span, so the tick count never overflows.
 constexpr double kMaxSpanMilliseconds = 9.0e14;
 
 }  // namespace
@@ -47,7 +47,8 @@ std::string GameTime::ConvertRemainTimeToText(Engine::DateTime target) {
 
 int32_t GameTime::RemainWholeSeconds(Engine::DateTime target) {
   double seconds = (target - UtcNow()).TotalSeconds();
-  // Far targets (or far pasts) would not fit the 32-bit count; clamp before narrowing.
+  // Far targets (or far pasts) would not fit the 32-bit count: clamped, so the
+  // narrowing never goes out of range.
   constexpr double lo = std::numeric_limits<int32_t>::min();
   constexpr double hi = std::numeric_limits<int32_t>::max();
   if (seconds < lo) seconds = lo;

@@ -32,7 +32,7 @@ std::vector<const QuestTableData*> QuestTable::GetQuestLinkDatas(int32_t startID
     const QuestTableData& row = GetTableData(id);
     if (!row.CheckUsed()) break;
     if (!visited.insert(row.Id).second) {
-      // A cycle in the sheet would never end; the data tool reports it too.
+      // A cycle in the sheet would loop for ever: stopped here (the data tool reports it too).
       Engine::Log::Error("tables: QuestTable chain from " + std::to_string(startID) + " comes back to quest " +
                          std::to_string(row.Id) + "; stopped there");
       break;

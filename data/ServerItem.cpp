@@ -7,7 +7,7 @@ namespace VantrelPuzzle::Network {
 const Data::IItem* ServerItem::TableData() const {
   const Data::DataTable* root = Data::DataTable::Instance();
   if (!root || !root->itemTable) return nullptr;
-  return root->itemTable->TryGetItem(tableId);
+  return root->itemTable->GetItem(tableId);
 }
 
 }  // namespace VantrelPuzzle::Network

@@ -17,9 +17,9 @@ class ServerItem {
   // 0 is a valid stored amount.
   int64_t amount = 0;
 
-  // The item's design row, or null when the tables do not know the id. Looked
-  // up on each read rather than cached: a reloaded table root would leave a
-  // cached row dangling.
+  // The item's design row (ItemTable::GetItem: a ranged id without a row raises,
+  // a plain one is null). Looked up on each read, not kept: a reloaded table
+  // root would leave a kept row dangling.
   const Data::IItem* TableData() const;
 };
 

@@ -134,8 +134,7 @@ bool BaseSession::ConnectToServer(const std::string& host, int port) {
     SocketBuffer* b = _impl->RecvBuffer;
     const int room = b->Size - b->TailIndex - 1;
     _impl->TCPClient->AsyncReadSome(
-        asio::buffer(b->Data() + b->TailIndex, static_cast<size_t>(room)),
-        [this, weak](std::error_code e, size_t n) {
+        asio::buffer(b->Data() + b->TailIndex, static_cast<size_t>(room)), [this, weak](std::error_code e, size_t n) {
           auto self = weak.lock();
           if (e || n == 0) {
             if (!_impl->closing.load()) _PostEvent(EventSession::DISCONNECTED);
@@ -229,8 +228,16 @@ void BaseSession::_QueueArrived() {
     _receivedBytes += bytes;
     if (packet->PacketId == kBundleId) {
       if (auto* bundle = dynamic_cast<PellowShare::Packet::CGPacket::GCRequestAnsPacket*>(packet.get())) {
-        for (auto& inner : bundle->ResultList)
-          if (inner) queue(std::move(inner));
+        for (auto& inner : bundle->ResultList) {
+          if (!inner) continue;
+          // A bundle is never dispatched, and its packets are not unpacked twice.
+          if (auto* nested = dynamic_cast<PellowShare::Packet::CGPacket::GCRequestAnsPacket*>(inner.get())) {
+            Engine::Log::Warningf("network: {} session drops a bundle nested in a bundle, with its {} packets",
+                                  _SessionName(), nested->ResultList.size());
+            continue;
+          }
+          queue(std::move(inner));
+        }
         continue;
       }
     }
@@ -239,10 +246,10 @@ void BaseSession::_QueueArrived() {
   if (_receivedBytes <= MaxReceivedBytes && _recvPacketQueue.size() <= MaxReceivedPackets) return;
   // A peer that outruns the main thread is cut off here; the read handler closes.
   _receivedOverflow = true;
-  Engine::Log::Errorf("network: {} session holds {} received packets ({} bytes) not yet handled, above its bound of {} "
-                      "packets or {} bytes; closing {} session",
-                      _SessionName(), _recvPacketQueue.size(), _receivedBytes, MaxReceivedPackets, MaxReceivedBytes,
-                      _SessionName());
+  Engine::Log::Errorf(
+      "network: {} session holds {} received packets ({} bytes) not yet handled, above its bound of {} "
+      "packets or {} bytes; closing {} session",
+      _SessionName(), _recvPacketQueue.size(), _receivedBytes, MaxReceivedPackets, MaxReceivedBytes, _SessionName());
   dropped.swap(_recvPacketQueue);
   _receivedBytes = 0;
 }
@@ -348,8 +355,8 @@ void BaseSession::_SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
     return;
   }
   if (_encodeBuffer.size() > MaxPacketBytes) {
-    Engine::Log::Errorf("network: {} encodes to {} bytes, above {}; dropped", PacketName(*packet),
-                        _encodeBuffer.size(), MaxPacketBytes);
+    Engine::Log::Errorf("network: {} encodes to {} bytes, above {}; dropped", PacketName(*packet), _encodeBuffer.size(),
+                        MaxPacketBytes);
     return;
   }
   const int id = packet->PacketId;
@@ -372,18 +379,17 @@ void BaseSession::_SendPacket(std::unique_ptr<PellowBase::PacketBase> packet) {
       auto writeNext = std::make_shared<std::function<void()>>();
       *writeNext = [this, weak = std::weak_ptr<std::function<void()>>(writeNext)] {
         SessionAsyncEventArgs* a = _impl->writes.front();
-        _impl->TCPClient->AsyncWrite(
-            asio::const_buffer(a->Buffer + a->Offset, static_cast<size_t>(a->Count)),
-            [this, weak, a](std::error_code, size_t) {
-              auto self = weak.lock();
-              _impl->writes.pop_front();
-              a->Completed(*a);
-              if (_impl->writes.empty() || !self) {
-                _impl->writing = false;
-                return;
-              }
-              (*self)();
-            });
+        _impl->TCPClient->AsyncWrite(asio::const_buffer(a->Buffer + a->Offset, static_cast<size_t>(a->Count)),
+                                     [this, weak, a](std::error_code, size_t) {
+                                       auto self = weak.lock();
+                                       _impl->writes.pop_front();
+                                       a->Completed(*a);
+                                       if (_impl->writes.empty() || !self) {
+                                         _impl->writing = false;
+                                         return;
+                                       }
+                                       (*self)();
+                                     });
       };
       // The chain keeps itself alive through the pending handler.
       auto keep = writeNext;

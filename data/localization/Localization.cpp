@@ -1,7 +1,5 @@
 #include "data/localization/Localization.h"
 
-#include <unordered_set>
-
 #include "data/TableErrors.h"
 #include "data/localization/VantrelStringFormatter.h"
 #include "engine/assets/Assets.h"
@@ -12,15 +10,6 @@
 
 namespace VantrelPuzzle {
 
-namespace {
-
-std::unordered_set<std::string>& LoggedFormatKeys() {
-  static std::unordered_set<std::string> keys;
-  return keys;
-}
-
-}  // namespace
-
 std::string Localization::GetLocalString(std::string_view localKey) {
   std::string out;
   if (LocalizationManager::TryGetTranslation(localKey, out, true)) return LocalizationManager::FixRTL(out);
@@ -28,19 +17,9 @@ std::string Localization::GetLocalString(std::string_view localKey) {
 }
 
 std::string Localization::GetLocalStringArgs(std::string_view localKey, std::span<const Engine::FormatArg> args) {
-  std::string text = GetLocalString(localKey);
-  std::string formatted;
-  try {
-    formatted = Engine::Format::CompositeArgs(Engine::Format::Culture::Invariant, text, args,
-                                              &VantrelStringFormatter::Provider());
-  } catch (const std::exception& e) {
-    // Translations are content: a placeholder that does not fit shows the text as it is.
-    if (LoggedFormatKeys().emplace(localKey).second)
-      Engine::Log::Error("localization: " + std::string(localKey) + " does not format with " +
-                         std::to_string(args.size()) + " arguments (" + e.what() + "); shown unformatted");
-    return text;
-  }
-  return ApplyJosa(formatted);
+  const std::string text = GetLocalString(localKey);
+  return ApplyJosa(Engine::Format::CompositeArgs(Engine::Format::Culture::Invariant, text, args,
+                                                 &VantrelStringFormatter::Provider()));
 }
 
 std::string Localization::ApplyJosa(std::string_view text) {
@@ -80,9 +59,6 @@ Engine::Task<void> Localization::LoadSheetAsync() {
   LocalizationManager::LocalizeAll(true);
 }
 
-void Localization::ResetForTests() {
-  LocalizationManager::ResetForTests();
-  LoggedFormatKeys().clear();
-}
+void Localization::ResetForTests() { LocalizationManager::ResetForTests(); }
 
 }  // namespace VantrelPuzzle

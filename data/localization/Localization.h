@@ -15,8 +15,8 @@ namespace VantrelPuzzle {
 // Every text shown to the player, by key ("group/key"). Look-ups are static
 // and work without the component; the component answers parameters inside
 // translations with other keys' texts. A missing key is its own text; a
-// translation whose placeholders do not fit the arguments comes back
-// unformatted. No look-up throws.
+// translation whose placeholders do not fit the arguments raises the format
+// error (Engine::Error, Format::kFormatError) to the caller.
 class Localization : public Drovane::Singleton<Localization>, public ILocalizationParamsManager {
  public:
   ENGINE_TYPE_NAME(VantrelPuzzle, Localization)

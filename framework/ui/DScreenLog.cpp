@@ -6,7 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
-#include "framework/ui/DeveloperMode.h"
+#include "framework/ui/DeviceIdMask.h"
 
 namespace Drovane {
 
@@ -38,10 +38,10 @@ void DScreenLog::OnDestroy() {
 }
 
 void DScreenLog::ScreenViewLog(const std::string& _str) {
-  if (!Engine::Application::IsPlaying() || !DeveloperMode::IsOn()) return;
+  if (!Engine::Application::IsPlaying()) return;
   if (static_cast<int>(mLines.size()) >= MaxLines) mLines.erase(mLines.begin());
   ++nLineCount;
-  mLines.push_back(Engine::Format::Composite("{0} : {1}", nLineCount, DeveloperMode::Redacted(_str)));
+  mLines.push_back(Engine::Format::Composite("{0} : {1}", nLineCount, DeviceIdMask::Masked(_str)));
   fNowTime = 0.0f;
 }
 

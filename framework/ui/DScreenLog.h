@@ -31,9 +31,8 @@ enum class LogColor : int {
   GRAY,
 };
 
-// The on-screen developer log: keeps the last 21 lines and forgets them after
-// 20 s of silence. Nothing draws them. A developer aid: it keeps nothing
-// unless DeveloperMode is on.
+// The on-screen log: keeps the last 21 lines and forgets them after 20 s of
+// silence. Nothing draws them. The device id is masked in what it keeps.
 class DScreenLog : public Engine::Component {
  public:
   ENGINE_TYPE_NAME(Drovane, DScreenLog)

@@ -5,7 +5,6 @@
 #include "engine/World.h"
 #include "engine/core/Format.h"
 #include "engine/device/Screen.h"
-#include "framework/ui/DeveloperMode.h"
 
 namespace Drovane {
 
@@ -16,7 +15,7 @@ void FPSDisplay::Start() {
 void FPSDisplay::Update() { deltaTime += (Engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f; }
 
 void FPSDisplay::OnEnable() {
-  if (_drawHook != 0 || !DeveloperMode::IsOn()) return;
+  if (_drawHook != 0) return;
   Engine::Ref<FPSDisplay> self(this);
   _drawHook = Engine::World::AddDrawHook([self] {
     if (FPSDisplay* d = self.Get()) d->Draw();
@@ -29,7 +28,6 @@ void FPSDisplay::OnDisable() {
 }
 
 void FPSDisplay::Draw() {
-  if (!DeveloperMode::IsOn()) return;
   const int w = Engine::Screen::Width();
   const int h = Engine::Screen::Height() * 2 / 100;
   _label.rect = Engine::Rect(0.0f, static_cast<float>(h), static_cast<float>(w), static_cast<float>(h));

@@ -7,8 +7,8 @@
 
 namespace Drovane {
 
-// A developer read-out of the smoothed frame time, drawn in the immediate
-// draw pass while DeveloperMode is on. The last drawn label is kept as data.
+// A read-out of the smoothed frame time, drawn in the immediate draw pass.
+// The last drawn label is kept as data.
 class FPSDisplay : public Engine::Component {
  public:
   ENGINE_COMPONENT(FPSDisplay)

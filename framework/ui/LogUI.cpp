@@ -2,7 +2,7 @@
 
 #include "engine/CloneMap.h"
 #include "engine/core/Log.h"
-#include "framework/ui/DeveloperMode.h"
+#include "framework/ui/DeviceIdMask.h"
 
 namespace Drovane {
 
@@ -26,7 +26,7 @@ const char* TypeName(Engine::LogType type) {
 
 void LogUI::OnEnable() {
   // One subscription for the panel's life, however often it is shown.
-  if (_listenerToken != 0 || !DeveloperMode::IsOn()) return;
+  if (_listenerToken != 0) return;
   Engine::Ref<LogUI> self(this);
   _listenerToken = Engine::Log::AddListener([self](Engine::LogType type, std::string_view message, std::string_view) {
     if (LogUI* panel = self.Get()) panel->HandleLog(type, message);
@@ -34,11 +34,10 @@ void LogUI::OnEnable() {
 }
 
 void LogUI::HandleLog(Engine::LogType type, std::string_view message) {
-  if (!DeveloperMode::IsOn()) return;
   _reveicedLogs += "[";
   _reveicedLogs += TypeName(type);
   _reveicedLogs += "] : ";
-  _reveicedLogs += DeveloperMode::Redacted(message);
+  _reveicedLogs += DeviceIdMask::Masked(message);
   _reveicedLogs += "\n";
   if (Engine::Text* text = logText.Get()) text->SetText(_reveicedLogs);
 }

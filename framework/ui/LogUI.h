@@ -8,9 +8,8 @@
 
 namespace Drovane {
 
-// A developer panel listing the engine's log lines in a text widget. It
-// listens only while DeveloperMode is on, and the device id is redacted from
-// what it shows.
+// A panel listing the engine's log lines in a text widget, the device id
+// masked in what it shows.
 class LogUI : public Engine::Component {
  public:
   ENGINE_COMPONENT(LogUI)

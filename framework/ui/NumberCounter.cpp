@@ -8,11 +8,7 @@
 
 namespace Drovane {
 
-void NumberCounter::Start() {
-  // The stored value stands as it is; a count to a placeholder would show a
-  // number the player never had.
-  Show(_value);
-}
+void NumberCounter::Start() { *_countRoutine = StartCoroutine(_CountText(_value, StartCountTarget)); }
 
 void NumberCounter::SetValue(int value) {
   if (_countRoutine->IsRunning()) StopCoroutine(*_countRoutine);

@@ -24,10 +24,14 @@ class NumberCounter : public Engine::Component {
   // Counts from the stored value (not the number on screen) to the new one.
   void SetValue(int value);
 
+  // Where the count that starts with the component ends.
+  static constexpr int StartCountTarget = 99999999;
+
+  // Counts from the stored value to StartCountTarget.
   void Start() override;
   void RemapReferences(const Engine::CloneMap& map) override;
 
-  // Set on the asset: the value shown at start.
+  // Set on the asset: where the start's count begins.
   int _value = 0;
 
  private:

@@ -21,12 +21,6 @@ Engine::Task<bool> PagedLoad::_Run(std::string name, PageSender send, EndStep en
   bool end = false;
   int32_t page = 0;
   while (!end && result) {
-    if (page >= MaxPages) {
-      // A server that never says End would otherwise keep us here for ever.
-      Engine::Log::Errorf("network: {} load reached {} pages without an end; the load fails", name, MaxPages);
-      result = false;
-      break;
-    }
     ++page;
     auto state = std::make_shared<PageState>();
     try {

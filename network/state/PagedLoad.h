@@ -14,15 +14,13 @@ namespace VantrelPuzzle::Network {
 
 // The one paged list load of the boot sequence (items, mounts, equipment,
 // stages, shop catalogue): pages 1, 2, ... one at a time under the dimmed
-// input lock, each answer applied before the next request, until the answer
-// says End. Yields false on an error answer, a lost session, an answer for
-// another page, a page whose application throws, or when MaxPages pass
-// without End. The end step runs on every outcome; pages applied before an
-// error stay applied.
+// input lock, each answer applied (by the answer's own page number) before the
+// next request, until the answer says End: there is no page limit. Yields false
+// on an error answer, a lost session or a page whose application throws (else
+// the load would wait on it for ever). The end step runs on every outcome;
+// pages applied before an error stay applied.
 class PagedLoad {
  public:
-  static constexpr int32_t MaxPages = 1000;
-
   using RequestMaker = std::function<std::unique_ptr<PellowBase::PacketBase>(int32_t page)>;
   using EndStep = std::function<void()>;
 
@@ -61,10 +59,6 @@ class PagedLoad {
       session->SendPacketAutoLockT<Answer>(
           std::move(request), answerId, std::function<void(Answer&)>([name, page, state, applyPage](Answer& answer) {
             if (state->received) return;
-            if (answer.Page != page) {
-              _Fail(*state, name, page, "answer is for page " + std::to_string(answer.Page));
-              return;
-            }
             try {
               if (applyPage) applyPage(answer);
             } catch (const std::exception& e) {

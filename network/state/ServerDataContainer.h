@@ -106,7 +106,7 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
   // A missing or negative config value is logged and read as 0.
   int32_t GetTicketMaxCount(PellowBase::TicketType type) const;
   int32_t GetTicketChargeMinute(PellowBase::TicketType type) const;
-  // Computed on the server-corrected clock, never below 0.
+  // Computed on the device's clock: a charge base ahead of it counts below 0.
   int32_t GetTicketCount(PellowBase::TicketType type) const;
   Engine::DateTime GetTicketNextChargeTime(PellowBase::TicketType type) const;
   Engine::DateTime GetTicketMaxTime(PellowBase::TicketType type) const;

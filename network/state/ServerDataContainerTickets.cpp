@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "PellowEnums.h"
@@ -156,15 +158,15 @@ int32_t ServerDataContainer::GetTicketCount(TicketType type) const {
   if (extra > 0) return ClampToInt32(static_cast<int64_t>(max) + extra);
   const int32_t charge = GetTicketChargeMinute(type);
   if (charge < 1) return max;
-  const double elapsed = (GameTime::UtcNow() - base).TotalMinutes();
+  // Tickets run on the device's clock; reset values on the server-corrected one.
+  const double elapsed = (Engine::DateTime::UtcNow() - base).TotalMinutes();
   const double n = elapsed / charge;
   if (n >= max) return max;
-  // A base time ahead of the clock would give a negative count.
-  return n <= 0.0 ? 0 : static_cast<int32_t>(std::trunc(n));
+  return static_cast<int32_t>(std::trunc(std::max(n, static_cast<double>(INT32_MIN))));
 }
 
 Engine::DateTime ServerDataContainer::GetTicketNextChargeTime(TicketType type) const {
-  const Engine::DateTime now = GameTime::UtcNow();
+  const Engine::DateTime now = Engine::DateTime::UtcNow();
   auto it = _ticketDic.find(type);
   if (it == _ticketDic.end()) return now;
   const auto& [base, extra] = it->second;
@@ -173,14 +175,13 @@ Engine::DateTime ServerDataContainer::GetTicketNextChargeTime(TicketType type) c
   if (charge < 1) return now;
   const int32_t max = GetTicketMaxCount(type);
   const double elapsed = (now - base).TotalMinutes();
-  double k = std::trunc(elapsed / charge);
-  if (k < 0) k = 0;
+  const double k = std::trunc(elapsed / charge);
   if (k >= max) return now;
   return AddMinutesOr(base, (k + 1) * charge, now);
 }
 
 Engine::DateTime ServerDataContainer::GetTicketMaxTime(TicketType type) const {
-  const Engine::DateTime now = GameTime::UtcNow();
+  const Engine::DateTime now = Engine::DateTime::UtcNow();
   auto it = _ticketDic.find(type);
   if (it == _ticketDic.end()) return now;
   const auto& [base, extra] = it->second;

@@ -46,8 +46,8 @@ int64_t Timestamp::DecodeTicks(int64_t value, int32_t scale) {
     CodecError::Throw(CodecErrorKind::Time, "Unknown min/max value: " + std::to_string(value));
   }
   if (scale < 0 || scale > 5) CodecError::Throw(CodecErrorKind::Time, "Unknown timescale: " + std::to_string(scale));
-  int64_t offset = 0;
-  if (__builtin_mul_overflow(value, Units[scale], &offset)) OutOfRange();
+  // The product wraps in 64 bits; only the sum with the epoch is range-checked.
+  const auto offset = static_cast<int64_t>(static_cast<uint64_t>(value) * static_cast<uint64_t>(Units[scale]));
   int64_t ticks = 0;
   if (__builtin_add_overflow(EpochTicks, offset, &ticks)) OutOfRange();
   if (ticks < Engine::DateTime::MinTicks || ticks > Engine::DateTime::MaxTicks) OutOfRange();
@@ -78,13 +78,20 @@ Engine::DateTime Timestamp::Read(WireReader& reader) {
   int32_t kind = 0;
   while (const uint32_t field = reader.DecodeFieldHeader()) {
     switch (field) {
-      case 1: value = reader.DecodeZigZag64(); break;
-      case 2: scale = reader.DecodeInt32(); break;
+      case 1:
+        value = reader.DecodeZigZag64();
+        break;
+      case 2:
+        scale = reader.DecodeInt32();
+        break;
       case 3:
         kind = reader.DecodeInt32();
-        if (kind < 0 || kind > 2) CodecError::Throw(CodecErrorKind::Time, "Invalid date/time kind: " + std::to_string(kind));
+        if (kind < 0 || kind > 2)
+          CodecError::Throw(CodecErrorKind::Time, "Invalid date/time kind: " + std::to_string(kind));
         break;
-      default: reader.SkipFieldValue(); break;
+      default:
+        reader.SkipFieldValue();
+        break;
     }
   }
   reader.EndSubMessageRead(sub);

@@ -21,7 +21,8 @@ class Timestamp {
   };
 
   static Encoded Encode(int64_t ticks);
-  // Checked: a product or sum beyond 64 bits is the out-of-range time error, never a wrap.
+  // value × unit wraps in 64 bits; a sum with the epoch outside the date-time range
+  // is the out-of-range time error.
   static int64_t DecodeTicks(int64_t value, int32_t scale);
 
   // Header, length and content.
@@ -42,8 +43,10 @@ class Timestamp {
     const Encoded e = Encode(value.Ticks());
     p = WireWriter::PutTag<Field, WireType::LengthDelimited>(p);
     std::byte* const length = p++;
-    if (e.value != 0) p = WireWriter::PutVarint(WireWriter::PutTag<1, WireType::Varint>(p), WireWriter::ZigZag(e.value));
-    if (e.scale != 0) p = WireWriter::PutVarint(WireWriter::PutTag<2, WireType::Varint>(p), static_cast<uint64_t>(e.scale));
+    if (e.value != 0)
+      p = WireWriter::PutVarint(WireWriter::PutTag<1, WireType::Varint>(p), WireWriter::ZigZag(e.value));
+    if (e.scale != 0)
+      p = WireWriter::PutVarint(WireWriter::PutTag<2, WireType::Varint>(p), static_cast<uint64_t>(e.scale));
     *length = static_cast<std::byte>(p - length - 1);
     return p;
   }

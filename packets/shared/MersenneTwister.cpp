@@ -93,7 +93,7 @@ int32_t MersenneTwister::Next(int32_t minValue, int32_t maxValue) {
   const int32_t lo = std::min(minValue, maxValue);
   const int32_t hi = std::max(minValue, maxValue);
   // The width in 64 bits so the widest range does not wrap; the result is kept in
-  // [lo, hi] so rounding can never leave the int range.
+  // [lo, hi]: a product rounded up to hi + 1 would not convert to an int.
   const double width = static_cast<double>(static_cast<int64_t>(hi) - lo + 1);
   const double value = std::floor(genrand_int32() * (1.0 / 4294967296.0) * width + lo);
   return static_cast<int32_t>(std::clamp(value, static_cast<double>(lo), static_cast<double>(hi)));

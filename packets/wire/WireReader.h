@@ -88,8 +88,10 @@ class WireReader {
   bool HasSubValue() const { return pos_ < limit_; }
   void EndPacked(SubMessageRead token) { EndSubMessageRead(token); }
 
+  // A varint int32 is read as 64 bits and keeps its low 32, as every Protocol
+  // Buffers decoder does: 2^31 .. 2^32 - 1 in five bytes are the negative values.
   int32_t DecodeInt32() {
-    if (type_ == WireType::Varint) return NarrowInt32(static_cast<int64_t>(ReadVarint()));
+    if (type_ == WireType::Varint) return static_cast<int32_t>(static_cast<uint32_t>(ReadVarint()));
     return NarrowInt32(DecodeWideSigned());
   }
   int64_t DecodeInt64() {

@@ -56,12 +56,26 @@ TEST_F(LocalizationTest, PerMyriadPlaceholdersRoundHalfAwayFromZero) {
   EXPECT_EQ(Localization::GetLocalString("Common/Two", 1, "b"), "1 b");
 }
 
-TEST_F(LocalizationTest, PlaceholdersThatDoNotFitComeBackUnformattedAndLogOncePerKey) {
-  EXPECT_EQ(Localization::GetLocalString("Common/Two", 7), "{0} {1}");
-  EXPECT_EQ(Localization::GetLocalString("Common/Two", 8), "{0} {1}");
-  size_t logged = 0;
-  for (auto& e : errors) logged += e.find("Common/Two") != std::string::npos;
-  EXPECT_EQ(logged, 1u);
+TEST_F(LocalizationTest, PlaceholdersThatDoNotFitRaiseTheFormatErrorToTheCaller) {
+  struct Case {
+    const char* key;
+    std::vector<Engine::FormatArg> args;
+  } cases[] = {
+      {"Common/Two", {Engine::FormatArg(7)}},        // an index past the arguments
+      {"Common/Two", {Engine::FormatArg(8)}},        // again: raised every time
+      {"Common/Percent", {Engine::FormatArg("x")}},  // not a number under the per-myriad format
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    try {
+      Localization::GetLocalStringArgs(c.key, c.args);
+      ADD_FAILURE() << "formatted";
+    } catch (const Engine::Error& e) {
+      EXPECT_STREQ(e.what(), Engine::Format::kFormatError);
+    }
+  }
+  EXPECT_TRUE(errors.empty()) << "the caller hears of it, not the log";
+  EXPECT_EQ(Localization::GetLocalString("Common/Two", 7, "x"), "7 x");
 }
 
 TEST_F(LocalizationTest, ParametersResolveThroughTheComponentAndStopAtTheDepthLimit) {

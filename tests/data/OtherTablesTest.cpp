@@ -75,7 +75,7 @@ TEST_F(OtherTablesTest, DisplayOrdersOfEquipmentAndMounts) {
                                    {{"Id", 3}, {"Rarity", 4}, {"HeroId", 1}, {"SlotType", 2}, {"ShowOrder", -1}}}))},
        {"MountTable", Rows("datas", json::array({{{"Id", 1}, {"Rarity", 1}}, {{"Id", 2}, {"Rarity", 4}}}))},
        {"ItemTable", Rows("datas", json::array({{{"Id", 5001}, {"Type", 25}, {"ShowOrder", 2}},
-                                               {{"Id", 5002}, {"Type", 25}, {"ShowOrder", 1}}}))}});
+                                                {{"Id", 5002}, {"Type", 25}, {"ShowOrder", 1}}}))}});
   // Held items by their rows' show order; an id without a row goes last.
   const ServerItem material(5001, PellowBase::ItemType::Material, 3), food(5002, PellowBase::ItemType::Material, 1),
       unknown(5999, PellowBase::ItemType::Material, 1);
@@ -83,6 +83,10 @@ TEST_F(OtherTablesTest, DisplayOrdersOfEquipmentAndMounts) {
   EXPECT_LT(IShowOrderUtil::Sort(food, unknown), 0);
   EXPECT_GT(IShowOrderUtil::Sort(unknown, material), 0);
   EXPECT_EQ(IShowOrderUtil::Sort(unknown, unknown), 0);
+  // A ranged id is looked up strictly: equipment 7 has no row.
+  const ServerItem piece(1000007, PellowBase::ItemType::Equipment, 1);
+  EXPECT_EQ(ErrorOf<KeyNotFoundError>([&] { IShowOrderUtil::Sort(piece, food); }),
+            "EquipmentTable - 잘못된 EquipmentTableData ID : 7");
   auto rec = [](int id, int grade) {
     ClientMountData r;
     r.TableId = id;

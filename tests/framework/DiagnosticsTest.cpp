@@ -17,7 +17,6 @@ class Diagnostics : public WidgetTest {};
 }  // namespace
 
 TEST_F(Diagnostics, ScreenLogKeepsTheLast21LinesAndForgetsThemAfter20Seconds) {
-  DeveloperMode::Set(true);
   DScreenLog::CreateInstance();
   for (int i = 1; i <= 25; ++i) DScreenLog::ScreenViewLog("line");
   ASSERT_EQ(DScreenLog::mLines.size(), 21u);
@@ -36,14 +35,18 @@ TEST_F(Diagnostics, ScreenLogKeepsTheLast21LinesAndForgetsThemAfter20Seconds) {
   EXPECT_EQ(DScreenLog::mLines.back(), "1 : again") << "numbering starts again";
 }
 
-TEST_F(Diagnostics, ScreenLogKeepsNothingOutsideDeveloperBuilds) {
+TEST_F(Diagnostics, ScreenLogKeepsLinesWhileRunningWithTheDeviceIdMasked) {
+  Engine::SystemInfo::SetDeviceUniqueIdentifier("device-4f2a-secret");
   DScreenLog::CreateInstance();
-  DScreenLog::ScreenViewLog("secret-free but still not shown");
-  EXPECT_TRUE(DScreenLog::mLines.empty());
+  DScreenLog::ScreenViewLog("guest key device-4f2a-secret, again device-4f2a-secret");
+  ASSERT_EQ(DScreenLog::mLines.size(), 1u);
+  EXPECT_EQ(DScreenLog::mLines.front(), "1 : guest key <redacted>, again <redacted>");
+  Engine::Application::SetIsPlaying(false);
+  DScreenLog::ScreenViewLog("after the application stopped");
+  EXPECT_EQ(DScreenLog::mLines.size(), 1u);
 }
 
 TEST_F(Diagnostics, FileLogOpensNoWriterAndEndsAtOnce) {
-  DeveloperMode::Set(true);
   DFileLog::InitFileLog();
   DFileLog::Log("line");
   DFileLog::LogCallback("message", "trace", Engine::LogType::Error);
@@ -63,7 +66,7 @@ TEST_F(Diagnostics, FontSizeAndLogLineFormat) {
   EXPECT_EQ(DScreenLog::LogCallback("x", "", Engine::LogType::Exception).rfind("[Ex] ", 0), 0u);
 }
 
-TEST_F(Diagnostics, LogPanelListsLinesOnlyInDeveloperBuildsAndRedactsTheDeviceId) {
+TEST_F(Diagnostics, LogPanelListsEveryLineAndRedactsTheDeviceId) {
   Engine::SystemInfo::SetDeviceUniqueIdentifier("device-4f2a-secret");
   auto make = [] {
     GameObject* go = UIChild(nullptr, "log");
@@ -76,11 +79,6 @@ TEST_F(Diagnostics, LogPanelListsLinesOnlyInDeveloperBuildsAndRedactsTheDeviceId
     }
     return panel;
   };
-  LogUI* release = make();
-  Engine::Log::Warning("ui: nothing to see");
-  EXPECT_TRUE(release->receivedLogs().empty());
-
-  DeveloperMode::Set(true);
   LogUI* dev = make();
   Engine::Log::Warning("login: guest key device-4f2a-secret refused");
   Engine::Log::Info("ui: opened");
@@ -94,13 +92,10 @@ TEST_F(Diagnostics, LogPanelListsLinesOnlyInDeveloperBuildsAndRedactsTheDeviceId
   Engine::Log::Info("ui: after the panel");  // must not reach a destroyed panel
 }
 
-TEST_F(Diagnostics, FpsDisplayDrawsTheSmoothedFrameTimeInDeveloperBuilds) {
-  auto* off = UIChild(nullptr, "fps-off")->AddComponent<FPSDisplay>();
-  DeveloperMode::Set(true);
+TEST_F(Diagnostics, FpsDisplayDrawsTheSmoothedFrameTime) {
   auto* fps = UIChild(nullptr, "fps")->AddComponent<FPSDisplay>();
   Seconds(10.0f);
-  EXPECT_EQ(off->drawCount(), 0);
-  EXPECT_GT(fps->drawCount(), 0);
+  EXPECT_EQ(fps->drawCount(), 640);
   EXPECT_NEAR(fps->deltaTime, Frame, 1e-4f);
   EXPECT_EQ(fps->lastLabel().text, "15.6 ms (64 fps)");
   EXPECT_EQ(fps->lastLabel().fontSize, 1920 * 3 / 50);

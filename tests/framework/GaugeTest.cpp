@@ -287,7 +287,7 @@ TEST_F(Gauges, ValueSetterSetsEveryBar) {
   EXPECT_FLOAT_EQ(lerpFront->value(), 0.7f);
 }
 
-TEST_F(Gauges, CounterStepsToTheNewValueAndShowsItsStartValue) {
+TEST_F(Gauges, CounterStepsToTheNewValueAndCountsTo99999999WhenItStarts) {
   GameObject* go = UIChild(nullptr, "counter");
   auto* text = go->AddComponent<Engine::Text>();
   NumberCounter* counter = nullptr;
@@ -298,7 +298,10 @@ TEST_F(Gauges, CounterStepsToTheNewValueAndShowsItsStartValue) {
     counter->_value = 1234;
   }
   Frames(1);
-  EXPECT_EQ(text->text(), "1,234") << "the start shows the value, not a count to 99,999,999";
+  EXPECT_EQ(text->text(), "3,334,527") << "the start counts from the value, 3,333,293 a step";
+  Seconds(2.0f);
+  EXPECT_EQ(text->text(), "99,999,999");
+  EXPECT_EQ(counter->Value(), 1234) << "the count shows, the value stays";
 
   struct Case {
     int from, to;

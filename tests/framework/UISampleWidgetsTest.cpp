@@ -29,7 +29,7 @@ TEST_F(SampleWindow, ButtonCountsAndFillsTheGaugeTabsSwitchPages) {
   ASSERT_NE(window, nullptr);
   Frames(1);
   auto* counterText = window->counter->CountDownText.Get();
-  EXPECT_EQ(counterText->text(), "0");
+  EXPECT_EQ(counterText->text(), "3,333,334") << "the counter starts counting to 99,999,999";
   auto page = [&](int i) { return window->pages->selectObjects[static_cast<size_t>(i)]->activeSelf(); };
   EXPECT_TRUE(page(0));
   EXPECT_FALSE(page(1));

@@ -17,10 +17,9 @@
 #include "framework/core/UtilsScreen.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/DScreenLog.h"
-#include "framework/ui/DeveloperMode.h"
 
-// Each test starts with an empty world on the reference screen, developer
-// aids off, a seeded generator and a sound manager that records requests.
+// Each test starts with an empty world on the reference screen, a seeded
+// generator and a sound manager that records requests.
 // Frames are 1/64 s so time thresholds land on known frames.
 class WidgetTest : public ::testing::Test {
  protected:
@@ -36,12 +35,10 @@ class WidgetTest : public ::testing::Test {
     Engine::Random::InitState(7);
     Drovane::UtilsScreen::ResetForTests();
     Drovane::DScreenLog::ResetForTests();
-    Drovane::DeveloperMode::Set(false);
     sound = Drovane::SoundManager::CreateInstance();
   }
   void TearDown() override {
     Engine::World::Reset();
-    Drovane::DeveloperMode::Set(false);
     Engine::Screen::ResetForTests();
     Engine::SystemInfo::ResetForTests();
   }

@@ -71,10 +71,8 @@ TEST_F(StringFormatTest, ABadIndexOrFormatNeverThrowsAndIsLoggedOncePerKey) {
   EXPECT_EQ(ErrorsWith("Test/Past"), 1u);
   EXPECT_EQ(ErrorsWith("\"{1}\""), 1u);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(Localization::GetLocalString("Test/Rate", "abc"), "rate {0:만2}");
     EXPECT_EQ(VantrelStringFormatter::FormatText("Test/Bad", "{0:만2} {1}", one), "{0:만2} {1}");
   }
-  EXPECT_EQ(ErrorsWith("Test/Rate"), 1u);
   EXPECT_EQ(ErrorsWith("Test/Bad"), 1u);
 }
 

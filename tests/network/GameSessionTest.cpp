@@ -180,6 +180,25 @@ TEST_F(GameSessionTest, CommonStepRunsBeforeHandlersAndAThrowIsIsolated) {
   session->UnRegistPacketHandler(token);
 }
 
+TEST_F(GameSessionTest, ABundleNestedInABundleIsDroppedWithALineAndTheRestDelivered) {
+  std::vector<int> order;
+  for (auto id : {CGPacketId::GC_DeleteItemNotifyPacketId, CGPacketId::GC_UpdateItemNotifyPacketId,
+                  CGPacketId::GC_HeartBeatAnsPacketId, CGPacketId::GC_RequestAnsPacketId}) {
+    session->RegistPacketHandler(
+        id, [&order, id](PellowBase::PacketBase&) { order.push_back(static_cast<int>(id)); }, false);
+  }
+  auto nested = std::make_unique<CG::GCRequestAnsPacket>();
+  nested->Push(std::make_unique<CG::GCHeartBeatAnsPacket>());
+  auto bundle = std::make_unique<CG::GCRequestAnsPacket>();
+  bundle->Push(std::make_unique<CG::GCDeleteItemNotifyPacket>());
+  bundle->ResultList.push_back(std::move(nested));  // the server's codec nests what Push would refuse
+  bundle->Push(std::make_unique<CG::GCUpdateItemNotifyPacket>());
+  server->PushToGame(std::move(bundle));
+  ASSERT_TRUE(Pump([&] { return order.size() >= 2; }));
+  EXPECT_EQ(order, (std::vector<int>{2112, 2136}));
+  EXPECT_TRUE(LogsContain("network: game session drops a bundle nested in a bundle, with its 1 packets"));
+}
+
 TEST_F(GameSessionTest, ThrowingCommonStepFailsTheHeadWithUnknown) {
   CommonPacketTable::Instance().Bind(static_cast<int>(CG::GCDeleteItemNotifyPacket::kId),
                                      [](PellowBase::PacketBase&) { throw std::runtime_error("mirror"); });
@@ -347,8 +366,8 @@ TEST_F(GameSessionTest, LargePacketsTravelInFragmentsAndOversizedOnesAreDropped)
   big->NewNickName = std::string(20000, 'c');
   session->SendPacket(std::move(big));
   session->Update();
-  ASSERT_TRUE(
-      server->WaitFor([&] { return server->ReceivedCount(static_cast<int>(CG::CGChangeNickNameReqPacket::kId)) == 1; }));
+  ASSERT_TRUE(server->WaitFor(
+      [&] { return server->ReceivedCount(static_cast<int>(CG::CGChangeNickNameReqPacket::kId)) == 1; }));
   EXPECT_GT(server->Received().back().bodyBytes, 20000u);
 
   // Server to client: a fragmented notify reaches its subscriber intact.

@@ -61,7 +61,11 @@ TEST_F(CharacterLoads, ScriptedEquipmentPagesEndAsTheyShould) {
        false,
        {1, 2},
        {1}},
-      {"page 1 again for the page-2 request", [&](int32_t) { return page(1, false); }, false, {1, 2}, {1}},
+      {"page 1 again for the page-2 request: applied as page 1",
+       [&](int32_t p) { return page(p == 2 ? 1 : p, p == 3); },
+       true,
+       {1, 2, 3},
+       {1, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,15 +87,15 @@ TEST_F(CharacterLoads, ScriptedEquipmentPagesEndAsTheyShould) {
   }
 }
 
-TEST_F(CharacterLoads, AMountLoadThatNeverEndsStopsAtThePageCap) {
+TEST_F(CharacterLoads, AMountLoadRunsPastAThousandPagesUntilTheServersEnd) {
   ConnectGame();
   ScriptPages<CG::CGSendMountListReqPacket>(kMountRequest, [](int32_t p) {
-    return Page<MountAnswer>(p, false, [](MountAnswer& a) { a.MountDatas = {Mount(1, 0, 0, 0, 0)}; });
+    return Page<MountAnswer>(p, p == 1001, [](MountAnswer& a) { a.MountDatas = {Mount(1, 0, 0, 0, 0)}; });
   });
   auto result = Await(M()->ReqMountList(), 120000);
   ASSERT_TRUE(result.has_value());
-  EXPECT_FALSE(*result);
-  EXPECT_EQ(RequestedPages().size(), 1000u);
+  EXPECT_TRUE(*result);
+  EXPECT_EQ(RequestedPages().size(), 1001u);
   EXPECT_EQ(M()->MountDataDictionary->size(), 1u);
   EXPECT_EQ(LockCount(kMountLock), 0);
   EXPECT_EQ(AlarmCount(Alarm::도감_마운트_획득_불), 1);  // the end step ran

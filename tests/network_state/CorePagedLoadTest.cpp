@@ -63,12 +63,12 @@ TEST_F(PagedLoadTest, OutcomesKeepEarlierPagesRunTheEndStepAndReleaseTheLock) {
        false,
        {1, 2},
        {1}},
-      {"page 1 again for the page-2 request",
-       [](int32_t) { return Page<Answer>(1, false); },
+      {"page 1 again for the page-2 request: applied as page 1",
+       [](int32_t p) { return Page<Answer>(p == 2 ? 1 : p, p == 3); },
        false,
-       false,
-       {1, 2},
-       {1}},
+       true,
+       {1, 2, 3},
+       {1, 1, 3}},
       {"a page whose application throws", [](int32_t p) { return Page<Answer>(p, false); }, true, false, {1, 2}, {1}},
   };
   for (const Case& c : cases) {
@@ -91,16 +91,17 @@ TEST_F(PagedLoadTest, OutcomesKeepEarlierPagesRunTheEndStepAndReleaseTheLock) {
   }
 }
 
-TEST_F(PagedLoadTest, AServerThatNeverEndsStopsAtTheCap) {
-  ScriptPages<CG::CGLoginItemListReqPacket>(kItemRequest, [](int32_t p) { return Page<Answer>(p, false); });
+TEST_F(PagedLoadTest, ALoadHasNoPageLimitAndEndsOnlyOnTheServersEnd) {
+  constexpr int32_t last = 1001;
+  ScriptPages<CG::CGLoginItemListReqPacket>(kItemRequest, [](int32_t p) { return Page<Answer>(p, p == last); });
   auto task = Load();
   auto result = Await(task, 60000);
   ASSERT_TRUE(result.has_value());
-  EXPECT_FALSE(*result);
-  EXPECT_EQ(RequestedPages().size(), static_cast<size_t>(PagedLoad::MaxPages));
-  EXPECT_EQ(applied.size(), static_cast<size_t>(PagedLoad::MaxPages));
+  EXPECT_TRUE(*result);
+  EXPECT_EQ(RequestedPages().size(), static_cast<size_t>(last));
+  EXPECT_EQ(applied.size(), static_cast<size_t>(last));
   EXPECT_EQ(endSteps, 1);
-  EXPECT_TRUE(LoggedError("reached 1000 pages"));
+  EXPECT_TRUE(errors.empty());
   EXPECT_EQ(LockCount(kItemLock), 0);
 }
 

@@ -29,7 +29,7 @@ class TicketsTest : public MirrorTest {
   }
 };
 
-TEST_F(TicketsTest, CountNextChargeAndCapTimeFollowTheServerClock) {
+TEST_F(TicketsTest, CountNextChargeAndCapTimeFollowTheDeviceClock) {
   struct Case {
     const char* name;
     double baseMinutes;  // charge base time relative to now
@@ -42,13 +42,14 @@ TEST_F(TicketsTest, CountNextChargeAndCapTimeFollowTheServerClock) {
       {"90 minutes ago", -90, 0, 3, 120, 150},
       {"10 hours ago", -600, 0, 5, std::nullopt, std::nullopt},
       {"extra tickets", -90, 2, 7, std::nullopt, std::nullopt},
-      {"45 minutes ahead", 45, 0, 0, 30, 150},
+      {"45 minutes ahead", 45, 0, -1, 0, 150},
+      {"20 minutes ahead", 20, 0, 0, 30, 150},
       {"exactly at the cap", -150, 0, 5, std::nullopt, std::nullopt},
       {"just now", 0, 0, 0, 30, 150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const DateTime now = GameTime::UtcNow();
+    const DateTime now = DateTime::UtcNow();
     const DateTime base = now.AddMinutes(c.baseMinutes);
     M()->UpdateTicket(Notify({{TicketType::Search, {base, c.extra}}}));
     EXPECT_EQ(M()->GetTicketCount(TicketType::Search), c.count);
@@ -57,13 +58,17 @@ TEST_F(TicketsTest, CountNextChargeAndCapTimeFollowTheServerClock) {
   }
 }
 
-TEST_F(TicketsTest, ADeviceClockSetWrongCountsTheSameOnceTheServerTimeIsKnown) {
+TEST_F(TicketsTest, TicketsCountOnTheDeviceClockWhateverTheServerTime) {
   const DateTime server = clock.Now();
   clock.Advance(TimeSpan::FromHours(1));  // the device runs an hour fast
   GameTime::SetServerUtcTime(server);
   M()->UpdateTicket(Notify({{TicketType::Search, {server.AddMinutes(-90), 0}}}));
-  EXPECT_EQ(M()->GetTicketCount(TicketType::Search), 3);
-  EXPECT_EQ(M()->GetTicketNextChargeTime(TicketType::Search), server.AddMinutes(30));
+  EXPECT_EQ(M()->GetTicketCount(TicketType::Search), 5) << "150 device minutes since the base";
+  EXPECT_EQ(M()->GetTicketNextChargeTime(TicketType::Search), DateTime::UtcNow());
+  M()->UpdateTicket(Notify({{TicketType::Search, {server.AddMinutes(-10), 0}}}));
+  EXPECT_EQ(M()->GetTicketCount(TicketType::Search), 2) << "70 device minutes";
+  EXPECT_EQ(M()->GetTicketNextChargeTime(TicketType::Search), server.AddMinutes(80));
+  EXPECT_EQ(M()->GetTicketMaxTime(TicketType::Search), server.AddMinutes(140));
 }
 
 TEST_F(TicketsTest, EachKindReadsItsOwnConfigAndAnUnknownKindHasNoCap) {

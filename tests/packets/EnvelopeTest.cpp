@@ -11,11 +11,11 @@
 #include "packets/wire/CodecError.h"
 
 using namespace PellowShare::Packet::CGPacket;
-using PellowBase::ContentsErrorCode;
-using PellowBase::PacketBase;
 using Packets::CodecError;
 using Packets::CodecErrorKind;
 using Packets::Pellow::TypeId;
+using PellowBase::ContentsErrorCode;
+using PellowBase::PacketBase;
 
 namespace {
 
@@ -70,7 +70,8 @@ TEST(GameEnvelope, WorkedBodies) {
          return p;
        },
        "e2 20 05 da 25 00 08 01"},
-      {"FootPrint 300", [] {
+      {"FootPrint 300",
+       [] {
          auto p = std::make_unique<CGHeartBeatReqPacket>();
          p->FootPrint = 300;
          return p;
@@ -149,7 +150,6 @@ TEST(GameEnvelope, MalformedEnvelopesFail) {
       {"652 then 653 inside 523", "da 20 06 e2 28 00 ea 28 00", CodecErrorKind::CannotCreate},
       {"two direct classes", "e2 25 00 82 28 00", CodecErrorKind::CannotCreate},
       {"subtype field as varint", "e0 25 00", CodecErrorKind::BadWireType},
-      {"bundle in a bundle", "e2 20 0b 8a 29 08 0a 06 e2 20 03 8a 29 00", CodecErrorKind::InvalidCast},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadError(Game, c.hex), c.kind) << c.name;
@@ -177,17 +177,44 @@ TEST(GameEnvelope, EmptyBundleReadsWithAnEmptyList) {
   EXPECT_THROW(bundle.Push(std::make_unique<GCRequestAnsPacket>()), Engine::Error);
 }
 
+TEST(GameEnvelope, ABundleAmongABundlesPacketsCodesLikeAnyOther) {
+  // Push refuses to nest, but the codec writes and reads what the list holds.
+  const std::string hex = "e2 20 16 8a 29 13 0a 06 e2 20 03 8a 29 00 0a 09 da 20 06 aa 32 03 08 e9 07";
+  GCRequestAnsPacket bundle;
+  bundle.ResultList.push_back(std::make_unique<GCRequestAnsPacket>());
+  bundle.ResultList.push_back(std::make_unique<GCStartStageAnsPacket>(StartStage(1001, 0)));
+  EXPECT_EQ(Body(Game, bundle), hex);
+  const auto back = Read(Game, hex);
+  ASSERT_EQ(back->ModelTypeId(), TypeId::GCRequestAnsPacket);
+  const auto& list = static_cast<GCRequestAnsPacket&>(*back).ResultList;
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->ModelTypeId(), TypeId::GCRequestAnsPacket);
+  EXPECT_TRUE(static_cast<GCRequestAnsPacket&>(*list[0]).ResultList.empty());
+  EXPECT_EQ(static_cast<GCStartStageAnsPacket&>(*list[1]).StageId, 1001);
+  EXPECT_EQ(*back, bundle);
+}
+
 TEST(GameEnvelope, WritersRejectWhatTheModelDoesNotHold) {
   struct ClientAnswer : GCStartStageAnsPacket {};
   std::vector<std::byte> buffer{std::byte{0x42}};
+  // Handed to the model, a class derived from a listed one is not in its table.
   try {
     Game.Serialize(buffer, ClientAnswer{});
+    FAIL();
+  } catch (const CodecError& e) {
+    EXPECT_EQ(e.Kind(), CodecErrorKind::UnexpectedType);
+  }
+  EXPECT_EQ(buffer.size(), 1u);  // a failed encoding leaves the buffer as it was
+  // Its own codec, called directly, refuses it as a sub-type.
+  try {
+    Packets::WireWriter w(buffer);
+    PellowShare::Packet::CGPacketSerializer::Write(ClientAnswer{}, w);
     FAIL();
   } catch (const CodecError& e) {
     EXPECT_EQ(e.Kind(), CodecErrorKind::UnexpectedSubtype);
     EXPECT_EQ(std::string(e.what()).rfind("Unexpected sub-type: ", 0), 0u);
   }
-  EXPECT_EQ(buffer.size(), 1u);  // a failed encoding leaves the buffer as it was
+  EXPECT_EQ(buffer.size(), 1u);
   try {
     Game.Serialize(buffer, PellowShare::Packet::CLPacket::CLEnterLobbyReqPacket{});
     FAIL();
@@ -195,9 +222,6 @@ TEST(GameEnvelope, WritersRejectWhatTheModelDoesNotHold) {
     EXPECT_EQ(e.Kind(), CodecErrorKind::UnexpectedType);
   }
   GCRequestAnsPacket bundle;
-  bundle.ResultList.push_back(std::make_unique<GCRequestAnsPacket>());
-  EXPECT_THROW(Game.Serialize(buffer, bundle), CodecError);
-  bundle.ResultList.clear();
   bundle.ResultList.push_back(nullptr);
   EXPECT_THROW(Game.Serialize(buffer, bundle), CodecError);
 }
@@ -225,9 +249,9 @@ TEST(LobbyEnvelope, WorkedBodies) {
 
 TEST(LobbyEnvelope, MalformedEnvelopesFail) {
   const char* cases[] = {
-      "9a 26 00",                 // 611: the request base alone
-      "8a 27 00",                 // 625 without 623
-      "8a 27 05 08 05 fa 26 00",  // field 1 first
+      "9a 26 00",                    // 611: the request base alone
+      "8a 27 00",                    // 625 without 623
+      "8a 27 05 08 05 fa 26 00",     // field 1 first
       "f2 26 00 8a 27 03 fa 26 00",  // 622 with 625
       "8a 27 03 fa 26 00 f2 26 00",  // 625 with 622
   };
@@ -236,12 +260,25 @@ TEST(LobbyEnvelope, MalformedEnvelopesFail) {
   }
 }
 
-TEST(LobbyEnvelope, GamePacketsAreUnknownToTheLobbyModel) {
-  std::vector<std::byte> buffer;
-  try {
-    Lobby.Serialize(buffer, GCHeartBeatAnsPacket{});
-    FAIL();
-  } catch (const CodecError& e) {
-    EXPECT_EQ(e.Kind(), CodecErrorKind::UnexpectedType);
+TEST(LobbyEnvelope, GamePacketsAndDerivedClassesAreUnknownToTheLobbyModel) {
+  struct ClientEntry : PellowShare::Packet::CLPacket::LCEnterLobbyAnsPacket {};
+  struct ClientRequest : PellowShare::Packet::CLPacket::CLEnterLobbyReqPacket {};
+  struct ClientBase : PacketBase {};
+  ClientEntry entry;
+  entry.GameServerPort = 7;
+  const PacketBase* cases[] = {new GCHeartBeatAnsPacket(), new ClientEntry(entry), new ClientRequest(),
+                               new ClientBase()};
+  for (const PacketBase* p : cases) {
+    std::unique_ptr<const PacketBase> owned(p);
+    std::vector<std::byte> buffer;
+    try {
+      Lobby.Serialize(buffer, *p);
+      ADD_FAILURE() << Packets::Pellow::QualifiedName(p->ModelTypeId());
+    } catch (const CodecError& e) {
+      EXPECT_EQ(e.Kind(), CodecErrorKind::UnexpectedType) << e.what();
+    }
+    EXPECT_TRUE(buffer.empty());
   }
+  const PellowShare::Packet::CLPacket::LCEnterLobbyAnsPacket exact = entry;
+  EXPECT_FALSE(Body(Lobby, exact).empty());
 }

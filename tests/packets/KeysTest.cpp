@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "CGPacketSerializer.h"
@@ -85,24 +86,26 @@ TEST(ModelKeys, RootKeysOfExactClasses) {
        CLPacketSerializer::GetKeyImpl<SendMailNotifyPacketData>(), 359, 39},
       {"StageRankData", CGPacketSerializer::GetKeyImpl<StageRankData>(),
        CLPacketSerializer::GetKeyImpl<StageRankData>(), 367, 47},
-      {"MountData2", CGPacketSerializer::GetKeyImpl<MountData2>(), CLPacketSerializer::GetKeyImpl<MountData2>(), 389, 69},
-      {"EquipmentData", CGPacketSerializer::GetKeyImpl<EquipmentData>(), CLPacketSerializer::GetKeyImpl<EquipmentData>(),
-       389, 69},
+      {"MountData2", CGPacketSerializer::GetKeyImpl<MountData2>(), CLPacketSerializer::GetKeyImpl<MountData2>(), 389,
+       69},
+      {"EquipmentData", CGPacketSerializer::GetKeyImpl<EquipmentData>(),
+       CLPacketSerializer::GetKeyImpl<EquipmentData>(), 389, 69},
       {"ErrorCodePackeBase", CGPacketSerializer::GetKeyImpl<ErrorCodePackeBase>(),
        CLPacketSerializer::GetKeyImpl<ErrorCodePackeBase>(), 402, 82},
       {"TraceablePacketBase", CGPacketSerializer::GetKeyImpl<TraceablePacketBase>(),
        CLPacketSerializer::GetKeyImpl<TraceablePacketBase>(), 402, 82},
-      {"PacketBase", CGPacketSerializer::GetKeyImpl<PacketBase>(), CLPacketSerializer::GetKeyImpl<PacketBase>(), 402, 82},
+      {"PacketBase", CGPacketSerializer::GetKeyImpl<PacketBase>(), CLPacketSerializer::GetKeyImpl<PacketBase>(), 402,
+       82},
       {"a game packet", CGPacketSerializer::GetKeyImpl<PellowShare::Packet::CGPacket::GCStartStageAnsPacket>(),
        CLPacketSerializer::GetKeyImpl<PellowShare::Packet::CGPacket::GCStartStageAnsPacket>(), 402, -1},
       {"a lobby packet", CGPacketSerializer::GetKeyImpl<PellowShare::Packet::CLPacket::CLEnterLobbyReqPacket>(),
        CLPacketSerializer::GetKeyImpl<PellowShare::Packet::CLPacket::CLEnterLobbyReqPacket>(), -1, 82},
       {"HeroData", CGPacketSerializer::GetKeyImpl<HeroData>(), CLPacketSerializer::GetKeyImpl<HeroData>(), 391, 71},
       {"RankType", CGPacketSerializer::GetKeyImpl<RankType>(), CLPacketSerializer::GetKeyImpl<RankType>(), 403, 83},
-      {"MountSlotType", CGPacketSerializer::GetKeyImpl<MountSlotType>(), CLPacketSerializer::GetKeyImpl<MountSlotType>(),
-       439, 117},
-      {"tuple", CGPacketSerializer::GetKeyImpl<Packets::TimeCount>(), CLPacketSerializer::GetKeyImpl<Packets::TimeCount>(),
-       455, -1},
+      {"MountSlotType", CGPacketSerializer::GetKeyImpl<MountSlotType>(),
+       CLPacketSerializer::GetKeyImpl<MountSlotType>(), 439, 117},
+      {"tuple", CGPacketSerializer::GetKeyImpl<Packets::TimeCount>(),
+       CLPacketSerializer::GetKeyImpl<Packets::TimeCount>(), 455, -1},
       {"BuildingDataContainer", CGPacketSerializer::GetKeyImpl<BuildingDataContainer>(),
        CLPacketSerializer::GetKeyImpl<BuildingDataContainer>(), -1, -1},
   };
@@ -136,12 +139,15 @@ TEST(ModelKeys, KnownTypesListEveryKeyInOrderWithItsRoot) {
     TypeId type;
   };
   const Case cases[] = {
-      {0, TypeId::MountData},       {4, TypeId::PassEventQuestData}, {11, TypeId::ErrorCodePackeBase},
-      {12, TypeId::TraceablePacketBase}, {335, TypeId::UserCommonData}, {399, TypeId::Encryptor},
-      {402, TypeId::PacketBase},    {403, TypeId::RankType},         {414, TypeId::GameConfigType},
-      {447, TypeId::KeyValuePair_EquipmentSlotType_EquipmentSlotData}, {454, TypeId::TicketType},
+      {0, TypeId::MountData},           {4, TypeId::PassEventQuestData},
+      {11, TypeId::ErrorCodePackeBase}, {12, TypeId::TraceablePacketBase},
+      {335, TypeId::UserCommonData},    {399, TypeId::Encryptor},
+      {402, TypeId::PacketBase},        {403, TypeId::RankType},
+      {414, TypeId::GameConfigType},    {447, TypeId::KeyValuePair_EquipmentSlotType_EquipmentSlotData},
+      {454, TypeId::TicketType},
   };
-  for (const Case& c : cases) EXPECT_EQ(CGPacketSerializer::knownTypes[static_cast<size_t>(c.key)].type, c.type) << c.key;
+  for (const Case& c : cases)
+    EXPECT_EQ(CGPacketSerializer::knownTypes[static_cast<size_t>(c.key)].type, c.type) << c.key;
   EXPECT_EQ(CLPacketSerializer::knownTypes.size(), 118u);
 }
 
@@ -152,14 +158,19 @@ TEST(ModelKeys, BoxedReadersAreTheKeyedDecodersOfEnumsAndPairs) {
     Packets::WireReader r(bytes);
     return reader(r);
   };
-  // An enumeration: any boxed value of the same width passes, its content unused.
-  auto rank = read("08 03", [&](Packets::WireReader& r) { return game._403(P::Enum(static_cast<ItemType>(9)), r); });
-  EXPECT_EQ(rank.Type(), static_cast<uint16_t>(TypeId::RankType));
-  EXPECT_EQ(rank.EnumValue(), 3);
-  EXPECT_EQ(ErrorOf([&] {
-              read("08 03", [&](Packets::WireReader& r) { return game._403(P::Enum(static_cast<GameConfigType>(1)), r); });
-            }),
-            CodecErrorKind::InvalidCast);
+  // An enumeration ignores the value given, whatever its kind.
+  const HeroData hero;
+  const std::function<ModelValue()> givens[] = {[] { return P::Enum(static_cast<ItemType>(9)); },
+                                                [] { return P::Enum(static_cast<GameConfigType>(1)); },
+                                                [] { return ModelValue{}; }};
+  for (const auto& given : givens) {
+    auto rank = read("08 03", [&](Packets::WireReader& r) { return game._403(given(), r); });
+    EXPECT_EQ(rank.Type(), static_cast<uint16_t>(TypeId::RankType));
+    EXPECT_EQ(rank.EnumValue(), 3);
+  }
+  EXPECT_EQ(read("08 03", [&](Packets::WireReader& r) { return game._403(P::View(hero), r); }).EnumValue(), 3);
+  EXPECT_EQ(
+      read("", [&](Packets::WireReader& r) { return game._403(P::Enum(static_cast<RankType>(4)), r); }).EnumValue(), 0);
   EXPECT_EQ(read("08 03", [&](Packets::WireReader& r) { return game._414({}, r); }).EnumValue(), 3);
   EXPECT_EQ(ErrorOf([&] { read("08 c0 b8 02", [&](Packets::WireReader& r) { return game._414({}, r); }); }),
             CodecErrorKind::Overflow);
@@ -167,21 +178,47 @@ TEST(ModelKeys, BoxedReadersAreTheKeyedDecodersOfEnumsAndPairs) {
             static_cast<uint16_t>(TypeId::TicketType));
   // A pair starts from the given pair; an empty message keeps it.
   using Strings = std::pair<std::string, std::optional<std::string>>;
-  auto kept = read("", [&](Packets::WireReader& r) { return game._407(P::Pair(std::string("a"), std::optional<std::string>("b")), r); });
+  auto kept = read("", [&](Packets::WireReader& r) {
+    return game._407(P::Pair(std::string("a"), std::optional<std::string>("b")), r);
+  });
   EXPECT_EQ(*P::GetValue<Strings>(kept), Strings("a", "b"));
-  EXPECT_EQ(ErrorOf([&] {
-              read("", [&](Packets::WireReader& r) { return game._407(P::Pair(int32_t{1}, int32_t{2}), r); });
-            }),
-            CodecErrorKind::InvalidCast);
+  EXPECT_EQ(
+      ErrorOf([&] { read("", [&](Packets::WireReader& r) { return game._407(P::Pair(int32_t{1}, int32_t{2}), r); }); }),
+      CodecErrorKind::InvalidCast);
   // Deserialize hands the boxed keys to them.
   EXPECT_EQ(Read(game, 454, "08 07").EnumValue(), 7);
 }
 
 // A client subclass of a plain record does not compile into a typed writer.
 template <class T>
-concept Writable = requires(const CGPacketSerializer& m, std::vector<std::byte>& b, const T& v) { m.SerializeValue(b, v); };
+concept Writable = requires(const CGPacketSerializer& m, std::vector<std::byte>& b, const T& v) {
+  m.SerializeValue(b, v);
+};
 static_assert(Writable<BuildingData>);
 static_assert(!Writable<BuildingDataContainer>);
+
+TEST(ModelKeys, TypedWriterRefusesADerivedObjectBehindItsBase) {
+  // A plain record's subclass is refused when compiled (above); a class tree's
+  // at run time, seen through a listed class.
+  struct ClientMount : MountData {};
+  const ClientMount derived;
+  const MountData& seen = derived;
+  for (int model = 0; model < 2; ++model) {
+    std::vector<std::byte> buffer;
+    const auto error = ErrorOf([&] {
+      if (model == 0) {
+        CGPacketSerializer().SerializeValue(buffer, seen);
+      } else {
+        CLPacketSerializer().SerializeValue(buffer, seen);
+      }
+    });
+    EXPECT_EQ(error, CodecErrorKind::UnexpectedType) << model;
+    EXPECT_TRUE(buffer.empty());
+  }
+  std::vector<std::byte> buffer;
+  CGPacketSerializer().SerializeValue(buffer, Mount());
+  EXPECT_EQ(Hex(buffer), "82 20 02 08 07 08 03 18 01 28 ac 02");
+}
 
 TEST(ModelKeys, MountDataThroughItsRootOnBothModels) {
   const CGPacketSerializer game;
@@ -210,8 +247,11 @@ TEST(ModelKeys, KeyedValuesKeepTheirRules) {
   EXPECT_EQ(Write(game, 415, P::Enum(static_cast<ContentsErrorCode>(0))), "08 00");  // an enum root is always written
   EXPECT_EQ(Write(game, 414, P::Enum(static_cast<GameConfigType>(-1))), "08 ff ff ff ff ff ff ff ff ff 01");
   EXPECT_EQ(Read(game, 403, "08 03").EnumValue(), 3);
-  EXPECT_EQ(Read(game, 403, "08 03", P::Enum(static_cast<ItemType>(9))).Type(), static_cast<uint16_t>(TypeId::RankType));
-  EXPECT_EQ(ErrorOf([&] { Read(game, 403, "08 03", P::Enum(static_cast<GameConfigType>(1))); }), CodecErrorKind::InvalidCast);
+  EXPECT_EQ(Read(game, 403, "08 03", P::Enum(static_cast<ItemType>(9))).Type(),
+            static_cast<uint16_t>(TypeId::RankType));
+  EXPECT_EQ(Read(game, 403, "08 03", P::Enum(static_cast<GameConfigType>(1))).EnumValue(), 3);
+  EXPECT_EQ(Read(lobby, 94, "08 05", P::Enum(static_cast<ItemType>(9))).Type(),
+            static_cast<uint16_t>(TypeId::GameConfigType));
   EXPECT_EQ(ErrorOf([&] { Read(game, 414, "08 c0 b8 02"); }), CodecErrorKind::Overflow);
   EXPECT_EQ(Read(lobby, 94, "08 ff ff 01").EnumValue(), 32767);
   EXPECT_EQ(Write(lobby, 109, P::Pair(int32_t{5}, int32_t{0})), "08 05 10 00");

@@ -2,6 +2,8 @@
 // any level, and libprotobuf's bytes decode with ours to the same values.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "CGPacketSerializer.h"
 #include "CLPacketSerializer.h"
 #include "FixtureCodec.h"
@@ -70,8 +72,8 @@ void CheckThroughLibprotobuf(const T& value, bool sameBytes) {
 
 TEST(Oracle, TimestampMatchesLibprotobuf) {
   const int64_t epoch = Packets::Timestamp::EpochTicks;
-  for (int64_t ticks : {int64_t{0}, Engine::DateTime::MaxTicks, epoch, epoch - 864000000000, epoch + 15000000, epoch + 1,
-                        epoch + 10957 * 864000000000}) {
+  for (int64_t ticks : {int64_t{0}, Engine::DateTime::MaxTicks, epoch, epoch - 864000000000, epoch + 15000000,
+                        epoch + 1, epoch + 10957 * 864000000000}) {
     std::vector<std::byte> buffer;
     {
       Packets::WireWriter w(buffer);
@@ -103,6 +105,40 @@ TEST(Oracle, EveryTypeFormRoundTripsThroughLibprotobuf) {
     Fixture::Secretive secretive;
     Fixture::FillSample(secretive, seed);
     CheckThroughLibprotobuf<Fixture::Secretive, oracle::Secretive>(secretive, true);
+  }
+}
+
+TEST(Oracle, Int32VarintsDecodeAsLibprotobufDecodesThem) {
+  // Field 7 is the int32 member, field 4 the 32-bit enum; each varint is read as
+  // 64 bits and keeps its low 32.
+  const char* varints[] = {
+      "80 80 80 80 08",                 // 2^31 in five bytes
+      "ff ff ff ff 0f",                 // 2^32 - 1 in five bytes
+      "ff ff ff ff 07",                 // 2^31 - 1
+      "ff ff ff ff ff ff ff ff ff 01",  // -1 sign-extended
+      "80 80 80 80 f8 ff ff ff ff 01",  // INT32_MIN sign-extended
+      "85 80 80 80 80 01",              // 2^35 + 5 in six bytes
+      "80 80 80 80 80 80 80 80 80 01",  // 2^63
+  };
+  for (const char* varint : varints) {
+    SCOPED_TRACE(varint);
+    for (const char* key : {"38", "20"}) {
+      const std::string hex = std::string(key) + " " + varint;
+      const auto theirs = Parse<oracle::Scalars>(hex);
+      const auto ours = FixtureCodec::Decode<Fixture::Scalars>(hex);
+      if (std::string(key) == "38") {
+        EXPECT_EQ(ours.I32, theirs.i32());
+      } else {
+        EXPECT_EQ(static_cast<int32_t>(ours.E), theirs.e());
+      }
+    }
+    // The same value packed in a list.
+    char length[3];
+    std::snprintf(length, sizeof length, "%02zx", Bytes(varint).size());
+    const std::string packed = std::string("32 ") + length + " " + varint;
+    const auto theirs = Parse<oracle::Lists>(packed);
+    ASSERT_EQ(theirs.enums_size(), 1);
+    EXPECT_EQ(static_cast<int32_t>(FixtureCodec::Decode<Fixture::Lists>(packed).Enums.at(0)), theirs.enums(0));
   }
 }
 

@@ -58,19 +58,21 @@ TEST(RecordForms, NanIsWrittenAndNullStringStaysNull) {
 
 TEST(RecordForms, NarrowValuesThatDoNotFitOverflow) {
   const char* cases[] = {
-      "10 80 02",                        // byte 256
-      "58 80 80 04",                     // uint16 65536
-      "30 80 80 02",                     // int16 32768
+      "10 80 02",                          // byte 256
+      "58 80 80 04",                       // uint16 65536
+      "30 80 80 02",                       // int16 32768
       "30 ff ff fd ff ff ff ff ff ff 01",  // int16 -32769
-      "28 c0 b8 02",                     // 16-bit enum 40000
+      "28 c0 b8 02",                       // 16-bit enum 40000
       "28 ff ff fd ff ff ff ff ff ff 01",  // 16-bit enum -32769
-      "38 80 80 80 80 08",               // int32 2^31
-      "08 02",                           // bool 2
+      "08 02",                             // bool 2
   };
   for (const char* hex : cases) {
     EXPECT_EQ(DecodeError<Fixture::Scalars>(hex), CodecErrorKind::Overflow) << hex;
   }
   EXPECT_EQ(Decode<Fixture::Scalars>("28 ff ff 01").E16, static_cast<Fixture::Narrow>(32767));
+  // An int32 is not narrowed: a varint of 2^31 or more keeps its low 32 bits.
+  EXPECT_EQ(Decode<Fixture::Scalars>("38 80 80 80 80 08").I32, INT32_MIN);
+  EXPECT_EQ(Decode<Fixture::Scalars>("38 ff ff ff ff 0f").I32, -1);
 }
 
 TEST(RecordForms, KnownFieldWithAnotherWireTypeFails) {
@@ -214,8 +216,8 @@ TEST(RecordForms, TreeMembersCarryTheirSubtypeFirst) {
 }
 
 TEST(RecordForms, SubtypeMembersAreClassChecked) {
-  EXPECT_EQ(DecodeError<Fixture::Holder>("1a 02 08 03"), CodecErrorKind::InvalidCast);        // no tag
-  EXPECT_EQ(DecodeError<Fixture::Holder>("1a 03 8a 20 00"), CodecErrorKind::InvalidCast);     // sibling
+  EXPECT_EQ(DecodeError<Fixture::Holder>("1a 02 08 03"), CodecErrorKind::InvalidCast);     // no tag
+  EXPECT_EQ(DecodeError<Fixture::Holder>("1a 03 8a 20 00"), CodecErrorKind::InvalidCast);  // sibling
   EXPECT_EQ(Decode<Fixture::Holder>("1a 05 08 03 82 20 00").One->Id, 3);
   // Reading into a held subtype merges the base fields into it.
   Fixture::Holder held;
@@ -255,7 +257,8 @@ TEST(RecordForms, TupleMember) {
 }
 
 TEST(RecordForms, UnknownFieldsAreSkippedAroundKnownOnes) {
-  const auto s = Decode<Fixture::Scalars>("f8 01 05 38 03 f9 01 00 00 00 00 00 00 00 00 fa 01 01 00 fd 01 00 00 00 00 fb 01 08 01 fc 01 40 09");
+  const auto s = Decode<Fixture::Scalars>(
+      "f8 01 05 38 03 f9 01 00 00 00 00 00 00 00 00 fa 01 01 00 fd 01 00 00 00 00 fb 01 08 01 fc 01 40 09");
   EXPECT_EQ(s.I32, 3);
   EXPECT_EQ(s.I64, 9);
 }

@@ -101,7 +101,10 @@ TEST(Timestamp, ReadsKindRangeAndFailures) {
       {"days -719163 fail", "08 f5 e4 57", true, 0, nullptr},
       {"days 2932896 pass", "08 c0 82 e6 02", false, Epoch + 2932896 * Day, nullptr},
       {"days 2932897 fail", "08 c2 82 e6 02", true, 0, nullptr},
-      {"2^62 days fail without overflow", "08 80 80 80 80 80 80 80 80 80 01", true, 0, nullptr},
+      {"2^62 days wrap to the epoch", "08 80 80 80 80 80 80 80 80 80 01", false, Epoch, nullptr},
+      {"2^61 + 1 hours wrap to one hour", "08 82 80 80 80 80 80 80 80 40 10 01", false, Epoch + 36000000000, nullptr},
+      {"10^15 days wrap out of range", "08 80 80 b4 cc d4 df c6 03", true, 0, nullptr},
+      {"-(2^63) ms wraps to the epoch", "08 ff ff ff ff ff ff ff ff ff 01 10 04", false, Epoch, nullptr},
       {"unknown fields skipped", "20 05 08 02", false, Epoch + Day, nullptr},
       {"field 1 as wire type 2", "0a 01 02", true, 0, nullptr},
   };
@@ -133,5 +136,5 @@ TEST(Timestamp, WireTypeOneMemberIsATickOffsetFromTheEpoch) {
   EXPECT_EQ(ReadMember("09 00 00 00 00 00 00 00 00").Ticks(), Epoch);
   EXPECT_EQ(ReadMember("09 ff ff ff ff ff ff ff ff").Ticks(), Epoch - 1);
   EXPECT_THROW(ReadMember("09 ff ff ff ff ff ff ff 7f"), CodecError);  // far beyond the range
-  EXPECT_THROW(ReadMember("08 01"), CodecError);                         // varint is no timestamp
+  EXPECT_THROW(ReadMember("08 01"), CodecError);                       // varint is no timestamp
 }

@@ -148,7 +148,10 @@ TEST(WireReader, NumbersTakeVarintFixed64AndFixed32AndMustFit) {
       {"09 ff ff ff ff ff ff ff ff", [](WireReader& r) { return r.DecodeInt32(); }, -1, false},
       {"0d fe ff ff ff", [](WireReader& r) { return r.DecodeInt32(); }, -2, false},
       {"0d fe ff ff ff", [](WireReader& r) { return r.DecodeInt64(); }, -2, false},
-      {"08 80 80 80 80 08", [](WireReader& r) { return r.DecodeInt32(); }, 0, true},  // 2^31
+      {"08 80 80 80 80 08", [](WireReader& r) { return r.DecodeInt32(); }, INT32_MIN, false},  // 2^31: its low 32 bits
+      {"08 80 80 80 80 f8 ff ff ff ff 01", [](WireReader& r) { return r.DecodeInt32(); }, INT32_MIN, false},
+      {"08 85 80 80 80 80 01", [](WireReader& r) { return r.DecodeInt32(); }, 5, false},       // 2^35 + 5
+      {"09 00 00 00 80 00 00 00 00", [](WireReader& r) { return r.DecodeInt32(); }, 0, true},  // fixed64 2^31
       {"08 ff 01", [](WireReader& r) { return r.DecodeByte(); }, 255, false},
       {"08 80 02", [](WireReader& r) { return r.DecodeByte(); }, 0, true},
       {"08 ff ff 03", [](WireReader& r) { return r.DecodeUInt16(); }, 65535, false},
@@ -163,7 +166,7 @@ TEST(WireReader, NumbersTakeVarintFixed64AndFixed32AndMustFit) {
       // Varints of up to five bytes are read inline, longer ones on the checked path.
       {"08 ff ff ff ff 0f", [](WireReader& r) { return r.DecodeInt64(); }, 4294967295LL, false},
       {"08 ff ff ff ff 07", [](WireReader& r) { return r.DecodeInt32(); }, INT32_MAX, false},
-      {"08 ff ff ff ff 0f", [](WireReader& r) { return r.DecodeInt32(); }, 0, true},
+      {"08 ff ff ff ff 0f", [](WireReader& r) { return r.DecodeInt32(); }, -1, false},
       {"08 80 80 80 80 80 01", [](WireReader& r) { return r.DecodeInt64(); }, 1LL << 35, false},
       {"08 ac 82 01 00 00", [](WireReader& r) { return r.DecodeInt64(); }, 16684, false},
   };

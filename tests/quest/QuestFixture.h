@@ -23,7 +23,7 @@ class QuestTest : public DataTest {
     OC cond;
     int v1 = 0, v2 = 0, v3 = 0;
     int64_t count = 1;
-    std::string explain = "Q/Args";
+    std::string explain = "Q/Args1";  // one placeholder: fits every builder's arguments
     int questType = 2;
     int next = 0;
     int rewardId = 0;
