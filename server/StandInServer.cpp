@@ -505,8 +505,7 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
   // login's own: every family's rows belong to the logged-in account. A
   // scripted answer is the test's own and touches no row.
   if (!c.lobby && c.userId == 0 && handled && !scripted && !AnsweredBeforeLogin(id)) {
-    Engine::Log::Warningf("standin: game connection {} asked {} before login; refused and closed", c.number, id);
-    c.CloseAfterWrites();
+    Engine::Log::Warningf("standin: game connection {} asked {} before login; refused unanswered", c.number, id);
     Notify();
     return;
   }

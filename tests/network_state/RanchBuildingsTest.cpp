@@ -288,7 +288,8 @@ class RanchShowListTest : public RanchBuildingsTest {
   void SetUp() override {
     RanchBuildingsTest::SetUp();
     StartServer();
-    ConnectGame();
+    // The stand-in keeps a show list for a logged-in account only.
+    ASSERT_TRUE(LoginThroughStandIn());
     BuildingDataContainer& hall = Building(kTownHall);
     std::vector<std::optional<PellowBase::AssignData>> slots{Slot(1), Slot(2), Slot(3), Slot(0), Slot(0)};
     hall.SetBuildingAssignData(&slots);
@@ -303,7 +304,7 @@ class RanchShowListTest : public RanchBuildingsTest {
   size_t Saves() const { return server->ReceivedCount(static_cast<int>(CG::CGBuildingMarkCharacterReqPacket::kId)); }
   // The town hall's characters on show, as the stand-in keeps them.
   std::vector<int64_t> StoredShowList() const {
-    auto row = server->Store().Get(VantrelPuzzle::StandIn::Stored::kShowing, 0, kTownHall);
+    auto row = server->Store().Get(VantrelPuzzle::StandIn::Stored::kShowing, controller->Login.UserId, kTownHall);
     return row ? row->characters : std::vector<int64_t>{};
   }
 };

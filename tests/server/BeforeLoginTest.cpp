@@ -74,16 +74,13 @@ TEST_F(BeforeLogin, NoRequestButTheLoginsReadsOrWritesAnAccount) {
     const std::string before = file.Rows();
     GameLink link(server->GamePort());
     link.Send(*it->second);
-    // A heartbeat behind it: its answer, or the connection's end, says the request was dealt with.
+    // A heartbeat behind it: its answer says the request was dealt with.
     link.Send(CG::CGHeartBeatReqPacket{});
     const auto got = link.Until(CGPacketId::GC_HeartBeatAnsPacketId);
     EXPECT_EQ(file.Rows(), before) << "request " << id << " wrote rows before a login";
-    if (answeredBeforeLogin.count(id)) {
-      // Its own answer, then the heartbeat's.
-      EXPECT_EQ(got.size(), id == heartbeat ? 1u : 2u) << "request " << id << " is answered before login";
-    } else {
-      EXPECT_TRUE(got.empty()) << "request " << id << " is refused and its connection closed";
-    }
+    // Its own answer, then the heartbeat's; a refused request has none.
+    const size_t answers = answeredBeforeLogin.count(id) && id != heartbeat ? 2 : 1;
+    EXPECT_EQ(got.size(), answers) << "request " << id << (answers == 2 ? " is answered" : " is refused unanswered");
   }
 }
 
