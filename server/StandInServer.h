@@ -124,7 +124,8 @@ struct ServerOptions {
 class StandInServer;
 
 // What a built-in game answer may use: the store, the logged-in user of the
-// connection (0 before login) and the server's options.
+// connection and the server's options. The dispatcher runs no family's
+// answer before a login; 0 reaches one only from a test's direct call.
 struct GameContext {
   StandInServer& server;
   PlayerStore& store;
