@@ -92,6 +92,30 @@ TEST_F(LobbyFlood, FortyNewPlayersEnteringAtOnceAllGetAnAccount) {
   }
 }
 
+TEST_F(LobbyFlood, ASpentBurstRefusesNewAccountsAndNeverAKnownPlayer) {
+  ServerOptions options{0, 0, (dir / "standin.sqlite").string()};
+  options.accountsBurst = 3;
+  options.accountsPerSecond = 0;  // no refill: the burst is all there is
+  server = std::make_unique<StandInServer>(options);
+  server->Start();
+  CreateAccount("known");
+  struct Case {
+    const char* key;
+    ContentsErrorCode code;
+  };
+  const Case cases[] = {{"new-1", ContentsErrorCode::SUCCESS},    {"new-2", ContentsErrorCode::SUCCESS},
+                        {"new-3", ContentsErrorCode::SUCCESS},    {"new-4", ContentsErrorCode::SERVER_FULL},
+                        {"known", ContentsErrorCode::SUCCESS},    {"new-1", ContentsErrorCode::SUCCESS},
+                        {"new-5", ContentsErrorCode::SERVER_FULL}};
+  for (const Case& c : cases) {
+    LobbyLink link(server->LobbyPort());
+    link.Enter(c.key);
+    const auto answer = link.Answer();
+    ASSERT_TRUE(answer) << c.key;
+    EXPECT_EQ(answer->ErrorCode, c.code) << c.key;
+  }
+}
+
 TEST_F(LobbyFlood, OneConnectionCreatingAccountsDoesNotHoldAnotherPlayersHeartbeat) {
   // A database on disk: every commit costs what it costs a player's server.
   StartServer("", {}, (dir / "standin.sqlite").string());
@@ -138,8 +162,14 @@ TEST_F(LobbyFlood, OneConnectionCreatingAccountsDoesNotHoldAnotherPlayersHeartbe
     }
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+  // A known player's lobby entry during the flood.
+  LobbyLink known(server->LobbyPort());
+  known.Enter("player");
+  const auto entry = known.Answer();
   stop = true;
   flood.join();
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->ErrorCode, ContentsErrorCode::SUCCESS);
   EXPECT_LT(slowest, std::chrono::milliseconds(50)) << heartbeats << " heartbeats";
   // The lobby closed the flooding connections, and made few accounts.
   EXPECT_GT(floodConnections.load(), 1);
