@@ -1,22 +1,75 @@
 #include "server/PlayerStore.h"
 
-#include <unordered_map>
-
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace VantrelPuzzle::StandIn {
+
+// Statements kept prepared for the connection's life, one per statement text:
+// a request pays for binding and stepping, not for parsing. A text in use
+// (a statement stepped while another of the same text runs) gets one of its own.
+struct PlayerStore::Statements {
+  explicit Statements(sqlite3* database) : db(database) {}
+  ~Statements() {
+    for (auto& [sql, kept] : texts) sqlite3_finalize(kept.statement);
+  }
+  struct Kept {
+    sqlite3_stmt* statement = nullptr;
+    bool inUse = false;
+  };
+  sqlite3* db;
+  // Tests reach the store from their own thread while the io thread answers.
+  std::mutex lock;
+  std::unordered_map<std::string, Kept> texts;
+};
 
 namespace {
 struct Stmt {
   sqlite3_stmt* s = nullptr;
-  Stmt(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
-      throw std::runtime_error(std::string("standin: sql prepare: ") + sqlite3_errmsg(db));
+  PlayerStore::Statements& kept;
+  PlayerStore::Statements::Kept* entry = nullptr;
+  Stmt(PlayerStore::Statements& statements, const std::string& sql) : kept(statements) {
+    {
+      std::lock_guard l(kept.lock);
+      auto [it, added] = kept.texts.try_emplace(sql);
+      if (added) {
+        if (sqlite3_prepare_v3(kept.db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &it->second.statement, nullptr) !=
+            SQLITE_OK) {
+          const std::string error = sqlite3_errmsg(kept.db);
+          sqlite3_finalize(it->second.statement);
+          kept.texts.erase(it);
+          throw std::runtime_error("standin: sql prepare: " + error);
+        }
+      }
+      if (!it->second.inUse) {
+        it->second.inUse = true;
+        entry = &it->second;
+        s = entry->statement;
+        return;
+      }
+    }
+    if (sqlite3_prepare_v2(kept.db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(s);
+      throw std::runtime_error(std::string("standin: sql prepare: ") + sqlite3_errmsg(kept.db));
+    }
   }
-  ~Stmt() { sqlite3_finalize(s); }
+  ~Stmt() {
+    if (!entry) {
+      sqlite3_finalize(s);
+      return;
+    }
+    // Reset ends the statement's read of the file; the next use binds afresh.
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    std::lock_guard l(kept.lock);
+    entry->inUse = false;
+  }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
   Stmt& Bind(int i, int64_t v) {
     sqlite3_bind_int64(s, i, v);
     return *this;
@@ -29,8 +82,10 @@ struct Stmt {
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw std::runtime_error("standin: sql step failed");
+    throw std::runtime_error(std::string("standin: sql step failed: ") + sqlite3_errmsg(kept.db));
   }
+  // Runs a statement that returns no row.
+  void Run() { Step(); }
   int64_t Int(int c) { return sqlite3_column_int64(s, c); }
   bool IsNull(int c) { return sqlite3_column_type(s, c) == SQLITE_NULL; }
   std::string Text(int c) {
@@ -64,6 +119,7 @@ PlayerStore::PlayerStore(const std::string& path) {
     sqlite3_close(_db);
     throw std::runtime_error("standin: cannot open player store " + path);
   }
+  _statements = std::make_unique<Statements>(_db);
   try {
     // Another stand-in on the same file holds its write lock only briefly: wait for it rather than fail.
     sqlite3_busy_timeout(_db, 10000);
@@ -75,13 +131,17 @@ PlayerStore::PlayerStore(const std::string& path) {
     _Exec("PRAGMA synchronous=NORMAL");
     _Schema(path);
   } catch (...) {
+    _statements.reset();
     sqlite3_close(_db);
     _db = nullptr;
     throw;
   }
 }
 
-PlayerStore::~PlayerStore() { sqlite3_close(_db); }
+PlayerStore::~PlayerStore() {
+  _statements.reset();
+  sqlite3_close(_db);
+}
 
 void PlayerStore::_Exec(const char* sql) {
   char* err = nullptr;
@@ -93,7 +153,7 @@ void PlayerStore::_Exec(const char* sql) {
 }
 
 int PlayerStore::CurrentSchemaVersion() {
-  Stmt st(_db, "SELECT version FROM schema_version");
+  Stmt st(*_statements, "SELECT version FROM schema_version");
   return st.Step() ? static_cast<int>(st.Int(0)) : 0;
 }
 
@@ -115,12 +175,12 @@ std::string ListTable(const TableSpec& spec, const ColumnSpec& column) {
 void PlayerStore::_Schema(const std::string& path) {
   bool fresh = false;
   {
-    Stmt st(_db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'");
+    Stmt st(*_statements, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'");
     st.Step();
     fresh = st.Int(0) == 0;
   }
   if (!fresh) {
-    Stmt st(_db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'");
+    Stmt st(*_statements, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'");
     st.Step();
     const int stored = st.Int(0) == 0 ? 0 : CurrentSchemaVersion();
     if (stored != SchemaVersion)
@@ -175,7 +235,8 @@ void PlayerStore::_Put(const TableSpec& spec, int64_t userId, int64_t key, const
       marks += ", ?" + std::to_string(++n);
     }
   Batch([&] {
-    Stmt st(_db, ("INSERT OR REPLACE INTO " + Name(spec.name) + " (" + names + ") VALUES (" + marks + ")").c_str());
+    Stmt st(*_statements,
+            ("INSERT OR REPLACE INTO " + Name(spec.name) + " (" + names + ") VALUES (" + marks + ")").c_str());
     st.Bind(1, userId).Bind(2, key);
     int at = 2;
     for (size_t i = 0; i < spec.columns.size() && i < values.size(); ++i) {
@@ -187,10 +248,11 @@ void PlayerStore::_Put(const TableSpec& spec, int64_t userId, int64_t key, const
       const auto* list = std::get_if<std::vector<int64_t>>(&values[i]);
       if (!list) continue;
       const std::string table = ListTable(spec, spec.columns[i]);
-      Stmt clear(_db, ("DELETE FROM " + table + " WHERE user_id = ?1 AND row_key = ?2").c_str());
+      Stmt clear(*_statements, ("DELETE FROM " + table + " WHERE user_id = ?1 AND row_key = ?2").c_str());
       clear.Bind(1, userId).Bind(2, key);
       clear.Step();
-      Stmt add(_db, ("INSERT INTO " + table + " (user_id, row_key, position, value) VALUES (?1, ?2, ?3, ?4)").c_str());
+      Stmt add(*_statements,
+               ("INSERT INTO " + table + " (user_id, row_key, position, value) VALUES (?1, ?2, ?3, ?4)").c_str());
       for (size_t p = 0; p < list->size(); ++p) {
         sqlite3_reset(add.s);
         add.Bind(1, userId).Bind(2, key).Bind(3, static_cast<int64_t>(p)).Bind(4, (*list)[p]);
@@ -201,7 +263,7 @@ void PlayerStore::_Put(const TableSpec& spec, int64_t userId, int64_t key, const
 }
 
 std::vector<int64_t> PlayerStore::_List(const TableSpec& spec, const ColumnSpec& column, int64_t userId, int64_t key) {
-  Stmt st(_db,
+  Stmt st(*_statements,
           ("SELECT value FROM " + ListTable(spec, column) + " WHERE user_id = ?1 AND row_key = ?2 ORDER BY position")
               .c_str());
   st.Bind(1, userId).Bind(2, key);
@@ -221,13 +283,13 @@ std::optional<std::vector<ColumnValue>> PlayerStore::_Get(const TableSpec& spec,
 }
 
 std::vector<std::pair<int64_t, std::vector<ColumnValue>>> PlayerStore::_Rows(const TableSpec& spec, int64_t userId,
-                                                                           std::optional<int64_t> key) {
+                                                                             std::optional<int64_t> key) {
   std::string names = "row_key";
   for (const ColumnSpec& c : spec.columns)
     if (c.kind != ColumnSpec::Kind::IntList) names += ", " + Name(c.name);
-  Stmt st(_db, ("SELECT " + names + " FROM " + Name(spec.name) + " WHERE user_id = ?1" +
-                (key ? " AND row_key = ?2" : "") + " ORDER BY row_key")
-                   .c_str());
+  Stmt st(*_statements, ("SELECT " + names + " FROM " + Name(spec.name) + " WHERE user_id = ?1" +
+                         (key ? " AND row_key = ?2" : "") + " ORDER BY row_key")
+                            .c_str());
   st.Bind(1, userId);
   if (key) st.Bind(2, *key);
   std::vector<std::pair<int64_t, std::vector<ColumnValue>>> out;
@@ -249,9 +311,9 @@ std::vector<std::pair<int64_t, std::vector<ColumnValue>>> PlayerStore::_Rows(con
       out.front().second[i] = _List(spec, spec.columns[i], userId, *key);
       continue;
     }
-    Stmt list(_db, ("SELECT row_key, value FROM " + ListTable(spec, spec.columns[i]) +
-                    " WHERE user_id = ?1 ORDER BY row_key, position")
-                       .c_str());
+    Stmt list(*_statements, ("SELECT row_key, value FROM " + ListTable(spec, spec.columns[i]) +
+                             " WHERE user_id = ?1 ORDER BY row_key, position")
+                                .c_str());
     list.Bind(1, userId);
     std::unordered_map<int64_t, std::vector<int64_t>> lists;
     while (list.Step()) lists[list.Int(0)].push_back(list.Int(1));
@@ -262,14 +324,14 @@ std::vector<std::pair<int64_t, std::vector<ColumnValue>>> PlayerStore::_Rows(con
 }
 
 std::optional<int64_t> PlayerStore::_HighestKey(const TableSpec& spec, int64_t userId) {
-  Stmt st(_db, ("SELECT MAX(row_key) FROM " + Name(spec.name) + " WHERE user_id = ?1").c_str());
+  Stmt st(*_statements, ("SELECT MAX(row_key) FROM " + Name(spec.name) + " WHERE user_id = ?1").c_str());
   st.Bind(1, userId);
   if (!st.Step() || st.IsNull(0)) return std::nullopt;
   return st.Int(0);
 }
 
 bool PlayerStore::_Has(const TableSpec& spec, int64_t userId, int64_t key) {
-  Stmt st(_db, ("SELECT 1 FROM " + Name(spec.name) + " WHERE user_id = ?1 AND row_key = ?2").c_str());
+  Stmt st(*_statements, ("SELECT 1 FROM " + Name(spec.name) + " WHERE user_id = ?1 AND row_key = ?2").c_str());
   st.Bind(1, userId).Bind(2, key);
   return st.Step();
 }
@@ -280,7 +342,7 @@ void PlayerStore::_Delete(const TableSpec& spec, int64_t userId, int64_t key) {
     for (const ColumnSpec& c : spec.columns)
       if (c.kind == ColumnSpec::Kind::IntList) tables.push_back(ListTable(spec, c));
     for (const std::string& table : tables) {
-      Stmt st(_db, ("DELETE FROM " + table + " WHERE user_id = ?1 AND row_key = ?2").c_str());
+      Stmt st(*_statements, ("DELETE FROM " + table + " WHERE user_id = ?1 AND row_key = ?2").c_str());
       st.Bind(1, userId).Bind(2, key);
       st.Step();
     }
@@ -288,7 +350,7 @@ void PlayerStore::_Delete(const TableSpec& spec, int64_t userId, int64_t key) {
 }
 
 void PlayerStore::SetName(int64_t userId, const std::string& name) {
-  Stmt st(_db, "UPDATE accounts SET name = ?1 WHERE user_id = ?2");
+  Stmt st(*_statements, "UPDATE accounts SET name = ?1 WHERE user_id = ?2");
   st.Bind(1, name).Bind(2, userId);
   st.Step();
 }
@@ -302,7 +364,7 @@ void PlayerStore::DeleteAccount(int64_t userId) {
         if (c.kind == ColumnSpec::Kind::IntList) tables.push_back(ListTable(*spec, c));
     }
     for (const std::string& table : tables) {
-      Stmt st(_db, ("DELETE FROM " + table + " WHERE user_id = ?1").c_str());
+      Stmt st(*_statements, ("DELETE FROM " + table + " WHERE user_id = ?1").c_str());
       st.Bind(1, userId);
       st.Step();
     }
@@ -310,7 +372,7 @@ void PlayerStore::DeleteAccount(int64_t userId) {
 }
 
 void PlayerStore::LinkKey(int64_t userId, int32_t platform, const std::string& key) {
-  Stmt st(_db,
+  Stmt st(*_statements,
           "INSERT INTO account_links (platform, key_sha256, user_id) VALUES (?1, ?2, ?3) "
           "ON CONFLICT (platform, key_sha256) DO UPDATE SET user_id = excluded.user_id");
   st.Bind(1, platform).Bind(2, Sha256Hex(key)).Bind(3, userId);
@@ -318,7 +380,7 @@ void PlayerStore::LinkKey(int64_t userId, int32_t platform, const std::string& k
 }
 
 void PlayerStore::PutRow(int64_t userId, const std::string& family, int64_t key, const std::string& body) {
-  Stmt st(_db,
+  Stmt st(*_statements,
           "INSERT INTO family_rows (user_id, family, row_key, body) VALUES (?1, ?2, ?3, ?4) "
           "ON CONFLICT (user_id, family, row_key) DO UPDATE SET body = excluded.body");
   st.Bind(1, userId).Bind(2, family).Bind(3, key).Bind(4, body);
@@ -326,20 +388,20 @@ void PlayerStore::PutRow(int64_t userId, const std::string& family, int64_t key,
 }
 
 void PlayerStore::DeleteRow(int64_t userId, const std::string& family, int64_t key) {
-  Stmt st(_db, "DELETE FROM family_rows WHERE user_id = ?1 AND family = ?2 AND row_key = ?3");
+  Stmt st(*_statements, "DELETE FROM family_rows WHERE user_id = ?1 AND family = ?2 AND row_key = ?3");
   st.Bind(1, userId).Bind(2, family).Bind(3, key);
   st.Step();
 }
 
 std::optional<std::string> PlayerStore::GetRow(int64_t userId, const std::string& family, int64_t key) {
-  Stmt st(_db, "SELECT body FROM family_rows WHERE user_id = ?1 AND family = ?2 AND row_key = ?3");
+  Stmt st(*_statements, "SELECT body FROM family_rows WHERE user_id = ?1 AND family = ?2 AND row_key = ?3");
   st.Bind(1, userId).Bind(2, family).Bind(3, key);
   if (!st.Step()) return std::nullopt;
   return st.Text(0);
 }
 
 std::vector<std::pair<int64_t, std::string>> PlayerStore::Rows(int64_t userId, const std::string& family) {
-  Stmt st(_db, "SELECT row_key, body FROM family_rows WHERE user_id = ?1 AND family = ?2 ORDER BY row_key");
+  Stmt st(*_statements, "SELECT row_key, body FROM family_rows WHERE user_id = ?1 AND family = ?2 ORDER BY row_key");
   st.Bind(1, userId).Bind(2, family);
   std::vector<std::pair<int64_t, std::string>> out;
   while (st.Step()) out.emplace_back(st.Int(0), st.Text(1));
@@ -357,9 +419,10 @@ std::vector<PlayerStore::RankedKey> PlayerStore::_Rank(const std::string& table,
   std::vector<RankedKey> out;
   if (offset < 0 || limit <= 0) return out;
   const bool text = table == "family_rows";
-  Stmt st(_db, ("SELECT user_id, MAX(row_key) AS best FROM " + Name(table) + (text ? " WHERE family = ?3" : "") +
-                " GROUP BY user_id ORDER BY best DESC, user_id LIMIT ?1 OFFSET ?2")
-                   .c_str());
+  Stmt st(*_statements,
+          ("SELECT user_id, MAX(row_key) AS best FROM " + Name(table) + (text ? " WHERE family = ?3" : "") +
+           " GROUP BY user_id ORDER BY best DESC, user_id LIMIT ?1 OFFSET ?2")
+              .c_str());
   st.Bind(1, limit).Bind(2, offset);
   if (text) st.Bind(3, family);
   while (st.Step()) out.push_back({st.Int(0), st.Int(1)});
@@ -379,19 +442,22 @@ void PlayerStore::Batch(const std::function<void()>& fn) {
     --_batchDepth;
     return;
   }
-  // IMMEDIATE takes the write lock first, so a second process on the same file
-  // cannot slip a write between this scope's reads and its writes.
-  _Exec("BEGIN IMMEDIATE");
+  // A deferred transaction: a scope that only reads takes no write lock and
+  // writes nothing at its end. Its reads and writes see one snapshot of the
+  // file: should another process write the file between this scope's first
+  // read and its first write, that write fails (SQLITE_BUSY) and the scope is
+  // undone whole, never written over what it did not read.
+  Stmt(*_statements, "BEGIN").Run();
   _batchDepth = 1;
   try {
     fn();
   } catch (...) {
     _batchDepth = 0;
-    _Exec("ROLLBACK");
+    Stmt(*_statements, "ROLLBACK").Run();
     throw;
   }
   _batchDepth = 0;
-  _Exec("COMMIT");
+  Stmt(*_statements, "COMMIT").Run();
 }
 
 std::string PlayerStore::Sha256Hex(const std::string& text) {
@@ -409,19 +475,20 @@ std::string PlayerStore::Sha256Hex(const std::string& text) {
 
 std::optional<Account> PlayerStore::FindByKey(int32_t platform, const std::string& key) {
   {
-    Stmt st(_db, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE platform = ?1 AND key_sha256 = ?2")
-                     .c_str());
+    Stmt st(
+        *_statements,
+        (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE platform = ?1 AND key_sha256 = ?2").c_str());
     st.Bind(1, platform).Bind(2, Sha256Hex(key));
     if (st.Step()) return ReadAccount(st);
   }
-  Stmt link(_db, "SELECT user_id FROM account_links WHERE platform = ?1 AND key_sha256 = ?2");
+  Stmt link(*_statements, "SELECT user_id FROM account_links WHERE platform = ?1 AND key_sha256 = ?2");
   link.Bind(1, platform).Bind(2, Sha256Hex(key));
   if (!link.Step()) return std::nullopt;
   return FindById(link.Int(0));
 }
 
 std::optional<Account> PlayerStore::FindById(int64_t userId) {
-  Stmt st(_db, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE user_id = ?1").c_str());
+  Stmt st(*_statements, (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE user_id = ?1").c_str());
   st.Bind(1, userId);
   if (!st.Step()) return std::nullopt;
   return ReadAccount(st);
@@ -430,7 +497,7 @@ std::optional<Account> PlayerStore::FindById(int64_t userId) {
 Account PlayerStore::FindOrCreate(int32_t platform, const std::string& key, int64_t now) {
   if (auto a = FindByKey(platform, key)) return *a;
   {
-    Stmt st(_db,
+    Stmt st(*_statements,
             "INSERT INTO accounts (platform, key_sha256, public_id, name, created_at, linked_platforms) "
             "VALUES (?1, ?2, '', '', ?3, ?4)");
     st.Bind(1, platform).Bind(2, Sha256Hex(key)).Bind(3, now).Bind(4, std::to_string(platform));
@@ -438,7 +505,7 @@ Account PlayerStore::FindOrCreate(int32_t platform, const std::string& key, int6
   }
   const int64_t id = sqlite3_last_insert_rowid(_db);
   {
-    Stmt st(_db, "UPDATE accounts SET public_id = ?1, name = ?2 WHERE user_id = ?3");
+    Stmt st(*_statements, "UPDATE accounts SET public_id = ?1, name = ?2 WHERE user_id = ?3");
     st.Bind(1, "P" + std::to_string(100000 + id)).Bind(2, "Player" + std::to_string(id)).Bind(3, id);
     st.Step();
   }
@@ -448,7 +515,7 @@ Account PlayerStore::FindOrCreate(int32_t platform, const std::string& key, int6
 }
 
 void PlayerStore::IssueTicket(const std::string& uuid, int64_t userId, int64_t now) {
-  Stmt st(_db, "INSERT OR REPLACE INTO lobby_tickets (uuid, user_id, issued_at) VALUES (?1, ?2, ?3)");
+  Stmt st(*_statements, "INSERT OR REPLACE INTO lobby_tickets (uuid, user_id, issued_at) VALUES (?1, ?2, ?3)");
   st.Bind(1, uuid).Bind(2, userId).Bind(3, now);
   st.Step();
 }
@@ -457,13 +524,13 @@ PlayerStore::TicketResult PlayerStore::TakeTicket(const std::string& uuid, int64
                                                   int64_t maxAge) {
   int64_t issued = 0;
   {
-    Stmt st(_db, "SELECT issued_at FROM lobby_tickets WHERE uuid = ?1 AND user_id = ?2");
+    Stmt st(*_statements, "SELECT issued_at FROM lobby_tickets WHERE uuid = ?1 AND user_id = ?2");
     st.Bind(1, uuid).Bind(2, userId);
     if (!st.Step()) return TicketResult::Unknown;
     issued = st.Int(0);
   }
   {
-    Stmt st(_db, "DELETE FROM lobby_tickets WHERE uuid = ?1");
+    Stmt st(*_statements, "DELETE FROM lobby_tickets WHERE uuid = ?1");
     st.Bind(1, uuid);
     st.Step();
   }
@@ -472,25 +539,25 @@ PlayerStore::TicketResult PlayerStore::TakeTicket(const std::string& uuid, int64
 }
 
 size_t PlayerStore::ExpireTickets(int64_t now, int64_t maxAge) {
-  Stmt st(_db, "DELETE FROM lobby_tickets WHERE issued_at <= ?1");
+  Stmt st(*_statements, "DELETE FROM lobby_tickets WHERE issued_at <= ?1");
   st.Bind(1, now - maxAge);
   st.Step();
   return static_cast<size_t>(sqlite3_changes(_db));
 }
 
 size_t PlayerStore::TicketCount() {
-  Stmt st(_db, "SELECT COUNT(*) FROM lobby_tickets");
+  Stmt st(*_statements, "SELECT COUNT(*) FROM lobby_tickets");
   return st.Step() ? static_cast<size_t>(st.Int(0)) : 0;
 }
 
 void PlayerStore::SetReconnectOtp(int64_t userId, int64_t otp) {
-  Stmt st(_db, "UPDATE accounts SET reconnect_otp = ?1 WHERE user_id = ?2");
+  Stmt st(*_statements, "UPDATE accounts SET reconnect_otp = ?1 WHERE user_id = ?2");
   st.Bind(1, otp).Bind(2, userId);
   st.Step();
 }
 
 void PlayerStore::SetHeroLevel(int64_t userId, int32_t level, int64_t exp) {
-  Stmt st(_db, "UPDATE accounts SET hero_level = ?1, hero_exp = ?2 WHERE user_id = ?3");
+  Stmt st(*_statements, "UPDATE accounts SET hero_level = ?1, hero_exp = ?2 WHERE user_id = ?3");
   st.Bind(1, static_cast<int64_t>(level)).Bind(2, exp).Bind(3, userId);
   st.Step();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,7 +27,7 @@ struct Account {
   bool Created = false;  // made by this call
 };
 
-// Players in SQLite; every statement is prepared with bound parameters.
+// Players in SQLite; every statement is prepared once, with bound parameters.
 class PlayerStore {
  public:
   // The layout of the tables. A file of another layout is refused at open
@@ -113,6 +114,9 @@ class PlayerStore {
   bool InBatch() const { return _batchDepth > 0; }
   static std::string Sha256Hex(const std::string& text);
 
+  // The prepared statements of the connection (PlayerStore.cpp).
+  struct Statements;
+
  private:
   void _Schema(const std::string& path);
   void _Exec(const char* sql);
@@ -123,10 +127,11 @@ class PlayerStore {
   std::vector<std::pair<int64_t, std::vector<ColumnValue>>> _All(const TableSpec& spec, int64_t userId);
   void _Delete(const TableSpec& spec, int64_t userId, int64_t key);
   std::vector<std::pair<int64_t, std::vector<ColumnValue>>> _Rows(const TableSpec& spec, int64_t userId,
-                                                                std::optional<int64_t> key);
+                                                                  std::optional<int64_t> key);
   std::vector<RankedKey> _Rank(const std::string& table, const std::string& family, int64_t offset, int64_t limit);
   std::vector<int64_t> _List(const TableSpec& spec, const ColumnSpec& column, int64_t userId, int64_t key);
   sqlite3* _db = nullptr;
+  std::unique_ptr<Statements> _statements;
   int _batchDepth = 0;
 };
 

@@ -59,22 +59,46 @@ bool IsRefusal(const std::vector<StandInServer::PacketPtr>& answer) {
 }
 // Past one whole frame (8 KiB), so the answer arrives in fragments.
 constexpr size_t kPaddingBytes = 12 * 1024;
-int64_t NowSeconds() {
-  return Engine::DateTime::UtcNow().ToUnixSeconds();
+int64_t NowSeconds() { return Engine::DateTime::UtcNow().ToUnixSeconds(); }
+// The game requests the server answers itself, outside the families.
+constexpr int kOwnAnswers[] = {
+    static_cast<int>(CG::CGLoginReqPacket::kId),
+    static_cast<int>(CG::CGReconnectPacket::kId),
+    static_cast<int>(CG::CGHeartBeatReqPacket::kId),
+    static_cast<int>(CG::CGUpdateServerTimeReqPacket::kId),
+    static_cast<int>(CG::CGGameDataAfterLoginReqPacket::kId),
+    static_cast<int>(CG::CGSendEquipmentListReqPacket::kId),
+    static_cast<int>(CG::CGSendMountListReqPacket::kId),
+    static_cast<int>(CG::CGLoginItemListReqPacket::kId),
+    static_cast<int>(CG::CGStageDataReqPacket::kId),
+    static_cast<int>(CG::CGShopMainMerchandiseInfoReqPacket::kId),
+};
+// What a game connection may ask before its login: the login and the
+// reconnection, and the two that read no account (a session's clock and
+// heartbeat run from its connect).
+bool AnsweredBeforeLogin(int requestId) {
+  return requestId == static_cast<int>(CG::CGLoginReqPacket::kId) ||
+         requestId == static_cast<int>(CG::CGReconnectPacket::kId) ||
+         requestId == static_cast<int>(CG::CGHeartBeatReqPacket::kId) ||
+         requestId == static_cast<int>(CG::CGUpdateServerTimeReqPacket::kId);
 }
 }  // namespace
 
 std::vector<std::byte> StandInServer::Encode(const PellowBase::PacketBase& packet, bool lobby) {
   std::vector<std::byte> body;
-  if (lobby) LobbyModel().Serialize(body, packet);
-  else GameModel().Serialize(body, packet);
+  if (lobby)
+    LobbyModel().Serialize(body, packet);
+  else
+    GameModel().Serialize(body, packet);
   return FrameCutter::CutToBytes(packet.PacketId, body);
 }
 
 std::vector<std::byte> StandInServer::EncodePadded(const PellowBase::PacketBase& packet, bool lobby, size_t padding) {
   std::vector<std::byte> body;
-  if (lobby) LobbyModel().Serialize(body, packet);
-  else GameModel().Serialize(body, packet);
+  if (lobby)
+    LobbyModel().Serialize(body, packet);
+  else
+    GameModel().Serialize(body, packet);
   // After the packet's own fields: a field read before them would make the
   // reader take the packet for a bare base.
   auto varint = [&body](uint64_t v) {
@@ -135,12 +159,13 @@ struct StandInServer::Impl {
   void Refuse(std::vector<PacketPtr>& answer) const {
     for (auto it = answer.rbegin(); it != answer.rend(); ++it)
       if (auto* e = dynamic_cast<PellowBase::ErrorCodePackeBase*>(it->get())) {
-        Engine::Log::Infof("standin: answering request {} with {}, as asked", Options().refuseRequestId,
+        Engine::Log::Infof("standin: answering request {} with {}, as asked", Options().refuseRequestId.value_or(0),
                            static_cast<int>(Options().refuseCode));
         e->ErrorCode = Options().refuseCode;
         return;
       }
-    Engine::Log::Warningf("standin: the answer to {} carries no error code to refuse with", Options().refuseRequestId);
+    Engine::Log::Warningf("standin: the answer to {} carries no error code to refuse with",
+                          Options().refuseRequestId.value_or(0));
   }
   void AcceptLobby() { AcceptOn(true); }
   void AcceptGame() { AcceptOn(false); }
@@ -148,6 +173,9 @@ struct StandInServer::Impl {
   void Sweep();
   void Handle(Connection& c, PacketPtr packet, size_t bodyBytes);
   std::vector<PacketPtr> BuiltIn(Connection& c, const PellowBase::PacketBase& request);
+  // The account's game connections but `answering` close: a session knows its
+  // account is live without asking the store.
+  void CloseSessionsOf(int64_t userId, const Connection& answering);
   void Notify() { changed.notify_all(); }
 };
 
@@ -203,42 +231,40 @@ struct Connection : std::enable_shared_from_this<Connection> {
       tail -= head;
       head = 0;
     }
-    socket.async_read_some(asio::buffer(buffer.data() + tail, buffer.size() - 1 - tail),
-                           [this, self](std::error_code ec, size_t n) {
-                             if (ec || n == 0) {
-                               Close();
-                               return;
-                             }
-                             tail += n;
-                             auto r = joiner.Consume(std::span<const std::byte>(buffer.data() + head, tail - head),
-                                                     [&](int id, std::span<const std::byte> body) {
-                                                       StandInServer::PacketPtr p;
-                                                       try {
-                                                         p = lobby ? LobbyModel().Deserialize(body)
-                                                                   : GameModel().Deserialize(body);
-                                                       } catch (...) {
-                                                       }
-                                                       if (!p) {
-                                                         Engine::Log::Warningf(
-                                                             "standin: undecodable packet {} of {} bytes", id,
-                                                             body.size());
-                                                         return;
-                                                       }
-                                                       server.Handle(*this, std::move(p), body.size());
-                                                     });
-                             head += r.consumed;
-                             if (r.error) {
-                               Engine::Log::Warningf("standin: {}; closing", r.reason);
-                               Close();
-                               return;
-                             }
-                             if (head == tail) head = tail = 0;
-                             if (!TrackHeld()) {
-                               Close();
-                               return;
-                             }
-                             if (socket.is_open()) Read();
-                           });
+    socket.async_read_some(
+        asio::buffer(buffer.data() + tail, buffer.size() - 1 - tail), [this, self](std::error_code ec, size_t n) {
+          if (ec || n == 0) {
+            Close();
+            return;
+          }
+          tail += n;
+          auto r =
+              joiner.Consume(std::span<const std::byte>(buffer.data() + head, tail - head),
+                             [&](int id, std::span<const std::byte> body) {
+                               StandInServer::PacketPtr p;
+                               try {
+                                 p = lobby ? LobbyModel().Deserialize(body) : GameModel().Deserialize(body);
+                               } catch (...) {
+                               }
+                               if (!p) {
+                                 Engine::Log::Warningf("standin: undecodable packet {} of {} bytes", id, body.size());
+                                 return;
+                               }
+                               server.Handle(*this, std::move(p), body.size());
+                             });
+          head += r.consumed;
+          if (r.error) {
+            Engine::Log::Warningf("standin: {}; closing", r.reason);
+            Close();
+            return;
+          }
+          if (head == tail) head = tail = 0;
+          if (!TrackHeld()) {
+            Close();
+            return;
+          }
+          if (socket.is_open()) Read();
+        });
   }
 
   void Write(std::vector<std::byte> bytes) {
@@ -250,13 +276,17 @@ struct Connection : std::enable_shared_from_this<Connection> {
     asio::async_write(socket, asio::buffer(writes.front()), [this, self](std::error_code ec, size_t) {
       writes.pop_front();
       if (ec) return;
-      if (!writes.empty()) WriteNext();
-      else if (closeWhenWritten) Close();
+      if (!writes.empty())
+        WriteNext();
+      else if (closeWhenWritten)
+        Close();
     });
   }
   void CloseAfterWrites() {
-    if (writes.empty()) Close();
-    else closeWhenWritten = true;
+    if (writes.empty())
+      Close();
+    else
+      closeWhenWritten = true;
   }
   void Close() {
     if (closed) return;
@@ -417,12 +447,27 @@ void StandInServer::Impl::Sweep() {
   });
 }
 
+void StandInServer::Impl::CloseSessionsOf(int64_t userId, const Connection& answering) {
+  std::vector<std::shared_ptr<Connection>> others;
+  {
+    std::lock_guard l(lock);
+    for (auto& g : games)
+      if (g.get() != &answering && g->userId == userId) others.push_back(g);
+  }
+  for (auto& g : others) {
+    Engine::Log::Infof("standin: account {} deleted; closing its game connection {}", userId, g->number);
+    g->userId = 0;
+    g->CloseAfterWrites();
+  }
+}
+
 bool StandInServer::Impl::TakeAccountAllowance() {
   const double perSecond = std::max(0, Options().accountsPerSecond);
+  const double burst = std::max(0, Options().accountsBurst);
   const auto now = std::chrono::steady_clock::now();
-  if (accountAllowance < 0.0) accountAllowance = perSecond;
-  accountAllowance = std::min(
-      perSecond, accountAllowance + perSecond * std::chrono::duration<double>(now - allowanceAt).count());
+  if (accountAllowance < 0.0) accountAllowance = burst;
+  accountAllowance =
+      std::min(burst, accountAllowance + perSecond * std::chrono::duration<double>(now - allowanceAt).count());
   allowanceAt = now;
   if (accountAllowance < 1.0) return false;
   accountAllowance -= 1.0;
@@ -436,6 +481,7 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
   Answer scripted;
   std::vector<std::function<PacketPtr()>> pushes;
   bool close = false;
+  bool handled = false;
   {
     std::lock_guard l(lock);
     if (const size_t keep = owner->_options.receivedLogSize; keep > 0) {
@@ -452,13 +498,14 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
     if (auto it = answers.find(id); it != answers.end()) scripted = it->second;
     if (auto it = pushAfter.find(id); it != pushAfter.end()) pushes = it->second;
     if (auto it = closeAfter.find(id); it != closeAfter.end()) close = it->second;
+    handled = builtIns.count(id) > 0 ||
+              std::find(std::begin(kOwnAnswers), std::end(kOwnAnswers), id) != std::end(kOwnAnswers);
   }
-  // A connection whose account was deleted (here or on another connection) is refused and closed.
-  if (!c.lobby && c.userId != 0 && !owner->Store().FindById(c.userId)) {
-    Engine::Log::Warningf("standin: game connection {} asked {} for deleted account {}; closing", c.number, id,
-                          c.userId);
-    c.userId = 0;
-    c.CloseAfterWrites();
+  // No built-in answer runs for a game connection without a login but the
+  // login's own: every family's rows belong to the logged-in account. A
+  // scripted answer is the test's own and touches no row.
+  if (!c.lobby && c.userId == 0 && handled && !scripted && !AnsweredBeforeLogin(id)) {
+    Engine::Log::Warningf("standin: game connection {} asked {} before login; refused unanswered", c.number, id);
     Notify();
     return;
   }
@@ -477,7 +524,7 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
     bytes.insert(bytes.end(), one.begin(), one.end());
   };
   // The answer comes last, after the notifies it brings.
-  const bool pad = !c.lobby && id == Options().padAnswerRequestId && !out.empty() && out.back();
+  const bool pad = !c.lobby && Options().padAnswerRequestId == id && !out.empty() && out.back();
   for (auto& p : out)
     if (p && !(pad && &p == &out.back())) append(*p);
   if (pad) {
@@ -487,7 +534,7 @@ void StandInServer::Impl::Handle(Connection& c, PacketPtr packet, size_t bodyByt
   for (auto& make : pushes)
     if (auto p = make()) append(*p);
   if (!bytes.empty()) c.Write(std::move(bytes));
-  if (!c.lobby && id == Options().dropAfterRequestId && TakeFault(dropped)) {
+  if (!c.lobby && Options().dropAfterRequestId == id && TakeFault(dropped)) {
     Engine::Log::Infof("standin: game connection {} dropped after request {}, as asked", c.number, id);
     close = true;
   }
@@ -521,7 +568,7 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
         store.Batch([&] {
           answer = family(context, request);
           for (auto& react : reactions) react(context, request, answer);
-          if (request.PacketId == Options().refuseRequestId && TakeFault(refused)) Refuse(answer);
+          if (Options().refuseRequestId == request.PacketId && TakeFault(refused)) Refuse(answer);
           if (IsRefusal(answer)) throw RefusedAnswer{};
         });
       } catch (const RefusedAnswer&) {
@@ -530,6 +577,7 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
         std::erase_if(answer, [](const PacketPtr& p) { return !IsRefusal(p.get()); });
       }
       if (dynamic_cast<const CG::CGDeleteUserReqPacket*>(&request) && c.userId != 0 && !IsRefusal(answer)) {
+        CloseSessionsOf(c.userId, c);
         c.userId = 0;
         c.closeWhenAnswered = true;
       }
@@ -690,6 +738,17 @@ std::vector<StandInServer::PacketPtr> StandInServer::Impl::BuiltIn(Connection& c
 void StandInServer::AddBuiltIn(int requestId, BuiltInAnswer answer) {
   std::lock_guard l(_impl->lock);
   _impl->builtIns[requestId] = std::move(answer);
+}
+
+std::vector<int> StandInServer::HandledRequestIds() const {
+  std::vector<int> ids(std::begin(kOwnAnswers), std::end(kOwnAnswers));
+  {
+    std::lock_guard l(_impl->lock);
+    for (const auto& [id, answer] : _impl->builtIns) ids.push_back(id);
+  }
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
 }
 
 void StandInServer::AddAfterBuiltIn(int requestId, AfterBuiltIn after) {

@@ -78,8 +78,11 @@ struct ServerOptions {
   // connection closed.
   int lobbyEntriesPerConnection = 4;
   int accountsPerConnection = 1;
-  // New accounts per second across the lobby port, from a bucket holding one
-  // second's worth; an entry that would make one more is refused SERVER_FULL.
+  // New accounts across the lobby port: a bucket of `accountsBurst` that
+  // refills at `accountsPerSecond`; an entry that would make one more while it
+  // is empty is refused SERVER_FULL. The burst covers many clients booting
+  // together on one machine.
+  int accountsBurst = 100;
   int accountsPerSecond = 20;
   // Entries the received log keeps (the newest); 0 keeps none.
   size_t receivedLogSize = 4096;
@@ -107,11 +110,12 @@ struct ServerOptions {
   // answer to `refuseRequestId` carries `refuseCode` (its rows undone); the
   // game connection that sent the first `dropAfterRequestId` closes once
   // that answer is written; every answer to `padAnswerRequestId` carries an
-  // unknown field that takes its frame past one fragment. 0: none.
-  int refuseRequestId = 0;
+  // unknown field that takes its frame past one fragment. Unset: none (a
+  // frame whose body decodes to id 0 matches no fault).
+  std::optional<int> refuseRequestId{};
   PellowBase::ContentsErrorCode refuseCode = PellowBase::ContentsErrorCode::UNKNOWN;
-  int dropAfterRequestId = 0;
-  int padAnswerRequestId = 0;
+  std::optional<int> dropAfterRequestId{};
+  std::optional<int> padAnswerRequestId{};
 
   // `assetsPath`, else $VANTREL_ASSETS, else "assets".
   std::string AssetsRoot() const;
@@ -120,7 +124,8 @@ struct ServerOptions {
 class StandInServer;
 
 // What a built-in game answer may use: the store, the logged-in user of the
-// connection (0 before login) and the server's options.
+// connection and the server's options. The dispatcher runs no family's
+// answer before a login; 0 reaches one only from a test's direct call.
 struct GameContext {
   StandInServer& server;
   PlayerStore& store;
@@ -169,8 +174,12 @@ class StandInServer {
 
   // Built-in answers of the game families (installed by the constructor, one
   // file per family under server/). A scripted answer for the same id wins.
-  using BuiltInAnswer = std::function<std::vector<PacketPtr>(GameContext& context, const PellowBase::PacketBase& request)>;
+  using BuiltInAnswer =
+      std::function<std::vector<PacketPtr>(GameContext& context, const PellowBase::PacketBase& request)>;
   void AddBuiltIn(int requestId, BuiltInAnswer answer);
+  // Every game request with a built-in answer (the families' and the
+  // server's own, the login among them), in id order.
+  std::vector<int> HandledRequestIds() const;
   // Notifies a family adds to the bundle of one after-login data step, before
   // the step's answer.
   using StepNotifies = std::function<std::vector<PacketPtr>(GameContext& context)>;

@@ -43,10 +43,13 @@ int main(int argc, char** argv) {
                "answer administrator commands; new accounts are made administrators");
   std::string refuse;
   app.add_option("--refuse", refuse, "ID:CODE: the first answer to request ID carries error code CODE");
-  app.add_option("--drop-after", options.dropAfterRequestId,
-                 "the game connection closes once, after its answer to the first request of this id");
-  app.add_option("--pad-answer", options.padAnswerRequestId,
-                 "answers to requests of this id are padded past one frame (8 KiB), so they come in fragments");
+  // Given only when asked: unset, no request id (0 included) is a fault.
+  int dropAfter = 0, padAnswer = 0;
+  auto* dropAfterOption = app.add_option(
+      "--drop-after", dropAfter, "the game connection closes once, after its answer to the first request of this id");
+  auto* padAnswerOption =
+      app.add_option("--pad-answer", padAnswer,
+                     "answers to requests of this id are padded past one frame (8 KiB), so they come in fragments");
   std::vector<std::string> seeds;
   app.add_option("--seed", seeds,
                  "a new account's starting state, NAME=VALUE, repeatable: stages-cleared=N, stage-tickets-spent=1, "
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
   app.add_option("--platform-config", platformConfig,
                  "the platform stand-ins' JSON settings, whose receiptKey and packageName check cash receipts");
   CLI11_PARSE(app, argc, argv);
+  if (dropAfterOption->count() > 0) options.dropAfterRequestId = dropAfter;
+  if (padAnswerOption->count() > 0) options.padAnswerRequestId = padAnswer;
   if (!platformConfig.empty()) {
     std::ifstream in(platformConfig);
     auto json = nlohmann::json::parse(in, nullptr, false);
@@ -103,8 +108,8 @@ int main(int argc, char** argv) {
              DateTime::UnixEpochTicks;
     };
     const int64_t shift = start->Ticks() - systemTicks();
-    DateTime::SetClocks(
-        [shift, systemTicks] { return DateTime(systemTicks() + shift, Engine::DateTimeKind::Utc); }, {});
+    DateTime::SetClocks([shift, systemTicks] { return DateTime(systemTicks() + shift, Engine::DateTimeKind::Utc); },
+                        {});
   }
   if (capture != "roll") options.forceCapture = capture == "success";
   options.seedLocalPlay = !bare;

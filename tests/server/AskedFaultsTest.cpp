@@ -76,6 +76,19 @@ TEST_F(AskedFaultsTest, TheConnectionDropsOnceAfterTheNamedRequestsAnswer) {
   EXPECT_EQ(server->GameConnections(), 1);
 }
 
+TEST_F(AskedFaultsTest, AnEmptyFrameDropsNothingWhenNoDropIsAsked) {
+  Start(ServerOptions{});
+  auto link = Connect("fault-player");
+  // A frame of its header alone: its body decodes to request id 0.
+  const std::vector<std::byte> empty = Network::FrameCutter::CutToBytes(0, {});
+  ASSERT_EQ(empty.size(), static_cast<size_t>(Network::FrameHeader::Size));
+  link->SendBytes(empty);
+  link->Send(CG::CGHeartBeatReqPacket{});
+  EXPECT_FALSE(link->Until(CGPacketId::GC_HeartBeatAnsPacketId).empty()) << "the connection stays";
+  EXPECT_EQ(Rename(*link, "Rider One").ErrorCode, ContentsErrorCode::SUCCESS);
+  EXPECT_EQ(server->GameConnections(), 1);
+}
+
 TEST_F(AskedFaultsTest, APaddedAnswerSpansFragmentsAndReadsAsTheSamePacket) {
   CG::GCChangeNickNameAnsPacket ans;
   ans.NewNickName = "Rider";

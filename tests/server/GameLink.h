@@ -33,6 +33,7 @@ class GameLink {
     auto bytes = StandInServer::Encode(packet, false);
     asio::write(_socket, asio::buffer(bytes));
   }
+  void SendBytes(const std::vector<std::byte>& bytes) { asio::write(_socket, asio::buffer(bytes)); }
   // The packets received up to and including the first of `answerId`; empty when it did not come.
   std::vector<PacketPtr> Until(CGPacketId answerId) {
     for (;;) {

@@ -1,10 +1,13 @@
 // The player store's transaction scope: all of a scope's writes or none,
-// nested scopes joining the outer one.
+// nested scopes joining the outer one; a scope that only reads holds no write
+// lock. Its kept statements serve two threads at once.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "server/PlayerStore.h"
 #include "server/StoredRows.h"
@@ -50,6 +53,47 @@ TEST_F(PlayerStoreBatch, AThrowingScopeLeavesNothingAndNestedScopesCommitOnce) {
   PlayerStore again(path);
   EXPECT_EQ(again.Get(Stored::kQuests, 1, 201).value_or(Stored::Quest{}).taken, 1);
   EXPECT_EQ(again.Get(Stored::kAssets, 1, 1001).value_or(Stored::Amount{-1}).amount, 110);
+}
+
+TEST_F(PlayerStoreBatch, AReadingScopeLetsAnotherWriterInAndAnOvertakenWriteFailsWhole) {
+  const std::string path = (dir / "players.db").string();
+  PlayerStore store(path);
+  PlayerStore other(path);  // another process on the same file
+  store.Put(Stored::kAssets, 1, 1001, {100});
+  // Only reads: the other's write goes through at once and is seen after.
+  store.Batch([&] {
+    EXPECT_EQ(store.Get(Stored::kAssets, 1, 1001).value_or(Stored::Amount{-1}).amount, 100);
+    other.Put(Stored::kAssets, 1, 1001, {150});
+  });
+  EXPECT_EQ(store.Get(Stored::kAssets, 1, 1001).value_or(Stored::Amount{-1}).amount, 150);
+  // A write after a read the other's commit overtook would write over what
+  // the scope never read: it fails, and the scope leaves nothing.
+  EXPECT_THROW(store.Batch([&] {
+    const int64_t read = store.Get(Stored::kAssets, 1, 1001).value_or(Stored::Amount{-1}).amount;
+    other.Put(Stored::kAssets, 1, 1001, {200});
+    store.Put(Stored::kQuests, 1, 201, {.taken = 1});
+    store.Put(Stored::kAssets, 1, 1001, {read - 10});
+  }),
+               std::runtime_error);
+  EXPECT_FALSE(store.InBatch());
+  EXPECT_EQ(store.Get(Stored::kAssets, 1, 1001).value_or(Stored::Amount{-1}).amount, 200);
+  EXPECT_FALSE(store.Has(Stored::kQuests, 1, 201));
+}
+
+TEST_F(PlayerStoreBatch, TwoThreadsReadingAtOnceEachGetTheirOwnRows) {
+  PlayerStore store((dir / "players.db").string());
+  store.Put(Stored::kAssets, 1, 1001, {110});
+  store.Put(Stored::kAssets, 2, 1001, {220});
+  std::atomic<int> wrong{0};
+  auto read = [&](int64_t user, int64_t expected) {
+    for (int i = 0; i < 2000; ++i)
+      if (store.Get(Stored::kAssets, user, 1001).value_or(Stored::Amount{-1}).amount != expected) ++wrong;
+  };
+  std::thread first(read, 1, 110);
+  std::thread second(read, 2, 220);
+  first.join();
+  second.join();
+  EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace
