@@ -1,7 +1,6 @@
 #pragma once
 // A game connection to the stand-in server driven by hand, for the server tests.
-#include <sys/socket.h>
-#include <sys/time.h>
+#include <poll.h>
 
 #include <cstddef>
 #include <deque>
@@ -25,9 +24,6 @@ class GameLink {
  public:
   explicit GameLink(int port) : _socket(_io) {
     _socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(port)});
-    // A missing answer fails the test instead of hanging it.
-    timeval bound{5, 0};
-    setsockopt(_socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
   }
   void Send(const PellowBase::PacketBase& packet) {
     auto bytes = StandInServer::Encode(packet, false);
@@ -46,6 +42,7 @@ class GameLink {
       }
       std::byte chunk[4096];
       std::error_code ec;
+      if (!_Readable()) return {};
       const size_t n = _socket.read_some(asio::buffer(chunk), ec);
       if (ec || n == 0 || !_Take(chunk, n)) return {};
     }
@@ -55,8 +52,9 @@ class GameLink {
   std::vector<PacketPtr> ReadOnce() {
     std::vector<std::byte> chunk(65536);
     std::error_code ec;
-    const size_t n = _socket.read_some(asio::buffer(chunk), ec);
     std::vector<PacketPtr> out;
+    if (!_Readable()) return out;
+    const size_t n = _socket.read_some(asio::buffer(chunk), ec);
     if (ec || n == 0 || !_Take(chunk.data(), n)) return out;
     for (auto& p : _received) out.push_back(std::move(p));
     _received.clear();
@@ -64,6 +62,12 @@ class GameLink {
   }
 
  private:
+  // A missing answer fails the test instead of hanging it. A receive time-out
+  // on the socket bounds nothing: asio's blocking read polls again without one.
+  bool _Readable() {
+    pollfd fd{_socket.native_handle(), POLLIN, 0};
+    return ::poll(&fd, 1, 5000) > 0;
+  }
   bool _Take(const std::byte* bytes, size_t n) {
     _pending.insert(_pending.end(), bytes, bytes + n);
     auto r = _joiner.Consume(std::span<const std::byte>(_pending), [&](int, std::span<const std::byte> body) {
