@@ -22,16 +22,8 @@ class BeforeLogin : public ServerFixture {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-before-login-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    MakeDir("vantrel-before-login");
   }
-  void TearDown() override {
-    ServerFixture::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::filesystem::path dir;
 };
 
 // A default object of every packet class of the game model, by packet id.

@@ -24,16 +24,8 @@ class LobbyFlood : public ServerFixture {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-flood-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    MakeDir("vantrel-flood");
   }
-  void TearDown() override {
-    ServerFixture::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  std::filesystem::path dir;
 };
 
 // One lobby connection driven by hand: an entry out, its answer back.

@@ -20,18 +20,10 @@ class QuietRequests : public ServerFixture {
  protected:
   void SetUp() override {
     ServerFixture::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-quiet-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    MakeDir("vantrel-quiet");
     StartServer("", {}, File());
   }
-  void TearDown() override {
-    ServerFixture::TearDown();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
   std::string File() const { return (dir / "standin.sqlite").string(); }
-  std::filesystem::path dir;
 };
 
 }  // namespace

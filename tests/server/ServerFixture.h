@@ -33,6 +33,15 @@ class ServerFixture : public ::testing::Test {
     if (server) server->Stop();
     std::error_code ec;
     if (!assets.empty()) std::filesystem::remove_all(assets, ec);
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+
+  // A new empty folder `<prefix>-XXXXXX` in the temporary directory; it becomes
+  // `dir` and goes at tear-down.
+  void MakeDir(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
   }
 
   // A new folder `<prefix>-XXXXXX` in the temporary directory holding the
@@ -102,6 +111,8 @@ class ServerFixture : public ::testing::Test {
   }
 
   std::filesystem::path assets;
+  std::filesystem::path dir;
+
   std::unique_ptr<StandInServer> server;
   int64_t user = 0;
   CG::GCLoginAnsPacket lastLogin;
