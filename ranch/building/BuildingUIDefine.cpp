@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "data/BuildingTables.h"
 #include "data/DataTable.h"
+#include "data/TableErrors.h"
 #include "engine/core/Log.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -18,17 +20,19 @@ constexpr std::array<std::string_view, BuildingUIDefine::HudButtonCount> kHudBut
     "Btn_AssignMount", "Btn_AssignAll", "Btn_Information", "Btn_Roulette",
     "Btn_Craft",       "Btn_야바위",    "Btn_ShowHud",     "Btn_HideHud"};
 
-// The building's level row from the mirror's container, else from the level table.
-const Data::BuildingLevelData* LevelRow(int32_t buildingId, int32_t level) {
-  if (auto* mirror = Network::ServerDataContainer::TryInstance())
-    if (const Network::BuildingDataContainer* building = mirror->FindBuilding(buildingId))
-      if (const Data::BuildingLevelData* row = building->GetLevelData(level)) return row;
-  if (const Data::DataTable* tables = Data::DataTable::Instance(); tables && tables->buildingLevelTable)
-    if (const auto* rows = tables->buildingLevelTable->GetDatas(buildingId))
-      for (const Data::BuildingLevelData* row : *rows)
-        if (row && row->Level == level) return row;
-  Engine::Log::Warningf("ranch: building {} has no level row {}", buildingId, level);
-  return nullptr;
+// The building's level row from the mirror's container: a building the mirror
+// does not hold raises the map's error, a level outside its rows an index error.
+const Data::BuildingLevelData& LevelRow(int32_t buildingId, int32_t level) {
+  auto* mirror = Network::ServerDataContainer::TryInstance();
+  const Network::BuildingDataContainer* building = mirror ? mirror->FindBuilding(buildingId) : nullptr;
+  if (!building)
+    throw Data::KeyNotFoundError("The given key '" + std::to_string(buildingId) +
+                                 "' was not present in the dictionary.");
+  const Data::BuildingLevelData* row = building->GetLevelData(level);
+  if (!row)
+    throw Data::OutOfRangeError("building " + std::to_string(buildingId) + ": level " + std::to_string(level) +
+                                " outside its " + std::to_string(building->LevelDataTables.size()) + " level rows");
+  return *row;
 }
 
 std::unique_ptr<Lobby::RanchUIConditionList> NullIfEmpty(std::unique_ptr<Lobby::RanchUIConditionList> list) {
@@ -54,8 +58,7 @@ bool BuildingUIDefine::TryParseHudButton(std::string_view name, EBuildingHudButt
 
 std::unique_ptr<Lobby::RanchUIConditionList> BuildingUIDefine::GetBuildingLevelUpRequireCosts(int32_t buildingId,
                                                                                               int32_t level) {
-  const Data::BuildingLevelData* row = LevelRow(buildingId, level);
-  if (!row) return nullptr;
+  const Data::BuildingLevelData* row = &LevelRow(buildingId, level);
   auto list = std::make_unique<Lobby::RanchUIConditionList>();
   const size_t n = std::min(row->RequireCostItemId_array.size(), row->RequireCostItemCount_array.size());
   if (n != row->RequireCostItemId_array.size() || n != row->RequireCostItemCount_array.size())
@@ -72,8 +75,7 @@ std::unique_ptr<Lobby::RanchUIConditionList> BuildingUIDefine::GetBuildingLevelU
 
 std::unique_ptr<Lobby::RanchUIConditionList> BuildingUIDefine::GetBuildingLevelUpConditions(int32_t buildingId,
                                                                                             int32_t level) {
-  const Data::BuildingLevelData* row = LevelRow(buildingId, level);
-  if (!row) return nullptr;
+  const Data::BuildingLevelData* row = &LevelRow(buildingId, level);
   auto list = std::make_unique<Lobby::RanchUIConditionList>();
   const size_t n = std::min(row->RequireBuildingType_array.size(), row->RequireBuildingLevel_array.size());
   if (n != row->RequireBuildingType_array.size() || n != row->RequireBuildingLevel_array.size())

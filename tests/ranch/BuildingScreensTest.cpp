@@ -10,6 +10,7 @@
 #include "data/BuildingTables.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
+#include "data/TableErrors.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -31,11 +32,11 @@
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingHudWidgets.h"
-#include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/BuildingUI.h"
 #include "ranch/building/BuildingUIDefine.h"
 #include "ranch/building/RanchBuildingTemplates.h"
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
+#include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/ui/RanchBuildingUIController.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/building/ui/UIAdProduce.h"
@@ -252,7 +253,22 @@ TEST_F(BuildingScreensTest, LevelRowsBecomeConditionsAndCostsSkippingEmptyEntrie
   auto farm = BuildingUIDefine::GetBuildingLevelUpConditions(12, 0);
   ASSERT_TRUE(farm);
   EXPECT_EQ(farm->size(), 1u);
-  EXPECT_FALSE(BuildingUIDefine::GetBuildingLevelUpConditions(99, 0));
+}
+
+TEST_F(BuildingScreensTest, ALevelLookUpOutsideTheMirrorsBuildingsOrTheirRowsRaises) {
+  using VantrelPuzzle::Data::KeyNotFoundError;
+  using VantrelPuzzle::Data::OutOfRangeError;
+  // Every building has level rows 0 to 2; 99 is not a building of the mirror.
+  for (int level : {0, 1}) {
+    SCOPED_TRACE(level);
+    EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpConditions(99, level), KeyNotFoundError);
+    EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpRequireCosts(99, level), KeyNotFoundError);
+  }
+  for (int level : {-1, 3}) {
+    SCOPED_TRACE(level);
+    EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpConditions(9, level), OutOfRangeError);
+    EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpRequireCosts(9, level), OutOfRangeError);
+  }
 }
 
 // The farm (12) needs the town hall at level 1 to be built: the popup lists
