@@ -102,9 +102,19 @@ class BuildingScreensTest : public DataTest {
           row["RequireCostItemId_array"] = {0, 1001, 4001};
           row["RequireCostItemCount_array"] = {5, 0, 10};
         }
+        // The farm's arrays are shorter than those they pair with: past the
+        // end, a None type and a 0 id are skipped, anything else fails.
         if (id == 12 && level == 0) {
+          row["RequireBuildingType_array"] = {1, 0};
+          row["RequireBuildingLevel_array"] = {1};
+          row["RequireCostItemId_array"] = {4001, 0};
+          row["RequireCostItemCount_array"] = {10};
+        }
+        if (id == 12 && level == 1) {
           row["RequireBuildingType_array"] = {1, 2};
           row["RequireBuildingLevel_array"] = {1};
+          row["RequireCostItemId_array"] = {4001, 1001};
+          row["RequireCostItemCount_array"] = {10};
         }
         levels.push_back(row);
       }
@@ -249,10 +259,13 @@ TEST_F(BuildingScreensTest, LevelRowsBecomeConditionsAndCostsSkippingEmptyEntrie
   EXPECT_FALSE(BuildingUIDefine::GetBuildingLevelUpConditions(9, 0));
   EXPECT_FALSE(BuildingUIDefine::GetBuildingLevelUpRequireCosts(9, 0));
   EXPECT_TRUE(VantrelPuzzle::Lobby::VantrelUIConditionUtil::IsCompleteAll(nullptr));
-  // Parallel arrays pair to the shorter, logged.
+  // A None type or a 0 id past the end of the array it pairs with is skipped.
   auto farm = BuildingUIDefine::GetBuildingLevelUpConditions(12, 0);
   ASSERT_TRUE(farm);
   EXPECT_EQ(farm->size(), 1u);
+  auto farmCosts = BuildingUIDefine::GetBuildingLevelUpRequireCosts(12, 0);
+  ASSERT_TRUE(farmCosts);
+  EXPECT_EQ(farmCosts->size(), 1u);
 }
 
 TEST_F(BuildingScreensTest, ALevelLookUpOutsideTheMirrorsBuildingsOrTheirRowsRaises) {
@@ -269,6 +282,9 @@ TEST_F(BuildingScreensTest, ALevelLookUpOutsideTheMirrorsBuildingsOrTheirRowsRai
     EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpConditions(9, level), OutOfRangeError);
     EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpRequireCosts(9, level), OutOfRangeError);
   }
+  // The farm's level 1 has a second type and a second cost id with nothing to pair with.
+  EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpConditions(12, 1), OutOfRangeError);
+  EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpRequireCosts(12, 1), OutOfRangeError);
 }
 
 // The farm (12) needs the town hall at level 1 to be built: the popup lists
