@@ -69,17 +69,11 @@ const Data::DataTable* Tables(const char* step) {
   return tables;
 }
 
-// The mission's type from the building mission table; None (logged) for an unknown mission.
+// The mission's type from the building mission table; an unknown mission raises the table's error.
 PellowBase::TrainMissionType MissionType(int32_t missionId) {
   const Data::DataTable* tables = Tables("mission type look-up");
   if (!tables || !tables->buildingMissionTable) return PellowBase::TrainMissionType::None;
-  const auto& dict = tables->buildingMissionTable->Dictionary();
-  auto it = dict.find(missionId);
-  if (it == dict.end()) {
-    Engine::Log::Errorf("network: mission {} is not in the building mission table", missionId);
-    return PellowBase::TrainMissionType::None;
-  }
-  return it->second->MissionType;
+  return tables->buildingMissionTable->GetMissionDataFromId(missionId).MissionType;
 }
 
 void OnBuildingReduceEndTime(const CG::GCBuildingReduceEndTimeAnsPacket& ans) {

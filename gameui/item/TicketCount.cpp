@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "data/DataTable.h"
 #include "data/GameTime.h"
 #include "data/localization/Localization.h"
 #include "engine/CloneMap.h"
@@ -27,20 +26,6 @@ void Show(const Engine::Ref<Engine::Text>& text, bool shown) {
 }
 
 std::string TwoDigits(int64_t v) { return Engine::Format::Number(v, "D2"); }
-
-// The configured default maximum, read from the design tables: the count
-// shows it with or without a state mirror. A missing or negative value reads 0.
-int32_t ConfiguredMax(TicketType type) {
-  const Data::DataTable* root = Data::DataTable::Instance();
-  int32_t value = -1;
-  if (type == TicketType::Stage && root && root->commonConfigTable) {
-    value = root->commonConfigTable->GetConfigData(PellowBase::CommonConfigType::MaxStageTicketDefault);
-  } else if (type == TicketType::Search && root && root->searchConfigTable) {
-    auto it = root->searchConfigTable->keyValues.find(Data::SearchConfigKey::MaxSearchTicketDefault);
-    if (it != root->searchConfigTable->keyValues.end()) value = it->second;
-  }
-  return value < 0 ? 0 : value;
-}
 
 }  // namespace
 
@@ -70,7 +55,7 @@ void TicketCount::SetTicketType(TicketType newTicketType) {
 
 void TicketCount::_RegistTicket() {
   auto* mirror = Network::ServerDataContainer::TryInstance();
-  _maxTicketCount = mirror ? mirror->GetTicketMaxCount(ticketType) : ConfiguredMax(ticketType);
+  _maxTicketCount = Network::ServerDataContainer::GetTicketMaxCount(ticketType);
   if (mirror) {
     _UpdateCount();
     Engine::Ref<TicketCount> self(this);

@@ -103,9 +103,11 @@ class ServerDataContainer : public Drovane::Singleton<ServerDataContainer> {
                                   std::function<void()> callback);
   void UnRegistTicketUpdateCallback(PellowBase::NonRechargeTicketType type, CallbackId who);
   std::optional<TicketInfo> GetTicketInfo(PellowBase::TicketType type) const;
-  // A missing or negative config value is logged and read as 0.
-  int32_t GetTicketMaxCount(PellowBase::TicketType type) const;
-  int32_t GetTicketChargeMinute(PellowBase::TicketType type) const;
+  // Read from the design tables alone, so they answer without a mirror too: a
+  // common value the sheet lacks reads -1; a search value it lacks raises
+  // KeyNotFoundError.
+  static int32_t GetTicketMaxCount(PellowBase::TicketType type);
+  static int32_t GetTicketChargeMinute(PellowBase::TicketType type);
   // Computed on the device's clock: a charge base ahead of it counts below 0.
   int32_t GetTicketCount(PellowBase::TicketType type) const;
   Engine::DateTime GetTicketNextChargeTime(PellowBase::TicketType type) const;

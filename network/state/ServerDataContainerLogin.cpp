@@ -94,17 +94,20 @@ bool ServerDataContainer::ApplyLoginPacket(const CG::GCLoginAnsPacket& packet) {
   // 6: level, experience and the level-up badge.
   Step("hero level", [&] { SetHeroLevelInfo(pc.HeroLevel, pc.HeroExp); });
 
-  // 7: the five per-period allowances, in type order.
-  SetServerResetValue(ServerResetValueType::SearchTicketChargeCount_Diamond, pc.SearchTicketDiamondChargeCount,
-                      pc.SearchTicketDiamondChargeResetTime);
-  SetServerResetValue(ServerResetValueType::SearchTicketChargeCount_Ad, pc.SearchTicketAdChargeCount,
-                      pc.SearchTicketAdChargeResetTime);
-  SetServerResetValue(ServerResetValueType::SearchBattleRetryCount_Ad, pc.RetrySearchAdCount,
-                      pc.RetrySearchAdResetTime);
-  SetServerResetValue(ServerResetValueType::StageTicketChargeCount_Diamond, pc.StageTicketDiamondChargeCount,
-                      pc.StageTicketDiamondChargeResetTime);
-  SetServerResetValue(ServerResetValueType::StageTicketChargeCount_Ad, pc.StageTicketAdChargeCount,
-                      pc.StageTicketAdChargeResetTime);
+  // 7: the five per-period allowances, in type order; an allowance the search
+  // sheet lacks raises, so each is its own step.
+  auto allowance = [this](ServerResetValueType type, int32_t count, Engine::DateTime resetTime) {
+    Step("allowance", [&] { SetServerResetValue(type, count, resetTime); });
+  };
+  allowance(ServerResetValueType::SearchTicketChargeCount_Diamond, pc.SearchTicketDiamondChargeCount,
+            pc.SearchTicketDiamondChargeResetTime);
+  allowance(ServerResetValueType::SearchTicketChargeCount_Ad, pc.SearchTicketAdChargeCount,
+            pc.SearchTicketAdChargeResetTime);
+  allowance(ServerResetValueType::SearchBattleRetryCount_Ad, pc.RetrySearchAdCount, pc.RetrySearchAdResetTime);
+  allowance(ServerResetValueType::StageTicketChargeCount_Diamond, pc.StageTicketDiamondChargeCount,
+            pc.StageTicketDiamondChargeResetTime);
+  allowance(ServerResetValueType::StageTicketChargeCount_Ad, pc.StageTicketAdChargeCount,
+            pc.StageTicketAdChargeResetTime);
 
   // 8: the platform services hear of the login, each in its own step.
   StartPlatformServices();

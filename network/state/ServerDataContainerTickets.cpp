@@ -8,6 +8,7 @@
 #include "data/DataTable.h"
 #include "data/EnumNames.h"
 #include "data/GameTime.h"
+#include "data/TableErrors.h"
 #include "engine/core/Log.h"
 #include "network/state/ServerDataContainer.h"
 
@@ -20,32 +21,27 @@ using PellowBase::CommonConfigType;
 using PellowBase::NonRechargeTicketType;
 using PellowBase::TicketType;
 
-// Config values read here are caps, periods and allowances: a missing or
-// negative one would make the counts meaningless, so it reads as 0 (logged).
+// Search values are read from the search map directly: a key it lacks raises
+// the map's error to the caller.
 int32_t SearchConfig(SearchConfigKey key) {
   const Data::DataTable* root = Data::DataTable::Instance();
   const Data::SearchConfigTable* table = root ? root->searchConfigTable.get() : nullptr;
-  int32_t value = -1;
-  if (table) {
-    auto it = table->keyValues.find(key);
-    if (it != table->keyValues.end()) value = it->second;
-  }
-  if (value < 0) {
-    Engine::Log::Errorf("mirror: search config {} is missing or negative; 0 is used", Data::EnumName(key));
-    return 0;
-  }
-  return value;
+  if (!table) throw Data::KeyNotFoundError("mirror: no search config table is loaded");
+  auto it = table->keyValues.find(key);
+  if (it == table->keyValues.end())
+    throw Data::KeyNotFoundError("The given key '" + Data::EnumName(key) + "' was not present in the dictionary.");
+  return it->second;
 }
 
+// Common values go through the table's look-up: -1 for a key it lacks, taken as the value.
 int32_t CommonConfig(CommonConfigType key) {
   const Data::DataTable* root = Data::DataTable::Instance();
   const Data::CommonConfigTable* table = root ? root->commonConfigTable.get() : nullptr;
-  const int32_t value = table ? table->GetConfigData(key) : -1;
-  if (value < 0) {
-    Engine::Log::Errorf("mirror: common config {} is missing or negative; 0 is used", Data::EnumName(key));
-    return 0;
+  if (!table) {
+    Engine::Log::Errorf("mirror: no common config table is loaded; {} reads -1", Data::EnumName(key));
+    return -1;
   }
-  return value;
+  return table->GetConfigData(key);
 }
 
 // Whole minutes from a server time stay far inside the date range; a corrupt
@@ -126,7 +122,7 @@ std::optional<ServerDataContainer::TicketInfo> ServerDataContainer::GetTicketInf
   return it->second;
 }
 
-int32_t ServerDataContainer::GetTicketMaxCount(TicketType type) const {
+int32_t ServerDataContainer::GetTicketMaxCount(TicketType type) {
   switch (type) {
     case TicketType::Stage:
       return CommonConfig(CommonConfigType::MaxStageTicketDefault);
@@ -137,7 +133,7 @@ int32_t ServerDataContainer::GetTicketMaxCount(TicketType type) const {
   }
 }
 
-int32_t ServerDataContainer::GetTicketChargeMinute(TicketType type) const {
+int32_t ServerDataContainer::GetTicketChargeMinute(TicketType type) {
   switch (type) {
     case TicketType::Stage:
       return CommonConfig(CommonConfigType::StageTicketChargeMinute);
@@ -157,11 +153,13 @@ int32_t ServerDataContainer::GetTicketCount(TicketType type) const {
   const int32_t max = GetTicketMaxCount(type);
   if (extra > 0) return ClampToInt32(static_cast<int64_t>(max) + extra);
   const int32_t charge = GetTicketChargeMinute(type);
+  // A period below one minute would divide by zero (a NaN count) or count backwards: the cap stands.
   if (charge < 1) return max;
   // Tickets run on the device's clock; reset values on the server-corrected one.
   const double elapsed = (Engine::DateTime::UtcNow() - base).TotalMinutes();
   const double n = elapsed / charge;
   if (n >= max) return max;
+  // A quotient below the 32-bit range has no integer to truncate to.
   return static_cast<int32_t>(std::trunc(std::max(n, static_cast<double>(INT32_MIN))));
 }
 
@@ -172,7 +170,7 @@ Engine::DateTime ServerDataContainer::GetTicketNextChargeTime(TicketType type) c
   const auto& [base, extra] = it->second;
   if (extra >= 1) return now;
   const int32_t charge = GetTicketChargeMinute(type);
-  if (charge < 1) return now;
+  if (charge < 1) return now;  // no period to add: see GetTicketCount
   const int32_t max = GetTicketMaxCount(type);
   const double elapsed = (now - base).TotalMinutes();
   const double k = std::trunc(elapsed / charge);
@@ -187,7 +185,7 @@ Engine::DateTime ServerDataContainer::GetTicketMaxTime(TicketType type) const {
   const auto& [base, extra] = it->second;
   if (extra >= 1) return now;
   const int32_t charge = GetTicketChargeMinute(type);
-  if (charge < 1) return now;
+  if (charge < 1) return now;  // no period to add: see GetTicketCount
   const int32_t max = GetTicketMaxCount(type);
   const double elapsed = (now - base).TotalMinutes();
   if (elapsed / charge >= max) return now;

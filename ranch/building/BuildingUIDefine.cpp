@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "data/BuildingTables.h"
 #include "data/DataTable.h"
-#include "engine/core/Log.h"
+#include "data/TableErrors.h"
 #include "network/state/ServerDataContainer.h"
 
 namespace VantrelPuzzle::Ranch::Building::UI {
@@ -18,17 +19,29 @@ constexpr std::array<std::string_view, BuildingUIDefine::HudButtonCount> kHudBut
     "Btn_AssignMount", "Btn_AssignAll", "Btn_Information", "Btn_Roulette",
     "Btn_Craft",       "Btn_야바위",    "Btn_ShowHud",     "Btn_HideHud"};
 
-// The building's level row from the mirror's container, else from the level table.
-const Data::BuildingLevelData* LevelRow(int32_t buildingId, int32_t level) {
-  if (auto* mirror = Network::ServerDataContainer::TryInstance())
-    if (const Network::BuildingDataContainer* building = mirror->FindBuilding(buildingId))
-      if (const Data::BuildingLevelData* row = building->GetLevelData(level)) return row;
-  if (const Data::DataTable* tables = Data::DataTable::Instance(); tables && tables->buildingLevelTable)
-    if (const auto* rows = tables->buildingLevelTable->GetDatas(buildingId))
-      for (const Data::BuildingLevelData* row : *rows)
-        if (row && row->Level == level) return row;
-  Engine::Log::Warningf("ranch: building {} has no level row {}", buildingId, level);
-  return nullptr;
+// The building's level row from the mirror's container: a building the mirror
+// does not hold raises the map's error, a level outside its rows an index error.
+const Data::BuildingLevelData& LevelRow(int32_t buildingId, int32_t level) {
+  auto* mirror = Network::ServerDataContainer::TryInstance();
+  const Network::BuildingDataContainer* building = mirror ? mirror->FindBuilding(buildingId) : nullptr;
+  if (!building)
+    throw Data::KeyNotFoundError("The given key '" + std::to_string(buildingId) +
+                                 "' was not present in the dictionary.");
+  const Data::BuildingLevelData* row = building->GetLevelData(level);
+  if (!row)
+    throw Data::OutOfRangeError("building " + std::to_string(buildingId) + ": level " + std::to_string(level) +
+                                " outside its " + std::to_string(building->LevelDataTables.size()) + " level rows");
+  return *row;
+}
+
+// Entry `i` of a parallel array: one shorter than the array it pairs with raises an index error.
+template <class T>
+T Paired(const std::vector<T>& values, size_t i, int32_t buildingId, int32_t level, const char* what) {
+  if (i >= values.size())
+    throw Data::OutOfRangeError("building " + std::to_string(buildingId) + " level " + std::to_string(level) + ": " +
+                                what + " " + std::to_string(i) + " outside its " + std::to_string(values.size()) +
+                                " entries");
+  return values[i];
 }
 
 std::unique_ptr<Lobby::RanchUIConditionList> NullIfEmpty(std::unique_ptr<Lobby::RanchUIConditionList> list) {
@@ -54,38 +67,30 @@ bool BuildingUIDefine::TryParseHudButton(std::string_view name, EBuildingHudButt
 
 std::unique_ptr<Lobby::RanchUIConditionList> BuildingUIDefine::GetBuildingLevelUpRequireCosts(int32_t buildingId,
                                                                                               int32_t level) {
-  const Data::BuildingLevelData* row = LevelRow(buildingId, level);
-  if (!row) return nullptr;
+  const Data::BuildingLevelData& row = LevelRow(buildingId, level);
   auto list = std::make_unique<Lobby::RanchUIConditionList>();
-  const size_t n = std::min(row->RequireCostItemId_array.size(), row->RequireCostItemCount_array.size());
-  if (n != row->RequireCostItemId_array.size() || n != row->RequireCostItemCount_array.size())
-    Engine::Log::Warningf("ranch: building {} level {} has {} cost ids and {} counts; {} pairs read", buildingId, level,
-                          row->RequireCostItemId_array.size(), row->RequireCostItemCount_array.size(), n);
-  for (size_t i = 0; i < n; ++i) {
-    const int32_t itemId = row->RequireCostItemId_array[i];
-    const int64_t count = row->RequireCostItemCount_array[i];
-    if (itemId == 0 || count == 0) continue;
-    list->push_back(std::make_shared<Lobby::BuildingCostCondition>(itemId, count, Drovane::CompareType::이상));
+  const auto& ids = row.RequireCostItemId_array;
+  const auto& counts = row.RequireCostItemCount_array;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] == 0) continue;
+    const int64_t count = Paired(counts, i, buildingId, level, "cost count");
+    if (count == 0) continue;
+    list->push_back(std::make_shared<Lobby::BuildingCostCondition>(ids[i], count, Drovane::CompareType::이상));
   }
   return NullIfEmpty(std::move(list));
 }
 
 std::unique_ptr<Lobby::RanchUIConditionList> BuildingUIDefine::GetBuildingLevelUpConditions(int32_t buildingId,
                                                                                             int32_t level) {
-  const Data::BuildingLevelData* row = LevelRow(buildingId, level);
-  if (!row) return nullptr;
+  const Data::BuildingLevelData& row = LevelRow(buildingId, level);
   auto list = std::make_unique<Lobby::RanchUIConditionList>();
-  const size_t n = std::min(row->RequireBuildingType_array.size(), row->RequireBuildingLevel_array.size());
-  if (n != row->RequireBuildingType_array.size() || n != row->RequireBuildingLevel_array.size())
-    Engine::Log::Warningf("ranch: building {} level {} has {} required types and {} levels; {} pairs read", buildingId,
-                          level, row->RequireBuildingType_array.size(), row->RequireBuildingLevel_array.size(), n);
-  for (size_t i = 0; i < n; ++i) {
-    const PellowBase::BuildingType type = row->RequireBuildingType_array[i];
-    if (type == PellowBase::BuildingType::None) continue;
-    list->push_back(std::make_shared<Lobby::BuildingLevelCondition>(type, row->RequireBuildingLevel_array[i],
-                                                                    Drovane::CompareType::이상));
+  const auto& types = row.RequireBuildingType_array;
+  for (size_t i = 0; i < types.size(); ++i) {
+    if (types[i] == PellowBase::BuildingType::None) continue;
+    const int32_t required = Paired(row.RequireBuildingLevel_array, i, buildingId, level, "required level");
+    list->push_back(std::make_shared<Lobby::BuildingLevelCondition>(types[i], required, Drovane::CompareType::이상));
   }
-  for (int32_t quest : row->RequireQuest_array)
+  for (int32_t quest : row.RequireQuest_array)
     if (quest != 0) list->push_back(std::make_shared<Lobby::QuestCompleteCondition>(quest));
   return NullIfEmpty(std::move(list));
 }

@@ -63,7 +63,9 @@ class BuildingUIDefine {
   static bool TryParseHudButton(std::string_view name, EBuildingHudButton& out);
 
   // Level row `level` of the building (row 0: what creating it needs). Null
-  // when the row has none; an unknown building or level is logged and null.
+  // when the row has none; a building the mirror does not hold raises
+  // KeyNotFoundError, a level outside its rows or a count or level array
+  // shorter than the one it pairs with OutOfRangeError.
   static std::unique_ptr<Lobby::RanchUIConditionList> GetBuildingLevelUpRequireCosts(int32_t buildingId, int32_t level);
   static std::unique_ptr<Lobby::RanchUIConditionList> GetBuildingLevelUpConditions(int32_t buildingId, int32_t level);
   // Every slot 1 to 5 at least once, by slot then effect type; false (and

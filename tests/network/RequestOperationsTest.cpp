@@ -432,6 +432,44 @@ TEST_F(RequestOperationsTest, StationMissionStartRefreshAndTimeReduce) {
   EXPECT_EQ(reduced, std::vector<int>{3});
 }
 
+// A mission the table does not hold fails its type look-up with the table's
+// error: what the answer had applied before it stays, the rest is not run.
+TEST_F(RequestOperationsTest, AStationAnswerNamingAnUnknownMissionFailsItsTypeLookUp) {
+  auto* station = OpenWindow<Ranch::Building::UI::BuildingStationUI>();
+  ASSERT_NE(station, nullptr);
+  Answer<CG::CGStartMissionReqPacket>(static_cast<int>(CG::CGStartMissionReqPacket::kId),
+                                      [](const CG::CGStartMissionReqPacket& req) {
+                                        auto ans = std::make_unique<CG::GCStartMissionAnsPacket>();
+                                        ans->MissionData = Mission(req.SlotIndex, 99, req.CharacterSet);
+                                        ans->CharacterSet = req.CharacterSet;
+                                        return ans;
+                                      });
+  Ranch::RanchRequests::ReqStartStationMission(*session, 2, {7});
+  Settle();
+  EXPECT_EQ(mirror.slots[2].MissionId, 99);
+  EXPECT_EQ(Calls("BuildingStationUI.PlayRefreshAni 2"), 1u);
+  EXPECT_EQ(Calls("BuildingStationUI.PlayCompleteModal_Dispatch"), 0u);
+  EXPECT_EQ(Calls("BuildingStationUI.PlayCompleteModal_Merchant"), 0u);
+  EXPECT_TRUE(LogsContain("The given key '99' was not present in the dictionary."));
+
+  ClearCalls();
+  mirror.slots[1] = Mission(1, 11, {501});
+  const auto triggers = Story::DialogueManager::Instance()->Triggers().size();
+  Answer<CG::CGEndMissionReqPacket>(static_cast<int>(CG::CGEndMissionReqPacket::kId),
+                                    [](const CG::CGEndMissionReqPacket& req) {
+                                      auto ans = std::make_unique<CG::GCEndMissionAnsPacket>();
+                                      ans->SlotIndex = req.SlotIndex;
+                                      ans->NewMissionData = Mission(req.SlotIndex, 98);
+                                      return ans;
+                                    });
+  Ranch::RanchRequests::ReqEndStationMission(*session, 1);
+  Settle();
+  EXPECT_EQ(mirror.slots[1].MissionId, 98);
+  EXPECT_EQ(Story::DialogueManager::Instance()->Triggers().size(), triggers);
+  EXPECT_EQ(Calls("BuildingStationUI.PlayRefreshAni 1"), 0u);
+  EXPECT_TRUE(LogsContain("The given key '98' was not present in the dictionary."));
+}
+
 TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
   PellowBase::SearchData area;
   area.SearchMapId = 3;
@@ -477,18 +515,17 @@ TEST_F(RequestOperationsTest, ExplorationBattleStartReportsEachOutcome) {
     Battle::BattleInfo::Instance() = Battle::BattleInfo();
     boxes.clear();
     std::vector<std::string> sent;
-    Answer<CG::CGStartSearchReqPacket>(static_cast<int>(CG::CGStartSearchReqPacket::kId),
-                                       [&c, &sent](const CG::CGStartSearchReqPacket& req) {
-                                         sent.push_back("hero " + std::to_string(req.HeroId) +
-                                                        (req.Continue ? " continue" : " new"));
-                                         auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
-                                         ans->ErrorCode = c.code;
-                                         ans->SearchMapId = req.SearchMapId;
-                                         ans->Index = req.Index;
-                                         ans->HeroId = req.HeroId;
-                                         ans->Continue = req.Continue;
-                                         return ans;
-                                       });
+    Answer<CG::CGStartSearchReqPacket>(
+        static_cast<int>(CG::CGStartSearchReqPacket::kId), [&c, &sent](const CG::CGStartSearchReqPacket& req) {
+          sent.push_back("hero " + std::to_string(req.HeroId) + (req.Continue ? " continue" : " new"));
+          auto ans = std::make_unique<CG::GCStartSearchAnsPacket>();
+          ans->ErrorCode = c.code;
+          ans->SearchMapId = req.SearchMapId;
+          ans->Index = req.Index;
+          ans->HeroId = req.HeroId;
+          ans->Continue = req.Continue;
+          return ans;
+        });
     std::vector<bool> results;
     Battle::BattleStartRequests::StartBattleSearchMode(*session, c.map, c.spot, 21, true,
                                                        [&](bool ok) { results.push_back(ok); });

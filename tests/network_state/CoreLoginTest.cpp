@@ -411,10 +411,11 @@ TEST_F(LoginTest, AMissingAllowanceKeyIsLoggedAndTheLoginGoesOn) {
   ReplaceTable("SearchConfigTable", SearchConfigFile({{"RetrySearchAdCountPerDay", std::nullopt},
                                                       {"RechargeAdSearchTicketCountPerDay", -2}}));
   ASSERT_TRUE(M()->ApplyLoginPacket(Answer()));
-  EXPECT_TRUE(LoggedError("RetrySearchAdCountPerDay"));
-  EXPECT_TRUE(LoggedError("RechargeAdSearchTicketCountPerDay"));
-  EXPECT_EQ(M()->GetServerResetValue(ServerResetValueType::SearchBattleRetryCount_Ad)->MaxCount, 0);
-  EXPECT_EQ(M()->GetServerResetValue(ServerResetValueType::SearchTicketChargeCount_Ad)->MaxCount, 0);
+  // The missing key fails its look-up and leaves that allowance out; a negative one is taken as it is.
+  EXPECT_TRUE(LoggedError("The given key 'RetrySearchAdCountPerDay' was not present in the dictionary."));
+  EXPECT_EQ(M()->GetServerResetValue(ServerResetValueType::SearchBattleRetryCount_Ad), nullptr);
+  EXPECT_EQ(M()->GetServerResetValue(ServerResetValueType::SearchTicketChargeCount_Ad)->MaxCount, -2);
+  EXPECT_NE(M()->GetServerResetValue(ServerResetValueType::StageTicketChargeCount_Ad), nullptr);
   EXPECT_EQ(M()->Name, "Rider");
   ASSERT_TRUE(M()->LoginPlatformTypeSet.has_value());
 }

@@ -1,6 +1,7 @@
 #include "MirrorFixture.h"
 #include "PellowEnums.h"
 #include "PellowGameNotify.h"
+#include "data/TableErrors.h"
 
 using namespace VantrelPuzzle::Network;
 namespace CG = PellowShare::Packet::CGPacket;
@@ -85,38 +86,44 @@ TEST_F(TicketsTest, EachKindReadsItsOwnConfigAndAnUnknownKindHasNoCap) {
   EXPECT_FALSE(M()->GetTicketInfo(TicketType::Search).has_value());
 }
 
-TEST_F(TicketsTest, BrokenConfigValuesGiveDefinedCountsWithoutDividing) {
+// A common value the sheet lacks reads -1 and is taken as the value; a search
+// value it lacks fails the look-up; a period below one minute is not divided by.
+TEST_F(TicketsTest, MissingOrNegativeConfigValuesAreTakenAsTheTablesGiveThem) {
   struct Case {
     const char* name;
+    TicketType type;
     std::map<std::string, std::optional<int32_t>> config;
-    const char* logged;
-    int32_t count;
+    std::optional<int32_t> count;  // none: the look-up raises
   };
   const Case cases[] = {
-      {"cap missing",
-       {{"MaxSearchTicketDefault", std::nullopt}, {"SearchTicketChargeMinute", 30}},
-       "MaxSearchTicketDefault",
-       0},
-      {"cap negative", {{"MaxSearchTicketDefault", -3}, {"SearchTicketChargeMinute", 30}}, "MaxSearchTicketDefault", 0},
-      {"no charge period", {{"MaxSearchTicketDefault", 5}, {"SearchTicketChargeMinute", 0}}, nullptr, 5},
-      {"charge period missing",
-       {{"MaxSearchTicketDefault", 5}, {"SearchTicketChargeMinute", std::nullopt}},
-       "SearchTicketChargeMinute",
-       5},
+      {"search cap missing", TicketType::Search, {{"MaxSearchTicketDefault", std::nullopt}}, std::nullopt},
+      {"search period missing", TicketType::Search, {{"SearchTicketChargeMinute", std::nullopt}}, std::nullopt},
+      {"search cap negative", TicketType::Search, {{"MaxSearchTicketDefault", -3}}, -3},
+      {"search period zero", TicketType::Search, {{"SearchTicketChargeMinute", 0}}, 5},
+      {"stage cap missing", TicketType::Stage, {{"MaxStageTicketDefault", std::nullopt}}, -1},
+      {"stage period missing", TicketType::Stage, {{"StageTicketChargeMinute", std::nullopt}}, 4},
+      {"stage cap negative", TicketType::Stage, {{"MaxStageTicketDefault", -2}}, -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    errors.clear();
-    ReplaceTable("SearchConfigTable", SearchConfigFile(c.config));
+    std::map<std::string, std::optional<int32_t>> search = {{"MaxSearchTicketDefault", 5},
+                                                            {"SearchTicketChargeMinute", 30}};
+    std::map<std::string, std::optional<int32_t>> common = {{"MaxStageTicketDefault", 4},
+                                                            {"StageTicketChargeMinute", 10}};
+    for (const auto& [key, value] : c.config) (c.type == TicketType::Search ? search : common)[key] = value;
+    ReplaceTable("SearchConfigTable", SearchConfigFile(search));
+    ReplaceTable("CommonConfigTable", CommonConfigFile(common));
     const DateTime now = GameTime::UtcNow();
-    M()->UpdateTicket(Notify({{TicketType::Search, {now.AddMinutes(-45), 0}}}));
-    EXPECT_EQ(M()->GetTicketCount(TicketType::Search), c.count);
-    if (c.logged) {
-      EXPECT_TRUE(LoggedError(c.logged));
+    M()->UpdateTicket(Notify({{c.type, {now.AddMinutes(-45), 0}}}));
+    if (!c.count) {
+      EXPECT_THROW(M()->GetTicketCount(c.type), VantrelPuzzle::Data::KeyNotFoundError);
+      EXPECT_THROW(M()->GetTicketMaxTime(c.type), VantrelPuzzle::Data::KeyNotFoundError);
+      continue;
     }
-    if (std::string(c.name) == "no charge period") {
-      EXPECT_EQ(M()->GetTicketNextChargeTime(TicketType::Search), now);
-      EXPECT_EQ(M()->GetTicketMaxTime(TicketType::Search), now);
+    EXPECT_EQ(M()->GetTicketCount(c.type), *c.count);
+    if (std::string(c.name).find("period") != std::string::npos) {
+      EXPECT_EQ(M()->GetTicketNextChargeTime(c.type), now);
+      EXPECT_EQ(M()->GetTicketMaxTime(c.type), now);
     }
   }
 }
@@ -206,6 +213,18 @@ TEST_F(TicketsTest, ResetValuesReportTheAllowanceLeftOnTheServerClock) {
   // A type without an entry.
   EXPECT_EQ(M()->GetServerResetValue(ServerResetValueType::StageTicketChargeCount_Ad), nullptr);
   EXPECT_EQ(M()->GetServerResetValueCount(ServerResetValueType::StageTicketChargeCount_Ad), 0);
+}
+
+TEST_F(TicketsTest, AnAllowanceTheSheetLacksReadsMinusOneFromCommonAndFailsFromSearch) {
+  const DateTime past = GameTime::UtcNow().AddSeconds(-1);
+  ReplaceTable("CommonConfigTable", CommonConfigFile({}));
+  M()->SetServerResetValue(ServerResetValueType::StageTicketChargeCount_Ad, 0, past);
+  EXPECT_EQ(M()->GetServerResetValue(ServerResetValueType::StageTicketChargeCount_Ad)->MaxCount, -1);
+  EXPECT_EQ(M()->GetServerResetValueCount(ServerResetValueType::StageTicketChargeCount_Ad), -1);
+  ReplaceTable("SearchConfigTable", SearchConfigFile({{"RetrySearchAdCountPerDay", std::nullopt}}));
+  EXPECT_THROW(M()->SetServerResetValue(ServerResetValueType::SearchBattleRetryCount_Ad, 0, past),
+               VantrelPuzzle::Data::KeyNotFoundError);
+  EXPECT_EQ(M()->GetServerResetValue(ServerResetValueType::SearchBattleRetryCount_Ad), nullptr);
 }
 
 TEST_F(TicketsTest, AResetTypeOutsideTheEnumIsLoggedWithMaximumZero) {

@@ -98,6 +98,20 @@ TEST_F(TicketCountTest, WithoutAMirrorTheCountReadsZeroOverTheConfiguredMaximum)
   }
 }
 
+// The stage cap comes through the common sheet's look-up: a sheet without it
+// gives -1, shown as it is, with or without a mirror.
+TEST_F(TicketCountTest, AStageCapTheSheetLacksShowsAsMinusOne) {
+  ReplaceTable("CommonConfigTable", CommonConfigFile({{"StageTicketChargeMinute", 10}}));
+  ASSERT_EQ(Mirror::TryInstance(), nullptr);
+  EXPECT_EQ(Count(Widget(TicketType::Stage)), "0/-1");
+  CG::GCUpdateTicketPacket p;
+  p.UpdateTicketMap[TicketType::Stage] = Packets::TimeCount{GameTime::UtcNow().AddMinutes(-45), 0};
+  M()->UpdateTicket(p);
+  TicketCount* w = Widget(TicketType::Stage);
+  EXPECT_EQ(Count(w), "-1/-1");
+  EXPECT_FALSE(NextShown(w));
+}
+
 TEST_F(TicketCountTest, SwitchingKindResubscribesAndTheSameKindDoesNothing) {
   Tickets(3);
   TicketCount* w = Widget();

@@ -10,6 +10,7 @@
 #include "data/BuildingTables.h"
 #include "data/DataFixture.h"
 #include "data/GameTime.h"
+#include "data/TableErrors.h"
 #include "data/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -31,11 +32,11 @@
 #include "network/state/ServerDataContainer.h"
 #include "ranch/building/BuildingHud.h"
 #include "ranch/building/BuildingHudWidgets.h"
-#include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/BuildingUI.h"
 #include "ranch/building/BuildingUIDefine.h"
 #include "ranch/building/RanchBuildingTemplates.h"
 #include "ranch/building/ui/BuildingCreateConditionPopup.h"
+#include "ranch/building/ui/BuildingInfoUI.h"
 #include "ranch/building/ui/RanchBuildingUIController.h"
 #include "ranch/building/ui/TimeReduceUI.h"
 #include "ranch/building/ui/UIAdProduce.h"
@@ -101,9 +102,19 @@ class BuildingScreensTest : public DataTest {
           row["RequireCostItemId_array"] = {0, 1001, 4001};
           row["RequireCostItemCount_array"] = {5, 0, 10};
         }
+        // The farm's arrays are shorter than those they pair with: past the
+        // end, a None type and a 0 id are skipped, anything else fails.
         if (id == 12 && level == 0) {
+          row["RequireBuildingType_array"] = {1, 0};
+          row["RequireBuildingLevel_array"] = {1};
+          row["RequireCostItemId_array"] = {4001, 0};
+          row["RequireCostItemCount_array"] = {10};
+        }
+        if (id == 12 && level == 1) {
           row["RequireBuildingType_array"] = {1, 2};
           row["RequireBuildingLevel_array"] = {1};
+          row["RequireCostItemId_array"] = {4001, 1001};
+          row["RequireCostItemCount_array"] = {10};
         }
         levels.push_back(row);
       }
@@ -248,11 +259,32 @@ TEST_F(BuildingScreensTest, LevelRowsBecomeConditionsAndCostsSkippingEmptyEntrie
   EXPECT_FALSE(BuildingUIDefine::GetBuildingLevelUpConditions(9, 0));
   EXPECT_FALSE(BuildingUIDefine::GetBuildingLevelUpRequireCosts(9, 0));
   EXPECT_TRUE(VantrelPuzzle::Lobby::VantrelUIConditionUtil::IsCompleteAll(nullptr));
-  // Parallel arrays pair to the shorter, logged.
+  // A None type or a 0 id past the end of the array it pairs with is skipped.
   auto farm = BuildingUIDefine::GetBuildingLevelUpConditions(12, 0);
   ASSERT_TRUE(farm);
   EXPECT_EQ(farm->size(), 1u);
-  EXPECT_FALSE(BuildingUIDefine::GetBuildingLevelUpConditions(99, 0));
+  auto farmCosts = BuildingUIDefine::GetBuildingLevelUpRequireCosts(12, 0);
+  ASSERT_TRUE(farmCosts);
+  EXPECT_EQ(farmCosts->size(), 1u);
+}
+
+TEST_F(BuildingScreensTest, ALevelLookUpOutsideTheMirrorsBuildingsOrTheirRowsRaises) {
+  using VantrelPuzzle::Data::KeyNotFoundError;
+  using VantrelPuzzle::Data::OutOfRangeError;
+  // Every building has level rows 0 to 2; 99 is not a building of the mirror.
+  for (int level : {0, 1}) {
+    SCOPED_TRACE(level);
+    EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpConditions(99, level), KeyNotFoundError);
+    EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpRequireCosts(99, level), KeyNotFoundError);
+  }
+  for (int level : {-1, 3}) {
+    SCOPED_TRACE(level);
+    EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpConditions(9, level), OutOfRangeError);
+    EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpRequireCosts(9, level), OutOfRangeError);
+  }
+  // The farm's level 1 has a second type and a second cost id with nothing to pair with.
+  EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpConditions(12, 1), OutOfRangeError);
+  EXPECT_THROW(BuildingUIDefine::GetBuildingLevelUpRequireCosts(12, 1), OutOfRangeError);
 }
 
 // The farm (12) needs the town hall at level 1 to be built: the popup lists
