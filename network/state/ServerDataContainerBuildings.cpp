@@ -7,6 +7,7 @@
 #include "PellowGameRequestsB.h"
 #include "PellowRecords.h"
 #include "data/GameTime.h"
+#include "data/TableErrors.h"
 #include "data/localization/Localization.h"
 #include "engine/Ref.h"
 #include "engine/core/Log.h"
@@ -100,13 +101,12 @@ bool BuildingDataContainer::IsEnoughLevelUpRequireAssets() const {
   }
   const auto& ids = row->RequireCostItemId_array;
   const auto& counts = row->RequireCostItemCount_array;
-  if (ids.size() != counts.size())
-    Engine::Log::Warningf(
-        "mirror: building {} level {} lists {} cost items and {} counts; pairs read up to the shorter", _buildingId,
-        Level, ids.size(), counts.size());
   const ServerDataContainer* mirror = LiveMirror();
-  const size_t n = std::min(ids.size(), counts.size());
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i >= counts.size())
+      throw Data::OutOfRangeError("building " + std::to_string(_buildingId) + " level " + std::to_string(Level) +
+                                  ": cost count " + std::to_string(i) + " outside its " +
+                                  std::to_string(counts.size()) + " entries");
     const bool enough = mirror ? mirror->IsEnoughAsset(ids[i], counts[i]) : counts[i] <= 0;
     if (!enough) return false;
   }

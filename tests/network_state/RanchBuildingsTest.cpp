@@ -160,11 +160,11 @@ TEST_F(RanchBuildingsTest, LevelRowsAreReadInLevelOrderAndLevelsOutsideThemGiveN
   EXPECT_EQ(station.CurrentLevelData(), nullptr);
 }
 
-TEST_F(RanchBuildingsTest, LevelUpCostsPairIdsAndCountsUpToTheShorterArray) {
+TEST_F(RanchBuildingsTest, LevelUpCostsReadEachIdsCountAndACountListShorterThanItsIdsRaises) {
   BuildingDataContainer& hall = Building(kTownHall);
   Hold(101, 5);
-  hall.Level = 1;  // ids 101, 102 with the one count 5: only 101 is checked
-  EXPECT_TRUE(hall.IsEnoughLevelUpRequireAssets());
+  hall.Level = 1;  // ids 101, 102 with the one count 5: 101 is enough, 102 has no count
+  EXPECT_THROW(hall.IsEnoughLevelUpRequireAssets(), VantrelPuzzle::Data::OutOfRangeError);
   hall.Level = 2;  // 101 x5 and 102 x1, and no 102 held
   EXPECT_FALSE(hall.IsEnoughLevelUpRequireAssets());
   Hold(102, 1);
