@@ -430,6 +430,7 @@ std::vector<PlayerStore::RankedKey> PlayerStore::_Rank(const std::string& table,
 }
 
 void PlayerStore::Batch(const std::function<void()>& fn) {
+  std::lock_guard hold(_batchLock);
   // An inner scope joins the outer transaction: one commit, or one rollback of everything.
   if (_batchDepth > 0) {
     ++_batchDepth;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -132,6 +133,10 @@ class PlayerStore {
   std::vector<int64_t> _List(const TableSpec& spec, const ColumnSpec& column, int64_t userId, int64_t key);
   sqlite3* _db = nullptr;
   std::unique_ptr<Statements> _statements;
+  // Held for a whole transaction: the connection is one, and a test's thread
+  // writes while the io thread answers. Without it the other thread's writes
+  // joined (and could be rolled back with) a transaction not theirs.
+  std::recursive_mutex _batchLock;
   int _batchDepth = 0;
 };
 

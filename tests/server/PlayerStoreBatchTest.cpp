@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -97,4 +98,27 @@ TEST_F(PlayerStoreBatch, TwoThreadsReadingAtOnceEachGetTheirOwnRows) {
 }
 
 }  // namespace
+// A write from another thread while a scope runs waits for the scope to end:
+// it never joins that scope, so the scope's rollback cannot take it along.
+TEST_F(PlayerStoreBatch, AnotherThreadsWriteNeverJoinsARunningScope) {
+  PlayerStore store((dir / "players.db").string());
+  std::atomic<bool> started{false};
+  std::thread writer;
+  EXPECT_THROW(store.Batch([&] {
+    store.Put(Stored::kQuests, 1, 201, {.taken = 1});
+    writer = std::thread([&] {
+      started = true;
+      store.Put(Stored::kAssets, 1, 1001, {110});
+    });
+    while (!started) std::this_thread::yield();
+    // Time for the writer to reach the store, were it not held off.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    throw std::runtime_error("refused");
+  }),
+               std::runtime_error);
+  writer.join();
+  EXPECT_FALSE(store.Has(Stored::kQuests, 1, 201));
+  EXPECT_EQ(store.Get(Stored::kAssets, 1, 1001).value_or(Stored::Amount{-1}).amount, 110);
+}
+
 }  // namespace VantrelPuzzle::StandIn
